@@ -85,6 +85,8 @@ std::string usage() {
            "                     as the player would\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n\n"
+           "A value may not start with \"--\": it would be read as the next option (give a folder so\n"
+           "named as ./--name).\n\n"
            "Every server address (the server list, the gates, the update's downloads) comes from\n"
            "config.ini in the content folder; the packaged one names the loopback peer ketravo-peer\n"
            "on 127.0.0.1:18480.\n\n"

@@ -1,4 +1,4 @@
-// Battles without a screen: the benchmark battles F1 to F7, each over its fixed set of 256 keys
+// Battles without a screen: the benchmark battles F1 to F8, each over its fixed set of 256 keys
 // (one battle per key and iteration): battles, steps and unit-steps per second, the median and
 // 99th percentile time of a battle, and heap allocations per step and per steady-state step (after
 // an untimed run over the key set has grown the recycled storage). With the per-step digest on,
@@ -121,7 +121,7 @@ void BM_BattleFixture(benchmark::State& state) {
 // Each fixture over its 256 keys, with the per-step digest (checked against the golden files) and
 // without it (the digest's own cost).
 BENCHMARK(BM_BattleFixture)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1, 0}})
     ->Iterations(benchdata::KEY_COUNT)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

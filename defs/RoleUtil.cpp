@@ -104,6 +104,10 @@ std::string protoOf(const IAttrBag& data) {
 }
 
 int32_t titleQuality(int32_t titleId) {
+    // Title 0 is a role that holds none: it takes the plain colour, and no row is missing.
+    if (titleId == 0) {
+        return 0;
+    }
     const auto* row = Proto::title_contrast_proto::Instance().Find(static_cast<int64_t>(titleId));
     if (!row) {
         LoggerHelper::WarningF("role display: no title {}", titleId);

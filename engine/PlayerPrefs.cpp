@@ -34,6 +34,9 @@ struct Store {
     size_t limit = size_t{1024} * 1024;
     PlayerPrefs::OpenReport report;
     std::string saveError;
+    // Saves refused in a row: the first is printed, the others are counted, and the count is
+    // printed once a save goes through again, so a full disk does not flood the console.
+    uint64_t failedSaves = 0;
 
     ~Store() {
         if (db) {
@@ -41,10 +44,13 @@ struct Store {
         }
     }
 
-    bool exec(const char* sql) {
+    // A failure is printed, unless the caller reports it itself (`quiet`).
+    bool exec(const char* sql, bool quiet = false) {
         char* err = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-            Console::error(std::string("key-value store: ") + (err ? err : "error"));
+            if (!quiet) {
+                Console::error(std::string("key-value store: ") + (err ? err : "error"));
+            }
             sqlite3_free(err);
             return false;
         }
@@ -208,13 +214,12 @@ struct Store {
         if (dirty.empty() && !clearAll) {
             return true;
         }
-        if (!exec("BEGIN IMMEDIATE")) {
-            saveError = "saving to " + path + " failed: " + reasonOf(db, sqlite3_errcode(db));
-            return false;
+        if (!exec("BEGIN IMMEDIATE", true)) {
+            return refused();
         }
         bool ok = true;
         if (clearAll) {
-            ok = exec("DELETE FROM prefs");
+            ok = exec("DELETE FROM prefs", true);
         }
         sqlite3_stmt* up = nullptr;
         sqlite3_stmt* del = nullptr;
@@ -244,14 +249,30 @@ struct Store {
         }
         sqlite3_finalize(up);
         sqlite3_finalize(del);
-        if (ok && exec("COMMIT")) {
+        if (ok && exec("COMMIT", true)) {
             dirty.clear();
             clearAll = false;
+            if (failedSaves > 0) {
+                Console::info("key-value store: saved to " + path + " again after " + std::to_string(failedSaves) +
+                              " refused saves");
+                failedSaves = 0;
+            }
             return true;
         }
+        const bool result = refused();
+        exec("ROLLBACK", true);
+        return result;
+    }
+
+    // A save the disk refused: why, printed for the first of a row; lastSaveError also counts
+    // the row, for the callers that log every failure.
+    bool refused() {
         saveError = "saving to " + path + " failed: " + reasonOf(db, sqlite3_errcode(db));
-        exec("ROLLBACK");
-        Console::error("key-value store: " + saveError + "; the changes stay pending");
+        if (++failedSaves == 1) {
+            Console::error("key-value store: " + saveError + "; the changes stay pending");
+        } else {
+            saveError += "; " + std::to_string(failedSaves) + " saves refused in a row";
+        }
         return false;
     }
 };
@@ -380,6 +401,7 @@ void PlayerPrefs::close() {
     s.open = false;
     s.report = {};
     s.saveError.clear();
+    s.failedSaves = 0;
     s.values.clear();
     s.dirty.clear();
     s.clearAll = false;

@@ -10,6 +10,7 @@
 
 #include <cxxabi.h>
 #include <fmt/format.h>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -35,7 +36,9 @@ struct RecNode {
 struct PrefabState {
     bool blankMode = true;
     std::unordered_map<std::string, Ref<GameObject>> blanks;
-    std::set<std::string> warned;
+    // Paths told missing; loads finish on worker threads too.
+    std::mutex toldMu;
+    std::set<std::string> told;
     std::vector<std::pair<std::string, std::unique_ptr<RecNode>>> recorded;
 
     RecNode* record(const std::string& path) {
@@ -273,9 +276,7 @@ AssetRef<GameObject> PrefabIO::blank(std::string_view path) {
     if (it != s.blanks.end() && it->second) {
         return AssetRef<GameObject>(it->second.get());
     }
-    if (s.warned.insert(p).second) {
-        Console::warning(std::string(BLANK_WARNING) + p);
-    }
+    reportMissing(p, true);
     Prefab* prefab = AssetStore::adopt(std::make_unique<Prefab>(p));
     GameObject* root = GameObject::createRoot(prefab->templateScene(), std::string(fileStem(p)));
     root->m_blank = true;
@@ -283,6 +284,43 @@ AssetRef<GameObject> PrefabIO::blank(std::string_view path) {
     s.record(p);
     s.blanks[p] = Ref<GameObject>(root);
     return AssetRef<GameObject>(root);
+}
+
+namespace {
+
+std::string_view missingKind(std::string_view path) {
+    static const std::pair<std::string_view, std::string_view> kinds[] = {
+        {"prefab", "prefab"}, {"scene", "scene"},          {"mp3", "sound"},      {"wav", "sound"},
+        {"ogg", "sound"},     {"controller", "animation"}, {"anim", "animation"}, {"ttf", "font"},
+        {"otf", "font"},      {"fontsettings", "font"},    {"shader", "shader"},  {"mat", "material"},
+        {"png", "texture"},   {"tga", "texture"},          {"psd", "texture"},    {"exr", "texture"},
+        {"jpg", "texture"},   {"jpeg", "texture"}};
+    const std::string ext = toLowerAscii(fileExtension(path));
+    for (const auto& [e, kind] : kinds) {
+        if (ext == e) {
+            return kind;
+        }
+    }
+    return "resource";
+}
+
+} // namespace
+
+void PrefabIO::reportMissing(std::string_view path, bool blankStandsIn) {
+    PrefabState& s = state();
+    {
+        std::lock_guard lock(s.toldMu);
+        if (!s.told.insert(std::string(path)).second) {
+            return;
+        }
+    }
+    const std::string line = fmt::format("{} missing from the content, {}: {}", missingKind(path),
+                                         blankStandsIn ? "loading a blank" : "nothing loaded", path);
+    if (s.blankMode) {
+        Console::info(line);
+    } else {
+        Console::warning(line);
+    }
 }
 
 bool PrefabIO::blankMode() {
@@ -388,7 +426,10 @@ void PrefabIO::resetState() {
     PrefabState& s = state();
     s.blankMode = true;
     s.blanks.clear();
-    s.warned.clear();
+    {
+        std::lock_guard lock(s.toldMu);
+        s.told.clear();
+    }
     s.recorded.clear();
 }
 

@@ -19,10 +19,11 @@
 // References between objects of one prefab go through PrefabLinks (PrefabLinks.h). Copies of
 // object trees (Instantiate.h) go through the same save/load path as the documents.
 //
-// Blank mode: a prefab that the content lacks loads as a blank root named after the file (logged
-// once per path). Under a blank node findChild creates missing children, and GetComponent adds a
-// missing component of an auto-addable type (GameObject::registerAutoAdd). Copies of blank nodes
-// stay blank. The recorder keeps, per prefab path, the tree and components blank mode created.
+// Blank mode: a prefab that the content lacks loads as a blank root named after the file (said
+// once per path, as every missing resource is: PrefabIO::reportMissing). Under a blank node
+// findChild creates missing children, and GetComponent adds a missing component of an
+// auto-addable type (GameObject::registerAutoAdd). Copies of blank nodes stay blank. The recorder
+// keeps, per prefab path, the tree and components blank mode created.
 #include "engine/Asset.h"
 #include "engine/Expected.h"
 #include "engine/GameObject.h"
@@ -57,8 +58,17 @@ public:
     static Expected<AssetRef<GameObject>> parse(std::string_view path, std::string_view jsonText);
     // The blank template for a prefab the content lacks: the same one while it stays loaded.
     static AssetRef<GameObject> blank(std::string_view path);
-    // What the console says, before the path, the first time a prefab loads as a blank.
+    // What the console says, before the path, the first time a prefab loads as a blank (the
+    // prefab form of reportMissing's line).
     static constexpr std::string_view BLANK_WARNING = "prefab missing from the content, loading a blank: ";
+
+    // A resource the content lacks, of any kind, said once per path (until the engine resets) in
+    // one line: "<kind> missing from the content, loading a blank: <path>" when a blank stands in
+    // for it, "<kind> missing from the content, nothing loaded: <path>" when none does, the kind
+    // named from the path's extension ("prefab", "sound", "animation", "scene", "font", ...). In
+    // blank mode that is what blank mode is for, an info line; with blank mode off the caller
+    // relied on content that must be there, a warning.
+    static void reportMissing(std::string_view path, bool blankStandsIn);
 
     // Blank mode is on unless switched off (tests that claim to use fixtures only switch it off).
     static bool blankMode();

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +20,6 @@ namespace {
 struct LoaderState {
     std::unordered_map<std::string, std::string> registered;
     std::vector<std::shared_ptr<AsyncOperation>> pending;
-    std::set<std::string> warnedBlank;
     int frames = 3;
     Connection poller;
     int nextBuildIndex = 1;
@@ -126,9 +124,7 @@ void SceneLoader::finish(AsyncOperation& op) {
             roots = *r;
         }
     } else if (PrefabIO::blankMode()) {
-        if (s.warnedBlank.insert(op.m_name).second) {
-            Console::warning("scene missing from the content, loading a blank one: " + op.m_name);
-        }
+        PrefabIO::reportMissing("Scenes/" + op.m_name + "." + std::string(SCENE_EXTENSION), true);
     } else {
         Console::error("no scene named " + op.m_name);
         return;
@@ -166,7 +162,6 @@ void SceneLoader::reset() {
     LoaderState& s = loaderState();
     s.registered.clear();
     s.pending.clear();
-    s.warnedBlank.clear();
     s.frames = 3;
     s.poller.disconnect();
     s.nextBuildIndex = 1;

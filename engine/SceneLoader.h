@@ -2,8 +2,9 @@
 // Asynchronous scene loading by name. A scene is a JSON document whose "roots" are prefab nodes
 // (see Prefab.h): registered in code, or a file "<name>.scene" in the packaged resources folder
 // (under "Scenes/" or at its top). Scene documents are strict like prefabs; in blank mode a name
-// without a document loads a blank scene (logged once per name). A load takes a few frames,
-// reporting progress, and is never finished inside the call that starts it.
+// without a document loads a blank scene (said once, as PrefabIO::reportMissing says every miss).
+// A load takes a few frames, reporting progress, and is never finished inside the call that
+// starts it.
 #include <functional>
 #include <memory>
 #include <string>

@@ -3,7 +3,8 @@
 // name plates of creatures, the tutorial, the main interface and the loading overlay at scene
 // changes, the server's hour and the city's wall-map flag, the features that leave their scenes,
 // and the facts about the installed application that the launcher reads at start-up. The
-// effects of models are filled by the world's own effect manager (World::installWorldWiring).
+// effects of models are filled by the world's own effect manager, and the loaded map as the map
+// touch areas read it by the world's scene manager (World::installWorldWiring).
 #include "core/Services.h"
 #include "defs/SceneDefine.h"
 #include "world/model/IBaseEffect.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace kt {
 class AssetManager;
@@ -65,6 +67,10 @@ struct WorldServices {
     // whether the city shows its wall map.
     Hook<int32_t()> serverHour;
     Hook<bool()> isShowBuilding;
+    // The loaded map, for the map touch areas: whether a scene load runs, and the map's layout
+    // name (its map_proto `prefabName`, else the scene's name followed by "Prefab").
+    Hook<bool()> isSceneLoading;
+    Hook<std::string()> mapLayoutName;
 
     // The features that own a kind of map, told to leave it before the next map loads.
     Hook<void()> leaveMainCityBuildings;

@@ -1,6 +1,8 @@
 #include "world/WorldWiring.h"
 
 #include "core/assets/AssetManager.h"
+#include "tables/RowLookup.h"
+#include "tables/map_scene.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -11,6 +13,7 @@
 #include "world/effect/TrailLine.h"
 #include "world/model/UIModelShow.h"
 #include "world/scene/SceneEffects.h"
+#include "world/scene/SceneManager.h"
 #include "world/scene/SceneModel.h"
 
 #include "core/Services.h"
@@ -28,6 +31,21 @@ void installWorldWiring() {
     hooks.createRideEffectByModel = [](int32_t id, BaseModel* model, bool cached) -> IBaseEffectPtr {
         return Global::use<EffectManager>().createRideEffectByModel(id, model, cached);
     };
+    hooks.isSceneLoading = [] { return Global::use<SceneManager>().isLoading(); };
+    hooks.mapLayoutName = [] {
+        const SceneManager& scenes = Global::use<SceneManager>();
+        // Before the first map there is no layout: markers go by their bare names.
+        if (scenes.SceneName().empty()) {
+            return std::string();
+        }
+        if (const auto* map = Proto::findRow<Proto::map_proto>(int64_t{scenes.SceneId()},
+                                                               "the map's layout is named after its scene")) {
+            if (!map->prefabName.empty()) {
+                return std::string(map->prefabName);
+            }
+        }
+        return scenes.SceneName() + std::string(SceneManager::DEFAULT_PREFAB_SUFFIX);
+    };
     AssetManager::sceneAssetMgrSink = [](IAssetLoaderManager* mgr) {
         SceneModel::sceneAssetMgr = dynamic_cast<AssetManager*>(mgr);
     };
@@ -41,8 +59,8 @@ void installWorldWiring() {
     };
     // Battle numbers start over the world point as the current world camera sees it.
     Services<FlyWordHooks>::get().worldToViewport = [](engine::Vector3 world) -> std::optional<engine::Vector2> {
-        const engine::Camera* cam = Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera()
-                                                                 : nullptr;
+        const engine::Camera* cam =
+            Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera() : nullptr;
         if (!cam) {
             return std::nullopt;
         }

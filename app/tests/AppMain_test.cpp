@@ -52,6 +52,7 @@ TEST(AppOptions, CommandLine) {
     EXPECT_EQ(findContentDir(), std::string(KT_SOURCE_DIR) + "/content");
     EXPECT_NE(usage().find("--content-dir DIR"), std::string::npos);
     EXPECT_NE(usage().find("--go-home"), std::string::npos);
+    EXPECT_NE(usage().find("A value may not start with \"--\""), std::string::npos);
     EXPECT_NE(usage().find(findContentDir()), std::string::npos);
 }
 

@@ -10,9 +10,11 @@
 // battle for its outpost fought through the running display to its result window, the field's
 // buttons and home. The tour fails on a window or scene that is not reached, on a city that does
 // not come back, on any log line that says a hook, key or window is unanswered or not available,
-// on any error, and on a cost cell that tells the player owns enough, or not, against what the
-// peer's world holds. The client runs on the launcher's own services and texts: no double of the
-// test's answers for it.
+// on any warning or error, and on a cost cell that tells the player owns enough, or not, against
+// what the peer's world holds. The client runs on the launcher's own services and texts: no double
+// of the test's answers for it.
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleCore.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "battle/flow/ui/BattleUIWnd.h"
@@ -304,11 +306,12 @@ bool missingContent(const std::string& line) {
     return at != std::string::npos && std::string_view(line).substr(0, at).ends_with(".prefab");
 }
 
-// A log line the tour does not accept.
+// A log line the tour does not accept: a normal run logs no warning.
 bool faultLine(const std::string& line) {
-    return line.find("unanswered: ") != std::string::npos || line.find("not available") != std::string::npos ||
-           line.find("[ERROR]") != std::string::npos || line.find("[EXCEPT]") != std::string::npos ||
-           missingContent(line);
+    const bool warning = line.find("[WARNING]") != std::string::npos;
+    return warning || line.find("unanswered: ") != std::string::npos ||
+           line.find("not available") != std::string::npos || line.find("[ERROR]") != std::string::npos ||
+           line.find("[EXCEPT]") != std::string::npos || missingContent(line);
 }
 
 // A button of a window or panel: a path from the root, or a name anywhere below it.
@@ -474,10 +477,17 @@ std::string clipName(const engine::AudioClip& clip) {
 }
 
 // Objects of one kind seen in the scene frame by frame: when each came (or came back from a pool),
-// whether it moved while shown, and when it went (destroyed, hidden or taken off its unit).
+// whether it moved while shown, and when it went (destroyed, hidden or taken off its unit). An
+// object on a unit counts as gone only while its unit lives on: what goes with a dying unit was not
+// taken off.
 struct SeenObjects {
+    struct Shown {
+        engine::GameObject* go;
+        int64_t unit = 0; // the unit it stands on; 0 for none
+    };
     struct Track {
         engine::Vector3 first;
+        int64_t unit = 0;
         bool moved = false;
     };
     std::map<const engine::GameObject*, Track> live;
@@ -485,22 +495,22 @@ struct SeenObjects {
     size_t movedAndGone = 0; // went after having moved
     size_t gone = 0;
 
-    // `shown`: this frame's objects of the kind.
-    void frame(const std::vector<engine::GameObject*>& shown) {
+    // `shown`: this frame's objects of the kind; `alive`: whether a unit still lives.
+    void frame(const std::vector<Shown>& shown, const std::function<bool(int64_t)>& alive = {}) {
         std::map<const engine::GameObject*, Track> next;
-        for (engine::GameObject* go : shown) {
-            auto it = live.find(go);
+        for (const Shown& s : shown) {
+            auto it = live.find(s.go);
             if (it == live.end()) {
                 ++made;
-                next[go] = Track{go->transform()->position()};
+                next[s.go] = Track{s.go->transform()->position(), s.unit};
                 continue;
             }
             Track t = it->second;
-            t.moved = t.moved || !near(t.first, go->transform()->position());
-            next[go] = t;
+            t.moved = t.moved || !near(t.first, s.go->transform()->position());
+            next[s.go] = t;
         }
         for (const auto& [go, t] : live) {
-            if (!next.contains(go)) {
+            if (!next.contains(go) && (t.unit == 0 || (alive && alive(t.unit)))) {
                 ++gone;
                 movedAndGone += t.moved ? 1 : 0;
             }
@@ -568,9 +578,17 @@ struct BattleWatch {
         lookAtCamera(flow->p_BattleCore ? flow->p_BattleCore->p_defensewaveindex : 0);
     }
 
+    // A unit of the battle that has not died (a death fade is no tint taken off, and what goes with
+    // a dying unit is not taken off it).
+    static bool alive(int64_t id) {
+        const auto flow = Global::get<BattleManager>();
+        const BattleUnitPtr u = flow && flow->p_BattleCore ? flow->p_BattleCore->getCreatureById(id) : nullptr;
+        return u && !u->isDead();
+    }
+
     void lookAtUnits() {
-        std::vector<engine::GameObject*> shownDisplays;
-        std::vector<engine::GameObject*> shownAvatars;
+        std::vector<SeenObjects::Shown> shownDisplays;
+        std::vector<SeenObjects::Shown> shownAvatars;
         std::map<int64_t, bool> tintedNow;
         if (const auto objects = Global::get<WorldObjectsManager>()) {
             objects->foreachObjectsInWorld([&](World::GOBase& unit) {
@@ -578,10 +596,10 @@ struct BattleWatch {
                 bool tint = false;
                 eachActiveNode(holder, [&](engine::GameObject& go) {
                     if (asks->displays.contains(go.name())) {
-                        shownDisplays.push_back(&go);
+                        shownDisplays.push_back({&go, unit.Id});
                     }
                     if (&go != holder && asks->avatars.contains(go.name())) {
-                        shownAvatars.push_back(&go);
+                        shownAvatars.push_back({&go, unit.Id});
                     }
                     std::vector<engine::Renderer*> renderers;
                     go.GetComponents(renderers);
@@ -606,11 +624,11 @@ struct BattleWatch {
         for (const auto& [id, now] : tintedNow) {
             const bool before = tinted.contains(id) && tinted[id];
             tintsOn += now && !before ? 1 : 0;
-            tintsOff += !now && before ? 1 : 0;
+            tintsOff += !now && before && alive(id) ? 1 : 0;
         }
         tinted = std::move(tintedNow);
-        displays.frame(shownDisplays);
-        avatars.frame(shownAvatars);
+        displays.frame(shownDisplays, alive);
+        avatars.frame(shownAvatars, alive);
     }
 
     // Spell objects: effect objects of the spells' names anywhere in the battle's scene but on a unit.
@@ -620,13 +638,13 @@ struct BattleWatch {
             objects->foreachObjectsInWorld(
                 [&](World::GOBase& unit) { units.insert((unit.p_Model ? unit.p_Model->p_ModelNode() : nullptr)); });
         }
-        std::vector<engine::GameObject*> shown;
+        std::vector<SeenObjects::Shown> shown;
         std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* go) {
             if (!go || !go->activeInHierarchy() || units.contains(go)) {
                 return;
             }
             if (asks->vitros.contains(go->name())) {
-                shown.push_back(go);
+                shown.push_back({go});
             }
             for (size_t i = 0; i < go->childCount(); ++i) {
                 walk(go->child(i));
@@ -642,11 +660,11 @@ struct BattleWatch {
 
     // Battle numbers: the interface's "Blood" labels that show a text.
     void lookAtNumbers() {
-        std::vector<engine::GameObject*> shown;
+        std::vector<SeenObjects::Shown> shown;
         eachActiveNode(Global::use<UIManager>().mainUILayer.get(), [&](engine::GameObject& go) {
             const auto* label = go.name() == "Blood" ? go.findComponent<engine::ui::UILabel>() : nullptr;
             if (label && !label->text().empty() && go.parent()) {
-                shown.push_back(go.parent());
+                shown.push_back({go.parent()});
             }
         });
         numbers.frame(shown);
@@ -733,19 +751,20 @@ struct BattleWatch {
         if (asks->displays.empty()) {
             out.push_back("the battle's buffs have no display effect of their own");
         } else if (displays.made == 0 || displays.gone == 0) {
-            out.push_back("no buff's display effect (" + names(asks->displays) + ") was put on a unit and taken off (" +
-                          std::to_string(displays.made) + " on, " + std::to_string(displays.gone) + " off)");
+            out.push_back("no buff's display effect (" + names(asks->displays) +
+                          ") was put on a unit and taken off it alive (" + std::to_string(displays.made) + " on, " +
+                          std::to_string(displays.gone) + " off)");
         }
         if (!asks->tint) {
             out.push_back("the battle's buffs tint nobody");
         } else if (tintsOn == 0 || tintsOff == 0) {
-            out.push_back("no unit's materials were tinted and given back (" + std::to_string(tintsOn) + " on, " +
-                          std::to_string(tintsOff) + " off)");
+            out.push_back("no unit's materials were tinted and given back while it lived (" + std::to_string(tintsOn) +
+                          " on, " + std::to_string(tintsOff) + " off)");
         }
         if (asks->avatars.empty()) {
             out.push_back("the battle's buffs change nobody's shape");
         } else if (avatars.made == 0 || avatars.gone == 0) {
-            out.push_back("no other shape (" + names(asks->avatars) + ") was put on a unit and taken off (" +
+            out.push_back("no other shape (" + names(asks->avatars) + ") was put on a unit and taken off it alive (" +
                           std::to_string(avatars.made) + " on, " + std::to_string(avatars.gone) + " off)");
         }
         if (asks->shakeAxes.empty()) {
@@ -1220,7 +1239,9 @@ protected:
         const auto console = engine::Console::captured();
         for (size_t i = std::min(m_consoleAt, console.size()); i < console.size(); ++i) {
             const std::string& line = console[i].text;
-            if (faultLine(line) || line.find(engine::PrefabIO::BLANK_WARNING) != std::string::npos) {
+            const bool warning = console[i].type == engine::LogType::Warning;
+            if (warning || console[i].type == engine::LogType::Error || console[i].type == engine::LogType::Exception ||
+                faultLine(line) || line.find(engine::PrefabIO::BLANK_WARNING) != std::string::npos) {
                 out.push_back("console: " + line);
             }
         }

@@ -27,9 +27,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <sstream>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -525,16 +525,18 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
     // Neither the session nor a sign reaches the log.
     EXPECT_FALSE(has(r.log, peer.session()));
     // What the engine says on the console reaches the log too, once a line: here the scene the
-    // content lacks, loaded blank.
+    // content lacks, loaded blank (an info line: blank mode stands in for it).
     std::map<std::string, int> console;
     std::istringstream err(r.err);
     for (std::string line; std::getline(err, line);) {
         if (line.starts_with("[engine warning] ")) {
             ++console["[WARNING]: engine: " + line.substr(17) + "\n"];
+        } else if (line.starts_with("[engine log] ") && has(line, "missing from the content")) {
+            ++console["[INFO]: engine: " + line.substr(13) + "\n"];
         }
     }
     const auto blank =
-        console.find("[WARNING]: engine: scene missing from the content, loading a blank one: NormalScene\n");
+        console.find("[INFO]: engine: scene missing from the content, loading a blank: Scenes/NormalScene.scene\n");
     ASSERT_NE(blank, console.end()) << r.err;
     EXPECT_EQ(blank->second, 1) << r.err;
     for (const auto& [logged, times] : console) {

@@ -1,14 +1,29 @@
 // What the shipped content gives the running client beyond its windows: the tables' rows that
 // readers walk and the scenes' own objects, on the package's content as the launcher runs it.
+#include "core/assets/PathManager.h"
 #include "defs/RoleUtil.h"
+#include "defs/SceneDefine.h"
+#include "engine/Prefab.h"
+#include "features/campaign/FiledManager.h"
 #include "features/campaign/field/FieldUI.h"
+#include "features/campaign/tower/PataManager.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/BuildingMapControl.h"
+#include "features/dungeon/DunGeonManager.h"
+#include "features/guild_boss/GuildBossManager.h"
+#include "features/guild_escort/GuildEscortManager.h"
+#include "features/guild_war/GuildBattleManager.h"
 #include "features/league_war/LeagueWarManager.h"
+#include "features/lord/CreateRoleManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/treasures/GemManager.h"
+#include "features/world_map/WorldCityBuilding.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tables/field_outpost.h"
+#include "tables/growth_misc.h"
+#include "tables/map_scene.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
@@ -21,17 +36,25 @@
 #include "world/camera/BaseMapDrag.h"
 #include "world/scene/SceneManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace kt {
 namespace {
 
-// The mine field's scene and the camp map's.
+// The mine field's scene, and the first field with its scene.
 constexpr int32_t MINE_FIELD_SCENE = 12009;
+constexpr int32_t OPENING_FIELD = 2;
+constexpr int32_t OPENING_FIELD_SCENE = 12001;
+// What a touch area logs when its map has no corners.
+constexpr const char* PANS_UNBOUNDED = "the camera pans without bounds";
 constexpr int SCENE_CHANGE_MS = 5000;
 
 // The peer's families the harness does not make itself.
@@ -93,10 +116,9 @@ TEST_F(ShippedScenesTest, TheShippedHeroHasItsSpecialSkillAndTheFieldAndCampPanW
     struct Case {
         int32_t location, scene;
         engine::Rect bounds; // x, z, width, depth of the scene's corner objects
-        const char* warning;
     } cases[] = {
-        {27, MINE_FIELD_SCENE, {-40, -40, 80, 70}, "field touch: no corner objects"},
-        {30, LeagueWarManager::LEAGUE_WAR_SCENE_ID, {-16, -24, 32, 34}, "camp touch: no corner objects"},
+        {27, MINE_FIELD_SCENE, {-40, -40, 80, 70}},
+        {30, LeagueWarManager::LEAGUE_WAR_SCENE_ID, {-16, -24, 32, 34}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -116,9 +138,96 @@ TEST_F(ShippedScenesTest, TheShippedHeroHasItsSpecialSkillAndTheFieldAndCampPanW
         EXPECT_FLOAT_EQ(r.y, c.bounds.y);
         EXPECT_FLOAT_EQ(r.width, c.bounds.width);
         EXPECT_FLOAT_EQ(r.height, c.bounds.height);
-        EXPECT_EQ(logText().find(c.warning), std::string::npos) << logText();
+        EXPECT_EQ(logText().find(PANS_UNBOUNDED), std::string::npos) << logText();
         Global::use<WorldManager>().backToMainCity(true);
         ASSERT_TRUE(runUntil([this] { return inMainCity(); }, SCENE_CHANGE_MS));
+    }
+
+    // The first field: its corners stand in its map template, under its ground; the camera placed
+    // beyond them stays at the corner.
+    Global::use<FiledManager>().showField(OPENING_FIELD, 0);
+    ASSERT_TRUE(runUntil(
+        [this] {
+            MainUIWnd* hud = Global::use<UICenterManager>().getMainWnd();
+            return Global::use<FiledManager>().FieldId() == OPENING_FIELD && settled() && hud && hud->getFieldTouch();
+        },
+        SCENE_CHANGE_MS));
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), OPENING_FIELD_SCENE);
+    auto* field = dynamic_cast<FieldTouch*>(Global::use<UICenterManager>().getMainWnd()->getFieldTouch());
+    ASSERT_NE(field, nullptr);
+    const engine::Rect r = field->restrictRect();
+    EXPECT_EQ(std::vector<float>({r.x, r.y, r.width, r.height}), std::vector<float>({-30, -30, 60, 60}));
+    field->setCameraFromOut({100, 20, -100}, engine::Vector3::zero());
+    EXPECT_EQ(field->worldCamera()->transform()->position(), engine::Vector3(30, 20, -30));
+    EXPECT_EQ(logText().find(PANS_UNBOUNDED), std::string::npos) << logText();
+}
+
+// Every scene the client's code enters by id, as each feature names it, and every map the shipped
+// tables send a field or a battle to: each has its map row, and its scene and map templates are
+// in the content (the scene manager's naming, the city's own for the city).
+TEST_F(ShippedScenesTest, EverySceneTheClientEntersHasItsMapRowAndItsTemplates) {
+    useShippedContent();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+
+    using SD = SceneDefine;
+    using View = MainCityCameraType;
+    static_assert(CreateRoleManager::CREATE_ROLE_SCENE == SD::SCENE_ID_CREATEROLE);
+    static_assert(GuildEscortManager::ESCORT_SCENE == SD::SCENE_ID_GUILDESCORT);
+    static_assert(PataManager::TOWER_SCENE == SD::SCENE_ID_TOWER);
+    static_assert(GuildBattleManager::WAR_MAP_SCENE == SD::SCENE_ID_GUILDBATTLE);
+    static_assert(GuildBattleManager::SHOW_SCENE == SD::SCENE_ID_GUILDBATTLEINBATTLE);
+    static_assert(GuildBossManager::BOSS_SCENE == SD::SCENE_ID_GUILDBOSS);
+    static_assert(GemManager::TREASURE_SCENE == SD::SCENE_ID_TREASURE);
+    static_assert(DunGeonManager::SCENE_ID == SD::SCENE_ID_DUNGEON);
+    static_assert(LeagueWarManager::LEAGUE_WAR_SCENE_ID == SD::SCENE_ID_CAMP);
+    static_assert(LeagueWarManager::KING_SCENE_ID == SD::SCENE_ID_CAMPKING);
+    std::set<int32_t> entered = {
+        CreateRoleManager::CREATE_ROLE_SCENE, GuildEscortManager::ESCORT_SCENE, PataManager::TOWER_SCENE,
+        GuildBattleManager::WAR_MAP_SCENE,    GuildBattleManager::SHOW_SCENE,   GuildBossManager::BOSS_SCENE,
+        GemManager::TREASURE_SCENE,           DunGeonManager::SCENE_ID,         LeagueWarManager::LEAGUE_WAR_SCENE_ID,
+        LeagueWarManager::KING_SCENE_ID};
+    // The city and its interiors.
+    const std::pair<View, int32_t> views[] = {{View::City, SD::SCENE_ID_MAINCITY},
+                                              {View::School, SD::SCENE_ID_MAGICSCHOOL},
+                                              {View::BLACKMARKET, SD::SCENE_ID_BLACKMARKET},
+                                              {View::Pub, SD::SCENE_ID_PUB},
+                                              {View::Guild, SD::SCENE_ID_GUILD}};
+    for (const auto& [view, id] : views) {
+        EXPECT_EQ(WorldCityBuilding::sceneIdOf(view), id);
+        entered.insert(WorldCityBuilding::sceneIdOf(view));
+    }
+    Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& r) {
+        if (r.mapid != 0) {
+            entered.insert(r.mapid);
+        }
+    });
+    Proto::instance_proto::Instance().ListItem([&](const Proto::instance_protoItem& r) { entered.insert(r.map_id); });
+
+    auto real = [](const std::string& path) {
+        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        if (!in) {
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        return engine::PrefabIO::parse(path, text.str()).ok();
+    };
+    for (int32_t id : entered) {
+        SCOPED_TRACE(id);
+        const auto* row = Proto::map_proto::Instance().Find(int64_t{id});
+        if (!row) {
+            ADD_FAILURE() << "no map_proto row";
+            continue;
+        }
+        // The city shows its building map, the scene and template its folder names.
+        const bool city = id == SD::SCENE_ID_MAINCITY;
+        const std::string scenePath = city ? fmt::format("{0}/{0}", SD::MAIN_BUILDING_PREFIX) : std::string(row->path);
+        const std::string name = SceneManager::getSceneNameByPath(scenePath);
+        const std::string tmpl = city                      ? std::string(SD::MAIN_BUILDING_PREFABNAME)
+                                 : row->prefabName.empty() ? name + std::string(SceneManager::DEFAULT_PREFAB_SUFFIX)
+                                                           : std::string(row->prefabName);
+        EXPECT_TRUE(real(PathManager::getScenePrefabPath(scenePath))) << PathManager::getScenePrefabPath(scenePath);
+        EXPECT_TRUE(real(PathManager::getMapPrefab(name, tmpl))) << PathManager::getMapPrefab(name, tmpl);
     }
 }
 

@@ -10,14 +10,16 @@ Usage: main_road.py KETRAVO KETRAVO_PEER CONTENT_DIR SCRATCH_DIR
    role, the opening battle played to its closing card, the first campaign field, the tap on its
    home button and the main city, in that order, within the 30 seconds a user's first run is
    given; stopped by SIGTERM once in the city, it says where it got to and that the battle was
-   played on stderr and exits 0, and its log holds no ERROR line, no call or key left unanswered
-   and no prefab or scene missing from the content (fonts, shaders, light maps and sounds, which a
-   headless client does not use, may be missing; a scene's own art loads blank, as blank mode has
-   it).
+   played on stderr and exits 0, and its log holds no WARNING or ERROR line, no call or key left
+   unanswered and nothing missing from the content, of any kind (the content ships a stand-in for
+   every resource the road loads). On the way the push connection opens: the peer names it when
+   the role joins, the client connects and introduces itself (its log says so), and acknowledges
+   the push the peer numbers on it.
 2. A second run on the same data folder (with --go-home as well) waits at the login screen and
    exits 0 the same way.
 3. A run of a new user against the peer without its first battle (scripts/run --no-first-battle)
-   goes from the login straight to "world: in the main city", as cleanly.
+   goes from the login straight to "world: in the main city", as cleanly, and keeps its push
+   connection until a heartbeat is answered (the first comes 20 s after the start).
 4. A run with no peer ends with status 1 and its "ketravo: stopped ..." line within 30 seconds.
 """
 
@@ -71,6 +73,13 @@ CITY_MILESTONES = ROAD_TO_THE_GAME + [
 ]
 
 IN_THE_CITY = "world: in the main city"
+# The client's own account of the push connection, in order.
+PUSH_CONNECTION = ["StartConnect:127.0.0.1:", "NetWork Tcp onStateNETWORK_STATE_CONNECTED",
+                   "NetWork Tcp trySendTcpConnect"]
+# The peer's account (its stdout) of a role's push connection.
+PEER_INTRODUCED = "ketravo-peer: push connection of role "
+PEER_ACKNOWLEDGED = "ketravo-peer: push 1 acknowledged"
+PEER_HEARTBEAT = "ketravo-peer: heartbeat 1 answered"
 # The time a user's first run is given (scripts/run --seconds 30): the road is in the city by then.
 FIRST_RUN_SECONDS = 30
 
@@ -99,7 +108,9 @@ def log_text(data_dir):
 
 
 def run_client(ketravo, content, data, until, seconds, grace=60, options=()):
-    """Runs the client until `until` appears in its log (then SIGTERM) or it ends by itself."""
+    """Runs the client until `until` (a text, or a test of the log) holds (then SIGTERM) or it ends
+    by itself."""
+    reached = until if callable(until) else (lambda log: until in log)
     err_path = data + ".stderr"
     with open(err_path, "wb") as err:
         proc = subprocess.Popen(
@@ -107,7 +118,7 @@ def run_client(ketravo, content, data, until, seconds, grace=60, options=()):
             stdout=subprocess.DEVNULL, stderr=err)
         started = time.monotonic()
         while proc.poll() is None:
-            if until and until in log_text(data):
+            if until and reached(log_text(data)):
                 proc.send_signal(signal.SIGTERM)
                 break
             if time.monotonic() - started > seconds + grace:
@@ -130,6 +141,9 @@ def check_clean(name, stderr, log):
     errors = [line for line in log.splitlines() if "[ERROR]" in line or "[EXCEPT]" in line]
     if errors:
         fail(f"{name}: the log has {len(errors)} ERROR line(s), the first: {errors[0]}")
+    warnings = [line for line in log.splitlines() if "[WARNING]" in line]
+    if warnings:
+        fail(f"{name}: the log has {len(warnings)} WARNING line(s), the first: {warnings[0]}")
     engine = [line for line in stderr.splitlines() if line.startswith("[engine error]")]
     if engine:
         fail(f"{name}: the console has {len(engine)} engine error(s), the first: {engine[0]}")
@@ -139,11 +153,22 @@ def check_clean(name, stderr, log):
 
 
 def is_gap(line):
-    """A call or key nothing answers, or a prefab or scene the content lacks."""
-    if "unanswered: " in line or "scene missing from the content" in line:
-        return True
-    missing = line.find(" is not in the content")
-    return missing != -1 and line[:missing].endswith(".prefab")
+    """A call or key nothing answers, or a resource of any kind the content lacks."""
+    return "unanswered: " in line or "missing from the content" in line
+
+
+def peer_said(scratch):
+    with open(os.path.join(scratch, "peer.log"), encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def check_push_connection(name, log, peer_out, heartbeat=False):
+    check_milestones(name, log, PUSH_CONNECTION)
+    for said in [PEER_INTRODUCED, PEER_ACKNOWLEDGED] + ([PEER_HEARTBEAT] if heartbeat else []):
+        if said not in peer_out:
+            fail(f"{name}: the peer did not say '{said}'; it said:\n{peer_out}")
+    if ", with a wrong sign" in peer_out:
+        fail(f"{name}: the client introduced itself with a wrong sign")
 
 
 def check_milestones(name, log, milestones):
@@ -211,6 +236,7 @@ def main():
             fail(f"first run: no 'ketravo: in the main city after ... s (first battle played)' line; "
                  f"stderr was:\n{stderr}")
         check_clean("first run", stderr, log)
+        check_push_connection("first run", log, peer_said(scratch))
         if log.count("world: entered the game with role") > 1:
             fail("first run: the game entry is logged more than once")
         print(f"first run: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
@@ -236,8 +262,10 @@ def main():
     if not peer:
         return 1
     try:
-        status, stderr, log, took = run_client(ketravo, content, os.path.join(scratch, "city"),
-                                               "world: in the main city", 60)
+        # In the city, and on until the push connection's first heartbeat is answered.
+        status, stderr, log, took = run_client(
+            ketravo, content, os.path.join(scratch, "city"),
+            lambda log: IN_THE_CITY in log and PEER_HEARTBEAT in peer_said(scratch), 60)
         check_milestones("city run", log, CITY_MILESTONES)
         if "road: first battle played" in log:
             fail("city run: a battle was played")
@@ -246,6 +274,7 @@ def main():
         if not any(r.startswith("ketravo: in the main city after ") and r.endswith(" s") for r in reports(stderr)):
             fail(f"city run: no 'ketravo: in the main city after ... s' line; stderr was:\n{stderr}")
         check_clean("city run", stderr, log)
+        check_push_connection("city run", log, peer_said(scratch), heartbeat=True)
         print(f"city run: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
     finally:
         peer.terminate()

@@ -992,18 +992,28 @@ BattleUnitPtr BattleCore::createController(int32_t location, int32_t teamIndex, 
                                            const std::vector<int32_t>& skillids, const std::vector<int32_t>& skilladds,
                                            const qz_net::battle_o& hero_o) {
     const BattleTables& tables = m_ctx.tables();
-    auto normal = std::make_shared<BattleActiveSkillData>(
-        mainSkillid, skilladds, tables.activeSkills().Find(static_cast<int64_t>(mainSkillid)), tables);
+    // Every skill fights as the hero upgraded it: each gets the unit's whole list of additions.
+    auto reportSkill = [&](int32_t id, const Status& s) {
+        if (!s) {
+            LoggerHelper::ErrorF("battle core: unit {}, skill {}: {}", hero_o.objectid, id, s.error().message);
+        }
+    };
+    auto active = [&](int32_t id) {
+        auto skill = std::make_shared<BattleActiveSkillData>();
+        reportSkill(id, skill->initDataByServer(tables, id, skilladds));
+        return skill;
+    };
+    auto normal = active(mainSkillid);
     std::vector<std::shared_ptr<BattleActiveSkillData>> actives;
     std::vector<BattleDeActiveSkillPtr> passives;
     for (int32_t id : skillids) {
         const auto* row = tables.skills().Find(static_cast<int64_t>(id));
         if (row && row->type == 1) {
-            actives.push_back(std::make_shared<BattleActiveSkillData>(
-                id, skilladds, tables.activeSkills().Find(static_cast<int64_t>(id)), tables));
+            actives.push_back(active(id));
         } else {
-            passives.push_back(std::make_shared<BattleDeActiveSkillData>(
-                BeActiveSkillData::initDataByServer(tables, id, skilladds), hero_o.objectid));
+            BeActiveSkillData proto;
+            reportSkill(id, proto.initDataByServer(tables, id, skilladds));
+            passives.push_back(std::make_shared<BattleDeActiveSkillData>(std::move(proto), hero_o.objectid));
         }
     }
     auto bag = std::make_shared<World::BaseData>(hero_o.attrs, hero_o.objectid, std::vector<qz_net::kvobject>{});

@@ -232,7 +232,7 @@ void BattleCreature::resumeAction() {
 }
 
 void BattleCreature::setShadow(bool shadow) {
-    m_display.setShadow(*this, shadow);
+    m_display.setShadow(*this, shadow, showStart());
 }
 
 void BattleCreature::disPoseHead() {

@@ -62,6 +62,12 @@ Status validateBattleMember(const qz_net::hero_bdata& m, int32_t teamIndex, int3
             return fail(ErrorKind::Refused, fmt::format("{}: skill_proto has no row {}", name, id));
         }
     }
+    // A skill built with an unknown addition would fight half upgraded.
+    for (int32_t id : m.skill_adds) {
+        if (!tables.skillAdditions().Find(static_cast<int64_t>(id))) {
+            return fail(ErrorKind::Refused, fmt::format("{}: skilladd_proto has no row {}", name, id));
+        }
+    }
     const auto& attrs = m.hero_info.attrs;
     const qz_net::KvValue* type = lastAttr(attrs, A::ATTR_TYPE);
     const uint8_t* type8 = type ? type->get_if<uint8_t>() : nullptr;

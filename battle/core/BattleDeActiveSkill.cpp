@@ -3,26 +3,55 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleTables.h"
+#include "tables/skill_college.h"
 
 #include <fmt/format.h>
 
 namespace kt {
 
-BeActiveSkillData BeActiveSkillData::initDataByServer(const BattleTables& tables, int32_t skillId,
-                                                      std::vector<int32_t> skilladds) {
-    BeActiveSkillData d;
-    d.m_skillId = skillId;
-    d.m_skilladdtion = std::move(skilladds);
-    const auto* row = tables.passiveSkills().Find(static_cast<int64_t>(skillId));
-    if (!row) {
-        return d;
+Status BeActiveSkillData::initDataByServer(const BattleTables& tables, int32_t skillId,
+                                           std::vector<int32_t> skilladds) {
+    m_skillId = skillId;
+    m_skilladdtion = std::move(skilladds);
+    return resetSkill(tables);
+}
+
+Status BeActiveSkillData::resetSkill(const BattleTables& tables) {
+    const Status rows = intProtoData(tables, replaceSkill(tables, m_skillId));
+    const Status adds = addtionAttrbute(tables);
+    return rows ? adds : rows;
+}
+
+int32_t BeActiveSkillData::replaceSkill(const BattleTables& tables, int32_t skillid) const {
+    return SkillAdditions::replaceSkill(tables, skillid, m_skilladdtion);
+}
+
+Status BeActiveSkillData::intProtoData(const BattleTables& tables, int32_t skillId) {
+    const auto* own = tables.passiveSkills().Find(static_cast<int64_t>(m_skillId));
+    p_deactiveType = own ? own->effecttype : 0;
+    p_skilleffectData = own ? SkillEffectData::fromTables(tables, own->effectid) : SkillEffectData{};
+    const auto* shown = skillId == m_skillId ? own : tables.passiveSkills().Find(static_cast<int64_t>(skillId));
+    p_displayType = shown ? shown->displaytype : 0;
+    p_displayishowwithassistant = shown ? shown->is_showwithassistant : 0;
+    p_displayEffectId = shown ? shown->displayeffectid : 0;
+    if (!own) {
+        return fail(ErrorKind::Format, fmt::format("passive_skill_proto: no row {}", m_skillId));
     }
-    d.p_deactiveType = row->effecttype;
-    d.p_displayType = row->displaytype;
-    d.p_displayishowwithassistant = row->is_showwithassistant;
-    d.p_displayEffectId = row->displayeffectid;
-    d.p_skilleffectData = SkillEffectData::fromTables(tables, row->effectid);
-    return d;
+    return {};
+}
+
+Status BeActiveSkillData::addtionAttrbute(const BattleTables& tables) {
+    for (int32_t id : m_skilladdtion) {
+        const auto* row = tables.skillAdditions().Find(static_cast<int64_t>(id));
+        if (!row) {
+            return SkillAdditions::missingRow(id);
+        }
+        if (row->skillid != m_skillId || p_skilleffectData.m_effectId == 0) {
+            continue;
+        }
+        SkillAdditions::mergeEffectValues(p_skilleffectData, *row);
+    }
+    return {};
 }
 
 BattleDeActiveSkillData::BattleDeActiveSkillData(BeActiveSkillData proto, int64_t creatureId)

@@ -6,6 +6,7 @@
 #include "battle/core/BattleEffect.h"
 #include "battle/core/BattleSkillData.h"
 #include "core/OrderedMap.h"
+#include "engine/Expected.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,9 @@ namespace kt {
 class BattleBaseController;
 class BattleTables;
 
-// A passive skill's record: its kind, its display and its effect record.
+// A passive skill's record: its kind, its display and its effect record, with the hero's skill
+// additions applied. An addition may replace the skill: the replacement brings its display, while
+// the kind and the effect stay those of the skill's own id.
 struct BeActiveSkillData {
     // Kinds of passive skill.
     static constexpr int32_t DEACTIVE_SKILL_TYPE_ATTRS = 1;
@@ -27,9 +30,17 @@ struct BeActiveSkillData {
     static constexpr int32_t DEACTIVE_SKILL_TYPE_ATTRS_AURA = 4;
     static constexpr int32_t DEACTIVE_SKILL_TYPE_BATTLE_AURA_DONNOT_REMOVE = 5;
 
-    // From the skill's passive-skill row and its effect record; a missing row leaves kind 0.
-    static BeActiveSkillData initDataByServer(const BattleTables& tables, int32_t skillId,
-                                              std::vector<int32_t> skilladds);
+    // The skill as the hero has it: the skill id, the hero's additions, and `resetSkill`.
+    Status initDataByServer(const BattleTables& tables, int32_t skillId, std::vector<int32_t> skilladds);
+    // The rows of the skill in force, then the additions' values merged into the effect arguments,
+    // from fresh table values. Fails on a missing passive row of the own id (kind 0, no effect) or a
+    // missing addition row, having done what it could.
+    Status resetSkill(const BattleTables& tables);
+    int32_t replaceSkill(const BattleTables& tables, int32_t skillid) const;
+    // The kind and the effect of the own id's passive row, the display of skillId's row.
+    Status intProtoData(const BattleTables& tables, int32_t skillId);
+    // The effect values of the additions naming the own id.
+    Status addtionAttrbute(const BattleTables& tables);
 
     int32_t m_skillId = 0;
     int32_t p_deactiveType = 0;

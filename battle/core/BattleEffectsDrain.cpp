@@ -84,7 +84,12 @@ bool BattleEffectNearDeath::apply() {
     const int64_t max = hpMaxOf(u);
     u.p_creature->p_Data->update(A::ATTR_HP, World::AttrValue(max));
     u.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_BUFF_RECOVER, max, 0);
-    u.p_creature->createEffect(respawnFxId);
+    // The respawn visual: made anew on the holder's model (never taken from the effect pool) at the
+    // holder's effect scale, as the display makes the effects of a unit's buffs and passive skills;
+    // nobody ends it, it runs out by itself.
+    BattleDisplayLook respawn;
+    respawn.displayId = respawnFxId;
+    u.core().context().display().createDisplayEffect(*u.p_creature, respawn);
     queueAddBuff(u, arg(0), &u);
     return true;
 }

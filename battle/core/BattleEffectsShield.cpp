@@ -199,7 +199,9 @@ void BattleEffectBlock::suffer_damage_effect(SpellResult& r) {
     r.p_specialDamage = reduce(r.p_specialDamage);
     r.p_damage = reduce(r.p_damage);
     r.p_damageType = BattleDefine::HP_EFFECT_TYPE_BLOCK;
-    p_creature->p_creature->createEffect(EFFECT_BLOCK_VISUAL);
+    // The block's visual: made anew on the holder's model (never taken from the effect pool) at scale
+    // 1, as the display shows an effect type's visual on a unit; nobody ends it, it runs out by itself.
+    p_creature->core().context().display().showEffectFeedback(*p_creature->p_creature, EFFECT_BLOCK_VISUAL);
 }
 
 void BattleEffectBlock::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {

@@ -93,7 +93,8 @@ public:
     virtual void moved(BattleCreature& creature) = 0;
     // The model node shown or hidden (a scripted scene hides units it brings in later).
     virtual void setModelActive(BattleCreature& creature, bool active) = 0;
-    virtual void setShadow(BattleCreature& creature, bool shadow) = 0;
+    // The shadow put on or taken off; after death it goes with the shown `dead`, as the fade comes.
+    virtual void setShadow(BattleCreature& creature, bool shadow, BattleShowStart start) = 0;
     // The death fade of the creature started (or was dropped, with a length of 0, always at once).
     // A model keeps showing the creature until its fade has played, also after `destroyModel`.
     virtual void deathFade(BattleCreature& creature, float seconds, BattleShowStart start) = 0;
@@ -212,7 +213,7 @@ public:
     void destroyModel(BattleCreature& creature) override;
     void moved(BattleCreature& creature) override;
     void setModelActive(BattleCreature& creature, bool active) override;
-    void setShadow(BattleCreature& creature, bool shadow) override;
+    void setShadow(BattleCreature& creature, bool shadow, BattleShowStart start) override;
     void deathFade(BattleCreature& creature, float seconds, BattleShowStart start) override;
     void materialTint(BattleCreature& creature, std::string_view key, int32_t kind, bool shown) override;
     void modelAvatar(BattleCreature& creature, int32_t modelId, BattleAvatarKind kind, bool shown) override;

@@ -1,7 +1,9 @@
 #pragma once
-// A unit's skills in one battle, as far as the battle so far reads them: the skill id, what its
-// active-skill row says of its kind and its targets, and how often it was and may be cast. A
-// passive skill is its id and its owner.
+// A unit's skills in one battle, and the one model of a skill that the hero windows share: the
+// skill id, its active-skill row with the buff it lands, the skill additions the hero bought
+// applied over them, and how often it was and may be cast. A passive skill is its id and its owner.
+#include "engine/Expected.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,7 +12,8 @@
 
 namespace Proto {
 struct active_skill_protoItem;
-}
+struct skilladd_protoItem;
+} // namespace Proto
 
 namespace kt {
 
@@ -51,16 +54,48 @@ struct SkillBuffData {
     SkillEffectData m_skilleffectData;
 };
 
+// The skill additions a hero bought, rows of `skilladd_proto` by id. A unit hands its whole list to
+// each of its skills, so a list may hold other skills' additions: only the rows naming the skill
+// take part, and an id that stands twice applies twice.
+struct SkillAdditions {
+    // The skill that stands in for skillId: the replacement of the addition naming it with the
+    // highest non-zero replace index (the earlier one on a tie); skillId itself without one, or when
+    // the winner names skill 0. Ids without a row are passed over here; applying the values reports
+    // them.
+    static int32_t replaceSkill(const BattleTables& tables, int32_t skillId, const std::vector<int32_t>& adds);
+    // Merges the row's values into each non-empty argument list of the effect record, by the rule
+    // of the list's effect type.
+    static void mergeEffectValues(SkillEffectData& effect, const Proto::skilladd_protoItem& row);
+    static Status missingRow(int32_t addId);
+};
+
 class BattleActiveSkillData {
 public:
-    // From the skill's active-skill row; none leaves the kind and targeting fields 0.
+    // Empty: no row, no buff; `initDataByServer` sets it up.
+    BattleActiveSkillData() : BattleActiveSkillData(0, {}, nullptr) {}
+    // From the skill's active-skill row as it stands, without additions; none leaves the kind and
+    // targeting fields 0.
     BattleActiveSkillData(int32_t skillId, std::vector<int32_t> skillAdds, const Proto::active_skill_protoItem* row);
     // With the skill's buff record filled from the tables.
     BattleActiveSkillData(int32_t skillId, std::vector<int32_t> skillAdds, const Proto::active_skill_protoItem* row,
                           const BattleTables& tables);
 
+    // The skill as the hero has it: the skill id, the hero's additions, and `resetSkill`.
+    Status initDataByServer(const BattleTables& tables, int32_t skillId, std::vector<int32_t> skilladds);
+    // The skill in force (an addition may replace it), its row and buff, then the additions of the
+    // own id over them, from fresh table values, so reloading never adds twice. Fails on a missing
+    // active row or addition row, after the steps before it.
+    Status resetSkill(const BattleTables& tables);
+    int32_t replaceSkill(const BattleTables& tables) const;
+    // Every column of the skill's active row over the record; the buff record is refilled only when
+    // the row names a buff. The id, the additions and the use counts stay.
+    Status intProtoData(const BattleTables& tables, int32_t skillId);
+    // The additions naming the record's own id (also when it was replaced): the rates and damage,
+    // and when the skill has a buff, its duration, strength, interval and effect arguments.
+    Status addtionAttrbute(const BattleTables& tables);
+
     int32_t skillId() const { return m_skillId; }
-    const std::vector<int32_t>& skillAdds() const { return m_skillAdds; }
+    const std::vector<int32_t>& skillAdds() const { return m_skilladdtion; }
 
     void setUsed();
     void setCanUseTimes(int32_t n) { m_canusetimes = n; }
@@ -71,6 +106,7 @@ public:
     bool isNormalAttack() const { return m_skilltype == 1; }
     // Whether the skill's buff record lists the effect type.
     bool isHasEffect(int32_t effectType) const { return m_skillbuffData.m_skilleffectData.checkType(effectType); }
+    // Whether the skill's own id has an active row (the random-target count reads it).
     bool hasRow() const { return m_hasRow; }
     // Takes over every field of another skill's data (the avatar effect); the use counts stay.
     void resetAvatarSkillData(const BattleActiveSkillData& other);
@@ -79,6 +115,8 @@ public:
     int32_t m_skilltype = 0;
     // 1 acts on the enemy side, 2 on the own side.
     int32_t m_effect_type = 0;
+    // Kept and raised by additions; no rule of the fight reads it.
+    int32_t m_trigger_rate = 0;
     int32_t m_target_type = 0;
     int32_t m_target_effect_type = 0;
     int32_t m_base_damage = 0;
@@ -103,6 +141,7 @@ public:
     int32_t m_shake_range = 0;
     int32_t m_shake_blur = 0;
     int32_t m_rand_target_delay_time = 0;
+    // Of the own id's row, also for a replaced skill: the cast reads them by the skill's id.
     int32_t m_rand_target_min = 0;
     int32_t m_rand_target_max = 0;
     // Texts "0" mean none.
@@ -117,11 +156,14 @@ public:
     std::shared_ptr<const SkillBuffData> m_sharedBuffData;
     int32_t m_usedtimes = 0;
     int32_t m_canusetimes = 1;
+    // The addition ids in the order received; duplicates allowed.
+    std::vector<int32_t> m_skilladdtion;
 
 private:
+    void copyRow(const Proto::active_skill_protoItem& row);
+
     bool m_hasRow = false;
     int32_t m_skillId;
-    std::vector<int32_t> m_skillAdds;
 };
 
 } // namespace kt

@@ -33,7 +33,8 @@ const std::vector<std::string>& BattleTables::names() {
                                                std::string(Proto::buff_rand_duration_proto::kName),
                                                std::string(Proto::vitro_display_proto::kName),
                                                std::string(Proto::effect_show_proto::kName),
-                                               std::string(Proto::special_skill_action_proto::kName)};
+                                               std::string(Proto::special_skill_action_proto::kName),
+                                               std::string(Proto::skilladd_proto::kName)};
     return n;
 }
 
@@ -52,6 +53,7 @@ BattleTables BattleTables::fromLoaded() {
     t.m_vitroDisplay = &Proto::vitro_display_proto::Instance();
     t.m_effectShow = &Proto::effect_show_proto::Instance();
     t.m_specialAction = &Proto::special_skill_action_proto::Instance();
+    t.m_skillAdd = &Proto::skilladd_proto::Instance();
     return t;
 }
 
@@ -70,8 +72,9 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     auto vitro = makeTable<Proto::vitro_display_proto>(texts);
     auto effectShow = makeTable<Proto::effect_show_proto>(texts);
     auto specialAction = makeTable<Proto::special_skill_action_proto>(texts);
+    auto skillAdd = makeTable<Proto::skilladd_proto>(texts);
     for (const auto& table : {creature, skill, activeSkill, common, instance, map, buff, effect, passive, randDuration,
-                              vitro, effectShow, specialAction}) {
+                              vitro, effectShow, specialAction, skillAdd}) {
         const auto* base = static_cast<const Proto::TableBase*>(table.get());
         if (base->parseFailed()) {
             return fail(ErrorKind::Format, fmt::format("battle tables: {} does not parse", base->descriptor().name));
@@ -91,6 +94,7 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     t.m_vitroDisplay = static_cast<const Proto::vitro_display_proto*>(vitro.get());
     t.m_effectShow = static_cast<const Proto::effect_show_proto*>(effectShow.get());
     t.m_specialAction = static_cast<const Proto::special_skill_action_proto*>(specialAction.get());
+    t.m_skillAdd = static_cast<const Proto::skilladd_proto*>(skillAdd.get());
     return t;
 }
 

@@ -50,6 +50,8 @@ public:
     // What the battle shows: the feedback of effect types, and the special moves of casts.
     const Proto::effect_show_proto& effectShows() const { return *m_effectShow; }
     const Proto::special_skill_action_proto& specialActions() const { return *m_specialAction; }
+    // The skill additions heroes buy, which every skill of a unit is built with.
+    const Proto::skilladd_proto& skillAdditions() const { return *m_skillAdd; }
 
     // A buff's record as its rows give it, built at its first use and shared by every battle on
     // these tables (and their copies) from then on: a cast that brings a buff builds nothing. The
@@ -76,6 +78,7 @@ private:
     const Proto::vitro_display_proto* m_vitroDisplay = nullptr;
     const Proto::effect_show_proto* m_effectShow = nullptr;
     const Proto::special_skill_action_proto* m_specialAction = nullptr;
+    const Proto::skilladd_proto* m_skillAdd = nullptr;
 };
 
 } // namespace kt

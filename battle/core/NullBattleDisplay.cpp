@@ -13,7 +13,7 @@ void NullBattleDisplay::createModel(BattleCreature&, float, std::function<void()
 void NullBattleDisplay::destroyModel(BattleCreature&) {}
 void NullBattleDisplay::moved(BattleCreature&) {}
 void NullBattleDisplay::setModelActive(BattleCreature&, bool) {}
-void NullBattleDisplay::setShadow(BattleCreature&, bool) {}
+void NullBattleDisplay::setShadow(BattleCreature&, bool, BattleShowStart) {}
 void NullBattleDisplay::deathFade(BattleCreature&, float, BattleShowStart) {}
 void NullBattleDisplay::materialTint(BattleCreature&, std::string_view, int32_t, bool) {}
 void NullBattleDisplay::modelAvatar(BattleCreature&, int32_t, BattleAvatarKind, bool) {}

@@ -68,10 +68,12 @@ MaterRenderJob::Args tintArgs(int32_t kind) {
 
 // What the battle went on with after an action it had ended: an action, or the death fade.
 struct BattleWorldDisplay::Next {
-    // Empty for the fade.
+    // Empty for the fade or a shadow change.
     std::string action;
     float speed = 1.0f;
     float fadeSeconds = 0.0f;
+    std::optional<bool> shadow;
+    bool isFade() const { return action.empty() && !shadow; }
 };
 
 struct BattleWorldDisplay::Unit {
@@ -90,7 +92,7 @@ struct BattleWorldDisplay::Unit {
 
     // The model has a death fade running or still to come.
     bool fading() const {
-        return fadeLeftMs > 0 || std::any_of(next.begin(), next.end(), [](const Next& n) { return n.action.empty(); });
+        return fadeLeftMs > 0 || std::any_of(next.begin(), next.end(), [](const Next& n) { return n.isFade(); });
     }
 };
 
@@ -422,10 +424,19 @@ void BattleWorldDisplay::setModelActive(BattleCreature& creature, bool active) {
     }
 }
 
-void BattleWorldDisplay::setShadow(BattleCreature& creature, bool shadow) {
-    if (World::GOBaseCreature* o = ready(creature)) {
-        o->setShadow(shadow);
+void BattleWorldDisplay::setShadow(BattleCreature& creature, bool shadow, BattleShowStart start) {
+    Unit* u = unitOf(creature.Id);
+    World::GOBaseCreature* o = u ? ready(u->shown) : nullptr;
+    if (!o) {
+        return;
     }
+    if (start == BattleShowStart::AFTER_SHOWN && waits(*u)) {
+        Next n;
+        n.shadow = shadow;
+        u->next.push_back(std::move(n));
+        return;
+    }
+    o->setShadow(shadow);
 }
 
 void BattleWorldDisplay::deathFade(BattleCreature& creature, float seconds, BattleShowStart start) {
@@ -436,7 +447,7 @@ void BattleWorldDisplay::deathFade(BattleCreature& creature, float seconds, Batt
     if (seconds <= 0.0f) {
         // The fade is dropped with every other look: the unit shows its own materials again.
         u->shown.tints.clear();
-        std::erase_if(u->next, [](const Next& n) { return n.action.empty(); });
+        std::erase_if(u->next, [](const Next& n) { return n.isFade(); });
         u->fadeLeftMs = 0;
         if (World::GOBaseCreature* o = ready(u->shown)) {
             o->clearMaterialEffects();
@@ -448,7 +459,7 @@ void BattleWorldDisplay::deathFade(BattleCreature& creature, float seconds, Batt
         return;
     }
     if (start == BattleShowStart::AFTER_SHOWN && waits(*u)) {
-        u->next.push_back(Next{std::string(), 1.0f, seconds});
+        u->next.push_back(Next{std::string(), 1.0f, seconds, std::nullopt});
         return;
     }
     startFade(*u, *o, seconds);
@@ -613,17 +624,20 @@ void BattleWorldDisplay::playActionSpeed(BattleCreature& creature, const std::st
     }
     if (start == BattleShowStart::AFTER_SHOWN) {
         if (waits(*u)) {
-            u->next.push_back(Next{action, speed, 0.0f});
+            u->next.push_back(Next{action, speed, 0.0f, std::nullopt});
         } else {
             showClip(*u, *o, action, speed);
         }
         return;
     }
-    // What waited for the shown clip loses it: a death fade comes now, an action never.
+    // What waited for the shown clip loses it: a death fade or a shadow change comes now, an
+    // action never.
     std::deque<Next> waiting = std::move(u->next);
     u->next.clear();
     for (const Next& n : waiting) {
-        if (n.action.empty()) {
+        if (n.shadow) {
+            o->setShadow(*n.shadow);
+        } else if (n.isFade()) {
             startFade(*u, *o, n.fadeSeconds);
         }
     }
@@ -674,7 +688,9 @@ void BattleWorldDisplay::showNext(Unit& u) {
         Next n = std::move(u.next.front());
         u.next.pop_front();
         u.waitedMs = 0;
-        if (n.action.empty()) {
+        if (n.shadow) {
+            o->setShadow(*n.shadow);
+        } else if (n.isFade()) {
             startFade(u, *o, n.fadeSeconds);
         } else {
             showClip(u, *o, n.action, n.speed);

@@ -69,7 +69,7 @@ public:
     void destroyModel(BattleCreature& creature) override;
     void moved(BattleCreature& creature) override;
     void setModelActive(BattleCreature& creature, bool active) override;
-    void setShadow(BattleCreature& creature, bool shadow) override;
+    void setShadow(BattleCreature& creature, bool shadow, BattleShowStart start) override;
     void deathFade(BattleCreature& creature, float seconds, BattleShowStart start) override;
     void materialTint(BattleCreature& creature, std::string_view key, int32_t kind, bool shown) override;
     void modelAvatar(BattleCreature& creature, int32_t modelId, BattleAvatarKind kind, bool shown) override;

@@ -2,6 +2,7 @@
 // What the battle's display keeps per unit, per effect handle and per spell object (shared by its
 // two source files only).
 #include "battle/flow/BattleWorldDisplay.h"
+#include "core/util/UtilsGame.h"
 #include "engine/GameObject.h"
 #include "world/effect/BaseEffect.h"
 #include "world/model/BaseModel.h"
@@ -15,22 +16,11 @@
 
 namespace kt {
 
-// The first node of that name below `root`, depth first, as a bone or a part is looked for; found
-// without the strict prefabs' report of a missing child (a model may lack the bone) and without a
-// blank node's making one.
+// The first node of that name below `root`, by the one search the world uses for every bone and
+// part (UtilsGame::GetChild): a spell object aims at the very bone an effect on that bone sits on.
 inline engine::GameObject* battleNodeNamed(engine::GameObject* root, std::string_view name) {
-    if (!root) {
-        return nullptr;
-    }
-    if (engine::GameObject* c = root->findChildExact(name)) {
-        return c;
-    }
-    for (size_t i = 0; i < root->transform()->childCount(); ++i) {
-        if (engine::GameObject* f = battleNodeNamed(root->transform()->GetChild(i)->gameObject(), name)) {
-            return f;
-        }
-    }
-    return nullptr;
+    engine::Transform* found = root ? UtilsGame::GetChild(root->transform(), name) : nullptr;
+    return found ? found->gameObject() : nullptr;
 }
 
 // Another shape of a unit: asked for, built from the model cache, put on the creature.

@@ -134,6 +134,7 @@ std::shared_ptr<BaseEffect> BattleWorldDisplay::playOnModel(BattleCreature& crea
     BaseEffectPtr e = effects->createEffectByModel(effectId, o->p_Model.get(), cached);
     if (e) {
         e->play(nullptr, unitScale ? o->getFxScale() : 1.0f, speed);
+        ++m_showed.effects;
     }
     return e;
 }
@@ -244,6 +245,7 @@ void BattleWorldDisplay::makeLasting(int64_t handle, EffectSlot& slot, World::GO
     // The template may still be loading: an effect shows itself once it is in, so the look the
     // battle gave meanwhile is put on again then.
     e->play(engine::whileAlive(this, [this, handle] { holdLook(handle); }), slot.aura ? 1.0f : o.getFxScale(), 1.0f);
+    ++m_showed.effects;
     holdLook(handle);
 }
 
@@ -363,6 +365,7 @@ int64_t BattleWorldDisplay::showVitro(const BattleVitroLook& look) {
     }
     const int64_t handle = ++m_lastHandle;
     m_vitros[handle] = std::move(slot);
+    ++m_showed.spellObjects;
     return handle;
 }
 

@@ -7,8 +7,6 @@
 #include "engine/Prefab.h"
 
 #include <fmt/format.h>
-#include <mutex>
-#include <unordered_set>
 
 namespace kt {
 namespace {
@@ -16,33 +14,24 @@ ResourceManager& resourceIndex() {
     return *ResourceManager::Instance();
 }
 
-// A resource the content lacks is told once per path, however often it is asked for.
-void warnMissingOnce(const std::string& path) {
-    static std::mutex mu;
-    static std::unordered_set<std::string> told;
-    std::lock_guard lock(mu);
-    if (told.insert(path).second) {
-        LoggerHelper::WarningF("resource {} is not in the content; its load ends without an asset", path);
-    }
-}
 } // namespace
 
 AssetObject blankAssetFor(const std::string& path) {
+    AssetObject blank;
+    const std::string ext = engine::toLowerAscii(engine::fileExtension(path));
     if (!engine::PrefabIO::blankMode()) {
-        return {};
-    }
-    std::string ext = engine::toLowerAscii(engine::fileExtension(path));
-    if (ext == "prefab") {
+        // No stand-in: said below like any other miss.
+    } else if (ext == "prefab") {
+        // The blank prefab says so itself.
         return AssetObject(engine::PrefabIO::blank(path).get());
-    }
-    if (ext == "mp3" || ext == "wav" || ext == "ogg") {
-        return AssetObject(
+    } else if (ext == "mp3" || ext == "wav" || ext == "ogg") {
+        blank = AssetObject(
             engine::AssetStore::adopt(std::make_unique<engine::AudioClip>(path, std::vector<uint8_t>{}, 0.0f)));
+    } else if (ext == "controller" || ext == "anim") {
+        blank = AssetObject(engine::AssetStore::adopt(std::make_unique<engine::AnimatorController>(path, 1.0f)));
     }
-    if (ext == "controller" || ext == "anim") {
-        return AssetObject(engine::AssetStore::adopt(std::make_unique<engine::AnimatorController>(path, 1.0f)));
-    }
-    return {};
+    engine::PrefabIO::reportMissing(path, static_cast<bool>(blank));
+    return blank;
 }
 
 // BaseResource
@@ -167,14 +156,10 @@ void AssetBundleResource::Update() {
         const bool loose = resourceIndex().servesLooseFiles();
         AssetObject obj = loose && !m_isSelfDone ? ResourceManager::loadLoose(m_path) : AssetObject();
         if (!obj) {
-            // A blank prefab says so itself; for other kinds the missing file is told here.
+            // Asking for the stand-in tells the miss (once a path), whether one stands in or not.
             obj = blankAssetFor(m_path);
-            if (!obj && !m_isSelfDone) {
-                if (loose) {
-                    warnMissingOnce(m_path);
-                } else {
-                    LoggerHelper::Error("no bundle holds " + m_path + ": its load ends without an asset");
-                }
+            if (!obj && !loose && !m_isSelfDone) {
+                LoggerHelper::Error("no bundle holds " + m_path + ": its load ends without an asset");
             }
         }
         onLoaded(std::move(obj));

@@ -102,7 +102,8 @@ private:
 };
 
 // What blank mode gives for an asset the content lacks: a blank prefab, a silent clip or an
-// animation of a default length; none for other kinds (and when blank mode is off).
+// animation of a default length; none for other kinds (and when blank mode is off). Either way the
+// miss is said once per path, the same for every kind (engine::PrefabIO::reportMissing).
 AssetObject blankAssetFor(const std::string& path);
 
 } // namespace kt

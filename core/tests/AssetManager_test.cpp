@@ -360,5 +360,49 @@ TEST_F(AssetManagerTest, AThrowingCallbackDoesNotStopTheOthers) {
     EXPECT_NE(logText().find("boom"), std::string::npos);
 }
 
+// Loose content (no bundle index): whatever its kind, a resource the content lacks is said once
+// per path in one form, as info while blank mode stands in and as a warning without it; the kinds
+// blank mode has a stand-in for still load as one.
+class LooseContentTest : public AssetsTest {};
+
+TEST_F(LooseContentTest, AMissOfAnyKindIsSaidOnceInOneFormAtTheLevelBlankModeGivesIt) {
+    struct Case {
+        const char* path;
+        const char* kind;
+        bool standIn;
+    } cases[] = {
+        {"Prefabs/UI/Gone/GoneWnd.prefab", "prefab", true}, {"Sound/Skill/gone.mp3", "sound", true},
+        {"Models/gone/gone.controller", "animation", true}, {"Font/gone.ttf", "font", false},
+        {"Shader/gone/Gone.shader", "shader", false},       {"Sound/Scene/bgm_gone", "resource", false},
+    };
+    ASSERT_TRUE(rm().servesLooseFiles());
+    for (const bool blankMode : {true, false}) {
+        engine::PrefabIO::setBlankMode(blankMode);
+        engine::Console::clearCaptured();
+        for (const Case& c : cases) {
+            const std::string path = std::string(blankMode ? "" : "Off/") + c.path;
+            SCOPED_TRACE(path);
+            std::vector<AssetObject> got;
+            for (int ask = 0; ask < 2; ++ask) {
+                mgr->getResources(
+                    {path, path}, [&](const std::vector<AssetObject>& o) { got = o; }, nullptr, false);
+                frame();
+            }
+            ASSERT_EQ(got.size(), 2u);
+            EXPECT_EQ(static_cast<bool>(got[0]), blankMode && c.standIn);
+            const std::string line = fmt::format("{} missing from the content, {}: {}", c.kind,
+                                                 blankMode && c.standIn ? "loading a blank" : "nothing loaded", path);
+            std::vector<engine::LogType> said;
+            for (const auto& e : engine::Console::captured()) {
+                if (e.text.find("missing from the content") != std::string::npos && e.text.ends_with(": " + path)) {
+                    EXPECT_EQ(e.text, line);
+                    said.push_back(e.type);
+                }
+            }
+            EXPECT_EQ(said, std::vector<engine::LogType>{blankMode ? engine::LogType::Log : engine::LogType::Warning});
+        }
+    }
+}
+
 } // namespace
 } // namespace kt

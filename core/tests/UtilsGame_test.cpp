@@ -1,4 +1,7 @@
 #include "core/util/UtilsGame.h"
+#include "engine/Console.h"
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +55,47 @@ TEST_F(UtilsGameTest, ReplaceFirst) {
     EXPECT_EQ(UtilsGame::ReplaceFirst("a\\b\\c", "\\", "/", 2), "a\\b/c");
     EXPECT_EQ(UtilsGame::ReplaceFirst("abc", "x", "/", 0), "abc");
     EXPECT_EQ(UtilsGame::ReplaceFirst("abc", "a", "/", 9), "abc");
+}
+
+// The one child search of bones, parts and effect nodes, on prefab trees of the content's kind:
+// each node's own children first, then each child's subtree in order. A search level by level, or
+// one that goes down the first child before looking at its siblings, finds other nodes.
+TEST_F(UtilsGameTest, TheChildSearchTakesEachNodesChildrenThenTheirSubtreesInOrder) {
+    engine::Console::setCapture(true);
+    struct Case {
+        const char* what;
+        const char* children; // of the prefab's root
+        const char* found;    // the place in the prefab of the hit; "" for none
+    };
+    for (const Case& c : {
+             Case{"a direct child wins over a namesake under an earlier child",
+                  R"([{"name": "a", "children": [{"name": "bone"}]}, {"name": "bone"}])", "bone"},
+             Case{"under an earlier child, however deep, before a shallower one under a later child",
+                  R"([{"name": "a", "children": [{"name": "a1", "children": [{"name": "bone"}]}]},
+                      {"name": "b", "children": [{"name": "bone"}]}])",
+                  "a/a1/bone"},
+             Case{"a node's own children before its first child's subtree",
+                  R"([{"name": "a", "children": [{"name": "a1", "children": [{"name": "bone"}]}, {"name": "bone"}]}])",
+                  "a/bone"},
+             Case{"a tree without the name: none", R"([{"name": "a", "children": [{"name": "a1"}]}])", ""},
+         }) {
+        const std::string doc = std::string(R"({"name": "m_model", "children": )") + c.children + "}";
+        auto tmpl = engine::PrefabIO::parse("Prefabs/Creature/m_model.prefab", doc);
+        ASSERT_TRUE(tmpl) << c.what;
+        GameObject* model = engine::Instantiate(tmpl->get());
+        engine::Console::clearCaptured();
+        engine::Transform* hit = UtilsGame::GetChild(model->transform(), "bone");
+        EXPECT_EQ(hit ? engine::PrefabIO::placeInPrefab(*hit->gameObject()) : std::string(), c.found) << c.what;
+        // A miss is no fault of the prefab: the strict report of a missing child is not made.
+        EXPECT_TRUE(engine::Console::captured().empty()) << c.what;
+        GameObject::DestroyImmediate(model);
+    }
+    // A prefab the content lacks gets the node asked for, below the node the search started at.
+    GameObject* blank = engine::Instantiate(engine::PrefabIO::blank("Prefabs/Creature/m_absent.prefab").get());
+    engine::Transform* made = UtilsGame::GetChild(blank->transform(), "bone");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->parent(), blank->transform());
+    EXPECT_EQ(UtilsGame::GetChild(blank->transform(), "bone"), made);
 }
 
 TEST_F(UtilsGameTest, TreeSearchActivationAndLayers) {

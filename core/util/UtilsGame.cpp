@@ -8,19 +8,34 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-Transform* UtilsGame::GetChild(Transform* transform, std::string_view boneName) {
-    if (!transform) {
-        return nullptr;
+namespace {
+
+// The search itself: the direct children (or the path) first, then each child's subtree in order.
+// A miss is no fault here, so the strict prefabs' report of a missing child is not asked for.
+Transform* firstNamed(const Transform& transform, std::string_view name) {
+    if (GameObject* hit = transform.gameObject()->findChildExact(name)) {
+        return hit->transform();
     }
-    if (Transform* hit = transform->Find(boneName)) {
-        return hit;
-    }
-    for (size_t i = 0; i < transform->childCount(); ++i) {
-        if (Transform* hit = GetChild(transform->GetChild(i), boneName)) {
+    for (size_t i = 0; i < transform.childCount(); ++i) {
+        if (Transform* hit = firstNamed(*transform.GetChild(i), name)) {
             return hit;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+Transform* UtilsGame::GetChild(Transform* transform, std::string_view boneName) {
+    if (!transform) {
+        return nullptr;
+    }
+    if (Transform* hit = firstNamed(*transform, boneName)) {
+        return hit;
+    }
+    // A prefab the content lacks gets the node asked for, below the node the search started at,
+    // as blank mode gives every lookup under a blank node.
+    return transform->gameObject()->isBlank() ? transform->Find(boneName) : nullptr;
 }
 
 void UtilsGame::SetActive(Transform* transform) {

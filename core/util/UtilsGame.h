@@ -71,7 +71,10 @@ public:
     // Object trees.
 
     // The first transform named `boneName` below `transform`: a direct child (or "a/b" path) wins,
-    // then each child's subtree in order.
+    // then each child's subtree in order, so a namesake under an earlier child wins over a shallower
+    // one under a later child. Every bone, part and effect node is looked for this way. None when
+    // the tree has no such node (a model may lack a bone), without the strict prefabs' report;
+    // below a blank node, blank mode makes it.
     static engine::Transform* GetChild(engine::Transform* transform, std::string_view boneName);
     // Switches the object of `transform` and every descendant on.
     static void SetActive(engine::Transform* transform);

@@ -3,8 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
-#include "engine/Particles.h"
 #include "engine/Instantiate.h"
+#include "engine/Particles.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/RenderSettings.h"
@@ -147,7 +147,7 @@ TEST_F(CameraRenderTest, AScenesDocumentIsStrictAndANameWithoutOneLoadsBlankWith
     frames(4);
     ASSERT_TRUE(blank->isDone());
     EXPECT_TRUE(blank->succeeded());
-    EXPECT_TRUE(Console::contains("scene missing from the content, loading a blank one: NoSuchScene"));
+    EXPECT_TRUE(Console::contains("scene missing from the content, loading a blank: Scenes/NoSuchScene.scene"));
     ASSERT_TRUE(Camera::main());
     EXPECT_EQ(Camera::main()->gameObject()->name(), SceneLoader::BLANK_CAMERA_NAME);
     EXPECT_EQ(GameObject::Find("Ground"), nullptr);

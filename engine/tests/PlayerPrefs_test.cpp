@@ -137,6 +137,17 @@ TEST_F(PlayerPrefsTest, ASaveTheDiskRefusesSaysWhereAndWhyAndKeepsTheChangesPend
     EXPECT_EQ(why.rfind("saving to " + (folder / "prefs.sqlite").string() + " failed: ", 0), 0u) << why;
     EXPECT_TRUE(Console::contains(why + "; the changes stay pending"));
     EXPECT_EQ(PlayerPrefs::GetInt("pending"), 4);
+
+    // Refused again and again, the console hears of it once; the reason given to the callers
+    // counts the refusals.
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::lastSaveError(), why + "; 3 saves refused in a row");
+    size_t printed = 0;
+    for (const auto& e : Console::captured()) {
+        printed += e.text.find("key-value store:") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(printed, 1u);
 }
 
 } // namespace

@@ -158,7 +158,18 @@ void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* li
     if (!m_isinit) {
         m_isinit = true;
         canClose = false;
-        if (engine::Transform* btn = gameObject()->transform()->Find("node/surebtn")) {
+        engine::Transform* root = gameObject()->transform();
+        auto label = [root](std::string_view path) -> engine::ui::UILabel* {
+            engine::Transform* c = root->Find(path);
+            return c ? c->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
+        };
+        if (auto* lb = label("node/rewardstrLb")) {
+            lb->setText(UIUtils::lanStr("Common_TITLE_Reward_Str"));
+        }
+        if (auto* lb = label("node/surebtn/btnLb")) {
+            lb->setText(UIUtils::lanStr("Common_notice_text_0001"));
+        }
+        if (engine::Transform* btn = root->Find("node/surebtn")) {
             btn->gameObject()->SetActive(false);
             engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
                 if (Global::get<PopWindowManager>()) {
@@ -199,7 +210,7 @@ void BoxSuccessWnd::initTypeTip(engine::GameObject* likeBtn) {
         }
         if (m_evaluateTip) {
             ChatHooks::call("like button", &ChatServices::setEvaluateData, m_evaluateTip.get(), role.roleid, 1, 0,
-                            false);
+                            false, true);
         }
         if (tipLb) {
             tipLb->setColor(ColorDefine::WHITE);

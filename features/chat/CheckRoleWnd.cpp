@@ -204,14 +204,15 @@ void CheckRoleWnd::setEvaluate(GameObject* widget, int32_t type, int32_t count, 
     if (!widget) {
         return;
     }
-    // The like and dislike widgets show their counts; their taps belong to the friend feature.
+    // The like and dislike widgets always show their counts (none too); their taps belong to the
+    // evaluation feature, and only where the profile lets them react.
     setText(widget, "numLb", std::to_string(count));
     std::vector<eui::BoxCollider*> colliders;
     widget->GetComponentsInChildren(colliders, true);
     for (eui::BoxCollider* c : colliders) {
         c->setEnabled(reacts);
     }
-    ChatHooks::call("evaluate widget", &ChatServices::setEvaluateData, widget, roleId(), type, count, reacts);
+    ChatHooks::call("evaluate widget", &ChatServices::setEvaluateData, widget, roleId(), type, count, true, reacts);
 }
 
 void CheckRoleWnd::initWnd() {

@@ -21,6 +21,7 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemServices.h"
 #include "features/login/LoadingManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/TipSources.h"
@@ -277,29 +278,19 @@ void DunGeonManager::onGoToDunGeon() {
 }
 
 void DunGeonManager::JoinDunGeonScene() {
-    Global::use<PopWindowManager>().hideAll();
-    if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->closeMainWnd();
-    }
-    Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{SCENE_ID});
     auto self = weakSelf(this);
-    Global::use<SceneManager>().showScene(
-        SCENE_ID,
-        [self](bool loaded) {
-            if (self) {
-                self->onSceneLoaded(loaded);
-            }
-        },
-        // The bar stops short of the end while the scene still loads.
-        [](int32_t p) { Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99)); });
+    SceneEntry entry;
+    entry.what = "dungeon";
+    entry.sceneId = SCENE_ID;
+    entry.loaded = [self] {
+        if (self) {
+            self->onSceneLoaded();
+        }
+    };
+    enterScene(std::move(entry));
 }
 
-void DunGeonManager::onSceneLoaded(bool loaded) {
-    if (!loaded) {
-        LoggerHelper::ErrorF("dungeon: scene {} did not load; the dungeon is not entered", SCENE_ID);
-        Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
-        return;
-    }
+void DunGeonManager::onSceneLoaded() {
     p_isInDunGeon = true;
     if (p_ischangeday) {
         p_ischangeday = false;

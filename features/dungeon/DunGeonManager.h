@@ -161,7 +161,7 @@ public:
     bool p_ischangeday = false;
 
 private:
-    void onSceneLoaded(bool loaded);
+    void onSceneLoaded();
     void showDayChangeTip(std::function<void()> then);
 
     DunGeonPacket m_packet;

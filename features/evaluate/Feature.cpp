@@ -14,13 +14,13 @@ void registerFeature(FeatureSetup& setup) {
     // The thumb button of the windows that show another player: the widget gets its button.
     setup.provides([] {
         ChatHooks::get().setEvaluateData = [](engine::GameObject* widget, int64_t roleId, int32_t type, int32_t count,
-                                              bool flag) {
+                                              bool showCount, bool takesTaps) {
             if (!widget) {
                 return;
             }
-            // A host that shows a count keeps it shown; one that gives no count shows it only on
-            // its word.
-            widget->GetOrAddComponent<BaseEvaluateTip>()->setEvaluateData(roleId, type, count, flag || count != 0);
+            auto* tip = widget->GetOrAddComponent<BaseEvaluateTip>();
+            tip->setCanClick(takesTaps);
+            tip->setEvaluateData(roleId, type, count, showCount);
         };
     });
 }

@@ -89,7 +89,7 @@ public:
     void onClicksearchbtn();
     void onSearchGuild(const std::vector<qz_net::gbase_info>& guilds);
     void onAppliedChange(int64_t guildId);
-    // The typed text as it is sent: markup stripped, Arabic shaped; empty when nothing is left.
+    // The typed text as it is sent: markup stripped, Arabic as typed; empty when nothing is left.
     static std::string searchText(const std::string& typed);
 
     bool isInit() const { return m_isinit; }
@@ -170,7 +170,7 @@ public:
     void initPanel() override;
     void OnChooseFlag(int32_t badgeId) { m_picker.select(badgeId); }
     void onClickCreateBtn();
-    // The typed name as it is sent: markup stripped, Arabic shaped; empty when nothing is left.
+    // The typed name as it is sent: markup stripped, Arabic as typed; empty when nothing is left.
     std::string typedName() const;
 
     engine::Ref<engine::GameObject> p_flagCellGo;

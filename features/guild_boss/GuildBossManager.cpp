@@ -20,7 +20,7 @@
 #include "features/guild_boss/GuildBossTouch.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
 #include "features/login/LoadingManager.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/world_map/HeadManager.h"
@@ -385,46 +385,35 @@ void GuildBossManager::onShowBossReward(const qz_net::guild_boss_battle_rewards_
 void GuildBossManager::JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c& msg, std::function<void()> callback) {
     m_data.takeMapData(msg, TimeUtils::GetTime());
     p_isLoading = true;
-    Global::use<PopWindowManager>().hideAll();
-    if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->closeMainWnd();
-    }
-    if (hasLoading()) {
-        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{BOSS_SCENE});
-    }
     auto self = weakSelf(this);
-    Global::use<SceneManager>().showScene(
-        BOSS_SCENE,
-        [self, callback = std::move(callback)](bool loaded) {
-            if (!self) {
-                return;
-            }
-            if (!loaded) {
-                LoggerHelper::ErrorF("guild boss: scene {} did not load; the bosses are not shown", BOSS_SCENE);
-                self->p_isLoading = false;
-                if (hasLoading()) {
-                    Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
-                }
-                return;
-            }
-            // Its completed open sets the scene up.
-            Global::use<PopWindowManager>().open(W::GUILDBOSS_UIWND_NAME, {});
-            if (callback) {
-                callback();
-            }
-            if (auto held = std::move(self->m_bossrewards)) {
-                self->m_bossrewards.reset();
-                self->onShowBossReward(*held);
-            }
-            if (Global::get<WorldManager>()) {
-                Global::get<WorldManager>()->callSceneChangedFunc();
-            }
-        },
-        [](int32_t p) {
-            if (hasLoading()) {
-                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99));
-            }
-        });
+    SceneEntry entry;
+    entry.what = "guild boss";
+    entry.sceneId = BOSS_SCENE;
+    // The boss button lies in the guild's activity window, which the guild window opened.
+    entry.backWindows = {std::string(W::GUILD_WND_NAME), std::string(W::GUILD_ACTIVITY_WND_NAME)};
+    entry.loaded = [self, callback = std::move(callback)] {
+        if (!self) {
+            return;
+        }
+        // Its completed open sets the scene up.
+        Global::use<PopWindowManager>().open(W::GUILDBOSS_UIWND_NAME, {});
+        if (callback) {
+            callback();
+        }
+        if (auto held = std::move(self->m_bossrewards)) {
+            self->m_bossrewards.reset();
+            self->onShowBossReward(*held);
+        }
+        if (Global::get<WorldManager>()) {
+            Global::get<WorldManager>()->callSceneChangedFunc();
+        }
+    };
+    entry.refused = [self] {
+        if (self) {
+            self->p_isLoading = false;
+        }
+    };
+    enterScene(std::move(entry));
 }
 
 void GuildBossManager::leaveGuildBossScene(bool isActive) {

@@ -13,9 +13,6 @@ public:
     void onClickCollider(engine::GameObject* go) override;
     void onMoveUpCollider(engine::GameObject* go) override;
     void onTouchCollider(engine::ui::BoxCollider* co) override;
-
-protected:
-    std::string_view sceneName() const override { return "guild boss"; }
 };
 
 } // namespace kt

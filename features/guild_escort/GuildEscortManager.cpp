@@ -17,7 +17,7 @@
 #include "features/guild_escort/GuildEscortTouch.h"
 #include "features/guild_escort/GuildEscortWnds.h"
 #include "features/login/LoadingManager.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/SceneCameraFocus.h"
 #include "net/NetMsgDispatch.h"
@@ -26,7 +26,6 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
-#include "world/scene/SceneManager.h"
 
 #include <algorithm>
 
@@ -524,31 +523,25 @@ void GuildEscortManager::startGuildEscort(const qz_net::g_cargo_return_map_info_
     m_data.takeMap(msg, TimeUtils::GetTime());
     m_data.rebuildCars(msg.cargos, false, TimeUtils::GetTimeStampMS64(true));
     p_isLoading = true;
-    if (hasLoading()) {
-        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{ESCORT_SCENE});
-    }
-    if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->closeMainWnd();
-    }
-    Global::use<PopWindowManager>().hideAll();
     auto self = weakSelf(this);
-    Global::use<SceneManager>().showScene(
-        ESCORT_SCENE,
-        [self](bool loaded) {
-            if (!self) {
-                return;
-            }
-            if (!loaded) {
-                LoggerHelper::ErrorF("escort: scene {} did not load; the vans stand on nothing", ESCORT_SCENE);
-            }
+    SceneEntry entry;
+    entry.what = "escort";
+    entry.sceneId = ESCORT_SCENE;
+    // The escort button lies in the guild's activity window, which the guild window opened.
+    entry.backWindows = {std::string(W::GUILD_WND_NAME), std::string(W::GUILD_ACTIVITY_WND_NAME)};
+    entry.loaded = [self] {
+        if (self) {
             // Its completed open sets the scene up.
             Global::use<PopWindowManager>().open(W::GUILDESCORT_WND_NAME, {});
-        },
-        [](int32_t p) {
-            if (hasLoading()) {
-                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99));
-            }
-        });
+        }
+    };
+    entry.refused = [self] {
+        if (self) {
+            self->p_isLoading = false;
+            self->m_data.clearAllCar();
+        }
+    };
+    enterScene(std::move(entry));
 }
 
 void GuildEscortManager::onOpenEscortWndFin() {

@@ -10,9 +10,6 @@ public:
     std::string_view typeName() const override { return "GuildEscortTouch"; }
 
     void onClickCollider(engine::GameObject* go) override;
-
-protected:
-    std::string_view sceneName() const override { return "escort"; }
 };
 
 } // namespace kt

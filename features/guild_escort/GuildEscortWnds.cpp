@@ -143,7 +143,7 @@ void GuildEscortResultWnd::initWnd() {
                 }
                 if (m_like) {
                     ChatHooks::call("the like button", &ChatServices::setEvaluateData, m_like.get(), partner.roleid, 1,
-                                    0, false);
+                                    0, false, true);
                 }
             } else {
                 text("GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TIP_STR", {name});

@@ -13,6 +13,7 @@
 #include "net/SendRequest.h"
 #include "tables/city_building.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -133,7 +134,7 @@ void GuildHelpManager::recv_guild_queue_help_update_s2c(const qz_net::guild_queu
 }
 
 void GuildHelpManager::recv_guild_queue_help_be_s2c(const qz_net::guild_queue_help_be_s2c& msg) {
-    systemTip("GUILD_HELP_HELP_BE_SOMEONE_STR", {msg.other_rolename});
+    systemTip("GUILD_HELP_HELP_BE_SOMEONE_STR", {PlayerText::literal(msg.other_rolename)});
 }
 
 void GuildHelpManager::recv_guild_queue_help_clear_other_s2c(const qz_net::guild_queue_help_clear_other_s2c&) {

@@ -8,6 +8,7 @@
 #include "defs/GuildDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/OutPostDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -19,7 +20,7 @@
 #include "features/guild_war/GuildCheckTeamWnd.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/login/LoadingManager.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldCityBuilding.h"
@@ -540,35 +541,26 @@ void GuildBattleManager::JoinGuildBattleScene(bool needupdate, int32_t focusId, 
         send_guild_war_query_map_c2s();
         return;
     }
-    if (!Global::get<SceneManager>()) {
-        LoggerHelper::Error("guild war: no scene manager; the war map is not entered");
-        return;
-    }
-    if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().hideAll();
-    }
-    if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->closeMainWnd();
-    }
-    if (Global::get<LoadingManager>()) {
-        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{WAR_MAP_SCENE});
-    }
-    if (needupdate) {
-        send_guild_war_refresh_map_c2s();
-    }
     auto self = engine::weakSelf(this);
-    Global::use<SceneManager>().showScene(
-        WAR_MAP_SCENE,
-        [self, focusId, endcall = std::move(endcall)](bool) {
+    SceneEntry entry;
+    entry.what = "guild war";
+    entry.sceneId = WAR_MAP_SCENE;
+    // The war button lies in the guild window.
+    entry.backWindows = {std::string(WndNameDefine::GUILD_WND_NAME)};
+    entry.loaded = [self, focusId, endcall = std::move(endcall)] {
+        if (self) {
+            self->onWarMapLoaded(focusId, endcall);
+        }
+    };
+    if (needupdate) {
+        // Sent once the windows are closed and the overlay is up, before the load starts.
+        entry.started = [self] {
             if (self) {
-                self->onWarMapLoaded(focusId, endcall);
+                self->send_guild_war_refresh_map_c2s();
             }
-        },
-        [](int32_t p) {
-            if (Global::get<LoadingManager>()) {
-                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99));
-            }
-        });
+        };
+    }
+    enterScene(std::move(entry));
 }
 
 void GuildBattleManager::onWarMapLoaded(int32_t focusId, const std::function<void()>& endcall) {

@@ -12,7 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/login/LoadingManager.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
@@ -20,7 +20,6 @@
 #include "tables/servant_hero.h"
 #include "ui/battle/BattleFly.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/effect/BaseEffect.h"
 #include "world/effect/EffectManager.h"
@@ -394,40 +393,21 @@ float GuildBattleShowHandle::durationOf(int32_t statu) {
 }
 
 void GuildBattleShowHandle::joinScene(std::function<void()> endcall) {
-    if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().hideAll();
-    }
-    if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->closeMainWnd();
-    }
-    if (Global::get<LoadingManager>()) {
-        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{SCENE_ID});
-    }
-    if (!Global::get<SceneManager>()) {
-        LoggerHelper::Error("guild war show: no scene manager; the show scene is not entered");
-        return;
-    }
-    Global::use<SceneManager>().showScene(
-        SCENE_ID,
-        [endcall = std::move(endcall)](bool loaded) {
-            if (Global::get<LoadingManager>()) {
-                Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
-            }
-            if (!loaded) {
-                LoggerHelper::ErrorF("guild war show: scene {} did not load", SCENE_ID);
-            }
-            if (endcall) {
-                endcall();
-            }
-            if (Global::get<WorldManager>()) {
-                Global::get<WorldManager>()->callSceneChangedFunc();
-            }
-        },
-        [](int32_t p) {
-            if (Global::get<LoadingManager>()) {
-                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99));
-            }
-        });
+    SceneEntry entry;
+    entry.what = "guild war show";
+    entry.sceneId = SCENE_ID;
+    entry.loaded = [endcall = std::move(endcall)] {
+        if (Global::get<LoadingManager>()) {
+            Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
+        }
+        if (endcall) {
+            endcall();
+        }
+        if (Global::get<WorldManager>()) {
+            Global::get<WorldManager>()->callSceneChangedFunc();
+        }
+    };
+    enterScene(std::move(entry));
 }
 
 void GuildBattleShowHandle::leaveScene(int32_t groupbattletype, bool isActive) {

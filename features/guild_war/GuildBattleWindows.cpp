@@ -81,16 +81,7 @@ std::optional<int32_t> GuildBattleTouch::pointIdOf(std::string_view name) {
 
 void GuildBattleTouch::initDrag() {
     BaseMapDrag::initDrag();
-    engine::GameObject* root = GuildBattleShowHandle::sceneRoot();
-    engine::GameObject* lb = root ? root->findChildExact("colliderLeftBottom") : nullptr;
-    engine::GameObject* ru = root ? root->findChildExact("colliderRightUp") : nullptr;
-    if (!lb || !ru) {
-        lb = engine::GameObject::Find("colliderLeftBottom");
-        ru = engine::GameObject::Find("colliderRightUp");
-    }
-    if (!restrictToCorners(lb, ru)) {
-        LoggerHelper::Warning("guild war touch: the map has no corner objects; the camera pans without bounds");
-    }
+    restrictToMapCorners(CornerNames::Plain);
     p_multiTouch = true;
     setDragRate(DRAG_RATE);
 }

@@ -17,8 +17,7 @@ namespace kt::features::hero_window {
 namespace {
 
 // The tutorial presses a hero cell's go button in the open hero window; the advance button judges
-// the scene the player is in; a hero window name without a window class of its own (one of a
-// feature not built yet) opens the plain hero window.
+// the scene the player is in; a hero window name without a window class of its own is refused.
 void installHeroWindowHooks() {
     GuideHooks::get().onChooseHeroGoBtn = [](int32_t index) {
         auto* wnd =
@@ -30,9 +29,7 @@ void installHeroWindowHooks() {
     Services<RoleAdvanceServices>::get().currentSceneId = [] {
         return Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0;
     };
-    Services<RoleWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> RoleWindow* {
-        return go.AddComponent<RoleWindow>();
-    };
+    Services<RoleWindowFactories>::get().make = &refuseRoleWindow;
 }
 
 } // namespace
@@ -52,10 +49,10 @@ void installGuideTargets() {
                                  guide_targets::inWindow<RoleWnd>(W::ROLE_WND_NAME, [](RoleWnd& w, int32_t index) {
                                      return w.getHeroGoBtnWidget(index);
                                  }));
-    targets += GuideTargets::add(Area::HERO_EXP_RUSH_ITEM, guide_targets::inWindow<HeroExpItemWnd>(
-                                                               W::HERO_EXP_ITEM_WND_NAME, [](HeroExpItemWnd& w, int32_t index) {
-                                                                   return w.getGuideWidget(index);
-                                                               }));
+    targets += GuideTargets::add(
+        Area::HERO_EXP_RUSH_ITEM,
+        guide_targets::inWindow<HeroExpItemWnd>(
+            W::HERO_EXP_ITEM_WND_NAME, [](HeroExpItemWnd& w, int32_t index) { return w.getGuideWidget(index); }));
 }
 
 void registerFeature(FeatureSetup& setup) {

@@ -155,6 +155,11 @@ const HeroWindowView* heroViewOf(const engine::Ref<RoleWindow>& wnd) {
 
 } // namespace
 
+RoleWindow* refuseRoleWindow(std::string_view wndName, engine::GameObject& /*layout*/) {
+    LoggerHelper::ErrorF("hero window {}: no window class is installed for it; it does not open", wndName);
+    return nullptr;
+}
+
 void registerRoleWindows() {
     PopWindowManager& pw = Global::use<PopWindowManager>();
     for (const Entry& e : ENTRIES) {
@@ -166,8 +171,11 @@ void registerRoleWindows() {
             if (auto it = makers.byName.find(name); it != makers.byName.end() && it->second) {
                 wnd = it->second(go);
             } else if (makers.make) {
-                wnd = makers.make(name, go);
+                // None: the name is refused, and nothing opens.
+                return makers.make(name, go);
             }
+            // Without the hero window feature's set-up (a test of another feature) the base
+            // stands in.
             return wnd ? wnd : go.AddComponent<RoleWindow>();
         };
         calls.opened = [name, read = e.read](RoleWindow& wnd, const std::vector<engine::GameObject*>& objs,

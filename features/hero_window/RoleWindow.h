@@ -1,8 +1,8 @@
 #pragma once
 // The base of the windows the hero window's coordinator opens, their typed open data, and the
 // interfaces through which the coordinator hands each its data and passes it the notices for it.
-// Each window class installs its maker under its name at set-up (`RoleWindowFactories`); until
-// one does, the base stands in and shows nothing.
+// Each window class installs its maker under its name at set-up (`RoleWindowFactories`); a name
+// without one is refused (logged) and does not open.
 #include "core/Services.h"
 #include "defs/RoleDefine.h"
 #include "engine/Ref.h"
@@ -137,10 +137,15 @@ public:
     virtual void setRushResult(const std::shared_ptr<const qz_net::exp_rush_result_s2c>& result) = 0;
 };
 
+// `make` answers any name `byName` does not hold: the hero window feature refuses it
+// (`refuseRoleWindow`), a test may stand a window of its own in.
 struct RoleWindowFactories {
     using Maker = std::function<RoleWindow*(engine::GameObject& go)>;
     std::map<std::string, Maker, std::less<>> byName;
     Hook<RoleWindow*(std::string_view wndName, engine::GameObject& go)> make;
 };
+
+// A name no window class is installed for: logged, and no window, so nothing opens.
+RoleWindow* refuseRoleWindow(std::string_view wndName, engine::GameObject& layout);
 
 } // namespace kt

@@ -91,7 +91,7 @@ void HeroInfoData::setHeroName(BaseData& record) {
 
 bool HeroInfoData::addRecord(const BaseDataPtr& record, int64_t id, const char* what) {
     if (m_assistants.contains(id)) {
-        LoggerHelper::ErrorF("{}: hero {} is already in the roster; the rest of the message is dropped", what, id);
+        LoggerHelper::ErrorF("{}: hero {} is already in the roster; the record that came again is dropped", what, id);
         return false;
     }
     m_assistants.put(id, record);
@@ -103,7 +103,7 @@ void HeroInfoData::initAssistantData(const std::vector<qz_net::ho>& heros) {
     for (const qz_net::ho& h : heros) {
         BaseDataPtr record = makeRecord(h);
         if (!addRecord(record, h.objectid, "hero_init_s2c")) {
-            return;
+            continue;
         }
         if (isLordRecord(*record)) {
             record->init(A::ATTR_NAME, Global::use<MainCharManager>().getAttrValue(A::ATTR_NAME));
@@ -119,9 +119,7 @@ void HeroInfoData::addAssistantData(const std::vector<qz_net::ho>& heros) {
     for (const qz_net::ho& h : heros) {
         BaseDataPtr record = makeRecord(h);
         setHeroName(*record);
-        if (!addRecord(record, h.objectid, "hero_add_s2c")) {
-            return;
-        }
+        addRecord(record, h.objectid, "hero_add_s2c");
     }
 }
 

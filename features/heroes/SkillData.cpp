@@ -1,7 +1,6 @@
 #include "features/heroes/SkillData.h"
 
 #include "battle/core/BattleEffectList.h"
-#include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleTables.h"
 #include "core/log/LoggerHelper.h"
 #include "tables/creature_skill.h"
@@ -10,42 +9,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <charconv>
 
 namespace kt::skills {
 namespace {
-
-const Proto::skilladd_protoItem* additionRow(int32_t id) {
-    return Proto::skilladd_proto::Instance().Find(static_cast<int64_t>(id));
-}
-
-// The addition that replaces the skill: the highest non-zero replace index among the additions
-// naming the skill, the earlier one on a tie; the skill itself without one (or with a zero id).
-int32_t replacedSkillId(int32_t skillId, const std::vector<int32_t>& adds) {
-    const Proto::skilladd_protoItem* winner = nullptr;
-    for (int32_t id : adds) {
-        const auto* row = additionRow(id);
-        if (!row || row->replace_index == 0 || row->skillid != skillId) {
-            continue;
-        }
-        if (!winner || row->replace_index > winner->replace_index) {
-            winner = row;
-        }
-    }
-    return winner && winner->replace_skillid != 0 ? winner->replace_skillid : skillId;
-}
-
-// Merges an addition row's values into the effect's non-empty argument lists.
-void mergeAdditionValues(SkillEffectData& effect, const Proto::skilladd_protoItem& row) {
-    const Proto::TableList<int32_t>* adds[4] = {&row.effect_add1, &row.effect_add2, &row.effect_add3, &row.effect_add4};
-    for (int32_t n = 1; n <= 4; ++n) {
-        std::vector<int32_t>* args = effectArgs(effect, n);
-        if (!args->empty() && !adds[n - 1]->empty()) {
-            BattleEffectManager::effect_values_add(effect.type(n), *args, adds[n - 1]->vec());
-        }
-    }
-}
 
 std::string effectSlotText(const SkillEffectData& effect, const std::string& keyword, int32_t argIndex) {
     static const std::string kSlots[4] = {"xgcs1", "xgcs2", "xgcs3", "xgcs4"};
@@ -55,10 +22,6 @@ std::string effectSlotText(const SkillEffectData& effect, const std::string& key
         }
     }
     return {};
-}
-
-Status missingAddition(int32_t id) {
-    return fail(ErrorKind::Format, fmt::format("skilladd_proto: no row {}", id));
 }
 
 // A time in milliseconds as seconds: the single-precision quotient in its shortest form.
@@ -173,8 +136,7 @@ BaseSkillDataPtr BaseSkillData::createSkillData(int32_t skillId, const std::vect
 
 Status BeActiveSkillData::initDataByServer(int32_t skillId, const std::vector<int32_t>& skilladd) {
     m_skillId = skillId;
-    m_skilladdtion = skilladd;
-    return resetSkill();
+    return withTexts(kt::BeActiveSkillData::initDataByServer(BattleTables::fromLoaded(), skillId, skilladd));
 }
 
 Status BeActiveSkillData::addSkillAdd(int32_t /*skillId*/, int32_t skillAddId) {
@@ -186,51 +148,24 @@ Status BeActiveSkillData::addSkillAdd(int32_t /*skillId*/, int32_t skillAddId) {
 }
 
 Status BeActiveSkillData::resetSkill() {
-    const int32_t inForce = m_skilladdtion.empty() ? m_skillId : replaceSkill(m_skillId);
-    if (Status s = intProtoData(inForce); !s) {
-        return s;
-    }
-    Status s = addtionAttrbute();
+    return withTexts(kt::BeActiveSkillData::resetSkill(BattleTables::fromLoaded()));
+}
+
+Status BeActiveSkillData::withTexts(Status reload) {
+    Status texts = BaseSkillData::intProtoData(replaceSkill(m_skillId));
     resetSkillDesc();
-    return s;
+    return reload ? texts : reload;
 }
 
 int32_t BeActiveSkillData::replaceSkill(int32_t skillid) const {
-    return replacedSkillId(skillid, m_skilladdtion);
+    return kt::BeActiveSkillData::replaceSkill(BattleTables::fromLoaded(), skillid);
 }
 
 Status BeActiveSkillData::intProtoData(int32_t skillId) {
     if (Status s = BaseSkillData::intProtoData(skillId); !s) {
         return s;
     }
-    const BattleTables tables = BattleTables::fromLoaded();
-    // The effect is always the skill's own; a replacement changes only the texts and display.
-    const kt::BeActiveSkillData own = kt::BeActiveSkillData::initDataByServer(tables, m_skillId, {});
-    p_deactiveType = own.p_deactiveType;
-    p_skilleffectData = own.p_skilleffectData;
-    const kt::BeActiveSkillData shown =
-        skillId == m_skillId ? own : kt::BeActiveSkillData::initDataByServer(tables, skillId, {});
-    p_displayType = shown.p_displayType;
-    p_displayishowwithassistant = shown.p_displayishowwithassistant;
-    p_displayEffectId = shown.p_displayEffectId;
-    if (!Proto::passive_skill_proto::Instance().Find(static_cast<int64_t>(m_skillId))) {
-        LoggerHelper::ErrorF("passive_skill_proto: no row {}", m_skillId);
-    }
-    return {};
-}
-
-Status BeActiveSkillData::addtionAttrbute() {
-    for (int32_t id : m_skilladdtion) {
-        const auto* row = additionRow(id);
-        if (!row) {
-            return missingAddition(id);
-        }
-        if (row->skillid != m_skillId || p_skilleffectData.m_effectId == 0) {
-            continue;
-        }
-        mergeAdditionValues(p_skilleffectData, *row);
-    }
-    return {};
+    return kt::BeActiveSkillData::intProtoData(BattleTables::fromLoaded(), skillId);
 }
 
 void BeActiveSkillData::resetSkillDesc() {
@@ -251,8 +186,7 @@ std::string BeActiveSkillData::getEffectDescByType(int32_t type, const std::vect
 
 Status ActiveSkillData::initDataByServer(int32_t skillId, const std::vector<int32_t>& skilladd) {
     m_skillId = skillId;
-    m_skilladdtion = skilladd;
-    return resetSkill();
+    return withTexts(BattleActiveSkillData::initDataByServer(BattleTables::fromLoaded(), skillId, skilladd));
 }
 
 Status ActiveSkillData::addSkillAdd(int32_t /*skillId*/, int32_t skillAddId) {
@@ -264,68 +198,27 @@ Status ActiveSkillData::addSkillAdd(int32_t /*skillId*/, int32_t skillAddId) {
 }
 
 Status ActiveSkillData::resetSkill() {
-    const int32_t inForce = m_skilladdtion.empty() ? m_skillId : replaceSkill();
-    if (Status s = intProtoData(inForce); !s) {
-        return s;
-    }
-    if (Status s = addtionAttrbute(); !s) {
-        return s;
+    return withTexts(BattleActiveSkillData::resetSkill(BattleTables::fromLoaded()));
+}
+
+Status ActiveSkillData::withTexts(Status reload) {
+    Status texts = BaseSkillData::intProtoData(replaceSkill());
+    if (!reload || !texts) {
+        return reload ? texts : reload;
     }
     resetSkillDesc();
     return {};
 }
 
 int32_t ActiveSkillData::replaceSkill() const {
-    return replacedSkillId(m_skillId, m_skilladdtion);
+    return BattleActiveSkillData::replaceSkill(BattleTables::fromLoaded());
 }
 
 Status ActiveSkillData::intProtoData(int32_t skillId) {
     if (Status s = BaseSkillData::intProtoData(skillId); !s) {
         return s;
     }
-    const auto* row = Proto::active_skill_proto::Instance().Find(static_cast<int64_t>(skillId));
-    if (!row) {
-        return fail(ErrorKind::Format, fmt::format("active_skill_proto: no row {}", skillId));
-    }
-    // The battle's record copies the row; the buff stays unless the row names one.
-    SkillBuffData buff = std::move(m_skillbuffData);
-    static_cast<BattleActiveSkillData&>(*this) = BattleActiveSkillData(skillId, m_skilladdtion, row);
-    m_trigger_rate = row->trigger_rate;
-    if (m_buffid != 0) {
-        m_skillbuffData = SkillBuffData::initSkillBuffData(BattleTables::fromLoaded(), m_buffid);
-    } else {
-        m_skillbuffData = std::move(buff);
-    }
-    return {};
-}
-
-Status ActiveSkillData::addtionAttrbute() {
-    using N = BattleNumbers;
-    for (int32_t id : m_skilladdtion) {
-        const auto* row = additionRow(id);
-        if (!row) {
-            return missingAddition(id);
-        }
-        if (row->skillid != m_skillId) {
-            continue;
-        }
-        m_trigger_rate = N::wrapAdd(m_trigger_rate, row->trigger_add);
-        m_base_damage = N::wrapAdd(m_base_damage, row->basedamage_add);
-        m_damage_rate = N::wrapAdd(m_damage_rate, row->damagerate_add);
-        m_buff_rate = N::wrapAdd(m_buff_rate, row->buffrate_add);
-        if (m_buffid == 0) {
-            continue;
-        }
-        SkillBuffData& buff = m_skillbuffData;
-        buff.m_duration_time = N::wrapAdd(buff.m_duration_time, row->buffdurationtime_add);
-        buff.m_duration_value = N::wrapAdd(buff.m_duration_value, row->buffdurationvalue_add);
-        buff.m_interval = std::max(0, N::wrapSub(buff.m_interval, row->buffinterval_dec));
-        if (buff.m_effectid == 0) {
-            continue;
-        }
-        mergeAdditionValues(buff.m_skilleffectData, *row);
-    }
-    return {};
+    return BattleActiveSkillData::intProtoData(BattleTables::fromLoaded(), skillId);
 }
 
 void ActiveSkillData::resetSkillDesc() {

@@ -1,14 +1,12 @@
 #pragma once
 // The skill records the hero windows show and the skill manager keeps: a skill's texts, icon and
-// release type from its skill row; a passive skill's effect record and display; an active skill's
-// row of numbers with its buff. Skill additions a hero bought may replace the skill shown, and
-// merge their values into the effect arguments by the battle's own rules for each effect type
-// (`BattleEffectManager::effect_values_add`); the description tags are filled with the battle's
-// effect texts. The effect and buff records are the battle's own (`SkillEffectData`,
-// `SkillBuffData`).
+// release type from its skill row over the battle's own model of the skill (`BattleActiveSkillData`,
+// `kt::BeActiveSkillData`), so that a hero's skill additions read here exactly as they fight: the
+// replacement, the raised numbers and the effect arguments merged by the battle's rules. The
+// description tags are filled with the battle's effect texts.
 //
-// These records live in `kt::skills`: the battle's lighter records of the same kinds take the
-// plain names in `kt`.
+// These records live in `kt::skills`: the battle's records of the same kinds take the plain names
+// in `kt`.
 #include "battle/core/BattleDeActiveSkill.h"
 #include "battle/core/BattleSkillData.h"
 #include "engine/Expected.h"
@@ -18,10 +16,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Proto {
-struct skilladd_protoItem;
-}
 
 namespace kt::skills {
 
@@ -64,19 +58,22 @@ public:
     Status addSkillAdd(int32_t skillId, int32_t skillAddId);
     Status resetSkill();
     int32_t replaceSkill(int32_t skillid) const;
-    Status addtionAttrbute();
     void resetSkillDesc();
     std::string getDescStr(const std::string& tag) const;
     static std::string getEffectDescByType(int32_t type, const std::vector<int32_t>& args, int32_t argIndex);
+
+private:
+    // The texts of the skill in force and the description over a reload of the battle's part.
+    Status withTexts(Status reload);
 };
 
-// The active skill: the battle's record of the row's numbers and buff, with the texts and the
-// additions. The battle's use counts are not read here.
+// The active skill: the battle's record of the row's numbers and buff with the additions, and the
+// texts. The battle's use counts are not read here.
 class ActiveSkillData final : public BaseSkillData, public BattleActiveSkillData {
 public:
     using BaseSkillData::m_skillId;
 
-    ActiveSkillData() : BattleActiveSkillData(0, {}, nullptr) { m_skill_releasetype = 1; }
+    ActiveSkillData() { m_skill_releasetype = 1; }
 
     Status initDataByServer(int32_t skillId, const std::vector<int32_t>& skilladd) override;
     // Texts, then every column of the active row; a missing active row fails. The buff record is
@@ -85,7 +82,6 @@ public:
     Status addSkillAdd(int32_t skillId, int32_t skillAddId);
     Status resetSkill();
     int32_t replaceSkill() const;
-    Status addtionAttrbute();
     void resetSkillDesc();
     std::string getDescStr(const std::string& tag) const;
     // Another form's texts and row over the record; the additions and the description stay.
@@ -93,8 +89,10 @@ public:
     bool isHasEffect(int32_t effectType) const { return m_skillbuffData.m_skilleffectData.checkType(effectType); }
     std::string ToString() const;
 
-    int32_t m_trigger_rate = 0;
-    std::vector<int32_t> m_skilladdtion;
+private:
+    // The texts of the skill in force over a reload of the battle's part, and the description once
+    // the reload went through.
+    Status withTexts(Status reload);
 };
 
 // The skills of one hero: the main skill id and the records in the server's order (the first is

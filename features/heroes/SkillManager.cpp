@@ -137,8 +137,8 @@ void SkillManager::recv_skill_init_s2c(const qz_net::skill_init_s2c& msg) {
     m_allSkillData.clear();
     for (const qz_net::hero_skill& hs : msg.hero_skills) {
         if (m_allSkillData.contains(hs.heroid)) {
-            LoggerHelper::ErrorF("skill_init_s2c: hero {} comes twice; the rest of the message is dropped", hs.heroid);
-            return;
+            LoggerHelper::ErrorF("skill_init_s2c: hero {} comes twice; its first set is kept", hs.heroid);
+            continue;
         }
         m_allSkillData.put(hs.heroid, skills::SingleSkillData{hs.main_skillid, makeRecords(hs)});
     }

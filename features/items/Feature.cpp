@@ -94,8 +94,7 @@ void installBattleHooks() {
 }
 
 // The bag's red dot on the main screen, an inspected player's fight result in the battle flow and
-// the plain item window for a name without a window class of its
-// own (one of a feature not built yet).
+// the refusal of an item window name without a window class of its own.
 void installItemHooks() {
     auto& items = ItemHooks::get();
     items.updataTips = [](const std::string& name, bool isall) {
@@ -109,9 +108,7 @@ void installItemHooks() {
                                                              showNow);
         }
     };
-    Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
-        return go.AddComponent<ItemWindow>();
-    };
+    Services<ItemWindowFactories>::get().make = &refuseItemWindow;
 }
 
 // The floating texts name attribute changes, draw item icons and tell resources from items by the

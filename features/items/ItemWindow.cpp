@@ -129,6 +129,11 @@ const Entry ENTRIES[] = {
 
 } // namespace
 
+ItemWindow* refuseItemWindow(std::string_view wndName, engine::GameObject& /*layout*/) {
+    LoggerHelper::ErrorF("item window {}: no window class is installed for it; it does not open", wndName);
+    return nullptr;
+}
+
 void registerItemWindows() {
     PopWindowManager& pw = Global::use<PopWindowManager>();
     for (const Entry& e : ENTRIES) {
@@ -140,8 +145,11 @@ void registerItemWindows() {
             if (auto it = makers.byName.find(name); it != makers.byName.end() && it->second) {
                 wnd = it->second(go);
             } else if (makers.make) {
-                wnd = makers.make(name, go);
+                // None: the name is refused, and nothing opens.
+                return makers.make(name, go);
             }
+            // Without the item feature's set-up (a test of another feature) the base stands in
+            // and keeps what it was given.
             return wnd ? wnd : go.AddComponent<ItemWindow>();
         };
         // An open always builds a new window and replaces the stored one.

@@ -2,8 +2,8 @@
 // The base of the item windows the item manager owns: the arguments each window name takes,
 // converted once at opening; and the interfaces of the results the manager passes on to a window
 // while it is open. The concrete windows (bag, tips, sell, choose, ...) derive from it and take
-// the interface of their name; until a feature installs its window for a name, the base stands in
-// and keeps the arguments.
+// the interface of their name; a name no feature installs a window for is refused (logged) and does
+// not open.
 #include "features/items/ItemUtil.h"
 
 #include "core/Args.h"
@@ -69,13 +69,16 @@ public:
 };
 
 // The window component for an item window name: each window class installs its maker under its
-// name at set-up (`byName`); `make` answers any name not there (tests use it); the base stands in
-// otherwise.
+// name at set-up (`byName`); `make` answers any name not there: the item feature refuses it
+// (`refuseItemWindow`), a test may stand a window of its own in.
 struct ItemWindowFactories {
     using Maker = std::function<ItemWindow*(engine::GameObject& go)>;
     std::map<std::string, Maker, std::less<>> byName;
     Hook<ItemWindow*(std::string_view wndName, engine::GameObject& go)> make;
 };
+
+// A name no window class is installed for: logged, and no window, so nothing opens.
+ItemWindow* refuseItemWindow(std::string_view wndName, engine::GameObject& layout);
 
 // A boxed argument as a number (any integer width, a bool); the fallback, logged, otherwise.
 int32_t itemArgInt32(const Args& args, size_t i, int32_t fallback);

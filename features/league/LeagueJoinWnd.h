@@ -95,7 +95,8 @@ public:
     void onClickLanguageBtn();
     void onChooseLanguage(int32_t languageId);
     int32_t cost() const;
-    // The typed name as it is sent: markup codes stripped, Arabic shaped for display.
+    // The typed name as it is sent: markup codes stripped, Arabic as typed (shaping is for display
+    // only); empty when nothing is left.
     std::string typedName() const;
 
     engine::Ref<engine::GameObject> p_flagCellGo;

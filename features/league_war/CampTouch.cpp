@@ -5,9 +5,6 @@
 #include "core/util/TimeUtils.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/world_map/HeadManager.h"
-#include "tables/RowLookup.h"
-#include "tables/map_scene.h"
-#include "world/scene/SceneManager.h"
 
 #include <charconv>
 
@@ -34,22 +31,7 @@ void CampTouch::onInit() {
 
 void CampTouch::initDrag() {
     BaseMapDrag::initDrag();
-    std::string prefix;
-    if (Global::get<SceneManager>()) {
-        const int32_t sceneId = Global::use<SceneManager>().SceneId();
-        if (const auto* map =
-                Proto::findRow<Proto::map_proto>(int64_t{sceneId}, "the corners are looked up by the scene's name")) {
-            prefix = std::string(map->prefabName);
-        }
-        if (prefix.empty()) {
-            prefix = Global::use<SceneManager>().SceneName() + "Prefab";
-        }
-    }
-    engine::GameObject* lb = engine::GameObject::Find(prefix + "colliderLeftBottom");
-    engine::GameObject* ru = engine::GameObject::Find(prefix + "colliderRightUp");
-    if (!restrictToCorners(lb, ru)) {
-        LoggerHelper::WarningF("camp touch: no corner objects {}collider…; the camera pans without bounds", prefix);
-    }
+    restrictToMapCorners(CornerNames::AfterLayoutName);
     p_multiTouch = true;
 }
 

@@ -16,6 +16,7 @@
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "features/login/LoadingManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
 #include "features/world_map/HeadManager.h"
@@ -38,6 +39,7 @@
 #include <charconv>
 #include <climits>
 #include <limits>
+#include <utility>
 
 namespace kt {
 
@@ -352,6 +354,12 @@ void LeagueWarManager::recv_league_war_delete_applied_city_s2c(const qz_net::lea
 
 void LeagueWarManager::recv_league_war_map_s2c(const qz_net::league_war_map_s2c& msg) {
     m_data._initWarCitys(msg.citys);
+    // Entering asks for the map while there are no city records: an empty map is entered as it
+    // is, or it would ask for itself again without end.
+    if (msg.citys.empty()) {
+        LoggerHelper::Warning("league war: the map has no cities; it is entered without heads");
+        m_emptyMapAnswered = true;
+    }
     JoinLastCityCampScene(nullptr);
 }
 
@@ -679,6 +687,7 @@ void LeagueWarManager::updateTipVisible(TipType type) {
 // The war map.
 
 void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd) {
+    const bool emptyMapAnswered = std::exchange(m_emptyMapAnswered, false);
     if (getIsInLeagueWarScene()) {
         setFocusToPointId(focuscityId == -1 ? getSelfForceBigCity() : focuscityId, false);
         if (needopenwnd && m_data.getLeagueWarCityVoByCityId(focuscityId)) {
@@ -695,45 +704,24 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
         Global::use<CampManager>().send_force_query_rank_c2s();
         return;
     }
-    if (m_data.p_warcityDatas.empty()) {
+    if (m_data.p_warcityDatas.empty() && !emptyMapAnswered) {
         m_pendingEntry = PendingEntry{focuscityId, std::move(endcall), needopenwnd};
         m_packet.send_league_war_query_map_c2s();
         return;
     }
     m_pendingEntry.reset();
-    if (!Global::get<SceneManager>()) {
-        LoggerHelper::Error("league war: no scene manager; the war map is not entered");
-        return;
-    }
-    if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().hideAll();
-    }
-    if (Global::get<LoadingManager>()) {
-        Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{LEAGUE_WAR_SCENE_ID});
-    }
     auto self = engine::weakSelf(this);
-    Global::use<SceneManager>().showScene(
-        LEAGUE_WAR_SCENE_ID,
-        [self, focuscityId, endcall = std::move(endcall), needopenwnd](bool loaded) mutable {
-            if (!self || !LeagueWarManager::hasInstance()) {
-                return;
-            }
-            if (!loaded) {
-                LoggerHelper::ErrorF("league war: scene {} did not load; the war map is not shown",
-                                     LEAGUE_WAR_SCENE_ID);
-                if (Global::get<LoadingManager>()) {
-                    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
-                }
-                return;
-            }
+    SceneEntry entry;
+    entry.what = "league war";
+    entry.sceneId = LEAGUE_WAR_SCENE_ID;
+    // The war map's display is a mode of the main screen, switched once the map is shown.
+    entry.closeMainScreen = false;
+    entry.loaded = [self, focuscityId, endcall = std::move(endcall), needopenwnd] {
+        if (self && LeagueWarManager::hasInstance()) {
             Global::use<LeagueWarManager>().onCampSceneLoaded(focuscityId, endcall, needopenwnd);
-        },
-        // The bar stops short of full until the map is shown.
-        [](int32_t percent) {
-            if (Global::get<LoadingManager>()) {
-                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(percent * 0.99));
-            }
-        });
+        }
+    };
+    enterScene(std::move(entry));
 }
 
 void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd) {
@@ -794,49 +782,37 @@ void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::fu
     if (getIsInKingScene()) {
         return;
     }
-    if (!Global::get<SceneManager>()) {
-        LoggerHelper::Error("league war: no scene manager; the king scene is not entered");
-        return;
-    }
-    if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().hideAll();
-    }
-    if (Global::get<LoadingManager>()) {
-        Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{KING_SCENE_ID});
-    }
     auto god = std::make_shared<const qz_net::mainland_god_s2c>(gg);
-    Global::use<SceneManager>().showScene(
-        KING_SCENE_ID,
-        [god, endcall = std::move(endcall)](bool loaded) {
-            if (!LeagueWarManager::hasInstance()) {
-                return;
+    SceneEntry entry;
+    entry.what = "league war king";
+    entry.sceneId = KING_SCENE_ID;
+    // The king scene's display is a mode of the main screen, switched once the scene is shown.
+    entry.closeMainScreen = false;
+    // The scene manager's own overlay shows the progress.
+    entry.progressScale.reset();
+    entry.loaded = [god, endcall = std::move(endcall)] {
+        if (!LeagueWarManager::hasInstance()) {
+            return;
+        }
+        auto done = [god, endcall] {
+            if (endcall) {
+                endcall();
             }
-            auto done = [god, endcall] {
-                if (endcall) {
-                    endcall();
-                }
-                if (Global::get<LoadingManager>()) {
-                    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
-                }
-                if (Global::get<WorldManager>()) {
-                    Global::get<WorldManager>()->callSceneChangedFunc();
-                }
-                openWindow(N::KING_UI, Args{god});
-            };
-            if (!loaded) {
-                LoggerHelper::ErrorF("league war: scene {} did not load; the king scene is not shown", KING_SCENE_ID);
-                if (Global::get<LoadingManager>()) {
-                    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
-                }
-                return;
+            if (Global::get<LoadingManager>()) {
+                Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
             }
-            if (Global::get<UICenterManager>()) {
-                Global::get<UICenterManager>()->changeMainUI(7, done);
-            } else {
-                done();
+            if (Global::get<WorldManager>()) {
+                Global::get<WorldManager>()->callSceneChangedFunc();
             }
-        },
-        nullptr);
+            openWindow(N::KING_UI, Args{god});
+        };
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->changeMainUI(7, done);
+        } else {
+            done();
+        }
+    };
+    enterScene(std::move(entry));
 }
 
 void LeagueWarManager::leaveCampScene(bool backToCity) {

@@ -287,6 +287,8 @@ private:
         bool openWnd = false;
     };
     std::optional<PendingEntry> m_pendingEntry;
+    // The map reply came with no city: the entry it answers goes in without asking again.
+    bool m_emptyMapAnswered = false;
     std::string m_hintAttacker;
     std::string m_hintDefencer;
     engine::Connections m_tips;

@@ -49,7 +49,10 @@ using widget::keyText;
 // Data.
 
 bool LeagueWarTaskVo::getTaskIsComplete() const {
-    const auto* row = questRow(p_id);
+    // Asked in every sort and red-dot refresh: a missing row is logged the first time only.
+    const auto* row =
+        m_rowMissingLogged ? Proto::force_member_quest_proto::Instance().Find(int64_t{p_id}) : questRow(p_id);
+    m_rowMissingLogged = m_rowMissingLogged || !row;
     return row && p_cur_value >= row->target;
 }
 

@@ -24,6 +24,7 @@ class QVGridList;
 struct LeagueWarTaskVo {
     explicit LeagueWarTaskVo(const qz_net::f_quest& q) { updateQuest(q); }
     void updateQuest(const qz_net::f_quest& q) {
+        m_rowMissingLogged = m_rowMissingLogged && q.id == p_id;
         p_id = q.id;
         p_cur_value = q.cur_value;
         p_recved = q.recved;
@@ -35,6 +36,9 @@ struct LeagueWarTaskVo {
     int32_t p_id = 0;
     int32_t p_cur_value = 0;
     int32_t p_recved = 0;
+
+private:
+    mutable bool m_rowMissingLogged = false;
 };
 
 class LeagueWarTaskData {

@@ -360,13 +360,12 @@ void LoginManager::channelBookkeeping(AccountData& record, const std::string& ui
 }
 
 namespace {
-// The current account record. A channel whose adapter has an account that is not the current one
-// (it logged in by itself) gets its record made as a platform login makes it; with neither, a
-// logged refusal: the login needs an account.
-AccountData* currentRecord(const char* variant, bool channelAccount = true) {
+// The current account record. A channel account that is not the current one (the channel logged
+// in by itself) gets its record made as a platform login makes it; with neither, a logged refusal:
+// the login needs an account.
+AccountData* currentRecord(const char* variant, const std::optional<std::string>& account) {
     LoginData& ld = LoginData::Instance();
-    const auto& account = adapter().Account;
-    if (channelAccount && account && !account->empty() && ld.getCurAccount() != account) {
+    if (account && !account->empty() && ld.getCurAccount() != account) {
         if (!ld.findHistoryData(*account)) {
             AccountData record;
             record.account = *account;
@@ -386,8 +385,9 @@ AccountData* currentRecord(const char* variant, bool channelAccount = true) {
 }
 } // namespace
 
-std::optional<AccountData> LoginManager::channelLogin(const char* variant, bool backToScreen) {
-    AccountData* d = currentRecord(variant);
+std::optional<AccountData> LoginManager::channelLogin(const char* variant, bool backToScreen,
+                                                      const std::optional<std::string>& account) {
+    AccountData* d = currentRecord(variant, account);
     if (!d) {
         if (backToScreen) {
             openWnd(WndNameDefine::LOGINBG);
@@ -400,14 +400,14 @@ std::optional<AccountData> LoginManager::channelLogin(const char* variant, bool 
 }
 
 void LoginManager::googleplay_login() {
-    if (auto r = channelLogin("googleplay_login", true)) {
+    if (auto r = channelLogin("googleplay_login", true, adapter().Account)) {
         const std::string time = std::to_string(r->lasttime);
         startLogin(r->uid, time, loginSign(r->uid, time), login::isDebug() ? default_serber_id : r->last_serverid);
     }
 }
 
 void LoginManager::test_login() {
-    if (auto r = channelLogin("test_login", true)) {
+    if (auto r = channelLogin("test_login", true, adapter().Account)) {
         const std::string time = std::to_string(r->lasttime);
         startLogin(r->uid, time, loginSign(r->uid, time), default_serber_id);
     }
@@ -418,7 +418,7 @@ void LoginManager::thirdPartyPf_Login() {
     if (!pfm) {
         return;
     }
-    if (auto r = channelLogin("thirdPartyPf_Login", false)) {
+    if (auto r = channelLogin("thirdPartyPf_Login", false, adapter().Account)) {
         startLogin(r->uid, pfm->LoginTime(), pfm->LoginSign(), login::isDebug() ? default_serber_id : r->last_serverid);
     }
 }
@@ -433,13 +433,14 @@ void LoginManager::yyb_login() {
         }
         return;
     }
-    if (auto r = channelLogin("yyb_login", false)) {
+    // The store's SDK user is the channel account: the store edition's adapter has none of its own.
+    if (auto r = channelLogin("yyb_login", false, yyb->Account())) {
         startLogin(r->uid, yyb->LoginTime(), yyb->LoginSign(), login::isDebug() ? default_serber_id : r->last_serverid);
     }
 }
 
 void LoginManager::tormel_login(KetravoBehaviour* behaviour) {
-    AccountData* d = currentRecord("tormel_login", false);
+    AccountData* d = currentRecord("tormel_login", std::nullopt);
     // A remembered account whose password was dropped is asked for it rather than refused.
     if (!d || d->password.empty()) {
         openWnd(WndNameDefine::LOGINRegist);

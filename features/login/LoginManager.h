@@ -153,9 +153,10 @@ private:
     void stop(const std::string& what);
     void delayCall(float seconds, std::function<void()> fn);
     void channelBookkeeping(AccountData& record, const std::string& uid);
-    // The current record after the channel-account bookkeeping; none (and, when asked, the login
-    // screen) without one.
-    std::optional<AccountData> channelLogin(const char* variant, bool backToScreen);
+    // The current record (made for the channel account when it has none) after the channel-account
+    // bookkeeping; none (and, when asked, the login screen) without one.
+    std::optional<AccountData> channelLogin(const char* variant, bool backToScreen,
+                                            const std::optional<std::string>& account);
     void startAdapterLogin(std::function<void()> onSuccess, std::function<void()> onFail);
     void probeAll(const std::shared_ptr<std::function<void(bool)>>& callback);
 

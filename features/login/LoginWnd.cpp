@@ -56,7 +56,8 @@ constexpr widget::KeyText LOGIN_WND_TEXTS[] = {
 };
 
 // The name of the current language as the language table gives it, shaped for right-to-left
-// display in Arabic; none when the table has no row for it.
+// display in Arabic (its digits in the Arabic-Indic forms, as the language list shows it); none
+// when the table has no row for it.
 std::optional<std::string> currentLanguageName() {
     const auto lan = static_cast<int32_t>(GameLanguageManager::Instance().Lan());
     const auto* row = Proto::findRow<Proto::mutil_language_setting>(static_cast<int64_t>(lan),
@@ -64,7 +65,8 @@ std::optional<std::string> currentLanguageName() {
     if (!row) {
         return std::nullopt;
     }
-    return lan == static_cast<int32_t>(ELanguage::AR) ? ArabicSupport::shape(row->name) : std::string(row->name);
+    return lan == static_cast<int32_t>(ELanguage::AR) ? ArabicSupport::shape(row->name, false, true)
+                                                      : std::string(row->name);
 }
 
 } // namespace

@@ -63,6 +63,8 @@ void MutilBattleLoadingWnd::build() {
 }
 
 void MutilBattleLoadingWnd::showSlotPercent(size_t i, int32_t percent) {
+    // A server's value outside 0-100 would overfill the bar and read as "255%".
+    percent = std::clamp(percent, 0, 100);
     if (m_bars[i]) {
         m_bars[i]->setValue(static_cast<float>(percent) / 100.0f);
     }

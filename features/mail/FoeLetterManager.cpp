@@ -262,7 +262,7 @@ void FoeLetterWnd::showLetter() {
     // The attacker's dislike thumb, without its count.
     if (m_thumb) {
         ChatHooks::call("like and dislike", &ChatServices::setEvaluateData, m_thumb.get(), m_foevo.p_foe.roleid, 2, 0,
-                        false);
+                        false, true);
     }
 }
 

@@ -424,6 +424,36 @@ void MainUIWnd::bindButtons() {
                   [] { MainUIHooks::call("league war letters", &MainUIServices::send_force_letter_check_c2s); });
 }
 
+void MainUIWnd::onClickChat(GameObject*) {
+    hud::openWnd("ChatWnd");
+}
+
+void MainUIWnd::onGoField(GameObject*) {
+    MainUIHooks::call("world map", &MainUIServices::openWorldscene);
+}
+
+void MainUIWnd::onPromote(GameObject*) {
+    hud::openWnd("PromoteWnd");
+}
+
+void MainUIWnd::onExChange(GameObject*) {
+    hud::openWnd("ExchangeWnd");
+}
+
+void MainUIWnd::onClickActivity(GameObject*) {
+    hud::openWnd("ActivityWanderFulWnd");
+}
+
+void MainUIWnd::onClickFirstCharge(GameObject*) {
+    hud::openWnd("NewLimitChargeWnd");
+}
+
+void MainUIWnd::onExitGame(GameObject*) {
+    Global::use<DialogManager>().showDialog(
+        hud::lan("Common_notice_text_0005"),
+        [](MessageResult) { MainUIHooks::call("exit", &MainUIServices::exitGame, true); }, nullptr);
+}
+
 void MainUIWnd::initFixLb() {
     auto label = [this](const ButtonDef& d) {
         if (d.label) {

@@ -114,6 +114,16 @@ public:
     void onCameraPull(bool pulled);
     void cameraReturn();
 
+    // --- Handlers a layout may bind to a button of its own (the tapped object is not read).
+    void onClickChat(engine::GameObject* clicked);
+    void onGoField(engine::GameObject* clicked);
+    void onPromote(engine::GameObject* clicked);
+    void onExChange(engine::GameObject* clicked);
+    void onClickActivity(engine::GameObject* clicked);
+    void onClickFirstCharge(engine::GameObject* clicked);
+    // Asks first; the confirmation quits the application.
+    void onExitGame(engine::GameObject* clicked);
+
     // --- Layout and collapse.
     void updateCommonDisplay();
     void changeMainUIVisible(int32_t mode);

@@ -138,20 +138,29 @@ void RidePacket::send_horse_super_weak_c2s(int64_t horseid, const std::vector<in
 
 // ---------------------------------------------------------------- the manager
 
+namespace {
+
+// The open mount window, told what the manager passes on.
+RideWndCalls* rideWndCalls(const engine::Ref<RideWindow>& wnd) {
+    return dynamic_cast<RideWndCalls*>(wnd.get());
+}
+
+} // namespace
+
 RideManager::RideManager() : m_packet(this) {
     registerRideWindows();
 }
 
 void RideManager::updateOnRideAttrChange(int64_t rideId, int32_t attrkey, const World::AttrValue& newvalue,
                                          const World::AttrValue& oldvalue) {
-    if (m_wnd) {
-        m_wnd->updateOnRideAttrChange(rideId, attrkey, newvalue, oldvalue);
+    if (RideWndCalls* w = rideWndCalls(m_wnd)) {
+        w->updateOnRideAttrChange(rideId, attrkey, newvalue, oldvalue);
     }
 }
 
 void RideManager::OnChooseTag(int32_t tag) {
-    if (m_wnd) {
-        m_wnd->onChooseTabbar(tag);
+    if (RideWndCalls* w = rideWndCalls(m_wnd)) {
+        w->onChooseTabbar(tag);
     }
 }
 
@@ -233,8 +242,8 @@ void RideManager::recv_horse_add_s2c(const qz_net::horse_add_s2c& msg) {
 
 void RideManager::recv_horse_skill_up_s2c(const qz_net::horse_skill_up_s2c& msg) {
     m_data.updataRideSkillData(msg.horseid, msg.skill);
-    if (m_wnd) {
-        m_wnd->OnRideSkillChange(msg);
+    if (RideWndCalls* w = rideWndCalls(m_wnd)) {
+        w->OnRideSkillChange(msg);
     }
 }
 
@@ -248,8 +257,8 @@ void RideManager::recv_horse_update_s2c(const qz_net::horse_update_s2c& msg) {
 
 void RideManager::recv_horse_delete_s2c(const qz_net::horse_delete_s2c& msg) {
     m_data.deleteRideDatas(msg.horseids);
-    if (m_wnd) {
-        m_wnd->onRideDelete(msg.horseids);
+    if (RideWndCalls* w = rideWndCalls(m_wnd)) {
+        w->onRideDelete(msg.horseids);
     }
 }
 
@@ -266,14 +275,14 @@ void RideManager::recv_horse_super_weak_s2c(const qz_net::horse_super_weak_s2c&)
 }
 
 void RideManager::recv_horse_upgrade_s2c(const qz_net::horse_upgrade_s2c& msg) {
-    if (m_wnd) {
-        m_wnd->OnRideUpgradeSuccess(msg);
+    if (RideWndCalls* w = rideWndCalls(m_wnd)) {
+        w->OnRideUpgradeSuccess(msg);
     }
 }
 
 void RideManager::recv_horse_levelup_s2c(const qz_net::horse_levelup_s2c& msg) {
-    if (m_wnd) {
-        m_wnd->OnRideLevelUpSuccess(msg);
+    if (RideWndCalls* w = rideWndCalls(m_wnd)) {
+        w->OnRideLevelUpSuccess(msg);
     }
 }
 
@@ -288,14 +297,14 @@ void RideManager::recv_horse_collect_delete_prompt_s2c(const qz_net::horse_colle
 }
 
 void RideManager::recv_horse_ride_s2c(const qz_net::horse_ride_s2c& msg) {
-    if (m_wnd) {
-        m_wnd->updateRideInfo(msg.horseid, msg.change_attrs);
+    if (RideWndCalls* w = rideWndCalls(m_wnd)) {
+        w->updateRideInfo(msg.horseid, msg.change_attrs);
     }
 }
 
 void RideManager::recv_horse_dismount_s2c(const qz_net::horse_dismount_s2c& msg) {
-    if (m_wnd) {
-        m_wnd->updateRideCellState(msg.horseid);
+    if (RideWndCalls* w = rideWndCalls(m_wnd)) {
+        w->updateRideCellState(msg.horseid);
     }
     Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("RIDE_DISMOUNT_SUCCESS_STR"));
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The base of the mount windows the mount manager opens: the layouts handed over after the
-// window's own, the open arguments once checked, and the relays the manager passes on while the
-// window is open (empty here; each window overrides those it shows). Until a window's own class is
-// registered for its name, the base stands in and keeps what it was given. `setData` refuses a
-// missing or mistyped argument with a log line and leaves the window empty.
+// window's own and the open arguments once checked; and what the manager passes on to its open
+// mount window. `setData` refuses a missing or mistyped argument with a log line and leaves the
+// window empty.
 #include "core/Args.h"
 #include "engine/GameObject.h"
 #include "features/mounts/RideVo.h"
@@ -46,17 +45,22 @@ struct RideOpenData {
 class RideWindow : public CheckedWindow<RideWindow, RideOpenData> {
 public:
     static bool readOpenArgs(std::string_view wndName, const Args& list, RideOpenData& out);
+};
 
-    // Mount window.
-    virtual void OnRideSkillChange(const qz_net::horse_skill_up_s2c& /*msg*/) {}
-    virtual void onRideDelete(const std::vector<int64_t>& /*ids*/) {}
-    virtual void OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& /*msg*/) {}
-    virtual void OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c& /*msg*/) {}
-    virtual void updateRideInfo(int64_t /*horseid*/, const std::vector<qz_net::kvobject>& /*changeAttrs*/) {}
-    virtual void updateRideCellState(int64_t /*horseid*/) {}
-    virtual void updateOnRideAttrChange(int64_t /*rideId*/, int32_t /*attrkey*/, const World::AttrValue& /*newvalue*/,
-                                        const World::AttrValue& /*oldvalue*/) {}
-    virtual void onChooseTabbar(int32_t /*tag*/) {}
+// What the mount manager passes on to the open mount window ("RideWnd"), which answers every
+// member; the other mount windows are told nothing.
+class RideWndCalls {
+public:
+    virtual ~RideWndCalls() = default;
+    virtual void OnRideSkillChange(const qz_net::horse_skill_up_s2c& msg) = 0;
+    virtual void onRideDelete(const std::vector<int64_t>& ids) = 0;
+    virtual void OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& msg) = 0;
+    virtual void OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c& msg) = 0;
+    virtual void updateRideInfo(int64_t horseid, const std::vector<qz_net::kvobject>& changeAttrs) = 0;
+    virtual void updateRideCellState(int64_t horseid) = 0;
+    virtual void updateOnRideAttrChange(int64_t rideId, int32_t attrkey, const World::AttrValue& newvalue,
+                                        const World::AttrValue& oldvalue) = 0;
+    virtual void onChooseTabbar(int32_t tag) = 0;
 };
 
 // Leaves for the tavern window: from the main city at once, closing every window; elsewhere back

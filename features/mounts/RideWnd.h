@@ -89,7 +89,7 @@ private:
     const RideTab* currentTab() const;
 };
 
-class RideWnd : public RideWindow {
+class RideWnd : public RideWindow, public RideWndCalls {
 public:
     static constexpr std::string_view WND = RideWndNames::RIDE;
     static constexpr int32_t FUSHI = 7;

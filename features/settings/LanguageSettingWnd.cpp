@@ -86,7 +86,8 @@ void LanguageSettingCell::show() {
     } else if (r) {
         name = r->name;
         if (m_languageId == ARABIC_ID) {
-            name = ArabicSupport::shape(name);
+            // Without vowel marks, its digits in the Arabic-Indic forms.
+            name = ArabicSupport::shape(name, false, true);
         }
     }
     const bool current = p_getCurrentLanguage && p_getCurrentLanguage() == m_languageId;

@@ -4,8 +4,6 @@
 // without bounds. The guild boss's and the escort's scenes answer their own taps on top of it.
 #include "world/camera/BaseMapDrag.h"
 
-#include <string_view>
-
 namespace kt {
 
 class CornerMapTouch : public Module::BaseMapDrag {
@@ -14,10 +12,6 @@ public:
 
     void onMultiZoom(float dis) override;
     void initDrag() override;
-
-protected:
-    // Names the scene in the log line about missing corner markers.
-    virtual std::string_view sceneName() const = 0;
 };
 
 } // namespace kt

@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
 #include "ui/root/UIManager.h"
+#include "ui/utils/UIUtils.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 
@@ -204,6 +205,8 @@ void FieldMonsterHead::setTargetSp(int32_t targetType) {
     tag->gameObject()->SetActive(targetType != 0);
     if (targetType != 0) {
         tag->setSpriteName(targetType == 1 ? "jiantou" : "lanjiantou");
+        // The two arrows differ in size: the tag takes its sprite's own.
+        UIUtils::changeSpriteToFixNormal(tag, 1.0f);
     }
 }
 

@@ -238,7 +238,7 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
         "\xEF\xBB\xBF" + one("1", plain),
         fmt::format(" {{ \"1\" : {{ {} }} ,\n\t\"2\":{{{}}} }} ", plain, plain),
         one("1", plain + R"(,"extra":{"a":[1,{"b":null}],"c":true,"d":"\u00e9"},"more":-0.5)"),
-        one("1", R"("tags":"one","list":5,"floats":7,"rewards":null,)"
+        one("1", R"("tags":"one","list":5,"floats":7.5,"rewards":null,)"
                  R"("name":"","des":"","level":-2147483648,"hp":-9007199254740993,"scale":0.1)"),
         one("1", plain + R"(,"name":"esc\"aped\\ \u00e9\n\u0001\/")"),
         one("1", plain + R"(,"list":null,"tags":[],"floats":[1.000000000000000001,-0.0,0])"),
@@ -286,6 +286,10 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
         one("1", plain + R"(,"level":1.5)"),
         one("1", plain + R"(,"level":007)"),
         one("1", plain + R"(,"list":[1,null])"),
+        // A lone value a list column does not take as its one element.
+        one("1", plain + R"(,"floats":7)"),
+        one("1", plain + R"(,"list":"5")"),
+        one("1", plain + R"(,"tags":7)"),
         one("1", plain + ",\"name\":\"\xC3\x28\""),
         one("1", plain + R"(,"name":"bad\q")"),
         one("1", plain + ",\"name\":\"tab\tinside\""),

@@ -68,7 +68,7 @@ TEST_F(TableFrameTest, RowsKeepFileOrderAndExactIds) {
 
 TEST_F(TableFrameTest, EveryColumnTypeIsRead) {
     std::string text = R"({"\u0031":{"name":7,"des":"x","level":"12","hp":2147483648,"scale":"2.5","list":5,)"
-                       R"("rewards":[[1,2],3,[4]],"tags":[1,"b"],"floats":2,"unused":{"deep":[1]}}})";
+                       R"("rewards":[[1,2],3,[4]],"tags":[1,"b"],"floats":2.5,"unused":{"deep":[1]}}})";
     feedTest(text);
     const auto* r = test_proto::Instance().Find("1");
     ASSERT_NE(r, nullptr);
@@ -83,7 +83,38 @@ TEST_F(TableFrameTest, EveryColumnTypeIsRead) {
     EXPECT_EQ(r->rewards[2]->at(0), 4);
     EXPECT_EQ(r->rewards[2]->at(5), 0); // a short list reads as 0, logged
     EXPECT_EQ(r->tags, (std::vector<std::string>{"1", "b"}));
-    EXPECT_EQ(r->floats, std::vector<float>{2.0f});
+    EXPECT_EQ(r->floats, std::vector<float>{2.5f});
+}
+
+// A list column takes a lone value of its own kind as a one-element list; a lone value of another
+// kind is a malformed cell.
+TEST_F(TableFrameTest, AListColumnTakesOnlyALoneValueOfItsOwnKind) {
+    struct Case {
+        const char* cells;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"(,"list":"5")", "column 'list': a list or an integer is expected, not a string"},
+        {R"(,"list":2.5)", "column 'list': a list or an integer is expected, not a number with a decimal point"},
+        {R"(,"list":true)", "column 'list': a list or an integer is expected, not a boolean"},
+        {R"(,"floats":2)",
+         "column 'floats': a list or a number with a decimal point or an exponent is expected, not an integer"},
+        {R"(,"tags":7)", "column 'tags': a list or a string is expected, not an integer"},
+        {R"(,"tags":{})", "column 'tags': a list or a string is expected, not an object"},
+    };
+    for (const auto& c : cases) {
+        const size_t before = logText().size();
+        feedTest(doc({row("3", "a", 1, c.cells)}));
+        EXPECT_EQ(test_proto::Instance().Find("3"), nullptr) << c.cells;
+        EXPECT_NE(logText().find(c.says, before), std::string::npos) << logText().substr(before);
+        test_proto::Instance().resetInstance();
+    }
+    feedTest(doc({row("3", "a", 1, R"(,"list":7,"floats":1e2,"tags":"x")")}));
+    const auto* r = test_proto::Instance().Find("3");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->list, std::vector<int32_t>{7});
+    EXPECT_EQ(r->floats, std::vector<float>{100.0f});
+    EXPECT_EQ(r->tags, std::vector<std::string>{"x"});
 }
 
 // Members in column order are read from the parser's first stage; any other order, extra members

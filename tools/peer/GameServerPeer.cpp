@@ -347,6 +347,11 @@ void GameServerPeer::setAnnounceTcpOnAuth(bool announce) {
     m_announceTcp = announce;
 }
 
+void GameServerPeer::onTcpIntroduction(IntroductionHandler handler) {
+    std::lock_guard lock(m_mu);
+    m_onIntroduction = std::move(handler);
+}
+
 void GameServerPeer::setHttpFaults(const HttpFaults& f) {
     std::lock_guard lock(m_mu);
     m_httpFaults = f;
@@ -582,15 +587,34 @@ void GameServerPeer::onTcpPacket(const std::shared_ptr<Conn>& conn, std::span<co
             return;
         }
         bool answer;
+        PeerTcpConnect rec{c->conn_type, c->roleid, c->account, c->key, c->sign, c->sn, false};
+        IntroductionHandler onIntroduction;
         {
             std::lock_guard lock(m_mu);
-            PeerTcpConnect rec{c->conn_type, c->roleid, c->account, c->key, c->sign, c->sn, false};
             rec.signOk = c->sign == (m_sessionIssued ? m_session : m_commandKey);
             m_tcpConnects.push_back(rec);
             answer = !m_tcpFaults.noConnectSuccess;
+            onIntroduction = m_onIntroduction;
         }
-        if (answer) {
-            writeTo(conn, frame(qz_net::tcp_connect_success_s2c(1)));
+        if (!answer) {
+            return;
+        }
+        writeTo(conn, frame(qz_net::tcp_connect_success_s2c(1)));
+        if (onIntroduction) {
+            for (const auto& m : onIntroduction(rec)) {
+                if (!m) {
+                    continue;
+                }
+                uint32_t sn;
+                {
+                    std::lock_guard lock(m_mu);
+                    sn = ++m_pushSn;
+                }
+                std::vector<uint8_t> bytes = frame(qz_net::tcp_serial_number_s2c(sn));
+                const std::vector<uint8_t> body = frame(*m);
+                bytes.insert(bytes.end(), body.begin(), body.end());
+                writeTo(conn, bytes);
+            }
         }
     } else if (id == qz_net::tcp_serial_number_ack_c2s::MSG_ID) {
         auto m = qz_net::tcp_serial_number_ack_c2s::frompacket(ps);
@@ -661,6 +685,12 @@ bool GameServerPeer::push(const qz_net::base_message& msg, bool withSerial) {
     if (!conn) {
         return false;
     }
+    auto m = frame(msg);
+    if (m.empty()) {
+        // A message that does not encode is not sent, and no serial number is spent on it.
+        LoggerHelper::ErrorF("game-server peer: push of {} refused: it does not encode", msg.messageName());
+        return false;
+    }
     std::vector<uint8_t> bytes;
     if (withSerial) {
         uint32_t sn;
@@ -670,7 +700,6 @@ bool GameServerPeer::push(const qz_net::base_message& msg, bool withSerial) {
         }
         bytes = frame(qz_net::tcp_serial_number_s2c(sn));
     }
-    auto m = frame(msg);
     bytes.insert(bytes.end(), m.begin(), m.end());
     return writeTo(conn, bytes);
 }

@@ -124,6 +124,11 @@ public:
     void onPoll(PollHandler handler) { onPoll(nullptr, std::move(handler)); }
     // With this on, the log-in answer is followed by the push connection's address.
     void setAnnounceTcpOnAuth(bool announce);
+    // What the peer pushes on a connection whose introduction it has just accepted (a first
+    // connection and every reconnection), each message numbered as every push is. One handler; a
+    // null one pushes nothing.
+    using IntroductionHandler = std::function<std::vector<qz_net::MessagePtr>(const PeerTcpConnect& introduction)>;
+    void onTcpIntroduction(IntroductionHandler handler);
     const std::string& session() const { return m_session; }
 
     // A connection lost at a chosen request, as when the server goes away in the middle of a
@@ -208,6 +213,7 @@ private:
     TcpFaults m_tcpFaults;
     std::map<uint32_t, Handler> m_handlers;
     std::vector<std::pair<const void*, PollHandler>> m_polls;
+    IntroductionHandler m_onIntroduction;
     std::vector<qz_net::MessagePtr> m_nextReply;
     bool m_announceTcp = false;
     uint32_t m_loseAt = 0;

@@ -5,6 +5,7 @@
 #include "core/util/UtilsGame.h"
 #include "engine/Json.h"
 #include "protocol/chat.h"
+#include "protocol/connection.h"
 #include "protocol/embedded_records.h"
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/heartbeat_world_init.h"
@@ -53,8 +54,17 @@ std::string textAttr(const qz_net::user_auth_c2s& m, uint32_t key) {
 }
 
 // The opening scenario of a new role: the role's line-up (a new role's is its lord alone, at the
-// leader's place) against a goblin chief with one follower, which the script keeps back at first,
-// on a fresh random key, in the instance whose scripted actions the content ships.
+// leader's place) with a companion, against a goblin chief with one follower, which the script
+// keeps back at first, on a fresh random key, in the instance whose scripted actions the content
+// ships.
+//
+// The fight is short, as a first battle is, and takes the same course whatever the key: each
+// goblin falls to one blow of the lord (its hit beats any dodge, its least blow takes more than a
+// goblin has), the follower at the first meeting and the chief at the lord's next swing, two
+// seconds on. Between the two the companion, whose skill points are full from the start, casts
+// its Fire Bolt at the chief: the bolt sings with its sound, flies and sets the chief ablaze (the
+// Blaze buff, its burning display and the burned tint) well before the lord's second blow. The
+// companion's attack does not get through a goblin's defence, so nothing it deals can fell one.
 std::shared_ptr<qz_net::plot_script_battle_data_s2c> plotBattle(const PeerRole& role, uint8_t isOpen) {
     auto plot = std::make_shared<qz_net::plot_script_battle_data_s2c>();
     plot->is_open = isOpen;
@@ -63,24 +73,30 @@ std::shared_ptr<qz_net::plot_script_battle_data_s2c> plotBattle(const PeerRole& 
     }
     constexpr int32_t GOBLIN = 1001;
     constexpr uint8_t LEADER = 5;
+    constexpr uint8_t COMPANION = 3;
+    constexpr int32_t FIRE_BOLT = 301;
+    constexpr uint32_t HIT = 3013;
+    constexpr uint32_t ATTACK_CD = 3011;
+    constexpr uint32_t SKILL_POINTS = 3016;
+    auto setFigure = [](qz_net::hero_bdata& fighter, uint32_t key, int32_t value) {
+        for (qz_net::kvobject& figure : fighter.hero_info.effect_attrs) {
+            if (figure.key == key) {
+                figure.value = qz_net::KvValue(value);
+            }
+        }
+    };
     qz_net::team_bdata own;
     own.index = 1;
     own.sn = 1;
     own.roleid = role.roleid;
-    // The fight is short, as a first battle is, and as long every time: each goblin falls to one
-    // blow of a lord quicker and surer than a fighter of the outposts (its hit beats any dodge),
-    // and the battle ends about two seconds after it began.
-    constexpr uint32_t HIT = 3013;
-    constexpr uint32_t ATTACK_SPEED = 3024;
     qz_net::hero_bdata lord = battleFighter(role.roleid * 10 + 1, LEADER, 0, 20000, 400);
-    for (qz_net::kvobject& figure : lord.hero_info.effect_attrs) {
-        if (figure.key == HIT) {
-            figure.value = qz_net::KvValue(int32_t{1100});
-        } else if (figure.key == ATTACK_SPEED) {
-            figure.value = qz_net::KvValue(int32_t{1000});
-        }
-    }
-    own.members = {lord};
+    setFigure(lord, HIT, 1100);
+    setFigure(lord, ATTACK_CD, 2000);
+    qz_net::hero_bdata companion = battleFighter(role.roleid * 10 + 2, COMPANION, 0, 5000, 50);
+    setFigure(companion, HIT, 1100);
+    companion.skillids = {FIRE_BOLT};
+    companion.hero_info.attrs.push_back(qz_net::kvobject{SKILL_POINTS, qz_net::KvValue(int32_t{100})});
+    own.members = {lord, companion};
     qz_net::team_bdata goblins;
     goblins.index = 2;
     goblins.sn = 1;
@@ -365,6 +381,20 @@ void LoginServices::install(GameServerPeer& peer) {
         }
         m_world.joinedRoles.push_back(m->roleid);
         out.push_back(std::make_shared<qz_net::role_join_game_success_s2c>());
+        // The role is known from here on, so the push connection's introduction can name it.
+        if (m_world.pushChannel && m_peer) {
+            out.push_back(std::make_shared<qz_net::tcp_connect_s2c>(GameServerPeer::HOST, m_peer->tcpPort(), 1));
+        }
+        return out;
+    });
+    // A connection (the first or a later one) is brought up to date over itself: the chat times
+    // the world initialisation gave, numbered, so that the client acknowledges a push at once.
+    peer.onTcpIntroduction([this](const PeerTcpConnect&) {
+        Msgs out;
+        std::lock_guard lock(m_world.mu);
+        if (m_world.pushChannel) {
+            out.push_back(std::make_shared<qz_net::chat_times_reinit_s2c>());
+        }
         return out;
     });
 

@@ -2,7 +2,9 @@
 // The login road's services on the loopback peer, answered from its world: the server list (and
 // its review and has-role forms), the last-server query and report, the announcements, the game
 // server's GET probe, the account centre (login, registration, visitor registration, binding)
-// and, on the game side, authentication, the role list, joining and the world initialisation.
+// and, on the game side, authentication, the role list, joining (named the push connection when
+// the world opens it: `pushChannel`, and each introduction there given the chat times again) and
+// the world initialisation.
 //
 // The world initialisation is the role's record (with the attributes the families add), every
 // answer family's part in the order of the family list (PeerFamilyList.cpp), then the server

@@ -111,6 +111,9 @@ struct PeerWorld {
     int announcementStatus = 0; // non-zero: the announcement service answers this status
     bool registerGiftOnInit = true;
     uint8_t registerGiftTag = 0;
+    // Joining the game names the push connection's address, as the game server does; a new
+    // connection is then given the chat times over itself (the program's default, not tests').
+    bool pushChannel = false;
     // Each family's part of the world initialisation, by family name (PeerFamily.h): set and
     // taken away by the family's answers under `mu`.
     std::vector<std::pair<std::string, PeerLoginPart>> loginParts;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -23,12 +24,15 @@ extern "C" void onSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "Usage: ketravo-peer [--port N] [--update PACKAGE CDN] [--first-battle]\n"
+    "Usage: ketravo-peer [--port N] [--update PACKAGE CDN] [--first-battle] [--no-push-channel]\n"
     "Serves the loopback game server on 127.0.0.1:N (default 18480) until stopped. With --update, writes\n"
     "the demo resource update: its manifests into the package folder PACKAGE and its archives into CDN,\n"
     "which the content server then serves under /cdn. With --first-battle, a role's first entry into\n"
     "the game is the scripted opening battle, which leads to the first campaign field; without it, the\n"
     "main city.\n"
+    "Joining the game names the TCP push connection's address, as the game server does; the peer accepts\n"
+    "the client's introduction, pushes it the chat times (numbered), answers its heartbeats and says so on\n"
+    "stdout. With --no-push-channel it names no address, and the client keeps to HTTP.\n"
     "The client finds the peer through config.ini in its content folder, whose addresses name\n"
     "http://127.0.0.1:18480; a peer on another port needs them changed to match. A port another\n"
     "program already listens on is refused (status 1).\n";
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
     std::string updatePackage;
     std::string updateCdn;
     bool firstBattle = false;
+    bool pushChannel = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 >= argc) {
@@ -63,6 +68,8 @@ int main(int argc, char** argv) {
             updateCdn = argv[++i];
         } else if (a == "--first-battle") {
             firstBattle = true;
+        } else if (a == "--no-push-channel") {
+            pushChannel = false;
         } else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -93,6 +100,7 @@ int main(int argc, char** argv) {
     // campaign's first field to play, and the rest.
     kt::peer::PeerWorld world;
     world.plotOpen = firstBattle ? 1 : 0;
+    world.pushChannel = pushChannel;
     kt::peer::PeerFamilies families(peer, world, {kt::NetSettings::signSalt(), kt::NetSettings::loginSignSalt()},
                                     kt::peer::PeerFamilies::Scope::Program);
     if (!peer.start(static_cast<uint16_t>(port))) {
@@ -101,8 +109,26 @@ int main(int argc, char** argv) {
     }
     std::printf("ketravo-peer listening on %s\n", peer.baseUrl().c_str());
     std::fflush(stdout);
+    // What the push connections carried so far, told once each.
+    size_t introductions = 0;
+    size_t acknowledged = 0;
+    int heartbeats = 0;
     while (!g_stop.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::vector<kt::peer::PeerTcpConnect> connects = peer.tcpConnects();
+        for (; introductions < connects.size(); ++introductions) {
+            const kt::peer::PeerTcpConnect& c = connects[introductions];
+            std::printf("ketravo-peer: push connection of role %lld introduced (last push %u)%s\n",
+                        static_cast<long long>(c.roleid), c.sn, c.signOk ? "" : ", with a wrong sign");
+        }
+        const std::vector<uint32_t> acks = peer.tcpAcks();
+        for (; acknowledged < acks.size(); ++acknowledged) {
+            std::printf("ketravo-peer: push %u acknowledged\n", acks[acknowledged]);
+        }
+        for (const int now = peer.heartbeats(); heartbeats < now;) {
+            std::printf("ketravo-peer: heartbeat %d answered\n", ++heartbeats);
+        }
+        std::fflush(stdout);
     }
     peer.stop();
     std::printf("ketravo-peer stopped\n");

@@ -13,11 +13,18 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kt {
 namespace {
 
 using EffectHooks = Services<UIEffectHooks>;
+
+void releaseEffectAsset(const AssetObject& asset) {
+    if (asset) {
+        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, asset.get());
+    }
+}
 
 } // namespace
 
@@ -47,6 +54,9 @@ UIParticleEffectManager::~UIParticleEffectManager() {
 }
 
 void UIParticleEffectManager::start() {
+    for (const auto& fx : m_listUIEffectObj) {
+        releaseEffectAsset(std::exchange(fx->p_asset, AssetObject()));
+    }
     m_listUIEffectObj.clear();
     m_rubbish.clear();
     m_handler_index = 0;
@@ -85,43 +95,38 @@ int32_t UIParticleEffectManager::addUIParticleFXWithChange(const std::string& wn
     if (key == 0) {
         return 0;
     }
-    m_listUIEffectObj.push_back(std::make_shared<UIParticleFX>(wndName, fxName, lifeMs, key, tagName));
+    auto record = std::make_shared<UIParticleFX>(wndName, fxName, lifeMs, key, tagName);
+    m_listUIEffectObj.push_back(record);
 
     engine::Ref<UIParticleEffectManager> self(this);
+    std::weak_ptr<UIParticleFX> weakRecord = record;
     engine::Ref<engine::GameObject> parentRef(parent);
     engine::Ref<engine::ui::UIWidget> topRef(topWidget);
     const std::string path = PathManager::getUIEffectsPath(fxName);
     Services<UIAssets>::call("interface assets", &UIAssets::getResource, path,
-                             [self, key, parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised, clipToPanel,
-                              isOneScale, modelScale, path, callback = std::move(callback)](const AssetObject& obj) {
+                             [self, weakRecord, parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised, clipToPanel,
+                              isOneScale, modelScale, callback = std::move(callback)](const AssetObject& obj) {
                                  UIParticleEffectManager* m = self.get();
-                                 if (!m) {
-                                     // The manager went with a restart: the asset is nobody's any more.
-                                     if (obj) {
-                                         Services<UIAssets>::call("interface assets", &UIAssets::releaseObject,
-                                                                  obj.get());
-                                     }
+                                 std::shared_ptr<UIParticleFX> fx = weakRecord.lock();
+                                 if (!m || !fx || !m->isListed(fx)) {
+                                     // The manager went with a restart, or the record was removed while the effect
+                                     // loaded: the asset is nobody's any more.
+                                     releaseEffectAsset(obj);
                                      return;
                                  }
                                  guardedCall("interface effect load", [&] {
-                                     m->onLoaded(key, obj.get(), parentRef, topRef, x, y, z, rqAdd, scale,
-                                                 scaleNormalised, clipToPanel, isOneScale, modelScale, callback);
+                                     m->onLoaded(fx, obj, parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised,
+                                                 clipToPanel, isOneScale, modelScale, callback);
                                  });
                              });
     return key;
 }
 
-void UIParticleEffectManager::onLoaded(int32_t key, engine::Object* asset, engine::Ref<engine::GameObject> parent,
+void UIParticleEffectManager::onLoaded(const std::shared_ptr<UIParticleFX>& fx, const AssetObject& asset,
+                                       engine::Ref<engine::GameObject> parent,
                                        engine::Ref<engine::ui::UIWidget> topWidget, float x, float y, float z,
                                        int32_t rqAdd, float scale, bool scaleNormalised, bool clipToPanel,
                                        bool isOneScale, float modelScale, const std::function<void()>& callback) {
-    std::shared_ptr<UIParticleFX> fx = getFXByKey(key);
-    if (!fx) {
-        if (asset) {
-            Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, asset);
-        }
-        return;
-    }
     if (!asset) {
         LoggerHelper::ErrorF("interface effect {} did not load", fx->p_fxName);
         return;
@@ -129,15 +134,16 @@ void UIParticleEffectManager::onLoaded(int32_t key, engine::Object* asset, engin
     if (!parent) {
         // The parent went while the effect loaded: there is nowhere to show it. The record stays
         // until it is removed, like the records of effects whose parents go later.
-        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, asset);
+        releaseEffectAsset(asset);
         return;
     }
-    engine::GameObject* go = engine::Instantiate(asset, parent.get());
+    engine::GameObject* go = engine::Instantiate(asset.get(), parent.get());
     if (!go) {
         LoggerHelper::ErrorF("interface effect {} is not a scene object", fx->p_fxName);
-        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, asset);
+        releaseEffectAsset(asset);
         return;
     }
+    fx->p_asset = asset;
     EffectHooks::call("particle cap", &UIEffectHooks::restrictParticles, go);
     go->setName(fx->p_fxName);
     engine::Transform* tf = go->transform();
@@ -170,6 +176,10 @@ void UIParticleEffectManager::onLoaded(int32_t key, engine::Object* asset, engin
     }
 }
 
+bool UIParticleEffectManager::isListed(const std::shared_ptr<UIParticleFX>& fx) const {
+    return std::find(m_listUIEffectObj.begin(), m_listUIEffectObj.end(), fx) != m_listUIEffectObj.end();
+}
+
 int32_t UIParticleEffectManager::gen_key() {
     for (int32_t tries = 0; tries < MAX_HANDLER_INDEX; ++tries) {
         m_handler_index = m_handler_index > MAX_HANDLER_INDEX - 1 ? 1 : m_handler_index + 1;
@@ -185,7 +195,8 @@ void UIParticleEffectManager::removeFX(const std::shared_ptr<UIParticleFX>& fx) 
     if (engine::GameObject* go = fx->p_go.get()) {
         engine::Object::Destroy(go);
     }
-    Services<UIAssets>::call("interface assets", &UIAssets::release, PathManager::getUIEffectsPath(fx->p_fxName));
+    // Only a load the record still holds is let go here; one in flight is let go as it arrives.
+    releaseEffectAsset(std::exchange(fx->p_asset, AssetObject()));
     auto it = std::find(m_listUIEffectObj.begin(), m_listUIEffectObj.end(), fx);
     if (it != m_listUIEffectObj.end()) {
         m_listUIEffectObj.erase(it);

@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "core/ScheduledJob.h"
 #include "core/Services.h"
+#include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIWidget.h"
@@ -66,6 +67,9 @@ public:
         int32_t p_useAble = 1;
         int32_t p_duration;
         bool isHide() const { return p_useAble < 1; }
+        // The loaded effect while the record holds it: the record lets it go once, when it is
+        // removed. A load that failed or found nowhere to go is let go as it arrives.
+        AssetObject p_asset;
     };
 
     UIParticleEffectManager();
@@ -111,10 +115,11 @@ private:
     void removeFX(const std::shared_ptr<UIParticleFX>& fx);
     void hideItem(UIParticleFX& fx);
     void showItem(UIParticleFX& fx);
-    void onLoaded(int32_t key, engine::Object* asset, engine::Ref<engine::GameObject> parent,
-                  engine::Ref<engine::ui::UIWidget> topWidget, float x, float y, float z, int32_t rqAdd, float scale,
-                  bool scaleNormalised, bool clipToPanel, bool isOneScale, float modelScale,
-                  const std::function<void()>& callback);
+    bool isListed(const std::shared_ptr<UIParticleFX>& fx) const;
+    void onLoaded(const std::shared_ptr<UIParticleFX>& fx, const AssetObject& asset,
+                  engine::Ref<engine::GameObject> parent, engine::Ref<engine::ui::UIWidget> topWidget, float x, float y,
+                  float z, int32_t rqAdd, float scale, bool scaleNormalised, bool clipToPanel, bool isOneScale,
+                  float modelScale, const std::function<void()>& callback);
 
     int32_t m_handler_index = 0;
     std::vector<std::shared_ptr<UIParticleFX>> m_listUIEffectObj;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kt::testing {
 namespace {
 
@@ -103,6 +105,62 @@ TEST_F(UIParticleEffectManagerTest, AnEffectHiddenOrRemovedBeforeItArrives) {
     EXPECT_FALSE(copyOf(hidden)->activeSelf());
     EXPECT_EQ(assets->releasedObjects.size(), 1u) << "the asset of the removed record is let go";
     EXPECT_EQ(mgr->effectCount(), 1u);
+}
+
+// However a record ends (before or after its load arrives, with its parent gone, its load failed,
+// removed twice or run out of life), its load is let go exactly once, and only a load that came.
+TEST_F(UIParticleEffectManagerTest, EachLoadIsLetGoOnce) {
+    const std::string path = "Prefabs/PublishEffects/UI/FxGlow.prefab";
+    struct Case {
+        const char* what;
+        std::function<void(int32_t key)> end;
+        bool fails;
+        size_t released;
+    };
+    const Case cases[] = {
+        {"removed before it arrives",
+         [&](int32_t key) {
+             mgr->removeFXByKey(key);
+             frame();
+         },
+         false, 1},
+        {"removed after it arrived",
+         [&](int32_t key) {
+             frame();
+             mgr->removeFXByKey(key);
+             mgr->removeFXByKey(key);
+         },
+         false, 1},
+        {"its parent went while it loaded",
+         [&](int32_t key) {
+             engine::Object::DestroyImmediate(holder);
+             frame();
+             mgr->removeFXByKey(key);
+         },
+         false, 1},
+        {"its load failed",
+         [&](int32_t key) {
+             frame();
+             mgr->removeFXByKey(key);
+         },
+         true, 0},
+        {"its life ran out", [&](int32_t) { frames(20); }, false, 1},
+    };
+    for (const Case& c : cases) {
+        holder = engine::GameObject::Create("icon", msgLayer());
+        holder->AddComponent<engine::ui::UISprite>()->setSpriteName("icon_gold");
+        assets->failing.clear();
+        if (c.fails) {
+            assets->failing.insert(path);
+        }
+        assets->releasedObjects.clear();
+        assets->releasedNames.clear();
+        const int32_t key = add("BagWnd", "", "FxGlow", 100);
+        c.end(key);
+        frames(20);
+        EXPECT_FALSE(mgr->getFXByKey(key)) << c.what;
+        EXPECT_EQ(assets->releasedObjects.size() + assets->releasedNames.size(), c.released) << c.what;
+    }
 }
 
 TEST_F(UIParticleEffectManagerTest, WindowGroupsSelectEveryTagOrOneTag) {

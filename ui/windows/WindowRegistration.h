@@ -66,6 +66,8 @@ bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer 
         }
         WndT* wnd = make ? make(*go) : go->AddComponent<WndT>();
         if (!wnd) {
+            // No window for the layout: its copy goes too, so nothing of it is left on the layer.
+            engine::Object::Destroy(go);
             return nullptr;
         }
         *slot = wnd;

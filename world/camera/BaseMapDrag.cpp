@@ -1,7 +1,9 @@
 #include "world/camera/BaseMapDrag.h"
 
 #include "core/Global.h"
+#include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Physics.h"
@@ -33,6 +35,58 @@ Vector3 lerpUnclamped(Vector3 a, Vector3 b, float t) {
             engine::Mathf::LerpUnclamped(a.z, b.z, t)};
 }
 
+constexpr std::string_view LEFT_BOTTOM = "colliderLeftBottom";
+constexpr std::string_view RIGHT_UP = "colliderRightUp";
+
+// The first object named `name` at or below `go`, parents before children; inactive branches are
+// left out unless `includeInactive`.
+engine::GameObject* findBelow(engine::GameObject* go, std::string_view name, bool includeInactive) {
+    if (!go || (!includeInactive && !go->activeInHierarchy())) {
+        return nullptr;
+    }
+    if (go->name() == name) {
+        return go;
+    }
+    for (size_t i = 0; i < go->childCount(); ++i) {
+        if (engine::GameObject* found = findBelow(go->child(i), name, includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The roots of the engine's loaded scenes, the active one's first: a map's content and the engine
+// scene it loads into hang from them.
+std::vector<engine::GameObject*> loadedSceneRoots() {
+    std::vector<engine::GameObject*> roots;
+    engine::Engine& eng = engine::Engine::instance();
+    auto addScene = [&roots](const engine::Scene* scene) {
+        for (size_t i = 0; scene && i < scene->rootCount(); ++i) {
+            roots.push_back(scene->root(i));
+        }
+    };
+    addScene(eng.activeScene());
+    for (const auto& scene : eng.scenes()) {
+        if (scene.get() != eng.activeScene()) {
+            addScene(scene.get());
+        }
+    }
+    return roots;
+}
+
+bool sceneLoading() {
+    return World::WorldHooks::callOr("the scene manager", &World::WorldServices::isSceneLoading, false);
+}
+
+engine::GameObject* findInLoadedScene(std::string_view name) {
+    for (engine::GameObject* root : loadedSceneRoots()) {
+        if (engine::GameObject* found = findBelow(root, name, false)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void BaseMapDrag::onInit() {
@@ -49,6 +103,7 @@ void BaseMapDrag::onInit() {
 void BaseMapDrag::initDrag() {
     m_worldCamera = engine::Ref<engine::Camera>(Global::use<CameraManager>().GetWorldCamera());
     m_restrictRect = {UNBOUNDED_MIN, UNBOUNDED_MIN, UNBOUNDED_SIZE, UNBOUNDED_SIZE};
+    m_cornersPending = false;
 }
 
 Vector3 BaseMapDrag::restrictCameraPos(Vector3 cameraPos) const {
@@ -128,6 +183,11 @@ void BaseMapDrag::onTouchEnd() {
 }
 
 void BaseMapDrag::onLastUpdate() {
+    if (m_cornersPending && !sceneLoading()) {
+        // The map this area was set up for has come, and with it the camera that looks at it.
+        m_worldCamera = engine::Ref<engine::Camera>(Global::use<CameraManager>().GetWorldCamera());
+        lookUpMapCorners();
+    }
     if (m_isPulling) {
         updatePull();
         return;
@@ -268,6 +328,44 @@ bool BaseMapDrag::restrictToCorners(engine::GameObject* leftBottom, engine::Game
     const engine::Vector3 b = rightUp->transform()->position();
     m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
     return true;
+}
+
+void BaseMapDrag::restrictToMapCorners(CornerNames names, engine::GameObject* within) {
+    m_cornerNames = names;
+    m_cornersWithin = within != nullptr;
+    m_cornerRoot = engine::Ref<engine::GameObject>(within);
+    // The touch area can come before the map it pans over: the corners are read once it is there.
+    m_cornersPending = sceneLoading();
+    if (!m_cornersPending) {
+        lookUpMapCorners();
+    }
+}
+
+void BaseMapDrag::lookUpMapCorners() {
+    m_cornersPending = false;
+    const std::string prefix =
+        m_cornerNames == CornerNames::AfterLayoutName
+            ? World::WorldHooks::callOr("the map's layout name", &World::WorldServices::mapLayoutName, std::string())
+            : std::string();
+    const std::string lbName = prefix + std::string(LEFT_BOTTOM);
+    const std::string ruName = prefix + std::string(RIGHT_UP);
+    engine::GameObject* lb = nullptr;
+    engine::GameObject* ru = nullptr;
+    if (m_cornersWithin) {
+        // A view's content root. One that stands in for content that did not ship answers with
+        // stand-in markers, as every look-up under such a root does.
+        if (engine::GameObject* root = m_cornerRoot.get()) {
+            lb = root->isBlank() ? root->findChild(lbName) : findBelow(root, lbName, true);
+            ru = root->isBlank() ? root->findChild(ruName) : findBelow(root, ruName, true);
+        }
+    } else {
+        lb = findInLoadedScene(lbName);
+        ru = findInLoadedScene(ruName);
+    }
+    if (!restrictToCorners(lb, ru)) {
+        LoggerHelper::WarningF("{}: the map has no corner objects {} and {}; the camera pans without bounds",
+                               typeName(), lbName, ruName);
+    }
 }
 
 } // namespace kt::Module

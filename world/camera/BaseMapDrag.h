@@ -6,7 +6,8 @@
 // be flown to a placement in one second while touches are ignored (a pull) and jumped back.
 //
 // The touch areas of the maps (main city, campaign field, camp map and the others) derive from
-// it, set the rectangle and rate in `initDrag`, and act on the collider hooks.
+// it, set their rate and take the map's corners (`restrictToMapCorners`) in `initDrag`, and act
+// on the collider hooks.
 #include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace kt::engine::ui {
 class UIWidget;
@@ -80,6 +82,17 @@ protected:
     // Bounds the camera's pan by the map's two corner markers (their ground-plane rectangle);
     // false, with the bounds untouched, when either is missing.
     bool restrictToCorners(engine::GameObject* leftBottom, engine::GameObject* rightUp);
+
+    // How a map names its two corner markers: plainly "colliderLeftBottom" and "colliderRightUp",
+    // or with the map's layout name in front (its map_proto `prefabName`, else the scene's name
+    // followed by "Prefab").
+    enum class CornerNames { Plain, AfterLayoutName };
+    // The one corner look-up of the map touch areas: the markers are searched among the objects
+    // of the loaded scenes at any depth (the active scene's first), or only below `within` when
+    // given (a view's content root). Asked while a scene load runs, the look-up waits for the
+    // load's end and then takes the new map's camera too. A map that lacks them once it is there
+    // pans without bounds, which is logged with the touch area's name.
+    void restrictToMapCorners(CornerNames names, engine::GameObject* within = nullptr);
     // Where no camera manager runs, a pinch either leaves the camera alone or takes the current
     // view for the set-up one.
     enum class UnmanagedZoom { Ignore, FromCurrentView };
@@ -111,6 +124,14 @@ protected:
     std::function<void()> m_pullCall;
     int32_t m_depthBack = 0;
     engine::Ref<engine::ui::UIWidget> m_widget;
+
+private:
+    void lookUpMapCorners();
+
+    bool m_cornersPending = false;
+    CornerNames m_cornerNames = CornerNames::Plain;
+    bool m_cornersWithin = false;
+    engine::Ref<engine::GameObject> m_cornerRoot;
 };
 
 } // namespace kt::Module

@@ -1,8 +1,11 @@
 // The map drag: the camera following a finger over the ground, clamped to the map's rectangle,
-// the glide after a flick, taps and drags that end on a scene object, and the pull.
+// the glide after a flick, taps and drags that end on a scene object, the pull, and the map's
+// corners read from the loaded scene.
+#include "engine/SceneLoader.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
+#include "world/WorldWiring.h"
 #include "world/camera/BaseMapDrag.h"
 #include "world/tests/World3DSupport.h"
 
@@ -243,6 +246,55 @@ TEST_F(BaseMapDragTest, APullFliesTheCameraInOneSecondAndTouchesWaitForItsReturn
     EXPECT_FALSE(area->touchIgnored());
     EXPECT_FALSE(area->hasPull());
     EXPECT_THAT(told, ElementsAre("pull true", "pull false"));
+}
+
+// A map's touch area that bounds its pan by the corners named after the map's layout.
+class LayoutCornerArea : public Module::BaseMapDrag {
+public:
+    void Update() override {}
+    void initDrag() override {
+        BaseMapDrag::initDrag();
+        restrictToMapCorners(CornerNames::AfterLayoutName);
+    }
+};
+
+class MapCornersTest : public World3DTest {
+protected:
+    void SetUp() override {
+        World3DTest::SetUp();
+        World::installWorldWiring();
+        engine::SceneLoader::registerScene(
+            "NormalScene", R"({"roots": [{"name": "Main Camera", "components": [{"type": "Camera", "main": true}]}]})");
+    }
+    // Map 20001: its layout "FieldContent" holds the corners below its ground.
+    std::map<std::string, std::string> sceneAssets() override {
+        return {{"Prefabs/Scenes/Field01/Field01.prefab", R"({"name": "Field01"})"},
+                {"Prefabs/Scenes/Field01/FieldContent.prefab", R"({"name": "FieldContent", "children": [
+                   {"name": "Ground", "children": [
+                     {"name": "FieldContentcolliderLeftBottom", "position": [6, 0, -8]},
+                     {"name": "FieldContentcolliderRightUp", "position": [-4, 0, 2]}]}]})"}};
+    }
+};
+
+TEST_F(MapCornersTest, AnAreaSetUpWhileItsMapLoadsTakesTheMapsCornersAndCameraOnceTheMapIsThere) {
+    bool loaded = false;
+    Global::use<SceneManager>().showScene(
+        20001, [&](bool) { loaded = true; }, nullptr);
+    ASSERT_TRUE(Global::use<SceneManager>().isLoading());
+    // The touch area lives on the interface, which outlasts the scene change.
+    auto* go = engine::GameObject::Create("touch area");
+    engine::Object::DontDestroyOnLoad(go);
+    auto* area = go->AddComponent<LayoutCornerArea>();
+    EXPECT_GT(area->restrictRect().width, 1e9f) << "no bounds before the map is there";
+
+    ASSERT_TRUE(runUntil([&] { return loaded; }));
+    frames(1, 30);
+    const Rect r = area->restrictRect();
+    EXPECT_EQ(std::vector<float>({r.x, r.y, r.width, r.height}), std::vector<float>({-4, -8, 10, 10}));
+    ASSERT_NE(Global::use<CameraManager>().GetWorldCamera(), nullptr);
+    EXPECT_EQ(area->worldCamera(), Global::use<CameraManager>().GetWorldCamera()) << "the map's own camera";
+    EXPECT_EQ(logText().find("pans without bounds"), std::string::npos) << logText();
+    engine::Object::DestroyImmediate(go);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
-// The benchmark battles F1 to F7, shared by the golden test and the benchmark so both check the
+// The benchmark battles F1 to F8, shared by the golden test and the benchmark so both check the
 // same digests: each fixture is a battle file of the test data played on the content's tables
 // with the effect zoo's rows, over one fixed set of 256 random keys. A key set's digest folds the
 // digest, step count and outcome of each of its battles in key order. F7 plays F2 with leaders
-// that cast, records the attacking lord's casts, and replays the battle from that record.
+// that cast, records the attacking lord's casts, and replays the battle from that record. F8 is
+// F2 fought by heroes who bought skill additions: raised numbers, a longer buff, merged effect
+// arguments, a replaced skill and additions of skills the unit lacks.
 #include "battle/core/HeadlessBattle.h"
 #include "engine/Json.h"
 
@@ -58,7 +60,7 @@ inline Expected<BattleTables> contentWithRows(const std::string& rowsFixture) {
 }
 
 // The content's tables with the effect zoo's rows: buffs, effect records, passive and active
-// skills, and a creature.
+// skills, skill additions, and a creature.
 inline std::shared_ptr<const BattleTables> zooTables() {
     static const std::shared_ptr<const BattleTables> tables = [] {
         auto t = contentWithRows("effect_zoo_tables.json");
@@ -89,8 +91,8 @@ struct Fixture {
     bool replay = false;
 };
 
-inline const std::array<Fixture, 7>& fixtures() {
-    static const std::array<Fixture, 7> all = {{
+inline const std::array<Fixture, 8>& fixtures() {
+    static const std::array<Fixture, 8> all = {{
         {"F1", "battle_normal5v5.json"},
         {"F2", "battle_skills5v5.json"},
         {"F3", "bench_waves.json"},
@@ -98,6 +100,7 @@ inline const std::array<Fixture, 7>& fixtures() {
         {"F5", "effect_zoo.json"},
         {"F6", "battle_stall.json"},
         {"F7", "bench_replay.json", true},
+        {"F8", "bench_upgraded.json"},
     }};
     return all;
 }

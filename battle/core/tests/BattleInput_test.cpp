@@ -105,6 +105,11 @@ TEST(BattleInput, RefusesBadDataNamingWhatIsWrong) {
          "maximum HP (4004) is missing"},
         {"missing skill row", [](JsonValue& d) { member(d, "attack", 0, 1).set("skillids", list({77})); },
          "skill_proto has no row 77"},
+        {"missing skill addition row",
+         [](JsonValue& d) {
+             member(d, "attack", 0, 1).set("skill_adds", list({1, 77}));
+         },
+         "skilladd_proto has no row 77"},
         {"team the layout lacks", [](JsonValue& d) { field(d, "defense").mutableItems()[0].set("index", 5); },
          "no formation for it"},
         {"no first defence wave", [](JsonValue& d) { field(d, "defense").mutableItems()[0].set("sn", 2); },

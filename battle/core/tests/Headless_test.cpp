@@ -79,6 +79,25 @@ TEST(HeadlessBattle, FullBattlesMatchTheirGoldenFiles) {
     expectGolden(stall, "battle_stall.golden");
 }
 
+TEST(HeadlessBattle, ABattleOfUpgradedSkillsMatchesItsGoldenFileAndGoesAnotherWayWithoutThem) {
+    const std::string text = fixtureText("bench_upgraded.json");
+    auto r = runHeadlessBattle(benchdata::zooTables(), contentLayouts(), text);
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_LT(r->battleTime, 180000);
+    expectGolden(*r, "bench_upgraded.golden");
+    // The same heroes without the additions they bought fight another battle.
+    auto plain = readBattleInput(text, *benchdata::zooTables());
+    ASSERT_TRUE(plain) << plain.error().message;
+    for (auto* side : {&plain->data.p_attack, &plain->data.p_defense}) {
+        for (auto& team : *side) {
+            for (auto& member : team.members) {
+                member.skill_adds.clear();
+            }
+        }
+    }
+    EXPECT_NE(benchdata::play(std::move(*plain)).digest, r->digest);
+}
+
 TEST(HeadlessBattle, SkillsThatLaunchFlyingObjectsMatchTheirGoldenFile) {
     // Arrows that fly, a beam and a still object that lands three times, on rows of the test's own.
     auto rows = benchdata::contentWithRows("battle_vitro_tables.json");

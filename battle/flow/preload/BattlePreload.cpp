@@ -73,7 +73,11 @@ void preLoadUnInFirstWaveTeamRes(const qz_net::team_bdata& team, const BattleTab
 void preLoadSkillRes(int32_t mainSkillid, const std::vector<int32_t>& skillids, const std::vector<int32_t>& skilladds,
                      const BattleTables& tables, PreloadManager& preload) {
     auto setUp = [&](int32_t id) {
-        return BattleActiveSkillData(id, skilladds, tables.activeSkills().Find(static_cast<int64_t>(id)), tables);
+        BattleActiveSkillData skill;
+        // A skill that cannot be set up is reported when the battle builds the unit; here it only
+        // has nothing to load.
+        (void)skill.initDataByServer(tables, id, skilladds);
+        return skill;
     };
     preloadSkill(setUp(mainSkillid), preload);
     for (int32_t id : skillids) {

@@ -1,4 +1,5 @@
 #include "battle/core/HeadlessBattle.h"
+#include "battle/core/tests/BattleBenchFixtures.h"
 #include "battle/flow/scenario/ScenarioHost.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "protocol/arena.h"
@@ -101,6 +102,19 @@ TEST_F(BattleManagerTest, AStalledBattleTimesOutAtTheLimitWithTheHeadlessDigest)
     EXPECT_EQ(*std::min_element(leftTimes.begin(), leftTimes.end()), 0);
     auto headless = runHeadlessBattle(contentTables(), contentLayouts(), coreFixture("battle_stall.json"), true);
     ASSERT_TRUE(headless);
+    EXPECT_EQ(mgr->digest().hex(), headless->digest);
+    EXPECT_EQ(mgr->digest().steps(), headless->steps);
+}
+
+TEST_F(BattleManagerTest, HeroesWithSkillAdditionsFightTheUpgradedHeadlessBattle) {
+    Services<BattleFlowServices>::get().battleTables = [] { return benchdata::zooTables(); };
+    auto in = readBattleInput(coreFixture("bench_upgraded.json"), *benchdata::zooTables());
+    ASSERT_TRUE(in) << in.error().message;
+    mgr->createBattle(initMessage(*in));
+    ASSERT_TRUE(runUntil([&] { return mgr->m_statu == Statu::ENDSHOW; }, 8000));
+    auto headless =
+        runHeadlessBattle(benchdata::zooTables(), contentLayouts(), coreFixture("bench_upgraded.json"), true);
+    ASSERT_TRUE(headless) << headless.error().message;
     EXPECT_EQ(mgr->digest().hex(), headless->digest);
     EXPECT_EQ(mgr->digest().steps(), headless->steps);
 }

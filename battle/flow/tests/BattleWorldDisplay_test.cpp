@@ -470,6 +470,8 @@ struct ModelSeen {
     std::vector<ClipSeen> clips;
     int fadeFrame = -1;
     int goneFrame = -1;
+    // The frame the model's shadow went off.
+    int shadowOffFrame = -1;
     // The paces the unit's attack speed gives a wind-up and a cast's finish.
     float windUpPace = 1.0f;
     float finishPace = 1.0f;
@@ -506,6 +508,9 @@ public:
             ClipSeen& clip = seen.clips.back();
             ++clip.frames;
             clip.at = info.normalizedTime;
+            if (seen.shadowOffFrame < 0 && o->p_Model->p_shadow && !o->p_Model->p_shadow->activeSelf()) {
+                seen.shadowOffFrame = m_frame;
+            }
             if (seen.fadeFrame < 0 && o->p_Model->MaterialSetter) {
                 for (const auto& job : o->p_Model->MaterialSetter->jobs()) {
                     if (job->p_index == RendererMaterialSetter::MATER_DEADFADE_INDEX) {
@@ -655,7 +660,7 @@ TEST_F(BattleWorldClipsTest, AWindUpWhoseSlideCannotRunIsHeldByNothing) {
     expectContinuations({{"skill_01", "idle_01"}}, {});
 }
 
-// A dead unit's model shows its "dead" to the end, then fades, and leaves the world once its fade
+// A dead unit's model shows its "dead" to the end, then loses its shadow and fades, and leaves the world once its fade
 // has played, though the battle is done with the unit before.
 TEST_F(BattleWorldClipsTest, ADeadUnitsModelFadesAfterItsDeathAndStaysForTheFade) {
     fight();
@@ -677,8 +682,9 @@ TEST_F(BattleWorldClipsTest, ADeadUnitsModelFadesAfterItsDeathAndStaysForTheFade
         ASSERT_FALSE(seen.clips.empty());
         const ClipSeen& dead = seen.clips.back();
         ASSERT_EQ(dead.name, "dead") << "unit " << id;
-        // The fade came on as "dead" ended.
+        // The fade came on as "dead" ended, and the shadow went with it.
         EXPECT_NEAR(dead.framesToFade, clipFrames(dead), 2) << "unit " << id;
+        EXPECT_EQ(seen.shadowOffFrame, seen.fadeFrame) << "unit " << id;
         // The model stayed for the 2 s of the fade, and not much longer.
         const int fadeFrames = seen.goneFrame - seen.fadeFrame;
         const int fadeLength = static_cast<int>(2000 / BATTLE_STEP_MS);
@@ -716,6 +722,8 @@ TEST_F(BattleWorldDisplayTest, AShownBattleTakesTheCourseOfOneNobodyWatchesAndTe
               6)
         << line;
     EXPECT_GT(numbers, 0u);
+    EXPECT_GT(objects, 0u);
+    EXPECT_GT(effects, 0u);
     EXPECT_GT(tints, 0u);
     EXPECT_GT(avatars, 0u);
     EXPECT_GT(sounds, 0u);

@@ -15,12 +15,10 @@
 #include "features/world_map/WorldManager.h"
 #include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
-#include "tables/map_scene.h"
 #include "tables/wild_map.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/model/RendererMaterialSetter.h"
-#include "world/scene/SceneManager.h"
 #include "world/scene/SceneModel.h"
 
 #include <charconv>
@@ -50,20 +48,7 @@ std::optional<int32_t> FieldTouch::idAfter(std::string_view name, std::string_vi
 
 void FieldTouch::initDrag() {
     BaseMapDrag::initDrag();
-    const int32_t sceneId = Global::use<SceneManager>().SceneId();
-    std::string prefix;
-    if (const auto* map =
-            Proto::findRow<Proto::map_proto>(int64_t{sceneId}, "the corners are looked up by the scene's name")) {
-        prefix = std::string(map->prefabName);
-    }
-    if (prefix.empty()) {
-        prefix = Global::use<SceneManager>().SceneName() + "Prefab";
-    }
-    engine::GameObject* lb = engine::GameObject::Find(prefix + "colliderLeftBottom");
-    engine::GameObject* ru = engine::GameObject::Find(prefix + "colliderRightUp");
-    if (!restrictToCorners(lb, ru)) {
-        LoggerHelper::WarningF("field touch: no corner objects {}collider…; the camera pans without bounds", prefix);
-    }
+    restrictToMapCorners(CornerNames::AfterLayoutName);
     p_multiTouch = true;
 }
 

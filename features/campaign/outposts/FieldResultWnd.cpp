@@ -106,7 +106,7 @@ engine::GameObject* evaluateButton(engine::GameObject* asset, engine::GameObject
     }
     engine::GameObject* go = engine::Instantiate(asset, parent);
     go->SetActive(true);
-    ChatHooks::call("the like button", &ChatServices::setEvaluateData, go, roleId, type, 0, false);
+    ChatHooks::call("the like button", &ChatServices::setEvaluateData, go, roleId, type, 0, false, true);
     return go;
 }
 
@@ -561,9 +561,9 @@ void FieldResultWnd::startShow() {
         widget::show(widget::childAt(root, "win/lineSp"), false);
         widget::show(lose, false);
         if (engine::GameObject* anchor = widget::childAt(root, "win/effectAnchor")) {
-            Global::use<UIParticleEffectManager>().addUIParticleFX(RESULT_WND, "", starEffect(p_data.stars), anchor, 0, 0.0f,
-                                                                   -5.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false,
-                                                                   false);
+            Global::use<UIParticleEffectManager>().addUIParticleFX(RESULT_WND, "", starEffect(p_data.stars), anchor, 0,
+                                                                   0.0f, -5.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f,
+                                                                   false, false);
         }
         if (replay && win) {
             engine::Vector3 p = win->transform()->localPosition();
@@ -788,7 +788,8 @@ void FieldResultWnd::startHints() {
     for (const char* path : {"lose/btns/levelUpBtn", "lose/btns/advanceBtn", "lose/btns/riseBtn"}) {
         if (engine::GameObject* btn = widget::childAt(root, path)) {
             m_loseeffectkeys.push_back(Global::use<UIParticleEffectManager>().addUIParticleFX(
-                RESULT_WND, "", "yindaoxiaoshou_UI", btn, 0, 0.0f, 2.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false));
+                RESULT_WND, "", "yindaoxiaoshou_UI", btn, 0, 0.0f, 2.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false,
+                false));
         }
     }
     m_isshoweffect = !m_loseeffectkeys.empty();

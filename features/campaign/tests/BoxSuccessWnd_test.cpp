@@ -129,7 +129,7 @@ protected:
 
 TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButton) {
     std::vector<int64_t> liked;
-    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t roleId, int32_t type, int32_t, bool) {
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t roleId, int32_t type, int32_t, bool, bool) {
         liked.push_back(roleId * 10 + type);
     };
     qz_net::display_role giver;
@@ -161,12 +161,23 @@ TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButt
 TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
     assets->useContentLayouts("Field", {"BoxWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"});
     const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2), qz_net::rw(6, 1)};
-    const std::vector<std::pair<std::string_view, Args>> wnds = {
-        {CampaignWndNames::BOX, Args{int32_t{31}}},
-        {CampaignWndNames::BOX_SUCCESS, Args{int32_t{9}, rewards, Args{int32_t{5}}}},
+    // The reward windows' title and confirm label, as keys; the box window has neither.
+    struct Case {
+        std::string_view name;
+        Args args;
+        const char* title;
+    };
+    const std::vector<Case> wnds = {
+        {CampaignWndNames::BOX, Args{int32_t{31}}, nullptr},
+        {CampaignWndNames::BOX_SUCCESS, Args{int32_t{9}, rewards, Args{int32_t{5}}}, "Common_TITLE_Reward_Str"},
         {CampaignWndNames::BOX_SUCCESS_TITLE,
-         Args{int32_t{102}, std::vector<BoxSuccessTitleData>{{1, rewards}}, Args{}}}};
-    for (const auto& [name, args] : wnds) {
+         Args{int32_t{102}, std::vector<BoxSuccessTitleData>{{1, rewards}}, Args{}}, "CHRISTMAS_REWARD_TITLE_STR"}};
+    auto text = [this](BaseWnd* w, std::string_view path) {
+        engine::GameObject* go = at(w, path);
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : std::string("<no label>");
+    };
+    for (const auto& [name, args, title] : wnds) {
         const size_t logBefore = logText().size();
         BaseWnd* w = openWnd(name, args);
         ASSERT_TRUE(w) << name;
@@ -175,6 +186,10 @@ TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
             frame();
         }
         EXPECT_EQ(logText().find("Prefabs/", logBefore), std::string::npos) << name << logText().substr(logBefore);
+        if (title) {
+            EXPECT_EQ(text(w, "node/rewardstrLb"), title) << name;
+            EXPECT_EQ(text(w, "node/surebtn/btnLb"), "Common_notice_text_0001") << name;
+        }
         pw->hide(name, {});
         for (int i = 0; i < 30; ++i) {
             frame();

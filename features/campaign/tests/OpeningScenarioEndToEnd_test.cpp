@@ -2,13 +2,15 @@
 // package's own content (its battle map, models and effects load blank where it ships no art, as
 // blank mode has it; the cameras and the interface are the shipped ones): the login windows
 // close, the scenario battle is fought from the peer's message (the role's line-up against the
-// peer's goblins, in the peer's instance, on its key) with the shipped script, its end show brings
+// peer's goblins, in the peer's instance, on its key) with the shipped script, the companion's Fire
+// Bolt flying, setting the goblin chief ablaze and sounding on the way, its end show brings
 // the closing card, and leaving the card leaves the battle for the first field; the field's way
 // back leads to the main city. Nothing on the way is unanswered or an error, and the road's
 // closing line tells that the battle was played.
 #include "battle/flow/BattleManager.h"
 #include "core/road/RoadReport.h"
 #include "defs/WndNameDefine.h"
+#include "engine/VisualRecorder.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/FiledManager.h"
 #include "features/guide/GuideManager.h"
@@ -24,8 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -81,9 +86,30 @@ TEST_F(OpeningScenarioEndToEndTest, ANewAccountPlaysTheScriptedBattleLeavesItsCa
     EXPECT_TRUE(flow().p_BattleCore->scenarioHides().empty());
 
     // A first battle is short, whatever the random key: the goblins fall to a sure blow of the
-    // lord each, within two and a half seconds of battle time.
-    ASSERT_TRUE(playBattle([&] { return flow().m_statu == Statu::ENDSHOW; })) << trace();
-    EXPECT_LT(flow().p_BattleCore->BattleTime(), 2500);
+    // lord each, within four seconds of battle time. Before the chief falls the companion's Fire
+    // Bolt flies at it and sets it ablaze: the flying object, the Blaze buff on the chief, its
+    // burned tint on the chief's model and the bolt's sounds.
+    constexpr int32_t FIRE_BOLT = 301, BLAZE = 302;
+    constexpr int64_t CHIEF = 9001;
+    bool flew = false, ablaze = false;
+    ASSERT_TRUE(playBattle([&] {
+        for (const auto& vitro : flow().p_BattleCore->vitros()) {
+            flew = flew || vitro->vitroId() == FIRE_BOLT;
+        }
+        if (BattleUnitPtr chief = flow().p_BattleCore->getCreatureById(CHIEF); chief && !chief->isDead()) {
+            ablaze = ablaze || chief->buffMgr().getBuffById(BLAZE) != nullptr;
+        }
+        return flow().m_statu == Statu::ENDSHOW;
+    })) << trace();
+    EXPECT_LT(flow().p_BattleCore->BattleTime(), 4000);
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(ablaze);
+    const std::vector<std::string> tints = engine::VisualRecorder::detailsOf("material.color");
+    EXPECT_NE(std::find(tints.begin(), tints.end(), "_TinyColor 0.68 0 0 1"), tints.end()) << "the burned tint";
+    const std::vector<std::string> sounds = engine::VisualRecorder::detailsOf("audio.play");
+    for (const char* sound : {"Sound/Skill/fire_sing.mp3", "Sound/Skill/fire_hit.mp3"}) {
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
+    }
 
     // The end show, the script's closing actions, then the card; no result window.
     ASSERT_TRUE(playBattle([&] { return card() != nullptr; })) << trace();

@@ -41,13 +41,9 @@ void BuildingUITouch::initDrag() {
         m_fieldofviewMin = m_fieldofviewMax = fov;
     }
 
+    // The city's own corners, not those of an interior loaded beside it.
     BuildingMapControl* map = BuildingMapControl::current();
-    engine::GameObject* city = map ? map->cityThingGo() : nullptr;
-    engine::GameObject* lb = city ? city->findChild("colliderLeftBottom") : nullptr;
-    engine::GameObject* ru = city ? city->findChild("colliderRightUp") : nullptr;
-    if (!restrictToCorners(lb, ru)) {
-        LoggerHelper::WarningF("city touch: no pan corners in the city scene; the camera pans without bounds");
-    }
+    restrictToMapCorners(CornerNames::Plain, map ? map->cityThingGo() : nullptr);
 }
 
 void BuildingUITouch::onMultiZoom(float dis) {

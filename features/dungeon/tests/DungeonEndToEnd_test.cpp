@@ -16,7 +16,9 @@
 #include "features/dungeon/DunGeonManager.h"
 #include "features/dungeon/DunGeonScene.h"
 #include "features/dungeon/DunGeonUIWnd.h"
+#include "features/login/LoadingManager.h"
 #include "features/mainui/BoxRewardServices.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -83,6 +85,31 @@ protected:
 
     std::unique_ptr<peer::DungeonAnswers> dungeon;
 };
+
+// A dungeon scene that does not load leaves the player in the city with its screen back and no
+// dungeon window.
+TEST_F(DunGeonEndToEndTest, ADungeonSceneThatDoesNotLoadGivesTheCityScreenBack) {
+    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    DunGeonManager& mgr = Global::use<DunGeonManager>();
+    UICenterManager& center = Global::use<UICenterManager>();
+    const int32_t mode = center.mainMode();
+    ASSERT_NE(mode, 0);
+
+    CityMapBuilding building;
+    building.type = DunGeonManager::BUILDING_TYPE;
+    ASSERT_TRUE(BuildingEntries::run(DunGeonManager::BUILDING_TYPE, building));
+    ASSERT_TRUE(runUntil([&] { return logText().find("dungeon: scene 11007 did not load") != std::string::npos; }))
+        << trace();
+    ASSERT_TRUE(runUntil([&] { return !Global::use<LoadingManager>().isInSceneLoading() && center.getMainWnd(); }))
+        << trace();
+    frames(10);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
+    EXPECT_EQ(center.mainMode(), mode);
+    EXPECT_FALSE(mgr.p_isInDunGeon);
+    EXPECT_FALSE(mgr.m_fatewnd);
+    EXPECT_FALSE(mgr.m_uiwnd);
+}
 
 TEST_F(DunGeonEndToEndTest, AFateIsDrawnALevelChallengedAndWonAndItsBoxClaimed) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();

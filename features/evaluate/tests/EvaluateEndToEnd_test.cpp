@@ -1,6 +1,8 @@
 // Evaluations against the loopback peer: the counts and records of the world initialisation, a
 // thumb button's like counted by the server and flown as "+1", a like past the day's most refused
-// with the count left as it was, and the record window with the evaluations received.
+// with the count left as it was, the record window with the evaluations received, and the thumbs
+// of the inspection window.
+#include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
@@ -10,7 +12,10 @@
 #include "features/chat/ChatServices.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/evaluate/EvaluateWnds.h"
+#include "features/mainui/MainUIItemServices.h"
+#include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/ChatAnswers.h"
 #include "tools/peer/EvaluateAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/root/UIManager.h"
@@ -32,6 +37,7 @@ protected:
           "funcopen_proto": {"31": {"level": 0}}
         })");
         answers = std::make_unique<peer::EvaluateAnswers>(*peer, &world);
+        chat = std::make_unique<peer::ChatAnswers>(*peer);
         answers->with([](peer::PeerEvaluateWorld& w) {
             w.maxTimes = 2;
             w.likeTimes = 1;
@@ -51,6 +57,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         answers.reset();
+        chat.reset();
     }
     peer::PeerEvaluateWorld peerWorld() {
         peer::PeerEvaluateWorld copy;
@@ -65,7 +72,7 @@ protected:
         btn->AddComponent<engine::ui::UIButton>();
         engine::GameObject::Create("numLb", go)->AddComponent<engine::ui::UILabel>();
         engine::GameObject::Create("addLb", go)->AddComponent<engine::ui::UILabel>();
-        ChatHooks::call("the like button", &ChatServices::setEvaluateData, go, role, 1, 5, true);
+        ChatHooks::call("the like button", &ChatServices::setEvaluateData, go, role, 1, 5, true, true);
         return go->GetComponent<BaseEvaluateTip>();
     }
     static void tap(BaseEvaluateTip* tip) {
@@ -74,6 +81,7 @@ protected:
     }
 
     std::unique_ptr<peer::EvaluateAnswers> answers;
+    std::unique_ptr<peer::ChatAnswers> chat;
 };
 
 TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordShowsWhatCame) {
@@ -102,6 +110,57 @@ TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordS
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_recordwnd); })) << trace();
     EXPECT_EQ(mgr.m_recordwnd->rowCount(), 2u);
     EXPECT_EQ(mgr.data().p_records.front().p_timestamp, 2000) << "the newest first";
+}
+
+// The inspection window's thumbs show their counts, none too; only another player's take a like.
+TEST_F(EvaluateEndToEndTest, TheProfilesThumbsShowTheirCountsAndOnlyAnotherPlayersTakeALike) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    const int64_t self = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    chat->with([&](peer::PeerChatWorld& w) {
+        for (int64_t role : {self, OTHER}) {
+            qz_net::inspect_role_base_s2c profile;
+            profile.d_role.roleid = role;
+            profile.d_role.rolename = "Someone";
+            profile.is_same_server = 1;
+            w.profiles[role] = profile;
+        }
+    });
+    auto likeOf = []() -> BaseEvaluateTip* {
+        BaseWnd* w = Global::use<PopWindowManager>().getWndByname("CheckRoleWnd");
+        engine::GameObject* anchor = w ? w->gameObject()->findChild("likeAnchor") : nullptr;
+        std::vector<BaseEvaluateTip*> tips;
+        if (anchor) {
+            anchor->GetComponentsInChildren(tips, true);
+        }
+        return tips.empty() ? nullptr : tips.front();
+    };
+    struct Case {
+        const char* whose;
+        int64_t role;
+        size_t liked;
+    };
+    const Case cases[] = {{"own", self, 0}, {"another player's", OTHER, 1}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(MainUIItemHooks::get().inspectRole);
+        MainUIItemHooks::get().inspectRole(c.role, 0);
+        ASSERT_TRUE(runUntil([&] { return likeOf() && likeOf()->roleId() == c.role; })) << c.whose << trace();
+        BaseEvaluateTip* like = likeOf();
+        engine::GameObject* count = like->gameObject()->findChildExact("numLb");
+        ASSERT_TRUE(count);
+        EXPECT_TRUE(count->activeSelf()) << c.whose;
+        EXPECT_EQ(count->GetComponent<engine::ui::UILabel>()->text(), "0") << c.whose;
+        tap(like);
+        if (c.liked > 0) {
+            EXPECT_TRUE(runUntil([&] { return peerWorld().evaluations.size() == c.liked; })) << c.whose;
+        } else {
+            frames(30);
+        }
+        EXPECT_EQ(peerWorld().evaluations.size(), c.liked) << c.whose;
+        Global::use<PopWindowManager>().hide("CheckRoleWnd", {});
+        ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen("CheckRoleWnd"); }));
+    }
+    frames(30);
+    EXPECT_EQ(peerWorld().evaluations.size(), 1u) << "only another player's like went out";
 }
 
 } // namespace evaluate_end_to_end_test

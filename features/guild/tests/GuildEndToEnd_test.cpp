@@ -1,8 +1,9 @@
-// From the main city against the loopback peer, through the guild hall's entry: a player without
-// a guild founds one in the join window's creation tab (the peer sets the player's guild before
-// its success), is congratulated and goes into the guild window over the guild hall; and a second
-// player, invited by a guild another player founded, accepts in the invitation tab, joins it
-// (the peer's guild lists both) and sees the same window.
+// From the main city against the loopback peer, on the shipped content, through the guild hall's
+// entry: a player without a guild founds one in the join window's creation tab (the peer sets the
+// player's guild before its success), is congratulated and goes into the guild window over the
+// guild hall, whose characters it takes over; and a second player, invited by a guild another
+// player founded, accepts in the invitation tab, joins it (the peer's guild lists both) and sees
+// the same window.
 #include "defs/BuildingDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -13,11 +14,14 @@
 #include "features/guild/GuildJoinWnd.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildWnd.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "net/NetMsgDispatch.h"
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "world/action/ActionController.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -33,11 +37,8 @@ class GuildEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        // The guild windows on their shipped layouts, the guild window's chat strip on the chat's.
-        assets->useContentLayouts("Guild", {"GuildWnd", "GuildJoinWnd", "FlagCell", "GuildCreateSuccessWnd"});
-        assets->fixtures["Prefabs/UI/MainUI/MiniChat.prefab"] = "../../../content/Prefabs/UI/MainUI/MiniChat.prefab";
+        useShippedContent();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}},
           "funcopen_proto": {"21": {"level": 0}},
           "guild_pos_proto": {"1": {"name": "Leader", "competence": [1, 2, 3], "order": 1},
                               "6": {"name": "Member", "competence": [], "order": 6}},
@@ -77,6 +78,19 @@ protected:
     bool guildWndShown() {
         GuildManager& mgr = Global::use<GuildManager>();
         return mgr.m_wnd && mgr.m_wnd->isBuilt() && !Global::get<HttpClientManager>()->inFlight();
+    }
+    // The guild hall the window stands over: the city's guild view, loaded and shown, with each of
+    // its characters driven by the window.
+    static void expectHallShown() {
+        WorldCityBuilding* hall = Global::use<WorldManager>().getBuilding(MainCityCameraType::Guild);
+        ASSERT_TRUE(hall && hall->isLoaded && hall->CityThingGo);
+        EXPECT_FALSE(hall->CityThingGo->isBlank());
+        EXPECT_TRUE(hall->CityThingGo->activeInHierarchy());
+        for (const char* holder : GuildWnd::m_rolegoPath) {
+            engine::GameObject* role = hall->CityThingGo->findChildExact(holder);
+            ASSERT_TRUE(role && role->childCount() > 0) << holder;
+            EXPECT_TRUE(role->child(0)->findComponent<ActionController>()) << holder;
+        }
     }
 
     // The log's lines of the world and the guild, for failure messages.
@@ -130,6 +144,7 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
         << wndOpen("GuildWnd") << " in flight " << Global::get<HttpClientManager>()->inFlight() << "\n"
         << worldLines();
     EXPECT_FALSE(mgr.m_createsuccesswnd);
+    expectHallShown();
     GuildWnd& wnd = *mgr.m_wnd;
     EXPECT_EQ(text(wnd.gameObject(), "top/nameLb"), "Lanterns Lv.1");
     EXPECT_EQ(text(wnd.gameObject(), "top/numLb"), "1/20");
@@ -218,6 +233,7 @@ TEST_F(GuildEndToEndTest, ASecondPlayerAcceptsAnInvitationAndSeesTheGuildWindow)
     EXPECT_TRUE(tipSeen("GUILD_ACCEPT_JOIN_SUCCESS_STR"));
     EXPECT_EQ(text(mgr.m_wnd->gameObject(), "top/nameLb"), "Harbor Lv.1");
     EXPECT_EQ(text(mgr.m_wnd->gameObject(), "top/numLb"), "2/20");
+    expectHallShown();
     std::vector<int64_t> accepts, deletes;
     std::vector<int64_t> memberIds;
     guilds->with([&](peer::PeerGuildWorld& w) {

@@ -8,11 +8,14 @@
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildBossAnswers.h"
@@ -166,6 +169,40 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
         << trace();
     EXPECT_TRUE(mgr.m_bosses.empty());
     EXPECT_EQ(mgr.m_timer.handle(), 0);
+}
+
+// A boss scene that does not load (no map row for it, as in the shipped content) leaves the player
+// where they were: the overlay down, the city screen back in its mode, the guild's windows open
+// again, and neither the boss window nor a boss scene that is still loading.
+TEST_F(GuildBossEndToEndTest, ABossSceneThatDoesNotLoadGivesTheCityAndTheGuildsWindowsBack) {
+    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                                  "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}}})");
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBossManager& mgr = Global::use<GuildBossManager>();
+    UICenterManager& center = Global::use<UICenterManager>();
+    PopWindowManager& windows = Global::use<PopWindowManager>();
+    const int32_t mode = center.mainMode();
+    ASSERT_NE(mode, 0);
+    // The boss button lies in the guild's activity window, which the guild window opened.
+    for (std::string_view name : {WndNameDefine::GUILD_WND_NAME, WndNameDefine::GUILD_ACTIVITY_WND_NAME}) {
+        windows.open(name, {});
+        ASSERT_TRUE(runUntil([&] { return windows.getWndByname(name) != nullptr; })) << name << trace();
+    }
+
+    mgr.send_guild_boss_enter_map_c2s();
+    ASSERT_TRUE(runUntil([&] { return peerWorld().enters == 1 && mgr.getCurrentBossId() == 101; })) << trace();
+    ASSERT_TRUE(runUntil([&] {
+        return !Global::use<LoadingManager>().isInSceneLoading() && center.getMainWnd() &&
+               windows.getWndByname(WndNameDefine::GUILD_ACTIVITY_WND_NAME);
+    })) << trace();
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
+    EXPECT_EQ(center.mainMode(), mode);
+    EXPECT_TRUE(windows.getWndByname(WndNameDefine::GUILD_WND_NAME));
+    EXPECT_FALSE(mgr.p_isLoading);
+    EXPECT_FALSE(mgr.m_uiwnd);
+    EXPECT_FALSE(windows.isOpen(WndNameDefine::GUILDBOSS_UIWND_NAME));
+    EXPECT_NE(logText().find("guild boss: scene 11005 did not load; the player stays where they were"),
+              std::string::npos);
 }
 
 } // namespace guild_boss_end_to_end_test

@@ -12,7 +12,9 @@
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/testing/EscortHarness.h"
+#include "features/login/LoadingManager.h"
 #include "features/mail/MailServices.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "world/scene/SceneManager.h"
@@ -48,6 +50,30 @@ protected:
     bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(4005); }
 };
+
+// An escort scene that does not load (no map row for it, as in the shipped content) leaves the
+// player in the city with its screen back, no escort window and no vans waiting for a scene.
+TEST_F(GuildEscortEndToEndTest, AnEscortSceneThatDoesNotLoadGivesTheCityScreenBack) {
+    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
+    UICenterManager& center = Global::use<UICenterManager>();
+    const int32_t mode = center.mainMode();
+    ASSERT_NE(mode, 0);
+
+    mgr.applyGoCargoMap(true);
+    ASSERT_TRUE(runUntil([&] { return logText().find("escort: scene 11001 did not load") != std::string::npos; }))
+        << trace();
+    ASSERT_TRUE(runUntil([&] { return !Global::use<LoadingManager>().isInSceneLoading() && center.getMainWnd(); }))
+        << trace();
+    frames(10);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
+    EXPECT_EQ(center.mainMode(), mode);
+    EXPECT_FALSE(mgr.m_wnd);
+    EXPECT_FALSE(mgr.p_isLoading);
+    EXPECT_FALSE(mgr.p_isInEscort);
+    EXPECT_TRUE(mgr.data().p_carDatas.empty());
+}
 
 TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBattlesReplayInTurn) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();

@@ -54,7 +54,7 @@ protected:
         assets->templates["Prefabs/UI/Base/BaseDianZan.prefab"] = *thumb;
         Global::install<GuildEscortManager>();
         registerGuildEscortWindows();
-        ChatHooks::get().setEvaluateData = [this](engine::GameObject*, int64_t id, int32_t type, int32_t, bool) {
+        ChatHooks::get().setEvaluateData = [this](engine::GameObject*, int64_t id, int32_t type, int32_t, bool, bool) {
             liked.push_back({id, type});
         };
     }

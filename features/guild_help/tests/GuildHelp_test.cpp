@@ -12,7 +12,9 @@
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "features/player/TipSources.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,19 @@ TEST_F(GuildHelpTest, PoolSizeLightsTheRedDot) {
     m.pool_size = 0;
     receive(m);
     EXPECT_FALSE(help().getTipsVisiable());
+}
+
+TEST_F(GuildHelpTest, TheHelperIsNamedAsWrittenInTheTip) {
+    auto& tips = Global::use<FlyWordManager>().m_tipsList;
+    tips.clear();
+    qz_net::guild_queue_help_be_s2c m;
+    m.other_rolename = std::string(testing::MARKUP_NAME);
+    receive(m);
+    ASSERT_EQ(tips.size(), 1u);
+    engine::GameObject* go = engine::GameObject::Create("tip", wndLayer());
+    auto* label = go->AddComponent<engine::ui::UILabel>();
+    label->setText(tips.back());
+    EXPECT_TRUE(testing::showsLiterally(label, testing::MARKUP_NAME));
 }
 
 TEST_F(GuildHelpTest, WindowListsFollowThePushes) {

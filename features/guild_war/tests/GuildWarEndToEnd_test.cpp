@@ -1,12 +1,13 @@
-// From the main city against the loopback peer: the guild's war button asks for the map, the war
-// map loads with a head on each point and the camera focuses a point; the server's notice of an
-// ongoing battle names the point, and the check of it brings the round's fights: the show scene
-// loads and the show plays both sections (a winner below his cap keeps his room and his hit
-// points) to the result window; leaving goes back to the war map, focused on the point. A map
-// without points is entered once and not asked for again.
+// From the main city against the loopback peer, on the shipped content: the guild's war button asks
+// for the map, the war map loads with a head on each point and the camera focuses a point; the
+// server's notice of an ongoing battle names the point, and the check of it brings the round's
+// fights: the show scene loads and the show plays both sections (a winner below his cap keeps his
+// room and his hit points) on the scene's team places to the result window; leaving goes back to
+// the war map, focused on the point. A map without points is entered once and not asked for again.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "battle/flow/ui/BattleScreenView.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/campaign/OutPostManager.h"
@@ -15,6 +16,8 @@
 #include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -35,7 +38,8 @@ namespace kt {
 namespace guild_war_end_to_end_test {
 
 using S = GuildBattleShowHandle;
-constexpr int32_t POINT = 101;
+// The shipped war map's point.
+constexpr int32_t POINT = 1;
 
 qz_net::g_war_p_data point(int32_t id, int64_t guild, const char* name) {
     qz_net::g_war_p_data p;
@@ -79,17 +83,10 @@ class GuildWarEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "11003": {"name": "GuildBattle", "path": "Scenes/GuildBattle", "maptype": 6},
-                        "11004": {"name": "GuildBattleShow", "path": "Scenes/GuildBattleShow", "maptype": 7},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
-          "servant_hero_proto": {"1": {"resId": 5}},
-          "guild_war_point_proto": {"101": {"type": 1}, "102": {"type": 3}}
-        })");
+        useShippedContent();
         war = std::make_unique<peer::GuildWarAnswers>(*peer, &world);
         war->with([](peer::PeerGuildWarWorld& w) {
-            w.points = {point(POINT, 77, "Wolves"), point(102, 0, "")};
+            w.points = {point(POINT, 77, "Wolves")};
             peer::PeerGuildWarRound round;
             round.stage = peer::PeerGuildWarRound::Stage::Fighting;
             round.overview.protoid = POINT;
@@ -107,13 +104,6 @@ protected:
             };
             w.rounds[POINT] = round;
         });
-        // The scenes' content: the war map's points and the show's team points with their markers.
-        GuildBattleShowHandle::sceneRootSource() = [this] {
-            if (!sceneContent) {
-                sceneContent = makeSceneContent();
-            }
-            return sceneContent.get();
-        };
         addSetUp([this] {
             Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
                 dialogs.push_back(vo);
@@ -122,30 +112,16 @@ protected:
         });
     }
     void TearDown() override {
-        GuildBattleShowHandle::sceneRootSource() = nullptr;
         ClientHarness::TearDown();
         war.reset();
     }
-    static engine::GameObject* makeSceneContent() {
-        auto* root = engine::GameObject::Create("SceneContent");
-        for (int32_t id : {POINT, 102}) {
-            auto* p = engine::GameObject::Create("GuildBattle_" + std::to_string(id), root);
-            engine::GameObject::Create("BottomPos", p);
-        }
-        // The map's corners: the camera stays over x and z from -20 to 20.
-        engine::GameObject::Create("colliderLeftBottom", root)->transform()->setPosition({20, 0, -20});
-        engine::GameObject::Create("colliderRightUp", root)->transform()->setPosition({-20, 0, 20});
-        for (int room = 1; room <= 3; ++room) {
-            auto* points = engine::GameObject::Create("TeamPoints" + std::to_string(room), root);
-            for (int side = 1; side <= 2; ++side) {
-                auto* team = engine::GameObject::Create("Team" + std::to_string(side), points);
-                team->transform()->setLocalPosition({side == 1 ? -2.0f : 2.0f, 0.0f, room * 3.0f});
-                for (int loc = 1; loc <= 5; ++loc) {
-                    engine::GameObject::Create("P" + std::to_string(loc), team);
-                }
-            }
-        }
-        return root;
+    // The loaded scene's own objects: the scene template's and the map template's.
+    static engine::GameObject* sceneObject(std::string_view path) {
+        return Global::use<SceneManager>().root() ? Global::use<SceneManager>().root()->findChildExact(path) : nullptr;
+    }
+    static engine::GameObject* mapObject(std::string_view path) {
+        engine::GameObject* map = Global::use<SceneManager>().prefabRoot();
+        return map ? map->findChildExact(path) : nullptr;
     }
     bool play(const std::function<bool()>& pred) { return runUntil(pred, 20000, 30); }
     peer::PeerGuildWarWorld peerWorld() {
@@ -166,8 +142,34 @@ protected:
 
     std::unique_ptr<peer::GuildWarAnswers> war;
     std::vector<std::shared_ptr<DialogVo>> dialogs;
-    engine::Ref<engine::GameObject> sceneContent;
 };
+
+// A war map that does not load (no map row for it, as in the shipped content) leaves the player in
+// the city with its screen and the guild window back, and no war window or point heads.
+TEST_F(GuildWarEndToEndTest, AWarMapThatDoesNotLoadGivesTheCityAndTheGuildWindowBack) {
+    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    UICenterManager& center = Global::use<UICenterManager>();
+    PopWindowManager& windows = Global::use<PopWindowManager>();
+    const int32_t mode = center.mainMode();
+    ASSERT_NE(mode, 0);
+    windows.open(WndNameDefine::GUILD_WND_NAME, {});
+    ASSERT_TRUE(runUntil([&] { return windows.getWndByname(WndNameDefine::GUILD_WND_NAME) != nullptr; })) << trace();
+
+    // The guild window's war button.
+    GuildHooks::get().send_guild_war_query_map_c2s();
+    ASSERT_TRUE(runUntil([&] { return logText().find("guild war: scene 11003 did not load") != std::string::npos; }))
+        << trace();
+    ASSERT_TRUE(runUntil([&] {
+        return !Global::use<LoadingManager>().isInSceneLoading() && center.getMainWnd() &&
+               windows.getWndByname(WndNameDefine::GUILD_WND_NAME);
+    })) << trace();
+    frames(10);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
+    EXPECT_EQ(center.mainMode(), mode);
+    EXPECT_FALSE(windows.isOpen(GuildBattleWndNames::UI));
+    EXPECT_EQ(pointHeads(), 0u);
+}
 
 TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
@@ -180,7 +182,9 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     EXPECT_EQ(peerWorld().mapQueries, 1);
     ASSERT_NE(mgr.getMapPointVoByProtoId(POINT), nullptr);
     EXPECT_EQ(mgr.getMapPointVoByProtoId(POINT)->p_own_guildname, "Wolves");
-    EXPECT_EQ(pointHeads(), 2u);
+    EXPECT_EQ(pointHeads(), 1u);
+    ASSERT_NE(mapObject("GuildBattle_1"), nullptr);
+    EXPECT_FALSE(mapObject("GuildBattle_1")->isBlank());
     mgr.setFocusToPointId(POINT, true);
     EXPECT_EQ(mgr.focusId(), POINT);
 
@@ -212,6 +216,9 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     ASSERT_TRUE(room1.p_attackteam && room1.p_defenseteam);
     EXPECT_TRUE(show.m_curshowBattle[2]->IsEmpty);
     GuildBattleTeam* winner = room1.p_attackteam.get();
+    // The sides stand on the show scene's places of their room.
+    EXPECT_EQ(winner->root(), sceneObject("TeamPoints1/Team1"));
+    EXPECT_EQ(room1.p_defenseteam->root(), sceneObject("TeamPoints1/Team2"));
     EXPECT_EQ(winner->models().size(), 2u);
     ASSERT_NE(winner->head(), nullptr);
     EXPECT_FLOAT_EQ(winner->head()->getHpRate(), 0.8f) << "after the first hit: half way from 1.0 to 0.6";
@@ -252,31 +259,29 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
 
 TEST_F(GuildWarEndToEndTest, FocusingAPointStopsTheGlideAndKeepsTheCameraOverTheMap) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    // The map's camera, as the scene would bring it.
-    engine::GameObject* camGo = engine::GameObject::Create("WorldCamera");
-    engine::Camera* cam = camGo->AddComponent<engine::Camera>();
-    camGo->transform()->setPosition({0, 30, 0});
-    Global::use<CameraManager>().setWorldCamera(cam);
     GuildBattleManager& mgr = Global::use<GuildBattleManager>();
     mgr.send_guild_war_query_map_c2s();
     auto& ui = Global::use<GuildBattleManager>().m_uiwnd;
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && ui && ui->p_touch; })) << trace();
     frame();
     GuildBattleTouch* touch = ui->p_touch.get();
-    ASSERT_EQ(Global::use<CameraManager>().GetWorldCamera(), cam);
+    // The map's camera, as the scene brought it.
+    engine::Camera* cam = Global::use<CameraManager>().GetWorldCamera();
+    ASSERT_NE(cam, nullptr);
+    ASSERT_EQ(touch->worldCamera(), cam);
     const float height = cam->transform()->position().y;
-    // Point 102 lies far beyond the map's corner; a glide is under way when it is focused.
-    sceneContent->findChild("GuildBattle_102")->transform()->setPosition({500, 0, 400});
+    // The map's corners keep the camera over x and z from -20 to 20. The point, moved far beyond
+    // them, is focused while a glide is under way.
+    ASSERT_NE(mapObject("GuildBattle_1"), nullptr);
+    mapObject("GuildBattle_1")->transform()->setPosition({500, 0, 400});
     touch->onTouchBegin();
     ASSERT_TRUE(touch->isMoving());
-    mgr.setFocusToPointId(102, false);
+    mgr.setFocusToPointId(POINT, false);
     EXPECT_FALSE(touch->isMoving()) << "the glide ends with the focus";
     const engine::Vector3 p = cam->transform()->position();
     EXPECT_FLOAT_EQ(p.x, 20.0f);
     EXPECT_FLOAT_EQ(p.z, 20.0f);
     EXPECT_FLOAT_EQ(p.y, height);
-    Global::use<CameraManager>().setWorldCamera(nullptr);
-    engine::Object::DestroyImmediate(camGo);
 }
 
 TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpenThePointWindow) {
@@ -287,14 +292,14 @@ TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpen
     mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
 
-    mgr.send_guild_war_point_details_c2s(102);
+    mgr.send_guild_war_point_details_c2s(POINT);
     auto& info = Global::use<GuildBattleManager>().m_pointinfownd;
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && info && info->hasData(); })) << trace();
-    EXPECT_EQ(mgr.lastProtoId(), 102);
-    EXPECT_EQ(mgr.focusId(), 102);
+    EXPECT_EQ(mgr.lastProtoId(), POINT);
+    EXPECT_EQ(mgr.focusId(), POINT);
     EXPECT_EQ(mgr.schedulerHandle(), 0) << "the show stopped with its scene";
     EXPECT_TRUE(mgr.showHandle().m_curshowBattle.empty());
-    EXPECT_EQ(info->data().p_protoid, 102);
+    EXPECT_EQ(info->data().p_protoid, POINT);
     EXPECT_EQ(info->data().p_state, 1) << "not applied for";
 }
 

@@ -9,6 +9,7 @@
 
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/testing/CoreFixture.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
@@ -157,6 +158,18 @@ TEST_F(RoleManagerTest, RedDotsLookAtTheLineUpOnly) {
     EXPECT_TRUE(roles().getIshavepoint());
     EXPECT_TRUE(TipSources::getTipVisible("RoleBtnTip"));
     EXPECT_FALSE(roles().getIsHaveNeedTipEquip());
+}
+
+TEST_F(RoleManagerTest, ANameWithoutAWindowClassOpensNothingAndSaysSo) {
+    // As the hero window feature's set-up answers a name no window class is installed for.
+    Services<RoleWindowFactories>::get().make = &refuseRoleWindow;
+    const size_t before = wndLayer()->childCount();
+    EXPECT_FALSE(openWnd(WndNameDefine::ROLE_INFO_WND_NAME));
+    frames(3);
+    EXPECT_FALSE(roles().m_roleinfownd);
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::ROLE_INFO_WND_NAME));
+    EXPECT_EQ(wndLayer()->childCount(), before) << "no copy of its layout is left behind";
+    EXPECT_NE(logText().find("hero window RoleInfoWnd: no window class is installed for it"), std::string::npos);
 }
 
 TEST_F(RoleManagerTest, WindowsTakeTheirArgumentsAndRefuseWrongOnesWithALogLine) {

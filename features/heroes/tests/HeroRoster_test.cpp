@@ -19,7 +19,7 @@ protected:
     HeroInfoData data;
 };
 
-TEST_F(HeroRosterTest, InitialisationKeepsTheRecordsBeforeADuplicateAndFindsTheFirstLord) {
+TEST_F(HeroRosterTest, InitialisationKeepsTheFirstOfADuplicateAndFindsTheFirstLord) {
     struct Case {
         const char* name;
         std::vector<HeroSpec> heros;
@@ -31,7 +31,11 @@ TEST_F(HeroRosterTest, InitialisationKeepsTheRecordsBeforeADuplicateAndFindsTheF
         {"lord first", {{1, 1, 0}, {2, 2, 101}, {3, 2, 102}}, {1, 2, 3}, 1, 2},
         {"lord later", {{2, 2, 101}, {1, 1, 0}}, {2, 1}, 1, 1},
         {"two lords: the first", {{5, 1, 0}, {6, 1, 0}}, {5, 6}, 5, 1},
-        {"a duplicate stops the rest", {{1, 1, 0}, {2, 2, 101}, {2, 2, 102}, {3, 2, 103}}, {1, 2}, 1, 1},
+        {"a duplicate: the first stays, the rest are filed",
+         {{1, 1, 0}, {2, 2, 101}, {2, 2, 102}, {3, 2, 103}},
+         {1, 2, 3},
+         1,
+         2},
         {"no lord", {{2, 2, 101}}, {2}, 0, 0},
         {"empty", {}, {}, 0, -1},
     };
@@ -48,6 +52,8 @@ TEST_F(HeroRosterTest, InitialisationKeepsTheRecordsBeforeADuplicateAndFindsTheF
         EXPECT_EQ(data.isLoader(c.lord), c.lord != 0);
         EXPECT_EQ(data.getAllFollowerNum(), c.followers);
     }
+    data.initAssistantData({heroRec({2, 2, 101}), heroRec({2, 2, 103})});
+    EXPECT_EQ(data.getHeroDataById(2)->getValueString(A::ATTR_NAME), "Aria");
 }
 
 TEST_F(HeroRosterTest, TheLordRecordIsTheLordStoreAndCarriesThePlayersName) {
@@ -71,8 +77,10 @@ TEST_F(HeroRosterTest, TheLordRecordIsTheLordStoreAndCarriesThePlayersName) {
     data.addAssistantData({heroRec({3, 2, 103}), heroRec({4, 2, 999})});
     EXPECT_EQ(data.getHeroDataById(3)->getValueString(A::ATTR_NAME), "Cato");
     EXPECT_FALSE(data.getHeroDataById(4)->getValueString(A::ATTR_NAME));
+    // A hero already held keeps its record; the heroes after it are still added.
     data.addAssistantData({heroRec({5, 2, 101}), heroRec({3, 2, 101}), heroRec({6, 2, 101})});
-    EXPECT_EQ(data.getAllHeroId(), (std::vector<int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(data.getAllHeroId(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(data.getHeroDataById(3)->getValueString(A::ATTR_NAME), "Cato");
 }
 
 TEST_F(HeroRosterTest, AnUpdateRecordsFightForceFirstThenTheOtherRecordedKeysInOrder) {

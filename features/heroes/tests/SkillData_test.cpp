@@ -213,8 +213,9 @@ TEST_F(SkillTest, TheSkillManagerKeepsEachHerosSetFromTheMessages) {
     qz_net::skill_init_s2c init;
     init.hero_skills = {set(1, 200, {200, 201, 300, 100}), set(2, 100, {100}), set(2, 1, {}), set(3, 1, {})};
     receive(init);
-    EXPECT_FALSE(sm.skillSet(3)); // the duplicate of hero 2 stopped the rest
+    // Hero 2 comes twice: its first set stays, and hero 3 after it is still filed.
     EXPECT_EQ(sm.getNormalSkillId(2), 100);
+    EXPECT_EQ(sm.getNormalSkillId(3), 1);
     EXPECT_EQ(sm.getAngerSkillId(1), 200);
     EXPECT_EQ(sm.getAngerSkillId(9), 0);
 

@@ -168,6 +168,18 @@ TEST_F(ItemManagerTest, TheBagRedDotFollowsComposableFragments) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), "tips PacketBtnTip"), seen.end()); // the fragment notice
 }
 
+TEST_F(ItemManagerTest, ANameWithoutAWindowClassOpensNothingAndSaysSo) {
+    // As the item feature's set-up answers a name no window class is installed for.
+    Services<ItemWindowFactories>::get().make = &refuseItemWindow;
+    const size_t before = wndLayer()->childCount();
+    EXPECT_FALSE(openWnd("SuitWnd", {int32_t{1}, int32_t{0}}));
+    frames(3);
+    EXPECT_FALSE(mgr().m_suitwnd);
+    EXPECT_FALSE(pw->isOpen("SuitWnd"));
+    EXPECT_EQ(wndLayer()->childCount(), before) << "no copy of its layout is left behind";
+    EXPECT_NE(logText().find("item window SuitWnd: no window class is installed for it"), std::string::npos);
+}
+
 TEST_F(ItemManagerTest, OpenersConvertTheirArgumentsAndRelaysReachOnlyOpenWindows) {
     auto* tipWnd = dynamic_cast<ItemWindow*>(openWnd("EquipTipsWnd", {int32_t{1234}}));
     ASSERT_TRUE(tipWnd);

@@ -7,10 +7,12 @@
 // gathering opens in detail, buys a win streak with gold and starts the battle early. A duel of a
 // battle's details replays the battle the client fought live, to the same digest. A camp chief
 // invites a league to help at the king city and withdraws it again. A member claims a camp quest's
-// reward from the quest window. The king city's button enters the king scene, whose window shows
-// the throne's holder, opens the throne's history and, closed, leads back to the war map; while
-// there the chief invites a league to help. The king gives a member of the league a mainland
-// position and is refused a second one where no place is left.
+// reward from the quest window. The king city's button enters the king scene as it ships, whose
+// window shows the throne's holder standing at the scene's place for him, opens the throne's
+// history and, closed, leads back to the war map; while there the chief invites a league to help.
+// The king gives a member of the league a mainland position and is refused a second one where no
+// place is left. A league's help invitation leads to the inviting league's gathering; leaving the
+// league on the war map closes its windows; the battle-start notice leads to the city's report.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "defs/BuildingDefine.h"
@@ -21,6 +23,9 @@
 #include "features/camp/CampPositionWnds.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/items/ItemManager.h"
+#include "features/league/LeagueManager.h"
+#include "features/league/LeagueManagerPanels.h"
+#include "features/league/LeagueManagerWnd.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
@@ -30,20 +35,27 @@
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "features/league_war/LeagueWarTaskManager.h"
 #include "features/league_war/MainLandManager.h"
+#include "features/login/LoadingManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "net/NetMsgDispatch.h"
+#include "protocol/connection.h"
+#include "protocol/league_state.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
+#include "tools/peer/LeagueHelpInviteAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
+#include "tools/peer/PeerDecode.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/ShownDialog.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
 #include "world/model/BaseModel.h"
 #include "world/scene/SceneManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -51,6 +63,9 @@ namespace league_war_end_to_end_test {
 
 constexpr int32_t LANTERNS = 7001;
 constexpr int32_t MARSH = 7002;
+// A lord of the shipped tables and the model he is shown with.
+constexpr int32_t SHIPPED_LORD = 1;
+constexpr int32_t SHIPPED_LORD_MODEL = 3;
 
 class LeagueWarEndToEndTest : public testing::ClientHarness {
 protected:
@@ -64,7 +79,6 @@ protected:
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "11009": {"maptype": 11}},
           "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
                                 "102": {"namekey": "CITY_102", "own_force": 1, "type": 2}},
           "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,
@@ -119,6 +133,7 @@ protected:
     }
     void TearDown() override {
         ClientHarness::TearDown();
+        help.reset();
         war.reset();
         leagues.reset();
         bag.reset();
@@ -147,6 +162,7 @@ protected:
     std::unique_ptr<peer::LeagueAnswers> leagues;
     std::unique_ptr<peer::LeagueWarAnswers> war;
     std::unique_ptr<peer::ItemAnswers> bag;
+    std::unique_ptr<peer::LeagueHelpInviteAnswers> help;
 };
 
 // The city passes a tap on the league building to the war, which takes the player to the camp's map.
@@ -160,6 +176,29 @@ TEST_F(LeagueWarEndToEndTest, ATapOnTheLeagueBuildingEntersTheWarMap) {
         runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
         << trace();
     EXPECT_TRUE(Global::use<LeagueWarManager>().getIsInLeagueWarScene());
+}
+
+// A war map without a city is entered as it is: asked for once, shown once, the overlay down.
+TEST_F(LeagueWarEndToEndTest, AWarMapWithoutCitiesIsEnteredWithoutAskingForItAgain) {
+    memberOf(LANTERNS, 5);
+    war->with([](peer::PeerLeagueWarWorld& w) { w.cities.clear(); });
+    ASSERT_TRUE(enterCity()) << trace();
+    CityMapBuilding camp;
+    camp.type = static_cast<int32_t>(BuildingDefine::BuildingType::LEAGUE);
+    ASSERT_TRUE(BuildingEntries::run(camp.type, camp));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID &&
+                   !Global::use<SceneManager>().isLoading() && !Global::use<LoadingManager>().isInSceneLoading();
+        },
+        5000))
+        << trace();
+    frames(30);
+    const std::vector<uint32_t> posted = postedIds();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), qz_net::league_war_query_map_c2s::MSG_ID), 1);
+    EXPECT_TRUE(Global::use<LoadingManager>().getLoading().empty()) << "no overlay is left up";
+    EXPECT_TRUE(Global::use<LeagueWarManager>().data().p_warcityDatas.empty());
+    EXPECT_NE(logText().find("league war: the map has no cities; it is entered without heads"), std::string::npos);
 }
 
 TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPostsOnTheBoard) {
@@ -385,8 +424,6 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
 }
 
 TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) {
-    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                                  "13001": {"path": "Scenes/Battle_1", "maptype": 0}}})");
     assets->useContentLayouts("LeagueWar", {"LeagueWarDetailResultWnd"});
     const BattleInput input = testing::battleInput("battle_normal5v5.json");
     peer::BattleAnswers battles(*peer);
@@ -505,19 +542,13 @@ TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow)
 }
 
 TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHolderAndHistory) {
-    assets->useContentLayouts("LeagueWar", {"LeagueWarKingUIWnd", "LeagueWarInviteWnd", "LeagueWarInviteListWnd"});
-    assets->fixtures["Prefabs/UI/MainLand/MainLandHistoryWnd.prefab"] =
-        "../../../content/Prefabs/UI/MainLand/MainLandHistoryWnd.prefab";
-    assets->fixtures["Prefabs/UI/League/LeagueCell.prefab"] = "../../../content/Prefabs/UI/League/LeagueCell.prefab";
+    // The throne's scene, its windows and the king's model as they ship.
+    useShippedContent();
     tables.feed(R"({
-      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                    "11009": {"name": "LeagueWar", "path": "Scenes/LeagueWar", "maptype": 11},
-                    "11010": {"name": "LeagueWarKing", "path": "Scenes/LeagueWarKing", "maptype": 12}},
       "league_city_proto": {"104": {"namekey": "CITY_104", "own_force": 0, "type": 3}},
       "league_city_type_proto": {"3": {"explain": "TYPE_KING", "gathertime": 0, "maxlimit": 30}},
       "league_war_common_proto": {"3": {"values": [5001]}, "13": {"values": [2]}},
       "mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1}},
-      "lord_hero_proto": {"501": {"res_id": 9001}},
       "force_proto": {"1": {"name_key": "FORCE_1"}}
     })");
     leagues->with([](peer::PeerLeagueWorld& w) { w.force.force_position = 1; });
@@ -528,7 +559,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
         w.cities.push_back(king);
         w.god.roleid = 990;
         w.god.rolename = "Rex";
-        w.godProtoid = 501;
+        w.godProtoid = SHIPPED_LORD;
         w.godLeague.id = MARSH;
         w.godLeague.name = "Marsh";
         w.godLeague.flag = 10001;
@@ -574,7 +605,16 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     EXPECT_EQ(text(king.gameObject(), "left/leagueLb"), "Marsh");
     EXPECT_EQ(text(king.gameObject(), "left/countryLb"), "FORCE_1");
     ASSERT_TRUE(king.kingModel());
-    EXPECT_EQ(king.kingModel()->p_modelId, 9001);
+    EXPECT_EQ(king.kingModel()->p_modelId, SHIPPED_LORD_MODEL);
+    // The king stands where the throne's scene puts him.
+    engine::GameObject* kingPos = Global::use<SceneManager>().prefabRoot()
+                                      ? Global::use<SceneManager>().prefabRoot()->findChildExact("KingPos")
+                                      : nullptr;
+    ASSERT_NE(kingPos, nullptr);
+    ASSERT_TRUE(runUntil([&] { return king.kingModel()->p_ModelNode() && !king.kingModel()->IsLoadingModel; }));
+    EXPECT_EQ(king.kingModel()->p_ModelNode()->transform()->position(), kingPos->transform()->position());
+    EXPECT_EQ(king.kingModel()->p_ModelNode()->transform()->localEulerAngles(),
+              kingPos->transform()->localEulerAngles());
 
     // The history: the peer's two seasons and the running third.
     MainLandManager& mainland = Global::use<MainLandManager>();
@@ -698,13 +738,7 @@ TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEa
 }
 
 TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTheWarMap) {
-    assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarKingUIWnd.prefab"] =
-        "../../../content/Prefabs/UI/LeagueWar/LeagueWarKingUIWnd.prefab";
-    tables.feed(R"({
-      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                    "11009": {"name": "LeagueWar", "path": "Scenes/LeagueWar", "maptype": 11},
-                    "11010": {"name": "LeagueWarKing", "path": "Scenes/LeagueWarKing", "maptype": 12}}
-    })");
+    useShippedContent();
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
@@ -715,6 +749,158 @@ TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTh
     ASSERT_TRUE(
         runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
         << trace();
+}
+
+// Another league's gathering asks the player's league for help: the invitation tab of the league's
+// applications shows the inviting league and its message, and its go button closes the windows and
+// asks for that gathering, whose window opens.
+TEST_F(LeagueWarEndToEndTest, AHelpInvitationsGoButtonLeadsToTheInvitingLeaguesGathering) {
+    assets->useContentLayouts("League", {"LeagueManagerWnd", "LeagueMemberPanelCell"});
+    constexpr int32_t GATHERING = 8802;
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        peer::PeerGathering g;
+        g.gatherId = GATHERING;
+        g.city = 102;
+        g.leagueId = MARSH;
+        g.leagueName = "Marsh";
+        g.leagueFlag = 10001;
+        g.force = 1;
+        g.gatherLeftSec = 300;
+        w.gatherings = {g};
+    });
+    help = std::make_unique<peer::LeagueHelpInviteAnswers>(*peer, *leagues);
+    qz_net::league_base_data marsh;
+    marsh.id = MARSH;
+    marsh.name = "Marsh";
+    marsh.flag = 10001;
+    marsh.force = 1;
+    help->invite(marsh, GATHERING, 102);
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    ASSERT_TRUE(MainUIHooks::get().leagueOnClick);
+    MainUIHooks::get().leagueOnClick();
+    LeagueManager& leagueMgr = Global::use<LeagueManager>();
+    ASSERT_TRUE(runUntil([&] { return bool(leagueMgr.m_managerwnd); })) << trace();
+    LeagueManagerWnd& manager = *leagueMgr.m_managerwnd;
+    tap(manager.gameObject()->findChild("toppanel/lefttag/btn3"));
+    ASSERT_TRUE(runUntil([&] {
+        return manager.currentTab() == LeagueManagerWnd::LeagueApply && manager.applyPanel() &&
+               manager.applyPanel()->data();
+    })) << trace();
+    LeagueManagerApplyPanel& apply = *manager.applyPanel();
+    tap(apply.gameObject()->findChild("tag/battleBtn"));
+    ASSERT_TRUE(runUntil([&] { return apply.leaguePanel() && apply.leaguePanel()->getIsReady(); })) << trace();
+    engine::GameObject* panel = apply.leaguePanel()->gameObject();
+    EXPECT_FALSE(panel->findChild("emptytipLb")->activeSelf());
+    ASSERT_TRUE(panel->findChild("goBtn")->activeSelf());
+    EXPECT_TRUE(panel->findChild("InfoCell")->activeSelf());
+    EXPECT_EQ(labelText(panel, "goBtn/btnLb"), "LEAGUEWAR_GOTO_HELP_STR");
+
+    tap(panel->findChild("goBtn"));
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_checkteamwnd && mgr.m_checkteamwnd->getIsReady(); })) << trace();
+    EXPECT_EQ(mgr.m_checkteamwnd->data()->p_gatherid, GATHERING);
+    EXPECT_EQ(mgr.m_checkteamwnd->data()->p_city, 102);
+    EXPECT_FALSE(leagueMgr.m_managerwnd) << "the league's windows closed on the way";
+    std::vector<qz_net::league_war_query_gather_c2s> asked;
+    for (const auto& rq : peer->requests()) {
+        for (size_t i = 0; i < rq.ids.size() && i < rq.packets.size(); ++i) {
+            if (rq.ids[i] == qz_net::league_war_query_gather_c2s::MSG_ID) {
+                qz_net::league_war_query_gather_c2s m;
+                ASSERT_TRUE(peer::decodeInto(m, rq.packets[i]));
+                asked.push_back(m);
+            }
+        }
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].gatherid, GATHERING);
+    EXPECT_EQ(asked[0].city, 102);
+}
+
+// The server takes the player out of the league: on the war map every window but the scene's own
+// closes; in the main city the open windows stay.
+TEST_F(LeagueWarEndToEndTest, LeavingTheLeagueOnTheWarMapClosesItsWindows) {
+    peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+    memberOf(LANTERNS, 5);
+    ASSERT_TRUE(enterCity()) << trace();
+    ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    auto leagueIs = [](int32_t id) {
+        qz_net::league_update_info_s2c up;
+        up.keyvalues = {qz_net::kvobject(3001, qz_net::KvValue(int32_t{id}))};
+        return up;
+    };
+    auto openCity = [&] {
+        mgr.send_league_war_city_details_c2s(101);
+        return runUntil([&] { return mgr.m_leaguewarcitywnd && mgr.m_leaguewarcitywnd->getIsReady(); });
+    };
+    ASSERT_TRUE(openCity()) << trace();
+    ASSERT_TRUE(peer->push(leagueIs(0)));
+    ASSERT_TRUE(runUntil([] { return !Global::use<LeagueManager>().GetIsHaveLeague(); })) << trace();
+    frames(5);
+    EXPECT_TRUE(mgr.m_leaguewarcitywnd) << "outside the war map the window stays";
+    ASSERT_TRUE(peer->push(leagueIs(LANTERNS)));
+    ASSERT_TRUE(runUntil([] { return Global::use<LeagueManager>().GetIsHaveLeague(); })) << trace();
+    Global::use<PopWindowManager>().hide(LeagueWarWndNames::CITY, {});
+
+    CityMapBuilding camp;
+    camp.type = static_cast<int32_t>(BuildingDefine::BuildingType::LEAGUE);
+    ASSERT_TRUE(BuildingEntries::run(camp.type, camp));
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsInLeagueWarScene() && settled(); }, 5000)) << trace();
+    ASSERT_TRUE(openCity()) << trace();
+    ASSERT_TRUE(peer->push(leagueIs(0)));
+    ASSERT_TRUE(runUntil([&] { return !mgr.m_leaguewarcitywnd; })) << trace();
+    EXPECT_FALSE(wndOpen(LeagueWarWndNames::CITY));
+}
+
+// The battle-start notice's button shows the city's report: in the city window when it shows that
+// city, which asks for the report afresh; otherwise through the report's answer, which opens it.
+TEST_F(LeagueWarEndToEndTest, TheBattleStartNoticeLeadsToTheCitysReport) {
+    peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+    memberOf(LANTERNS, 5);
+    ASSERT_TRUE(enterCity()) << trace();
+    ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    auto reportsAsked = [&] {
+        const auto ids = postedIds();
+        return std::count(ids.begin(), ids.end(), qz_net::league_war_query_report_c2s::MSG_ID);
+    };
+    auto notice = [&](int32_t city) -> MessageBox* {
+        qz_net::league_war_battle_start_s2c m;
+        m.city = city;
+        EXPECT_TRUE(peer->push(m));
+        runUntil([] {
+            MessageBox* b = testing::shownDialog();
+            return b && b->data()->info == "LEAGUEWAR_BATTLE_STATT_TIP_STR";
+        });
+        return testing::shownDialog();
+    };
+
+    // No city window: the button closes the notice and the report's answer opens the window on it.
+    MessageBox* box = notice(101);
+    ASSERT_TRUE(box) << trace();
+    EXPECT_EQ(box->data()->btnMidstr, "LEAGUEWAR_BATTLE_STATT_CHECK_LOG_STR");
+    ASSERT_TRUE(testing::pressDialogButton(box->m_midBtn.get()));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_leaguewarcitywnd && mgr.m_leaguewarcitywnd->getIsReady(); })) << trace();
+    EXPECT_EQ(mgr.m_leaguewarcitywnd->getCityId(), 101);
+    EXPECT_EQ(mgr.m_leaguewarcitywnd->currentTab(),
+              static_cast<int32_t>(LeagueDefine::LeagueWarCityWndTab::LeagueLastReport));
+    EXPECT_FALSE(testing::shownDialog());
+    EXPECT_EQ(reportsAsked(), 1);
+
+    // The window of that city on another tab: it turns to the report and asks for it again.
+    tap(mgr.m_leaguewarcitywnd->gameObject()->findChild("node/lefttag/btn1"));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_leaguewarcitywnd->currentTab() == 0; })) << trace();
+    engine::Ref<LeagueWarCityWnd> shown(mgr.m_leaguewarcitywnd.get());
+    box = notice(101);
+    ASSERT_TRUE(box) << trace();
+    ASSERT_TRUE(testing::pressDialogButton(box->m_midBtn.get()));
+    const auto report = static_cast<int32_t>(LeagueDefine::LeagueWarCityWndTab::LeagueLastReport);
+    ASSERT_TRUE(runUntil([&] { return reportsAsked() == 2 && shown && shown->currentTab() == report; })) << trace();
+    frames(5);
+    EXPECT_TRUE(shown && mgr.m_leaguewarcitywnd.get() == shown.get()) << "the same window";
+    EXPECT_TRUE(wndOpen(LeagueWarWndNames::CITY));
+    EXPECT_FALSE(testing::shownDialog());
 }
 
 } // namespace league_war_end_to_end_test

@@ -82,6 +82,27 @@ TEST_F(LeagueWarTaskTest, ClaimableQuestsComeFirstThenInProgressThenClaimed) {
     }
 }
 
+TEST_F(LeagueWarTaskTest, AQuestWithoutARowIsNeverCompleteAndLoggedOnce) {
+    LeagueWarTaskData d;
+    d._initData({quest(7, 99), quest(1, 6), quest(8, 99)}, 100);
+    for (int i = 0; i < 3; ++i) {
+        d.getOrderTaskData();
+        EXPECT_TRUE(d.getIsHaveCanGetReward()) << "quest 1 is claimable";
+    }
+    d.updateOneQuest(quest(7, 100));
+    for (const auto& t : d.p_taskdatas) {
+        EXPECT_EQ(t->getTaskIsComplete(), t->p_id == 1) << t->p_id;
+    }
+    const std::string log = logText();
+    for (const char* id : {"row 7;", "row 8;"}) {
+        size_t seen = 0;
+        for (size_t at = log.find(id); at != std::string::npos; at = log.find(id, at + 1)) {
+            ++seen;
+        }
+        EXPECT_EQ(seen, 1u) << id << " in\n" << log;
+    }
+}
+
 TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect) {
     LeagueWarTaskWnd* w = openTasks();
     ASSERT_TRUE(w && w->getIsReady());

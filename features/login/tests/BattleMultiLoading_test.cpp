@@ -78,6 +78,9 @@ TEST_F(BattleMultiLoadingTest, ThePanelShowsTheLeadersAndTheirProgressUntilTaken
     EXPECT_EQ(shown(1), "60%");
     FS::call("panel", &BattleFlowServices::multiLoadingPercent, 90);
     EXPECT_EQ(shown(0), "90%");
+    // A server's value past the full bar reads as full.
+    FS::call("panel", &BattleFlowServices::multiLoadingTeams, std::vector<std::pair<int32_t, int32_t>>{{1, 255}});
+    EXPECT_EQ(shown(0), "100%");
 
     FS::call("panel", &BattleFlowServices::removeMultiLoading);
     frames(1);

@@ -7,6 +7,7 @@
 
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -171,6 +172,15 @@ TEST_F(LoginTextsTest, TheLoginWindowsLanguageButtonShowsTheCurrentLanguagesName
     const std::string name = widget::labelAt(go, "main/topright/guoqinode/guoqiBtn/btnLb")->text();
     EXPECT_EQ(name, ArabicSupport::shape(arabic->name));
     EXPECT_NE(name, std::string(arabic->name));
+
+    // Its digits take the Arabic-Indic forms (a name of its own: the shipped one has none).
+    tables.feed(R"({"mutil_language_setting": {"2": {"name": "\u0639\u0631\u0628\u064A 2", "isopen": 1}}})");
+    tables.overlay();
+    Global::use<PopWindowManager>().open(WndNameDefine::LOGIN, {});
+    frames(2);
+    const std::string numbered = widget::labelAt(go, "main/topright/guoqinode/guoqiBtn/btnLb")->text();
+    EXPECT_NE(numbered.find("\u0662"), std::string::npos) << numbered;
+    EXPECT_EQ(numbered.find('2'), std::string::npos) << numbered;
 }
 
 TEST_F(LoginTextsTest, TheLoginWindowsCaptionsAndTheVisitorsTextsShipInEnglish) {

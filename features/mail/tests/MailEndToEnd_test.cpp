@@ -3,7 +3,7 @@
 // mark); its take button gets the attachment into the bag, which the peer pushes, and the mail
 // keeps listing its attachment until it is deleted. The tutorial finds the mail by its kind. In
 // the city a foe letter's go button opens the robbed treasure over the letter, or closes the
-// letter for the guild's escort tab.
+// letter for the guild's escort tab; and each letter shown is marked read on the server.
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "features/guide/GuideServices.h"
@@ -166,6 +166,42 @@ TEST_F(MailEndToEndTest, InTheCityAFoeLettersGoButtonOpensWhereTheAttackHappened
     ASSERT_TRUE(runUntil([&] { return !opensOf("GuildWnd").empty(); })) << trace();
     EXPECT_EQ(argAt<int32_t>(opensOf("GuildWnd")[0], 0, -1), 2);
     EXPECT_FALSE(wndOpen(FoeLetterManager::WND));
+}
+
+// Each letter is marked read on the server as it is shown, newest first, and leaves the client's
+// list at once: the message button goes with the last one, and the server holds none of them.
+TEST_F(MailEndToEndTest, AFoeLetterIsMarkedReadOnTheServerAsItIsShown) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    FoeLetterManager& letters = Global::use<FoeLetterManager>();
+    for (auto [id, time] : {std::pair{11, 100}, std::pair{12, 300}}) {
+        qz_net::fl l;
+        l.id = id;
+        l.type = 1;
+        l.timestamp = time;
+        l.foe.roleid = 500 + id;
+        mail->addLetter(l);
+    }
+    ASSERT_TRUE(runUntil([&] { return letters.getFoeDataCount() == 2; })) << trace();
+    EXPECT_TRUE(letters.getTipsVisible());
+    auto read = [&] {
+        std::vector<int32_t> ids;
+        mail->with([&](peer::PeerMailWorld& w) { ids = w.lettersRead; });
+        return ids;
+    };
+    Global::use<PopWindowManager>().open(FoeLetterManager::WND, {});
+    ASSERT_TRUE(runUntil([&] { return bool(letters.m_wnd); })) << trace();
+    EXPECT_EQ(letters.getFoeDataCount(), 1) << "the shown letter left before any answer";
+    ASSERT_TRUE(runUntil([&] { return read() == std::vector<int32_t>{12}; })) << trace();
+    letters.m_wnd->onNext();
+    EXPECT_EQ(letters.getFoeDataCount(), 0);
+    EXPECT_FALSE(letters.getTipsVisible());
+    ASSERT_TRUE(runUntil([&] { return read() == std::vector<int32_t>{12, 11}; })) << trace();
+    mail->with([](peer::PeerMailWorld& w) { EXPECT_TRUE(w.letters.empty()); });
+    for (const auto& rq : peer->requests()) {
+        if (std::find(rq.ids.begin(), rq.ids.end(), qz_net::foe_letter_read_c2s::MSG_ID) != rq.ids.end()) {
+            EXPECT_TRUE(rq.signOk);
+        }
+    }
 }
 
 } // namespace mail_end_to_end_test

@@ -433,10 +433,10 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     std::vector<int64_t> thumbs;
     engine::GameObject* evaluated = nullptr;
     ChatHooks::get().setEvaluateData = [&](engine::GameObject* widget, int64_t role, int32_t type, int32_t count,
-                                           bool reacts) {
+                                           bool showCount, bool) {
         EXPECT_EQ(type, 2);
         EXPECT_EQ(count, 0);
-        EXPECT_FALSE(reacts);
+        EXPECT_FALSE(showCount);
         evaluated = widget;
         thumbs.push_back(role);
     };

@@ -1,5 +1,6 @@
 // The main screen on its own layout: node groups per mode and when collapsed, the three button
-// layouts, red dots and buttons by tip key, the lord card, the clock and the flying icons.
+// layouts, red dots and buttons by tip key, the handlers a layout may bind, the lord card, the
+// clock and the flying icons.
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -11,8 +12,10 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/mainui/tests/MainUITestSupport.h"
+#include "features/player/MessageBox.h"
 #include "platform/PlatformManager.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +217,44 @@ TEST_F(MainHudLayoutTest, EndedActivitiesHideTheirButtonOnTapAndTheRaceTellsItIs
     frames(3);
     EXPECT_TRUE(openArgs["RaceWnd"].empty());
     EXPECT_TRUE(openArgs["ActivityAccCostGoldWnd"].empty());
+}
+
+TEST_F(MainHudLayoutTest, TheHandlersALayoutMayBindOpenTheirPlacesAndTheExitAsksFirst) {
+    using Handler = void (MainUIWnd::*)(GameObject*);
+    const std::pair<Handler, const char*> opens[] = {
+        {&MainUIWnd::onClickChat, "ChatWnd"},
+        {&MainUIWnd::onPromote, "PromoteWnd"},
+        {&MainUIWnd::onExChange, "ExchangeWnd"},
+        {&MainUIWnd::onClickActivity, "ActivityWanderFulWnd"},
+        {&MainUIWnd::onClickFirstCharge, "NewLimitChargeWnd"},
+    };
+    for (const auto& [handler, name] : opens) {
+        registerWnd(name);
+    }
+    int worldMaps = 0;
+    MainUIHooks::get().openWorldscene = [&worldMaps] { ++worldMaps; };
+    std::vector<bool> exits;
+    MainUIHooks::get().exitGame = [&exits](bool proactive) { exits.push_back(proactive); };
+    ASSERT_TRUE(showMode(1));
+    for (const auto& [handler, name] : opens) {
+        (screen()->*handler)(nullptr);
+        frames(3);
+        EXPECT_EQ(openArgs[name].size(), 1u) << name;
+    }
+    screen()->onGoField(nullptr);
+    EXPECT_EQ(worldMaps, 1);
+
+    screen()->onExitGame(nullptr);
+    MessageBox* box = nullptr;
+    for (int i = 0; i < 10 && !box; ++i) {
+        frame();
+        box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
+    }
+    ASSERT_TRUE(box && box->data());
+    EXPECT_EQ(box->data()->info, "Common_notice_text_0005");
+    EXPECT_TRUE(exits.empty()) << "nothing quits before the answer";
+    click(box->gameObject()->findChild("bgsp/Bottom/BtnOk"));
+    EXPECT_EQ(exits, std::vector<bool>{true});
 }
 
 TEST_F(MainHudLayoutTest, TheClockBlinksItsColonEveryHalfSecond) {

@@ -17,7 +17,7 @@ using A = AttrKeyDefine;
 std::vector<std::string>* g_log = nullptr;
 
 // The mount window as the manager tells it; it reads the store when the reply arrives.
-class ReadingRideWnd : public RideWindow {
+class ReadingRideWnd : public RideWindow, public RideWndCalls {
 public:
     void updateRideInfo(int64_t horseid, const std::vector<qz_net::kvobject>&) override {
         auto current = Global::use<RideManager>().getCurrentRideData();
@@ -27,6 +27,13 @@ public:
     void onRideDelete(const std::vector<int64_t>& ids) override {
         g_log->push_back("deleted " + std::to_string(ids.size()));
     }
+    // Not looked at here.
+    void OnRideSkillChange(const qz_net::horse_skill_up_s2c&) override {}
+    void OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c&) override {}
+    void OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c&) override {}
+    void updateRideCellState(int64_t) override {}
+    void updateOnRideAttrChange(int64_t, int32_t, const World::AttrValue&, const World::AttrValue&) override {}
+    void onChooseTabbar(int32_t) override {}
 };
 
 class MountEndToEndTest : public testing::MountsTest {

@@ -22,7 +22,7 @@ constexpr const char* RIDE_MANAGER_TABLES = R"({
 })";
 
 // A mount window that writes what the manager tells it into `log`.
-class RecordingRideWnd : public RideWindow {
+class RecordingRideWnd : public RideWindow, public RideWndCalls {
 public:
     static inline std::vector<std::string>* log = nullptr;
     void onRideDelete(const std::vector<int64_t>& ids) override {
@@ -32,6 +32,12 @@ public:
     void updateOnRideAttrChange(int64_t id, int32_t key, const World::AttrValue& n, const World::AttrValue&) override {
         log->push_back("attr " + std::to_string(id) + " " + std::to_string(key) + "=" + n.toString());
     }
+    // Not looked at here.
+    void OnRideSkillChange(const qz_net::horse_skill_up_s2c&) override {}
+    void OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c&) override {}
+    void OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c&) override {}
+    void updateRideInfo(int64_t, const std::vector<qz_net::kvobject>&) override {}
+    void onChooseTabbar(int32_t) override {}
 };
 
 class RideManagerTest : public testing::MountsTest {

@@ -43,10 +43,18 @@ std::string skillCostTablesJson() {
 }
 
 // The mount window as the manager tells it.
-class TabRecorder : public RideWindow {
+class TabRecorder : public RideWindow, public RideWndCalls {
 public:
     std::vector<int32_t> tabs;
     void onChooseTabbar(int32_t tag) override { tabs.push_back(tag); }
+    // Not looked at here.
+    void OnRideSkillChange(const qz_net::horse_skill_up_s2c&) override {}
+    void onRideDelete(const std::vector<int64_t>&) override {}
+    void OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c&) override {}
+    void OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c&) override {}
+    void updateRideInfo(int64_t, const std::vector<qz_net::kvobject>&) override {}
+    void updateRideCellState(int64_t) override {}
+    void updateOnRideAttrChange(int64_t, int32_t, const World::AttrValue&, const World::AttrValue&) override {}
 };
 
 class RideSkillPanelTest : public testing::MountsTest {

@@ -107,6 +107,20 @@ TEST_F(LanguageSettingWndTest, AClosedLanguageIsGreyAndTheAllEntryReadsItsText) 
     EXPECT_NEAR(grey.b, 152.0f / 255.0f, 1e-6);
 }
 
+TEST_F(LanguageSettingWndTest, TheArabicNameIsShapedWithArabicIndicDigits) {
+    // "Arabic 2" in Arabic letters.
+    tables.feed(
+        R"({"mutil_language_setting": {"2": {"name": "\u0639\u0631\u0628\u064A 2", "order": 1, "isopen": 1}}})");
+    tables.overlay();
+    LanguageSettingWnd* w = open();
+    ASSERT_TRUE(w);
+    auto* arabic = dynamic_cast<LanguageSettingCell*>(w->grid()->GetCellByIndex(0));
+    ASSERT_TRUE(arabic && arabic->languageId() == 2);
+    const std::string name = arabic->nameLb()->text();
+    EXPECT_NE(name.find("\u0662"), std::string::npos) << name;
+    EXPECT_EQ(name.find('2'), std::string::npos) << name;
+}
+
 TEST_F(LanguageSettingWndTest, TheGameLanguageRefusesTheCurrentAndClosedOnesWithoutAsking) {
     LanguageSettingWnd* w = open();
     ASSERT_TRUE(w);

@@ -1,8 +1,9 @@
-// Name plates: the stars of an outpost plate in a centred row, the target arrow, and a plate whose
-// template arrives after it was disposed.
+// Name plates: the stars of an outpost plate in a centred row, the target arrow at its sprite's own
+// size, and a plate whose template arrives after it was disposed.
 #include "features/world_map/HeadManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/root/UIManager.h"
@@ -16,6 +17,7 @@ namespace {
 class HeadManagerTest : public testing::WndTest {
 protected:
     void TearDown() override {
+        engine::ui::UIAtlas::unregisterAll();
         Global::use<HeadManager>().disposeAll();
         HeadManager::Instance()->doClean();
         if (tmpl) {
@@ -31,7 +33,9 @@ protected:
             engine::GameObject::Create(n, top)->AddComponent<engine::ui::UILabel>();
         }
         for (const char* n : {"NameBgSp", "BattleSP", "ItemSP", "TargetTag"}) {
-            engine::GameObject::Create(n, top)->AddComponent<engine::ui::UISprite>()->setWidth(30);
+            auto* sprite = engine::GameObject::Create(n, top)->AddComponent<engine::ui::UISprite>();
+            sprite->setAtlasName("Common");
+            sprite->setWidth(30);
         }
         auto* foot = engine::GameObject::Create("FootDown", tmpl);
         for (int i = 1; i <= 5; ++i) {
@@ -55,13 +59,18 @@ TEST_F(HeadManagerTest, StarsFormACentredRowAndTheArrowFollowsTheTarget) {
         std::vector<float> xs;
         const char* sprite;
         const char* arrow;
+        int32_t arrowWidth, arrowHeight; // the arrow's own size, on the 640-wide interface
     };
     const std::vector<Case> cases = {
-        {3, 1, {-20, 0, 20}, "yw_xingxingpingji", "jiantou"},
-        {2, 2, {-10, 10}, "yw_xingxingpingji_cao", "lanjiantou"},
-        {5, 0, {-40, -20, 0, 20, 40}, "yw_xingxingpingji", nullptr},
-        {0, 0, {}, nullptr, nullptr},
+        {3, 1, {-20, 0, 20}, "yw_xingxingpingji", "jiantou", 80, 80},
+        {2, 2, {-10, 10}, "yw_xingxingpingji_cao", "lanjiantou", 160, 80},
+        {5, 0, {-40, -20, 0, 20, 40}, "yw_xingxingpingji", nullptr, 0, 0},
+        {0, 0, {}, nullptr, nullptr, 0, 0},
     };
+    auto atlas = std::make_shared<engine::ui::UIAtlas>("Common");
+    atlas->addSprite({"jiantou", 81, 81});
+    atlas->addSprite({"lanjiantou", 162, 81});
+    engine::ui::UIAtlas::registerAtlas(atlas);
     monsterTemplate();
     for (const auto& c : cases) {
         auto head = Global::use<HeadManager>().createFieldMonsterHead(tmpl);
@@ -80,7 +89,10 @@ TEST_F(HeadManagerTest, StarsFormACentredRowAndTheArrowFollowsTheTarget) {
         engine::GameObject* arrow = part(*head, "HeadTop/TargetTag");
         EXPECT_EQ(arrow->activeSelf(), c.arrow != nullptr) << c.stars;
         if (c.arrow) {
-            EXPECT_EQ(arrow->GetComponent<engine::ui::UISprite>()->spriteName(), c.arrow);
+            const auto* sprite = arrow->GetComponent<engine::ui::UISprite>();
+            EXPECT_EQ(sprite->spriteName(), c.arrow);
+            EXPECT_EQ(sprite->width(), c.arrowWidth) << c.arrow;
+            EXPECT_EQ(sprite->height(), c.arrowHeight) << c.arrow;
         }
         EXPECT_EQ(part(*head, "HeadTop/Name")->GetComponent<engine::ui::UILabel>()->text(), "[ff5dee]Camp[-]");
         Global::use<HeadManager>().dispose(head);

@@ -2,13 +2,16 @@
 // rewards reach the lord, the heroes of the line-up, the money and the bag, each pushed; a city
 // unlock challenge starts the program's guard battle and its result moves the chain on; a mount's
 // transfer card changes the mount and is refused for a mount the peer does not know; the opening
-// battle the program opens (--first-battle) is a role's first entry only.
+// battle the program opens (--first-battle) is a role's first entry only; joining names the push
+// connection, on which every introduction is answered and followed by a numbered push.
 #include "tools/peer/PeerFamily.h"
 
 #include "protocol/bag_equipment.h"
 #include "protocol/battle_duel.h"
 #include "protocol/campaign_outpost.h"
+#include "protocol/chat.h"
 #include "protocol/city_area.h"
+#include "protocol/connection.h"
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/hero_exchange.h"
 #include "protocol/hero_roster.h"
@@ -29,17 +32,23 @@
 #include "tools/peer/tests/PeerTestKeys.h"
 
 #include "engine/testing/EngineFixture.h"
+#include "protocol/NetMsgReader.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace kt::peer;
 
 namespace {
 
-using peer_test::CMD_KEY;
 using peer_test::ACK;
+using peer_test::CMD_KEY;
 
 // The ids of a request's replies, the acknowledgement left out.
 std::vector<uint32_t> postPacket(GameServerPeer& peer, uint32_t sn, const std::vector<uint8_t>& packet) {
@@ -238,8 +247,9 @@ TEST_F(ProgramBattlesTest, AMountsTransferCardChangesTheMountAndRefusesAnUnknown
         });
         return proto;
     };
-    EXPECT_EQ(p.send(pack(qz_net::hero_transfer_horse_c2s(11, 952))),
-              (std::vector<uint32_t>{qz_net::horse_update_s2c::MSG_ID, qz_net::hero_transfer_horse_success_s2c::MSG_ID}));
+    EXPECT_EQ(
+        p.send(pack(qz_net::hero_transfer_horse_c2s(11, 952))),
+        (std::vector<uint32_t>{qz_net::horse_update_s2c::MSG_ID, qz_net::hero_transfer_horse_success_s2c::MSG_ID}));
     EXPECT_EQ(protoOf(11), 952);
     for (const auto& [horse, proto] : {std::pair<int64_t, int32_t>{12, 952}, {11, 952}}) {
         SCOPED_TRACE(horse);
@@ -282,6 +292,92 @@ TEST_F(ProgramBattlesTest, TheFirstBattleOpensAtARolesFirstEntryOnly) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->is_open, 0);
     EXPECT_TRUE(again->attack.empty());
+}
+
+// A client's end of the push connection: what it sends and the packets it reads, as (id, packet).
+struct PushClient {
+    explicit PushClient(uint16_t port) : fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(port);
+        inet_pton(AF_INET, GameServerPeer::HOST, &sa.sin_addr);
+        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0;
+    }
+    ~PushClient() { ::close(fd); }
+    void send(const qz_net::base_message& m) {
+        const auto p = GameServerPeer::frame(m);
+        EXPECT_EQ(::send(fd, p.data(), p.size(), MSG_NOSIGNAL), static_cast<ssize_t>(p.size()));
+    }
+    // The ids read until `n` have come (or two seconds have passed).
+    std::vector<uint32_t> readUntil(size_t n) {
+        std::vector<uint8_t> buf(4096);
+        for (int i = 0; i < 200 && got.size() < n; ++i) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0) {
+                const ssize_t size = ::recv(fd, buf.data(), buf.size(), 0);
+                if (size <= 0) {
+                    break;
+                }
+                reader.Read(buf.data(), static_cast<int32_t>(size), 0);
+            }
+        }
+        std::vector<uint32_t> ids;
+        for (const auto& [id, packet] : got) {
+            ids.push_back(id);
+        }
+        return ids;
+    }
+    int fd;
+    bool connected = false;
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> got;
+    QZNetLib::NetMsgReader reader{[this](std::span<const uint8_t> body) {
+        got.emplace_back((body[1] << 8) | body[2], std::vector<uint8_t>(body.begin(), body.end()));
+    }};
+};
+
+// The program names its push connection when a role joins, as the game server does, unless the
+// world leaves it out (ketravo-peer --no-push-channel). Each introduction there, the first and a
+// reconnection's, is answered and brought up to date with the chat times, numbered on.
+TEST_F(ProgramBattlesTest, JoiningNamesThePushConnectionWhereEachIntroductionGetsANumberedPush) {
+    for (const bool pushChannel : {true, false}) {
+        SCOPED_TRACE(pushChannel ? "push channel" : "no push channel");
+        Program p;
+        ASSERT_TRUE(p.started);
+        const int64_t role = [&] {
+            std::lock_guard lock(p.world.mu);
+            p.world.pushChannel = pushChannel;
+            return p.world.rolesOf("1001").front().roleid;
+        }();
+        std::vector<qz_net::tcp_connect_s2c> named;
+        for (const auto& [id, packet] : postReplies(p.peer, ++p.sn, pack(qz_net::role_join_game_c2s(role, "")))) {
+            if (id == qz_net::tcp_connect_s2c::MSG_ID) {
+                EXPECT_TRUE(decodeInto(named.emplace_back(), packet));
+            }
+        }
+        if (!pushChannel) {
+            EXPECT_TRUE(named.empty());
+            continue;
+        }
+        ASSERT_EQ(named.size(), 1u);
+        EXPECT_EQ(named[0].server_ip, GameServerPeer::HOST);
+        EXPECT_EQ(named[0].server_port, p.peer.tcpPort());
+        EXPECT_EQ(named[0].conn_type, 1);
+
+        for (const uint32_t sn : {1u, 2u}) {
+            SCOPED_TRACE(sn);
+            PushClient client(named[0].server_port);
+            ASSERT_TRUE(client.connected);
+            client.send(qz_net::tcp_connect_c2s(1, role, "1001", "", CMD_KEY, sn - 1));
+            EXPECT_EQ(client.readUntil(3), (std::vector<uint32_t>{qz_net::tcp_connect_success_s2c::MSG_ID,
+                                                                  qz_net::tcp_serial_number_s2c::MSG_ID,
+                                                                  qz_net::chat_times_reinit_s2c::MSG_ID}));
+            qz_net::tcp_serial_number_s2c number;
+            ASSERT_EQ(client.got.size(), 3u);
+            ASSERT_TRUE(decodeInto(number, client.got[1].second));
+            EXPECT_EQ(number.sn, sn);
+        }
+        EXPECT_EQ(p.peer.tcpConnects().size(), 2u);
+    }
 }
 
 // The program's outpost battle is the joined role's: its lord leads the attackers, against two

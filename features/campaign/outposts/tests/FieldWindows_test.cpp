@@ -306,7 +306,7 @@ TEST_F(FieldResultWndTest, TheLikeOrHateFormFollowsWatchTypeAndBattleType) {
     }
     // Watching another player's campaign win: the like form for the attacker, once the bar shows.
     std::vector<std::pair<int64_t, int32_t>> buttons;
-    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t role, int32_t type, int32_t count, bool) {
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t role, int32_t type, int32_t count, bool, bool) {
         EXPECT_EQ(count, 0);
         buttons.emplace_back(role, type);
     };

@@ -1,0 +1,95 @@
+#include "features/mainui/SceneEntry.h"
+
+#include "core/Args.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/LoadingDefine.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <memory>
+#include <utility>
+
+namespace kt {
+
+namespace {
+
+// What the entry took from the player, to give back when the load is refused.
+struct TakenAtEntry {
+    int32_t mainMode = 0;
+    std::vector<std::string> windows;
+};
+
+void giveBackAfterRefusal(const SceneEntry& entry, const TakenAtEntry& taken) {
+    LoggerHelper::ErrorF("{}: scene {} did not load; the player stays where they were", entry.what, entry.sceneId);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+    }
+    if (taken.mainMode != 0 && Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().changeMainUI(taken.mainMode);
+    }
+    if (Global::get<PopWindowManager>()) {
+        for (const std::string& name : taken.windows) {
+            Global::use<PopWindowManager>().open(name, {});
+        }
+    }
+    if (entry.refused) {
+        entry.refused();
+    }
+}
+
+} // namespace
+
+void enterScene(SceneEntry entry) {
+    if (!Global::get<SceneManager>()) {
+        LoggerHelper::ErrorF("{}: no scene manager; scene {} is not entered", entry.what, entry.sceneId);
+        return;
+    }
+    TakenAtEntry taken;
+    if (auto pw = Global::get<PopWindowManager>()) {
+        for (const std::string& name : entry.backWindows) {
+            if (pw->isOpen(name)) {
+                taken.windows.push_back(name);
+            }
+        }
+        pw->hideAll();
+    }
+    if (entry.closeMainScreen && Global::get<UICenterManager>()) {
+        UICenterManager& center = Global::use<UICenterManager>();
+        taken.mainMode = center.mainMode();
+        center.closeMainWnd();
+    }
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE,
+                                                  Args{entry.sceneId});
+    }
+    SceneManager::Process progress;
+    if (entry.progressScale) {
+        progress = [scale = *entry.progressScale](int32_t p) {
+            if (Global::get<LoadingManager>()) {
+                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * scale));
+            }
+        };
+    }
+    if (entry.started) {
+        entry.started();
+    }
+    const int32_t sceneId = entry.sceneId;
+    auto shared = std::make_shared<SceneEntry>(std::move(entry));
+    Global::use<SceneManager>().showScene(
+        sceneId,
+        [shared, taken = std::move(taken)](bool loaded) {
+            if (!loaded) {
+                giveBackAfterRefusal(*shared, taken);
+                return;
+            }
+            if (shared->loaded) {
+                shared->loaded();
+            }
+        },
+        std::move(progress));
+}
+
+} // namespace kt

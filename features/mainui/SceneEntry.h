@@ -1,0 +1,39 @@
+#pragma once
+// Entering a scene of its own (the guild boss, the escort, the war maps and their show, the king
+// scene, the dungeon): every window closes, the main screen goes where the scene brings its own
+// display, the scene-change overlay shows and the scene loads. A load the scene manager refuses
+// (the scene stays as it was) must not leave the player on a bare scene: the overlay comes down,
+// the main screen comes back in the mode it had, the windows the player came from open again and
+// the feature undoes what it began.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+struct SceneEntry {
+    // Names the feature in the log ("guild boss").
+    std::string what;
+    int32_t sceneId = 0;
+    // The maps whose display is a mode of the main screen keep it and switch its mode once loaded.
+    bool closeMainScreen = true;
+    // Load progress p reaches the overlay as p × this, truncated; none leaves the progress to the
+    // scene manager's own overlay.
+    std::optional<double> progressScale = 0.99;
+    // Of these windows, those showing when the entry starts open again (with no arguments, in
+    // this order) after a refused load.
+    std::vector<std::string> backWindows;
+    // Runs once the windows are closed and the overlay is up, just before the load starts.
+    std::function<void()> started;
+    // The scene is shown: the feature takes it from here (and takes the overlay down itself).
+    std::function<void()> loaded;
+    // The load was refused, after the player has been given back what the entry took: the
+    // feature's own state of the entry is undone here.
+    std::function<void()> refused;
+};
+
+void enterScene(SceneEntry entry);
+
+} // namespace kt
