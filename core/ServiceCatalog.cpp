@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <iterator>
 #include <fmt/format.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,7 +26,9 @@ struct Owner {
     bool named = false;
 
     // One file is one owner, unless two named owners wrote from it (a helper two features call).
-    bool sameAs(const Owner& other) const { return file == other.file && (!named || !other.named || label == other.label); }
+    bool sameAs(const Owner& other) const {
+        return file == other.file && (!named || !other.named || label == other.label);
+    }
 };
 
 struct Placed {

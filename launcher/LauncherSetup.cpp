@@ -1,7 +1,7 @@
 #include "launcher/LauncherSetup.h"
 
-#include "core/lang/GameLanguageManager.h"
 #include "core/ServiceCatalog.h"
+#include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "engine/Camera.h"

@@ -57,9 +57,9 @@ struct BattleFlowServices {
 
     // Owner: the battle wiring.
     // The map scene: loads it, reporting progress (0 to 100), then calls `done`.
-    Hook<void(int32_t mapId, std::function<void(int32_t percent)> progress, std::function<void()> done)>
-        showScene;
-    // Owner: the battle wiring. The id of the scene shown now (the tutorial's scene trigger names it).
+    Hook<void(int32_t mapId, std::function<void(int32_t percent)> progress, std::function<void()> done)> showScene;
+    // Owner: the battle wiring. The id of the scene shown now (the tutorial's scene trigger names
+    // it).
     Hook<int32_t()> currentSceneId;
     // Owner: the main interface.
     // The main interface switched to a mode (4 the battle interface), then `done`.
@@ -73,9 +73,9 @@ struct BattleFlowServices {
     Hook<void(int32_t teamIndex)> setMultiOffLine;
     Hook<void()> hideAllBattleUIEffect;
     Hook<void()> closeBattleWnd;
-    // Owner: the main interface. The skill buttons, as the core asks: a lord's cast began, its cooldown, a chosen skill no
-    // longer waits, the buttons off (for good once the lord died), the opening cooldown; and the
-    // guild boss's damage counter.
+    // Owner: the main interface. The skill buttons, as the core asks: a lord's cast began, its
+    // cooldown, a chosen skill no longer waits, the buttons off (for good once the lord died), the
+    // opening cooldown; and the guild boss's damage counter.
     Hook<void(int32_t skillId)> onCastSkill;
     Hook<void(int32_t skillId, int32_t cdMs)> playSkillCd;
     Hook<void(int32_t skillId)> clearWaitCast;
@@ -103,18 +103,20 @@ struct BattleFlowServices {
     Hook<void()> preloadClear;
     Hook<void()> purgeBaseResources;
 
-    // Owner: the battle wiring. Sounds: a skill sound preloaded, a scene sound played, a unit's looping skill sound started
-    // and stopped.
+    // Owner: the battle wiring. Sounds: a skill sound preloaded, a scene sound played, a unit's
+    // looping skill sound started and stopped.
     Hook<void(const std::string& name)> preloadSkillSound;
     Hook<void(const std::string& name)> playSceneSound;
     Hook<void(BattleCreature& creature, const std::string& name)> playLoopSound;
     Hook<void(BattleCreature& creature)> stopLoopSound;
 
-    // Owner: the battle wiring. The world camera following a unit's model during the entrance, and let go.
+    // Owner: the battle wiring. The world camera following a unit's model during the entrance, and
+    // let go.
     Hook<void(BattleCreature& creature)> cameraFollow;
     Hook<void()> cameraStopFollow;
 
-    // Owner: the battle wiring. Floating heads: made for a unit, disposed for one, all repositioned, all disposed.
+    // Owner: the battle wiring. Floating heads: made for a unit, disposed for one, all repositioned,
+    // all disposed.
     Hook<void(BattleCreature& creature)> createHead;
     Hook<void(BattleCreature& creature)> disposeHead;
     Hook<void()> updateHeads;

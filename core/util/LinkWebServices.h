@@ -14,7 +14,7 @@ namespace kt {
 
 struct LinkWebServices {
     Hook<bool(const std::string& url, std::function<void(const std::shared_ptr<engine::WWW>&)> onSuccess,
-                       Hook<void(const std::string& error)> onError, float waitTime)>
+              std::function<void(const std::string& error)> onError, float waitTime)>
         load;
     Hook<void(const std::string& url)> dispose;
 };

@@ -55,8 +55,7 @@ void panels(const char* what, Hook<void(P...)> ActivityPanelCalls::*call, A&&...
     ActivityPanelHooks::call(what, call, std::forward<A>(args)...);
 }
 
-template <class... P, class... A>
-void gifts(const char* what, Hook<void(P...)> ActivityGiftCalls::*call, A&&... args) {
+template <class... P, class... A> void gifts(const char* what, Hook<void(P...)> ActivityGiftCalls::*call, A&&... args) {
     ActivityGiftHooks::call(what, call, std::forward<A>(args)...);
 }
 

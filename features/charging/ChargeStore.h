@@ -39,8 +39,7 @@ private:
 
 // The store flows of the editions. Each buy reports its result once.
 struct StoreFlowServices {
-    Hook<void(const std::string& productId, const std::string& chargeId, std::function<void(bool)> done)>
-        iosBuy;
+    Hook<void(const std::string& productId, const std::string& chargeId, std::function<void(bool)> done)> iosBuy;
     Hook<std::string(const std::string& productId)> iosProductPrice;
     Hook<void(const std::string& chargeId, std::function<void(bool)> done)> myCardBuy;
     Hook<void(const std::string& chargeId, std::function<void(bool)> done)> myCardBuyMyCard;

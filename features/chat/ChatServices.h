@@ -51,8 +51,7 @@ struct ChatServices {
     Hook<void(const std::shared_ptr<const qz_net::inspect_role_base_s2c>& reply)> openFriendChat;
     // The like (1) or dislike (2) widget of a player, with its count, whether it shows the count
     // and whether it takes taps.
-    Hook<void(engine::GameObject* widget, int64_t roleId, int32_t type, int32_t count, bool showCount,
-                       bool takesTaps)>
+    Hook<void(engine::GameObject* widget, int64_t roleId, int32_t type, int32_t count, bool showCount, bool takesTaps)>
         setEvaluateData;
     Hook<bool()> guildCanAddMember;
     Hook<void(int64_t roleId)> sendGuildInvite;

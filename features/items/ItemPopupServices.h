@@ -36,8 +36,7 @@ struct ItemPopupServices {
     Hook<std::optional<int32_t>(int64_t heroId)> getHeroProtoId;
     Hook<bool(int64_t heroId)> isHeroLord;
     // The tavern's hero cell: shows a hero or mount prototype on the cell object.
-    Hook<void(engine::GameObject* heroCell, int32_t protoId, const std::string& name, int32_t heroType)>
-        showHeroCell;
+    Hook<void(engine::GameObject* heroCell, int32_t protoId, const std::string& name, int32_t heroType)> showHeroCell;
     // Turning a card into the chosen hero or mount.
     Hook<void(int32_t protoId, int32_t slot)> send_recruit_get_hero_by_card_c2s;
     Hook<void(int32_t protoId, int32_t slot)> send_recruit_get_horse_by_card_c2s;
@@ -70,8 +69,7 @@ struct ItemPopupServices {
     Hook<void(int32_t treasureSlot, int32_t cardSlot)> send_treasure_enhance_c2s;
     Hook<void(int32_t cardSlot)> send_dungeon_change_fate_c2s;
     Hook<void(int32_t goodsId, int32_t cardSlot)> send_bm_res_buy_c2s;
-    Hook<void(int64_t heroId, int32_t distype, const std::vector<qz_net::point_data>& points,
-                       int32_t cardSlot)>
+    Hook<void(int64_t heroId, int32_t distype, const std::vector<qz_net::point_data>& points, int32_t cardSlot)>
         send_point_dispatch_c2s;
     Hook<void(int64_t heroId, int32_t types, int32_t count, int32_t cardSlot)> send_point_buy_c2s;
 };

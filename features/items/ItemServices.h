@@ -37,8 +37,7 @@ struct ItemServices {
     Hook<void(RoleDefine::RoleTipUpdateType type)> roleUpdateTipVisible;
     Hook<void(int32_t protoId)> onExpItemUpdateChange;
     Hook<void(const ItemVo& item)> onExpItemdelete;
-    Hook<void(const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>& changeAttrs)>
-        updateEquipWnd;
+    Hook<void(const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>& changeAttrs)> updateEquipWnd;
     Hook<void()> onEquipEnhanceSuccess;
     Hook<void()> onEquipEnchantUpdate;
     Hook<void()> onTreasuerEnhanceSuccess;

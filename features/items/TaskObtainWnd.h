@@ -45,8 +45,7 @@ struct ItemSourceServices {
     Hook<void()> onGoToDunGeon;
     Hook<void(int32_t protoId)> onGoBuyGemStone;
     // The equipment window's source panel: builds the source list of a goal under the node.
-    Hook<void(engine::GameObject* parent, engine::GameObject* tmpl, int32_t goalId, bool canshowgo,
-                       bool istask)>
+    Hook<void(engine::GameObject* parent, engine::GameObject* tmpl, int32_t goalId, bool canshowgo, bool istask)>
         showSourcePanel;
 };
 using ItemSourceHooks = Services<ItemSourceServices>;

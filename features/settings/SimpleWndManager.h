@@ -66,7 +66,7 @@ struct SimpleWndServices {
     Hook<std::string(int32_t type)> getBuildingName;
     Hook<int32_t(int32_t type)> getBuildingMaxLevel;
     Hook<std::vector<BuildingDetailCellVo>(int32_t locationId, int32_t type, int32_t maxLevel,
-                                                    const std::vector<int32_t>& columnIds)>
+                                           const std::vector<int32_t>& columnIds)>
         getBuildingDetailInfo;
     Hook<std::string(int32_t effect, int32_t param)> getSlgEffectStr;
     // The brief of a building record of the city's own kind, handed to a building window.

@@ -14,8 +14,7 @@ namespace kt {
 struct WorldMapServices {
     // The city's building manager: the building models preloaded (progress 0-100, then done);
     // the buildings created on the shown city; whether the building map is in its OUTPOST state.
-    Hook<void(bool isfirstJoin, std::function<void()> fin, std::function<void(int32_t)> process)>
-        preLoadModels;
+    Hook<void(bool isfirstJoin, std::function<void()> fin, std::function<void(int32_t)> process)> preLoadModels;
     Hook<void(bool isfirstJoin, bool hasSceneCall)> CreateMainCityBuildings;
     Hook<bool()> getIsInOutPostBuildingMap;
 

@@ -117,10 +117,12 @@ TEST_F(OwnersAsTheClientRunsTest, EveryHookAndKeyHasOneOwnerThroughAStartAndARes
         shared += "\n  " + line;
     }
     EXPECT_TRUE(shared.empty()) << "hooks and keys installed or replaced by two owners:" << shared;
-    // Owners beyond the set-up calls: the platform wiring, a behaviour as it wakes, a manager's start.
+    // Owners beyond the feature entries: the platform wiring; and the web loader as it wakes and the
+    // floating texts' start, which install again what the core wiring installed from their files,
+    // and so are one owner with it.
     EXPECT_EQ(ServiceCatalog::ownerOf("kt::LauncherServices::checkVersion"), "the platform wiring");
-    EXPECT_EQ(ServiceCatalog::ownerOf("kt::LinkWebServices::load"), "core/web/WWWLoader.cpp");
-    EXPECT_EQ(ServiceCatalog::ownerOf("kt::UIServices::StopFlyObjectEffect"), "ui/fly/FlyWordManager.cpp");
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::LinkWebServices::load"), "the core wiring");
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::UIServices::StopFlyObjectEffect"), "the core wiring");
     EXPECT_EQ(ServiceCatalog::ownerOf("kt::BattleFlowServices::getAutoBattleOpen"), "settings");
 }
 

@@ -55,7 +55,7 @@ struct UIServices {
     Hook<void(bool show)> setWorldCameraShow;
     // Screen capture.
     Hook<engine::ui::TexturePtr(engine::Behaviour* camera, float fBlurSize, int32_t iDownSample,
-                                         int32_t iBlurIterations)>
+                                int32_t iBlurIterations)>
         Capture;
     // Floating texts: removes the icons flying towards the main interface.
     Hook<void()> StopFlyObjectEffect;
@@ -108,7 +108,7 @@ struct UIFactories {
     Hook<BaseWnd*(engine::GameObject&, std::shared_ptr<DialogVo>)> messageBox;
     Hook<BaseWnd*(engine::GameObject&, const std::any& data)> resAndTimeCostWnd;
     Hook<BaseWnd*(engine::GameObject&, const std::any& vo, std::function<void(int32_t)> chosen,
-                           Hook<void(int32_t)> changed, std::function<void()> close)>
+                  std::function<void(int32_t)> changed, std::function<void()> close)>
         multiUseWnd;
     Hook<BaseWnd*(engine::GameObject&, engine::GameObject* itemTemplate, int32_t type, const Args& typeparams)>
         boxRewardWnd;

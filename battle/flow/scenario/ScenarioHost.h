@@ -27,8 +27,7 @@ struct ScenarioHost {
     // The display model of a battle unit; none while it has no model.
     Hook<std::shared_ptr<World::BaseModel>(const BattleBaseController& unit)> unitModel;
     // The unit's world object plays the animation; `onEnd` (may be empty) runs once when it ends.
-    Hook<void(const BattleBaseController& unit, const std::string& action, std::function<void()> onEnd)>
-        unitAction;
+    Hook<void(const BattleBaseController& unit, const std::string& action, std::function<void()> onEnd)> unitAction;
     // The units hidden at the scenario's start return to their teams and start.
     Hook<void()> scenarioShow;
     // The unit's world object plays the sound once (not looping).
