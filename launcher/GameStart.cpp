@@ -15,6 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/web/WWWLoader.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Engine.h"
@@ -54,9 +55,6 @@ std::vector<GameStart::StartStep>& startSteps() {
 
 void GameStart::addStartStep(StartStep step) {
     startSteps().push_back(std::move(step));
-}
-void GameStart::clearStartSteps() {
-    startSteps().clear();
 }
 
 void GameStart::_Awake() {
@@ -343,7 +341,8 @@ void GameStart::Update() {
     if (GameLauncher* l = GameLauncher::Instance(); l && l->isVersionUpInternal()) {
         return;
     }
-    const bool topOpen = Global::get<PopWindowManager>() && Global::get<PopWindowManager>()->isOpen("top_dialog");
+    const bool topOpen =
+        Global::get<PopWindowManager>() && Global::get<PopWindowManager>()->isOpen(WndNameDefine::TOP_DIALOG);
     if (!m_isExitShow || !topOpen) {
         showExitGameTips();
     }
@@ -376,7 +375,7 @@ void GameStart::showExitGameTips() {
     }
     if (Services<GameStartServices>::callOr("account binding", &GameStartServices::unboundGooglePlayAccount, false)) {
         if (Global::get<PopWindowManager>()) {
-            Global::get<PopWindowManager>()->open("Logout_Account_Info_Wnd", {});
+            Global::get<PopWindowManager>()->open(WndNameDefine::LOGOUT_ACCOUNT_INFO_WND, {});
         }
         return;
     }

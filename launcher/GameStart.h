@@ -60,7 +60,6 @@ public:
     // Steps of the later start-up (fonts, shaders, the interface root, tables) join here.
     using StartStep = std::function<void(bool restart)>;
     static void addStartStep(StartStep step);
-    static void clearStartSteps();
 
     // The game's attribution events go through here.
     static void appsflyer_log_once(const std::string& eventName);

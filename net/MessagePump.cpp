@@ -75,10 +75,4 @@ void MessagePump::proMsg(const std::function<void(const qz_net::MessagePtr&)>& c
     }
 }
 
-void MessagePump::clearQueue() {
-    std::lock_guard lock(m_msgLocker);
-    msgQueue.clear();
-    m_count.store(0, std::memory_order_relaxed);
-}
-
 } // namespace QZNetLib

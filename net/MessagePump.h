@@ -36,7 +36,6 @@ public:
 
     // Read without the lock.
     size_t count() const { return m_count.load(std::memory_order_relaxed); }
-    void clearQueue();
 
 private:
     std::mutex m_msgLocker;

@@ -34,10 +34,6 @@ std::string NetSettings::commandKey() {
     std::lock_guard lock(values().mu);
     return values().commandKey;
 }
-void NetSettings::setCommandKey(std::string key) {
-    std::lock_guard lock(values().mu);
-    values().commandKey = std::move(key);
-}
 std::string NetSettings::signSalt() {
     std::lock_guard lock(values().mu);
     return values().signSalt;
@@ -50,17 +46,9 @@ std::string NetSettings::loginSignSalt() {
     std::lock_guard lock(values().mu);
     return values().loginSignSalt;
 }
-void NetSettings::setLoginSignSalt(std::string salt) {
-    std::lock_guard lock(values().mu);
-    values().loginSignSalt = std::move(salt);
-}
 std::string NetSettings::defaultGateHost() {
     std::lock_guard lock(values().mu);
     return values().gateHost;
-}
-void NetSettings::setDefaultGateHost(std::string host) {
-    std::lock_guard lock(values().mu);
-    values().gateHost = std::move(host);
 }
 bool NetSettings::isDebugMode() {
     std::lock_guard lock(values().mu);

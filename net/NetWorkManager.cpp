@@ -1,5 +1,6 @@
 #include "net/NetWorkManager.h"
 
+#include "defs/WndNameDefine.h"
 #include "net/HttpClientManager.h"
 #include "net/NetHooks.h"
 #include "net/NetSettings.h"
@@ -134,13 +135,13 @@ void NetWorkManager::unlockMsg(uint32_t sn) {
     if (!locked) {
         if (m_isShowError) {
             m_isShowError = false;
-            Net::call("window close", &NetHooks::hideWindow, "top_dialog");
+            Net::call("window close", &NetHooks::hideWindow, std::string(WndNameDefine::TOP_DIALOG));
         }
         Net::call("loading overlay", &NetHooks::hideLoading, LoadingType::MSG);
     }
 }
 
-void NetWorkManager::AddHandler(uint32_t msgId, NetMsgHandler handler, const std::vector<uint32_t>& /*msgIdList*/) {
+void NetWorkManager::AddHandler(uint32_t msgId, NetMsgHandler handler) {
     m_dispatch->AddHandler(msgId, std::move(handler));
 }
 

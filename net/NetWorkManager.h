@@ -48,11 +48,10 @@ public:
     void SendMsg(const qz_net::base_message& msg, bool isLock = true, bool needKey = true) {
         SendMsg(&msg, isLock, needKey);
     }
-    // The list of request ids is not used.
-    void AddHandler(uint32_t msgId, QZNetLib::NetMsgHandler handler, const std::vector<uint32_t>& msgIdList = {});
-    template <class Obj, class Msg>
-    void AddHandler(uint32_t msgId, Obj* obj, void (Obj::*method)(const Msg&), const std::vector<uint32_t>& list = {}) {
-        AddHandler(msgId, QZNetLib::NetMsgHandler::bind(obj, method), list);
+    // A handler by raw id, for tests and benchmarks; features register with on().
+    void AddHandler(uint32_t msgId, QZNetLib::NetMsgHandler handler);
+    template <class Obj, class Msg> void AddHandler(uint32_t msgId, Obj* obj, void (Obj::*method)(const Msg&)) {
+        AddHandler(msgId, QZNetLib::NetMsgHandler::bind(obj, method));
     }
     void RemoveHandler(uint32_t msgId, const QZNetLib::NetMsgHandler& handler);
     template <class Obj, class Msg> void RemoveHandler(uint32_t msgId, Obj* obj, void (Obj::*method)(const Msg&)) {

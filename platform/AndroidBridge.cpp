@@ -33,10 +33,6 @@ NativeActivity& AndroidBridge::activity() {
     return *slot;
 }
 
-void AndroidBridge::setActivity(std::shared_ptr<NativeActivity> activity) {
-    activitySlot() = std::move(activity);
-}
-
 FakeActivity* AndroidBridge::fakeActivity() {
     return dynamic_cast<FakeActivity*>(&activity());
 }

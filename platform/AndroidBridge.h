@@ -5,7 +5,7 @@
 // to the bridge object "NativeAndOrvexBridge"; the ones addressed to the bridge itself go to the
 // current channel adapter or to the Facebook callback slots.
 //
-// The headless client runs with the recording FakeActivity unless another activity is installed.
+// The headless client runs with the recording FakeActivity.
 #include "core/KetravoBehaviour.h"
 #include "platform/FakeActivity.h"
 #include "platform/NativeActivity.h"
@@ -31,7 +31,6 @@ public:
 
     // The running activity.
     static NativeActivity& activity();
-    static void setActivity(std::shared_ptr<NativeActivity> activity);
     // The installed activity when it is the recording fake; none otherwise.
     static FakeActivity* fakeActivity();
 

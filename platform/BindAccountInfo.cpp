@@ -37,25 +37,6 @@ void callCode(const BindAccountInfo::OnCode& cb, int32_t code) {
 
 } // namespace
 
-std::string BindAccountInfo::errorTextKey(int32_t code) {
-    switch (code) {
-    case Err_Gmail_NotBind:
-        return "Account_Login_Google_not_bind_Tips_str";
-    case Err_Fb_NotBind:
-        return "Account_Login_Fb_not_bind_Tips_str";
-    case Err_Gmail_Used:
-        return "Account_Login_Google_used_tips_str";
-    case Err_Fb_Used:
-        return "Account_Login_Fb_used_tips_str";
-    case Err_GameCenter_NotBind:
-        return "Account_Login_GameCenter_not_bind_Tips_str";
-    case Err_GameCenter_Used:
-        return "Account_Login_GameCenter_used_tips_str";
-    default:
-        return "Account_Login_faild_tips_str";
-    }
-}
-
 BindAccountInfo::BindAccountInfo() : isOldDevice(engine::PlayerPrefs::HasKey("old_device_flag_key")) {}
 
 bool BindAccountInfo::isBind() const {

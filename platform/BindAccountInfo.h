@@ -32,8 +32,6 @@ public:
     static constexpr int32_t Err_Fb_Used = -11;
     static constexpr int32_t Err_GameCenter_NotBind = -12;
     static constexpr int32_t Err_GameCenter_Used = -13;
-    // The text key the account windows show for a code.
-    static std::string errorTextKey(int32_t code);
 
     static constexpr float REQUEST_WAIT_SECONDS = 10.0f;
     static constexpr float OLD_DEVICE_WAIT_SECONDS = 1000.0f;

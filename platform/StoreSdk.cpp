@@ -7,7 +7,6 @@ namespace kt {
 namespace {
 struct State {
     std::mutex mu;
-    StoreSdks::OneStoreFactory factory;
     std::weak_ptr<OneStoreAdapter> last;
     std::vector<std::weak_ptr<StoreSdkReceiver>> receivers;
 };
@@ -19,15 +18,9 @@ State& state() {
 
 std::shared_ptr<OneStoreAdapter> StoreSdks::makeOneStoreAdapter(const std::string& objName) {
     std::lock_guard lock(state().mu);
-    std::shared_ptr<OneStoreAdapter> made =
-        state().factory ? state().factory(objName) : std::make_shared<RecordingOneStoreAdapter>(objName);
+    std::shared_ptr<OneStoreAdapter> made = std::make_shared<RecordingOneStoreAdapter>(objName);
     state().last = made;
     return made;
-}
-
-void StoreSdks::setOneStoreFactory(OneStoreFactory factory) {
-    std::lock_guard lock(state().mu);
-    state().factory = std::move(factory);
 }
 
 RecordingOneStoreAdapter* StoreSdks::recordingOneStore() {
@@ -61,7 +54,6 @@ bool StoreSdks::deliver(const std::string& method, const std::string& payload) {
 void StoreSdks::resetForTests() {
     std::lock_guard lock(state().mu);
     state().receivers.clear();
-    state().factory = nullptr;
     state().last.reset();
 }
 

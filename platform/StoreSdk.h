@@ -47,11 +47,9 @@ private:
 class StoreSdks {
 public:
     StoreSdks() = delete;
-    // Makes the ONE store adapter for the callbacks' object; none without an activity. The
-    // headless client makes the recording adapter.
-    using OneStoreFactory = std::function<std::shared_ptr<OneStoreAdapter>(const std::string& objName)>;
+    // Makes the ONE store adapter for the callbacks' object: the headless client has no store
+    // SDK, so it is the recording adapter.
     static std::shared_ptr<OneStoreAdapter> makeOneStoreAdapter(const std::string& objName);
-    static void setOneStoreFactory(OneStoreFactory factory);
     // The adapter made last, when it is the recording one.
     static RecordingOneStoreAdapter* recordingOneStore();
 

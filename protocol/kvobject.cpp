@@ -82,11 +82,6 @@ void failKeyWithoutKind(PacketStream& ps, uint32_t key) {
     ps.fail(fmt::format("typed attribute key {} has no value kind", key));
 }
 
-bool kvobject::valueMatchesKey() const {
-    int32_t kind = get_type();
-    return kind != KvConst::KV_INVALID && value.kind() == kind;
-}
-
 namespace {
 
 // Lists, pairs and triples, out of line.

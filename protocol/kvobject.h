@@ -253,8 +253,6 @@ public:
     kvobject(uint32_t k, KvValue v) : key(k), value(std::move(v)) {}
 
     int32_t get_type() const { return KvConst::kindOf(key); }
-    // True when the value is of the type the key's kind names.
-    bool valueMatchesKey() const;
 
     // Refuses (false, nothing read) when the key is already set. An unknown key fails the stream:
     // its value's width is unknown, so nothing after it could be read correctly.

@@ -49,7 +49,7 @@ template <class Table, class Row, auto Rights> struct PositionRights {
             if (!lists(r, operation)) {
                 return;
             }
-            if (const auto id = decimalRowId(Table::kName, r.id)) {
+            if (const auto id = decimalRowId<Table>(r.id)) {
                 out.push_back(*id);
             }
         });

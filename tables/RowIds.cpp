@@ -2,7 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 
-namespace Proto {
+namespace Proto::detail {
 
 std::optional<int32_t> decimalRowId(std::string_view table, std::string_view id) {
     const auto v = decimalId(id);
@@ -12,4 +12,4 @@ std::optional<int32_t> decimalRowId(std::string_view table, std::string_view id)
     return v;
 }
 
-} // namespace Proto
+} // namespace Proto::detail

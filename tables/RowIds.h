@@ -8,13 +8,15 @@
 
 namespace Proto {
 
-// The number a row id spells; for any other id, logs "<table>: row id '<id>' is no number; the
-// row is skipped" and gives none.
+namespace detail {
 std::optional<int32_t> decimalRowId(std::string_view table, std::string_view id);
+} // namespace detail
 
-// The same for a row id of table `T`, the table named by its own descriptor.
+// The number a row id of table `T` spells; for any other id, logs "<table>: row id '<id>' is no
+// number; the row is skipped" (the table named by its own descriptor) and gives none, and the
+// reader skips the row.
 template <class T> std::optional<int32_t> decimalRowId(std::string_view id) {
-    return decimalRowId(T::s_desc.name, id);
+    return detail::decimalRowId(T::s_desc.name, id);
 }
 
 } // namespace Proto

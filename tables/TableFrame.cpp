@@ -1063,10 +1063,6 @@ uint32_t RowIndex::hashOf(std::string_view key) {
     return keyHash(key);
 }
 
-uint64_t RowIndex::wordOf(std::string_view key) {
-    return keyWord(key);
-}
-
 void RowIndex::reset(size_t rows) {
     // At most two thirds full, so probes stay short.
     size_t capacity = 16;

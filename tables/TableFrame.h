@@ -123,7 +123,6 @@ private:
         uint32_t hash;
         uint32_t length;
     };
-    static uint64_t wordOf(std::string_view key);
     bool matches(const Slot& s, std::string_view key, uint32_t hash) const;
     void grow();
 

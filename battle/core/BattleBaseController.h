@@ -38,6 +38,23 @@ class BattleBaseController;
 class BattleEffectShield;
 using BattleUnitPtr = std::shared_ptr<BattleBaseController>;
 
+// How a buff from another unit fares on a unit (see `BattleBaseController::buffLanding`).
+struct BuffLanding {
+    enum class Outcome : uint8_t { SPARED, IMMUNE, RESISTED, LANDS };
+    Outcome outcome = Outcome::SPARED;
+    // The buff's first effect type; 0 for a spared buff.
+    int32_t state = 0;
+    // What the unit's resistance took off the chance: 10000 for immunity, 0 without a draw.
+    int32_t resistance = 0;
+    bool lands() const { return outcome == Outcome::LANDS; }
+};
+
+// The chance per mille a buff is tried with, and the site of its draw.
+struct BuffChance {
+    int32_t perMille;
+    DrawSite site;
+};
+
 class BattleBaseController final : public BattleStatuOwner, public std::enable_shared_from_this<BattleBaseController> {
 public:
     using Faction = BattleCoreEnums::Faction;
@@ -234,7 +251,23 @@ public:
     void addSpellReflectEffect(const SpellReflect& reflect) { m_reflectList.push_back(reflect); }
     void useAllReflect();
     void useBuffReflect(const SpellReflect& reflect);
+    // Queues the buff when it lands with `buffrate` (a refusal shows its label); a duration of -1
+    // keeps the buff's own. Whether it lands.
     bool addSpellReflectBuffFromEnemy(int32_t buffid, BattleBaseController* caster, int32_t buffrate, int32_t duration);
+    // The one landing rule of a buff from another unit: a guild boss battle refuses harmful buffs
+    // where `sparedBy` fights on `sparedSide` (see `BattleCore::sparesHarmfulBuff`); immunity to the
+    // buff's first effect stops it without a draw; else, with a chance, one draw against the chance
+    // less the unit's resistance to that effect decides, and without one it lands. Shows nothing.
+    BuffLanding buffLanding(const SkillBuffData& data, const BattleBaseController* sparedBy,
+                            std::optional<BuffChance> chance, Faction sparedSide = Faction::ATTACK);
+    // The landing of the buff of that id from `caster` with a chance; a buff immunity or a failed
+    // draw refuses shows its resist label. Whether it lands: the caller queues it.
+    bool landsBuffFromEnemy(int32_t buffId, const BattleBaseController* caster, int32_t chance, DrawSite site);
+    // The resist label of a landing that immunity or resistance refused.
+    void showRefusal(const BuffLanding& landing);
+    // Immunity to a state, and the resistance to it; neither for a type they do not cover.
+    bool immuneToState(int32_t state) const;
+    int32_t resistanceToState(int32_t state) const;
     // The resist label of a buff's first effect type over the unit; nothing for a resistance of 0 or
     // less (10000 stands for immunity).
     void showResistFly(int32_t buffResistType, int32_t rateDec);

@@ -28,6 +28,18 @@ int64_t wrapTimes100(int64_t v) {
     return static_cast<int64_t>(static_cast<uint64_t>(v) * 100u);
 }
 
+// Steps every show of a set; whether all of them are finished.
+bool updateShows(std::vector<std::unique_ptr<IBattleShow>>& shows, int32_t frameTime) {
+    bool all = true;
+    for (auto& h : shows) {
+        if (h) {
+            h->onUpdate(frameTime);
+            all = all && h->IsFininsh();
+        }
+    }
+    return all;
+}
+
 } // namespace
 
 BattleCore::BattleCore(BattleContext& context) : m_ctx(context) {
@@ -136,14 +148,7 @@ std::unique_ptr<IBattleShow> BattleCore::runShow(int32_t teamIndex, BattleAction
 }
 
 void BattleCore::playShowUpdate(int32_t FrameTime) {
-    bool all = true;
-    for (auto& h : m_showHandles) {
-        if (h) {
-            h->onUpdate(FrameTime);
-            all = all && h->IsFininsh();
-        }
-    }
-    if (all) {
+    if (updateShows(m_showHandles, FrameTime)) {
         showEnd();
     }
 }
@@ -583,6 +588,10 @@ int32_t BattleCore::getOpposeTeam(int32_t teamIndex) {
     return 0;
 }
 
+bool BattleCore::sparesHarmfulBuff(const SkillBuffData& data, const BattleBaseController* unit, Faction side) const {
+    return m_battletype == BattleType::GUILDBOSS && unit && unit->p_teamFaction == side && data.m_type == 2;
+}
+
 int32_t BattleCore::getMultiTargetTeamIndexByFaction(Faction faction) {
     int32_t best = std::numeric_limits<int32_t>::max();
     int32_t result = 0;
@@ -835,14 +844,7 @@ void BattleCore::clearLastWaveMiddleState(Faction winner) {
 }
 
 void BattleCore::moveWaveUpdate(int32_t FrameTime) {
-    bool all = true;
-    for (auto& h : m_movewaveshowHandles) {
-        if (h) {
-            h->onUpdate(FrameTime);
-            all = all && h->IsFininsh();
-        }
-    }
-    if (all) {
+    if (updateShows(m_movewaveshowHandles, FrameTime)) {
         onMoveWaveEnd();
     }
 }

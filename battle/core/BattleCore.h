@@ -79,6 +79,9 @@ public:
     TeamInfo* getTeamInfo(int32_t teamIndex) const;
     Faction teamIndex2Faction(int32_t teamIndex) const;
     int32_t getOpposeTeam(int32_t teamIndex);
+    // A guild boss battle keeps the attackers' harmful buffs off the boss's side: whether it refuses
+    // a buff of `data` where `unit` (none: never) fights on `side`.
+    bool sparesHarmfulBuff(const SkillBuffData& data, const BattleBaseController* unit, Faction side) const;
     int32_t getMultiTargetTeamIndexByFaction(Faction faction);
     static int32_t getTargetPriorityByLocation(int32_t position, int32_t teamIndex);
     BattleUnitPtr getCreatureInPos(int32_t teamIndex, int32_t position) const;

@@ -41,17 +41,12 @@ Status BeActiveSkillData::intProtoData(const BattleTables& tables, int32_t skill
 }
 
 Status BeActiveSkillData::addtionAttrbute(const BattleTables& tables) {
-    for (int32_t id : m_skilladdtion) {
-        const auto* row = tables.skillAdditions().Find(static_cast<int64_t>(id));
-        if (!row) {
-            return SkillAdditions::missingRow(id);
-        }
-        if (row->skillid != m_skillId || p_skilleffectData.m_effectId == 0) {
-            continue;
-        }
-        SkillAdditions::mergeEffectValues(p_skilleffectData, *row);
-    }
-    return {};
+    return SkillAdditions::forEachRowOf(tables, m_skillId, m_skilladdtion,
+                                        [this](const Proto::skilladd_protoItem& row) {
+                                            if (p_skilleffectData.m_effectId != 0) {
+                                                SkillAdditions::mergeEffectValues(p_skilleffectData, row);
+                                            }
+                                        });
 }
 
 BattleDeActiveSkillData::BattleDeActiveSkillData(BeActiveSkillData proto, int64_t creatureId)

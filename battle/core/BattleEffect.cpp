@@ -3,6 +3,11 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectsActive.h"
+#include "battle/core/BattleEffectsAttack.h"
+#include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectsSuffered.h"
+#include "battle/core/BattleEffectsSummon.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -138,7 +143,163 @@ const std::vector<EffectTypeInfo> kTypes = {
     {305, "SPELL_EFFECT_DEACTIVE_DISMAGIC_IMMUNIZATION", "BattleEffectDisAttackImmunization"},
     {306, "SPELL_EFFECT_DEACTIVE_ADD_BUFF_AFTER_MISS_OR_RESIST", "BattleEffectAddTargetBuffAfterMissOrResist"},
 };
+void setArg(std::vector<int32_t>& v, const std::vector<int32_t>& a, size_t i) {
+    if (i < v.size() && i < a.size()) {
+        v[i] = a[i];
+    }
+}
+
+void addFirst(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    addArgPositions(v, a, {0});
+}
+
+void addSecond(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    addArgPositions(v, a, {1});
+}
+
+void addSecondAndThird(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    addArgPositions(v, a, {1, 2});
+}
+
+void setFirst(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    setArg(v, a, 0);
+}
+
+void setFirstAddSecond(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    setArg(v, a, 0);
+    addArgPositions(v, a, {1});
+}
+
+void setFirstAddRest2(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    setArg(v, a, 0);
+    addArgPositions(v, a, {1, 2});
+}
+
+void setFirstAddRest3(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    setArg(v, a, 0);
+    addArgPositions(v, a, {1, 2, 3});
+}
+
+void mergeCrt(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    // The critical damage adds only where the effect has one.
+    setArg(v, a, 0);
+    addArgPositions(v, a, {1});
+    if (v.size() > 2) {
+        addArgPositions(v, a, {2});
+    }
+}
+
+// A state's mode is replaced; its second argument only when both lists are a plain pair.
+void mergeState(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    const bool pairs = v.size() == 2 && a.size() == 2;
+    setArg(v, a, 0);
+    if (pairs) {
+        v[1] = a[1];
+    }
+}
+
+void appendAll(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    v.insert(v.end(), a.begin(), a.end());
+}
+
+// A type whose arguments take no addition.
+constexpr EffectAdditionInfo::Merge TAKES_NONE = nullptr;
+
+const std::vector<EffectAdditionInfo> kAdditions = {
+    {1, &BattleBaseEffect::kv_values_add},
+    {2, &addSecond},
+    {3, &setFirstAddSecond},
+    {4, &setFirstAddSecond},
+    {5, &BattleEffectShield::values_add},
+    {6, &mergeState},
+    {7, &addSecond},
+    {8, TAKES_NONE},
+    {9, TAKES_NONE},
+    {10, TAKES_NONE},
+    {11, TAKES_NONE},
+    {12, TAKES_NONE},
+    {13, TAKES_NONE},
+    {14, TAKES_NONE},
+    {16, &addFirst},
+    {17, &addFirst},
+    {18, &BattleBaseEffect::kv_values_add},
+    {19, &setFirstAddSecond},
+    {20, &setFirst},
+    {21, &BattleEffectAbsolulyMiss::values_add},
+    {22, &BattleEffectBlock::values_add},
+    {23, &BattleEffectBlockAddAp::values_add},
+    {24, TAKES_NONE},
+    {25, TAKES_NONE},
+    {26, &setFirstAddRest3},
+    {28, &BattleEffectBeDamageReflectBuff::values_add},
+    {29, TAKES_NONE},
+    {30, &BattleEffectAttackWithBuff::values_add},
+    {31, &mergeCrt},
+    {32, &setFirstAddRest2},
+    {33, TAKES_NONE},
+    {34, &addFirst},
+    {35, TAKES_NONE},
+    {36, &BattleEffectCrtRecoverTeamHp::values_add},
+    {37, &BattleEffectLordAddBuffAfterAttack::values_add},
+    {38, &BattleEffectBeDamageAddSelfBuff::values_add},
+    {39, &addSecond},
+    {40, &BattleEffectAttackMainTargetAddSelfBuff::values_add},
+    {41, &appendAll},
+    {43, &addFirst},
+    {44, &addFirst},
+    {45, &addFirst},
+    {46, TAKES_NONE},
+    {47, TAKES_NONE},
+    {48, TAKES_NONE},
+    {50, TAKES_NONE},
+    {51, TAKES_NONE},
+    {52, TAKES_NONE},
+    {53, TAKES_NONE},
+    {54, TAKES_NONE},
+    {55, TAKES_NONE},
+    {56, TAKES_NONE},
+    {57, &addFirst},
+    {58, TAKES_NONE},
+    {59, TAKES_NONE},
+    {60, TAKES_NONE},
+    {61, TAKES_NONE},
+    {62, TAKES_NONE},
+    {63, &addFirst},
+    {101, &BattleEffectActiveHP::values_add},
+    {102, &BattleEffectActiveCall::values_add},
+    {103, &BattleEffectActiveDispel::values_add},
+    {104, TAKES_NONE},
+    {105, &BattleEffectActiveAnger::values_add},
+    {106, &addSecondAndThird},
+    {107, &BattleEffectActiveBurst::values_add},
+    {108, &BattleEffectActiveSuckHp::values_add},
+    {109, &BattleEffectActiveDeathBlow::values_add},
+    {110, &addSecond},
+    {111, &addSecond},
+    {112, &BattleEffectActiveSuckAP::values_add},
+    {113, &BattleEffectActiveAddBuff::values_add},
+    {114, &BattleEffectActiveHpLose::values_add},
+    {115, &BattleEffectActiveBeSuckedAp::values_add},
+    {116, &BattleEffectActiveAp::values_add},
+    {117, &BattleEffectActiveAddCasterTeamBuff::values_add},
+    {118, TAKES_NONE},
+    {123, TAKES_NONE},
+    {305, TAKES_NONE},
+    {306, &BattleEffectAddTargetBuffAfterMissOrResist::values_add},
+};
+
 } // namespace
+
+const std::vector<EffectAdditionInfo>& effectAdditionTable() {
+    return kAdditions;
+}
+
+const EffectAdditionInfo* effectAdditionInfo(int32_t id) {
+    // Asked only while skills are built, once per addition and effect.
+    auto it =
+        std::find_if(kAdditions.begin(), kAdditions.end(), [id](const EffectAdditionInfo& a) { return a.id == id; });
+    return it != kAdditions.end() ? &*it : nullptr;
+}
 
 const std::vector<EffectTypeInfo>& effectTypeTable() {
     return kTypes;

@@ -164,4 +164,17 @@ struct EffectTypeInfo {
 const EffectTypeInfo* effectTypeInfo(int32_t id);
 const std::vector<EffectTypeInfo>& effectTypeTable();
 
+// The addition table, beside the type table: how the arguments of each type a skill addition may
+// name take the addition's values.
+struct EffectAdditionInfo {
+    using Merge = void (*)(std::vector<int32_t>& values, const std::vector<int32_t>& addValues);
+    int32_t id;
+    // Null where the type's arguments take no addition: they stay as they are.
+    Merge merge;
+};
+
+// The row of an id, null for a type without one: an addition naming it is a data error.
+const EffectAdditionInfo* effectAdditionInfo(int32_t id);
+const std::vector<EffectAdditionInfo>& effectAdditionTable();
+
 } // namespace kt

@@ -282,94 +282,6 @@ void BattleEffectManager::givePlaces(BattleEffectPlaces&& places) {
     battlepool::SpareLists<BattleEffectPlaces>::give(std::move(places));
 }
 
-namespace {
-
-bool inList(int32_t id, std::initializer_list<int32_t> ids) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-// Ids whose arguments take no addition, silently.
-bool takesNoAddition(int32_t id) {
-    return inList(id, {8, 9, 10, 11, 12, 13, 14, 24, 25, 33, 35, 46, 48, 50, 55, 56, 58, 60, 62, 305});
-}
-
-using Merger = void (*)(std::vector<int32_t>&, const std::vector<int32_t>&);
-
-void noAddition(std::vector<int32_t>&, const std::vector<int32_t>&) {}
-
-// The merge of a skill addition into the arguments, by type id; null for types that take no addition.
-Merger mergerOf(int32_t id) {
-    switch (id) {
-    case 61:
-        return &noAddition;
-    case 5:
-        return &BattleEffectShield::values_add;
-    case 22:
-        return &BattleEffectBlock::values_add;
-    case 23:
-        return &BattleEffectBlockAddAp::values_add;
-    // Active skill effects, the summon, attack-triggered buff, damage and attribute effects.
-    case 104:
-    case 118:
-    case 123:
-    case 54:
-    case 51:
-    case 52:
-        return &noAddition;
-    case 101:
-        return &BattleEffectActiveHP::values_add;
-    case 102:
-        return &BattleEffectActiveCall::values_add;
-    case 103:
-        return &BattleEffectActiveDispel::values_add;
-    case 105:
-        return &BattleEffectActiveAnger::values_add;
-    case 107:
-        return &BattleEffectActiveBurst::values_add;
-    case 108:
-        return &BattleEffectActiveSuckHp::values_add;
-    case 109:
-        return &BattleEffectActiveDeathBlow::values_add;
-    case 112:
-        return &BattleEffectActiveSuckAP::values_add;
-    case 113:
-        return &BattleEffectActiveAddBuff::values_add;
-    case 114:
-        return &BattleEffectActiveHpLose::values_add;
-    case 115:
-        return &BattleEffectActiveBeSuckedAp::values_add;
-    case 116:
-        return &BattleEffectActiveAp::values_add;
-    case 117:
-        return &BattleEffectActiveAddCasterTeamBuff::values_add;
-    case 30:
-        return &BattleEffectAttackWithBuff::values_add;
-    case 40:
-        return &BattleEffectAttackMainTargetAddSelfBuff::values_add;
-    case 37:
-        return &BattleEffectLordAddBuffAfterAttack::values_add;
-    case 36:
-        return &BattleEffectCrtRecoverTeamHp::values_add;
-    // Damage-suffered effects.
-    case 21:
-        return &BattleEffectAbsolulyMiss::values_add;
-    case 38:
-        return &BattleEffectBeDamageAddSelfBuff::values_add;
-    case 306:
-        return &BattleEffectAddTargetBuffAfterMissOrResist::values_add;
-    case 28:
-        return &BattleEffectBeDamageReflectBuff::values_add;
-    case 47:
-    case 53:
-    case 59:
-        return &noAddition;
-    default:
-        return BattleEffectModsText::mergerOf(id);
-    }
-}
-
-} // namespace
-
 // Factory.
 
 std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier& carrier,
@@ -415,10 +327,11 @@ BattleEffectPtr BattleEffectManager::createEffect(int32_t effecttype, const std:
 
 void BattleEffectManager::effect_values_add(int32_t effecttype, std::vector<int32_t>& values,
                                             const std::vector<int32_t>& addValues) {
-    if (Merger merge = mergerOf(effecttype)) {
-        merge(values, addValues);
-    } else if (!takesNoAddition(effecttype)) {
+    const EffectAdditionInfo* info = effectAdditionInfo(effecttype);
+    if (!info) {
         LoggerHelper::Error(fmt::format("Error values_add EffectType: {}", effecttype), true);
+    } else if (info->merge) {
+        info->merge(values, addValues);
     }
 }
 

@@ -26,7 +26,6 @@ using D = BattleDefine;
 
 namespace {
 
-constexpr int32_t E_RESIST = 18;
 constexpr int32_t E_SHARED_DAMAGE = 50;
 constexpr int32_t E_ACTIVE_BURST = 107;
 
@@ -54,29 +53,8 @@ int64_t sizeOf(int64_t v) {
 
 // Shared rules.
 
-int32_t EffectRules::attr32(const BattleBaseController& u, int32_t key) {
-    return BattleBag::int32At(u.attrPlace(key), key);
-}
-
-int64_t EffectRules::attr64(const BattleBaseController& u, int32_t key) {
-    // As attr64Of reads, without its call: the rules read HP on most hits.
-    switch (key) {
-    case AttrKeyDefine::ATTR_HP:
-        return u.hp();
-    case AttrKeyDefine::ATTR_HPMAX:
-        return u.hpMax();
-    default:
-        return BattleBag::int64At(u.attrPlace(key), key);
-    }
-}
-
 int64_t EffectRules::scale(int64_t x, int32_t p) {
     return MathUtil::GetCalFinalValue(x, p, 1000);
-}
-
-int64_t EffectRules::hpShare(const BattleBaseController& u) {
-    // Watching effects ask on every step: both values are read through the unit's kept places.
-    return N::divOrZero(N::wrapMul64(u.hp(), 1000), u.hpMax());
 }
 
 bool EffectRules::isMissedHit(const SpellResult& r) {
@@ -111,42 +89,8 @@ int32_t EffectRules::chanceBonus(const BattleBaseController& holder, int32_t eff
     return other && !other->empty() ? other->front() : 0;
 }
 
-bool EffectRules::landEnemyBuff(BattleBaseController& target, BattleBaseController* caster, int32_t buffId,
-                                int32_t chance, DrawSite site) {
-    BattleCore& core = target.core();
-    const SkillBuffData& data = *core.context().buffRecord(buffId);
-    if (core.getBattleType() == BattleType::GUILDBOSS && caster &&
-        caster->p_teamFaction == BattleCoreEnums::Faction::ATTACK && data.m_type == 2) {
-        return false;
-    }
-    const int32_t type = data.m_skilleffectData.type(1);
-    int32_t resistance = 0;
-    if (BattleStateKeys::isAnormalEffect(type) && target.effectSum(E_IMMUNIZATION, nullptr, type) > 0) {
-        resistance = 10000;
-    } else {
-        resistance = BattleStateKeys::isAnormalEffect(type) ? target.effectSum(E_RESIST, nullptr, type) : 0;
-        if (N::wrapSub(chance, resistance) >= core.random().uniform(1000, site)) {
-            return true;
-        }
-    }
-    target.showResistFly(type, resistance);
-    return false;
-}
-
-void EffectRules::queueBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from) {
-    SpellReflect q;
-    q.p_type = SpellReflectType::ADD_BUFF;
-    q.p_value = buffId;
-    q.p_unit = from;
-    receiver.addSpellReflectEffect(q);
-}
-
 std::string EffectRules::tenthsPercent(int32_t v) {
     return fmt::format("{}%", static_cast<float>(v) / 10.0f);
-}
-
-std::string EffectRules::wholePercent(int32_t v) {
-    return fmt::format("{}%", v / 10);
 }
 
 int32_t EffectRules::argOf(const std::vector<int32_t>& args, int64_t i) {
@@ -156,7 +100,7 @@ int32_t EffectRules::argOf(const std::vector<int32_t>& args, int64_t i) {
 // 103 Dispel.
 
 void BattleEffectActiveDispel::apply_bespelled_effect(SpellResult&) {
-    if (arg(0) >= EffectRules::attr32(*p_creature, A::ATTR_LEVEL)) {
+    if (arg(0) >= attrOf(*p_creature, A::ATTR_LEVEL)) {
         p_creature->procDead(true, false);
     }
 }
@@ -207,7 +151,7 @@ void BattleEffectActiveBurst::apply_bespelled_effect(SpellResult&) {
     if (!p_caster) {
         return;
     }
-    const int64_t base = EffectRules::attr64(*p_caster, arg(0) == 1 ? A::ATTR_HP : A::ATTR_HPMAX);
+    const int64_t base = attr64Of(*p_caster, arg(0) == 1 ? A::ATTR_HP : A::ATTR_HPMAX);
     SpellReflect q;
     q.p_type = SpellReflectType::DAMAGE_REFLECT;
     q.p_value = static_cast<int32_t>(EffectRules::scale(base, arg(1)));
@@ -239,7 +183,7 @@ void BattleEffectActiveSuckHp::apply_bespelled_effect(SpellResult& r) {
         return;
     }
     // The target's HP before this hit is applied.
-    const int64_t base = std::min(EffectRules::attr64(*r.p_target, A::ATTR_HP), r.p_damage);
+    const int64_t base = std::min(attr64Of(*r.p_target, A::ATTR_HP), r.p_damage);
     SpellReflect q;
     q.p_type = SpellReflectType::SUCK_HP;
     q.p_value = EffectRules::scale(base, arg(1));
@@ -261,8 +205,8 @@ void BattleEffectActiveDeathBlow::apply_bespelled_effect(SpellResult& r) {
     if (!r.p_target) {
         return;
     }
-    const int64_t hp = EffectRules::attr64(*r.p_target, A::ATTR_HP);
-    const int64_t max = EffectRules::attr64(*r.p_target, A::ATTR_HPMAX);
+    const int64_t hp = attr64Of(*r.p_target, A::ATTR_HP);
+    const int64_t max = attr64Of(*r.p_target, A::ATTR_HPMAX);
     if (EffectRules::scale(max, arg(0)) < EffectRules::scale(hp, 1000)) {
         r.p_damage = EffectRules::scale(max, arg(1));
     } else {
@@ -276,7 +220,7 @@ void BattleEffectActiveDeathBlow::values_add(std::vector<int32_t>& values, const
 }
 
 std::string BattleEffectActiveDeathBlow::getEffectDesc(const std::vector<int32_t>& args, int32_t argIndex) {
-    return EffectRules::wholePercent(EffectRules::argOf(args, argIndex));
+    return wholePercent(EffectRules::argOf(args, argIndex));
 }
 
 // 112 Suck AP.
@@ -318,8 +262,8 @@ void BattleEffectActiveAddBuff::apply_bespelled_effect(SpellResult& r) {
     if (!r.p_target || EffectRules::isMissedHit(r)) {
         return;
     }
-    if (EffectRules::landEnemyBuff(*r.p_target, r.p_caster, arg(1), arg(0), DrawSite::ACTIVE_EFFECT)) {
-        EffectRules::queueBuff(*r.p_target, arg(1), r.p_caster);
+    if (r.p_target->landsBuffFromEnemy(arg(1), r.p_caster, arg(0), DrawSite::ACTIVE_EFFECT)) {
+        queueAddBuff(*r.p_target, arg(1), r.p_caster);
     }
 }
 
@@ -407,7 +351,7 @@ void BattleEffectActiveAddCasterTeamBuff::apply_bespelled_effect(SpellResult& r)
         members.erase(static_cast<size_t>(pick - 1));
     }
     for (BattleBaseController* u : members) {
-        EffectRules::queueBuff(*u, arg(2), &caster);
+        queueAddBuff(*u, arg(2), &caster);
     }
 }
 
@@ -476,7 +420,7 @@ void BattleEffectActiveAddBuffRandDuration::apply_bespelled_effect(SpellResult& 
         return;
     }
     BattleBaseController& target = *r.p_target;
-    if (!EffectRules::landEnemyBuff(target, r.p_caster, arg(0), 1000, DrawSite::ACTIVE_EFFECT)) {
+    if (!target.landsBuffFromEnemy(arg(0), r.p_caster, 1000, DrawSite::ACTIVE_EFFECT)) {
         return;
     }
     BattleCore& core = target.core();
@@ -502,7 +446,7 @@ void BattleEffectActiveAddOtherEffectValue::apply_effected() {
 
 void BattleEffectActiveClearAp::apply_effected() {
     if (!EffectRules::isImmuneToEffect(*p_creature, EffectType)) {
-        p_creature->procApChange(N::wrapSub(0, EffectRules::attr32(*p_creature, A::ATTR_AP)));
+        p_creature->procApChange(N::wrapSub(0, attrOf(*p_creature, A::ATTR_AP)));
     }
 }
 
@@ -521,8 +465,8 @@ int64_t BattleEffectActiveHP::modeAmount(Use use, int64_t d) const {
     const BattleBaseController& caster = *p_caster;
     const int32_t factor = arg(1);
     const int64_t power = caster.getPower();
-    const int32_t fd = EffectRules::attr32(caster, A::ATTR_FORCE_DEFENSE);
-    const int32_t md = EffectRules::attr32(caster, A::ATTR_MAGIC_DEFENSE);
+    const int32_t fd = attrOf(caster, A::ATTR_FORCE_DEFENSE);
+    const int32_t md = attrOf(caster, A::ATTR_MAGIC_DEFENSE);
     switch (arg(0)) {
     case 1:
         return BattleBaseController::damageFlaot2Int(static_cast<double>(d) * factor / 1000.0);
@@ -536,16 +480,16 @@ int64_t BattleEffectActiveHP::modeAmount(Use use, int64_t d) const {
     case 3:
         return use == Use::SHIELD ? 0 : N::wrapMul64(factor, power) / 2000;
     case 4:
-        return EffectRules::scale(EffectRules::attr64(*p_creature, A::ATTR_HPMAX), factor);
+        return EffectRules::scale(attr64Of(*p_creature, A::ATTR_HPMAX), factor);
     case 5:
         if (use == Use::SHIELD) {
             return static_cast<int32_t>(N::wrapMul64(int64_t{fd} + md, factor) / 1000) / 2;
         }
         return N::wrapMul64(int64_t{fd} + md, factor) / 2000;
     case 6:
-        return EffectRules::scale(EffectRules::attr64(*p_creature, A::ATTR_HP), factor);
+        return EffectRules::scale(attr64Of(*p_creature, A::ATTR_HP), factor);
     case 7:
-        return EffectRules::scale(EffectRules::attr64(caster, A::ATTR_HPMAX), factor);
+        return EffectRules::scale(attr64Of(caster, A::ATTR_HPMAX), factor);
     default:
         return use == Use::SET ? N::wrapMul64(factor, power) / 1000 : 0;
     }
@@ -569,13 +513,13 @@ BattleEffectActiveHP::Rolled BattleEffectActiveHP::rollCritical(int64_t amount) 
     const BattleBaseController& caster = *p_caster;
     const bool harmful = amount < 1;
     const int32_t r = p_creature->core().random().uniform(1000, DrawSite::ACTIVE_HP);
-    const int32_t chance = N::wrapSub(EffectRules::attr32(caster, A::ATTR_CRITICAL),
-                                      harmful ? EffectRules::attr32(*p_creature, A::ATTR_DECRITICAL) : 0);
+    const int32_t chance =
+        N::wrapSub(attrOf(caster, A::ATTR_CRITICAL), harmful ? attrOf(*p_creature, A::ATTR_DECRITICAL) : 0);
     const bool critical = r <= chance;
     int64_t m = 1000;
     if (critical) {
-        m = std::max(N::wrapSub(EffectRules::attr32(caster, A::ATTR_CRITICAL_DAMAGE),
-                                harmful ? EffectRules::attr32(*p_creature, A::ATTR_DECRITICAL_DAMAGE) : 0),
+        m = std::max(N::wrapSub(attrOf(caster, A::ATTR_CRITICAL_DAMAGE),
+                                harmful ? attrOf(*p_creature, A::ATTR_DECRITICAL_DAMAGE) : 0),
                      int32_t{1000});
     }
     const int64_t product = N::wrapMul64(m, amount);
@@ -655,14 +599,13 @@ int64_t BattleEffectActiveHP::get_sheid_damage_Value() const {
     const int64_t b = dealBossDamage(modeAmount(Use::SHIELD, d));
     const BattleBaseController& caster = *p_caster;
     const int32_t r = p_creature->core().random().uniform(1000, DrawSite::ACTIVE_HP);
-    const int32_t chance =
-        N::wrapSub(EffectRules::attr32(caster, A::ATTR_CRITICAL), EffectRules::attr32(*p_creature, A::ATTR_DECRITICAL));
+    const int32_t chance = N::wrapSub(attrOf(caster, A::ATTR_CRITICAL), attrOf(*p_creature, A::ATTR_DECRITICAL));
     if (r > chance) {
         return b;
     }
-    const int32_t m = std::max(N::wrapSub(EffectRules::attr32(caster, A::ATTR_CRITICAL_DAMAGE),
-                                          EffectRules::attr32(*p_creature, A::ATTR_DECRITICAL_DAMAGE)),
-                               int32_t{1000});
+    const int32_t m =
+        std::max(N::wrapSub(attrOf(caster, A::ATTR_CRITICAL_DAMAGE), attrOf(*p_creature, A::ATTR_DECRITICAL_DAMAGE)),
+                 int32_t{1000});
     return N::wrapMul64(b, m) / 1000;
 }
 

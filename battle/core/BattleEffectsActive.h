@@ -4,8 +4,8 @@
 // when it lands and on each of its interval ticks. They heal and hurt, dispel, clear buffs, move
 // AP, and land further buffs; what they give to other units is queued as reactions.
 //
-// The rules shared with the attack-triggered families (the enemy buff landing, the mode filter,
-// the chance bonus, the tip texts) are here too.
+// The rules shared with the attack-triggered families (the mode filter, the chance bonus, the tip
+// texts) are here too.
 #include "battle/core/BattleEffect.h"
 #include "battle/core/BattleRandom.h"
 
@@ -21,13 +21,11 @@ namespace kt {
 
 class BattleBuff;
 
+// The unit helpers (attributes, HP share, queued buffs, the carrier's buff) are those of
+// BattleEffectsDamage.h, and a buff's landing is the unit's (`BattleBaseController::buffLanding`).
 struct EffectRules {
-    static int32_t attr32(const BattleBaseController& u, int32_t key);
-    static int64_t attr64(const BattleBaseController& u, int32_t key);
     // x per mille of p, in 64 bits (the division first for large x).
     static int64_t scale(int64_t x, int32_t p);
-    // A unit's HP per mille of its maximum HP; 0 without maximum HP.
-    static int64_t hpShare(const BattleBaseController& u);
     // A hit that missed, was dodged by magic resistance or absolutely missed.
     static bool isMissedHit(const SpellResult& r);
     // The unit is untouched by the effect type (a type-70 effect lists it).
@@ -37,16 +35,8 @@ struct EffectRules {
     // The first extra value of the holder's first effect of the type; 0 for type 0, no effect or
     // no values.
     static int32_t chanceBonus(const BattleBaseController& holder, int32_t effectType);
-    // An enemy's buff tried on a unit: refused silently for the guild boss's attackers' harmful
-    // buffs; stopped by immunity to the buff's first effect (no draw); else one draw against the
-    // chance less the unit's resistance. Immunity and a failed draw show the resist label. Answers
-    // whether it lands; the caller queues it.
-    static bool landEnemyBuff(BattleBaseController& target, BattleBaseController* caster, int32_t buffId,
-                              int32_t chance, DrawSite site);
-    static void queueBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from);
-    // Tip texts: the value in tenths as a single-precision number, or in whole tenths, with "%".
+    // Tip text: the value in tenths as a single-precision number, with "%".
     static std::string tenthsPercent(int32_t v);
-    static std::string wholePercent(int32_t v);
     // Argument `i` of a list, 0 beyond its end.
     static int32_t argOf(const std::vector<int32_t>& args, int64_t i);
 };

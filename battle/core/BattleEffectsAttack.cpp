@@ -6,6 +6,7 @@
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleEffectsActive.h"
+#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "defs/AttrKeyDefine.h"
@@ -38,10 +39,10 @@ bool BattleEffectAttackWithBuff::landFirstBuff(SpellResult& r) {
         return false;
     }
     const int32_t chance = N::wrapAdd(arg(1), R::chanceBonus(*p_creature, arg(3)));
-    if (!R::landEnemyBuff(*r.p_target, r.p_caster, arg(2), chance, DrawSite::ATTACK_EFFECT)) {
+    if (!r.p_target->landsBuffFromEnemy(arg(2), r.p_caster, chance, DrawSite::ATTACK_EFFECT)) {
         return false;
     }
-    R::queueBuff(*r.p_target, arg(2), r.p_caster);
+    queueAddBuff(*r.p_target, arg(2), r.p_caster);
     return true;
 }
 
@@ -73,11 +74,11 @@ void BattleEffectAddBuffToTargetByHp::apply_damage_effect(SpellResult& r) {
     if (!r.p_target) {
         return;
     }
-    const int64_t max = R::attr64(*r.p_target, A::ATTR_HPMAX);
-    const int64_t lost = N::divOrZero(N::wrapMul64(N::wrapSub64(max, R::attr64(*r.p_target, A::ATTR_HP)), 100), max);
+    const int64_t max = attr64Of(*r.p_target, A::ATTR_HPMAX);
+    const int64_t lost = N::divOrZero(N::wrapMul64(N::wrapSub64(max, attr64Of(*r.p_target, A::ATTR_HP)), 100), max);
     const auto chance = static_cast<int32_t>(getRand(arg(0), arg(1), arg(2), lost));
-    if (R::landEnemyBuff(*r.p_target, p_creature, arg(3), chance, DrawSite::ATTACK_EFFECT)) {
-        R::queueBuff(*r.p_target, arg(3), p_creature);
+    if (r.p_target->landsBuffFromEnemy(arg(3), p_creature, chance, DrawSite::ATTACK_EFFECT)) {
+        queueAddBuff(*r.p_target, arg(3), p_creature);
     }
 }
 
@@ -88,7 +89,7 @@ void BattleEffectAttackMainTargetAddSelfBuff::apply_damage_effect(SpellResult& r
         return;
     }
     if (arg(1) >= roll(*p_creature, DrawSite::ATTACK_EFFECT)) {
-        R::queueBuff(*r.p_caster, arg(2), r.p_caster);
+        queueAddBuff(*r.p_caster, arg(2), r.p_caster);
     }
 }
 
@@ -105,7 +106,7 @@ std::string BattleEffectAttackMainTargetAddSelfBuff::getEffectDesc(const std::ve
 
 void BattleEffectAddBuffAfterCrt::apply_damage_effect(SpellResult& r) {
     if (r.p_damageType == D::HP_EFFECT_TYPE_CRITICAL && r.isFirstHit()) {
-        R::queueBuff(*p_creature, arg(0), p_creature);
+        queueAddBuff(*p_creature, arg(0), p_creature);
     }
 }
 
@@ -128,7 +129,7 @@ void BattleEffectDeActiveAttackAddBuff::apply_damage_effect(SpellResult& r) {
     holder.core().teamMembersForeach(
         [&](BattleBaseController& u) {
             if (!u.isDead()) {
-                R::queueBuff(u, m_buffid, &holder);
+                queueAddBuff(u, m_buffid, &holder);
             }
         },
         holder.p_teamIndex);
@@ -146,7 +147,7 @@ void BattleEffectLordAddBuffAfterAttack::apply_damage_effect(SpellResult& r) {
     }
     BattleBaseController& caster = *r.p_caster;
     // Dead members' slots get it too.
-    caster.core().teamMembersForeach([&](BattleBaseController& u) { R::queueBuff(u, arg(1), &caster); },
+    caster.core().teamMembersForeach([&](BattleBaseController& u) { queueAddBuff(u, arg(1), &caster); },
                                      caster.p_teamIndex);
 }
 
@@ -156,7 +157,7 @@ void BattleEffectLordAddBuffAfterAttack::values_add(std::vector<int32_t>& values
 }
 
 std::string BattleEffectLordAddBuffAfterAttack::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
-    return R::wholePercent(R::argOf(args, 0));
+    return wholePercent(R::argOf(args, 0));
 }
 
 // 78: stacking buffs on the target.
@@ -169,10 +170,10 @@ void BattleEffectAttackAddBuffAndTriggerEffect::apply_damage_effect(SpellResult&
     if (list.getLoseEffectAddLevel() >= arg(3)) {
         return;
     }
-    R::queueBuff(*r.p_target, arg(0), p_creature);
+    queueAddBuff(*r.p_target, arg(0), p_creature);
     list.addLoseEffectAddLevel();
     if (list.getLoseEffectAddLevel() == arg(1)) {
-        R::queueBuff(*r.p_target, arg(2), p_creature);
+        queueAddBuff(*r.p_target, arg(2), p_creature);
     }
 }
 
@@ -310,7 +311,7 @@ void BattleEffectAddDmgAfterFlag::apply_damage_effect(SpellResult& r) {
 // 56: more damage against weakened targets.
 
 void BattleEffectHpLessThanXDmgAdd::apply_damage_effect(SpellResult& r) {
-    if (r.p_target && R::hpShare(*r.p_target) < arg(0)) {
+    if (r.p_target && hpPerMille(*r.p_target) < arg(0)) {
         r.p_damage = N::wrapAdd64(r.p_damage, R::scale(r.p_damage, arg(1)));
     }
 }
@@ -318,8 +319,8 @@ void BattleEffectHpLessThanXDmgAdd::apply_damage_effect(SpellResult& r) {
 // 96: finishing blow.
 
 void BattleEffectDeActiveDeathBlowHp::apply_damage_effect(SpellResult& r) {
-    if (r.p_damage >= 1 && r.p_target && R::hpShare(*r.p_target) <= arg(0)) {
-        r.p_damage = std::max(R::attr64(*r.p_target, A::ATTR_HP), r.p_damage);
+    if (r.p_damage >= 1 && r.p_target && hpPerMille(*r.p_target) <= arg(0)) {
+        r.p_damage = std::max(attr64Of(*r.p_target, A::ATTR_HP), r.p_damage);
         r.p_damageType = D::HP_EFFECT_TYPE_DEATHBLOW;
     }
 }
@@ -327,12 +328,12 @@ void BattleEffectDeActiveDeathBlowHp::apply_damage_effect(SpellResult& r) {
 // 75: bloodthirst.
 
 bool BattleEffectBloodthirsty::isInBloodthirsty() const {
-    return R::hpShare(*p_creature) <= arg(0) &&
+    return hpPerMille(*p_creature) <= arg(0) &&
            N::wrapSub(p_creature->core().BattleTime(), m_lastgoinbloodthirstytime) <= arg(2);
 }
 
 void BattleEffectBloodthirsty::onUpdate() {
-    if (R::hpShare(*p_creature) > arg(0)) {
+    if (hpPerMille(*p_creature) > arg(0)) {
         return;
     }
     const int32_t now = p_creature->core().BattleTime();
@@ -343,7 +344,7 @@ void BattleEffectBloodthirsty::onUpdate() {
 
 void BattleEffectBloodthirsty::apply_damage_effect(SpellResult& r) {
     if (r.p_target && isInBloodthirsty()) {
-        r.p_damage = N::wrapAdd64(r.p_damage, R::scale(R::attr64(*r.p_target, A::ATTR_HP), arg(4)));
+        r.p_damage = N::wrapAdd64(r.p_damage, R::scale(attr64Of(*r.p_target, A::ATTR_HP), arg(4)));
     }
 }
 
@@ -367,7 +368,7 @@ void BattleEffectAttackWithAttrChange::apply_damage_effect(SpellResult& r) {
     }
     BattleBaseController& target = *r.p_target;
     const int32_t key = BattleAttrsManager::getAttrKeyByAttrEffectKey(static_cast<uint32_t>(arg(0)));
-    int64_t taken = key == 0 ? 0 : R::attr64(target, key);
+    int64_t taken = key == 0 ? 0 : attr64Of(target, key);
     if (taken < 1) {
         return;
     }
@@ -419,9 +420,8 @@ void BattleEffectAttackRobSpeed::apply_damage_effect(SpellResult& r) {
     }
     m_target.push_back(Target{&target, p_creature->core().BattleTime()});
     target.procAttrChangeByBattleEffect(KEY_ATTACK_CD_SHARE, N::wrapSub(0, arg(1)), this);
-    p_creature->procAttrChangeByBattleEffect(KEY_ATTACK_CD_SHARE,
-                                             N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this,
-                                             m_filed);
+    p_creature->procAttrChangeByBattleEffect(
+        KEY_ATTACK_CD_SHARE, N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this, m_filed);
 }
 
 void BattleEffectAttackRobSpeed::onUpdate() {
@@ -442,9 +442,8 @@ void BattleEffectAttackRobSpeed::onUpdate() {
         });
     }
     if (!m_target.empty()) {
-        p_creature->procAttrChangeByBattleEffect(KEY_ATTACK_CD_SHARE,
-                                                 N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this,
-                                                 m_filed);
+        p_creature->procAttrChangeByBattleEffect(
+            KEY_ATTACK_CD_SHARE, N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this, m_filed);
     } else if (BattleAttrsManager& attrs = p_creature->attrsMgr(); !attrs.knownAbsent(m_filed)) {
         // Removing what is not filed would change nothing; once it is known to be gone, it is
         // looked for again only after the holder's sets changed.

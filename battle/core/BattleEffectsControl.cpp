@@ -3,6 +3,8 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 
+#include <array>
+
 namespace kt {
 
 namespace {
@@ -11,56 +13,41 @@ bool serverControl(BattleBaseController& u) {
     return u.core().IsServerControl();
 }
 
+// Each state effect type with its key.
+struct StateKey {
+    int32_t type;
+    int32_t key;
+};
+constexpr std::array<StateKey, 9> kStateKeys = {{
+    {8, 2},
+    {9, 3},
+    {10, 4},
+    {11, 5},
+    {12, 6},
+    {25, 7},
+    {33, 8},
+    {6, 9},
+    {24, 10},
+}};
+
 } // namespace
 
 int32_t BattleStateKeys::effectType2Key(int32_t type) {
-    switch (type) {
-    case 8:
-        return 2;
-    case 9:
-        return 3;
-    case 10:
-        return 4;
-    case 11:
-        return 5;
-    case 12:
-        return 6;
-    case 25:
-        return 7;
-    case 33:
-        return 8;
-    case 6:
-        return 9;
-    case 24:
-        return 10;
-    default:
-        return 0;
+    for (const StateKey& s : kStateKeys) {
+        if (s.type == type) {
+            return s.key;
+        }
     }
+    return 0;
 }
 
 int32_t BattleStateKeys::key2effectType(int32_t key) {
-    switch (key) {
-    case 2:
-        return 8;
-    case 3:
-        return 9;
-    case 4:
-        return 10;
-    case 5:
-        return 11;
-    case 6:
-        return 12;
-    case 7:
-        return 25;
-    case 8:
-        return 33;
-    case 9:
-        return 6;
-    case 10:
-        return 24;
-    default:
-        return 0;
+    for (const StateKey& s : kStateKeys) {
+        if (s.key == key) {
+            return s.type;
+        }
     }
+    return 0;
 }
 
 int32_t BattleEffectControl::getModelId(const std::vector<int32_t>& values, bool arabicLanguage) {

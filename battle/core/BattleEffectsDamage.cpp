@@ -6,6 +6,7 @@
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleEffectsActive.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattlePool.h"
@@ -52,22 +53,6 @@ BattleBuff* effectCarrierBuff(const EffectCarrier* carrier) {
 int32_t effectCarrierLevel(const EffectCarrier* carrier) {
     const BattleBuff* b = effectCarrierBuff(carrier);
     return b ? b->getLevel() : 1;
-}
-
-int32_t attrOf(const BattleBaseController& unit, int32_t key) {
-    return BattleBag::int32At(unit.attrPlace(key), key);
-}
-
-int64_t attr64Of(const BattleBaseController& unit, int32_t key) {
-    // HP and its maximum are read on most steps: the unit keeps their places in its bag.
-    switch (key) {
-    case AttrKeyDefine::ATTR_HP:
-        return unit.hp();
-    case AttrKeyDefine::ATTR_HPMAX:
-        return unit.hpMax();
-    default:
-        return BattleBag::int64At(unit.attrPlace(key), key);
-    }
 }
 
 void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration) {
@@ -214,74 +199,9 @@ BattleSkillRateParts BattleSkillRateParts::of(const BattleBaseController& caster
     return p;
 }
 
-// Skill additions and tip texts.
+// Tip texts.
 
 namespace {
-
-void setArg(std::vector<int32_t>& v, const std::vector<int32_t>& a, size_t i) {
-    if (i < v.size() && i < a.size()) {
-        v[i] = a[i];
-    }
-}
-
-void addSecond(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    addArgPositions(v, a, {1});
-}
-
-void addFirst(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    addArgPositions(v, a, {0});
-}
-
-void setFirst(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    setArg(v, a, 0);
-}
-
-void setFirstAddSecond(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    setArg(v, a, 0);
-    addArgPositions(v, a, {1});
-}
-
-void setFirstAddRest3(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    setArg(v, a, 0);
-    addArgPositions(v, a, {1, 2, 3});
-}
-
-void setFirstAddRest2(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    setArg(v, a, 0);
-    addArgPositions(v, a, {1, 2});
-}
-
-void mergeCrt(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    // The critical damage adds only where the effect has one.
-    setArg(v, a, 0);
-    addArgPositions(v, a, {1});
-    if (v.size() > 2) {
-        addArgPositions(v, a, {2});
-    }
-}
-
-// A state's mode is replaced; its second argument only when both lists are a plain pair.
-void mergeState(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    const bool pairs = v.size() == 2 && a.size() == 2;
-    setArg(v, a, 0);
-    if (pairs) {
-        v[1] = a[1];
-    }
-}
-
-void appendAll(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    v.insert(v.end(), a.begin(), a.end());
-}
-
-void addSecondAndThird(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
-    addArgPositions(v, a, {1, 2});
-}
-
-void nothing(std::vector<int32_t>&, const std::vector<int32_t>&) {}
-
-int32_t at(const std::vector<int32_t>& args, int32_t i) {
-    return i >= 0 && static_cast<size_t>(i) < args.size() ? args[static_cast<size_t>(i)] : 0;
-}
 
 using Tips = Services<BattleTipHooks>;
 
@@ -312,51 +232,6 @@ std::string attrsText(const std::vector<int32_t>& args, int32_t argIndex) {
 
 } // namespace
 
-BattleEffectModsText::Merger BattleEffectModsText::mergerOf(int32_t type) {
-    switch (type) {
-    case 1:
-    case 18:
-        return &BattleBaseEffect::kv_values_add;
-    case 6:
-        return &mergeState;
-    case 41:
-        return &appendAll;
-    case 2:
-    case 7:
-    case 39:
-    case 110:
-    case 111:
-        return &addSecond;
-    case 3:
-    case 4:
-    case 19:
-        return &setFirstAddSecond;
-    case 16:
-    case 17:
-    case 34:
-    case 43:
-    case 44:
-    case 45:
-    case 57:
-    case 63:
-        return &addFirst;
-    case 20:
-        return &setFirst;
-    case 26:
-        return &setFirstAddRest3;
-    case 31:
-        return &mergeCrt;
-    case 32:
-        return &setFirstAddRest2;
-    case 106:
-        return &addSecondAndThird;
-    case 29:
-        return &nothing;
-    default:
-        return nullptr;
-    }
-}
-
 bool BattleEffectModsText::describe(int32_t type, const std::vector<int32_t>& args, int32_t argIndex,
                                     std::string& out) {
     switch (type) {
@@ -380,30 +255,31 @@ bool BattleEffectModsText::describe(int32_t type, const std::vector<int32_t>& ar
     case 4:
     case 7:
     case 39:
-        out = tenthAsFloat(at(args, 1)) + "%";
+        out = tenthAsFloat(EffectRules::argOf(args, 1)) + "%";
         return true;
     case 16:
     case 17:
     case 20:
-        out = fmt::format("{}", at(args, 0));
+        out = fmt::format("{}", EffectRules::argOf(args, 0));
         return true;
     case 19:
-        out = fmt::format("{}", at(args, argIndex));
+        out = fmt::format("{}", EffectRules::argOf(args, argIndex));
         return true;
     case 44:
     case 63:
-        out = tenthAsInt(at(args, 0)) + "%";
+        out = tenthAsInt(EffectRules::argOf(args, 0)) + "%";
         return true;
     case 45:
-        out = tenthAsFloat(at(args, 0)) + "%";
+        out = tenthAsFloat(EffectRules::argOf(args, 0)) + "%";
         return true;
     case 106:
-        out = Global::use<LanguageManager>().getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_ADD_{}", at(args, 0)),
-                                                       {tenthAsFloat(std::abs(int64_t{at(args, 1)}))});
+        out = Global::use<LanguageManager>().getLanStr(
+            fmt::format("BATTLE_DEBUFF_EFFECT_ADD_{}", EffectRules::argOf(args, 0)),
+            {tenthAsFloat(std::abs(int64_t{EffectRules::argOf(args, 1)}))});
         return true;
     case 110:
     case 111:
-        out = tenthAsFloat(std::abs(int64_t{at(args, argIndex)}));
+        out = tenthAsFloat(std::abs(int64_t{EffectRules::argOf(args, argIndex)}));
         return true;
     default:
         return false;

@@ -17,9 +17,21 @@ struct SkillBuffData;
 BattleBuff* effectCarrierBuff(const EffectCarrier* carrier);
 // The level of the buff that carries an effect; 1 for a passive skill, which has no level.
 int32_t effectCarrierLevel(const EffectCarrier* carrier);
-// A unit's attributes as its bag holds them, 0 when absent.
-int32_t attrOf(const BattleBaseController& unit, int32_t key);
-int64_t attr64Of(const BattleBaseController& unit, int32_t key);
+// A unit's attributes as its bag holds them, 0 when absent. Inline: the rules read them on most
+// hits, HP and its maximum through the places the unit keeps.
+inline int32_t attrOf(const BattleBaseController& unit, int32_t key) {
+    return BattleBag::int32At(unit.attrPlace(key), key);
+}
+inline int64_t attr64Of(const BattleBaseController& unit, int32_t key) {
+    switch (key) {
+    case AttrKeyDefine::ATTR_HP:
+        return unit.hp();
+    case AttrKeyDefine::ATTR_HPMAX:
+        return unit.hpMax();
+    default:
+        return BattleBag::int64At(unit.attrPlace(key), key);
+    }
+}
 // Inline: effects that watch HP read them for every unit on every step.
 inline int64_t hpMaxOf(const BattleBaseController& unit) {
     return unit.hpMax();
@@ -29,8 +41,8 @@ inline int64_t hpPerMille(const BattleBaseController& unit) {
     return BattleNumbers::divOrZero(BattleNumbers::wrapMul64(unit.hp(), 1000), unit.hpMax());
 }
 inline int64_t lostHpPerMille(const BattleBaseController& unit) {
-    return BattleNumbers::divOrZero(
-        BattleNumbers::wrapMul64(BattleNumbers::wrapSub64(unit.hpMax(), unit.hp()), 1000), unit.hpMax());
+    return BattleNumbers::divOrZero(BattleNumbers::wrapMul64(BattleNumbers::wrapSub64(unit.hpMax(), unit.hp()), 1000),
+                                    unit.hpMax());
 }
 // Queues a buff reaction on `receiver` from `from` (a duration of -1 keeps the buff's own); it
 // lands in the receiver's next step without immunity or resistance test.
@@ -149,11 +161,8 @@ struct BattleSkillRateParts {
                                    const BattleBuff* skillBuff);
 };
 
-// Skill additions and tip texts of the damage, drain, transform and timed families.
+// Tip texts of the damage, drain, transform and timed families.
 struct BattleEffectModsText {
-    using Merger = void (*)(std::vector<int32_t>&, const std::vector<int32_t>&);
-    // The merge of a type of these families, null for a type they do not hold.
-    static Merger mergerOf(int32_t type);
     // Whether the type's description is one of these families'; `out` gets it.
     static bool describe(int32_t type, const std::vector<int32_t>& args, int32_t argIndex, std::string& out);
 };

@@ -5,6 +5,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleRandom.h"
 #include "defs/BattleDefine.h"
@@ -19,16 +20,8 @@ namespace {
 constexpr int32_t EFFECT_BLOCK_VISUAL = 100008;
 constexpr int32_t TINT_HIT_SHIELD = 2;
 
-// The buff that carries an effect, none for a passive skill.
-BattleBuff* carrierBuff(EffectCarrier* carrier) {
-    if (carrier && carrier->p_CarrierType == EffectCarrier::CarrierType::TYPE_BUFF) {
-        return static_cast<BattleBuff*>(carrier);
-    }
-    return nullptr;
-}
-
 BattleBaseController* carrierCaster(EffectCarrier* carrier) {
-    BattleBuff* b = carrierBuff(carrier);
+    BattleBuff* b = effectCarrierBuff(carrier);
     return b ? b->p_caster : nullptr;
 }
 
@@ -67,7 +60,7 @@ void addArgPositions(std::vector<int32_t>& values, const std::vector<int32_t>& a
 // Shield.
 
 BattleBuff* BattleEffectShield::buff() const {
-    return carrierBuff(p_carrier);
+    return effectCarrierBuff(p_carrier);
 }
 
 void BattleEffectShield::resetBuffInfo(BattleBuff& buff, int64_t baseValue) {
@@ -263,11 +256,7 @@ std::optional<std::vector<Attr>> BattleEffectLink::on_passtive_attrs() {
     BattleUnitPtr chosen = p_creature->getTargetByType(arg(0), isSelf, true);
     BattleBaseController* unit = chosen ? chosen.get() : p_caster;
     if (unit) {
-        SpellReflect r;
-        r.p_type = SpellReflectType::ADD_BUFF;
-        r.p_value = arg(1);
-        r.p_unit = p_creature;
-        unit->addSpellReflectEffect(r);
+        queueAddBuff(*unit, arg(1), p_creature);
     }
     return std::nullopt;
 }

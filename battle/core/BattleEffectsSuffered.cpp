@@ -4,16 +4,15 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsActive.h"
+#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleSkillData.h"
-#include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BattleDefine.h"
 #include "defs/CreatureDefine.h"
-#include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,8 +20,6 @@
 namespace kt {
 
 using N = BattleNumbers;
-using A = AttrKeyDefine;
-using E = SpellEffectDefine;
 using Faction = BattleCoreEnums::Faction;
 
 namespace {
@@ -31,74 +28,12 @@ int32_t sufferedRoll(BattleBaseController& holder) {
     return holder.core().random().uniform(1000, DrawSite::SUFFERED_EFFECT);
 }
 
-int64_t scale(int64_t x, int32_t perMille) {
-    return MathUtil::GetCalFinalValue(x, perMille, 1000);
-}
-
-int64_t hpOf(const BattleBaseController& u) {
-    return u.hp();
-}
-
-// HP per mille of maximum HP; 0 without a maximum.
-int64_t hpShare(const BattleBaseController& u) {
-    return N::divOrZero(hpOf(u) * 1000, u.hpMax());
-}
-
-void queueBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from) {
-    receiver.addSpellReflectEffect(SpellReflect{SpellReflectType::ADD_BUFF, buffId, from});
-}
-
-// Whether a unit is immune to a state type: the state is one immunity covers and the unit's
-// immunities cover it.
-bool immuneTo(const BattleBaseController& unit, int32_t type) {
-    return BattleStateKeys::isAnormalEffect(type) &&
-           unit.effectSum(E::SPELL_EFFECT_DEACTIVE_IMMUNIZATION, nullptr, type) > 0;
-}
-
-int32_t resistanceTo(const BattleBaseController& unit, int32_t type) {
-    return BattleStateKeys::isAnormalEffect(type)
-               ? unit.effectSum(E::SPELL_EFFECT_DEACTIVE_EFFECT_RESIST, nullptr, type)
-               : 0;
-}
-
-// The first effect type of a buff about to land on `receiver`; none when a guild boss battle keeps
-// harmful buffs off the hit caster's side `side`, or when the receiver is immune (its label shown
-// when `showLabel`).
-std::optional<int32_t> landingType(const BattleBaseController& holder, BattleBaseController& receiver,
-                                   const BattleBaseController* hitCaster, Faction side, int32_t buffId,
-                                   bool showLabel) {
-    const SkillBuffData& data = *holder.core().context().buffRecord(buffId);
-    if (holder.core().getBattleType() == BattleType::GUILDBOSS && hitCaster && hitCaster->p_teamFaction == side &&
-        data.m_type == 2) {
-        return std::nullopt;
-    }
-    const int32_t type = data.m_skilleffectData.type(1);
-    if (immuneTo(receiver, type)) {
-        if (showLabel) {
-            receiver.showResistFly(type, 10000);
-        }
-        return std::nullopt;
-    }
-    return type;
-}
-
-// A buff put back on the hit's caster with a chance, lowered by the caster's resistance; an immune
-// caster shows its label and draws nothing.
+// A buff put back on the hit's caster with a chance, lowered by the caster's resistance; a refusal
+// shows the caster's resist label.
 void reflectBuff(BattleBaseController& holder, SpellResult& r, int32_t chance, int32_t buffId) {
     BattleBaseController* caster = r.p_caster;
-    if (!caster) {
-        return;
-    }
-    const std::optional<int32_t> landing = landingType(holder, *caster, caster, Faction::ATTACK, buffId, true);
-    if (!landing) {
-        return;
-    }
-    const int32_t type = *landing;
-    const int32_t resistance = resistanceTo(*caster, type);
-    if (N::wrapSub(chance, resistance) >= sufferedRoll(holder)) {
-        queueBuff(*caster, buffId, &holder);
-    } else {
-        caster->showResistFly(type, resistance);
+    if (caster && caster->landsBuffFromEnemy(buffId, caster, chance, DrawSite::SUFFERED_EFFECT)) {
+        queueAddBuff(*caster, buffId, &holder);
     }
 }
 
@@ -131,25 +66,25 @@ void BattleEffectDeActiveFinalDmgChange::suffer_damage_effect(SpellResult& r) {
         return;
     }
     int32_t factor = arg(0);
-    if (p_carrier && p_carrier->p_CarrierType == EffectCarrier::CarrierType::TYPE_BUFF) {
-        factor = N::wrapMul(factor, static_cast<BattleBuff*>(p_carrier)->getLevel());
+    if (const BattleBuff* b = effectCarrierBuff(p_carrier)) {
+        factor = N::wrapMul(factor, b->getLevel());
     }
     r.p_damage = N::wrapAdd64(r.p_damage, N::wrapMul64(r.p_damage, factor) / 1000);
 }
 
 void BattleEffectHpLessThanXBeDmgDec::suffer_damage_effect(SpellResult& r) {
-    if (r.isDeathBlow() || hpShare(*p_creature) >= arg(0)) {
+    if (r.isDeathBlow() || hpPerMille(*p_creature) >= arg(0)) {
         return;
     }
     // Never more than the whole hit.
-    r.p_damage -= scale(r.p_damage, std::min(arg(1), 1000));
+    r.p_damage -= EffectRules::scale(r.p_damage, std::min(arg(1), 1000));
 }
 
 // Buffs for the holder.
 
 void BattleEffectAddBuffAfterBeCrt::suffer_damage_effect(SpellResult& r) {
     if (r.p_damageType == BattleDefine::HP_EFFECT_TYPE_CRITICAL && r.isFirstHit()) {
-        queueBuff(*p_creature, arg(0), p_creature);
+        queueAddBuff(*p_creature, arg(0), p_creature);
     }
 }
 
@@ -176,7 +111,7 @@ void BattleEffectBeDamageAddSelfBuff::suffer_damage_effect(SpellResult& r) {
         break;
     }
     if (counts && arg(1) >= sufferedRoll(*p_creature)) {
-        queueBuff(*p_creature, arg(2), p_creature);
+        queueAddBuff(*p_creature, arg(2), p_creature);
     }
 }
 
@@ -195,7 +130,7 @@ void BattleEffectBeDamageAddSelfBuffWithCD::suffer_damage_effect(SpellResult& r)
     const int32_t now = p_creature->core().BattleTime();
     if (lastTime == 0 || N::wrapSub(now, lastTime) > arg(1)) {
         lastTime = now;
-        queueBuff(*p_creature, arg(0), p_creature);
+        queueAddBuff(*p_creature, arg(0), p_creature);
     }
 }
 
@@ -204,13 +139,11 @@ void BattleEffectAddTargetBuffAfterMissOrResist::suffer_damage_effect(SpellResul
         (r.p_damageType != BattleDefine::HP_EFFECT_TYPE_IMMU && r.p_damageType != BattleDefine::HP_EFFECT_TYPE_MISS)) {
         return;
     }
+    // The holder's own buff: refused without a label.
     BattleBaseController& holder = *p_creature;
-    const std::optional<int32_t> type = landingType(holder, holder, r.p_caster, Faction::ATTACK, arg(1), false);
-    if (!type) {
-        return;
-    }
-    if (N::wrapSub(arg(0), resistanceTo(holder, *type)) >= sufferedRoll(holder)) {
-        queueBuff(holder, arg(1), &holder);
+    const SkillBuffData& data = *holder.core().context().buffRecord(arg(1));
+    if (holder.buffLanding(data, r.p_caster, BuffChance{arg(0), DrawSite::SUFFERED_EFFECT}).lands()) {
+        queueAddBuff(holder, arg(1), &holder);
     }
 }
 
@@ -262,18 +195,19 @@ void BattleEffectDmgMoreThanXCastAddBuff::suffer_damage_effect(SpellResult& r) {
     if (!caster) {
         return;
     }
-    if (!landingType(holder, *caster, caster, Faction::DEFENCE, arg(1), true)) {
-        return;
-    }
-    if (scale(hpOf(holder), arg(0)) < N::wrapAdd64(r.p_damage, r.p_specialDamage)) {
-        queueBuff(*caster, arg(1), &holder);
+    // No draw: only immunity refuses it, with its label, whatever the damage.
+    const SkillBuffData& data = *holder.core().context().buffRecord(arg(1));
+    const BuffLanding landing = caster->buffLanding(data, caster, std::nullopt, Faction::DEFENCE);
+    caster->showRefusal(landing);
+    if (landing.lands() && EffectRules::scale(holder.hp(), arg(0)) < N::wrapAdd64(r.p_damage, r.p_specialDamage)) {
+        queueAddBuff(*caster, arg(1), &holder);
     }
 }
 
 void BattleEffectHpLoseAddBuffWithCd::suffer_damage_effect(SpellResult& r) {
     BattleBaseController& holder = *p_creature;
     BattleBaseController* caster = r.p_caster;
-    if (!caster || r.p_damage < scale(hpOf(holder), arg(0))) {
+    if (!caster || r.p_damage < EffectRules::scale(holder.hp(), arg(0))) {
         return;
     }
     const int32_t now = holder.core().BattleTime();

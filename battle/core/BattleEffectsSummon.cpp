@@ -3,6 +3,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectsActive.h"
+#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleTables.h"
@@ -84,7 +85,7 @@ void BattleEffectActiveCall::apply_bespelled_effect(SpellResult&) {
                {A::ATTR_CLASSTYPE, static_cast<uint8_t>(row->classtype)},
                {A::ATTR_TYPE, static_cast<uint8_t>(CreatureDefine::TYPE_MONSTER)}};
     const int64_t power = caster.getPower();
-    auto own = [&caster](int32_t key) -> int64_t { return R::attr32(caster, key); };
+    auto own = [&caster](int32_t key) -> int64_t { return attrOf(caster, key); };
     struct Entry {
         int32_t key;
         int64_t value;
@@ -96,7 +97,7 @@ void BattleEffectActiveCall::apply_bespelled_effect(SpellResult&) {
         {2, row->magic_power, true, power},
         {3, row->force_defence, true, own(A::ATTR_FORCE_DEFENSE)},
         {4, row->magic_defence, true, own(A::ATTR_MAGIC_DEFENSE)},
-        {5, row->hpmax, true, R::attr64(caster, A::ATTR_HPMAX)},
+        {5, row->hpmax, true, attr64Of(caster, A::ATTR_HPMAX)},
         {6, row->force, true, own(A::ATTR_FORCE)},
         {7, row->magic, true, own(A::ATTR_MAGIC)},
         {8, row->endurance, true, own(A::ATTR_ENDURANCE)},

@@ -4,7 +4,6 @@
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsControl.h"
 #include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleTables.h"
@@ -120,22 +119,19 @@ void BattleEffectLordMagicCastAddBuff::onSpell() {
     if (!data) {
         return;
     }
-    if (core.getBattleType() == BattleType::GUILDBOSS && u.p_teamFaction == BattleCoreEnums::Faction::ATTACK &&
-        data->m_type == 2) {
+    // One draw for the whole team, before any member's immunity is asked.
+    if (core.sparesHarmfulBuff(*data, &u, BattleCoreEnums::Faction::ATTACK)) {
         return;
     }
     const int32_t draw = core.random().uniform(1000, DrawSite::LORD_ENEMY_BUFF);
     if (arg(0) < draw) {
         return;
     }
-    const int32_t state = data->m_skilleffectData.type(1);
-    const bool hasKey = BattleStateKeys::effectType2Key(state) != 0;
     core.teamMembersForeach(
         [&](BattleBaseController& m) {
-            if (m.isDead() || (hasKey && m.effectSum(E_IMMUNIZATION, nullptr, state) > 0)) {
-                return;
+            if (!m.isDead() && m.buffLanding(*data, &u, std::nullopt).lands()) {
+                queueAddBuff(m, arg(1), &u);
             }
-            queueAddBuff(m, arg(1), &u);
         },
         core.getOpposeTeam(u.p_teamIndex));
 }

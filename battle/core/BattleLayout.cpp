@@ -120,6 +120,16 @@ void warnWideMap(const MapLayout& m) {
     }
 }
 
+// A team's formation point, null where the layout has no such team or point.
+const FormationPoint* pointOf(const MapLayout& layout, int32_t teamIndex, int32_t position) {
+    auto t = layout.teams.find(teamIndex);
+    if (t == layout.teams.end()) {
+        return nullptr;
+    }
+    auto p = t->second.points.find(position);
+    return p == t->second.points.end() ? nullptr : &p->second;
+}
+
 } // namespace
 
 Expected<BattleLayouts> BattleLayouts::parse(std::string_view text) {
@@ -181,27 +191,19 @@ void BattleScene::setTeamPosition(int32_t teamIndex, Vector3 position) {
 }
 
 std::optional<Vector3> BattleScene::pointPosition(int32_t teamIndex, int32_t position) const {
-    auto t = m_layout.teams.find(teamIndex);
-    if (t == m_layout.teams.end()) {
+    const FormationPoint* p = pointOf(m_layout, teamIndex, position);
+    if (!p) {
         return std::nullopt;
     }
-    auto p = t->second.points.find(position);
-    if (p == t->second.points.end()) {
-        return std::nullopt;
-    }
-    return m_teams.at(teamIndex) + p->second.local;
+    return m_teams.at(teamIndex) + p->local;
 }
 
 std::optional<Vector3> BattleScene::pointEuler(int32_t teamIndex, int32_t position) const {
-    auto t = m_layout.teams.find(teamIndex);
-    if (t == m_layout.teams.end()) {
+    const FormationPoint* p = pointOf(m_layout, teamIndex, position);
+    if (!p) {
         return std::nullopt;
     }
-    auto p = t->second.points.find(position);
-    if (p == t->second.points.end()) {
-        return std::nullopt;
-    }
-    return p->second.euler;
+    return p->euler;
 }
 
 std::optional<Vector3> BattleScene::bornPoint(int32_t number) const {

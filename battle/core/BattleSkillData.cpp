@@ -107,31 +107,23 @@ Status BattleActiveSkillData::intProtoData(const BattleTables& tables, int32_t s
 
 Status BattleActiveSkillData::addtionAttrbute(const BattleTables& tables) {
     using N = BattleNumbers;
-    for (int32_t id : m_skilladdtion) {
-        const auto* row = tables.skillAdditions().Find(static_cast<int64_t>(id));
-        if (!row) {
-            return SkillAdditions::missingRow(id);
-        }
-        if (row->skillid != m_skillId) {
-            continue;
-        }
-        m_trigger_rate = N::wrapAdd(m_trigger_rate, row->trigger_add);
-        m_base_damage = N::wrapAdd(m_base_damage, row->basedamage_add);
-        m_damage_rate = N::wrapAdd(m_damage_rate, row->damagerate_add);
-        m_buff_rate = N::wrapAdd(m_buff_rate, row->buffrate_add);
-        if (m_buffid == 0) {
-            continue;
-        }
-        SkillBuffData& buff = m_skillbuffData;
-        buff.m_duration_time = N::wrapAdd(buff.m_duration_time, row->buffdurationtime_add);
-        buff.m_duration_value = N::wrapAdd(buff.m_duration_value, row->buffdurationvalue_add);
-        buff.m_interval = std::max(0, N::wrapSub(buff.m_interval, row->buffinterval_dec));
-        if (buff.m_effectid == 0) {
-            continue;
-        }
-        SkillAdditions::mergeEffectValues(buff.m_skilleffectData, *row);
-    }
-    return {};
+    return SkillAdditions::forEachRowOf(
+        tables, m_skillId, m_skilladdtion, [this](const Proto::skilladd_protoItem& row) {
+            m_trigger_rate = N::wrapAdd(m_trigger_rate, row.trigger_add);
+            m_base_damage = N::wrapAdd(m_base_damage, row.basedamage_add);
+            m_damage_rate = N::wrapAdd(m_damage_rate, row.damagerate_add);
+            m_buff_rate = N::wrapAdd(m_buff_rate, row.buffrate_add);
+            if (m_buffid == 0) {
+                return;
+            }
+            SkillBuffData& buff = m_skillbuffData;
+            buff.m_duration_time = N::wrapAdd(buff.m_duration_time, row.buffdurationtime_add);
+            buff.m_duration_value = N::wrapAdd(buff.m_duration_value, row.buffdurationvalue_add);
+            buff.m_interval = std::max(0, N::wrapSub(buff.m_interval, row.buffinterval_dec));
+            if (buff.m_effectid != 0) {
+                SkillAdditions::mergeEffectValues(buff.m_skilleffectData, row);
+            }
+        });
 }
 
 int32_t SkillAdditions::replaceSkill(const BattleTables& tables, int32_t skillId, const std::vector<int32_t>& adds) {
@@ -156,6 +148,20 @@ void SkillAdditions::mergeEffectValues(SkillEffectData& effect, const Proto::ski
             BattleEffectManager::effect_values_add(effect.m_types[n], args, adds[n]->vec());
         }
     }
+}
+
+Status SkillAdditions::forEachRowOf(const BattleTables& tables, int32_t skillId, const std::vector<int32_t>& adds,
+                                    const std::function<void(const Proto::skilladd_protoItem&)>& apply) {
+    for (int32_t id : adds) {
+        const auto* row = tables.skillAdditions().Find(static_cast<int64_t>(id));
+        if (!row) {
+            return missingRow(id);
+        }
+        if (row->skillid == skillId) {
+            apply(*row);
+        }
+    }
+    return {};
 }
 
 Status SkillAdditions::missingRow(int32_t addId) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ struct SkillAdditions {
     // Merges the row's values into each non-empty argument list of the effect record, by the rule
     // of the list's effect type.
     static void mergeEffectValues(SkillEffectData& effect, const Proto::skilladd_protoItem& row);
+    // Calls `apply` with each row of the list that names skillId, in list order; fails at the first
+    // id without a row, after the rows before it.
+    static Status forEachRowOf(const BattleTables& tables, int32_t skillId, const std::vector<int32_t>& adds,
+                               const std::function<void(const Proto::skilladd_protoItem&)>& apply);
     static Status missingRow(int32_t addId);
 };
 

@@ -322,28 +322,32 @@ void BattleBaseController::apply_skill(int32_t applyTimes) {
     const BattleActiveSkillData* skill = m_skill.get();
     if (skill && skill->m_vitro_type != 0 && skill->m_vitro_id != 0) {
         // The flying objects carry this hit's share; the stored results stay for the next hit.
-        std::vector<SpellResult> carried = BattleBaseVitro::takeResultList();
-        if (applyTimes != 0) {
+        auto share = [applyTimes](SpellResult& r) {
+            if (applyTimes == 0) {
+                return r;
+            }
+            SpellResult next = caclSplitSpellResult(r, applyTimes);
+            SpellResult carried = std::move(r);
+            r = std::move(next);
+            return carried;
+        };
+        if (skill->m_vitro_type == BattleBaseVitro::VITRO_TYPE_STILL) {
+            std::vector<SpellResult> carried = BattleBaseVitro::takeResultList();
             carried.reserve(m_skillIntervalResult.size());
             for (SpellResult& r : m_skillIntervalResult) {
-                SpellResult next = caclSplitSpellResult(r, applyTimes);
-                carried.push_back(std::move(r));
-                r = std::move(next);
+                carried.push_back(share(r));
             }
-        } else {
-            carried.assign(m_skillIntervalResult.begin(), m_skillIntervalResult.end());
-        }
-        if (skill->m_vitro_type == BattleBaseVitro::VITRO_TYPE_STILL) {
             m_core.addVitro(
                 std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(carried)));
         } else {
-            for (SpellResult& r : carried) {
+            // One object a hit, each with a recycled list that any list's room fits: no list of
+            // all the hits is staged, which a recycled single-hit list would have to grow for.
+            for (SpellResult& r : m_skillIntervalResult) {
                 std::vector<SpellResult> one = BattleBaseVitro::takeResultList();
-                one.push_back(std::move(r));
+                one.push_back(share(r));
                 m_core.addVitro(
                     std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(one)));
             }
-            BattleBaseVitro::giveResultList(std::move(carried));
         }
     } else {
         dispatchSpellResults(m_skillIntervalResult, applyTimes);

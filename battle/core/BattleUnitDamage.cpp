@@ -89,26 +89,23 @@ void BattleBaseController::caclSkillBuff(BattleBaseController& caster, BattleBas
                              skillData.m_buffid);
         return;
     }
-    if (m_core.getBattleType() == BattleType::GUILDBOSS && caster.p_teamFaction == Faction::ATTACK &&
-        data.m_type == 2) {
+    const BuffLanding landing = target.buffLanding(data, &caster, BuffChance{skillData.m_buff_rate, DrawSite::BUFF});
+    switch (landing.outcome) {
+    case BuffLanding::Outcome::SPARED:
         result.p_buffType = SpellBuffedType::IMMU;
-        return;
-    }
-    const int32_t type = data.m_skilleffectData.type(1);
-    const bool abnormal = isAnormalEffect(type);
-    if (abnormal && target.effectSum(E_IMMUNIZATION, nullptr, type) > 0) {
-        result.p_buffType = resistTypeOf(type);
-        return;
-    }
-    const int32_t resistance = abnormal ? target.effectSum(E_EFFECT_RESIST, nullptr, type) : 0;
-    const int32_t r = random().uniform(1000, DrawSite::BUFF);
-    if (N::wrapSub(skillData.m_buff_rate, resistance) >= r) {
+        break;
+    case BuffLanding::Outcome::IMMUNE:
+        result.p_buffType = resistTypeOf(landing.state);
+        break;
+    case BuffLanding::Outcome::RESISTED:
+        result.p_buffType = landing.resistance == 0 ? SpellBuffedType::NULL_TYPE : resistTypeOf(landing.state);
+        break;
+    case BuffLanding::Outcome::LANDS:
         result.p_buffAdd = skillData.m_sharedBuffData
                                ? battlepool::makeShared<BattleBuff>(target, &caster, skillData.m_sharedBuffData, isMain)
                                : battlepool::makeShared<BattleBuff>(target, &caster, data, isMain);
         result.p_buffType = SpellBuffedType::ADDED;
-    } else {
-        result.p_buffType = resistance == 0 ? SpellBuffedType::NULL_TYPE : resistTypeOf(type);
+        break;
     }
 }
 

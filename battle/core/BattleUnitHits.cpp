@@ -182,8 +182,7 @@ void BattleBaseController::useSpellResult(SpellResult& r) {
     }
     if (r.p_buffAdd) {
         const int32_t type = skill.m_skillbuffData.m_skilleffectData.type(1);
-        const bool blocked = isAnormalEffect(type) && effectSum(E_IMMUNIZATION, nullptr, type) >= 1;
-        if (!blocked) {
+        if (!immuneToState(type)) {
             BattleBuffPtr buff = r.p_buffAdd;
             if (buff->isOnce()) {
                 m_effects.apply_beattack_effect(*buff, r);

@@ -4,6 +4,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectTypes.h"
+#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "core/log/LoggerHelper.h"
@@ -136,35 +137,50 @@ void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
 
 bool BattleBaseController::addSpellReflectBuffFromEnemy(int32_t buffid, BattleBaseController* caster, int32_t buffrate,
                                                         int32_t duration) {
-    const SkillBuffData& data = *m_core.context().buffRecord(buffid);
-    if (m_core.getBattleType() == BattleType::GUILDBOSS && caster && caster->p_teamFaction == Faction::ATTACK &&
-        data.m_type == 2) {
+    if (!landsBuffFromEnemy(buffid, caster, buffrate, DrawSite::ENEMY_BUFF)) {
         return false;
     }
-    const int32_t type = data.m_skilleffectData.type(1);
-    const bool abnormal = isAnormalEffect(type);
-    int32_t rateDec = 0;
-    if (abnormal && effectSum(E_IMMUNIZATION, nullptr, type) > 0) {
-        rateDec = 10000;
-    } else {
-        rateDec = abnormal ? effectSum(E_EFFECT_RESIST, nullptr, type) : 0;
-        const int32_t r = random().uniform(1000, DrawSite::ENEMY_BUFF);
-        if (N::wrapSub(buffrate, rateDec) >= r) {
-            SpellReflect q;
-            q.p_value = buffid;
-            q.p_unit = caster;
-            if (duration == -1) {
-                q.p_type = SpellReflectType::ADD_BUFF;
-            } else {
-                q.p_type = SpellReflectType::ADD_BUFF_WITH_DURATION;
-                q.p_number = duration;
-            }
-            addSpellReflectEffect(q);
-            return true;
-        }
+    queueAddBuff(*this, buffid, caster, duration);
+    return true;
+}
+
+BuffLanding BattleBaseController::buffLanding(const SkillBuffData& data, const BattleBaseController* sparedBy,
+                                              std::optional<BuffChance> chance, Faction sparedSide) {
+    using O = BuffLanding::Outcome;
+    if (m_core.sparesHarmfulBuff(data, sparedBy, sparedSide)) {
+        return {O::SPARED, 0, 0};
     }
-    showResistFly(type, rateDec);
-    return false;
+    const int32_t state = data.m_skilleffectData.type(1);
+    if (immuneToState(state)) {
+        return {O::IMMUNE, state, 10000};
+    }
+    if (!chance) {
+        return {O::LANDS, state, 0};
+    }
+    const int32_t resistance = resistanceToState(state);
+    const bool lands = N::wrapSub(chance->perMille, resistance) >= random().uniform(1000, chance->site);
+    return {lands ? O::LANDS : O::RESISTED, state, resistance};
+}
+
+bool BattleBaseController::landsBuffFromEnemy(int32_t buffId, const BattleBaseController* caster, int32_t chance,
+                                              DrawSite site) {
+    const BuffLanding landing = buffLanding(*m_core.context().buffRecord(buffId), caster, BuffChance{chance, site});
+    showRefusal(landing);
+    return landing.lands();
+}
+
+void BattleBaseController::showRefusal(const BuffLanding& landing) {
+    if (landing.outcome == BuffLanding::Outcome::IMMUNE || landing.outcome == BuffLanding::Outcome::RESISTED) {
+        showResistFly(landing.state, landing.resistance);
+    }
+}
+
+bool BattleBaseController::immuneToState(int32_t state) const {
+    return isAnormalEffect(state) && effectSum(E_IMMUNIZATION, nullptr, state) > 0;
+}
+
+int32_t BattleBaseController::resistanceToState(int32_t state) const {
+    return isAnormalEffect(state) ? effectSum(E_EFFECT_RESIST, nullptr, state) : 0;
 }
 
 void BattleBaseController::showResistFly(int32_t buffResistType, int32_t rateDec) {

@@ -9,10 +9,13 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "protocol/arena.h"
 #include "protocol/dungeon.h"
 #include "protocol/exchange_ladder.h"
+#include "protocol/instance_map_join.h"
+#include "protocol/team_instance.h"
 #include "protocol/treasure_outpost_tower.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -566,8 +569,8 @@ void BattleManager::updateBattleEnd() {
         if (p_battleType == BattleType::GUILD_SCROT) {
             m_endStep = 4;
             if (Services<BattleLeaveServices>::callOr("escort replays", &BattleLeaveServices::escortHasReplay, false)) {
-                FS::call("battle windows", &BattleFlowServices::openWindow, std::string("GuildBattleWaitNotice"),
-                         Args{});
+                FS::call("battle windows", &BattleFlowServices::openWindow,
+                         std::string(WndNameDefine::GUILDESCORT_REPLY_WAIT_NAME), Args{});
                 return;
             }
             showResultWnd();
@@ -602,7 +605,8 @@ void BattleManager::updateBattleEnd() {
                 return;
             }
             m_endStep = 5;
-            FS::call("battle windows", &BattleFlowServices::openWindow, std::string("FirstScenarioWnd"), Args{});
+            FS::call("battle windows", &BattleFlowServices::openWindow,
+                     std::string(WndNameDefine::FIRSTSCENARIO_WND_NAME), Args{});
             return;
         }
     }
@@ -613,7 +617,16 @@ void BattleManager::updateBattleEnd() {
 
 // Messages.
 
-void BattleManager::onUpdateLoading(const qz_net::update_loading_s2c& msg) {
+void BattleManager::recv_instance_leave_s2c(const qz_net::instance_leave_s2c& /*msg*/) {
+    leaveBattle();
+}
+
+void BattleManager::recv_group_outpost_result_s2c(const qz_net::group_outpost_result_s2c& msg) {
+    p_data.p_result = std::make_shared<qz_net::group_outpost_result_s2c>(msg);
+    showResultWnd();
+}
+
+void BattleManager::recv_update_loading_s2c(const qz_net::update_loading_s2c& msg) {
     std::vector<std::pair<int32_t, int32_t>> percents;
     bool all = true;
     for (const qz_net::u_p& p : msg.percents) {
@@ -626,7 +639,7 @@ void BattleManager::onUpdateLoading(const qz_net::update_loading_s2c& msg) {
     }
 }
 
-void BattleManager::onSetOffline(const qz_net::battle_set_offline_s2c& msg) {
+void BattleManager::recv_battle_set_offline_s2c(const qz_net::battle_set_offline_s2c& msg) {
     if (m_statu == Statu::FIGHTING) {
         FS::call("battle screen", &BattleFlowServices::setMultiOffLine, msg.team_index);
     }
@@ -649,7 +662,7 @@ void BattleManager::start_test_replay() {
     m_packet->send_outpost_hint_list_test_c2s();
 }
 
-void BattleManager::onReplayList(const qz_net::outpost_hint_list_test_s2c& msg) {
+void BattleManager::recv_outpost_hint_list_test_s2c(const qz_net::outpost_hint_list_test_s2c& msg) {
     m_lastRePlayList = msg.rep_list;
     curReplayindex = SWEEP_START_INDEX;
     next_replay_debug();
@@ -676,7 +689,7 @@ void BattleManager::start_one_replay() {
     m_packet->send_outpost_hint_test_c2s(ONE_REPLAY_ID);
 }
 
-void BattleManager::onReplayOne(const qz_net::outpost_hint_test_s2c& msg) {
+void BattleManager::recv_outpost_hint_test_s2c(const qz_net::outpost_hint_test_s2c& msg) {
     curReplayId = msg.video_id;
     ++curReplayindex;
     engine::Time::setTimeScale(SWEEP_TIME_SCALE);

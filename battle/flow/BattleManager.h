@@ -17,6 +17,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/ScheduledJob.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "protocol/battle_duel.h"
@@ -27,6 +28,11 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace qz_net {
+struct instance_leave_s2c;
+struct group_outpost_result_s2c;
+} // namespace qz_net
 
 namespace kt {
 
@@ -64,7 +70,7 @@ public:
     static constexpr int32_t LOADING_CHANGE_SCENE = 2;
     static constexpr int32_t UITYPE_WNDUI_BATTLE = 4;
     static constexpr int32_t GUIDE_JOIN_SCENE = 1;
-    static constexpr const char* PAUSE_WND = "BattlePauseWnd";
+    static constexpr std::string_view PAUSE_WND = WndNameDefine::BATTLE_PAUSE_WND;
 
     BattleManager();
     ~BattleManager() override;
@@ -119,14 +125,27 @@ public:
     void start_test_replay();
     void next_replay_debug();
     void start_one_replay();
-    void onReplayList(const qz_net::outpost_hint_list_test_s2c& msg);
-    void onReplayOne(const qz_net::outpost_hint_test_s2c& msg);
+    void recv_outpost_hint_list_test_s2c(const qz_net::outpost_hint_list_test_s2c& msg);
+    void recv_outpost_hint_test_s2c(const qz_net::outpost_hint_test_s2c& msg);
     int64_t getReplayId() const { return curReplayId; }
 
     // The messages BattlePacket hands over.
-    void onUpdateLoading(const qz_net::update_loading_s2c& msg);
-    void onSetOffline(const qz_net::battle_set_offline_s2c& msg);
+    void recv_instance_leave_s2c(const qz_net::instance_leave_s2c& msg);
+    void recv_group_outpost_result_s2c(const qz_net::group_outpost_result_s2c& msg);
+    void recv_update_loading_s2c(const qz_net::update_loading_s2c& msg);
+    void recv_battle_set_offline_s2c(const qz_net::battle_set_offline_s2c& msg);
     void procBattleMsg(const BattleServerMsg& msg);
+    // The fight's own messages, applied by the core between steps.
+    void recv_start_sing_s2c(const qz_net::start_sing_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_fly_s2c(const qz_net::skill_fly_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_add_buff_s2c(const qz_net::skill_add_buff_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_remove_buff_s2c(const qz_net::skill_remove_buff_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_interrupt_s2c(const qz_net::skill_interrupt_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_proc_buffeffect_s2c(const qz_net::skill_proc_buffeffect_s2c& msg) { procBattleMsg(msg); }
+    void recv_create_dynamic_monster_s2c(const qz_net::create_dynamic_monster_s2c& msg) { procBattleMsg(msg); }
+    void recv_battle_object_update_s2c(const qz_net::battle_object_update_s2c& msg) { procBattleMsg(msg); }
+    void recv_be_killed_s2c(const qz_net::be_killed_s2c& msg) { procBattleMsg(msg); }
+    void recv_be_battle_end_s2c(const qz_net::be_battle_end_s2c& msg) { procBattleMsg(msg); }
 
     // The running battle's digest: every step the core took while the battle was undecided.
     const BattleDigest& digest() const { return m_digest; }

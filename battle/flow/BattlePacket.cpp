@@ -28,31 +28,23 @@ void sendTcp(const qz_net::base_message& msg) {
 
 BattlePacket::BattlePacket(BattleManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    m_subs +=
-        d->on<qz_net::instance_leave_s2c>(m_mgr, [this](const qz_net::instance_leave_s2c&) { m_mgr->leaveBattle(); });
-    m_subs += d->on<qz_net::group_outpost_result_s2c>(m_mgr, [this](const qz_net::group_outpost_result_s2c& m) {
-        m_mgr->p_data.p_result = std::make_shared<qz_net::group_outpost_result_s2c>(m);
-        m_mgr->showResultWnd();
-    });
-    m_subs += d->on<qz_net::battle_set_offline_s2c>(
-        m_mgr, [this](const qz_net::battle_set_offline_s2c& m) { m_mgr->onSetOffline(m); });
-    m_subs += d->on<qz_net::update_loading_s2c>(
-        m_mgr, [this](const qz_net::update_loading_s2c& m) { m_mgr->onUpdateLoading(m); });
-    auto battleMsg = [this](const auto& m) { m_mgr->procBattleMsg(BattleServerMsg(m)); };
-    m_subs += d->on<qz_net::start_sing_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_fly_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_add_buff_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_remove_buff_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_interrupt_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_proc_buffeffect_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::create_dynamic_monster_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::battle_object_update_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::be_killed_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::be_battle_end_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::outpost_hint_list_test_s2c>(
-        m_mgr, [this](const qz_net::outpost_hint_list_test_s2c& m) { m_mgr->onReplayList(m); });
-    m_subs += d->on<qz_net::outpost_hint_test_s2c>(
-        m_mgr, [this](const qz_net::outpost_hint_test_s2c& m) { m_mgr->onReplayOne(m); });
+    using M = BattleManager;
+    m_subs += d->on(m_mgr, &M::recv_instance_leave_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_outpost_result_s2c);
+    m_subs += d->on(m_mgr, &M::recv_battle_set_offline_s2c);
+    m_subs += d->on(m_mgr, &M::recv_update_loading_s2c);
+    m_subs += d->on(m_mgr, &M::recv_start_sing_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_fly_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_add_buff_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_remove_buff_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_interrupt_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_proc_buffeffect_s2c);
+    m_subs += d->on(m_mgr, &M::recv_create_dynamic_monster_s2c);
+    m_subs += d->on(m_mgr, &M::recv_battle_object_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_be_killed_s2c);
+    m_subs += d->on(m_mgr, &M::recv_be_battle_end_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_hint_list_test_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_hint_test_s2c);
 }
 
 void BattlePacket::send_battle_result_c2s(uint8_t result, const std::vector<qz_net::skill_seq>& skills,

@@ -2,6 +2,7 @@
 // battle type's result message carries, quitting and leaving, the clean-up of the battle scene,
 // and the way back to where the battle was started from.
 #include "battle/flow/BattleManager.h"
+#include "defs/WndNameDefine.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -221,7 +222,7 @@ void BattleManager::showResultWnd() {
         d.watchType = 3;
         d.otherRoleId = p_data.getAttackRoleId();
     }
-    FS::call("battle windows", &BattleFlowServices::openWindow, std::string("FieldResultWnd"), Args{d});
+    FS::call("battle windows", &BattleFlowServices::openWindow, std::string(WndNameDefine::FIELD_RESULT_WND), Args{d});
 }
 
 void BattleManager::onLeaveBattle(BattleFlowDefine::BattleIsFinish isfinish,
@@ -291,8 +292,10 @@ void BattleManager::afterLeaving(BattleType type, bool won) {
         lastFieldOrCity(m_leavetype);
         break;
     case BattleType::EXCHANGE_1V1:
-        whenSceneChanged(
-            [] { FS::call("battle windows", &BattleFlowServices::openWindow, std::string("ExchangeWnd"), Args{}); });
+        whenSceneChanged([] {
+            FS::call("battle windows", &BattleFlowServices::openWindow, std::string(WndNameDefine::EXCHANGE_WND_NAME),
+                     Args{});
+        });
         mainCity();
         break;
     case BattleType::PKOTHER: {

@@ -24,6 +24,8 @@ struct State {
     std::mutex mu;
     std::string filter;
     std::shared_ptr<LogWriter> writer;
+    // The optional report hook of errors; a crash reporter of the platform would fill it, and
+    // none does.
     LoggerHelper::ReportExceptionDelegate report;
 };
 
@@ -316,11 +318,6 @@ void LoggerHelper::setDebugFilterStr(std::string filter) {
     std::lock_guard lock(st().mu);
     st().filterActive = !filter.empty();
     st().filter = std::move(filter);
-}
-
-void LoggerHelper::setReportException(ReportExceptionDelegate d) {
-    std::lock_guard lock(st().mu);
-    st().report = std::move(d);
 }
 
 uint64_t LoggerHelper::debugIndex() {

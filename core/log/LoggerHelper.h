@@ -87,7 +87,6 @@ public:
 
     // While not empty, Debug writes nothing.
     static void setDebugFilterStr(std::string filter);
-    static void setReportException(ReportExceptionDelegate d);
     // Running count of written DEBUG entries.
     static uint64_t debugIndex();
     // Blocks until every entry handed off so far is in the file.

@@ -3,14 +3,15 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/account_binding/AccountWindows.h"
 #include "features/guide/GuideManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "net/SendRequest.h"
 #include "platform/BindAccountInfo.h"
 #include "platform/PlatformManager.h"
 #include "protocol/registration_gift.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -20,9 +21,6 @@
 namespace kt {
 
 namespace {
-
-constexpr int32_t REWARD_WND_KIND = 8;
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
 
 void refreshGiftButton() {
     if (Global::get<UICenterManager>()) {
@@ -58,7 +56,7 @@ AccountBindManager::AccountBindManager() {
         return;
     }
     registerWindows();
-    m_packet = std::make_unique<LoginRegistGiftPacket>(*this, *this);
+    m_packet = std::make_unique<LoginRegistGiftPacket>(*this);
 }
 
 void AccountBindManager::registerWindows() {
@@ -137,10 +135,6 @@ void AccountBindManager::RefreshUI() {
     refreshGiftButton();
 }
 
-void AccountBindManager::recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void AccountBindManager::recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) {
     m_getGift = msg.gift_tag == 1;
     refreshGiftButton();
@@ -152,7 +146,7 @@ void AccountBindManager::recv_register_gift_update_s2c(const qz_net::register_gi
 }
 
 void AccountBindManager::recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 } // namespace kt

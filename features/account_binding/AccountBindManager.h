@@ -5,6 +5,7 @@
 // On channels with an account system the login's registration gift answers those messages and
 // this manager registers nothing.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/login/LoginRegistGiftManager.h"
 
@@ -24,13 +25,13 @@ class LogoutAccountInfoWnd;
 class BindAccountInfo;
 
 struct AccountWndNames {
-    static constexpr const char* INFO = "Account_Info_Wnd";
-    static constexpr const char* BIND = "Account_Bind_Wnd";
-    static constexpr const char* TIPS = "Account_Tips_Wnd";
-    static constexpr const char* GIFT = "Account_Bind_Gift_Wnd";
-    static constexpr const char* UNBIND_CONFIRM = "Account_UnBind_Confirm_Wnd";
-    static constexpr const char* LOGIN_INFO = "Login_Account_Info_Wnd";
-    static constexpr const char* LOGOUT_INFO = "Logout_Account_Info_Wnd";
+    static constexpr std::string_view INFO = WndNameDefine::ACCOUNT_INFO_WND;
+    static constexpr std::string_view BIND = WndNameDefine::ACCOUNT_BIND_WND;
+    static constexpr std::string_view TIPS = WndNameDefine::ACCOUNT_TIPS_WND;
+    static constexpr std::string_view GIFT = WndNameDefine::ACCOUNT_BIND_GIFT_WND;
+    static constexpr std::string_view UNBIND_CONFIRM = WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND;
+    static constexpr std::string_view LOGIN_INFO = WndNameDefine::LOGIN_ACCOUNT_INFO_WND;
+    static constexpr std::string_view LOGOUT_INFO = WndNameDefine::LOGOUT_ACCOUNT_INFO_WND;
 };
 
 // The text form of an argument read as a boolean the way the account windows take it: a bool as
@@ -52,7 +53,6 @@ public:
     bool giftTaken() const { return m_getGift; }
     bool active() const { return m_packet != nullptr; }
 
-    void recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) override;
     void recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) override;
     void recv_register_gift_update_s2c(const qz_net::register_gift_update_s2c& msg) override;
     void recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) override;

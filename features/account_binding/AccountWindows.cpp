@@ -749,7 +749,7 @@ void AccountInfoBase::onCloseWnd() {
 }
 
 const char* AccountInfoWnd::wndName() const {
-    return N::INFO;
+    return N::INFO.data();
 }
 
 bool AccountInfoWnd::switchNeedsCheck() const {
@@ -800,7 +800,7 @@ void AccountInfoWnd::onClickReturnLogin() {
 }
 
 const char* LoginAccountInfoWnd::wndName() const {
-    return N::LOGIN_INFO;
+    return N::LOGIN_INFO.data();
 }
 
 // Prompt before quitting.

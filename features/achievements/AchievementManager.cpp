@@ -15,6 +15,7 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/settings/TipsManager.h"
@@ -27,6 +28,7 @@
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
 #include "tables/achievement.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -213,7 +215,7 @@ std::vector<AchievementVoPtr> AchievementData::getOrderedAchieveTaskData(int32_t
 AchievementPacket::AchievementPacket(AchievementManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = AchievementManager;
-    m_subs += d->on(m_mgr, &M::recv_achieve_error_s2c);
+    onErrorTips<qz_net::achieve_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_achieve_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_achieve_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_achieve_update_s2c);
@@ -281,10 +283,6 @@ void AchievementManager::afterListChange(bool deleted) {
     refreshMainTips(MainUIDefine::COMMONTASKTIP);
 }
 
-void AchievementManager::recv_achieve_error_s2c(const qz_net::achieve_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void AchievementManager::recv_achieve_init_s2c(const qz_net::achieve_init_s2c& msg) {
     m_data->initData(msg.achieves);
 }
@@ -316,9 +314,7 @@ void AchievementManager::recv_achieve_rewards_s2c(const qz_net::achieve_rewards_
         return;
     }
     if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(
-            WndNameDefine::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
 }
 

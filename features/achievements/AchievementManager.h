@@ -130,7 +130,6 @@ public:
     static std::string GoogleLeaderBoardId();
 
     // Handlers.
-    void recv_achieve_error_s2c(const qz_net::achieve_error_s2c& msg);
     void recv_achieve_init_s2c(const qz_net::achieve_init_s2c& msg);
     void recv_achieve_reinit_s2c(const qz_net::achieve_reinit_s2c& msg);
     void recv_achieve_update_s2c(const qz_net::achieve_update_s2c& msg);

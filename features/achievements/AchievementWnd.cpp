@@ -20,6 +20,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 
 #include <algorithm>
@@ -76,12 +77,7 @@ void AchievementCell::init() {
     if (GameObject* btn = widget::childAt(go, "goBtn")) {
         // A drag that starts on the button still scrolls the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<AchievementCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onGoField();
-            }
-        };
+        widget::onClick(btn, this, [](AchievementCell& s) { s.onGoField(); });
     }
     if (GameObject* fx = widget::childAt(go, "goBtn/effectSp")) {
         fx->GetOrAddComponent<QVSpriteAnimation>();
@@ -173,7 +169,7 @@ void AchievementCell::updateRight() {
     }
     const bool claimable = m_achieveData->p_state == AchievementVo::FINISH;
     const bool enabled = claimable || getIsNeedShowGoBtn(*row);
-    if (auto* btn = widget::at<engine::ui::UIButton>(go, "goBtn")) {
+    if (auto* btn = UIUtils::componentAt<engine::ui::UIButton>(go, "goBtn")) {
         btn->setIsEnabled(enabled);
     }
     const bool goes = !claimable && enabled;
@@ -184,7 +180,7 @@ void AchievementCell::updateRight() {
     if (!claimable) {
         widget::setText(widget::labelAt(go, "progressLb"),
                         std::to_string(m_achieveData->p_value) + "/" + std::to_string(row->goal_value));
-        if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress")) {
+        if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "progress")) {
             // A goal of 0 or less in the content reads as reached.
             const float f = row->goal_value > 0
                                 ? static_cast<float>(m_achieveData->p_value) / static_cast<float>(row->goal_value)

@@ -85,7 +85,7 @@ bool ActivityData::getIsCanGetGrowthReward() const {
                                   : 0;
     bool can = false;
     Proto::growth_fund_proto::Instance().ListItem([&](const auto& row) {
-        const auto level = Proto::decimalRowId("growth_fund_proto", row.id);
+        const auto level = Proto::decimalRowId<Proto::growth_fund_proto>(row.id);
         if (level && !contains(m_growth_recved_list, *level) && lordLevel >= *level) {
             can = true;
         }

@@ -11,6 +11,7 @@
 #include "features/charging/ChargeManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "ui/utils/UIUtils.h"
 
 #include "net/NetMsgDispatch.h"
@@ -23,6 +24,7 @@
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/social_page.h"
 #include "tables/lord_level.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -44,11 +46,6 @@ using TipType = ActivityDefine::ActivityTipUpdateType;
 
 using activity_detail::typeNumber;
 
-constexpr std::string_view DICE_RESULT_WND = "YaoShaiziTipWnd";
-constexpr std::string_view ACC_CHARGE_BOX_WND = "AccChargeBoxWnd";
-constexpr std::string_view ACC_CHARGE_CHOOSE_WND = "AccChargeChooseWnd";
-// The reward window's source: a common reward.
-constexpr int32_t REWARD_FROM_COMMON = 8;
 
 template <class... P, class... A>
 void panels(const char* what, Hook<void(P...)> ActivityPanelCalls::*call, A&&... args) {
@@ -81,7 +78,7 @@ void hideIfOpen(std::string_view wnd) {
 }
 
 void showRewards(const std::vector<qz_net::rw>& rewards) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, rewards, Args{}});
+    openRewardWnd(rewards);
 }
 
 TipType tipOf(int32_t type) {
@@ -90,7 +87,7 @@ TipType tipOf(int32_t type) {
 
 // The 3-day box of either accumulated charge was taken: its preview closes and the rewards show.
 void accChargeBoxTaken(ActivityManager& mgr, int32_t type, const std::vector<qz_net::rw>& rewards) {
-    hideIfOpen(ACC_CHARGE_BOX_WND);
+    hideIfOpen(WndNameDefine::ACCCHARGE_BOX_WND_NAME);
     showRewards(rewards);
     panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
     mgr.updateTipVisible(tipOf(type));
@@ -98,7 +95,7 @@ void accChargeBoxTaken(ActivityManager& mgr, int32_t type, const std::vector<qz_
 
 // The 7-day choice was taken: every window but the scene's own closes before the result shows.
 void accChargeChoiceTaken(ActivityManager& mgr, int32_t type, int32_t protoid) {
-    hideIfOpen(ACC_CHARGE_CHOOSE_WND);
+    hideIfOpen(WndNameDefine::ACCCHARGE_CHOOSE_WND_NAME);
     panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
     Global::use<PopWindowManager>().hideAllWithOutUIWnd();
     Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
@@ -111,9 +108,87 @@ void accChargeChoiceTaken(ActivityManager& mgr, int32_t type, int32_t protoid) {
 ActivityPacket::ActivityPacket(ActivityManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = ActivityManager;
-#define KT_ACTIVITY_REGISTER(msg, handler) m_subs += d->on(m_mgr, &M::handler);
-    KT_ACTIVITY_MESSAGES(KT_ACTIVITY_REGISTER)
-#undef KT_ACTIVITY_REGISTER
+    onErrorTips<qz_net::level_pack_error_s2c, qz_net::snack_error_s2c, qz_net::growth_fund_error_s2c,
+                qz_net::group_purchase_error_s2c, qz_net::acc_charge_error_s2c, qz_net::acc_quest_error_s2c,
+                qz_net::acc_charge_horse_error_s2c, qz_net::dice_error_s2c, qz_net::k_g_boss_act_error_s2c,
+                qz_net::acc_consume_gold_error_s2c, qz_net::open_gift_error_s2c, qz_net::login_gift_error_s2c>(m_mgr,
+                                                                                                               m_subs);
+    m_subs += d->on(m_mgr, &M::recv_level_pack_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_level_pack_add_s2c);
+    m_subs += d->on(m_mgr, &M::recv_level_pack_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_level_pack_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_snack_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_snack_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_snack_physical_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_socially_google_favor_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_socially_google_rmder_status_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_socially_google_rmder_status_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_growth_fund_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_growth_fund_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_growth_fund_add_recved_s2c);
+    m_subs += d->on(m_mgr, &M::recv_growth_fund_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_purchase_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_purchase_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_purchase_package_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_purchase_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_3_day_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_7_day_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_activity_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_acc_days_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_update_finish_count_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fandom_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fandom_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fandom_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_3_day_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_7_day_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_activity_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_acc_days_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_acc_day_vip_exp_s2c);
+    m_subs += d->on(m_mgr, &M::recv_wifi_download_reward_s2c);
+    m_subs += d->on(m_mgr, &M::recv_wifi_download_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_open_panel_ok_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_throw_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_reset_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_forward_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_recved_nums_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_rmder_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_close_result_panel_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_win_times_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_recv_reward_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_luxury_ten_hero_free_act_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_luxury_ten_hero_free_act_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_luxury_ten_hero_free_act_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_luxury_ten_hero_free_act_update_times_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_update_acc_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_reward_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_update_count_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_open_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_update_count_day_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_recv_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_recv_success_s2c);
 }
 
 void ActivityPacket::send_level_pack_receive_c2s(int32_t level) {
@@ -199,9 +274,6 @@ bool levelGiftUsable(const qz_net::level_pack& p, const char* msg) {
 
 } // namespace
 
-void ActivityManager::recv_level_pack_error_s2c(const qz_net::level_pack_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_level_pack_init_s2c(const qz_net::level_pack_init_s2c& m) {
     std::vector<qz_net::level_pack> usable;
     usable.reserve(m.list.size());
@@ -219,7 +291,8 @@ void ActivityManager::recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& 
     updateTipVisible(TipType::LEVELGIFT);
 }
 void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c& m) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
 }
 void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m) {
     if (m.data.tag < 1 || m.data.tag > 3) {
@@ -237,9 +310,6 @@ void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update
 }
 
 // Food.
-void ActivityManager::recv_snack_error_s2c(const qz_net::snack_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_snack_init_s2c(const qz_net::snack_init_s2c& m) {
     m_data.setFoodType(m.can_eat_type);
 }
@@ -271,9 +341,6 @@ void ActivityManager::recv_socially_google_rmder_status_update_s2c(
 }
 
 // Growth fund.
-void ActivityManager::recv_growth_fund_error_s2c(const qz_net::growth_fund_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_growth_fund_init_s2c(const qz_net::growth_fund_init_s2c& m) {
     m_data.reinitGrowthData(m.tag, m.recved_list);
 }
@@ -292,9 +359,6 @@ void ActivityManager::recv_growth_fund_rewards_s2c(const qz_net::growth_fund_rew
 }
 
 // Group purchase.
-void ActivityManager::recv_group_purchase_error_s2c(const qz_net::group_purchase_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_group_purchase_init_s2c(const qz_net::group_purchase_init_s2c& m) {
     m_data.initGrouppurchaseData(m.list);
 }
@@ -315,9 +379,6 @@ void ActivityManager::recv_group_purchase_rewards_s2c(const qz_net::group_purcha
 }
 
 // Accumulated charge.
-void ActivityManager::recv_acc_charge_error_s2c(const qz_net::acc_charge_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_acc_charge_init_s2c(const qz_net::acc_charge_init_s2c& m) {
     m_data._initAccChargeData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec);
 }
@@ -345,9 +406,6 @@ void ActivityManager::recv_acc_charge_acc_days_update_s2c(const qz_net::acc_char
 }
 
 // Accumulated quests.
-void ActivityManager::recv_acc_quest_error_s2c(const qz_net::acc_quest_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_acc_quest_init_s2c(const qz_net::acc_quest_init_s2c& m) {
     m_data._initAccTaskData(m.activity_tag, m.star_3_count, m.star_4_count, m.star_5_count, m.recved_reward_ids,
                             m.left_sec);
@@ -388,9 +446,6 @@ void ActivityManager::recv_fandom_update_s2c(const qz_net::fandom_update_s2c& m)
 }
 
 // Accumulated charge for a mount.
-void ActivityManager::recv_acc_charge_horse_error_s2c(const qz_net::acc_charge_horse_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_acc_charge_horse_init_s2c(const qz_net::acc_charge_horse_init_s2c& m) {
     m_data._initAccChargeHorseData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec,
                                    m.day_vip_exp);
@@ -432,10 +487,8 @@ void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_ret
         return;
     }
     m_isGotDownLoadGift = true;
-    hideIfOpen("DownLoadGiftWnd");
-    Global::use<PopWindowManager>().open(
-        "BoxSuccessWnd",
-        Args{REWARD_FROM_COMMON, std::vector<qz_net::rw>{qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)}, Args{}});
+    hideIfOpen(WndNameDefine::DOWNLOAD_GIFT_WND_NAME);
+    openRewardWnd({qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)});
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::WIFIDOWN));
     }
@@ -456,9 +509,6 @@ void ActivityManager::recv_wifi_download_init_s2c(const qz_net::init_option_s2c&
 }
 
 // Dice board.
-void ActivityManager::recv_dice_error_s2c(const qz_net::dice_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_dice_init_s2c(const qz_net::dice_init_s2c& m) {
     m_data._initDiceData(m.reward_list, m.recved_nums, m.rmder_tag);
 }
@@ -471,12 +521,12 @@ void ActivityManager::recv_dice_throw_s2c(const qz_net::dice_throw_s2c& m) {
     panels("dice board", &ActivityPanelCalls::diceThrowFinish, m);
 }
 void ActivityManager::recv_dice_reset_success_s2c(const qz_net::dice_reset_success_s2c&) {
-    hideIfOpen(DICE_RESULT_WND);
+    hideIfOpen(WndNameDefine::YAOSHAIZI_TIP_WND_NAME);
 }
 void ActivityManager::recv_dice_forward_s2c(const qz_net::dice_forward_s2c&) {}
 void ActivityManager::recv_dice_recved_nums_update_s2c(const qz_net::dice_recved_nums_update_s2c& m) {
     m_data.addDiceRecvedData(m.add_num);
-    hideIfOpen(DICE_RESULT_WND);
+    hideIfOpen(WndNameDefine::YAOSHAIZI_TIP_WND_NAME);
 }
 void ActivityManager::recv_dice_rewards_s2c(const qz_net::dice_rewards_s2c& m) {
     panels("dice board", &ActivityPanelCalls::diceSureGo, m);
@@ -486,13 +536,10 @@ void ActivityManager::recv_dice_rmder_tag_update_s2c(const qz_net::dice_rmder_ta
     updateTipVisible(TipType::YAOSHAIZI);
 }
 void ActivityManager::recv_dice_close_result_panel_s2c(const qz_net::dice_close_result_panel_s2c&) {
-    Global::use<PopWindowManager>().hide(DICE_RESULT_WND, Args{});
+    Global::use<PopWindowManager>().hide(WndNameDefine::YAOSHAIZI_TIP_WND_NAME, Args{});
 }
 
 // Boss activity.
-void ActivityManager::recv_k_g_boss_act_error_s2c(const qz_net::k_g_boss_act_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_k_g_boss_act_init_s2c(const qz_net::k_g_boss_act_init_s2c& m) {
     m_data._initBeatBossData(m.win_times, m.recved_times, m.act_tag, m.left_sec);
 }
@@ -537,9 +584,6 @@ void ActivityManager::recv_luxury_ten_hero_free_act_update_times_s2c(
 }
 
 // Accumulated gold spending.
-void ActivityManager::recv_acc_consume_gold_error_s2c(const qz_net::acc_consume_gold_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_acc_consume_gold_init_s2c(const qz_net::acc_consume_gold_init_s2c& m) {
     m_data._initAccCostData(m.act_tag, m.left_sec, m.acc_consume_gold, m.reced_grade_list);
 }
@@ -568,9 +612,6 @@ void ActivityManager::recv_acc_consume_gold_reward_s2c(const qz_net::acc_consume
 }
 
 // Open gift.
-void ActivityManager::recv_open_gift_error_s2c(const qz_net::open_gift_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_open_gift_init_s2c(const qz_net::open_gift_init_s2c& m) {
     m_data._initOpenGiftData(m.act_tag, m.left_sec, m.count);
 }
@@ -600,9 +641,6 @@ void ActivityManager::recv_open_gift_update_count_day_s2c(const qz_net::open_gif
 }
 
 // Login gift.
-void ActivityManager::recv_login_gift_error_s2c(const qz_net::login_gift_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_login_gift_init_s2c(const qz_net::login_gift_init_s2c& m) {
     m_data._initLoginGiftData(m.act_tag, m.left_sec, m.recv_tag);
 }

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
@@ -14,6 +15,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -27,8 +29,12 @@ constexpr int32_t FACEPAGE = 14;
 GridDataList rowsOf(int32_t showType) {
     GridDataList out;
     for (const auto* row : Global::use<ActivityManager>().getSortActivity(showType)) {
+        const auto id = Proto::decimalRowId<Proto::activity_proto>(row->id);
+        if (!id) {
+            continue;
+        }
         auto vo = std::make_shared<ActivityRowVo>();
-        vo->id = Proto::decimalRowId("activity_proto", row->id).value_or(0);
+        vo->id = *id;
         vo->name = row->name.str();
         vo->icon = row->icon.str();
         out.emplace_back(std::shared_ptr<const ActivityRowVo>(std::move(vo)));
@@ -69,12 +75,7 @@ void ActivityTotalCell::init() {
     if (engine::GameObject* btn = goButton()) {
         // A drag that starts on the go button scrolls the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<ActivityTotalCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onChoose();
-            }
-        };
+        widget::onClick(btn, this, [](ActivityTotalCell& s) { s.onChoose(); });
     }
 }
 
@@ -217,12 +218,7 @@ void DailyActivityTypeCell::init() {
     m_isinit = true;
     widget::setText(widget::labelAt(gameObject(), "detailBtn/btnLb"), UIUtils::lanStr(GO_TEXT));
     if (engine::GameObject* btn = widget::childAt(gameObject(), "detailBtn")) {
-        engine::Ref<DailyActivityTypeCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickDetail();
-            }
-        };
+        widget::onClick(btn, this, [](DailyActivityTypeCell& s) { s.onClickDetail(); });
     }
 }
 
@@ -254,20 +250,20 @@ void DailyActivityTypeCell::onClickDetail() {
     }
     switch (m_data->id) {
     case 2:
-        Global::use<PopWindowManager>().open("Notice", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::NOTICE, {});
         break;
     case 10:
-        Global::use<PopWindowManager>().open("ActivityGoogleWnd", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::ACTIVITY_GOOGLE_WND_NAME, {});
         break;
     case FACEPAGE: {
         ActivityManager& mgr = Global::use<ActivityManager>();
         mgr.setHasClickedFansPageUI(true);
         mgr.updateDailyActivityTip(FACEPAGE);
-        Global::use<PopWindowManager>().open("FacePageWnd", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::FANS_PAGE_WND_NAME, {});
         break;
     }
     case 36:
-        Global::use<PopWindowManager>().open("NewFuncOpenNoticeWnd", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEW_FUNCOPEN_WND, {});
         break;
     default:
         break;
@@ -288,7 +284,7 @@ void DailyActivityWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_gonggao"));
     widget::onRelease(widget::childAt(go, "closeBtn"),
-                      [] { Global::use<PopWindowManager>().hide("DailyActivityWnd", {}); });
+                      [] { Global::use<PopWindowManager>().hide(WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}); });
     engine::GameObject* tmpl = widget::childAt(go, "activityCell");
     if (tmpl) {
         tmpl->SetActive(false);

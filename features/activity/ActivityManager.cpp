@@ -1,4 +1,5 @@
 #include "features/activity/ActivityManager.h"
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivitySupport.h"
 
 #include "core/Global.h"
@@ -178,7 +179,7 @@ bool ActivityManager::getIsGrowthRewardAllget() const {
 bool ActivityManager::getIsHaveCanGetAccTaskRewardByStar(int32_t star) const {
     bool can = false;
     Proto::acc_quest_reward_proto::Instance().ListItem([&](const auto& row) {
-        const auto id = Proto::decimalRowId("acc_quest_reward_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::acc_quest_reward_proto>(row.id);
         if (id && row.star == star && !m_data.getAccTaskRewardIsGet(*id) &&
             m_data.getAccTaskFinishNum(row.star) >= row.targetnum) {
             can = true;
@@ -199,7 +200,7 @@ bool ActivityManager::getBeatBossIsCanRecved(int32_t times) const {
 int32_t ActivityManager::getBeatBossBeforeRecvedTimes(int32_t times) {
     int32_t best = 0;
     Proto::k_g_boss_act_rewards_proto::Instance().ListItem([&](const auto& row) {
-        const auto id = Proto::decimalRowId("k_g_boss_act_rewards_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::k_g_boss_act_rewards_proto>(row.id);
         if (id && *id < times) {
             best = std::max(best, *id);
         }
@@ -213,7 +214,7 @@ bool ActivityManager::getIsCanGetAccCostReward() const {
     }
     bool can = false;
     Proto::acccost_proto::Instance().ListItem([&](const auto& row) {
-        const auto grade = Proto::decimalRowId("acccost_proto", row.id);
+        const auto grade = Proto::decimalRowId<Proto::acccost_proto>(row.id);
         if (grade && m_data.getIsCanGetAccCostReward(*grade)) {
             can = true;
         }
@@ -291,7 +292,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
         bool waiting = false;
         const MutilPlayerInstanceManager& team = Global::use<MutilPlayerInstanceManager>();
         Proto::wild_box_proto::Instance().ListItem([&](const auto& row) {
-            const auto id = Proto::decimalRowId("wild_box_proto", row.id);
+            const auto id = Proto::decimalRowId<Proto::wild_box_proto>(row.id);
             if (id && row.type == TEAM_BOX_TYPE && team.getBoxIsOpen(*id) && team.getBoxLeftTime(*id) == 0) {
                 waiting = true;
             }
@@ -318,7 +319,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
     case T::ACCTASK: {
         bool can = false;
         Proto::acc_quest_reward_proto::Instance().ListItem([&](const auto& row) {
-            const auto id = Proto::decimalRowId("acc_quest_reward_proto", row.id);
+            const auto id = Proto::decimalRowId<Proto::acc_quest_reward_proto>(row.id);
             if (id && !d.getAccTaskRewardIsGet(*id) && d.getAccTaskFinishNum(row.star) >= row.targetnum) {
                 can = true;
             }
@@ -355,7 +356,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
         }
         bool can = false;
         Proto::k_g_boss_act_rewards_proto::Instance().ListItem([&](const auto& row) {
-            const auto id = Proto::decimalRowId("k_g_boss_act_rewards_proto", row.id);
+            const auto id = Proto::decimalRowId<Proto::k_g_boss_act_rewards_proto>(row.id);
             if (id && !d.getBeatBossIsRecved(*id) && *id <= d.getBeatBossWinTimes()) {
                 can = true;
             }
@@ -565,7 +566,7 @@ std::vector<const ActivityManager::Row*> ActivityManager::getSortActivity(int32_
         if (showType != -1 && showType != row.show_type) {
             return;
         }
-        const auto type = Proto::decimalRowId("activity_proto", row.id);
+        const auto type = Proto::decimalRowId<Proto::activity_proto>(row.id);
         if (!type || !Global::use<ActivityTipManager>().getActivityIsOpen(*type) || !passesListingRule(*type)) {
             return;
         }
@@ -581,7 +582,7 @@ int32_t ActivityManager::getFirstTag() const {
     if (list.empty()) {
         return 0;
     }
-    return Proto::decimalRowId("activity_proto", list.front()->id).value_or(0);
+    return Proto::decimalRowId<Proto::activity_proto>(list.front()->id).value_or(0);
 }
 
 void ActivityManager::onChooseTag(int32_t tag) {
@@ -592,16 +593,16 @@ void ActivityManager::onChooseTag(int32_t tag) {
         wnd = "ActivityLevelGiftWnd";
         break;
     case T::FOOD:
-        wnd = "ActivityFoodShopWnd";
+        wnd = WndNameDefine::ACTIVITY_FOODSHOP_WND_NAME;
         break;
     case T::CARD:
-        wnd = "ActivityCardWnd";
+        wnd = WndNameDefine::ACTIVITY_CARD_WND_NAME;
         break;
     case T::VIPEXP:
-        wnd = "ActivitySendGoldWnd";
+        wnd = WndNameDefine::ACTIVITY_SENDGOLD_WND_NAME;
         break;
     case T::TEAM:
-        wnd = "ActivityTeamRewardtWnd";
+        wnd = WndNameDefine::ACTIVITY_TEAM_REWARD_WND_NAME;
         break;
     case T::REETRICTGIFT:
         if (Global::use<ActivityTipManager>().getIsHaveTip(LIMIT_ACTIVITY_REMINDER)) {
@@ -609,95 +610,95 @@ void ActivityManager::onChooseTag(int32_t tag) {
         }
         return;
     case T::LIMITTIME:
-        wnd = "ActivityBarDisLimitWnd";
+        wnd = WndNameDefine::ACTIVITY_BARDISCOUNT_LIMIT_NAME;
         break;
     case T::GROWTHUP:
-        wnd = "ActivityGropupGiftWnd";
+        wnd = WndNameDefine::ACTIVITY_GROUP_UP_NAME;
         break;
     case T::HEROSELL:
-        wnd = "MonthActivityWnd";
+        wnd = WndNameDefine::MONTHACTIVITY_WND_NAME;
         break;
     case T::ACCCHARGE:
         setAccChargeCheck();
-        wnd = "ActivityAccChargeWnd";
+        wnd = WndNameDefine::ACTIVITY_ACC_CHARGE_NAME;
         break;
     case T::ACCTASK:
-        wnd = "ActivityAccTaskWnd";
+        wnd = WndNameDefine::ACTIVITY_TASK_WND_NAME;
         break;
     case T::FREETENDRAW:
         if (NewBarManager* bar = newBar()) {
             bar->setFree10DrawCheck(true);
         }
-        wnd = "ActivityFreeTenDrawWnd";
+        wnd = WndNameDefine::ACTIVITY_FREE_TEN_DRAW_NAME;
         break;
     case T::BUYPHYDISCOUNT:
         setDiscountPhyCheck();
-        wnd = "ActivityPhyDiscountWnd";
+        wnd = WndNameDefine::ACTIVITY_PHY_DISCOUNT_NAME;
         break;
     case T::EXPRUSHDISCOUNT:
         setDiscountExpRushCheck();
-        wnd = "ActivityExprushDiscountWnd";
+        wnd = WndNameDefine::ACTIVITY_EXP_RUSH_DISCOUNT_NAME;
         break;
     case T::COLLECTSHOPDISCOUNT:
         setDiscountCollectCheck();
-        wnd = "ActivityCollectDiscountWnd";
+        wnd = WndNameDefine::ACTIVITY_COLLEGE_DISCOUNT_NAME;
         break;
     case T::ACCCHARGEHORSE:
         setAccChargeHorseCheck();
-        wnd = "ActivityAccChargeHorseWnd";
+        wnd = WndNameDefine::ACTIVITY_ACC_CHARGE_HORSE_NAME;
         break;
     case T::SING_UP:
-        wnd = "ActivitySignWnd";
+        wnd = WndNameDefine::ACTIVITY_SIGN_UP_WND_NAME;
         break;
     case T::BUY_MONEY:
         setBuyMoneyCheck();
-        wnd = "ActivityBuyMoneyCritWnd";
+        wnd = WndNameDefine::ACTIVITY_BUYMONEY_CRIT_NAME;
         break;
     case T::VIPEXP_DOUBLE:
         setVIPExpDoubelCheck();
-        wnd = "ActivityDoubleVIPExpWnd";
+        wnd = WndNameDefine::ACTIVITY_DOUBLE_VIP_NAME;
         break;
     case T::HEROEXPCRIT:
         setHeroExpCritCheck();
-        wnd = "ActivityHeroExpCritWnd";
+        wnd = WndNameDefine::ACTIVITY_HERO_EXP_CRIT_NAME;
         break;
     case T::YAOSHAIZI:
-        wnd = "ActivityYaoShaiZiWnd";
+        wnd = WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME;
         break;
     case T::BEATBOSS:
-        wnd = "ActivityAccBeatWnd";
+        wnd = WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME;
         break;
     case T::DRAWREWARD:
         setDrawTenHeroCheck();
-        wnd = "ActivityAccTenDrawWnd";
+        wnd = WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME;
         break;
     case T::BARDISCOUNT:
         setBarDicountActCheck();
-        wnd = "ActivityBarDiscountActWnd";
+        wnd = WndNameDefine::ACTIVITY_BAR_DISCOUNT_NAME;
         break;
     case T::ACCCOST:
         setAccCostActCheck();
-        wnd = "ActivityAccCostGoldWnd";
+        wnd = WndNameDefine::ACTIVITY_ACC_COST_GOLD_NAME;
         break;
     case T::CHRISTMAS_GIFT:
-        wnd = "ActivityOpenGiftWnd";
+        wnd = WndNameDefine::ACTIVITY_OPEN_GIFT_NAME;
         break;
     case T::CHRISTMAS_LOGIN:
-        wnd = "ActivityLoginRewardWnd";
+        wnd = WndNameDefine::ACTIVITY_LOGIN_GIFT_NAME;
         break;
     case T::LIMIT_ONCE:
-        wnd = "NewLimitChargeWnd";
+        wnd = WndNameDefine::NEW_LIMIT_CHARGE_WND_NAME;
         break;
     case T::LIMIT_PACKET:
-        wnd = "LimitPacketWnd";
+        wnd = WndNameDefine::LIMITPACKET_WND_NAME;
         break;
     case T::CHARGE_SEND_GOLD:
         setChargeSendGoldCheck();
-        wnd = "ActivityChargeSendGoldWnd";
+        wnd = WndNameDefine::ACTIVITY_CHARGESENDGOLD_WND_NAME;
         break;
     case T::SCORE_TABLE:
         setScoreTableCheck();
-        wnd = "ActivityScoreTableWnd";
+        wnd = WndNameDefine::ACTIVITY_SCORE_TABLE_NAME;
         break;
     default:
         return;
@@ -709,10 +710,10 @@ void ActivityManager::onChooseTag(int32_t tag) {
 
 void ActivityManager::HideActivtyTotalWnd() {
     if (m_wonderfulwnd) {
-        Global::use<PopWindowManager>().hide("ActivityWanderFulWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME, {});
     }
     if (m_chargetotalwnd) {
-        Global::use<PopWindowManager>().hide("ActivityChargeWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ACTIVITY_CHARGE_WND_NAME, {});
     }
 }
 

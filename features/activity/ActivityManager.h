@@ -18,97 +18,6 @@
 #include <string>
 #include <vector>
 
-// Every activity message in registration order: (message, handler).
-#define KT_ACTIVITY_MESSAGES(X)                                                                                        \
-    X(level_pack_error_s2c, recv_level_pack_error_s2c)                                                                 \
-    X(level_pack_init_s2c, recv_level_pack_init_s2c)                                                                   \
-    X(level_pack_add_s2c, recv_level_pack_add_s2c)                                                                     \
-    X(level_pack_rewards_s2c, recv_level_pack_rewards_s2c)                                                             \
-    X(level_pack_update_s2c, recv_level_pack_update_s2c)                                                               \
-    X(snack_error_s2c, recv_snack_error_s2c)                                                                           \
-    X(snack_init_s2c, recv_snack_init_s2c)                                                                             \
-    X(snack_update_s2c, recv_snack_update_s2c)                                                                         \
-    X(snack_physical_update_s2c, recv_snack_physical_update_s2c)                                                       \
-    X(socially_google_favor_rewards_s2c, recv_socially_google_favor_rewards_s2c)                                       \
-    X(socially_google_rmder_status_init_s2c, recv_socially_google_rmder_status_init_s2c)                               \
-    X(socially_google_rmder_status_update_s2c, recv_socially_google_rmder_status_update_s2c)                           \
-    X(growth_fund_error_s2c, recv_growth_fund_error_s2c)                                                               \
-    X(growth_fund_init_s2c, recv_growth_fund_init_s2c)                                                                 \
-    X(growth_fund_update_s2c, recv_growth_fund_update_s2c)                                                             \
-    X(growth_fund_add_recved_s2c, recv_growth_fund_add_recved_s2c)                                                     \
-    X(growth_fund_rewards_s2c, recv_growth_fund_rewards_s2c)                                                           \
-    X(group_purchase_error_s2c, recv_group_purchase_error_s2c)                                                         \
-    X(group_purchase_init_s2c, recv_group_purchase_init_s2c)                                                           \
-    X(group_purchase_update_s2c, recv_group_purchase_update_s2c)                                                       \
-    X(group_purchase_package_update_s2c, recv_group_purchase_package_update_s2c)                                       \
-    X(group_purchase_rewards_s2c, recv_group_purchase_rewards_s2c)                                                     \
-    X(acc_charge_error_s2c, recv_acc_charge_error_s2c)                                                                 \
-    X(acc_charge_init_s2c, recv_acc_charge_init_s2c)                                                                   \
-    X(acc_charge_reinit_s2c, recv_acc_charge_reinit_s2c)                                                               \
-    X(acc_charge_3_day_rewards_s2c, recv_acc_charge_3_day_rewards_s2c)                                                 \
-    X(acc_charge_7_day_rewards_s2c, recv_acc_charge_7_day_rewards_s2c)                                                 \
-    X(acc_charge_activity_tag_update_s2c, recv_acc_charge_activity_tag_update_s2c)                                     \
-    X(acc_charge_acc_days_update_s2c, recv_acc_charge_acc_days_update_s2c)                                             \
-    X(acc_quest_error_s2c, recv_acc_quest_error_s2c)                                                                   \
-    X(acc_quest_init_s2c, recv_acc_quest_init_s2c)                                                                     \
-    X(acc_quest_reinit_s2c, recv_acc_quest_reinit_s2c)                                                                 \
-    X(acc_quest_rewards_s2c, recv_acc_quest_rewards_s2c)                                                               \
-    X(acc_quest_update_s2c, recv_acc_quest_update_s2c)                                                                 \
-    X(acc_quest_update_finish_count_s2c, recv_acc_quest_update_finish_count_s2c)                                       \
-    X(fandom_init_s2c, recv_fandom_init_s2c)                                                                           \
-    X(fandom_reinit_s2c, recv_fandom_reinit_s2c)                                                                       \
-    X(fandom_update_s2c, recv_fandom_update_s2c)                                                                       \
-    X(acc_charge_horse_error_s2c, recv_acc_charge_horse_error_s2c)                                                     \
-    X(acc_charge_horse_init_s2c, recv_acc_charge_horse_init_s2c)                                                       \
-    X(acc_charge_horse_reinit_s2c, recv_acc_charge_horse_reinit_s2c)                                                   \
-    X(acc_charge_horse_3_day_rewards_s2c, recv_acc_charge_horse_3_day_rewards_s2c)                                     \
-    X(acc_charge_horse_7_day_rewards_s2c, recv_acc_charge_horse_7_day_rewards_s2c)                                     \
-    X(acc_charge_horse_activity_tag_update_s2c, recv_acc_charge_horse_activity_tag_update_s2c)                         \
-    X(acc_charge_horse_acc_days_update_s2c, recv_acc_charge_horse_acc_days_update_s2c)                                 \
-    X(acc_charge_horse_acc_day_vip_exp_s2c, recv_acc_charge_horse_acc_day_vip_exp_s2c)                                 \
-    X(set_option_return_s2c, recv_wifi_download_reward_s2c)                                                            \
-    X(init_option_s2c, recv_wifi_download_init_s2c)                                                                    \
-    X(dice_error_s2c, recv_dice_error_s2c)                                                                             \
-    X(dice_init_s2c, recv_dice_init_s2c)                                                                               \
-    X(dice_reinit_s2c, recv_dice_reinit_s2c)                                                                           \
-    X(dice_open_panel_ok_s2c, recv_dice_open_panel_ok_s2c)                                                             \
-    X(dice_throw_s2c, recv_dice_throw_s2c)                                                                             \
-    X(dice_reset_success_s2c, recv_dice_reset_success_s2c)                                                             \
-    X(dice_forward_s2c, recv_dice_forward_s2c)                                                                         \
-    X(dice_recved_nums_update_s2c, recv_dice_recved_nums_update_s2c)                                                   \
-    X(dice_rewards_s2c, recv_dice_rewards_s2c)                                                                         \
-    X(dice_rmder_tag_update_s2c, recv_dice_rmder_tag_update_s2c)                                                       \
-    X(dice_close_result_panel_s2c, recv_dice_close_result_panel_s2c)                                                   \
-    X(k_g_boss_act_error_s2c, recv_k_g_boss_act_error_s2c)                                                             \
-    X(k_g_boss_act_init_s2c, recv_k_g_boss_act_init_s2c)                                                               \
-    X(k_g_boss_act_reinit_s2c, recv_k_g_boss_act_reinit_s2c)                                                           \
-    X(k_g_boss_act_update_s2c, recv_k_g_boss_act_update_s2c)                                                           \
-    X(k_g_boss_act_win_times_update_s2c, recv_k_g_boss_act_win_times_update_s2c)                                       \
-    X(k_g_boss_act_recv_reward_success_s2c, recv_k_g_boss_act_recv_reward_success_s2c)                                 \
-    X(luxury_ten_hero_free_act_init_s2c, recv_luxury_ten_hero_free_act_init_s2c)                                       \
-    X(luxury_ten_hero_free_act_reinit_s2c, recv_luxury_ten_hero_free_act_reinit_s2c)                                   \
-    X(luxury_ten_hero_free_act_update_s2c, recv_luxury_ten_hero_free_act_update_s2c)                                   \
-    X(luxury_ten_hero_free_act_update_times_s2c, recv_luxury_ten_hero_free_act_update_times_s2c)                       \
-    X(acc_consume_gold_error_s2c, recv_acc_consume_gold_error_s2c)                                                     \
-    X(acc_consume_gold_init_s2c, recv_acc_consume_gold_init_s2c)                                                       \
-    X(acc_consume_gold_reinit_s2c, recv_acc_consume_gold_reinit_s2c)                                                   \
-    X(acc_consume_gold_update_s2c, recv_acc_consume_gold_update_s2c)                                                   \
-    X(acc_consume_gold_update_acc_s2c, recv_acc_consume_gold_update_acc_s2c)                                           \
-    X(acc_consume_gold_reward_s2c, recv_acc_consume_gold_reward_s2c)                                                   \
-    X(open_gift_error_s2c, recv_open_gift_error_s2c)                                                                   \
-    X(open_gift_init_s2c, recv_open_gift_init_s2c)                                                                     \
-    X(open_gift_reinit_s2c, recv_open_gift_reinit_s2c)                                                                 \
-    X(open_gift_update_s2c, recv_open_gift_update_s2c)                                                                 \
-    X(open_gift_update_count_s2c, recv_open_gift_update_count_s2c)                                                     \
-    X(open_gift_open_success_s2c, recv_open_gift_open_success_s2c)                                                     \
-    X(open_gift_update_count_day_s2c, recv_open_gift_update_count_day_s2c)                                             \
-    X(login_gift_error_s2c, recv_login_gift_error_s2c)                                                                 \
-    X(login_gift_init_s2c, recv_login_gift_init_s2c)                                                                   \
-    X(login_gift_reinit_s2c, recv_login_gift_reinit_s2c)                                                               \
-    X(login_gift_update_s2c, recv_login_gift_update_s2c)                                                               \
-    X(login_gift_recv_tag_update_s2c, recv_login_gift_recv_tag_update_s2c)                                             \
-    X(login_gift_recv_success_s2c, recv_login_gift_recv_success_s2c)
-
 namespace kt {
 
 class ActivityManager;
@@ -152,9 +61,83 @@ public:
     ActivityManager();
     ~ActivityManager() override;
 
-#define KT_ACTIVITY_DECLARE(msg, handler) void handler(const qz_net::msg& m);
-    KT_ACTIVITY_MESSAGES(KT_ACTIVITY_DECLARE)
-#undef KT_ACTIVITY_DECLARE
+    // --- Handlers.
+    void recv_level_pack_init_s2c(const qz_net::level_pack_init_s2c& m);
+    void recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& m);
+    void recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c& m);
+    void recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m);
+    void recv_snack_init_s2c(const qz_net::snack_init_s2c& m);
+    void recv_snack_update_s2c(const qz_net::snack_update_s2c& m);
+    void recv_snack_physical_update_s2c(const qz_net::snack_physical_update_s2c& m);
+    void recv_socially_google_favor_rewards_s2c(const qz_net::socially_google_favor_rewards_s2c& m);
+    void recv_socially_google_rmder_status_init_s2c(const qz_net::socially_google_rmder_status_init_s2c& m);
+    void recv_socially_google_rmder_status_update_s2c(const qz_net::socially_google_rmder_status_update_s2c& m);
+    void recv_growth_fund_init_s2c(const qz_net::growth_fund_init_s2c& m);
+    void recv_growth_fund_update_s2c(const qz_net::growth_fund_update_s2c& m);
+    void recv_growth_fund_add_recved_s2c(const qz_net::growth_fund_add_recved_s2c& m);
+    void recv_growth_fund_rewards_s2c(const qz_net::growth_fund_rewards_s2c& m);
+    void recv_group_purchase_init_s2c(const qz_net::group_purchase_init_s2c& m);
+    void recv_group_purchase_update_s2c(const qz_net::group_purchase_update_s2c& m);
+    void recv_group_purchase_package_update_s2c(const qz_net::group_purchase_package_update_s2c& m);
+    void recv_group_purchase_rewards_s2c(const qz_net::group_purchase_rewards_s2c& m);
+    void recv_acc_charge_init_s2c(const qz_net::acc_charge_init_s2c& m);
+    void recv_acc_charge_reinit_s2c(const qz_net::acc_charge_reinit_s2c& m);
+    void recv_acc_charge_3_day_rewards_s2c(const qz_net::acc_charge_3_day_rewards_s2c& m);
+    void recv_acc_charge_7_day_rewards_s2c(const qz_net::acc_charge_7_day_rewards_s2c& m);
+    void recv_acc_charge_activity_tag_update_s2c(const qz_net::acc_charge_activity_tag_update_s2c& m);
+    void recv_acc_charge_acc_days_update_s2c(const qz_net::acc_charge_acc_days_update_s2c& m);
+    void recv_acc_quest_init_s2c(const qz_net::acc_quest_init_s2c& m);
+    void recv_acc_quest_reinit_s2c(const qz_net::acc_quest_reinit_s2c& m);
+    void recv_acc_quest_rewards_s2c(const qz_net::acc_quest_rewards_s2c& m);
+    void recv_acc_quest_update_s2c(const qz_net::acc_quest_update_s2c& m);
+    void recv_acc_quest_update_finish_count_s2c(const qz_net::acc_quest_update_finish_count_s2c& m);
+    void recv_fandom_init_s2c(const qz_net::fandom_init_s2c& m);
+    void recv_fandom_reinit_s2c(const qz_net::fandom_reinit_s2c& m);
+    void recv_fandom_update_s2c(const qz_net::fandom_update_s2c& m);
+    void recv_acc_charge_horse_init_s2c(const qz_net::acc_charge_horse_init_s2c& m);
+    void recv_acc_charge_horse_reinit_s2c(const qz_net::acc_charge_horse_reinit_s2c& m);
+    void recv_acc_charge_horse_3_day_rewards_s2c(const qz_net::acc_charge_horse_3_day_rewards_s2c& m);
+    void recv_acc_charge_horse_7_day_rewards_s2c(const qz_net::acc_charge_horse_7_day_rewards_s2c& m);
+    void recv_acc_charge_horse_activity_tag_update_s2c(const qz_net::acc_charge_horse_activity_tag_update_s2c& m);
+    void recv_acc_charge_horse_acc_days_update_s2c(const qz_net::acc_charge_horse_acc_days_update_s2c& m);
+    void recv_acc_charge_horse_acc_day_vip_exp_s2c(const qz_net::acc_charge_horse_acc_day_vip_exp_s2c& m);
+    void recv_wifi_download_reward_s2c(const qz_net::set_option_return_s2c& m);
+    void recv_wifi_download_init_s2c(const qz_net::init_option_s2c& m);
+    void recv_dice_init_s2c(const qz_net::dice_init_s2c& m);
+    void recv_dice_reinit_s2c(const qz_net::dice_reinit_s2c& m);
+    void recv_dice_open_panel_ok_s2c(const qz_net::dice_open_panel_ok_s2c& m);
+    void recv_dice_throw_s2c(const qz_net::dice_throw_s2c& m);
+    void recv_dice_reset_success_s2c(const qz_net::dice_reset_success_s2c& m);
+    void recv_dice_forward_s2c(const qz_net::dice_forward_s2c& m);
+    void recv_dice_recved_nums_update_s2c(const qz_net::dice_recved_nums_update_s2c& m);
+    void recv_dice_rewards_s2c(const qz_net::dice_rewards_s2c& m);
+    void recv_dice_rmder_tag_update_s2c(const qz_net::dice_rmder_tag_update_s2c& m);
+    void recv_dice_close_result_panel_s2c(const qz_net::dice_close_result_panel_s2c& m);
+    void recv_k_g_boss_act_init_s2c(const qz_net::k_g_boss_act_init_s2c& m);
+    void recv_k_g_boss_act_reinit_s2c(const qz_net::k_g_boss_act_reinit_s2c& m);
+    void recv_k_g_boss_act_update_s2c(const qz_net::k_g_boss_act_update_s2c& m);
+    void recv_k_g_boss_act_win_times_update_s2c(const qz_net::k_g_boss_act_win_times_update_s2c& m);
+    void recv_k_g_boss_act_recv_reward_success_s2c(const qz_net::k_g_boss_act_recv_reward_success_s2c& m);
+    void recv_luxury_ten_hero_free_act_init_s2c(const qz_net::luxury_ten_hero_free_act_init_s2c& m);
+    void recv_luxury_ten_hero_free_act_reinit_s2c(const qz_net::luxury_ten_hero_free_act_reinit_s2c& m);
+    void recv_luxury_ten_hero_free_act_update_s2c(const qz_net::luxury_ten_hero_free_act_update_s2c& m);
+    void recv_luxury_ten_hero_free_act_update_times_s2c(const qz_net::luxury_ten_hero_free_act_update_times_s2c& m);
+    void recv_acc_consume_gold_init_s2c(const qz_net::acc_consume_gold_init_s2c& m);
+    void recv_acc_consume_gold_reinit_s2c(const qz_net::acc_consume_gold_reinit_s2c& m);
+    void recv_acc_consume_gold_update_s2c(const qz_net::acc_consume_gold_update_s2c& m);
+    void recv_acc_consume_gold_update_acc_s2c(const qz_net::acc_consume_gold_update_acc_s2c& m);
+    void recv_acc_consume_gold_reward_s2c(const qz_net::acc_consume_gold_reward_s2c& m);
+    void recv_open_gift_init_s2c(const qz_net::open_gift_init_s2c& m);
+    void recv_open_gift_reinit_s2c(const qz_net::open_gift_reinit_s2c& m);
+    void recv_open_gift_update_s2c(const qz_net::open_gift_update_s2c& m);
+    void recv_open_gift_update_count_s2c(const qz_net::open_gift_update_count_s2c& m);
+    void recv_open_gift_open_success_s2c(const qz_net::open_gift_open_success_s2c& m);
+    void recv_open_gift_update_count_day_s2c(const qz_net::open_gift_update_count_day_s2c& m);
+    void recv_login_gift_init_s2c(const qz_net::login_gift_init_s2c& m);
+    void recv_login_gift_reinit_s2c(const qz_net::login_gift_reinit_s2c& m);
+    void recv_login_gift_update_s2c(const qz_net::login_gift_update_s2c& m);
+    void recv_login_gift_recv_tag_update_s2c(const qz_net::login_gift_recv_tag_update_s2c& m);
+    void recv_login_gift_recv_success_s2c(const qz_net::login_gift_recv_success_s2c& m);
 
     // --- Requests.
     void send_level_pack_receive_c2s(int32_t level) {
@@ -408,11 +391,14 @@ public:
     void onVIPEXPStateChange();
     void onGroupoutpostBoxUpdate(int32_t boxId);
     void onRestrictStateChange() {}
+    // The sign-in feature's updates for the open activity window; SignManager reaches the open
+    // ActivitySignWnd itself, so nothing calls these.
     void onSignUpdate(int32_t /*newaddacc*/) {}
     void onDayChange() {}
     void onMonthChange() {}
     void onSignAccUpdate(int32_t /*newaddacc*/) {}
 
+    // For a feature that must close both activity lists at once; none does yet.
     void HideActivtyTotalWnd();
 
     ActivityData& data() {

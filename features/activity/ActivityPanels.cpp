@@ -2,6 +2,7 @@
 
 #include "core/Args.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityListWnds.h"
 #include "features/activity/ActivityManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -35,58 +36,58 @@ template <class WndT> void installList(std::string_view name, engine::Ref<WndT> 
 }
 
 void installWonderful() {
-    installList<ActivityWonderfulWnd>("ActivityWanderFulWnd", &ActivityManager::m_wonderfulwnd);
+    installList<ActivityWonderfulWnd>(WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME, &ActivityManager::m_wonderfulwnd);
 }
 void installCharge() {
-    installList<ActivityChargeTotalWnd>("ActivityChargeWnd", &ActivityManager::m_chargetotalwnd);
+    installList<ActivityChargeTotalWnd>(WndNameDefine::ACTIVITY_CHARGE_WND_NAME, &ActivityManager::m_chargetotalwnd);
 }
 void installDaily() {
     WindowCalls<DailyActivityWnd> calls;
     calls.opened = [](DailyActivityWnd& wnd, const Args&) { wnd.setData(); };
-    registerWindow<DailyActivityWnd>("DailyActivityWnd", WindowLayer::Wnd, &ActivityManager::m_dailyWnd,
-                                     std::move(calls));
+    registerWindow<DailyActivityWnd>(WndNameDefine::DAILY_ACTIVITY_WND_NAME, WindowLayer::Wnd,
+                                     &ActivityManager::m_dailyWnd, std::move(calls));
 }
 
 } // namespace
 
 const std::vector<ActivityPanel>& activityPanels() {
     static const std::vector<ActivityPanel> panels = {
-        {"NewFuncOpenNoticeWnd"},
-        {"ActivityWanderFulWnd", &installWonderful},
-        {"DailyActivityWnd", &installDaily},
-        {"FacePageWnd"},
-        {"ActivityGoogleWnd"},
-        {"ActivityCardWnd"},
-        {"ActivityFoodShopWnd"},
-        {"ActivitySendGoldWnd"},
-        {"ActivityYaoShaiZiWnd"},
-        {"ActivityAccTaskWnd"},
-        {"ActivityAccBeatWnd"},
-        {"ActivityTeamRewardtWnd"},
-        {"ActivitySignWnd"},
-        {"ActivityOpenGiftWnd"},
-        {"ActivityChargeWnd", &installCharge},
-        {"ActivityGropupGiftWnd"},
-        {"ActivityFreeTenDrawWnd"},
-        {"ActivityAccChargeWnd"},
-        {"ActivityAccChargeHorseWnd"},
-        {"ActivityHeroExpCritWnd"},
-        {"ActivityBuyMoneyCritWnd"},
-        {"ActivityCollectDiscountWnd"},
-        {"ActivityPhyDiscountWnd"},
-        {"ActivityExprushDiscountWnd"},
-        {"ActivityDoubleVIPExpWnd"},
-        {"ActivityLoginRewardWnd"},
-        {"ActivityAccTenDrawWnd"},
-        {"ActivityBarDiscountActWnd"},
-        {"ActivityBarDisLimitWnd"},
-        {"ActivityAccCostGoldWnd"},
-        {"ActivityScoreTableWnd"},
-        {"AccChargeChooseWnd"},
-        {"AccChargeBoxWnd"},
-        {"DownLoadGiftWnd"},
-        {"YaoShaiziTipWnd"},
-        {"ActivityChargeSendGoldWnd"},
+        {WndNameDefine::NEW_FUNCOPEN_WND},
+        {WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME, &installWonderful},
+        {WndNameDefine::DAILY_ACTIVITY_WND_NAME, &installDaily},
+        {WndNameDefine::FANS_PAGE_WND_NAME},
+        {WndNameDefine::ACTIVITY_GOOGLE_WND_NAME},
+        {WndNameDefine::ACTIVITY_CARD_WND_NAME},
+        {WndNameDefine::ACTIVITY_FOODSHOP_WND_NAME},
+        {WndNameDefine::ACTIVITY_SENDGOLD_WND_NAME},
+        {WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME},
+        {WndNameDefine::ACTIVITY_TASK_WND_NAME},
+        {WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME},
+        {WndNameDefine::ACTIVITY_TEAM_REWARD_WND_NAME},
+        {WndNameDefine::ACTIVITY_SIGN_UP_WND_NAME},
+        {WndNameDefine::ACTIVITY_OPEN_GIFT_NAME},
+        {WndNameDefine::ACTIVITY_CHARGE_WND_NAME, &installCharge},
+        {WndNameDefine::ACTIVITY_GROUP_UP_NAME},
+        {WndNameDefine::ACTIVITY_FREE_TEN_DRAW_NAME},
+        {WndNameDefine::ACTIVITY_ACC_CHARGE_NAME},
+        {WndNameDefine::ACTIVITY_ACC_CHARGE_HORSE_NAME},
+        {WndNameDefine::ACTIVITY_HERO_EXP_CRIT_NAME},
+        {WndNameDefine::ACTIVITY_BUYMONEY_CRIT_NAME},
+        {WndNameDefine::ACTIVITY_COLLEGE_DISCOUNT_NAME},
+        {WndNameDefine::ACTIVITY_PHY_DISCOUNT_NAME},
+        {WndNameDefine::ACTIVITY_EXP_RUSH_DISCOUNT_NAME},
+        {WndNameDefine::ACTIVITY_DOUBLE_VIP_NAME},
+        {WndNameDefine::ACTIVITY_LOGIN_GIFT_NAME},
+        {WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME},
+        {WndNameDefine::ACTIVITY_BAR_DISCOUNT_NAME},
+        {WndNameDefine::ACTIVITY_BARDISCOUNT_LIMIT_NAME},
+        {WndNameDefine::ACTIVITY_ACC_COST_GOLD_NAME},
+        {WndNameDefine::ACTIVITY_SCORE_TABLE_NAME},
+        {WndNameDefine::ACCCHARGE_CHOOSE_WND_NAME},
+        {WndNameDefine::ACCCHARGE_BOX_WND_NAME},
+        {WndNameDefine::DOWNLOAD_GIFT_WND_NAME},
+        {WndNameDefine::YAOSHAIZI_TIP_WND_NAME},
+        {WndNameDefine::ACTIVITY_CHARGESENDGOLD_WND_NAME},
         {"ActivityLevelGiftWnd"},
     };
     return panels;

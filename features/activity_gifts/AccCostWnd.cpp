@@ -37,7 +37,7 @@ engine::Ref<ActivityAccCostWnd>& accCostSlot() {
 std::vector<int32_t> grades() {
     std::vector<int32_t> out;
     Proto::acccost_proto::Instance().ListItem([&](const Proto::acccost_protoItem& row) {
-        if (auto id = Proto::decimalRowId(Proto::acccost_proto::kName, row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::acccost_proto>(row.id)) {
             out.push_back(static_cast<int32_t>(*id));
         }
     });

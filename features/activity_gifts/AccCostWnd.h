@@ -1,6 +1,7 @@
 #pragma once
 // The accumulated gold spending: one cell per grade of gold spent, each taken once when reached,
 // with the gold spent so far and the time left.
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityCountdown.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/grid/QVBaseCell.h"
@@ -36,7 +37,7 @@ private:
 
 class ActivityAccCostWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityAccCostGoldWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_ACC_COST_GOLD_NAME;
     std::string_view typeName() const override { return "ActivityAccCostWnd"; }
 
     void setData(engine::GameObject* itemTemplate);

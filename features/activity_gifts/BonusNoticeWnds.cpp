@@ -56,7 +56,7 @@ ScoreTableManager* scores() {
 }
 
 void openRoleWnd() {
-    Global::use<PopWindowManager>().open("RoleWnd", Args{2, 1});
+    Global::use<PopWindowManager>().open(WndNameDefine::ROLE_WND_NAME, Args{2, 1});
 }
 
 void toBarDiscount() {
@@ -96,7 +96,7 @@ const std::vector<BonusNotice>& bonusNotices() {
          [] { return market() ? market()->getCollegeDisCountActLefttime() : 0; },
          [] {
              Global::use<PopWindowManager>().hideAll();
-             Global::use<PopWindowManager>().open("BlackMarketWnd", Args{0});
+             Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_UIWND_NAME, Args{0});
          }},
         {n(T::BUY_MONEY), "ActivityBuyMoneyCritWnd", "ActivityBuyMoneyWnd", "ACTIVITY_BUY_MONEY_TIP_STR", false, GO_KEY,
          [] { return ActivityHooks::callOr("gold-to-money activity", &ActivityServices::getIsInGTMAct, false); },

@@ -211,7 +211,7 @@ void ActivityCardWnd::init() {
     gifts::addTopTitle(widget::childAt(go, "topTitle"));
     Proto::recharge_proto::Instance().ListItem([this](const Proto::recharge_protoItem& row) {
         if (isCard(row.type)) {
-            if (auto id = Proto::decimalRowId(Proto::recharge_proto::kName, row.id)) {
+            if (auto id = Proto::decimalRowId<Proto::recharge_proto>(row.id)) {
                 m_chargeIds.push_back(static_cast<int32_t>(*id));
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The charge cards: the month card, the super card and the stamina card, each bought once through
 // the charge window and then paying a reward every day. The charging service's updates redraw it.
+#include "defs/WndNameDefine.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -32,7 +33,7 @@ private:
 
 class ActivityCardWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityCardWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_CARD_WND_NAME;
     std::string_view typeName() const override { return "ActivityCardWnd"; }
 
     void setData();

@@ -218,7 +218,7 @@ void ActivityFacepagePanel::init() {
 void ActivityFacepagePanel::initWnd() {
     std::vector<std::pair<int32_t, int32_t>> pages; // id, order
     Proto::facepage_proto::Instance().ListItem([&](const Proto::facepage_protoItem& row) {
-        if (auto id = Proto::decimalRowId(Proto::facepage_proto::kName, row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::facepage_proto>(row.id)) {
             pages.emplace_back(static_cast<int32_t>(*id), row.order);
         }
     });

@@ -2,6 +2,7 @@
 // The small windows of the daily list: the meals that restore stamina, the one-time download gift,
 // the fans pages and the store page favour. The last two send the player out of the game, to web
 // addresses only (UtilsGame::linkAllowed).
+#include "defs/WndNameDefine.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -14,7 +15,7 @@ class QVGridList;
 
 class ActivityFoodWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityFoodShopWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_FOODSHOP_WND_NAME;
     std::string_view typeName() const override { return "ActivityFoodWnd"; }
 
     void setData();
@@ -30,7 +31,7 @@ private:
 
 class DownLoadGiftWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "DownLoadGiftWnd";
+    static constexpr std::string_view NAME = WndNameDefine::DOWNLOAD_GIFT_WND_NAME;
     std::string_view typeName() const override { return "DownLoadGiftWnd"; }
     void onLoadFin() override;
     void onGetReward();
@@ -52,7 +53,7 @@ private:
 
 class ActivityFacepagePanel : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "FacePageWnd";
+    static constexpr std::string_view NAME = WndNameDefine::FANS_PAGE_WND_NAME;
     std::string_view typeName() const override { return "ActivityFacepagePanel"; }
 
     void setData();
@@ -68,7 +69,7 @@ private:
 
 class ActivityGooglePanel : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityGoogleWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_GOOGLE_WND_NAME;
     std::string_view typeName() const override { return "ActivityGooglePanel"; }
 
     void setData();

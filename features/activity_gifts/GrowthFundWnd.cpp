@@ -87,7 +87,7 @@ void layOutCaption(engine::GameObject* root, std::string_view caption, std::stri
 std::vector<int32_t> fundLevels() {
     std::vector<int32_t> levels;
     Proto::growth_fund_proto::Instance().ListItem([&](const Proto::growth_fund_protoItem& row) {
-        if (auto id = Proto::decimalRowId(Proto::growth_fund_proto::kName, row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::growth_fund_proto>(row.id)) {
             levels.push_back(static_cast<int32_t>(*id));
         }
     });

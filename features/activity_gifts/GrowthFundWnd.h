@@ -2,6 +2,7 @@
 // The growth fund: bought once through the device's store, then one reward per listed lord level,
 // taken once the lord has reached it. The hub's replies redraw the buy state and the taken levels
 // while the window is open.
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
@@ -41,7 +42,7 @@ private:
 
 class ActivityGropUpWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityGropupGiftWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_GROUP_UP_NAME;
     std::string_view typeName() const override { return "ActivityGropUpWnd"; }
 
     void setData(engine::GameObject* itemcellgo);

@@ -69,7 +69,7 @@ std::vector<std::pair<int32_t, int32_t>> levelPackRewards(const Proto::level_pac
 std::vector<int32_t> levelPackIds() {
     std::vector<int32_t> ids;
     Proto::level_pack_proto::Instance().ListItem([&](const Proto::level_pack_protoItem& row) {
-        if (auto id = Proto::decimalRowId(Proto::level_pack_proto::kName, row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::level_pack_proto>(row.id)) {
             ids.push_back(static_cast<int32_t>(*id));
         }
     });
@@ -241,7 +241,7 @@ void ActivityLevelGiftWnd::onLevelGiftStateChange(int32_t level, int32_t /*tag*/
     std::optional<int32_t> pack;
     Proto::level_pack_proto::Instance().ListItem([&](const Proto::level_pack_protoItem& row) {
         if (row.level == level) {
-            if (auto id = Proto::decimalRowId(Proto::level_pack_proto::kName, row.id)) {
+            if (auto id = Proto::decimalRowId<Proto::level_pack_proto>(row.id)) {
                 pack = static_cast<int32_t>(*id);
             }
         }

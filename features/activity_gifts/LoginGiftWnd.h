@@ -1,5 +1,6 @@
 #pragma once
 // The login gift: one fixed gift to take once while the event runs, with its time left.
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityCountdown.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/windows/BaseWnd.h"
@@ -10,7 +11,7 @@ namespace kt {
 
 class ActivityLoginGiftWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityLoginRewardWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_LOGIN_GIFT_NAME;
     std::string_view typeName() const override { return "ActivityLoginGiftWnd"; }
 
     void setData(engine::GameObject* itemTemplate);

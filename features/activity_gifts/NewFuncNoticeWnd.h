@@ -1,6 +1,7 @@
 #pragma once
 // The new-function notice: the features that unlock as the player progresses, by unlock level,
 // each with its icon and text. It only shows.
+#include "defs/WndNameDefine.h"
 #include "tables/frame_fashion.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -26,7 +27,7 @@ private:
 
 class NewFuncOpenNoticeWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "NewFuncOpenNoticeWnd";
+    static constexpr std::string_view NAME = WndNameDefine::NEW_FUNCOPEN_WND;
     std::string_view typeName() const override { return "NewFuncOpenNoticeWnd"; }
 
     void setData();

@@ -4,12 +4,14 @@
 #include "core/KetravoBehaviour.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/GiftRules.h"
 #include "features/login/LoadingManager.h"
+#include "features/player/RewardWnd.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "ui/effects/UIEffect.h"
@@ -27,7 +29,6 @@ namespace kt {
 namespace {
 
 constexpr int32_t OPEN_GIFT_TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::CHRISTMAS_GIFT);
-constexpr int32_t REWARD_FROM_COMMON = 8;
 constexpr float SHAKE_SEC = 0.5f;
 constexpr float AFTER_EFFECT_SEC = 0.2f;
 using LT = Module::LoadingDefine::LoadingType;
@@ -176,8 +177,7 @@ void ActivityChristmasGiftWnd::onRolationFin() {
             return;
         }
         if (self->m_giftdata) {
-            Global::use<PopWindowManager>().open("BoxSuccessWnd",
-                                                 Args{REWARD_FROM_COMMON, self->m_giftdata->rewards, Args{}});
+            openRewardWnd(self->m_giftdata->rewards);
         }
         self->updateLeftInfo();
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The open gift: a fixed series of gifts opened for gold, counted and decided by the server. An
 // opening shakes the gift, plays its effect and then shows the rewards.
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityCountdown.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "protocol/activity_gift.h"
@@ -13,7 +14,7 @@ namespace kt {
 
 class ActivityChristmasGiftWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityOpenGiftWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_OPEN_GIFT_NAME;
     std::string_view typeName() const override { return "ActivityChristmasGiftWnd"; }
 
     void setData();

@@ -1,6 +1,7 @@
 #pragma once
 // The VIP experience gift: the experience that can be taken now, and the way to the charge
 // window's VIP tab where it is taken.
+#include "defs/WndNameDefine.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <string_view>
@@ -9,7 +10,7 @@ namespace kt {
 
 class ActivitySendGoldWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivitySendGoldWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_SENDGOLD_WND_NAME;
     std::string_view typeName() const override { return "ActivitySendGoldWnd"; }
 
     void setData();

@@ -2,6 +2,7 @@
 // The tavern's timed events: the free ten-draw and the limited recruiting. Each shows the time the
 // tavern reports left and leads to the tavern, from the main city at once, from elsewhere after
 // the return to it; at zero, the way goes and the end caption shows.
+#include "defs/WndNameDefine.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -37,7 +38,7 @@ private:
 
 class ActivityFreetenDrawWnd : public ActivityTavernTimeWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityFreeTenDrawWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_FREE_TEN_DRAW_NAME;
     std::string_view typeName() const override { return "ActivityFreetenDrawWnd"; }
 
 protected:
@@ -51,7 +52,7 @@ protected:
 
 class ActivityLimitWnd : public ActivityTavernTimeWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityBarDisLimitWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_BARDISCOUNT_LIMIT_NAME;
     std::string_view typeName() const override { return "ActivityLimitWnd"; }
 
 protected:

@@ -303,7 +303,7 @@ void ActivityTeamWnd::initWnd() {
     std::vector<int32_t> ids;
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
         if (row.type == TEAM_BOX_TYPE) {
-            if (auto id = Proto::decimalRowId(Proto::wild_box_proto::kName, row.id)) {
+            if (auto id = Proto::decimalRowId<Proto::wild_box_proto>(row.id)) {
                 ids.push_back(static_cast<int32_t>(*id));
             }
         }

@@ -2,6 +2,7 @@
 // The team reward boxes: one box per team-instance chain, opened once its level was passed and
 // again when its timer has run out; a locked box's button leads to its level on the field map.
 // The boxes' state is the team instances' own.
+#include "defs/WndNameDefine.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -40,7 +41,7 @@ private:
 
 class ActivityTeamWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityTeamRewardtWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_TEAM_REWARD_WND_NAME;
     std::string_view typeName() const override { return "ActivityTeamWnd"; }
 
     void setData();

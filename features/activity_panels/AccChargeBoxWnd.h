@@ -1,6 +1,7 @@
 #pragma once
 // The 3-day box of either accumulated charge (the activity type chooses the hero or the mount
 // variant): its rewards, and its claim button once the days are reached.
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
@@ -12,7 +13,7 @@ namespace kt {
 
 class AccChargeBoxPreviewWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "AccChargeBoxWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACCCHARGE_BOX_WND_NAME;
     std::string_view typeName() const override { return "AccChargeBoxPreviewWnd"; }
 
     void SetItemGo(engine::GameObject* itemcellGo, int32_t activitytype);

@@ -19,6 +19,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -78,7 +79,7 @@ void AccChargeChooseCell::init() {
     is_init = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* toggleGo = widget::childAt(go, "toggle");
-    m_toggle = widget::at<engine::ui::UIToggle>(go, "toggle");
+    m_toggle = UIUtils::componentAt<engine::ui::UIToggle>(go, "toggle");
     if (m_toggle) {
         m_toggle->instantTween = true;
         engine::Ref<AccChargeChooseCell> self(this);
@@ -229,12 +230,7 @@ void AccChargeChooseWnd::init() {
         LoggerHelper::Error("AccChargeChooseWnd: the layout has no list or no cell template; nothing to choose");
     }
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    engine::Ref<AccChargeChooseWnd> self(this);
-    widget::onTap(widget::childAt(go, "sureBtn"), [self] {
-        if (self) {
-            self->onSure();
-        }
-    });
+    widget::onClick(widget::childAt(go, "sureBtn"), this, [](AccChargeChooseWnd& s) { s.onSure(); });
 }
 
 void AccChargeChooseWnd::onChooseCell(int32_t heroprotoid, bool isselected) {

@@ -1,6 +1,7 @@
 #pragma once
 // The 7-day box of either accumulated charge: the heroes (or mounts) offered, one of which the
 // player ticks and takes once the seven days are charged.
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
@@ -48,7 +49,7 @@ private:
 
 class AccChargeChooseWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "AccChargeChooseWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACCCHARGE_CHOOSE_WND_NAME;
     std::string_view typeName() const override { return "AccChargeChooseWnd"; }
 
     void SetRoleGo(engine::GameObject* herogo, int32_t activitytype);

@@ -6,6 +6,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/ActivityDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr int32_t ACC_CHARGE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGE);
 using activity_panels::ACC_CHARGE_HORSE;
 // The glow sorts under the hub's window, from which the panel is opened.
-constexpr const char* GLOW_OWNER = "ActivityWanderFulWnd";
 
 engine::Ref<ActivityAccChargeWnd>& accChargeSlot() {
     static engine::Ref<ActivityAccChargeWnd> wnd;
@@ -121,9 +121,10 @@ void ActivityAccChargeWnd::init() {
     });
     widget::onTap(widget::childAt(go, "chargeBtn"), [] { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
     widget::onTap(widget::childAt(go, "threeBoxSp"),
-                  [type] { Global::use<PopWindowManager>().open("AccChargeBoxWnd", Args{type}); });
-    widget::onTap(widget::childAt(go, "sevenBoxSp"),
-                  [type] { Global::use<PopWindowManager>().open("AccChargeChooseWnd", Args{type}); });
+                  [type] { Global::use<PopWindowManager>().open(WndNameDefine::ACCCHARGE_BOX_WND_NAME, Args{type}); });
+    widget::onTap(widget::childAt(go, "sevenBoxSp"), [type] {
+        Global::use<PopWindowManager>().open(WndNameDefine::ACCCHARGE_CHOOSE_WND_NAME, Args{type});
+    });
 }
 
 void ActivityAccChargeWnd::onAccChargeDaysUpdates() {
@@ -161,7 +162,8 @@ void ActivityAccChargeWnd::updateBox(int32_t size) {
 
 void ActivityAccChargeWnd::setGlow(int32_t size, bool on) {
     engine::ui::UISprite* box = size == 3 ? m_threeBox.get() : m_sevenBox.get();
-    (size == 3 ? m_threeGlow : m_sevenGlow).set(on && box, GLOW_OWNER, box ? box->gameObject() : nullptr);
+    (size == 3 ? m_threeGlow : m_sevenGlow)
+        .set(on && box, WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME, box ? box->gameObject() : nullptr);
 }
 
 void ActivityAccChargeWnd::updateTime() {

@@ -2,6 +2,7 @@
 // The accumulated-charge panels (a hero or a mount to choose): the seven-day bar, the 3-day and 7-day boxes with their
 // glow, the count-down and the way to the charge window. The boxes open the box and choose windows of the activity; the
 // hub's replies redraw the panel while it is open.
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
@@ -19,7 +20,7 @@ namespace kt {
 
 class ActivityAccChargeWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityAccChargeWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_ACC_CHARGE_NAME;
     std::string_view typeName() const override { return "ActivityAccChargeWnd"; }
 
     void setData();
@@ -60,7 +61,7 @@ private:
 // The mount variant: the mount queries and table, and the day's VIP experience.
 class ActivityAccChargeHorseWnd : public ActivityAccChargeWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityAccChargeHorseWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_ACC_CHARGE_HORSE_NAME;
     std::string_view typeName() const override { return "ActivityAccChargeHorseWnd"; }
 
     void onAccChargeHorseRewardGet() { onAccChargeRewardGet(); }

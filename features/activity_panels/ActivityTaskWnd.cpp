@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
@@ -21,6 +22,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -34,7 +36,6 @@ namespace {
 
 constexpr int32_t ACC_TASK = static_cast<int32_t>(ActivityDefine::ActivityType::ACCTASK);
 constexpr float FOLD_SECONDS = 0.1f;
-constexpr const char* TASK_WND = "ActivityAccTaskWnd";
 
 engine::Ref<ActivityTaskWnd>& taskSlot() {
     static engine::Ref<ActivityTaskWnd> wnd;
@@ -54,7 +55,7 @@ std::vector<int32_t> idsOfStar(int32_t star) {
         if (r.star != star) {
             return;
         }
-        if (auto id = Proto::decimalRowId("acc_quest_reward_proto", r.id)) {
+        if (auto id = Proto::decimalRowId<Proto::acc_quest_reward_proto>(r.id)) {
             ids.push_back(*id);
         }
     });
@@ -86,12 +87,9 @@ void ActivityTaskContentCell::init() {
     }
     widget::setText(widget::labelAt(go, "getwg/getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadwg/hadLb"), UIUtils::lanStr("VIP_LANGUAGE_HAD_GET_BTN_STR"));
-    engine::Ref<ActivityTaskContentCell> self(this);
-    widget::onTap(widget::childAt(go, "getwg/getBtn"), [self] {
+    widget::onClick(widget::childAt(go, "getwg/getBtn"), this, [](ActivityTaskContentCell& s) {
         // The server judges the claim, also before the target is reached.
-        if (self) {
-            Global::use<ActivityManager>().send_acc_quest_rewards_c2s(self->m_rewardId);
-        }
+        Global::use<ActivityManager>().send_acc_quest_rewards_c2s(s.m_rewardId);
     });
 }
 
@@ -122,13 +120,15 @@ void ActivityTaskContentCell::SetData(const GridData& data) {
 void ActivityTaskContentCell::updateUI() {
     const Row* row = rewardRow(m_rewardId);
     if (!row) {
-        LoggerHelper::ErrorF("{}: acc_quest_reward_proto has no row {}; the reward is not drawn", TASK_WND, m_rewardId);
+        LoggerHelper::ErrorF("{}: acc_quest_reward_proto has no row {}; the reward is not drawn",
+                             WndNameDefine::ACTIVITY_TASK_WND_NAME, m_rewardId);
         return;
     }
     engine::GameObject* go = gameObject();
     UIUtils::setTaskStar(row->star, widget::spriteAt(go, "starSp"), widget::labelAt(go, "starLb"));
     widget::setText(widget::labelAt(go, "targetLb"), "x" + std::to_string(row->targetnum));
-    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum, TASK_WND);
+    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum,
+                              WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
     updateGetState();
 }
 
@@ -173,12 +173,7 @@ void ActivityTaskTitleCell::init() {
     if (bg) {
         bg->GetOrAddComponent<QVDragScrollView>();
     }
-    engine::Ref<ActivityTaskTitleCell> self(this);
-    widget::onTap(bg, [self] {
-        if (self) {
-            self->_updateVisible(!self->m_isshow);
-        }
-    });
+    widget::onClick(bg, this, [](ActivityTaskTitleCell& s) { s._updateVisible(!s.m_isshow); });
 }
 
 void ActivityTaskTitleCell::SetData(const GridData& data) {
@@ -208,7 +203,7 @@ void ActivityTaskTitleCell::updateFinCount() {
     const int32_t f = Global::use<ActivityManager>().getAccTaskFinishNum(m_starnum);
     engine::GameObject* go = gameObject();
     // A level without rewards has no target to divide by: its bar stays empty.
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "progress")) {
         bar->setValue(activity_panels::questBar(f, max));
     }
     widget::setText(widget::labelAt(go, "progress/progressLb"), std::to_string(f) + "/" + std::to_string(max));
@@ -299,7 +294,7 @@ void ActivityTaskTitleCell::updateTaskContent() {
         }
     }
     m_taskcells = std::move(cells);
-    if (auto* bg = widget::at<engine::ui::UIWidget>(gameObject(), "contentwg/bgSp")) {
+    if (auto* bg = UIUtils::componentAt<engine::ui::UIWidget>(gameObject(), "contentwg/bgSp")) {
         bg->setHeight(ActivityTaskContentCell::BASE_HEIGHT * m_shownums + 30);
     }
 }
@@ -335,7 +330,7 @@ void ActivityTaskWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), TASK_WND);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
     engine::GameObject* content = widget::childAt(go, "listview/content");
     engine::GameObject* titleTmpl = widget::childAt(go, "ActivityTaskTitleCell");
     engine::GameObject* contentTmpl = widget::childAt(go, "ActivityTaskContentCell");
@@ -365,7 +360,8 @@ void ActivityTaskWnd::init() {
         grid->init();
         m_grid = grid;
     } else {
-        LoggerHelper::ErrorF("{}: the layout has no list or no row template; no star level is shown", TASK_WND);
+        LoggerHelper::ErrorF("{}: the layout has no list or no row template; no star level is shown",
+                             WndNameDefine::ACTIVITY_TASK_WND_NAME);
     }
     const auto* row = Proto::activity_proto::Instance().Find(int64_t{ACC_TASK});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
@@ -448,7 +444,8 @@ void installActivityTaskWnd() {
     calls.opened = [](ActivityTaskWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         engine::GameObject* item = objs.size() > 1 ? objs[1] : nullptr;
         if (!item) {
-            LoggerHelper::ErrorF("{}: the item cell template did not load; rewards show blank cells", TASK_WND);
+            LoggerHelper::ErrorF("{}: the item cell template did not load; rewards show blank cells",
+                                 WndNameDefine::ACTIVITY_TASK_WND_NAME);
         }
         wnd.setData(item);
     };

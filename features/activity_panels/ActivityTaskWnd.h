@@ -1,6 +1,7 @@
 #pragma once
 // The accumulated quests: one foldable row per star level with its progress and red dot, and
 // under it the level's rewards, each taken once its count of finished quests is reached.
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "features/activity/ActivityCountdown.h"
@@ -81,7 +82,7 @@ private:
 
 class ActivityTaskWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityAccTaskWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_TASK_WND_NAME;
     std::string_view typeName() const override { return "ActivityTaskWnd"; }
 
     void setData(engine::GameObject* itemcellGo);

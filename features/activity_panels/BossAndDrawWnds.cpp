@@ -1,5 +1,6 @@
 #include "features/activity_panels/BossAndDrawWnds.h"
 #include "features/recruiting/NewBarWindows.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
@@ -48,8 +49,6 @@ constexpr int32_t BOSS = static_cast<int32_t>(ActivityDefine::ActivityType::BEAT
 constexpr int32_t DRAW = static_cast<int32_t>(ActivityDefine::ActivityType::DRAWREWARD);
 // "CommonRewardBoxWnd" lists the rewards of a box of this kind.
 constexpr int32_t BOX_OF_BEAT_BOSS = 1;
-constexpr const char* BOSS_WND = "ActivityAccBeatWnd";
-constexpr const char* DRAW_WND = "ActivityAccTenDrawWnd";
 // The tavern opens on its recruiting waiter, without the tutorial, on the special draw.
 constexpr int32_t BAR_WAITER = 1;
 constexpr int32_t BAR_SPECIAL_DRAW = 2;
@@ -80,7 +79,8 @@ std::optional<int32_t> bossLevel(const Proto::k_g_boss_act_common_protoItem** co
         *common = row;
     }
     if (!row || row->boss_levelids.empty()) {
-        LoggerHelper::ErrorF("{}: k_g_boss_act_common_proto row 1 names no boss level", BOSS_WND);
+        LoggerHelper::ErrorF("{}: k_g_boss_act_common_proto row 1 names no boss level",
+                             WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME);
         return std::nullopt;
     }
     return row->boss_levelids[0];
@@ -105,12 +105,11 @@ void ActivityBeatBossProgressCell::init() {
         return;
     }
     is_init = true;
-    engine::Ref<ActivityBeatBossProgressCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
+    widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](ActivityBeatBossProgressCell& s) {
         // A cell the table gave no count to has no box to show.
-        if (self && self->is_havedata) {
+        if (s.is_havedata) {
             Global::use<PopWindowManager>().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
-                                                 Args{BOX_OF_BEAT_BOSS, Args{self->m_accnum}});
+                                                 Args{BOX_OF_BEAT_BOSS, Args{s.m_accnum}});
         }
     });
 }
@@ -128,7 +127,7 @@ void ActivityBeatBossProgressCell::updateUI() {
     ActivityManager& mgr = Global::use<ActivityManager>();
     const int32_t wins = mgr.getBeatBossWinTimes();
     const int32_t prev = ActivityManager::getBeatBossBeforeRecvedTimes(m_accnum);
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "bar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "bar")) {
         bar->setValue(activity_panels::bossBar(wins, m_accnum, prev));
     }
     widget::show(widget::childAt(go, "finishSp"), wins >= m_accnum);
@@ -158,7 +157,7 @@ void ActivityBeatBossWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), BOSS_WND);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME.data());
     for (size_t i = 0; i < BOXES; ++i) {
         if (engine::GameObject* box = widget::childAt(go, "progress/finish" + std::to_string(i + 1))) {
             m_cells[i] = box->GetOrAddComponent<ActivityBeatBossProgressCell>();
@@ -169,12 +168,7 @@ void ActivityBeatBossWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    engine::Ref<ActivityBeatBossWnd> self(this);
-    widget::onTap(widget::childAt(go, "goBtn"), [self] {
-        if (self) {
-            self->ongetGo();
-        }
-    });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityBeatBossWnd& s) { s.ongetGo(); });
     m_isinit = true;
 }
 
@@ -205,14 +199,14 @@ void ActivityBeatBossWnd::updateProgress() {
                               {value(std::to_string(Global::use<ActivityManager>().getBeatBossWinTimes()))})));
     std::vector<int32_t> counts;
     Proto::k_g_boss_act_rewards_proto::Instance().ListItem([&](const Proto::k_g_boss_act_rewards_protoItem& r) {
-        if (auto id = Proto::decimalRowId("k_g_boss_act_rewards_proto", r.id)) {
+        if (auto id = Proto::decimalRowId<Proto::k_g_boss_act_rewards_proto>(r.id)) {
             counts.push_back(*id);
         }
     });
     std::sort(counts.begin(), counts.end());
     if (counts.size() > BOXES) {
-        LoggerHelper::ErrorF("{}: {} reward rows for {} boxes; the rows past the fifth are not shown", BOSS_WND,
-                             counts.size(), BOXES);
+        LoggerHelper::ErrorF("{}: {} reward rows for {} boxes; the rows past the fifth are not shown",
+                             WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME, counts.size(), BOXES);
     }
     for (size_t i = 0; i < BOXES; ++i) {
         if (!m_cells[i]) {
@@ -285,15 +279,10 @@ void ActivityDrawTenHeroWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), DRAW_WND);
-    engine::Ref<ActivityDrawTenHeroWnd> self(this);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME.data());
     if (engine::GameObject* tex = widget::childAt(go, "roleTexture")) {
         tex->GetOrAddComponent<RotateModel>()->p_needaction = false;
-        widget::onTap(tex, [self] {
-            if (self) {
-                self->onClickRole();
-            }
-        });
+        widget::onClick(tex, this, [](ActivityDrawTenHeroWnd& s) { s.onClickRole(); });
     }
     const auto* row = Proto::activity_proto::Instance().Find(int64_t{DRAW});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
@@ -301,11 +290,7 @@ void ActivityDrawTenHeroWnd::init() {
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_DRAW_TEM_GODRAWBTN_STR"));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_BEAT_BOSS_GET_REWARD_TIPS_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onTap(widget::childAt(go, "goBtn"), [self] {
-        if (self) {
-            self->ongetGo();
-        }
-    });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityDrawTenHeroWnd& s) { s.ongetGo(); });
     m_isinit = true;
 }
 
@@ -318,7 +303,7 @@ void ActivityDrawTenHeroWnd::initWnd() {
         HtmlUtils::getWidgetColorText(row ? row->name.str() : std::string(), RoleUtil::getHeroNameColorByProto(hero));
     widget::setText(widget::labelAt(gameObject(), "contentLb"),
                     plain(UIUtils::lanStr("ACTIVITY_DRAW_TEM_CONDITION_STR", {name})));
-    if (auto* model = widget::at<RotateModel>(gameObject(), "roleTexture"); model && hero != 0) {
+    if (auto* model = UIUtils::componentAt<RotateModel>(gameObject(), "roleTexture"); model && hero != 0) {
         model->setData(RoleUtil::getHeroOrRideModelId(hero, 0), nullptr, 0, nullptr, MODEL_RATE_TYPE);
     }
 }

@@ -3,6 +3,7 @@
 // the rewards table, the way to the boss on the field map) and the ten-hero draw (the featured
 // hero or mount as a turnable model, the luxury draws counted, the way to the tavern's draw).
 #include "core/KetravoBehaviour.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "features/activity/ActivityCountdown.h"
@@ -33,7 +34,7 @@ private:
 
 class ActivityBeatBossWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityAccBeatWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME;
     static constexpr size_t BOXES = 5;
     std::string_view typeName() const override { return "ActivityBeatBossWnd"; }
 
@@ -59,7 +60,7 @@ private:
 
 class ActivityDrawTenHeroWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityAccTenDrawWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME;
     std::string_view typeName() const override { return "ActivityDrawTenHeroWnd"; }
 
     void setData();

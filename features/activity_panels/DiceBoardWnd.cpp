@@ -5,6 +5,7 @@
 #include "defs/ActivityDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/LoadingDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
@@ -16,6 +17,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/LoadingManager.h"
+#include "features/player/RewardWnd.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
@@ -38,14 +40,12 @@ namespace {
 
 constexpr int32_t DICE = static_cast<int32_t>(ActivityDefine::ActivityType::YAOSHAIZI);
 constexpr int32_t EXPLAIN_YAOSHAIZI = 9;
-constexpr int32_t REWARD_FROM_COMMON = 8;
 constexpr int32_t BOARD_WIDTH = 900;
 constexpr int32_t BOARD_MARGIN = 120;
 // The view shows the marker between these heights; outside them the board scrolls first.
 constexpr float VIEW_TOP = 0.f;
 constexpr float VIEW_BOTTOM = -440.f;
 constexpr float SHOW_FACE_DELAY = 0.5f;
-constexpr const char* DICE_WND = "ActivityYaoShaiZiWnd";
 
 engine::Ref<ActivityYaoShaiZiWnd>& boardSlot() {
     static engine::Ref<ActivityYaoShaiZiWnd> wnd;
@@ -60,7 +60,7 @@ engine::Ref<YaoShaiziTipWnd>& tipSlot() {
 std::vector<int32_t> squareIds() {
     std::vector<int32_t> ids;
     Proto::shaizi_proto::Instance().ListItem([&](const Proto::shaizi_protoItem& r) {
-        if (auto id = Proto::decimalRowId("shaizi_proto", r.id)) {
+        if (auto id = Proto::decimalRowId<Proto::shaizi_proto>(r.id)) {
             ids.push_back(*id);
         }
     });
@@ -108,7 +108,7 @@ void ActivityYaoShaiZiCell::updateUI() {
         return;
     }
     widget::setText(widget::labelAt(gameObject(), "indexLb"), std::to_string(r->second));
-    activity_panels::showItem(m_itemcell.get(), r->first, r->second, DICE_WND);
+    activity_panels::showItem(m_itemcell.get(), r->first, r->second, WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
     updateIsPass();
 }
 
@@ -138,7 +138,8 @@ engine::Vector3 ActivityYaoShaiZiWnd::squarePosition(int32_t n) {
     }
     const auto* row = Proto::shaizi_proto::Instance().Find(int64_t{n});
     if (!row || row->pos.size() < 2) {
-        LoggerHelper::ErrorF("{}: square {} has no [row, column] place; it stands on the start", DICE_WND, n);
+        LoggerHelper::ErrorF("{}: square {} has no [row, column] place; it stands on the start",
+                             WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME, n);
         return engine::Vector3(0, 0, 0);
     }
     return activity_panels::diceSquarePosition(row->pos[0], row->pos[1]);
@@ -155,7 +156,7 @@ void ActivityYaoShaiZiWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), DICE_WND);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
     engine::GameObject* die = widget::childAt(go, "dieSp");
     if (die) {
         m_origionpos = die->transform()->localPosition();
@@ -194,7 +195,7 @@ void ActivityYaoShaiZiWnd::init() {
     for (int32_t id : squareIds()) {
         if (!origin || !tmpl) {
             LoggerHelper::ErrorF("{}: the layout has no board origin or no square template; no square is shown",
-                                 DICE_WND);
+                                 WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME);
             break;
         }
         engine::GameObject* sq = engine::Instantiate(tmpl, origin);
@@ -219,7 +220,7 @@ void ActivityYaoShaiZiWnd::init() {
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onTap(widget::childAt(go, "throwBtn"), [] { Global::use<ActivityManager>().send_dice_throw_c2s(); });
     widget::onTap(widget::childAt(go, "explainBtn"),
-                  [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_YAOSHAIZI}); });
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{EXPLAIN_YAOSHAIZI}); });
 }
 
 void ActivityYaoShaiZiWnd::fill() {
@@ -261,7 +262,8 @@ void ActivityYaoShaiZiWnd::onThrowFinish(const qz_net::dice_throw_s2c& msg) {
     m_isplaying = true;
     auto* roll = die ? die->GetComponent<engine::ui::TweenRotation>() : nullptr;
     if (!roll) {
-        LoggerHelper::ErrorF("{}: the die has no roll animation; the result shows at once", DICE_WND);
+        LoggerHelper::ErrorF("{}: the die has no roll animation; the result shows at once",
+                             WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME);
         onRollFinished();
         return;
     }
@@ -320,7 +322,7 @@ void ActivityYaoShaiZiWnd::onSureGo(const qz_net::dice_rewards_s2c& msg) {
         // A square behind the marker or off the board cannot be walked to: the board shows where
         // the data stands and the rewards still show.
         placeMarker();
-        Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
         return;
     }
     m_finaltopos = msg.add_num;
@@ -367,9 +369,7 @@ void ActivityYaoShaiZiWnd::step() {
     if (m_finaltopos >= 1 && static_cast<size_t>(m_finaltopos) <= m_cells.size() && m_cells[m_finaltopos - 1]) {
         m_cells[m_finaltopos - 1]->updateIsPass();
     }
-    Global::use<PopWindowManager>().open(
-        "BoxSuccessWnd",
-        Args{REWARD_FROM_COMMON, m_rewarddata ? m_rewarddata->rewards : std::vector<qz_net::rw>{}, Args{}});
+    openRewardWnd(m_rewarddata ? m_rewarddata->rewards : std::vector<qz_net::rw>{});
 }
 
 void ActivityYaoShaiZiWnd::onThrowReinit() {
@@ -482,7 +482,8 @@ void installYaoShaiZiWnd() {
     calls.opened = [](ActivityYaoShaiZiWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         engine::GameObject* item = objs.size() > 1 ? objs[1] : nullptr;
         if (!item) {
-            LoggerHelper::ErrorF("{}: the item cell template did not load; squares show blank cells", DICE_WND);
+            LoggerHelper::ErrorF("{}: the item cell template did not load; squares show blank cells",
+                                 WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME);
         }
         wnd.setData(item);
     };

@@ -2,6 +2,7 @@
 // The dice board: the squares with the reward each holds, the marker on the square reached, the
 // rolling die, and the walk to the square the server chose; and the result window of a throw, with
 // what each face would give, to go forward or pay for a new throw.
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -43,7 +44,7 @@ private:
 
 class ActivityYaoShaiZiWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityYaoShaiZiWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME;
     static constexpr int32_t STEP_MS = 100;
     std::string_view typeName() const override { return "ActivityYaoShaiZiWnd"; }
 
@@ -106,7 +107,7 @@ private:
 
 class YaoShaiziTipWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "YaoShaiziTipWnd";
+    static constexpr std::string_view NAME = WndNameDefine::YAOSHAIZI_TIP_WND_NAME;
     std::string_view typeName() const override { return "YaoShaiziTipWnd"; }
 
     void SetData(engine::GameObject* itemcellGo, const qz_net::dice_throw_s2c& msg);

@@ -20,6 +20,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -94,12 +95,7 @@ void ArenaChallengeCell::init() {
     setText(widget::labelAt(root, "rankCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANKING_STR"));
     setText(widget::labelAt(root, std::string(CHALLENGE_BTN) + "/btnLb"),
             UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_STR"));
-    engine::Ref<ArenaChallengeCell> self(this);
-    widget::onTap(widget::childAt(root, CHALLENGE_BTN), [self] {
-        if (self) {
-            self->onClickChallenge();
-        }
-    });
+    widget::onClick(widget::childAt(root, CHALLENGE_BTN), this, [](ArenaChallengeCell& s) { s.onClickChallenge(); });
 }
 
 void ArenaChallengeCell::setRoleCellGo(GameObject* tmpl) {
@@ -172,12 +168,7 @@ void ArenaRecordCell::init() {
     setText(widget::labelAt(root, "replayBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     if (GameObject* btn = widget::childAt(root, "replayBtn")) {
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<ArenaRecordCell> self(this);
-        widget::onTap(btn, [self] {
-            if (self) {
-                self->onClickReplay();
-            }
-        });
+        widget::onClick(btn, this, [](ArenaRecordCell& s) { s.onClickReplay(); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "features/arena/ArenaData.h"
 
 #include "core/log/LoggerHelper.h"
-#include "features/campaign/common/RowId.h"
+#include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/arena.h"
 
@@ -144,11 +144,13 @@ int32_t arenaDailyRewardId(int32_t rank) {
     Proto::arena_day_reward_proto::Instance().ListItem([&](const Proto::arena_day_reward_protoItem& row) {
         if (row.rankarea.size() < 2) {
             LoggerHelper::ErrorF("arena: arena_day_reward_proto row {} has no rank band; it is skipped",
-                                 rowIdOf<Proto::arena_day_reward_proto>(row.id));
+                                 std::string_view(row.id));
             return;
         }
         if (row.rankarea[0] <= rank && rank <= row.rankarea[1]) {
-            id = rowIdOf<Proto::arena_day_reward_proto>(row.id);
+            if (const auto rowId = Proto::decimalRowId<Proto::arena_day_reward_proto>(row.id)) {
+                id = *rowId;
+            }
         }
     });
     return id;

@@ -12,9 +12,9 @@
 #include "features/arena/ArenaData.h"
 #include "features/arena/ArenaManager.h"
 #include "features/arena/ArenaSupport.h"
-#include "features/campaign/common/RowId.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/arena.h"
 #include "tables/exchange_explain.h"
@@ -131,7 +131,9 @@ void ArenaExplainWnd::initWnd() {
 
     std::vector<int32_t> ids;
     Proto::arena_day_reward_proto::Instance().ListItem([&](const Proto::arena_day_reward_protoItem& r) {
-        ids.push_back(rowIdOf<Proto::arena_day_reward_proto>(r.id));
+        if (const auto id = Proto::decimalRowId<Proto::arena_day_reward_proto>(r.id)) {
+            ids.push_back(*id);
+        }
     });
     GameObject* tmpl = widget::childAt(root, "rewardCellTmpl");
     GameObject* rows = widget::childAt(root, "page/content/bands/rows");

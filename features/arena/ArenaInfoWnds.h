@@ -2,6 +2,7 @@
 // Two small arena windows: the rules (the player's rank and its daily reward, the explanation and
 // the table of every daily reward band, in one scrolling page) and the notice of a new best rank
 // (the previous best, the new one, the gain and up to two rewards that come by mail).
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "protocol/arena.h"
 #include "ui/windows/BaseWnd.h"
@@ -17,7 +18,7 @@ class ArenaExplainRewardCell;
 
 class ArenaExplainWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "ArenaExplainWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ARENA_EXPLAIN_WND_NAME;
     static constexpr int32_t EXPLAIN_ID = 2;
     static constexpr float BAND_ROW_H = 52;
     static constexpr int32_t PAGE_WIDTH = 540;
@@ -39,7 +40,7 @@ private:
 
 class ArenaBreakWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "ArenaBreakWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ARENA_BREAK_WND_NAME;
     static constexpr float REWARD_GAP = 30;
     static constexpr float AMOUNT_GAP = 23;
 

@@ -7,6 +7,7 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/OutPostDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/arena/ArenaInfoWnds.h"
 #include "features/arena/ArenaRecordWnds.h"
 #include "features/arena/ArenaShop.h"
@@ -18,7 +19,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -32,10 +33,6 @@ namespace {
 
 constexpr const char* BUY_SUCCESS_TIP = "FIELD_BUY_LEFT_COUNT_SUCCESS_TIPS";
 constexpr const char* HONOUR_BUY_TIP = "ARENA_LANGUAGE_HONOUR_BUY_SUCCESS_STR";
-constexpr std::string_view BUY_WND = "FieldBuyLeftCountWnd";
-constexpr std::string_view RECORD_WND = "ArenaRecordWnd";
-constexpr std::string_view SHOP_WND = "ArenaShopWnd";
-constexpr std::string_view TOP_RECORD_WND = "ArenaTopRecordWnd";
 
 BattleManager* battle() {
     if (!Global::get<BattleManager>()) {
@@ -51,7 +48,7 @@ BattleManager* battle() {
 ArenaPacket::ArenaPacket(ArenaManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = ArenaManager;
-    m_subs += d->on(m_mgr, &M::recv_arena_error_s2c);
+    onErrorTips<qz_net::arena_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_arena_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_arena_cur_rank_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_arena_break_best_rank_s2c);
@@ -138,12 +135,14 @@ void registerArenaWindows() {
     record.opened = [](ArenaRecordWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr, argAt<std::vector<ArenaRecordVo>>(list, 0, {}));
     };
-    registerWindow<ArenaRecordWnd>(RECORD_WND, WindowLayer::Wnd, &ArenaManager::m_recordWnd, std::move(record));
+    registerWindow<ArenaRecordWnd>(WndNameDefine::ARENA_RECORD_WND_NAME, WindowLayer::Wnd, &ArenaManager::m_recordWnd,
+                                   std::move(record));
     LayoutWindowCalls<ArenaTopRecordWnd> top;
     top.opened = [](ArenaTopRecordWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
         wnd.setData(argAt<qz_net::arena_return_top_records_s2c>(list, 0, {}));
     };
-    registerWindow<ArenaTopRecordWnd>(TOP_RECORD_WND, WindowLayer::Wnd, &ArenaManager::m_topRecordWnd, std::move(top));
+    registerWindow<ArenaTopRecordWnd>(WndNameDefine::ARENA_TOP_RECORD_WND_NAME, WindowLayer::Wnd,
+                                      &ArenaManager::m_topRecordWnd, std::move(top));
     LayoutWindowCalls<ArenaExplainWnd> rules;
     rules.opened = [](ArenaExplainWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
         wnd.setData(Global::use<ArenaManager>().data());
@@ -160,7 +159,8 @@ void registerArenaWindows() {
     shop.opened = [](ArenaShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr, Global::use<ArenaManager>().data());
     };
-    registerWindow<ArenaShopWnd>(SHOP_WND, WindowLayer::Wnd, &ArenaManager::m_shopWnd, std::move(shop));
+    registerWindow<ArenaShopWnd>(WndNameDefine::ARENA_SHOP_WND_NAME, WindowLayer::Wnd, &ArenaManager::m_shopWnd,
+                                 std::move(shop));
 }
 
 void ArenaManager::openWnd(bool direct) {
@@ -180,7 +180,8 @@ void ArenaManager::buyChallengeTimes(int32_t type) {
         }
     };
     Global::use<PopWindowManager>().open(
-        BUY_WND, Args{m_data.p_buy_times, type, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::ARENE), buy});
+        WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
+        Args{m_data.p_buy_times, type, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::ARENE), buy});
 }
 
 void ArenaManager::onChallenge(int64_t rivalId) {
@@ -225,10 +226,6 @@ void ArenaManager::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
 
 // Handlers.
 
-void ArenaManager::recv_arena_error_s2c(const qz_net::arena_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ArenaManager::recv_arena_init_s2c(const qz_net::arena_init_s2c& msg) {
     m_data.initSelfrankData(msg);
 }
@@ -269,7 +266,7 @@ void ArenaManager::recv_arena_records_list_s2c(const qz_net::arena_records_list_
     for (const auto& r : msg.records) {
         records.emplace_back(r);
     }
-    Global::use<PopWindowManager>().open(RECORD_WND, Args{std::move(records)});
+    Global::use<PopWindowManager>().open(WndNameDefine::ARENA_RECORD_WND_NAME, Args{std::move(records)});
     m_data.p_video_check_tag = 0;
     updateTipVisible();
 }
@@ -289,7 +286,7 @@ void ArenaManager::recv_arena_battle_result_s2c(const qz_net::arena_battle_resul
 
 void ArenaManager::recv_arena_buy_times_success_s2c(const qz_net::arena_buy_times_success_s2c&) {
     systemTip(BUY_SUCCESS_TIP);
-    Global::use<PopWindowManager>().hide(BUY_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
 }
 
 void ArenaManager::recv_arena_video_check_tag_update_s2c(const qz_net::arena_video_check_tag_update_s2c& msg) {
@@ -308,7 +305,7 @@ void ArenaManager::recv_arena_mall_info_s2c(const qz_net::arena_mall_info_s2c& m
         m_shopWnd->RefreshGoods();
         return;
     }
-    Global::use<PopWindowManager>().open(SHOP_WND, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::ARENA_SHOP_WND_NAME, {});
 }
 
 void ArenaManager::recv_arena_mall_refresh_times_update_s2c(const qz_net::arena_mall_refresh_times_update_s2c& msg) {
@@ -330,12 +327,12 @@ void ArenaManager::recv_arena_mall_add_bought_s2c(const qz_net::arena_mall_add_b
     if (m_shopWnd) {
         m_shopWnd->onBoughtGoods(msg.bought_goodsid);
     }
-    Global::use<PopWindowManager>().hide(ARENA_BUY_GOODS_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     systemTip(HONOUR_BUY_TIP);
 }
 
 void ArenaManager::recv_arena_return_top_records_s2c(const qz_net::arena_return_top_records_s2c& msg) {
-    Global::use<PopWindowManager>().open(TOP_RECORD_WND, Args{msg});
+    Global::use<PopWindowManager>().open(WndNameDefine::ARENA_TOP_RECORD_WND_NAME, Args{msg});
 }
 
 void ArenaManager::recv_arena_top_check_tag_s2c(const qz_net::arena_top_check_tag_s2c& msg) {

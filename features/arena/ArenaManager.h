@@ -4,6 +4,7 @@
 // main window opened on the rivals' arrival and kept up to date while it shows. A challenge is a
 // live battle started by the shared battle start; its result comes back here for the battle flow.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/arena/ArenaData.h"
@@ -46,7 +47,7 @@ private:
 
 class ArenaManager : public BaseManager<ArenaManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "ArenaWnd";
+    static constexpr std::string_view WND = WndNameDefine::ARENA_WND_NAME;
     static constexpr int32_t BUILDING_TYPE = 105;
 
     ArenaManager();
@@ -90,7 +91,6 @@ public:
     std::string getTopRankName() const { return m_data.getTopRankName(); }
     void onChangeEquipSkill(const qz_net::slot_skill& slotskill);
 
-    void recv_arena_error_s2c(const qz_net::arena_error_s2c& msg);
     void recv_arena_init_s2c(const qz_net::arena_init_s2c& msg);
     void recv_arena_cur_rank_update_s2c(const qz_net::arena_cur_rank_update_s2c& msg);
     void recv_arena_break_best_rank_s2c(const qz_net::arena_break_best_rank_s2c& msg);

@@ -17,6 +17,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowSlide.h"
 
@@ -114,12 +115,7 @@ void ArenaTopRecordWnd::build() {
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
     m_grid = addRecordGrid(root, FIGHT_RECORD_ROWS, m_subs, *this, &addCellOnce<ArenaTopRecordCell>);
-    engine::Ref<ArenaTopRecordWnd> self(this);
-    onRelease(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](ArenaTopRecordWnd& s) { s.onClickClose(); });
 }
 
 void ArenaTopRecordWnd::initWnd() {

@@ -2,11 +2,12 @@
 // The two lists of recorded arena fights: the player's own (one row per record, in the server's
 // order) and the fights at the top of the ladder (one row per fight, sliding in from the right).
 // A row's watch button asks for the recording; its arrival replays the fight.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/arena/ArenaData.h"
-#include "protocol/arena.h"
 #include "features/chat/FightRecordCell.h"
+#include "protocol/arena.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -34,7 +35,7 @@ protected:
 
 class ArenaRecordWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "ArenaRecordWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ARENA_RECORD_WND_NAME;
 
     std::string_view typeName() const override { return "ArenaRecordWnd"; }
     using NewBaseWnd::setData;
@@ -51,7 +52,7 @@ private:
 
 class ArenaTopRecordWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "ArenaTopRecordWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ARENA_TOP_RECORD_WND_NAME;
     static constexpr float SLIDE_X = 1020;
     static constexpr float SLIDE_SECONDS = 0.2f;
 

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ShopDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -17,6 +18,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/arena.h"
 #include "tables/pack_price_title.h"
 #include "ui/fly/FlyWordManager.h"
@@ -25,6 +27,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -104,7 +107,7 @@ void ArenaHonourCell::onClickBg() {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
-    Global::use<PopWindowManager>().open(ARENA_BUY_GOODS_WND,
+    Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
                                          Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
 }
 
@@ -114,12 +117,7 @@ void ArenaShopBigCell::init() {
     is_init = true;
     GameObject* root = gameObject();
     m_cells.clear();
-    engine::Ref<ArenaShopBigCell> self(this);
-    widget::onTap(widget::childAt(root, "normal/refreshBtn"), [self] {
-        if (self) {
-            self->onClickRefresh();
-        }
-    });
+    widget::onClick(widget::childAt(root, "normal/refreshBtn"), this, [](ArenaShopBigCell& s) { s.onClickRefresh(); });
     setText(widget::labelAt(root, "normal/maxLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SHOP_REFRESH_TOMAX_STR"));
     setText(widget::labelAt(root, "normal/refreshBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_REFRESH_BTN_STR"));
 }
@@ -246,7 +244,7 @@ void ArenaShopBigCell::RefreshTimes() {
     if (s.kind != K::Paid) {
         return;
     }
-    const auto* row = prices.Find(s.priceRow);
+    const auto* row = Proto::timesPriceRow(s.priceRow);
     if (!row || row->arena_mall_count_price.size() < 2) {
         LoggerHelper::ErrorF("arena: times_price_proto row {} has no arena shop price; the refresh shows no cost",
                              s.priceRow);

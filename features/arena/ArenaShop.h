@@ -3,6 +3,7 @@
 // on sale, then the normal goods), each a grid of goods with price and sold mark; the normal
 // section shows its next refresh hour and its free, paid or closed refresh; the weekly and monthly
 // ones count down to their reset.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ShopGoodsCell.h"
@@ -89,7 +90,7 @@ private:
 
 class ArenaShopWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "ArenaShopWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ARENA_SHOP_WND_NAME;
 
     std::string_view typeName() const override { return "ArenaShopWnd"; }
     using NewBaseWnd::setData;

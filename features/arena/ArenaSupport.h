@@ -15,8 +15,6 @@ namespace kt {
 inline constexpr int32_t ARENA_TIP_OFFSET = 80;
 // The rank text of a player off the ladder.
 inline constexpr const char* ARENA_OFF_LADDER = "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR";
-// The shared confirmation step for buying one goods entry.
-inline constexpr std::string_view ARENA_BUY_GOODS_WND = "BuyGoodsWnd";
 
 // The tip of resource `resType` on the icon at `path` below `root`; nothing when the icon is missing.
 inline void arenaTipIcon(engine::GameObject* root, std::string_view path, int32_t resType) {

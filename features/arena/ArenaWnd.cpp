@@ -30,6 +30,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
 
@@ -72,12 +73,7 @@ void ArenaWnd::build() {
         attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     setText(title.title, UIUtils::lanStr("CITY_MAIN_BUILDING_jingjichang"));
     if (title.close) {
-        engine::Ref<ArenaWnd> self(this);
-        onRelease(title.close, [self] {
-            if (self) {
-                self->onClickClose();
-            }
-        });
+        widget::onRelease(title.close, this, [](ArenaWnd& s) { s.onClickClose(); });
     }
     arenaScrollingTipIcon(root, "reward/stoneIcon", ResourceTypeDefine::FUSHI);
     arenaScrollingTipIcon(root, "reward/honourIcon", ResourceTypeDefine::HONOR);
@@ -113,7 +109,7 @@ void ArenaWnd::build() {
     }
 
     widget::onTap(widget::childAt(root, "buttons/ruleBtn"),
-                  [] { Global::use<PopWindowManager>().open("ArenaExplainWnd", {}); });
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::ARENA_EXPLAIN_WND_NAME, {}); });
     widget::onTap(widget::childAt(root, "buttons/shopBtn"),
                   [] { Global::use<ArenaManager>().send_arena_mall_query_c2s(); });
     widget::onTap(widget::childAt(root, "buttons/recordBtn"),
@@ -129,12 +125,7 @@ void ArenaWnd::build() {
     widget::onTap(widget::childAt(root, "bottom/buyBtn"), [] {
         Global::use<ArenaManager>().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
     });
-    engine::Ref<ArenaWnd> self(this);
-    widget::onTap(widget::childAt(root, "bottom/changeBtn"), [self] {
-        if (self) {
-            self->onClickChangeRivals();
-        }
-    });
+    widget::onClick(widget::childAt(root, "bottom/changeBtn"), this, [](ArenaWnd& s) { s.onClickChangeRivals(); });
 
     if (Global::get<MainCharManager>()) {
         m_fightForceWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_FIGHTFORCE,

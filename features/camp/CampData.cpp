@@ -1,6 +1,7 @@
 #include "features/camp/CampData.h"
 
 #include "core/log/LoggerHelper.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
@@ -35,12 +36,7 @@ int32_t CampData::getLeftCdJoinTime(int32_t now) const {
 }
 
 int32_t campConstValue(std::string_view key) {
-    const auto* row = Proto::force_common_proto::Instance().Find(key);
-    if (!row || row->values.size() == 0) {
-        LoggerHelper::ErrorF("force_common_proto has no value in row {}; the camp setting is 0", key);
-        return 0;
-    }
-    return row->values[0];
+    return Proto::ForceCommon::first(key, "the camp setting is 0");
 }
 
 namespace {

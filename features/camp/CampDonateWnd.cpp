@@ -93,12 +93,7 @@ void CampDonateCell::SetData(const GridData& data) {
         m_isinit = true;
         widget::setText(widget::labelAt(go, "donateBtn/btnLb"), UIUtils::lanStr("CAMP_DONATE_BTN_STR"));
         if (engine::GameObject* btn = widget::childAt(go, "donateBtn")) {
-            engine::Ref<CampDonateCell> self(this);
-            engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-                if (self) {
-                    self->onClickDonate();
-                }
-            };
+            widget::onClick(btn, this, [](CampDonateCell& s) { s.onClickDonate(); });
         }
     }
     const auto* row = Proto::findRow<Proto::force_donate_proto>(int64_t{m_id}, "the donation is not shown");

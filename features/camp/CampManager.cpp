@@ -1,5 +1,6 @@
 #include "features/camp/CampManager.h"
 
+#include "defs/WndNameDefine.h"
 #include "features/camp/CampDonateWnd.h"
 #include "features/camp/CampPositionWnds.h"
 #include "features/camp/CampSupplyWnds.h"
@@ -12,6 +13,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -39,7 +41,7 @@ void hide(std::string_view name) {
 CampPacket::CampPacket(CampManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = CampManager;
-    m_subs += d->on(m_mgr, &M::recv_force_error_s2c);
+    onErrorTips<qz_net::force_error_s2c, qz_net::mainland_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_force_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_update_s2c);
@@ -54,7 +56,6 @@ CampPacket::CampPacket(CampManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_league_war_one_key_add_energy_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_donate_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_mainland_position_list_s2c);
-    m_subs += d->on(m_mgr, &M::recv_mainland_error_s2c);
 }
 
 namespace {
@@ -197,10 +198,6 @@ CampManager::CampManager() : m_packet(this) {
 
 CampManager::~CampManager() = default;
 
-void CampManager::recv_force_error_s2c(const qz_net::force_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void CampManager::recv_force_init_s2c(const qz_net::force_init_s2c& msg) {
     m_data.initForceData(msg);
 }
@@ -262,8 +259,8 @@ void CampManager::recv_force_position_appoint_success_s2c(const qz_net::force_po
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("FORCE_APPOINT_SUCCESS_TIP_STR");
     hide(N::APPOINT);
     hide(N::POSITION_LIST);
-    hide("CheckRoleWnd");
-    hide("LeaguePositionActionWnd");
+    hide(WndNameDefine::CHECK_ROLE_WND_NAME);
+    hide(WndNameDefine::LEAGUE_POSITIONACTION_WND);
 }
 
 void CampManager::recv_force_position_left_s2c(const qz_net::force_position_left_s2c& msg) {
@@ -285,10 +282,6 @@ void CampManager::recv_league_war_one_key_add_energy_success_s2c(
 
 void CampManager::recv_force_donate_success_s2c(const qz_net::force_donate_success_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("FORCE_DONATE_SUCCESS_STR");
-}
-
-void CampManager::recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 int32_t CampManager::getLeftCdJoinTime() const {

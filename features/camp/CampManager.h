@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/CampDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/camp/CampData.h"
@@ -48,13 +49,13 @@ private:
 };
 
 struct CampWndNames {
-    static constexpr std::string_view JOIN = "CampJoinWnd";
-    static constexpr std::string_view INFO = "CampInfoWnd";
-    static constexpr std::string_view POSITION_LIST = "CampPositionListWnd";
-    static constexpr std::string_view APPOINT = "CampAppointWnd";
-    static constexpr std::string_view SUPPLEMENT = "CampSupplementWnd";
-    static constexpr std::string_view SUPPLE_UNENOUGH = "CampSuppleunEnougthWnd";
-    static constexpr std::string_view DONATE = "CampDonateWnd";
+    static constexpr std::string_view JOIN = WndNameDefine::CAMP_JOIN_WND;
+    static constexpr std::string_view INFO = WndNameDefine::CAMP_INFO_WND;
+    static constexpr std::string_view POSITION_LIST = WndNameDefine::CAMP_POSITION_LIST_WND;
+    static constexpr std::string_view APPOINT = WndNameDefine::CAMP_APPOINT_WND;
+    static constexpr std::string_view SUPPLEMENT = WndNameDefine::CAMP_SUPPLEMENT_WND;
+    static constexpr std::string_view SUPPLE_UNENOUGH = WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND;
+    static constexpr std::string_view DONATE = WndNameDefine::CAMP_DONATE_WND;
 };
 
 class CampManager : public BaseManager<CampManager> {
@@ -64,7 +65,6 @@ public:
     CampManager();
     ~CampManager() override;
 
-    void recv_force_error_s2c(const qz_net::force_error_s2c& msg);
     void recv_force_init_s2c(const qz_net::force_init_s2c& msg);
     void recv_force_reinit_s2c(const qz_net::force_reinit_s2c& msg);
     void recv_force_update_s2c(const qz_net::force_update_s2c& msg);
@@ -83,7 +83,6 @@ public:
     void recv_mainland_position_list_s2c(const qz_net::mainland_position_list_s2c& msg) {
         onReceMainlandPositionList(msg);
     }
-    void recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg);
 
     void send_force_query_info_c2s(int32_t force) { m_packet.send_force_query_info_c2s(force); }
     void send_force_join_c2s(int32_t force) { m_packet.send_force_join_c2s(force); }

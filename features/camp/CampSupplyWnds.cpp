@@ -7,6 +7,7 @@
 #include "defs/CampDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -302,7 +303,7 @@ void CampSuppleunEnougthCell::onClickUse() {
 
 void CampSuppleunEnougthCell::onClickBatch() {
     if (m_data && !m_data->p_firstall && m_data->p_itemdata) {
-        Global::use<PopWindowManager>().open("BatchuseWnd", {m_data->p_itemdata});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BATCH_USE_WND, {m_data->p_itemdata});
     }
 }
 

@@ -349,7 +349,7 @@ void CampInfoWnd::init() {
     onClick(widget::childAt(node, "actionnode/actionBtn"), this, [](CampInfoWnd& w) { w.onClickAction(); });
     onClick(widget::childAt(node, "leftrowsp"), this, [](CampInfoWnd& w) { w.page(false); });
     onClick(widget::childAt(node, "rightrowsp"), this, [](CampInfoWnd& w) { w.page(true); });
-    m_maptexture = widget::at<engine::ui::UITexture>(node, "maptexture");
+    m_maptexture = UIUtils::componentAt<engine::ui::UITexture>(node, "maptexture");
 }
 
 void CampInfoWnd::setData(const std::shared_ptr<const qz_net::force_info_s2c>& msg) {

@@ -24,6 +24,7 @@
 #include "features/mainui/MainUITouches.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/WorldMapServices.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordHooks.h"
@@ -38,12 +39,16 @@ void installCampaignServices() {
     leave.showLastField = [] { Global::use<FiledManager>().showLastField(); };
     leave.showField = [](int32_t fieldId, int32_t level) { Global::use<FiledManager>().showField(fieldId, level); };
     leave.outpostStars = [](int32_t outpostId) {
-        const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{outpostId});
-        const auto* process = level ? Proto::outpost_process_proto::Instance().Find(int64_t{level->type}) : nullptr;
+        const auto* level =
+            Proto::findRowF<Proto::wild_outpost_proto>(outpostId, "outpost {}: its result shows no stars", outpostId);
+        const auto* process = level ? Proto::findRowF<Proto::outpost_process_proto>(
+                                          level->type, "outpost {}: its result shows no stars", outpostId)
+                                    : nullptr;
         return process ? process->star : 0;
     };
     leave.outpostInstanceId = [](int32_t outpostId) {
-        const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{outpostId});
+        const auto* level =
+            Proto::findRowF<Proto::wild_outpost_proto>(outpostId, "outpost {}: its replay has no instance", outpostId);
         return level ? level->instanceId : 0;
     };
     leave.replayOutpostId = [](int32_t) { return Global::use<OutPostManager>().getCurReplayOutPostId(); };

@@ -1,6 +1,6 @@
 #include "features/campaign/FieldData.h"
-#include "features/campaign/common/RowId.h"
 
+#include "tables/RowIds.h"
 #include "tables/map_scene.h"
 
 #include <charconv>
@@ -50,9 +50,13 @@ void FieldData::addMonsterData(const Proto::map_monsterprotoItem& row, bool canS
 }
 
 void FieldData::addBoxData(const Proto::map_box_protoItem& row) {
+    const auto id = Proto::decimalRowId<Proto::map_box_proto>(row.id);
+    if (!id) {
+        return;
+    }
     auto vo = std::make_shared<FieldBoxVo>();
     place(*vo, row);
-    vo->m_id = rowIdOf<Proto::map_box_proto>(row.id);
+    vo->m_id = *id;
     vo->p_isInAOI = true;
     vo->p_isCanSee = true;
     vo->m_type = FieldDefine::FieldObjectType::BOX;
@@ -60,9 +64,13 @@ void FieldData::addBoxData(const Proto::map_box_protoItem& row) {
 }
 
 void FieldData::addTreasureData(const Proto::map_cloud_protoItem& row, int32_t typeId) {
+    const auto levelId = Proto::decimalRowId<Proto::map_cloud_proto>(row.id);
+    if (!levelId) {
+        return;
+    }
     auto vo = std::make_shared<FieldTreasureVo>();
     place(*vo, row);
-    vo->p_levelId = rowIdOf<Proto::map_cloud_proto>(row.id);
+    vo->p_levelId = *levelId;
     vo->p_protoId = typeId;
     vo->p_isCanSee = true;
     vo->m_type = FieldDefine::FieldObjectType::TREASURE;

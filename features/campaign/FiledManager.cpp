@@ -1,6 +1,5 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/CampaignLookups.h"
-#include "features/campaign/common/RowId.h"
 
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
@@ -26,6 +25,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/RowIds.h"
 #include "tables/field_outpost.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
@@ -122,7 +122,7 @@ void FiledManager::showField(int32_t fieldId, int32_t levelId) {
                     Global::get<UICenterManager>()->closeMainWnd();
                 }
                 if (Global::get<PopWindowManager>()) {
-                    Global::get<PopWindowManager>()->open("RobMineUIWnd", {});
+                    Global::get<PopWindowManager>()->open(WndNameDefine::ROBMINE_UI_WND_NAME, {});
                 }
                 return;
             }
@@ -174,7 +174,11 @@ void FiledManager::buildFieldData(int32_t fieldId) {
         if (row.sceneId != fieldId) {
             return;
         }
-        const int32_t level = rowIdOf<Proto::wild_outpost_proto>(row.id);
+        const auto levelId = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id);
+        if (!levelId) {
+            return;
+        }
+        const int32_t level = *levelId;
         if (m_fieldType == FieldType::MAIN_FIELD && row.is_effect == 1 && !outposts.getLevelIsOpen(level) &&
             (m_recommendLevelId == 0 || level < m_recommendLevelId)) {
             m_recommendLevelId = level;

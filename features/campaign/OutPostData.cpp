@@ -1,14 +1,16 @@
 #include "features/campaign/OutPostData.h"
-#include "features/campaign/common/RowId.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "defs/FieldDefine.h"
 #include "defs/OutPostDefine.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/player/MainLordManager.h"
 #include "protocol/campaign_outpost.h"
+#include "tables/ConstantTables.h"
+#include "tables/RowIds.h"
 #include "tables/equip_attr.h"
 #include "tables/field_outpost.h"
 #include "tables/item.h"
@@ -200,7 +202,9 @@ std::vector<int32_t> OutPostData::getAllBoxIdInScene(int32_t sceneId) const {
     std::vector<int32_t> out;
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
         if (row.sceneid == sceneId) {
-            out.push_back(rowIdOf<Proto::wild_box_proto>(row.id));
+            if (const auto id = Proto::decimalRowId<Proto::wild_box_proto>(row.id)) {
+                out.push_back(*id);
+            }
         }
     });
     return out;
@@ -217,13 +221,13 @@ int32_t OutPostData::getLeftCountByLevelId(int32_t levelId) const {
         left = left + r->m_buytimes - r->m_challengetimes;
     }
     if (row->player_type == static_cast<int32_t>(PlayerType::FIELD_NIGHTMARE_SINGLE)) {
-        const auto* cap = Proto::common_data_proto::Instance().Find(int64_t{COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE});
+        // Without the daily cap no nightmare win can be counted against it: none is left.
+        const auto cap = Proto::CommonData::find(CommonValueDefine::COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE,
+                                                 "no nightmare challenge is left");
         if (!cap) {
-            // Without the daily cap no nightmare win can be counted against it: none is left.
-            LoggerHelper::ErrorF("campaign: no common_data_proto row {}", COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE);
             return 0;
         }
-        left = std::min<int64_t>(left, int64_t{cap->value} - p_today_nightmare_times);
+        left = std::min<int64_t>(left, int64_t{*cap} - p_today_nightmare_times);
     }
     return static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
 }
@@ -238,9 +242,9 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetTaskId(int32_t taskrewardI
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
         if (row.is_effect == 1 && row.taskgoodsId == taskrewardId &&
             row.player_type == static_cast<int32_t>(PlayerType::FIELD_SINGLE)) {
-            const int32_t id = rowIdOf<Proto::wild_outpost_proto>(row.id);
-            if (!hasLevel(out, id)) {
-                out.push_back(id);
+            const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id);
+            if (id && !hasLevel(out, *id)) {
+                out.push_back(*id);
             }
         }
     });
@@ -269,7 +273,9 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetProtoId(int32_t protoId) c
         int32_t fragment = 0;
         Proto::equip_compose_proto::Instance().ListItem([&](const Proto::equip_compose_protoItem& row) {
             if (row.targetId == protoId) {
-                fragment = rowIdOf<Proto::equip_compose_proto>(row.id);
+                if (const auto id = Proto::decimalRowId<Proto::equip_compose_proto>(row.id)) {
+                    fragment = *id;
+                }
             }
         });
         if (fragment != 0) {
@@ -370,8 +376,11 @@ bool OutPostData::getSceneIsUnlock(int32_t sceneId) const {
 bool OutPostData::getSceneIsAllPath(int32_t sceneId) const {
     bool all = true;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
-        if (row.sceneId == sceneId && row.is_effect == 1 &&
-            !getLevelIsOpen(rowIdOf<Proto::wild_outpost_proto>(row.id))) {
+        if (row.sceneId != sceneId || row.is_effect != 1) {
+            return;
+        }
+        const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id);
+        if (id && !getLevelIsOpen(*id)) {
             all = false;
         }
     });

@@ -17,9 +17,6 @@ struct orecord;
 
 namespace kt {
 
-// The row of common_data_proto that holds the daily cap of nightmare wins.
-inline constexpr int32_t COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE = 6;
-
 // The single-player chains: the normal, difficult, nightmare and real-mode campaigns.
 constexpr bool isSingleChain(int32_t playerType) {
     return playerType == 1 || playerType == 5 || playerType == 9 || playerType == 10;

@@ -1,5 +1,4 @@
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/lineup/EmBattleManager.h"
@@ -21,6 +20,7 @@
 #include "net/SendRequest.h"
 #include "protocol/battle_duel.h"
 #include "protocol/campaign_outpost.h"
+#include "tables/RowIds.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
@@ -341,7 +341,9 @@ int32_t OutPostManager::getSceneIdByLevel(int32_t level) {
     int32_t found = 0;
     Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& row) {
         if (row.minlevel <= level && level <= row.maxlevel) {
-            found = rowIdOf<Proto::out_scene_proto>(row.id);
+            if (const auto id = Proto::decimalRowId<Proto::out_scene_proto>(row.id)) {
+                found = *id;
+            }
         }
     });
     return found;

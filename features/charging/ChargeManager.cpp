@@ -5,6 +5,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/charging/ChargeStore.h"
 #include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/FirstChargeWnd.h"
@@ -13,6 +14,7 @@
 #include "features/charging/StoreFlows.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
@@ -27,6 +29,7 @@
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/first_charge.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -42,10 +45,6 @@ namespace {
 
 using LT = Module::LoadingDefine::LoadingType;
 using CT = PlatformChannelType;
-constexpr int32_t REWARD_WND_KIND = 8;
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
-constexpr std::string_view SUCCESS_WND = "ChargeSuccessWnd";
-constexpr std::string_view SHORTFALL_WND = "GemStoneUnEnougthWnd";
 constexpr const char* FIRST_CHARGE_TIP = "FirstChargeTip";
 
 CT channel() {
@@ -68,7 +67,7 @@ void hudButton() {
 }
 
 template <class M> void rewards(const M& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 } // namespace
@@ -91,14 +90,13 @@ ChargePacket::ChargePacket(ChargeManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_card_error_s2c);
+    onErrorTips<qz_net::card_error_s2c, qz_net::fresh_restrict_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_card_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_mcard_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_gcard_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_pcard_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_double_left_day_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_fresh_restrict_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_restrict_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_restrict_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_restrict_update_s2c);
@@ -133,7 +131,7 @@ void registerChargeWindows() {
             StoreFlowHooks::call("MyCard activity", &StoreFlowServices::myCardCheckActivity);
         }
         wnd.setData(m.m_chooseChargeId, m.m_chooseTabIndex, m.m_additionparams, objs.size() > 1 ? objs[1] : nullptr);
-        Global::use<PopWindowManager>().hide(SHORTFALL_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME, {});
     };
     charge.closed = [](const Args&) {
         Global::use<ChargeManager>().checkGooglePlayOrder();
@@ -179,15 +177,17 @@ void ChargeManager::force_heartbeat() {
 
 std::string ChargeManager::getDefaultPrice(const Proto::recharge_protoItem& row) const {
     const StoreSwitches s = StoreSwitches::fromConfig();
-    const int32_t id = Proto::decimalRowId(Proto::recharge_proto::kName, row.id).value_or(0);
     if (defaultRmb) {
         return fmt::format("¥{}.00", row.price);
     }
-    if (s.myCard) {
-        return StoreFlowHooks::call("MyCard prices", &StoreFlowServices::myCardPrice, id);
-    }
-    if (s.oneStore) {
-        return StoreFlowHooks::call("ONE store prices", &StoreFlowServices::oneStorePrice, id);
+    if (s.myCard || s.oneStore) {
+        // A store price is asked by the row's number; a row without one has no store price.
+        const auto id = Proto::decimalRowId<Proto::recharge_proto>(row.id);
+        if (!id) {
+            return std::string();
+        }
+        return s.myCard ? StoreFlowHooks::call("MyCard prices", &StoreFlowServices::myCardPrice, *id)
+                        : StoreFlowHooks::call("ONE store prices", &StoreFlowServices::oneStorePrice, *id);
     }
     // The shortest decimal text that reads back as the same float: 4.99 stays "4.99", 5 is "5".
     return fmt::format("${}", row.us_price);
@@ -365,7 +365,7 @@ bool ChargeManager::getIsCardByChargeId(int32_t chargeId) {
 bool ChargeManager::getIsHaveUnCharged() const {
     const auto& table = Proto::fresh_restrict_proto::Instance();
     for (const auto& row : table.table()) {
-        const auto id = Proto::decimalRowId(table.kName, row.id);
+        const auto id = Proto::decimalRowId<Proto::fresh_restrict_proto>(row.id);
         if (id && !m_data.getNewLimitIsCharged(*id)) {
             return true;
         }
@@ -423,7 +423,7 @@ void ChargeManager::recv_charge_recharge_wnd_update_s2c(const qz_net::charge_rec
 
 void ChargeManager::recv_charge_success_s2c(const qz_net::charge_success_s2c& msg) {
     if (msg.change_gold >= 1) {
-        Global::use<PopWindowManager>().open(SUCCESS_WND, Args{msg});
+        Global::use<PopWindowManager>().open(WndNameDefine::CHARGE_SUCCESS_WND, Args{msg});
         if (Global::get<WorldManager>()) {
             Global::use<WorldManager>().send_fetch_http_msg_c2s();
         }
@@ -460,10 +460,6 @@ void ChargeManager::recv_charge_double_vip_exp_act_update_s2c(const qz_net::char
     activityTip(TIP_VIPEXP_DOUBLE);
 }
 
-void ChargeManager::recv_card_error_s2c(const qz_net::card_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ChargeManager::recv_card_init_s2c(const qz_net::card_init_s2c& msg) {
     m_data.setCards(msg.mcard_state, msg.mcard_left_days, msg.gcard_state, msg.pcard_state, msg.card_double_left_day);
 }
@@ -490,10 +486,6 @@ void ChargeManager::recv_card_pcard_rewards_s2c(const qz_net::card_pcard_rewards
 void ChargeManager::recv_card_double_left_day_update_s2c(const qz_net::card_double_left_day_update_s2c& msg) {
     m_data.updateCardDoubleLeftday(msg.card_double_left_day);
     ChargeHooks::call("activity cards", &ChargeServices::activityOnCardUpdate);
-}
-
-void ChargeManager::recv_fresh_restrict_error_s2c(const qz_net::fresh_restrict_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChargeManager::recv_fresh_restrict_init_s2c(const qz_net::fresh_restrict_init_s2c& msg) {

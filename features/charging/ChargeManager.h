@@ -4,6 +4,7 @@
 // channel and store switches, the charge log to the store side, and the charge window.
 #include "core/BaseManager.h"
 #include "core/Services.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/charging/ChargeData.h"
@@ -83,7 +84,7 @@ private:
 
 class ChargeManager : public BaseManager<ChargeManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "ChargeWnd";
+    static constexpr std::string_view WND = WndNameDefine::CHARGE_WND_NAME;
     // The activity hub's tip kinds these messages refresh.
     static constexpr int32_t TIP_CARD = 3;
     static constexpr int32_t TIP_RESTRICT = 6;
@@ -158,14 +159,12 @@ public:
     void recv_charge_double_vip_exp_act_init_s2c(const qz_net::charge_double_vip_exp_act_init_s2c& msg);
     void recv_charge_double_vip_exp_act_reinit_s2c(const qz_net::charge_double_vip_exp_act_reinit_s2c& msg);
     void recv_charge_double_vip_exp_act_update_s2c(const qz_net::charge_double_vip_exp_act_update_s2c& msg);
-    void recv_card_error_s2c(const qz_net::card_error_s2c& msg);
     void recv_card_init_s2c(const qz_net::card_init_s2c& msg);
     void recv_card_mcard_rewards_s2c(const qz_net::card_mcard_rewards_s2c& msg);
     void recv_card_gcard_rewards_s2c(const qz_net::card_gcard_rewards_s2c& msg);
     void recv_card_update_s2c(const qz_net::card_update_s2c& msg);
     void recv_card_pcard_rewards_s2c(const qz_net::card_pcard_rewards_s2c& msg);
     void recv_card_double_left_day_update_s2c(const qz_net::card_double_left_day_update_s2c& msg);
-    void recv_fresh_restrict_error_s2c(const qz_net::fresh_restrict_error_s2c& msg);
     void recv_fresh_restrict_init_s2c(const qz_net::fresh_restrict_init_s2c& msg);
     void recv_fresh_restrict_reinit_s2c(const qz_net::fresh_restrict_reinit_s2c& msg);
     void recv_fresh_restrict_update_s2c(const qz_net::fresh_restrict_update_s2c& msg);

@@ -15,6 +15,7 @@
 #include "ui/utils/ButtonEffect.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -71,12 +72,7 @@ void FirstChargeWnd::bind() {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
         Global::use<PopWindowManager>().hide(NAME, {});
     });
-    engine::Ref<FirstChargeWnd> self(this);
-    widget::onTap(widget::childAt(root, "chargeBtn"), [self] {
-        if (self) {
-            self->onClickCharge();
-        }
-    });
+    widget::onClick(widget::childAt(root, "chargeBtn"), this, [](FirstChargeWnd& s) { s.onClickCharge(); });
 }
 
 void FirstChargeWnd::setItemCellGo(engine::GameObject* itemCell) {

@@ -2,6 +2,7 @@
 // "FirstChargeWnd": the first-charge offer, its rewards and one button that sends the player to the
 // charge window or, once charged, takes the reward. The button follows the first-charge state
 // while the window is open; the state "taken" closes it.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -13,7 +14,7 @@ class QVSpriteAnimation;
 
 class FirstChargeWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "FirstChargeWnd";
+    static constexpr std::string_view NAME = WndNameDefine::FIRST_CHARGE_WND_NAME;
     std::string_view typeName() const override { return "FirstChargeWnd"; }
 
     void setItemCellGo(engine::GameObject* itemCell);

@@ -1,6 +1,7 @@
 #include "features/charging/NewChargeWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -16,6 +17,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -73,7 +75,7 @@ std::vector<ChargeCellKey> chargeListKeys(const std::vector<int32_t>& serverIds,
     if (switches.myCard && !isChest) {
         const auto& table = Proto::mycard_recharge_proto::Instance();
         for (const auto& row : table.table()) {
-            if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+            if (const auto id = Proto::decimalRowId<Proto::mycard_recharge_proto>(row.id)) {
                 keys.push_back({MYCARD, *id});
             }
         }
@@ -127,14 +129,9 @@ void NewChargeWnd::bind() {
         }
     }
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    engine::Ref<NewChargeWnd> self(this);
-    widget::onRelease(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](NewChargeWnd& s) { s.onClickClose(); });
     widget::onTap(widget::childAt(root, "vipeffectBtn"),
-                  [] { Global::use<PopWindowManager>().open("VipEffectWnd", {}); });
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::VIP_EFFECT_WND_NAME, {}); });
 }
 
 void NewChargeWnd::buildTabs() {

@@ -3,6 +3,7 @@
 // group purchases, the VIP panel and the gem shop; which packs the lists hold follows the build's
 // store switches. A preselected charge id opens its list and jumps to it. The window holds no
 // charging state of its own: every purchase starts in a cell.
+#include "defs/WndNameDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -29,7 +30,7 @@ int32_t preselectIndex(const std::vector<ChargeCellKey>& keys, int32_t chargeId)
 
 class NewChargeWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ChargeWnd";
+    static constexpr std::string_view NAME = WndNameDefine::CHARGE_WND_NAME;
     static constexpr int32_t CHARGE_TAB_INDEX = 0;
     static constexpr int32_t CHEST_TAB_INDEX = 1;
     static constexpr int32_t VIP_TAB_INDEX = 2;

@@ -245,7 +245,7 @@ void NewLimitChargeCell::initPosAndColor() {
     }
     GameObject* root = gameObject();
     offer_page::takeFrom(root, "content", look->direction == 1 ? "left" : "right");
-    auto* role = widget::at<engine::ui::UITexture>(root, "roletexture");
+    auto* role = UIUtils::componentAt<engine::ui::UITexture>(root, "roletexture");
     offer_page::placeRole(role, look->isturn, *look->texturepos, *look->rect);
     offer_page::tint(root, "content/titleSp", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/titleSp2", offer_page::colorOf(*look->color));
@@ -259,7 +259,7 @@ void NewLimitChargeCell::initPosAndColor() {
     // A load that lands after the cell moved on to another offer's picture shows nothing.
     m_rolePicture.request(role, roletexturepath, false, [self, path = roletexturepath]() -> engine::ui::UITexture* {
         return self && !self->m_is_destroy && self->roletexturepath == path
-                   ? widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")
+                   ? UIUtils::componentAt<engine::ui::UITexture>(self->gameObject(), "roletexture")
                    : nullptr;
     });
 }

@@ -2,6 +2,7 @@
 // "NewLimitChargeWnd": the newcomer offers, one page each in a vertically paged list: the first
 // charge while its reward waits, then the newcomer packs not bought yet in their order. Each page
 // shows a role picture, a coloured title, the gifts, a VIP experience line and a buy button.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/charging/OfferPageLook.h"
@@ -61,7 +62,7 @@ private:
 
 class NewLimitChargeWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "NewLimitChargeWnd";
+    static constexpr std::string_view NAME = WndNameDefine::NEW_LIMIT_CHARGE_WND_NAME;
     // Past this drag the player has seen that the pages scroll.
     static constexpr float HINT_DRAG = 200.0f;
 

@@ -36,7 +36,7 @@ engine::Color colorOf(const Proto::TableList<int32_t>& rgb) {
 }
 
 void tint(engine::GameObject* root, std::string_view path, engine::Color c) {
-    if (auto* w = widget::at<engine::ui::UIWidget>(root, path)) {
+    if (auto* w = UIUtils::componentAt<engine::ui::UIWidget>(root, path)) {
         w->setColor(c);
     }
 }

@@ -4,6 +4,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ShopDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -65,7 +66,7 @@ std::vector<int32_t> slgShopGoods(int32_t tag) {
         if (!inTag(row, tag)) {
             continue;
         }
-        if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+        if (const auto id = Proto::decimalRowId<Proto::slg_mall_proto>(row.id)) {
             goods.emplace_back(*id, row.order);
         }
     }
@@ -99,7 +100,7 @@ void SlgShopCell::drawGoods() {
 
 void SlgShopCell::onClickBg() {
     if (is_havedata) {
-        Global::use<PopWindowManager>().open("BuyGoodsWnd",
+        Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
                                              Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SLG_SHOP)});
     }
 }

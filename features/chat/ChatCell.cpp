@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatItemServices.h"
+#include "features/chat/ChatLine.h"
 #include "features/chat/ChatUtils.h"
 #include "features/player/MainCharManager.h"
 #include "ui/text/HtmlUtils.h"
@@ -28,8 +29,6 @@ using engine::ui::UISprite;
 
 namespace {
 
-constexpr std::string_view kCellTextColor = "EFC47F";
-constexpr std::string_view kCellWhite = "ffffff";
 // The full-width colon after a sender's name.
 constexpr std::string_view kNameColon = "\xEF\xBC\x9A";
 
@@ -134,7 +133,7 @@ void ChatCell::updateInfo() {
     m_richText->cellHeight(p_wordheightdis);
     m_richText->cellWidth(p_maxwidth - p_diswidth);
     m_richSub = m_richText->onUpdate.connect([this] { onRichTextUpdate(); });
-    m_richText->setRichLine(getRichLine(vo));
+    m_richText->setRichLine(chatMessageLine(vo, false));
 }
 
 void ChatCell::onRichTextUpdate() {
@@ -168,23 +167,6 @@ std::string ChatCell::getRolename() const {
                std::string(kNameColon);
     }
     return PlayerText::literal(vo.rolename) + std::string(kNameColon);
-}
-
-RichLine ChatCell::getRichLine(const ChatVo& vo) {
-    RichLine line;
-    const std::string white(kCellWhite);
-    if (vo.isVoice == 1) {
-        line.addLineItem(LineItem::create(ChatInfoType::ICON, "voice_tag", white));
-        line.addLineItem(LineItem::create(ChatInfoType::TEXT, fmt::format("{}s", vo.voiceTime), white));
-    } else if (vo.issystem) {
-        // Only the server writes system texts; their links are the system's own.
-        HtmlUtils::getRichlineContent(vo.content, line, kCellTextColor);
-    } else {
-        // A player's words are one plain piece: no links, and no markup of their own.
-        line.addLineItem(
-            LineItem::create(ChatInfoType::TEXT, PlayerText::literal(vo.content), std::string(kCellTextColor)));
-    }
-    return line;
 }
 
 engine::Color ChatCell::channelColor(ChatChannelType type) {

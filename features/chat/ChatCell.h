@@ -39,8 +39,6 @@ public:
     int GetContentHeight() override;
     const ChatVoPtr& message() const { return m_data; }
 
-    // The rich line of a message: the voice tag, a system text cut into links, or the plain text.
-    static RichLine getRichLine(const ChatVo& vo);
     static engine::Color channelColor(ChatChannelType type);
     static engine::Color channelOutline(ChatChannelType type);
 

@@ -1,5 +1,6 @@
 #include "features/chat/ChatData.h"
 
+#include "defs/WndNameDefine.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
 #include "protocol/chat.h"
@@ -74,7 +75,7 @@ void ChatData::addData(const ChatVoPtr& vo, bool isinit) {
     }
 
     // A translation tip stays anchored to a cell that the new line may have moved.
-    Global::use<PopWindowManager>().hide("TranslateTip", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::TRANSLATE_TIPS, {});
     onAdded.emit(m_lastVo);
 }
 

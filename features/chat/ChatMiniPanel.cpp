@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatItemServices.h"
+#include "features/chat/ChatLine.h"
 #include "features/chat/ChatUtils.h"
 #include "features/mainui/MainUIServices.h"
 #include "ui/grid/ChatGrid.h"
@@ -79,10 +81,7 @@ RichLine ChatMiniCell::getRichLine(const ChatVo& vo) {
         }
         line.addLineItem(LineItem::create(ChatInfoType::TEXT, part, color));
     }
-    if (vo.isVoice == 1) {
-        line.addLineItem(LineItem::create(ChatInfoType::ICON, "voice_tag", "ffffff"));
-        line.addLineItem(LineItem::create(ChatInfoType::TEXT, fmt::format("{}s", vo.voiceTime), "ffffff"));
-    }
+    addVoiceTag(line, vo);
     std::string text = HtmlUtils::getWidgetEventTextWithoutEvent(vo.content);
     if (!vo.issystem) {
         text = PlayerText::literal(text);
@@ -310,12 +309,12 @@ void ChatMiniPanel::clearChatInfo(ChatChannelType resetChannel) {
 }
 
 void ChatMiniPanel::onClickBg() {
-    Global::use<PopWindowManager>().open("ChatWnd", {m_channel});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHAT_WND, {m_channel});
 }
 
 void ChatMiniPanel::onCellClick(ChatMiniCell* cell) {
     if (cell && cell->message()) {
-        Global::use<PopWindowManager>().open("ChatWnd", {cell->message()->type});
+        Global::use<PopWindowManager>().open(WndNameDefine::CHAT_WND, {cell->message()->type});
     }
 }
 

@@ -44,8 +44,6 @@ constexpr const char* kTabSprite = "jiugongge_touming_di";
 const engine::Color kTabNormal(239.0f / 255.0f, 196.0f / 255.0f, 127.0f / 255.0f);
 const engine::Color kTabChosen(255.0f / 255.0f, 241.0f / 255.0f, 218.0f / 255.0f);
 
-using widget::at;
-
 void tip(const std::string& key) {
     Global::use<FlyWordManager>().showSystemTips(ChatUtils::lan(key));
 }
@@ -87,14 +85,14 @@ ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&Global::use<ChatManager>()), m_cha
         m_inputBgCollider = bg->GetComponent<eui::BoxCollider>();
         setting_ui::onClick(bg, this, [](ChatInput& in) { in.onClickInputBg(); });
     }
-    m_privateLb = at<eui::UILabel>(root, "input/privateLb");
+    m_privateLb = UIUtils::componentAt<eui::UILabel>(root, "input/privateLb");
     m_sendBtn = widget::childAt(root, "input/sendBtn");
     m_sendIcon = widget::childAt(root, "input/sendBtn/sendIcon");
     m_freeTimes = widget::childAt(root, "input/sendBtn/freeTimes");
-    m_freeTimesLb = at<eui::UILabel>(root, "input/sendBtn/freeTimes/freeLb");
+    m_freeTimesLb = UIUtils::componentAt<eui::UILabel>(root, "input/sendBtn/freeTimes/freeLb");
     m_cost = widget::childAt(root, "input/sendBtn/cost");
-    m_costSp = at<eui::UISprite>(root, "input/sendBtn/cost/costSp");
-    m_costLb = at<eui::UILabel>(root, "input/sendBtn/cost/costLb");
+    m_costSp = UIUtils::componentAt<eui::UISprite>(root, "input/sendBtn/cost/costSp");
+    m_costLb = UIUtils::componentAt<eui::UILabel>(root, "input/sendBtn/cost/costLb");
     setting_ui::onClick(m_sendBtn.get(), this, [](ChatInput& in) { in.onSubmit(); });
     setting_ui::onClick(widget::childAt(root, "input/faceBtn"), this, [](ChatInput& in) { in.onBtnFaceClick(); });
     if (GameObject* voice = widget::childAt(root, "input/voiceBtn")) {
@@ -229,11 +227,11 @@ void ChatChoosePrivatePanel::_Awake() {
         m_input->setHideInput(false);
         setting_ui::onClick(field, this, [](ChatChoosePrivatePanel& p) { p.onInputClick(); });
     }
-    m_tipLb = at<eui::UILabel>(root, "inputField/tipLb");
+    m_tipLb = UIUtils::componentAt<eui::UILabel>(root, "inputField/tipLb");
     if (m_tipLb) {
         m_tipLb->setText(ChatUtils::lan("CHAT_LANGUAGE_INPUT_ROLENAME"));
     }
-    if (auto* sure = at<eui::UILabel>(root, "sureBtn/btnLb")) {
+    if (auto* sure = UIUtils::componentAt<eui::UILabel>(root, "sureBtn/btnLb")) {
         sure->setText(ChatUtils::lan("Common_notice_text_0001"));
     }
     setting_ui::onRelease(widget::childAt(root, "closeBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickCancel(); });
@@ -351,7 +349,7 @@ void ChatWnd::initTabs() {
         if (!btnGo) {
             continue;
         }
-        if (auto* lb = at<eui::UILabel>(btnGo, "label")) {
+        if (auto* lb = UIUtils::componentAt<eui::UILabel>(btnGo, "label")) {
             lb->setText(ChatUtils::lan(fmt::format("CHAT_LANGUAGE_CHANEL_NAME_{}", static_cast<int32_t>(type))));
         }
         btnGo->SetActive(isMainlandChannel(type) == m_isinmainland);
@@ -446,7 +444,7 @@ void ChatWnd::changeMyBtn(int32_t index) {
         }
         btn->setNormalSprite(kTabSprite);
         const bool chosen = static_cast<int32_t>(i) == index;
-        if (auto* lb = at<eui::UILabel>(btn->gameObject(), "label")) {
+        if (auto* lb = UIUtils::componentAt<eui::UILabel>(btn->gameObject(), "label")) {
             lb->setColor(chosen ? kTabChosen : kTabNormal);
         }
         show(widget::childAt(btn->gameObject(), "selected"), chosen);
@@ -597,7 +595,7 @@ void ChatWnd::onClickChanelBtn() {
 void ChatWnd::onClickChanelItem(int32_t index) {
     show(m_chanelList.get(), false);
     if (index == 1) {
-        Global::use<PopWindowManager>().open("RoleSelectWnd", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::SELECT_ROLE_WND_NAME, {});
     }
 }
 

@@ -57,8 +57,6 @@ engine::Ref<CheckRoleWnd>& slot() {
     return s;
 }
 
-using widget::at;
-
 using widget::setText;
 using widget::show;
 
@@ -124,7 +122,9 @@ void CheckRoleWnd::_init() {
     };
     m_likeGo = place(widget::childAt(root, "likeAnchor"));
     m_hateGo = place(widget::childAt(root, "hateAnchor"));
-    auto button = [root](std::string_view path) { return engine::Ref<eui::UIButton>(at<eui::UIButton>(root, path)); };
+    auto button = [root](std::string_view path) {
+        return engine::Ref<eui::UIButton>(UIUtils::componentAt<eui::UIButton>(root, path));
+    };
     m_inviteBtn = button("inviteBtn");
     m_chatBtn = button("chatBtn");
     m_blackBtn = button("bottomNormal/blackBtn");
@@ -154,12 +154,12 @@ void CheckRoleWnd::initFixLb() {
     // Each caption is followed by its value, 6 units to its right; the legend picture sits left of
     // its caption.
     auto caption = [root](std::string_view captionPath, std::string_view valuePath, const std::string& text) {
-        auto* cap = at<eui::UILabel>(root, captionPath);
+        auto* cap = UIUtils::componentAt<eui::UILabel>(root, captionPath);
         if (!cap) {
             return;
         }
         cap->setText(ChatUtils::lan("COMMON_MAOHAO_STR", {text}));
-        if (auto* value = at<eui::UILabel>(root, valuePath)) {
+        if (auto* value = UIUtils::componentAt<eui::UILabel>(root, valuePath)) {
             const Vector3 c = cap->transform()->localPosition();
             const Vector3 v = value->transform()->localPosition();
             value->transform()->setLocalPosition(Vector3(c.x + static_cast<float>(cap->width()) + 6.0f, v.y, v.z));
@@ -177,8 +177,8 @@ void CheckRoleWnd::initFixLb() {
     caption("normal/legendCaptionLb", "normal/legendLb",
             ChatItemHooks::call("item names", &ChatItemServices::itemName, RES_LEGEND));
     caption("normal/rankCaptionLb", "normal/rankLb", ChatUtils::lan("Common_Arena_Rank_STR"));
-    auto* legendCap = at<eui::UILabel>(root, "normal/legendCaptionLb");
-    auto* legendSp = at<eui::UISprite>(root, "normal/legendSp");
+    auto* legendCap = UIUtils::componentAt<eui::UILabel>(root, "normal/legendCaptionLb");
+    auto* legendSp = UIUtils::componentAt<eui::UISprite>(root, "normal/legendSp");
     if (legendCap && legendSp) {
         const Vector3 c = legendCap->transform()->localPosition();
         const Vector3 s = legendSp->transform()->localPosition();
@@ -193,7 +193,7 @@ void CheckRoleWnd::setButtonEnabled(const engine::Ref<eui::UIButton>& btn, bool 
     }
     btn->setIsEnabled(enabled);
     if (!enabled) {
-        if (auto* lb = at<eui::UILabel>(btn->gameObject(), "btnLb")) {
+        if (auto* lb = UIUtils::componentAt<eui::UILabel>(btn->gameObject(), "btnLb")) {
             lb->setColor(kGreyText);
             lb->setEffectColor(kGreyOutline);
         }
@@ -223,23 +223,23 @@ void CheckRoleWnd::initWnd() {
     const qz_net::display_role& role = m_data->d_role;
     const auto* title = Proto::findRow<Proto::title_contrast_proto>(std::to_string(role.role_title));
     setText(root, "normal/titleValueLb", title ? title->name : std::string());
-    if (auto* name = at<eui::UILabel>(root, "nameLb")) {
+    if (auto* name = UIUtils::componentAt<eui::UILabel>(root, "nameLb")) {
         name->setText(PlayerText::literal(role.rolename));
         if (title) {
             RoleUtil::setRoleNameByQuality(name, title->quality);
         }
     }
-    if (auto* badge = at<eui::UISprite>(root, "titleSp")) {
+    if (auto* badge = UIUtils::componentAt<eui::UISprite>(root, "titleSp")) {
         badge->setSpriteName("1zjm_huizhang" + std::to_string(role.role_title));
     }
     setText(root, "vipLb", "V" + std::to_string(m_data->vip));
     setText(root, "normal/legendLb", std::to_string(m_data->legend));
-    RoleUtil::setRoleLegend(at<eui::UISprite>(root, "normal/legendSp"), role.legend_label);
-    RoleUtil::setRoleIconSp(at<eui::UISprite>(root, "headBtn/iconSp"), role.icon);
-    RoleUtil::setRoleIconFrameSp(at<eui::UISprite>(root, "headBtn/frameSp"), role.frame);
-    if (auto* fight = at<eui::UILabel>(root, "fightLb")) {
+    RoleUtil::setRoleLegend(UIUtils::componentAt<eui::UISprite>(root, "normal/legendSp"), role.legend_label);
+    RoleUtil::setRoleIconSp(UIUtils::componentAt<eui::UISprite>(root, "headBtn/iconSp"), role.icon);
+    RoleUtil::setRoleIconFrameSp(UIUtils::componentAt<eui::UISprite>(root, "headBtn/frameSp"), role.frame);
+    if (auto* fight = UIUtils::componentAt<eui::UILabel>(root, "fightLb")) {
         fight->setText(std::to_string(m_data->fightforce));
-        UIUtils::adjustFightLbBg(fight, at<eui::UISprite>(root, "fightBgSp"));
+        UIUtils::adjustFightLbBg(fight, UIUtils::componentAt<eui::UISprite>(root, "fightBgSp"));
     }
     setText(root, "levelLb", std::to_string(role.rolelevel));
     setText(root, "normal/rankLb",
@@ -343,13 +343,13 @@ void CheckRoleWnd::initServant() {
         icon->transform()->setLocalScale(Vector3(1, 1, 1));
         const int32_t proto = attr(d, A::ATTR_PROTOID);
         const auto* hero = Proto::findRow<Proto::servant_hero_proto>(std::to_string(proto));
-        if (auto* head = at<eui::UISprite>(icon, "iconSp"); head && hero) {
+        if (auto* head = UIUtils::componentAt<eui::UISprite>(icon, "iconSp"); head && hero) {
             head->setSpriteName(hero->headicon);
         }
-        RoleUtil::setHeroIconBgSp(at<eui::UISprite>(icon, "frameSp"), hero ? hero->star : 0);
+        RoleUtil::setHeroIconBgSp(UIUtils::componentAt<eui::UISprite>(icon, "frameSp"), hero ? hero->star : 0);
         show(widget::childAt(icon, "rideSp"), kind == 3);
         const int32_t advance = attr(d, A::ATTR_UPGRADE_LEVEL);
-        if (auto* lb = at<eui::UILabel>(icon, "advanceLb")) {
+        if (auto* lb = UIUtils::componentAt<eui::UILabel>(icon, "advanceLb")) {
             lb->setText("+" + std::to_string(advance));
             show(lb->gameObject(), advance != 0);
         }
@@ -361,7 +361,7 @@ void CheckRoleWnd::onDeleteSuccess(int64_t) {
     if (!is_init) {
         return;
     }
-    if (Global::use<PopWindowManager>().isOpen("FriendWnd")) {
+    if (Global::use<PopWindowManager>().isOpen(WndNameDefine::FRIEND_WND_NAME)) {
         Global::use<PopWindowManager>().hide(WndNameDefine::CHECK_ROLE_WND_NAME, {});
         return;
     }
@@ -394,7 +394,7 @@ void CheckRoleWnd::onClickClose() {
 
 void CheckRoleWnd::onClickProfile() {
     if (m_data) {
-        Global::use<PopWindowManager>().open("RoleWnd", {int32_t{1}, int32_t{0}, false, m_data});
+        Global::use<PopWindowManager>().open(WndNameDefine::ROLE_WND_NAME, {int32_t{1}, int32_t{0}, false, m_data});
     }
 }
 
@@ -463,7 +463,7 @@ void CheckRoleWnd::onClickInvite() {
 
 void CheckRoleWnd::onClickChangePosition() {
     if (m_data) {
-        Global::use<PopWindowManager>().open("LeaguePositionActionWnd", {m_data});
+        Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_POSITIONACTION_WND, {m_data});
     }
 }
 

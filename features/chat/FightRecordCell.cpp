@@ -10,6 +10,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -33,12 +34,7 @@ void FightRecordCell::initRecordRow() {
     }
     widget::setText(widget::labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     if (engine::GameObject* watch = widget::childAt(root, "watchBtn")) {
-        engine::Ref<FightRecordCell> self(this);
-        engine::ui::UIEventListener::get(watch)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickWatch();
-            }
-        };
+        widget::onClick(watch, this, [](FightRecordCell& s) { s.onClickWatch(); });
     }
 }
 

@@ -5,12 +5,14 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ChatDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/chat/ChatItemServices.h"
+#include "features/chat/ChatLine.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
@@ -33,9 +35,6 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 
 namespace {
-
-constexpr std::string_view kPlainColor = "EFC47F";
-constexpr std::string_view kWhite = "ffffff";
 
 using widget::show;
 template <class C> bool shown(const engine::Ref<C>& c) {
@@ -287,28 +286,7 @@ std::string NewChatCell::getRolename() const {
 }
 
 RichLine NewChatCell::getRichLine(const ChatVo& vo) {
-    RichLine line;
-    const std::string white(kWhite);
-    if (vo.isVoice == 1) {
-        line.addLineItem(LineItem::create(ChatInfoType::ICON, "voice_tag", white));
-        line.addLineItem(LineItem::create(ChatInfoType::TEXT, fmt::format("{}s", vo.voiceTime), white));
-    } else if (vo.issystem) {
-        // Only the server writes system texts; their links are the system's own.
-        struct Special : IRichLine {
-            RichLine& out;
-            explicit Special(RichLine& o) : out(o) {}
-            void addLineItem(ChatInfoType type, const std::string& text, const std::string& color,
-                             const engine::JsonValue* data, bool) override {
-                out.addLineItem(type, text, color, data, true);
-            }
-        } special(line);
-        HtmlUtils::getRichlineContent(vo.content, special, kPlainColor);
-    } else {
-        // A player's words are one plain piece: no links, and no markup of their own.
-        line.addLineItem(
-            LineItem::create(ChatInfoType::TEXT, PlayerText::literal(vo.content), std::string(kPlainColor)));
-    }
-    return line;
+    return chatMessageLine(vo, true);
 }
 
 void NewChatCell::onRichTextUpdate() {
@@ -340,7 +318,7 @@ void NewChatCell::cancelSelect(bool isFromTransTips) {
     }
     m_isSelect = false;
     if (!isFromTransTips) {
-        Global::use<PopWindowManager>().hide("TranslateTip", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TRANSLATE_TIPS, {});
     }
     if (m_bubble) {
         m_bubble->setColor(engine::Color::white());
@@ -356,7 +334,7 @@ void NewChatCell::selectForTranslation() {
     const Vector3 p = m_bubbleGo->transform()->localPosition();
     const Vector3 local(p.x + static_cast<float>(m_bubble->width() / 2), p.y + 10, p.z);
     const Vector3 world = gameObject()->transform()->TransformPoint(local);
-    Global::use<PopWindowManager>().open("TranslateTip",
+    Global::use<PopWindowManager>().open(WndNameDefine::TRANSLATE_TIPS,
                                          {TranslatTipsType::CHAT_CELL, static_cast<KetravoBehaviour*>(this), world});
 }
 

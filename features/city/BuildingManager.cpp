@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/city/BuildingMapView.h"
 #include "features/city/BuildingUtil.h"
@@ -303,9 +304,9 @@ int32_t BuildingManager::getCanBuildingLocationByBuildingType(int32_t type) cons
         if (!area || !contains(area->building_type, type) || !getIsUnLockAtArea(pos.own_area)) {
             return;
         }
-        const int32_t id = Proto::decimalRowId<Proto::build_pos_proto>(pos.id).value_or(0);
-        if (!getIsHaveBuildAtPos(id)) {
-            found = id;
+        const auto id = Proto::decimalRowId<Proto::build_pos_proto>(pos.id);
+        if (id && !getIsHaveBuildAtPos(*id)) {
+            found = *id;
         }
     });
     return found;
@@ -355,8 +356,11 @@ bool BuildingManager::getBuildingShareOneFuncTipByBuildingType(int32_t type) {
 
 void BuildingManager::onChallengeBuildingUnLock(int32_t outpostid) {
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& pos) {
-        if (pos.unlock_outpostid == outpostid) {
-            p_lastbeatlocationId = Proto::decimalRowId<Proto::build_pos_proto>(pos.id).value_or(0);
+        if (pos.unlock_outpostid != outpostid) {
+            return;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::build_pos_proto>(pos.id)) {
+            p_lastbeatlocationId = *id;
             p_lastbuildinglocationId = p_lastbeatlocationId;
         }
     });
@@ -403,7 +407,7 @@ void BuildingManager::onImmiteFinishBuilding(const BaseBuildingVo& record) {
     data->p_costres = std::move(cost);
     // The window may outlive the caller's record: it keeps its own copy.
     data->p_middlefunc = [copy = record](MessageResult) { Global::use<BuildingManager>().sendImmidility(copy); };
-    Global::use<PopWindowManager>().open("CommonResAndTimeCostWnd", {data});
+    Global::use<PopWindowManager>().open(WndNameDefine::COMMON_RESANDTIME_COST, {data});
 }
 
 void BuildingManager::sendImmidility(const BaseBuildingVo& record) {
@@ -443,7 +447,7 @@ void BuildingManager::recv_building_update_data_s2c(const qz_net::building_updat
 
 void BuildingManager::recv_building_add_data_s2c(const qz_net::building_add_data_s2c& msg) {
     m_data.addBuildingData(msg.data);
-    Global::use<PopWindowManager>().hide("BuildingCreateChooseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::BUILDING_CREATECHOOSE_WND_NAME, {});
 }
 
 void BuildingManager::recv_building_delete_data_s2c(const qz_net::building_delete_data_s2c& msg) {

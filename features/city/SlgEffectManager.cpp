@@ -2,13 +2,15 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/city/CityEvents.h"
+#include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/item.h"
 #include "protocol/technology.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -16,7 +18,6 @@ namespace kt {
 namespace {
 constexpr int32_t EFFECT_QUEUE_COUNT = 18;
 constexpr int32_t EFFECT_RES_CAPACITY = 11;
-constexpr int32_t REWARD_FROM_COMMON = 8;
 } // namespace
 
 SlgEffectVo::SlgEffectVo(const qz_net::kav& kav) : p_key(kav.key), p_arg(kav.arg), p_value(kav.value) {}
@@ -71,7 +72,7 @@ SlgEffectPacket::SlgEffectPacket(SlgEffectManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_slg_effects_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_slg_effects_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_slg_mall_buy_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_slg_mall_error_s2c);
+    onErrorTips<qz_net::slg_mall_error_s2c>(m_mgr, m_subs);
 }
 
 void SlgEffectPacket::send_slg_mall_buy_c2s(int32_t id, int32_t count) {
@@ -105,13 +106,9 @@ void SlgEffectManager::recv_slg_effects_update_s2c(const qz_net::slg_effects_upd
 }
 
 void SlgEffectManager::recv_slg_mall_buy_success_s2c(const qz_net::slg_mall_buy_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", {REWARD_FROM_COMMON, msg.rewards, Args{}});
-    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
+    openRewardWnd(msg.rewards);
+    Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     cityDispatch(EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS);
-}
-
-void SlgEffectManager::recv_slg_mall_error_s2c(const qz_net::slg_mall_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt

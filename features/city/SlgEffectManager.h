@@ -72,7 +72,6 @@ public:
     void recv_slg_effects_reinit_s2c(const qz_net::slg_effects_reinit_s2c& msg);
     void recv_slg_effects_update_s2c(const qz_net::slg_effects_update_s2c& msg);
     void recv_slg_mall_buy_success_s2c(const qz_net::slg_mall_buy_success_s2c& msg);
-    void recv_slg_mall_error_s2c(const qz_net::slg_mall_error_s2c& msg);
 
     SlgEffectData& data() { return m_data; }
 

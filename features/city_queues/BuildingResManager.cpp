@@ -14,6 +14,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/building.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -162,7 +163,7 @@ std::vector<BuildingResInfoCellVoPtr> BuildingResData::getResInfoVo(const qz_net
 BuildingResPacket::BuildingResPacket(BuildingResManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = BuildingResManager;
-    m_subs += d->on(m_mgr, &M::recv_building_res_collect_error_s2c);
+    onErrorTips<qz_net::building_res_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_building_res_collect_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_building_res_collect_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_building_res_collect_update_s2c);
@@ -225,10 +226,6 @@ bool BuildingResManager::getIsHaveReachBuildingMaxLimitAndNotOver() const {
 
 const qz_net::resource_output* BuildingResManager::getResOutputDataByBuildingtype(int32_t buildingtype) const {
     return m_data.getBuildingResOutputByType(buildingtype);
-}
-
-void BuildingResManager::recv_building_res_collect_error_s2c(const qz_net::building_res_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuildingResManager::recv_building_res_collect_init_s2c(const qz_net::building_res_collect_init_s2c& msg) {

@@ -3,6 +3,7 @@
 // the questions the city asks of it (output limit reached, storage full, anything to collect),
 // the two collect requests and what a collection shows (a floating text and flying icons).
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -80,8 +81,8 @@ private:
 
 class BuildingResManager : public BaseManager<BuildingResManager> {
 public:
-    static constexpr const char* RES_WND = "BuildingResWnd";
-    static constexpr const char* WAREHOUSE_WND = "BuildingWarehouseWnd";
+    static constexpr std::string_view RES_WND = WndNameDefine::BUILDINGRESWND_WND_NAME;
+    static constexpr std::string_view WAREHOUSE_WND = WndNameDefine::BUILDING_WAREHOUSE_WND_NAME;
 
     BuildingResManager();
 
@@ -96,7 +97,6 @@ public:
     const qz_net::resource_output* getResOutputDataByBuildingtype(int32_t buildingtype) const;
     int64_t getResTotalCapacityByResType(int32_t resType) const { return BuildingResData::storageCapacity(resType); }
 
-    void recv_building_res_collect_error_s2c(const qz_net::building_res_error_s2c& msg);
     void recv_building_res_collect_init_s2c(const qz_net::building_res_collect_init_s2c& msg);
     void recv_building_res_collect_reinit_s2c(const qz_net::building_res_collect_reinit_s2c& msg);
     void recv_building_res_collect_update_s2c(const qz_net::building_res_collect_update_s2c& msg);

@@ -155,7 +155,7 @@ void BuildingResWnd::SetData(BuildingResData* data, const BaseBuildingVoPtr& vo,
     m_buildingVo = vo;
     m_ishavedata = true;
     if (!m_isinit) {
-        buildFrame(levelUpNode, leftNode, infoNode, BuildingResManager::RES_WND, [](engine::GameObject* go) {
+        buildFrame(levelUpNode, leftNode, infoNode, BuildingResManager::RES_WND.data(), [](engine::GameObject* go) {
             if (!go->GetComponent<BuildingResInfoCell>()) {
                 go->AddComponent<BuildingResInfoCell>();
             }
@@ -197,8 +197,9 @@ void BuildingResWnd::UpdateInfo() {
     UIParticleEffectManager& fx = Global::use<UIParticleEffectManager>();
     if (m_data->checkReachBuildingMaxLimit(b.p_locationId, b.p_buildtype, b.p_buildlevel)) {
         if (m_gaineffect == 0) {
-            m_gaineffect = fx.addUIParticleFX(BuildingResManager::RES_WND, "", GAIN_EFFECT, m_gainBtn.get(), 0, 7.0f,
-                                              0.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
+            m_gaineffect =
+                fx.addUIParticleFX(std::string(BuildingResManager::RES_WND), "", GAIN_EFFECT, m_gainBtn.get(), 0, 7.0f,
+                                   0.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
         } else if (fx.isHide(m_gaineffect)) {
             fx.showByKey(m_gaineffect);
         }
@@ -213,7 +214,7 @@ void BuildingResWnd::UpdateInfo() {
 
 void BuildingResWnd::_OnDestroy() {
     if (auto fx = Global::get<UIParticleEffectManager>()) {
-        fx->removeAllByWndName(BuildingResManager::RES_WND, "");
+        fx->removeAllByWndName(std::string(BuildingResManager::RES_WND), "");
     }
     BuildingResFrameWnd::_OnDestroy();
 }
@@ -229,11 +230,12 @@ void BuildingWarehouseWnd::SetData(const BaseBuildingVoPtr& vo, engine::GameObje
     m_buildingVo = vo;
     m_ishavedata = true;
     if (!m_isinit) {
-        buildFrame(levelUpNode, leftNode, infoNode, BuildingResManager::WAREHOUSE_WND, [](engine::GameObject* go) {
-            if (!go->GetComponent<BuildingWarehouseCell>()) {
-                go->AddComponent<BuildingWarehouseCell>();
-            }
-        });
+        buildFrame(levelUpNode, leftNode, infoNode, BuildingResManager::WAREHOUSE_WND.data(),
+                   [](engine::GameObject* go) {
+                       if (!go->GetComponent<BuildingWarehouseCell>()) {
+                           go->AddComponent<BuildingWarehouseCell>();
+                       }
+                   });
     }
     UpdateInfo();
 }

@@ -2,6 +2,7 @@
 // "ConstructMultiUseWnd": how many of one owned time item to spend on a queue at once. It shows
 // the time the chosen items take off and the time that would still be left beyond the free
 // speed-up time, and sends one speed-up request for the chosen number.
+#include "defs/WndNameDefine.h"
 #include "features/city/queues/ConstructQueueVo.h"
 #include "features/items/ItemVo.h"
 #include "ui/windows/BaseWnd.h"
@@ -40,7 +41,7 @@ struct BatchUseCount {
 
 class ConstructBatchUseTimeWnd : public BaseWnd {
 public:
-    static constexpr const char* WND = "ConstructMultiUseWnd";
+    static constexpr std::string_view WND = WndNameDefine::CONSTRUCT_MULTIUSE_WND_NAME;
 
     void setData(const ConstructBatchUseTimeDataPtr& data, engine::GameObject* queueBarGo);
     void Update() override;

@@ -79,8 +79,11 @@ std::vector<int32_t> TimeItems::fitting(int32_t constructType) {
         const bool fits = r.detailtype == ANY ||
                           (r.detailtype == BUILD && constructType == static_cast<int32_t>(CT::BUILD)) ||
                           (r.detailtype == SCENE && constructType == static_cast<int32_t>(CT::SCENE));
-        if (fits) {
-            out.push_back(Proto::decimalRowId<Proto::item_proto>(r.id).value_or(0));
+        if (!fits) {
+            return;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::item_proto>(r.id)) {
+            out.push_back(*id);
         }
     });
     return out;
@@ -152,8 +155,11 @@ std::vector<ConstructSpeedUpCellDataPtr> buildSpeedUpOffers(const ConstructQueue
         if (shopCovered || std::find(notOffered.begin(), notOffered.end(), r.protoId) == notOffered.end()) {
             return;
         }
-        offer(ConstructSpeedUpMothod::BUYANDUSEITEM)->p_goodsId =
-            Proto::decimalRowId<Proto::slg_mall_proto>(r.id).value_or(0);
+        const auto goodsId = Proto::decimalRowId<Proto::slg_mall_proto>(r.id);
+        if (!goodsId) {
+            return;
+        }
+        offer(ConstructSpeedUpMothod::BUYANDUSEITEM)->p_goodsId = *goodsId;
         shopCovered = TimeItems::seconds(r.protoId).value_or(0) >= left;
     });
     return out;

@@ -4,6 +4,7 @@
 // items (the smallest first, up to the first that alone covers the time left), and buy a time
 // item from the city shop and use it (in shop order, up to the first that covers it).
 #include "defs/ConstructQueueDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Signal.h"
 #include "features/city/queues/ConstructQueueVo.h"
 #include "features/city_queues/OfferRowParts.h"
@@ -92,7 +93,7 @@ private:
 
 class ConstructSpeedUpWnd : public BaseWnd {
 public:
-    static constexpr const char* WND = "ConstructSpeedUpWnd";
+    static constexpr std::string_view WND = WndNameDefine::CONSTRUCT_SPEEDUP_WND_NAME;
 
     void setData(const ConstructQueueVoPtr& queue, engine::GameObject* queueBarGo, engine::GameObject* itemCellGo);
     engine::GameObject* getGuideWidget(int32_t itemprotoId) const;

@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -70,8 +71,11 @@ std::vector<ResUnenougthCellDataPtr> buildResOffers(int32_t resType) {
             return;
         }
         const auto& entry = r.use_param[0]->list;
-        if (entry[0] == resType) {
-            candidates.push_back({Proto::decimalRowId<Proto::item_proto>(r.id).value_or(0), entry[1]});
+        if (entry[0] != resType) {
+            return;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::item_proto>(r.id)) {
+            candidates.push_back({*id, entry[1]});
         }
     });
     std::stable_sort(candidates.begin(), candidates.end(),
@@ -93,8 +97,12 @@ std::vector<ResUnenougthCellDataPtr> buildResOffers(int32_t resType) {
         if (std::find(missing.begin(), missing.end(), r.protoId) == missing.end()) {
             return;
         }
+        const auto goodsId = Proto::decimalRowId<Proto::slg_mall_proto>(r.id);
+        if (!goodsId) {
+            return;
+        }
         auto d = std::make_shared<ResUnenougthCellData>();
-        d->p_goodsId = Proto::decimalRowId<Proto::slg_mall_proto>(r.id).value_or(0);
+        d->p_goodsId = *goodsId;
         out.push_back(d);
     });
     return out;
@@ -206,7 +214,11 @@ void ResUnenougthCell::onUse() {
         return;
     }
     if (const auto* row = m_data->p_alchemySpeedUpData) {
-        const int32_t id = Proto::decimalRowId<Proto::building_alchemy_speedup_proto>(row->id).value_or(0);
+        const auto rowId = Proto::decimalRowId<Proto::building_alchemy_speedup_proto>(row->id);
+        if (!rowId) {
+            return;
+        }
+        const int32_t id = *rowId;
         // The time cut is read again from the table by the row's id.
         const auto* again = Proto::building_alchemy_speedup_proto::Instance().Find(int64_t{id});
         CityQueueHooks::call("alchemy", &CityQueueServices::alchemySpeedupC2s, id, 1, row->effect,
@@ -221,12 +233,12 @@ void ResUnenougthCell::onBatchUse() {
         return;
     }
     if (const auto* row = m_data->p_alchemySpeedUpData) {
-        CityQueueHooks::call("alchemy", &CityQueueServices::openAlchemyBatchUse,
-                             Proto::decimalRowId<Proto::building_alchemy_speedup_proto>(row->id).value_or(0),
-                             m_data->p_itemdata);
+        if (const auto id = Proto::decimalRowId<Proto::building_alchemy_speedup_proto>(row->id)) {
+            CityQueueHooks::call("alchemy", &CityQueueServices::openAlchemyBatchUse, *id, m_data->p_itemdata);
+        }
         return;
     }
-    Global::use<PopWindowManager>().open("BatchuseWnd", {m_data->p_itemdata});
+    Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BATCH_USE_WND, {m_data->p_itemdata});
 }
 
 void ResUnenougthCell::onBuy() {
@@ -361,7 +373,7 @@ void ResUnenougthWnd::setData(int32_t restype, int64_t needcount, engine::GameOb
 void ResUnenougthWnd::init(engine::GameObject* cellGo) {
     m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
-    buildList(node, cellGo, WND);
+    buildList(node, cellGo, WND.data());
     if (!node) {
         LoggerHelper::Error("ResUnenougthWnd: the layout has no Node");
         return;
@@ -450,7 +462,7 @@ void ResUseAddWnd::setData(int32_t restype, engine::GameObject* cellGo, engine::
 void ResUseAddWnd::init(engine::GameObject* cellGo) {
     m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
-    buildList(node, cellGo, WND);
+    buildList(node, cellGo, WND.data());
     setText(m_titleLb.get(), lan("RES_ADDANDUSE_TITLE_STR"));
     m_tagform = node ? node->findChild("tagform") : nullptr;
     if (!m_tagform) {

@@ -4,6 +4,7 @@
 // the shop goods that give the items not held; in its alchemy mode the held speed-up items of a
 // drug and the drug's remaining time) and "ResUseAddWnd" (a tab for each of the five city
 // resources and the same offers for the chosen one). Both list their offers with one row cell.
+#include "defs/WndNameDefine.h"
 #include "engine/Signal.h"
 #include "features/city_queues/OfferRowParts.h"
 #include "features/items/ItemVo.h"
@@ -115,7 +116,7 @@ private:
 
 class ResUnenougthWnd : public ResOfferWnd {
 public:
-    static constexpr const char* WND = "ResUnenougthWnd";
+    static constexpr std::string_view WND = WndNameDefine::RES_UNENOUGTH_WND_NAME;
     static constexpr int32_t OPEN_SHORTFALL = 0;
     static constexpr int32_t OPEN_ALCHEMY = 1;
 
@@ -148,7 +149,7 @@ private:
 
 class ResUseAddWnd : public ResOfferWnd {
 public:
-    static constexpr const char* WND = "ResUseAddWnd";
+    static constexpr std::string_view WND = WndNameDefine::RES_USEADD_WND_NAME;
 
     void setData(int32_t restype, engine::GameObject* cellGo, engine::GameObject* itemCellGo);
     void onChoose(int32_t restype);

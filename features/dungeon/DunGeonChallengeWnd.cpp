@@ -11,6 +11,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/data/BaseData.h"
@@ -64,22 +65,9 @@ void DunGeonChallengeWnd::build() {
     setText(widget::labelAt(root, "info/winCaptionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_WIN_RATE_STR"));
     setText(widget::labelAt(root, "sign/captionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_SING_STR"));
     setText(widget::labelAt(root, "challengeBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_STR"));
-    engine::Ref<DunGeonChallengeWnd> self(this);
-    widget::onTap(widget::childAt(root, "challengeBtn"), [self] {
-        if (self) {
-            self->onClickChallenge();
-        }
-    });
-    widget::onTap(widget::childAt(root, "info/refreshBtn"), [self] {
-        if (self) {
-            self->onClickChange();
-        }
-    });
-    onRelease(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onCloseWnd();
-        }
-    });
+    widget::onClick(widget::childAt(root, "challengeBtn"), this, [](DunGeonChallengeWnd& s) { s.onClickChallenge(); });
+    widget::onClick(widget::childAt(root, "info/refreshBtn"), this, [](DunGeonChallengeWnd& s) { s.onClickChange(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonChallengeWnd& s) { s.onCloseWnd(); });
     m_isinit = true;
 }
 

@@ -2,6 +2,7 @@
 // The window of one dungeon level: the rival who guards it with the level's model, the rival's
 // fight forces, defences, win rate and declaration, a refresh of the rival's data and the
 // challenge. The server fights the challenge; the window stays until the fight takes the screen.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/dungeon/DunGeonData.h"
 #include "protocol/dungeon.h"
@@ -17,7 +18,7 @@ class RotateModel;
 
 class DunGeonChallengeWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "DunGeonLevelWnd";
+    static constexpr std::string_view NAME = WndNameDefine::DUNGEON_CHALLENGE_WND_NAME;
 
     std::string_view typeName() const override { return "DunGeonChallengeWnd"; }
     using NewBaseWnd::setData;

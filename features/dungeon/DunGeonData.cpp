@@ -71,13 +71,6 @@ void DunGeonData::updateData(const qz_net::dungeon_update_s2c& m) {
 
 namespace dungeon {
 
-int32_t commonValue(std::string_view key, int32_t fallback) {
-    if (const auto* row = Proto::findRow<Proto::dungeon_common_proto>(key)) {
-        return row->value;
-    }
-    return fallback;
-}
-
 int32_t levelCount() {
     return Proto::dungeon_outpost_reward_proto::Instance().Count();
 }
@@ -90,7 +83,7 @@ bool isBestFate(int32_t fateId) {
     }
     int32_t best = 0;
     for (const auto& row : table.table()) {
-        const auto id = Proto::decimalRowId(table.kName, row.id);
+        const auto id = Proto::decimalRowId<Proto::dungeon_fate_proto>(row.id);
         if (!id || *id == fateId || row.type != 1) {
             continue;
         }
@@ -103,7 +96,7 @@ int32_t lastBoxId(int32_t boxId) {
     const auto& table = Proto::dungeon_box_proto::Instance();
     int32_t last = 0;
     for (const auto& row : table.table()) {
-        const auto id = Proto::decimalRowId(table.kName, row.id);
+        const auto id = Proto::decimalRowId<Proto::dungeon_box_proto>(row.id);
         if (id && *id < boxId) {
             last = std::max(last, *id);
         }
@@ -126,7 +119,7 @@ std::vector<int32_t> boxIds() {
     const auto& table = Proto::dungeon_box_proto::Instance();
     std::vector<int32_t> ids;
     for (const auto& row : table.table()) {
-        if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+        if (const auto id = Proto::decimalRowId<Proto::dungeon_box_proto>(row.id)) {
             ids.push_back(*id);
         }
     }

@@ -99,8 +99,6 @@ private:
 
 namespace dungeon {
 
-// A setting of dungeon_common_proto; `fallback` (logged) without its row.
-int32_t commonValue(std::string_view key, int32_t fallback = 0);
 // The number of ladder levels, one row of dungeon_outpost_reward_proto each.
 int32_t levelCount();
 // A bonus fate at least as large as every other bonus fate (ties count as best); a malus or an

@@ -8,6 +8,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -25,10 +26,12 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/ConstantTables.h"
 #include "tables/dungeon.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -278,26 +281,10 @@ void DunGeonFateWnd::build() {
             }
         });
     }
-    widget::onTap(widget::childAt(root, "fate/changeBtn"), [self] {
-        if (self) {
-            self->onClickChange();
-        }
-    });
-    widget::onTap(widget::childAt(root, "fate/enterBtn"), [self] {
-        if (self) {
-            self->onClickEnter();
-        }
-    });
-    widget::onTap(widget::childAt(root, "detailBtn"), [self] {
-        if (self) {
-            self->onClickDetail();
-        }
-    });
-    onRelease(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    widget::onClick(widget::childAt(root, "fate/changeBtn"), this, [](DunGeonFateWnd& s) { s.onClickChange(); });
+    widget::onClick(widget::childAt(root, "fate/enterBtn"), this, [](DunGeonFateWnd& s) { s.onClickEnter(); });
+    widget::onClick(widget::childAt(root, "detailBtn"), this, [](DunGeonFateWnd& s) { s.onClickDetail(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonFateWnd& s) { s.onClickClose(); });
     m_isinit = true;
 }
 
@@ -368,7 +355,7 @@ void DunGeonFateWnd::initWnd() {
         playFlyAction();
     }
     setText(widget::labelAt(gameObject(), "fate/cost/costLb"),
-            std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_COST_KEY)));
+            std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_COST_KEY)));
 }
 
 void DunGeonFateWnd::playFlyAction() {
@@ -556,7 +543,8 @@ void DunGeonFateWnd::onClickChange() {
 void DunGeonFateWnd::sendDungeonChangeFata() {
     if (auto card = getCard()) {
         const auto slot = card->getValueInt32(ItemAttrKey::ITEM_ATTR_SLOT);
-        Global::use<PopWindowManager>().open("CarduseWnd", Args{FATE_CARD_KIND, card, slot ? *slot : int32_t{0}});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND,
+                                             Args{FATE_CARD_KIND, card, slot ? *slot : int32_t{0}});
         return;
     }
     Global::use<DunGeonManager>().send_dungeon_change_fate_c2s(0);
@@ -567,7 +555,8 @@ void DunGeonFateWnd::onClickEnter() {
 }
 
 void DunGeonFateWnd::onClickDetail() {
-    Global::use<PopWindowManager>().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
+    Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
+                                         Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
 }
 
 void DunGeonFateWnd::onClickClose() {

@@ -3,6 +3,7 @@
 // face up on that card with a panel naming it, its effect and a model filmed into a texture; the
 // player enters with it or redraws for gold or a fate card. A best bonus asks before it is
 // redrawn. Closing leaves the dungeon.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -53,7 +54,7 @@ private:
 
 class DunGeonFateWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "DunGeonFateWnd";
+    static constexpr std::string_view NAME = WndNameDefine::DUNGEON_FATE_WND_NAME;
     static constexpr int32_t CARDS = 3;
 
     std::string_view typeName() const override { return "DunGeonFateWnd"; }

@@ -7,6 +7,7 @@
 #include "defs/LoadingDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/RoleDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/city/BuildingManager.h"
@@ -30,6 +31,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
@@ -48,12 +50,6 @@ namespace {
 
 using LoadType = Module::LoadingDefine::LoadingType;
 
-constexpr std::string_view UI_WND = "DunGeonWnd";
-constexpr std::string_view FATE_WND = "DunGeonFateWnd";
-constexpr std::string_view LEVEL_WND = "DunGeonLevelWnd";
-constexpr std::string_view STATISTICS_WND = "DunGeonStatisticsWnd";
-constexpr std::string_view SHOP_WND = "DunGeonShopWnd";
-constexpr std::string_view TOP_RECORD_WND = "DunGeonTopRecordWnd";
 constexpr int32_t BOX_SUCCESS_FROM = 8;
 constexpr int32_t ACHIEVE_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::DUNGEON);
 constexpr auto HADBATTERSOUL = RoleDefine::RoleTipUpdateType::HADBATTERSOUL;
@@ -86,7 +82,7 @@ engine::GameObject* further(const std::vector<engine::GameObject*>& objs, size_t
 DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = DunGeonManager;
-    m_subs += d->on(m_mgr, &M::recv_dungeon_error_s2c);
+    onErrorTips<qz_net::dungeon_error_s2c, qz_net::soul_mall_error_s2c, qz_net::soul_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_dungeon_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_update_s2c);
@@ -115,9 +111,7 @@ DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_dungeon_reset_recved_box_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_top_records_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_top_record_video_s2c);
-    m_subs += d->on(m_mgr, &M::recv_soul_mall_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_soul_mall_buy_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_soul_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_soul_wear_success_s2c);
     // The one-step soul wear's answer is the hero window's own: it redraws the window and its tip
     // once. A second listener here would redraw them twice.
@@ -136,34 +130,38 @@ DunGeonManager::~DunGeonManager() = default;
 void registerDunGeonWindows() {
     LayoutWindowCalls<DunGeonUIWnd> ui;
     ui.opened = [](DunGeonUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) { wnd.setData(); };
-    registerWindow<DunGeonUIWnd>(UI_WND, WindowLayer::WndBg, &DunGeonManager::m_uiwnd, std::move(ui));
+    registerWindow<DunGeonUIWnd>(WndNameDefine::DUNGEON_UI_WND_NAME, WindowLayer::WndBg, &DunGeonManager::m_uiwnd,
+                                 std::move(ui));
     LayoutWindowCalls<DunGeonFateWnd> fate;
     fate.opened = [](DunGeonFateWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(Global::use<DunGeonManager>().data(), further(objs, 1), further(objs, 2), further(objs, 3));
     };
-    registerWindow<DunGeonFateWnd>(FATE_WND, WindowLayer::WndBg, &DunGeonManager::m_fatewnd, std::move(fate));
+    registerWindow<DunGeonFateWnd>(WndNameDefine::DUNGEON_FATE_WND_NAME, WindowLayer::WndBg, &DunGeonManager::m_fatewnd,
+                                   std::move(fate));
     LayoutWindowCalls<DunGeonChallengeWnd> level;
     level.opened = [](DunGeonChallengeWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         wnd.setData(messageAt<qz_net::dungeon_rival_info_s2c>(list), further(objs, 1));
     };
-    registerWindow<DunGeonChallengeWnd>(LEVEL_WND, WindowLayer::Wnd, &DunGeonManager::m_challengewnd, std::move(level));
+    registerWindow<DunGeonChallengeWnd>(WndNameDefine::DUNGEON_CHALLENGE_WND_NAME, WindowLayer::Wnd,
+                                        &DunGeonManager::m_challengewnd, std::move(level));
     LayoutWindowCalls<DunGeonStatisticsWnd> stats;
     stats.opened = [](DunGeonStatisticsWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
         wnd.setData(messageAt<qz_net::dungeon_statistics_s2c>(list));
     };
-    registerWindow<DunGeonStatisticsWnd>(STATISTICS_WND, WindowLayer::Wnd, &DunGeonManager::m_statisticswnd,
-                                         std::move(stats));
+    registerWindow<DunGeonStatisticsWnd>(WndNameDefine::DUNGEON_STATISTICS_WND_NAME, WindowLayer::Wnd,
+                                         &DunGeonManager::m_statisticswnd, std::move(stats));
     LayoutWindowCalls<DunGeonShopWnd> shop;
     shop.opened = [](DunGeonShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(further(objs, 1));
     };
-    registerWindow<DunGeonShopWnd>(SHOP_WND, WindowLayer::Wnd, &DunGeonManager::m_shopwnd, std::move(shop));
+    registerWindow<DunGeonShopWnd>(WndNameDefine::DUNGEON_SHOP_WND_NAME, WindowLayer::Wnd, &DunGeonManager::m_shopwnd,
+                                   std::move(shop));
     LayoutWindowCalls<DunGeonTopRecordWnd> top;
     top.opened = [](DunGeonTopRecordWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
         wnd.setData(messageAt<qz_net::dungeon_top_records_s2c>(list));
     };
-    registerWindow<DunGeonTopRecordWnd>(TOP_RECORD_WND, WindowLayer::Wnd, &DunGeonManager::m_toprecordwnd,
-                                        std::move(top));
+    registerWindow<DunGeonTopRecordWnd>(WndNameDefine::DUNGEON_TOP_RECORD_WND_NAME, WindowLayer::Wnd,
+                                        &DunGeonManager::m_toprecordwnd, std::move(top));
 }
 
 // Requests.
@@ -319,10 +317,10 @@ void DunGeonManager::showDayChangeTip(std::function<void()> then) {
 
 void DunGeonManager::onEnterScene() {
     if (m_data.getIsHadSureFate()) {
-        Global::use<PopWindowManager>().open(UI_WND, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_UI_WND_NAME, {});
         send_dungeon_enter_c2s();
     } else {
-        Global::use<PopWindowManager>().open(FATE_WND, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_FATE_WND_NAME, {});
     }
 }
 
@@ -425,10 +423,6 @@ engine::Vector3 DunGeonManager::getModelRotation() const {
 
 // Handlers.
 
-void DunGeonManager::recv_dungeon_error_s2c(const qz_net::dungeon_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void DunGeonManager::recv_dungeon_init_s2c(const qz_net::dungeon_init_s2c& msg) {
     m_data.initData(msg);
 }
@@ -452,7 +446,7 @@ void DunGeonManager::recv_dungeon_suspend_fate_reset_s2c(const qz_net::dungeon_s
     if (m_fatewnd) {
         m_fatewnd->onResetSuspendFate(msg.suspend_fate);
     }
-    Global::use<PopWindowManager>().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
 }
 
 void DunGeonManager::recv_dungeon_fate_update_s2c(const qz_net::dungeon_fate_update_s2c& msg) {
@@ -473,8 +467,9 @@ void DunGeonManager::recv_dungeon_refresh_rival_info_s2c(const qz_net::dungeon_r
 }
 
 void DunGeonManager::recv_dungeon_recv_box_success_s2c(const qz_net::dungeon_recv_box_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.rewards, Args{}});
-    Global::use<PopWindowManager>().hide("CommonRewardBoxWithRandomWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{BOX_SUCCESS_FROM, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, {});
 }
 
 void DunGeonManager::recv_dungeon_add_recved_box_s2c(const qz_net::dungeon_add_recved_box_s2c& msg) {
@@ -486,7 +481,7 @@ void DunGeonManager::recv_dungeon_add_recved_box_s2c(const qz_net::dungeon_add_r
 
 void DunGeonManager::recv_dungeon_statistics_s2c(const qz_net::dungeon_statistics_s2c& msg) {
     if (p_isInDunGeon) {
-        Global::use<PopWindowManager>().open(STATISTICS_WND, Args{msg});
+        Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_STATISTICS_WND_NAME, Args{msg});
         return;
     }
     // Outside the scene the window waits for the end of the next camera move into it.
@@ -531,10 +526,10 @@ void DunGeonManager::recv_dungeon_enter_s2c(const qz_net::dungeon_enter_s2c&) {
         LoggerHelper::Info("dungeon: the enter answer came after the ladder was left; nothing is shown");
         return;
     }
-    Global::use<PopWindowManager>().hide(FATE_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::DUNGEON_FATE_WND_NAME, {});
     playCameraEnterAction();
-    if (!Global::use<PopWindowManager>().isOpen(UI_WND)) {
-        Global::use<PopWindowManager>().open(UI_WND, {});
+    if (!Global::use<PopWindowManager>().isOpen(WndNameDefine::DUNGEON_UI_WND_NAME)) {
+        Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_UI_WND_NAME, {});
     }
 }
 
@@ -598,7 +593,7 @@ void DunGeonManager::recv_dungeon_reset_recved_box_s2c(const qz_net::dungeon_res
 }
 
 void DunGeonManager::recv_dungeon_top_records_s2c(const qz_net::dungeon_top_records_s2c& msg) {
-    Global::use<PopWindowManager>().open(TOP_RECORD_WND, Args{msg});
+    Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_TOP_RECORD_WND_NAME, Args{msg});
 }
 
 void DunGeonManager::recv_dungeon_top_record_video_s2c(const qz_net::dungeon_top_record_video_s2c& msg) {
@@ -608,33 +603,26 @@ void DunGeonManager::recv_dungeon_top_record_video_s2c(const qz_net::dungeon_top
     }
 }
 
-void DunGeonManager::recv_soul_mall_error_s2c(const qz_net::soul_mall_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void DunGeonManager::recv_soul_mall_buy_success_s2c(const qz_net::soul_mall_buy_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.items, Args{}});
-    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{BOX_SUCCESS_FROM, msg.items, Args{}});
+    Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     if (m_shopwnd) {
         m_shopwnd->onBuySuccess();
     }
-}
-
-void DunGeonManager::recv_soul_error_s2c(const qz_net::soul_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void DunGeonManager::recv_soul_wear_success_s2c(const qz_net::soul_wear_success_s2c& msg) {
     ItemHooks::call("hero window", &ItemServices::updateEquipWnd, std::vector<int32_t>{msg.wear_slot},
                     msg.change_attrs);
     ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, HADBATTERSOUL);
-    Global::use<PopWindowManager>().hide("EquipTipsWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::UN_EQUIP_WND_NAME, {});
 }
 
 void DunGeonManager::recv_soul_enhance_success_s2c(const qz_net::soul_enhance_success_s2c& msg) {
     // The item manager tells the tip, equipment and bag windows, then the hero window.
     Global::use<ItemManager>().onSoulEnhanceSuccess(msg.add_enhance);
-    Global::use<PopWindowManager>().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
 }
 
 } // namespace kt

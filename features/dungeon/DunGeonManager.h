@@ -114,7 +114,6 @@ public:
     bool isCameraMoving() const { return m_cameraMoving; }
 
     // Handlers.
-    void recv_dungeon_error_s2c(const qz_net::dungeon_error_s2c& msg);
     void recv_dungeon_init_s2c(const qz_net::dungeon_init_s2c& msg);
     void recv_dungeon_reinit_s2c(const qz_net::dungeon_reinit_s2c& msg);
     void recv_dungeon_update_s2c(const qz_net::dungeon_update_s2c& msg);
@@ -143,9 +142,7 @@ public:
     void recv_dungeon_reset_recved_box_s2c(const qz_net::dungeon_reset_recved_box_s2c& msg);
     void recv_dungeon_top_records_s2c(const qz_net::dungeon_top_records_s2c& msg);
     void recv_dungeon_top_record_video_s2c(const qz_net::dungeon_top_record_video_s2c& msg);
-    void recv_soul_mall_error_s2c(const qz_net::soul_mall_error_s2c& msg);
     void recv_soul_mall_buy_success_s2c(const qz_net::soul_mall_buy_success_s2c& msg);
-    void recv_soul_error_s2c(const qz_net::soul_error_s2c& msg);
     void recv_soul_wear_success_s2c(const qz_net::soul_wear_success_s2c& msg);
     void recv_soul_enhance_success_s2c(const qz_net::soul_enhance_success_s2c& msg);
 

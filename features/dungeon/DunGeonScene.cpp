@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
@@ -224,7 +225,7 @@ void DunGeonLevelEntity::refreshData(const qz_net::dungeon_refresh_rival_info_s2
 }
 
 void DunGeonLevelEntity::onClickLevelModel() {
-    Global::use<PopWindowManager>().open("DunGeonLevelWnd", Args{m_data});
+    Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_CHALLENGE_WND_NAME, Args{m_data});
 }
 
 bool DunGeonLevelEntity::isMyModel(const GameObject* go) const {

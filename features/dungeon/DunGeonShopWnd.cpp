@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ShopDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -85,7 +86,7 @@ void DunGeonShopCell::onBuySuccess() {
 
 void DunGeonShopCell::onClickBg() {
     if (is_havedata) {
-        Global::use<PopWindowManager>().open("BuyGoodsWnd",
+        Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
                                              Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SOULSHOP)});
     }
 }
@@ -147,7 +148,7 @@ std::vector<int32_t> DunGeonShopWnd::goodsIds() {
     const auto& table = Proto::soul_clip_shop_proto::Instance();
     std::vector<std::pair<int32_t, int32_t>> goods;
     for (const auto& row : table.table()) {
-        if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+        if (const auto id = Proto::decimalRowId<Proto::soul_clip_shop_proto>(row.id)) {
             goods.emplace_back(*id, row.order);
         }
     }

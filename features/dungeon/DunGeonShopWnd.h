@@ -2,6 +2,7 @@
 // The soul shop: the goods of soul_clip_shop_proto ordered by their `order`, each priced in soul
 // chips and coloured by whether the player holds enough, and the player's chips, which follow the
 // attribute as it changes. A goods opens the shared buy window.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ShopGoodsCell.h"
@@ -33,7 +34,7 @@ private:
 
 class DunGeonShopWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "DunGeonShopWnd";
+    static constexpr std::string_view NAME = WndNameDefine::DUNGEON_SHOP_WND_NAME;
 
     std::string_view typeName() const override { return "DunGeonShopWnd"; }
     using NewBaseWnd::setData;

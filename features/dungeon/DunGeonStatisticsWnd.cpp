@@ -13,6 +13,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -32,12 +33,8 @@ using widget::setText;
 
 void DunGeonStatisticsCell::init() {
     is_init = true;
-    engine::Ref<DunGeonStatisticsCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "playerLb"), [self] {
-        if (self) {
-            self->onClickPlayer();
-        }
-    });
+    widget::onClick(widget::childAt(gameObject(), "playerLb"), this,
+                    [](DunGeonStatisticsCell& s) { s.onClickPlayer(); });
 }
 
 void DunGeonStatisticsCell::SetData(const GridData& data) {

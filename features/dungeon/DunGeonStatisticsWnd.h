@@ -2,6 +2,7 @@
 // The player's record in today's dungeon: how far the player got, the rival beaten at each level
 // with the rival's server and the attempts the level took, and the player's own declaration,
 // edited in place and sent when confirmed (markup taken out; nothing sent when nothing is left).
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/dungeon/DunGeonData.h"
@@ -40,7 +41,7 @@ private:
 
 class DunGeonStatisticsWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "DunGeonStatisticsWnd";
+    static constexpr std::string_view NAME = WndNameDefine::DUNGEON_STATISTICS_WND_NAME;
 
     std::string_view typeName() const override { return "DunGeonStatisticsWnd"; }
     using NewBaseWnd::setData;

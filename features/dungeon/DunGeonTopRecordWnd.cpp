@@ -14,6 +14,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowSlide.h"
 
@@ -67,12 +68,7 @@ void DunGeonTopRecordWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     m_grid = addRecordGrid(root, FIGHT_RECORD_ROWS, m_subs, *this, &addCellOnce<DunGeonTopRecordCell>);
-    engine::Ref<DunGeonTopRecordWnd> self(this);
-    onRelease(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonTopRecordWnd& s) { s.onClickClose(); });
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
 }
 

@@ -2,11 +2,12 @@
 // The dungeon's notable fights, newest first, sliding in from the right: each row shows when the
 // fight took place, the attacker and the defender as profile links, and a button that asks for
 // the recording, whose arrival replays the fight.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/chat/FightRecordCell.h"
 #include "features/dungeon/DunGeonData.h"
 #include "protocol/dungeon.h"
-#include "features/chat/FightRecordCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -32,7 +33,7 @@ protected:
 
 class DunGeonTopRecordWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "DunGeonTopRecordWnd";
+    static constexpr std::string_view NAME = WndNameDefine::DUNGEON_TOP_RECORD_WND_NAME;
     static constexpr float SLIDE_X = 1020;
     static constexpr float SLIDE_SECONDS = 0.2f;
 

@@ -5,6 +5,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/DunGeonDefine.h"
 #include "defs/ExplainDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -15,11 +16,13 @@
 #include "features/dungeon/DunGeonScene.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/quests/InternalQuestServices.h"
+#include "tables/ConstantTables.h"
 #include "tables/dungeon.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -62,12 +65,7 @@ const DialogCallback& resetConfirmed() {
 
 void DunGeonProgressCell::init() {
     m_isinit = true;
-    engine::Ref<DunGeonProgressCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
-        if (self) {
-            self->onClickBox();
-        }
-    });
+    widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](DunGeonProgressCell& s) { s.onClickBox(); });
 }
 
 void DunGeonProgressCell::setDate(int32_t boxId) {
@@ -142,7 +140,8 @@ void DunGeonProgressCell::removeEffect() {
 
 void DunGeonProgressCell::onClickBox() {
     if (m_ishavedata) {
-        Global::use<PopWindowManager>().open("CommonRewardBoxWithRandomWnd", Args{int32_t{2}, Args{m_boxId}});
+        Global::use<PopWindowManager>().open(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME,
+                                             Args{int32_t{2}, Args{m_boxId}});
     }
 }
 
@@ -185,31 +184,23 @@ void DunGeonUIWnd::build() {
     if (GameObject* touch = widget::childAt(root, "touch")) {
         m_touch = touch->GetOrAddComponent<DunGeonTouch>();
     }
-    engine::Ref<DunGeonUIWnd> self(this);
-    onRelease(widget::childAt(root, "buttons/closeBtn"), [self] {
-        if (self) {
-            self->onClickWnd();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "buttons/closeBtn"), this, [](DunGeonUIWnd& s) { s.onClickWnd(); });
     widget::onTap(widget::childAt(root, "buttons/explainBtn"), [] {
-        Global::use<PopWindowManager>().open("ExplainWnd",
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
     });
-    widget::onTap(widget::childAt(root, "buttons/achieveBtn"),
-                  [] { Global::use<PopWindowManager>().open("AchievementWnd", Args{int32_t{ACHIEVE_TYPE}}); });
+    widget::onTap(widget::childAt(root, "buttons/achieveBtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::ACHIEVEMENT_WND_NAME, Args{int32_t{ACHIEVE_TYPE}});
+    });
     widget::onTap(widget::childAt(root, "buttons/shopBtn"),
-                  [] { Global::use<PopWindowManager>().open("DunGeonShopWnd", {}); });
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_SHOP_WND_NAME, {}); });
     widget::onTap(widget::childAt(root, "buttons/statisticBtn"),
                   [] { Global::use<DunGeonManager>().send_dungeon_query_statistaics_c2s(); });
     widget::onTap(widget::childAt(root, "buttons/embattleBtn"),
-                  [] { Global::use<PopWindowManager>().open("EmBattleWnd", {}); });
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
     widget::onTap(widget::childAt(root, "buttons/topRankBtn"),
                   [] { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
-    widget::onTap(widget::childAt(root, "resetBtn"), [self] {
-        if (self) {
-            self->onClickReset();
-        }
-    });
+    widget::onClick(widget::childAt(root, "resetBtn"), this, [](DunGeonUIWnd& s) { s.onClickReset(); });
     m_isinit = true;
 }
 
@@ -234,7 +225,7 @@ void DunGeonUIWnd::initWnd() {
 void DunGeonUIWnd::drawProgress() {
     setText(widget::labelAt(gameObject(), "progressLb"),
             std::to_string(Global::use<DunGeonManager>().getLastBeatIndex()) + "/" +
-                std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_TOTAL_LEVEL_KEY)));
+                std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_TOTAL_LEVEL_KEY)));
 }
 
 void DunGeonUIWnd::drawFate() {
@@ -338,8 +329,9 @@ void DunGeonUIWnd::onClickReset() {
         return;
     }
     DialogArgs args;
-    args.info = UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
-                                {std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
+    args.info =
+        UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
+                        {std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
     args.btnLeftFunc = resetConfirmed();
     Global::use<DialogManager>().ShowCommonDialog(args);
 }

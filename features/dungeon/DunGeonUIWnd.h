@@ -3,6 +3,7 @@
 // force, the finish banner, the reset, the buttons to the explanation, achievements, shop,
 // statistics, line-up and top records, and the touch area over the level model. It keeps nothing:
 // every value is read from the dungeon manager when drawn. It lies just beneath the main UI layer.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "ui/effects/BoxGlow.h"
 #include "ui/windows/BaseWnd.h"
@@ -18,7 +19,7 @@ class DunGeonTouch;
 // One segment of the progress bar and the box at its end.
 class DunGeonProgressCell : public KetravoBehaviour {
 public:
-    static constexpr const char* FX_WND = "ChangjingProgressWnd";
+    static constexpr std::string_view FX_WND = WndNameDefine::FIELD_PROGRESS_WND;
 
     std::string_view typeName() const override { return "DunGeonProgressCell"; }
     void setDate(int32_t boxId);
@@ -44,7 +45,7 @@ private:
 
 class DunGeonUIWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "DunGeonWnd";
+    static constexpr std::string_view NAME = WndNameDefine::DUNGEON_UI_WND_NAME;
     static constexpr int32_t DEFAULT_DEPTH = 499;
 
     std::string_view typeName() const override { return "DunGeonUIWnd"; }

@@ -128,12 +128,12 @@ void EquipSelectCell::onEquip() {
     engine::Ref<EquipSelectCell> self(this);
     ItemVoPtr item = m_data;
     args.btnLeftFunc = [self, item](MessageResult) {
-        Global::use<PopWindowManager>().hide("common_dialog", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
         if (self && self->p_parent) {
             self->p_parent->onWearEquip(item);
         }
     };
-    args.btnRightFunc = [](MessageResult) { Global::use<PopWindowManager>().hide("common_dialog", {}); };
+    args.btnRightFunc = [](MessageResult) { Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {}); };
     Global::use<DialogManager>().ShowTopDialog(args);
 }
 

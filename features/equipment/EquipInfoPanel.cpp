@@ -7,6 +7,7 @@
 #include "defs/EquipDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -25,6 +26,7 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/soul.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
@@ -46,7 +48,7 @@ using E = EquipDefine;
 namespace {
 
 int32_t protoType(int32_t protoId) {
-    const auto* row = items_detail::itemRow(protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     return row ? row->type : -1;
 }
 
@@ -284,7 +286,7 @@ void EquipInfoPanel::initLeftInfo() {
     const bool suit = ItemUtil::getIsSuit(target);
     widget::show(m_suitBtn.get(), suit);
     widget::show(m_suittagsp.get(), suit);
-    if (const auto* row = items_detail::itemRow(m_protoId)) {
+    if (const auto* row = Proto::findRow<Proto::item_proto>(int64_t{m_protoId})) {
         widget::setText(m_nameLb.get(), row->name);
         ItemUtil::setEquipQualityCorol(m_nameLb.get(), row->quality);
     }
@@ -293,7 +295,7 @@ void EquipInfoPanel::initLeftInfo() {
 }
 
 void EquipInfoPanel::initEquipAttr() {
-    const auto* row = items_detail::itemRow(getFinalTarget(m_protoId));
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{getFinalTarget(m_protoId)});
     const bool hide = getIsTreasue() || getIsSoul() || getIsGemStone();
     widget::show(m_roletypenode.get(), !hide);
     widget::show(m_equipposLb.get(), !hide);
@@ -624,14 +626,15 @@ void EquipInfoPanel::onClickRemove() {
 }
 
 void EquipInfoPanel::onClickFrom() {
-    Global::use<PopWindowManager>().open("TaskObtainWnd", {m_protoId, true, false});
+    Global::use<PopWindowManager>().open(WndNameDefine::TASK_OBATIN_WND_NAME, {m_protoId, true, false});
 }
 
 void EquipInfoPanel::onClickSuit() {
     const int32_t target = getFinalTarget(m_protoId);
     if (ItemUtil::getIsSuit(target)) {
         Global::use<PopWindowManager>().open(
-            "SuitWnd", {target, p_selectData ? p_selectData->int32Or(K::ITEM_ATTR_SLOT) : int32_t{0}});
+            WndNameDefine::ITEM_SUIT_WND,
+            {target, p_selectData ? p_selectData->int32Or(K::ITEM_ATTR_SLOT) : int32_t{0}});
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "engine/ui/UILabel.h"
+#include "tables/RowLookup.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 
@@ -33,7 +34,7 @@ bool isTreasureKind(int32_t type) {
 
 std::vector<TaskObtainVoPtr> EquipInfoSourcePanel::sourceRows(int32_t goalId, bool canshowgo, bool istask) {
     std::vector<TaskObtainVoPtr> rows;
-    const Proto::item_protoItem* proto = items_detail::itemRow(goalId);
+    const Proto::item_protoItem* proto = Proto::findRow<Proto::item_proto>(int64_t{goalId});
     const int32_t type = proto ? proto->type : -1;
     const bool treasure = isTreasureKind(type);
     std::vector<int32_t> levels;
@@ -90,7 +91,7 @@ void EquipInfoSourcePanel::setData(int32_t goalId, bool canshowgo, bool is_taskg
     m_taskgoalId = goalId;
     m_canshowgo = canshowgo;
     m_istask = is_taskgole;
-    const auto* proto = items_detail::itemRow(goalId);
+    const auto* proto = Proto::findRow<Proto::item_proto>(int64_t{goalId});
     m_istreasure = proto && isTreasureKind(proto->type);
     m_ishavedata = true;
     if (!m_isinit) {

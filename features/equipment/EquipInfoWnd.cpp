@@ -18,6 +18,7 @@
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTables.h"
+#include "tables/RowLookup.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
@@ -64,7 +65,7 @@ struct TitleKeys {
 };
 
 TitleKeys titleByType(int32_t protoId) {
-    const auto* row = items_detail::itemRow(protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     const int32_t type = row ? row->type : -1;
     if (type == static_cast<int32_t>(T::SOUL)) {
         return {"SOUL_INFO_TITLE_STR", "COMMON_LEVEL_UP_STR"};
@@ -85,8 +86,9 @@ EquipInfoWnd::EquipInfoWnd() : m_tabbar(std::make_unique<QVIconTab>()) {}
 EquipInfoWnd::~EquipInfoWnd() = default;
 
 std::string EquipInfoWnd::ownName() const {
-    return m_equipinfowndtype == static_cast<int32_t>(ItemDefine::EquipInfoWndType::SECOND_LEVEL) ? GEMSTONE_INFO_WND
-                                                                                                  : EQUIP_INFO_WND;
+    return std::string(m_equipinfowndtype == static_cast<int32_t>(ItemDefine::EquipInfoWndType::SECOND_LEVEL)
+                           ? GEMSTONE_INFO_WND
+                           : EQUIP_INFO_WND);
 }
 
 void EquipInfoWnd::onOpened() {

@@ -5,6 +5,7 @@
 // window's life; four tabs share one equipment panel. Opened as "EquipInfoWnd" for a worn item
 // and as "EquipGemStoneInfoWnd" for a stone in a hole (which may stand over the first); the item
 // services hand it the results of item requests, which it passes to the panel that shows them.
+#include "defs/WndNameDefine.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/items/EquipResults.h"
 #include "features/items/ItemUtil.h"
@@ -33,8 +34,8 @@ class QVIconTab;
 class EquipInfoWnd : public ItemWindow, public EquipResultWindow {
 public:
     static constexpr int32_t TAB_COUNT = 7;
-    static constexpr const char* EQUIP_INFO_WND = "EquipInfoWnd";
-    static constexpr const char* GEMSTONE_INFO_WND = "EquipGemStoneInfoWnd";
+    static constexpr std::string_view EQUIP_INFO_WND = WndNameDefine::EQUIP_INFO_WND;
+    static constexpr std::string_view GEMSTONE_INFO_WND = WndNameDefine::EQUIP_GEMSTONE_INFO_WND;
 
     EquipInfoWnd();
     ~EquipInfoWnd() override;

@@ -73,9 +73,11 @@ void showSourcePanel(engine::GameObject* parent, engine::GameObject* tmpl, int32
 void installEquipWindows() {
     auto& items = Services<ItemWindowFactories>::get().byName;
     auto info = [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<EquipInfoWnd>(); };
-    items[EquipInfoWnd::EQUIP_INFO_WND] = info;
-    items[EquipInfoWnd::GEMSTONE_INFO_WND] = info;
-    items["EquipTipsWnd"] = [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<NewItemTipsWnd>(); };
+    items[std::string(EquipInfoWnd::EQUIP_INFO_WND)] = info;
+    items[std::string(EquipInfoWnd::GEMSTONE_INFO_WND)] = info;
+    items[std::string(WndNameDefine::UN_EQUIP_WND_NAME)] = [](engine::GameObject& go) -> ItemWindow* {
+        return go.AddComponent<NewItemTipsWnd>();
+    };
     Services<RoleWindowFactories>::get().byName[std::string(WndNameDefine::SELECT_EQUIP_WND_NAME)] =
         [](engine::GameObject& go) -> RoleWindow* { return go.AddComponent<EquipSelectWnd>(); };
     ItemSourceHooks::get().showSourcePanel = showSourcePanel;

@@ -12,6 +12,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "tables/ConstantTables.h"
 #include "tables/gem_stone.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/grid/GridSetup.h"
@@ -26,14 +27,6 @@ using K = ItemAttrKey;
 namespace {
 
 constexpr const char* NODE = "contentview/content/node/";
-
-int32_t commonValue(int32_t row) {
-    if (const auto* r = Proto::gem_stone_common_proto::Instance().Find(int64_t{row})) {
-        return r->value;
-    }
-    LoggerHelper::ErrorF("gem_stone_common_proto: no row {}", row);
-    return 0;
-}
 
 int32_t addPercent(int32_t stones) {
     if (const auto* r = Proto::gem_stone_add_proto::Instance().Find(int64_t{stones})) {
@@ -62,7 +55,7 @@ void NewItemTipsGemStonePanel::build() {
     show(m_effectcellgo.get(), false);
 
     engine::GameObject* inlaynode = at("inlayinfo/inlaynode");
-    const int32_t holes = commonValue(1);
+    const int32_t holes = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::MAX_PUNCHES);
     for (int32_t j = 0; inlaynode && m_gemstonecellgo && j < holes; ++j) {
         engine::GameObject* go = engine::Instantiate(m_gemstonecellgo.get(), inlaynode);
         go->SetActive(true);
@@ -136,7 +129,7 @@ void NewItemTipsGemStonePanel::refreshAll() {
 }
 
 void NewItemTipsGemStonePanel::refreshPunch() {
-    const int32_t holes = commonValue(1);
+    const int32_t holes = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::MAX_PUNCHES);
     const int32_t punched = ItemUtil::getEquipHadGemStonePunchNums(*m_itemdata);
     if (punched >= holes) {
         show(m_punchfullnodeform.get(), true);
@@ -154,7 +147,7 @@ void NewItemTipsGemStonePanel::refreshPunch() {
     }
     setText(m_punchindexLb.get(), std::to_string(next));
     setText(m_punchdesLb.get(), lan("EQUIP_PUNCH_NEXT_DES_STR", {std::to_string(rate / 10), std::to_string(next)}));
-    const int32_t cost = commonValue(3);
+    const int32_t cost = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::PUNCH_COST);
     setText(m_punchcostLb.get(), lan("COMMON_WITH_COUNT_STR", {std::to_string(cost)}));
     if (m_punchcostLb) {
         m_punchcostLb->setColor(ItemUtil::getPunchItemNums() < cost ? ColorDefine::UnFinishConditionColor
@@ -172,7 +165,7 @@ void NewItemTipsGemStonePanel::refreshHoles() {
 }
 
 void NewItemTipsGemStonePanel::refreshEffects() {
-    const int32_t holes = commonValue(1);
+    const int32_t holes = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::MAX_PUNCHES);
     setText(m_fulleffecttipLb.get(),
             lan("GEMSTONE_FULL_ADD_EFFECT_TIP", {std::to_string(holes), std::to_string(addPercent(holes) / 10)}));
     for (auto& c : m_effectcells) {
@@ -255,9 +248,9 @@ void NewItemTipsGemStonePanel::onPunch() {
     if (!m_itemdata) {
         return;
     }
-    if (ItemUtil::getPunchItemNums() < commonValue(3)) {
+    if (ItemUtil::getPunchItemNums() < Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::PUNCH_COST)) {
         auto data = std::make_shared<ItemBatchBuyData>();
-        data->p_buyprotoId = commonValue(5);
+        data->p_buyprotoId = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::DRILL_ITEM);
         data->p_type = ItemBatchBuyData::TYPE_DRILL;
         Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BATCH_BUY_WND, {data});
         return;

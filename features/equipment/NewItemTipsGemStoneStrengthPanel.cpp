@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
@@ -81,7 +82,7 @@ void NewItemTipsGemStoneStrengthCostCell::onClickBg() {
     if (!m_data) {
         return;
     }
-    Global::use<PopWindowManager>().open("GemStoneUnEnougthWnd",
+    Global::use<PopWindowManager>().open(WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME,
                                          {m_data->p_togemstoneprotoId, m_data->getNeedAdditionNums()});
 }
 

@@ -12,6 +12,7 @@
 #include "features/equipment/EquipInfoPanel.h"
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTables.h"
+#include "tables/RowLookup.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
@@ -27,7 +28,7 @@ using T = ItemDefine::ItemType;
 namespace {
 
 const char* titleKey(int32_t protoId) {
-    const auto* row = items_detail::itemRow(protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     const int32_t type = row ? row->type : -1;
     if (type == static_cast<int32_t>(T::TREASURE) || type == static_cast<int32_t>(T::TREASUREFRAGMENT)) {
         return "TREASURE_INFO_TITLE_STR";

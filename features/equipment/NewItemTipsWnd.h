@@ -4,6 +4,7 @@
 // panel; the window adds the title by item type, the close button, a strengthen/enchant tab bar
 // for equipment opened from the bag, a hero or the selection, reopening with new arguments, and
 // the relay of server results to the panel.
+#include "defs/WndNameDefine.h"
 #include "features/items/EquipResults.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
@@ -26,7 +27,7 @@ class QVIconTab;
 
 class NewItemTipsWnd : public ItemWindow, public EquipResultWindow {
 public:
-    static constexpr const char* WND_NAME = "EquipTipsWnd";
+    static constexpr std::string_view WND_NAME = WndNameDefine::UN_EQUIP_WND_NAME;
 
     NewItemTipsWnd();
     ~NewItemTipsWnd() override;

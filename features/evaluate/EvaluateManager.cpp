@@ -15,9 +15,11 @@
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -33,7 +35,7 @@ constexpr float FLIGHT_RISE = 30.0f;
 EvaluateManager::EvaluateManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = EvaluateManager;
-    m_subs += d->on(this, &M::recv_like_hate_error_s2c);
+    onErrorTips<qz_net::like_hate_error_s2c>(this, m_subs);
     m_subs += d->on(this, &M::recv_like_hate_init_s2c);
     m_subs += d->on(this, &M::recv_like_hate_reinit_s2c);
     m_subs += d->on(this, &M::recv_like_hate_update_s2c);
@@ -100,10 +102,6 @@ void EvaluateManager::send_like_hate_do_c2s(int64_t roleid, int32_t type) {
     sendRequest(qz_net::like_hate_do_c2s(roleid, static_cast<uint8_t>(type)));
 }
 
-void EvaluateManager::recv_like_hate_error_s2c(const qz_net::like_hate_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void EvaluateManager::recv_like_hate_add_times_s2c(const qz_net::like_hate_add_times_s2c& msg) {
     if (msg.type == EvaluateDefine::LIKE) {
         ++m_data.p_like_times;
@@ -150,12 +148,7 @@ void BaseEvaluateTip::init() {
     engine::GameObject* add = go->findChild("addLb");
     m_addnumLb = add ? add->GetComponent<engine::ui::UILabel>() : nullptr;
     if (btn) {
-        engine::Ref<BaseEvaluateTip> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClick();
-            }
-        };
+        widget::onClick(btn, this, [](BaseEvaluateTip& s) { s.onClick(); });
     } else {
         LoggerHelper::Error("evaluate button: no child btn; it takes no taps");
     }

@@ -79,7 +79,6 @@ public:
     BaseEvaluateTip* chosenTip() const { return m_chooseTip.get(); }
     void send_like_hate_do_c2s(int64_t roleid, int32_t type);
 
-    void recv_like_hate_error_s2c(const qz_net::like_hate_error_s2c& msg);
     void recv_like_hate_init_s2c(const qz_net::like_hate_init_s2c& msg) { m_data.takeAll(msg); }
     void recv_like_hate_reinit_s2c(const qz_net::like_hate_reinit_s2c& msg) { m_data.takeAll(msg); }
     void recv_like_hate_update_s2c(const qz_net::like_hate_update_s2c& msg) { m_data.takeAll(msg); }

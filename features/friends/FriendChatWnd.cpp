@@ -21,6 +21,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -71,11 +72,10 @@ void FriendChatWnd::build() {
     widget::setText(widget::labelAt(root, "top/stranger/addBtn/btnLb"),
                     UIUtils::lanStr("FRIEND_LANGUAGE_ADD_FRIEND_FROM_STRANGER_STR"));
     widget::setText(widget::labelAt(root, "top/enemy/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REMOVE_BLACK_STR"));
-    engine::Ref<FriendChatWnd> self(this);
-    onRelease(widget::childAt(root, "top/stranger/addBtn"), [self] {
-        if (self && self->m_selectData) {
+    widget::onRelease(widget::childAt(root, "top/stranger/addBtn"), this, [](FriendChatWnd& s) {
+        if (s.m_selectData) {
             Global::use<FriendManager>().send_add_friend_c2s(static_cast<int32_t>(FriendDefine::FriendType::FRIEND),
-                                                             self->m_selectData->p_rolename);
+                                                             s.m_selectData->p_rolename);
         }
     });
     if (GameObject* field = widget::childAt(root, "input/inputField")) {
@@ -85,11 +85,7 @@ void FriendChatWnd::build() {
         m_input = input;
     }
     widget::setText(widget::labelAt(root, "input/sendBtn/btnLb"), UIUtils::lanStr("CHAT_LANGUAGE_SEND"));
-    onRelease(widget::childAt(root, "input/sendBtn"), [self] {
-        if (self) {
-            self->onSend();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "input/sendBtn"), this, [](FriendChatWnd& s) { s.onSend(); });
     buildGrid();
 }
 
@@ -247,11 +243,8 @@ void FriendGiftWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
-    engine::Ref<FriendGiftWnd> self(this);
-    onRelease(widget::childAt(root, "getBtn"), [self] {
-        if (self) {
-            Global::use<FriendManager>().send_friend_invite_reward_c2s(self->m_protoId);
-        }
+    widget::onRelease(widget::childAt(root, "getBtn"), this, [](FriendGiftWnd& s) {
+        Global::use<FriendManager>().send_friend_invite_reward_c2s(s.m_protoId);
     });
     widget::setText(widget::labelAt(root, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_GIFT_TITLE_STR"));

@@ -8,6 +8,7 @@
 //
 // The invitation gift window shows one reward tier of the invitation code: its rewards, whether
 // it can be taken, and the take button.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/chat/ChatVo.h"
 #include "features/friends/FriendData.h"
@@ -28,7 +29,7 @@ class QVGridList;
 
 class FriendChatWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "FriendChatWnd";
+    static constexpr std::string_view NAME = WndNameDefine::FRIEND_CHAT_NAME;
     static constexpr size_t MAX_SHOWN = 20;
     static constexpr int32_t INPUT_LIMIT = 100;
 
@@ -60,7 +61,7 @@ private:
 
 class FriendGiftWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "FriendGiftWnd";
+    static constexpr std::string_view NAME = WndNameDefine::FRIEND_GIFT_WND_NAME;
 
     std::string_view typeName() const override { return "FriendGiftWnd"; }
     using NewBaseWnd::setData;

@@ -27,6 +27,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -141,12 +142,8 @@ void FriendInventPanel::build() {
     }
     widget::setText(widget::labelAt(root, "submit/done/titleLb"),
                     UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_YOU_INVENT_STR"));
-    engine::Ref<FriendInventPanel> self(this);
-    onRelease(widget::childAt(root, "submit/input/confirmBtn"), [self] {
-        if (self) {
-            self->onConfirm();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "submit/input/confirmBtn"), this,
+                      [](FriendInventPanel& s) { s.onConfirm(); });
     GameObject* container = widget::childAt(root, "rewards");
     GameObject* tmpl = widget::childAt(root, "tierTmpl");
     widget::show(tmpl, false);
@@ -190,10 +187,8 @@ void FriendInventRewardCell::init() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
     engine::Ref<FriendInventRewardCell> self(this);
-    onRelease(widget::childAt(go, "icon"), [self] {
-        if (self) {
-            Global::use<PopWindowManager>().open(FriendManager::GIFT_WND, Args{self->m_protoId});
-        }
+    widget::onRelease(widget::childAt(go, "icon"), this, [](FriendInventRewardCell& s) {
+        Global::use<PopWindowManager>().open(FriendManager::GIFT_WND, Args{s.m_protoId});
     });
     onRelease(widget::childAt(go, "getBtn"), [self] {
         if (!self) {
@@ -244,7 +239,7 @@ void FriendInventPanel::drawSubmit() {
     widget::show(widget::childAt(root, "submit/done"), false);
     const int32_t func = FunctionOpenDefine::FUNCTION_OPEN_ID_FRIENDINVENT;
     const bool open = Global::use<FunctionOpenManager>().getFuncIsopen(func);
-    if (auto* btn = widget::at<eui::UIButton>(root, "submit/input/confirmBtn")) {
+    if (auto* btn = UIUtils::componentAt<eui::UIButton>(root, "submit/input/confirmBtn")) {
         btn->setIsEnabled(open);
     }
     widget::setText(widget::labelAt(root, "submit/input/confirmBtn/btnLb"),

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/FriendDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/CheckRoleWnd.h"
 #include "features/friends/FriendChatWnd.h"
@@ -16,7 +17,7 @@
 #include "tables/RowLookup.h"
 #include "tables/friend.h"
 #include "tables/resource_model.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -56,7 +57,7 @@ std::string friendInviteRewardText() {
 FriendPacket::FriendPacket(FriendManager* mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = FriendManager;
-    m_subs += d->on(mgr, &M::recv_friend_error_s2c);
+    onErrorTips<qz_net::friend_error_s2c, qz_net::friend_invite_error_s2c>(mgr, m_subs);
     m_subs += d->on(mgr, &M::recv_init_friend_s2c);
     m_subs += d->on(mgr, &M::recv_update_friend_s2c);
     m_subs += d->on(mgr, &M::recv_add_friend_s2c);
@@ -73,7 +74,6 @@ FriendPacket::FriendPacket(FriendManager* mgr) {
     m_subs += d->on(mgr, &M::recv_friend_add_success_s2c);
     m_subs += d->on(mgr, &M::recv_friend_delete_success_s2c);
     m_subs += d->on(mgr, &M::recv_friend_send_physical_success_s2c);
-    m_subs += d->on(mgr, &M::recv_friend_invite_error_s2c);
     m_subs += d->on(mgr, &M::recv_friend_invite_init_s2c);
     m_subs += d->on(mgr, &M::recv_friend_invite_submit_success_s2c);
     m_subs += d->on(mgr, &M::recv_friend_invite_update_s2c);
@@ -252,10 +252,6 @@ void FriendManager::undateOnAttrChange(int64_t roleId, int32_t key) {
 
 // Handlers.
 
-void FriendManager::recv_friend_error_s2c(const qz_net::friend_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void FriendManager::recv_init_friend_s2c(const qz_net::init_friend_s2c& msg) {
     m_data.initRelations(msg.relation);
     m_data.p_leftTime = msg.phy_left_times;
@@ -408,10 +404,6 @@ void FriendManager::recv_friend_send_physical_success_s2c(const qz_net::friend_s
     systemTip("FRIEND_SEND_PHY_SUCCESS_STR");
 }
 
-void FriendManager::recv_friend_invite_error_s2c(const qz_net::friend_invite_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void FriendManager::recv_friend_invite_init_s2c(const qz_net::friend_invite_init_s2c& msg) {
     m_data.p_code = msg.code;
     m_data.p_submit_tag = msg.submit_tag;
@@ -435,7 +427,8 @@ void FriendManager::recv_friend_invite_add_received_s2c(const qz_net::friend_inv
 }
 
 void FriendManager::recv_friend_invite_reward_s2c(const qz_net::friend_invite_reward_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_INVITE, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_FROM_INVITE, msg.rewards, Args{}});
     if (m_giftwnd) {
         Global::use<PopWindowManager>().hide(GIFT_WND, {});
     }

@@ -5,6 +5,7 @@
 // chat window and the invitation gift window are opened by name and told of every change while
 // they show.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/chat/ChatVo.h"
@@ -40,9 +41,9 @@ private:
 
 class FriendManager : public BaseManager<FriendManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "FriendWnd";
-    static constexpr const char* CHAT_WND = "FriendChatWnd";
-    static constexpr const char* GIFT_WND = "FriendGiftWnd";
+    static constexpr std::string_view WND = WndNameDefine::FRIEND_WND_NAME;
+    static constexpr std::string_view CHAT_WND = WndNameDefine::FRIEND_CHAT_NAME;
+    static constexpr std::string_view GIFT_WND = WndNameDefine::FRIEND_GIFT_WND_NAME;
 
     FriendManager();
 
@@ -93,7 +94,6 @@ public:
     // A private message filed by the chat (the player's own included).
     void addChatCell(const ChatVoPtr& chat);
 
-    void recv_friend_error_s2c(const qz_net::friend_error_s2c& msg);
     void recv_init_friend_s2c(const qz_net::init_friend_s2c& msg);
     void recv_update_friend_s2c(const qz_net::update_friend_s2c& msg);
     void recv_add_friend_s2c(const qz_net::add_friend_s2c& msg);
@@ -110,7 +110,6 @@ public:
     void recv_friend_add_success_s2c(const qz_net::friend_add_success_s2c& msg);
     void recv_friend_delete_success_s2c(const qz_net::friend_delete_success_s2c& msg);
     void recv_friend_send_physical_success_s2c(const qz_net::friend_send_physical_success_s2c& msg);
-    void recv_friend_invite_error_s2c(const qz_net::friend_invite_error_s2c& msg);
     void recv_friend_invite_init_s2c(const qz_net::friend_invite_init_s2c& msg);
     void recv_friend_invite_submit_success_s2c(const qz_net::friend_invite_submit_success_s2c& msg);
     void recv_friend_invite_update_s2c(const qz_net::friend_invite_update_s2c& msg);

@@ -13,6 +13,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -112,20 +113,14 @@ template <class Panel> Panel* FriendWnd::addPanelAt(std::string_view path) {
 }
 
 void FriendWnd::buildTitle() {
-    GameObject* top = widget::childAt(gameObject(), "top");
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (!top || !pw.p_wndtitleGo) {
-        LoggerHelper::Error(
-            "friend window: no title place or no shared title template; the window has no close button");
+    const WndTitleParts parts =
+        attachWndTitle(widget::childAt(gameObject(), "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    if (!parts.bar) {
         return;
     }
-    GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), top);
-    title->SetActive(true);
-    auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-    bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-    widget::setText(bar->p_titleLb.get(), UIUtils::lanStr("FRIEND_LANGUAGE_TITLE_STR"));
-    if (bar->p_closeBtn) {
-        closeOnRelease(bar->p_closeBtn->gameObject(), NAME);
+    widget::setText(parts.title, UIUtils::lanStr("FRIEND_LANGUAGE_TITLE_STR"));
+    if (parts.close) {
+        closeOnRelease(parts.close, NAME);
     }
 }
 

@@ -12,13 +12,14 @@
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/gold_egg.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ bool GoldEggData::getRewardIsCanRecved(int32_t rewardId) const {
 GoldEggPacket::GoldEggPacket(GoldEggManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GoldEggManager;
-    m_subs += d->on(m_mgr, &M::recv_egg_error_s2c);
+    onErrorTips<qz_net::egg_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_egg_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_egg_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_egg_update_s2c);
@@ -180,10 +181,6 @@ void GoldEggManager::refreshButton() {
     }
 }
 
-void GoldEggManager::recv_egg_error_s2c(const qz_net::egg_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void GoldEggManager::recv_egg_init_s2c(const qz_net::egg_init_s2c& msg) {
     m_data.initData(msg);
     Global::use<ServerGiftManager>().initData(msg.gift_list);
@@ -256,9 +253,7 @@ void GoldEggManager::recv_egg_recv_acc_rewards_success_s2c(const qz_net::egg_rec
     }
     if (Global::get<PopWindowManager>()) {
         Global::use<PopWindowManager>().hide(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{});
-        Global::use<PopWindowManager>().open(
-            W::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
     updateTips();
 }

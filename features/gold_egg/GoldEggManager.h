@@ -110,7 +110,6 @@ public:
     void send_egg_recv_acc_rewards_c2s(int32_t id) { m_packet.send_egg_recv_acc_rewards_c2s(id); }
     void send_egg_recv_gift_c2s(int32_t giftId) { m_packet.send_egg_recv_gift_c2s(giftId); }
 
-    void recv_egg_error_s2c(const qz_net::egg_error_s2c& msg);
     void recv_egg_init_s2c(const qz_net::egg_init_s2c& msg);
     void recv_egg_reinit_s2c(const qz_net::egg_reinit_s2c& msg);
     void recv_egg_update_s2c(const qz_net::egg_update_s2c& msg);

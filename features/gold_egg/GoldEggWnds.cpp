@@ -1,5 +1,6 @@
 #include "features/gold_egg/GoldEggWnds.h"
 #include "features/rankings/RankMedal.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
@@ -113,12 +114,9 @@ void GoldActionCell::init() {
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, TIP_OFFSET, true);
     }
     widget::setText(widget::labelAt(go, "freeLb"), lan("COMMON_FREE_STR"));
-    engine::Ref<GoldActionCell> self(this);
-    widget::onTap(widget::childAt(go, "actionBtn"), [self] {
+    widget::onClick(widget::childAt(go, "actionBtn"), this, [](GoldActionCell& s) {
         // The gold is the server's to check: a shortfall comes back as the family's error.
-        if (self) {
-            Global::use<GoldEggManager>().send_egg_smash_normal_c2s(self->m_grade);
-        }
+        Global::use<GoldEggManager>().send_egg_smash_normal_c2s(s.m_grade);
     });
 }
 
@@ -152,12 +150,7 @@ void GoldEggProgressCell::init() {
     is_init = true;
     if (GameObject* box = widget::childAt(gameObject(), "boxSp")) {
         box->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<GoldEggProgressCell> self(this);
-        widget::onTap(box, [self] {
-            if (self) {
-                self->onClickBox();
-            }
-        });
+        widget::onClick(box, this, [](GoldEggProgressCell& s) { s.onClickBox(); });
     }
 }
 
@@ -182,7 +175,7 @@ void GoldEggProgressCell::updateProgress() {
     GameObject* go = gameObject();
     const int32_t a = Global::use<GoldEggManager>().getAccCount();
     const int32_t t = row->target;
-    auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress");
+    auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "progress");
     auto* label = widget::labelAt(go, "targetLb");
     if (a < t) {
         const int32_t l = GoldEggManager::getLastAccCount(t);
@@ -266,7 +259,7 @@ void GoldEggProgressCell::onClickBox() {
 std::vector<int32_t> GoldEggWnd::barOrder() {
     std::vector<std::pair<int32_t, int32_t>> rows;
     Proto::goldegg_target_reward_proto::Instance().ListItem([&](const Proto::goldegg_target_reward_protoItem& row) {
-        if (auto id = Proto::decimalRowId("goldegg_target_reward_proto", row.id.str())) {
+        if (auto id = Proto::decimalRowId<Proto::goldegg_target_reward_proto>(row.id.str())) {
             rows.emplace_back(*id, row.target);
         }
     });
@@ -681,9 +674,9 @@ void GoldEggRankWnd::init() {
     widget::setText(widget::labelAt(go, "emptyLb"), lan("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
     closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_RANK_WND_NAME);
     engine::Ref<GoldEggRankWnd> self(this);
-    widget::onTap(widget::childAt(go, "ruleBtn"), [self] {
-        if (self && self->m_data) {
-            Global::use<PopWindowManager>().open(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{self->m_data->self_index}});
+    widget::onClick(widget::childAt(go, "ruleBtn"), this, [](GoldEggRankWnd& s) {
+        if (s.m_data) {
+            Global::use<PopWindowManager>().open(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{s.m_data->self_index}});
         }
     });
     GameObject* content = widget::childAt(go, "contentview/content");
@@ -980,7 +973,7 @@ void GoldEggExplainWnd::initBands() {
     tmpl->SetActive(false);
     int32_t j = 0;
     Proto::goldegg_rank_reward_proto::Instance().ListItem([&](const Proto::goldegg_rank_reward_protoItem& row) {
-        auto id = Proto::decimalRowId("goldegg_rank_reward_proto", row.id.str());
+        auto id = Proto::decimalRowId<Proto::goldegg_rank_reward_proto>(row.id.str());
         if (!id) {
             return;
         }
@@ -1003,7 +996,7 @@ std::vector<int32_t> GoldEggRewardPreWnd::poolOf(int32_t type) {
         if (row.type != type) {
             return;
         }
-        if (auto id = Proto::decimalRowId("goldegg_reward_proto", row.id.str())) {
+        if (auto id = Proto::decimalRowId<Proto::goldegg_reward_proto>(row.id.str())) {
             rows.emplace_back(*id, row.order);
         }
     });
@@ -1027,7 +1020,7 @@ void GoldEggRewardPreWnd::init() {
         m_tab = std::make_unique<QVTab>();
         m_tab->isSetEnabled = false;
         for (const char* name : {"normalBtn", "superBtn"}) {
-            if (auto* btn = widget::at<engine::ui::UIButton>(tabs, name)) {
+            if (auto* btn = UIUtils::componentAt<engine::ui::UIButton>(tabs, name)) {
                 m_tab->addBtn(btn);
             }
         }

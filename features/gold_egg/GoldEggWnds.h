@@ -4,6 +4,7 @@
 // with its rows, the rules with the player's own reward and every rank band, and the preview of
 // what the normal and the super egg can give.
 #include "core/KetravoBehaviour.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/rankings/RankManager.h"
@@ -46,7 +47,7 @@ private:
 // One box of the target bar: its target, how far the count is towards it, and its picture by state.
 class GoldEggProgressCell : public KetravoBehaviour {
 public:
-    static constexpr std::string_view FX_OWNER = "ChangjingProgressWnd";
+    static constexpr std::string_view FX_OWNER = WndNameDefine::FIELD_PROGRESS_WND;
 
     std::string_view typeName() const override { return "GoldEggProgressCell"; }
     void setData(int32_t rewardid);

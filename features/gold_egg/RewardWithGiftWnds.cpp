@@ -12,6 +12,7 @@
 #include "tables/gold_egg.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -159,20 +160,11 @@ void CommonRewardWithGIftWnd::_init() {
     m_isinit = true;
     GameObject* go = gameObject();
     closeOnPressEnd(widget::childAt(go, "content/btnClose"), W::COMMON_REWARD_WITH_GIFT_WND_NAME);
-    engine::Ref<CommonRewardWithGIftWnd> self(this);
     if (GameObject* btn = widget::childAt(go, "content/getBtn")) {
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickGetReward();
-            }
-        };
+        widget::onClick(btn, this, [](CommonRewardWithGIftWnd& s) { s.onClickGetReward(); });
     }
     if (GameObject* btn = widget::childAt(go, "content/otherreward/otherBtn")) {
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickOtherReward();
-            }
-        };
+        widget::onClick(btn, this, [](CommonRewardWithGIftWnd& s) { s.onClickOtherReward(); });
     }
     widget::setText(widget::labelAt(go, "content/titleLb"), UIUtils::lanStr("Common_TITLE_Reward_Str"));
     widget::setText(widget::labelAt(go, "content/tipsLb"), UIUtils::lanStr("GOLD_EGG_TARGET_REWARD_SEND_GIFT_TIP_STR"));

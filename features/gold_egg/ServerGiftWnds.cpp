@@ -1,5 +1,6 @@
 #include "features/gold_egg/ServerGiftWnds.h"
 #include "features/campaign/BoxRewardCells.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -42,12 +43,7 @@ void ServerGiftRobWnd::setData(std::optional<ServerGiftVo> giftdata) {
 void ServerGiftRobWnd::_init() {
     m_isinit = true;
     if (GameObject* btn = widget::childAt(gameObject(), "content/rewardBtn")) {
-        engine::Ref<ServerGiftRobWnd> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickReward();
-            }
-        };
+        widget::onClick(btn, this, [](ServerGiftRobWnd& s) { s.onClickReward(); });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "features/player/TipSources.h"
 #include "tables/tutorial.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -176,12 +177,7 @@ bool GuideWnd::findParts() {
     if (m_tipLb) {
         m_tipLb->setText(UIUtils::lanStr("GUIDE_LANGUAGE_TOUCH_TIP_STR"));
     }
-    engine::Ref<GuideWnd> self(this);
-    engine::ui::UIEventListener::get(m_guideeventcollider.get())->onClick = [self](GameObject*) {
-        if (self) {
-            self->onClickPreventTrigger();
-        }
-    };
+    widget::onClick(m_guideeventcollider.get(), this, [](GuideWnd& s) { s.onClickPreventTrigger(); });
     // The blocker's own box stands in for its cells while none are made.
     if (auto* box = m_guidecollider->GetComponent<engine::ui::BoxCollider>()) {
         box->setEnabled(false);
@@ -599,7 +595,6 @@ void GuideWnd::shapeBlocker() {
         std::sort(v->begin(), v->end());
         v->erase(std::unique(v->begin(), v->end()), v->end());
     }
-    engine::Ref<GuideWnd> self(this);
     GameObject* blocker = m_guidecollider.get();
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
         for (size_t j = 0; j + 1 < ys.size(); ++j) {
@@ -613,11 +608,7 @@ void GuideWnd::shapeBlocker() {
             auto* box = cell->AddComponent<engine::ui::BoxCollider>();
             // A little over the cut, so that a touch on an area's edge is caught whatever the rounding.
             box->setSize({xs[i + 1] - xs[i] + 2 * EDGE, ys[j + 1] - ys[j] + 2 * EDGE, 0});
-            engine::ui::UIEventListener::get(cell)->onClick = [self](GameObject*) {
-                if (self) {
-                    self->onClickPrevent();
-                }
-            };
+            widget::onClick(cell, this, [](GuideWnd& s) { s.onClickPrevent(); });
             m_cells.emplace_back(cell);
         }
     }

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "defs/FunctionOpenDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/guide/GuideArgs.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideServices.h"
@@ -55,9 +56,9 @@ const Tap TAPS[] = {
          GuideHooks::call("quests", &GuideServices::send_quest_query_list_c2s);
          return {};
      }},
-    {"tushuguan", [](const Args& a) { return openNamed("LibraryWnd", a); }},
-    {"youxiang", [](const Args& a) { return openNamed("MailWnd", a); }},
-    {"xueyuanjiaoliu", [](const Args& a) { return openNamed("ExchangeWnd", a); }},
+    {"tushuguan", [](const Args& a) { return openNamed(WndNameDefine::LIBRARY_WND_NAME, a); }},
+    {"youxiang", [](const Args& a) { return openNamed(WndNameDefine::MAIL_WND_NAME, a); }},
+    {"xueyuanjiaoliu", [](const Args& a) { return openNamed(WndNameDefine::EXCHANGE_WND_NAME, a); }},
     {"jingjichang",
      [](const Args&) -> std::string {
          GuideHooks::call("arena", &GuideServices::arenaOpenWnd, false);
@@ -70,14 +71,14 @@ const Tap TAPS[] = {
          }
          return {};
      }},
-    {"gonggao", [](const Args&) { return openNamed("DailyActivityWnd", {}); }},
-    {"huodong", [](const Args&) { return openNamed("ActivityWanderFulWnd", {}); }},
-    {"heroexchange", [](const Args&) { return openNamed("HeroExchangeMainWnd", {}); }},
-    {"jiuguan", [](const Args&) -> std::string { return "BarWnd"; }},
-    {"mofaxueyuan", [](const Args&) -> std::string { return "CollegeWnd"; }},
-    {"heishi", [](const Args&) -> std::string { return "BlackMarketWnd"; }},
-    {"shengxuebu", [](const Args&) -> std::string { return "PromoteWnd"; }},
-    {"zhuanzhi", [](const Args&) -> std::string { return "HeroAdvanceWnd"; }},
+    {"gonggao", [](const Args&) { return openNamed(WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}); }},
+    {"huodong", [](const Args&) { return openNamed(WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME, {}); }},
+    {"heroexchange", [](const Args&) { return openNamed(WndNameDefine::HEROEXCHANGE_MAIN_WND_NAME, {}); }},
+    {"jiuguan", [](const Args&) -> std::string { return std::string(WndNameDefine::NEWBAR_WND_NAME); }},
+    {"mofaxueyuan", [](const Args&) -> std::string { return std::string(WndNameDefine::COLLEGE_WND); }},
+    {"heishi", [](const Args&) -> std::string { return std::string(WndNameDefine::BLACKMARKET_UIWND_NAME); }},
+    {"shengxuebu", [](const Args&) -> std::string { return std::string(WndNameDefine::PROMOTE_WND); }},
+    {"zhuanzhi", [](const Args&) -> std::string { return std::string(WndNameDefine::HEROADVANCE_WND_NAME); }},
     {"xiulianshi",
      [](const Args&) -> std::string {
          return isOpen(FunctionOpenDefine::FUNCTION_OPEN_ID_TREASURE) ? "xiulianshi" : "";
@@ -85,7 +86,7 @@ const Tap TAPS[] = {
     {"xueshenghui",
      [](const Args&) -> std::string {
          if (GuideHooks::call("guild", &GuideServices::GetIsHaveGuild)) {
-             return "GuildWnd";
+             return std::string(WndNameDefine::GUILD_WND_NAME);
          }
          GuideHooks::call("guild", &GuideServices::send_guild_enter_building_c2s);
          return {};

@@ -13,6 +13,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/tween/EaseFuntion.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <cmath>
@@ -41,12 +42,7 @@ void swallowTaps(GameObject* go) {
 void FirstScenarioWnd::_Awake() {
     GameObject* black = gameObject()->findChild("BlackSp");
     if (black) {
-        engine::Ref<FirstScenarioWnd> self(this);
-        engine::ui::UIEventListener::get(black)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickBlack();
-            }
-        };
+        widget::onClick(black, this, [](FirstScenarioWnd& s) { s.onClickBlack(); });
     }
     m_content = UIUtils::componentAt<UILabel>(gameObject(), "BlackSp/Content");
     if (m_content) {

@@ -5,6 +5,7 @@
 #include "core/FeatureSetup.h"
 #include "defs/BuildingDefine.h"
 #include "defs/GuildDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/chat/ChatServices.h"
 #include "features/city/CityServices.h"
@@ -32,7 +33,7 @@ void addGuildHallEntry() {
         if (!guild.GetIsHaveGuild()) {
             guild.send_guild_enter_building_c2s();
         } else {
-            Global::use<PopWindowManager>().open("GuildWnd", {});
+            Global::use<PopWindowManager>().open(WndNameDefine::GUILD_WND_NAME, {});
         }
         return true;
     });

@@ -137,7 +137,7 @@ void GuildActionWnd::initWnd() {
     engine::GameObject* go = gameObject();
     const GuildManager& mgr = Global::use<GuildManager>();
     using Opt = GuildDefine::GuildOptType;
-    if (auto* kick = widget::at<engine::ui::UIButton>(go, "kickbtn")) {
+    if (auto* kick = UIUtils::componentAt<engine::ui::UIButton>(go, "kickbtn")) {
         kick->setIsEnabled(mgr.getIshaveCompetenceToPosition(Opt::KICKOUT, m_data->p_position));
     }
     const bool appoint = mgr.getIshaveCompetenceToPosition(Opt::APPOINTMENT, m_data->p_position);

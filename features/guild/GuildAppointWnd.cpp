@@ -15,6 +15,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -58,12 +59,11 @@ void GuildAppointCell::SetData(const GridData& data) {
         is_init = true;
         if (engine::GameObject* btn = widget::childAt(go, "appointbtn")) {
             btn->GetOrAddComponent<QVDragScrollView>();
-            engine::Ref<GuildAppointCell> self(this);
-            engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-                if (self && self->m_data && self->p_parend) {
-                    self->p_parend->Send_Appoint(self->m_data->p_position);
+            widget::onClick(btn, this, [](GuildAppointCell& s) {
+                if (s.m_data && s.p_parend) {
+                    s.p_parend->Send_Appoint(s.m_data->p_position);
                 }
-            };
+            });
         }
     }
     const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{m_data->p_position});

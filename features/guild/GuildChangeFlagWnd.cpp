@@ -85,7 +85,7 @@ void GuildChangeFlagWnd::init() {
     if (engine::GameObject* cost = widget::childAt(go, "namenode/costSp")) {
         cost->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
     }
-    m_input = widget::at<engine::ui::UIInput>(go, "namenode/ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "namenode/ChatInput");
     m_picker.init(go);
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_FLAG_NAME);
     widget::onClick(widget::childAt(go, "surebtn"), this, [](GuildChangeFlagWnd& w) { w.onClickSure(); });

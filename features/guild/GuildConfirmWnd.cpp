@@ -62,7 +62,7 @@ void GuildPasswordTipWnd::initPassword(std::string_view wndName, const char* tit
     keyText(widget::labelAt(go, "titleLb"), title);
     keyText(widget::labelAt(go, "surebtn/btnLb"), sure);
     keyText(widget::labelAt(go, "passwordLb"), "GUILD_LANGUAGE_DISBAND_PASSWORD_TIP_STR");
-    m_input = widget::at<engine::ui::UIInput>(go, "passwordInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "passwordInput");
     if (m_input) {
         m_input->setInputType(engine::ui::UIInput::InputType::Password);
     }

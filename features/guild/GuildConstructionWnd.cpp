@@ -25,6 +25,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -51,7 +52,7 @@ void resTip(engine::GameObject* go, int32_t type) {
 std::vector<int32_t> tierIds() {
     std::vector<int32_t> ids;
     for (const auto& row : Proto::guild_donate_proto::Instance().table()) {
-        if (auto id = Proto::decimalRowId("guild_donate_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::guild_donate_proto>(row.id)) {
             ids.push_back(*id);
         }
     }
@@ -74,12 +75,11 @@ void GuildConstructionCell::init() {
     resTip(widget::childAt(go, "expSp"), ResourceTypeDefine::GUILDEXP);
     keyText(widget::labelAt(go, "hadSp/Label"), "GUILD_LANGUAGE_CONSTRUCTION_BTN_HAD_CONSTRUCTION_STR");
     if (engine::GameObject* btn = widget::childAt(go, "constructionbtn")) {
-        engine::Ref<GuildConstructionCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self && self->is_havedata) {
-                Global::use<GuildManager>().send_guild_donate_c2s(self->m_constructionId);
+        widget::onClick(btn, this, [](GuildConstructionCell& s) {
+            if (s.is_havedata) {
+                Global::use<GuildManager>().send_guild_donate_c2s(s.m_constructionId);
             }
-        };
+        });
     }
 }
 
@@ -209,7 +209,7 @@ void GuildConstructionWnd::updateExp() {
     const float value =
         needed > 0 ? std::clamp(static_cast<float>(m_data->p_guild_exp) / static_cast<float>(needed), 0.0f, 1.0f)
                    : 1.0f;
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "left/expbar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "left/expbar")) {
         bar->setValue(value);
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -23,14 +24,9 @@ void GuildCreateSuccessWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_JOIN_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "gobtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_CREATE_SUCCESS_JOIN_BTN_STR"));
-    engine::Ref<GuildCreateSuccessWnd> self(this);
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CREATE_SUCCESS_WND_NAME);
     if (engine::GameObject* go2 = widget::childAt(go, "gobtn")) {
-        engine::ui::UIEventListener::get(go2)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickGo();
-            }
-        };
+        widget::onClick(go2, this, [](GuildCreateSuccessWnd& s) { s.onClickGo(); });
     }
 }
 

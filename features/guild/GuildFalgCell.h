@@ -2,6 +2,7 @@
 // One guild badge: the badge picture fitted to the width its sprite has in the layout, and the
 // badge's particle effect when it has one. Added to a sprite wherever a guild's badge shows.
 #include "core/KetravoBehaviour.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class UISprite;
 class GuildFalgCell : public KetravoBehaviour {
 public:
     // Every window that shows a badge files its effect under this name.
-    static constexpr std::string_view EFFECT_WND = "GuildChangeFlagWnd";
+    static constexpr std::string_view EFFECT_WND = WndNameDefine::GUILD_CHANGE_FLAG_NAME;
 
     std::string_view typeName() const override { return "GuildFalgCell"; }
 

@@ -205,7 +205,7 @@ void GuildJoinPanel::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    m_input = widget::at<engine::ui::UIInput>(go, "searchnode/ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "searchnode/ChatInput");
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_JOIN_SEARCH_INPUT_STR"));
     }
@@ -355,7 +355,7 @@ void GuildJoinWnd::updateTipVisible(int32_t type) {
 void GuildJoinWnd::setDepth(int32_t depth) {
     BaseWnd::setDepth(depth);
     engine::GameObject* go = gameObject();
-    auto panelAt = [go](const char* path) { return widget::at<engine::ui::UIPanel>(go, path); };
+    auto panelAt = [go](const char* path) { return UIUtils::componentAt<engine::ui::UIPanel>(go, path); };
     if (auto* own = go->GetComponent<engine::ui::UIPanel>()) {
         own->setDepth(depth + 1);
     }
@@ -395,7 +395,7 @@ void GuildCreatePanel::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "nameLb"), "GUILD_LANGUAGE_NAME_SHOW_STR");
     keyText(widget::labelAt(go, "createbtn/btnLb"), "GUILD_LANGUAGE_CREATE_BTN_STR");
-    m_input = widget::at<engine::ui::UIInput>(go, "ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "ChatInput");
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_DEFAULT_NAME_SHOW_STR"));
     }

@@ -183,7 +183,7 @@ void GuildLogCell::SetData(const GridData& data) {
 }
 
 int GuildLogCell::GetContentHeight() {
-    auto* w = widget::at<engine::ui::UIWidget>(gameObject(), "MsgContent");
+    auto* w = UIUtils::componentAt<engine::ui::UIWidget>(gameObject(), "MsgContent");
     return w ? w->height() : 0;
 }
 

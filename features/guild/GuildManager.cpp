@@ -38,6 +38,7 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "tables/resource_model.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -63,22 +64,12 @@ void hide(std::string_view name) {
     }
 }
 
-// The guild windows built so far; a reply that would open another one only changes the guild's
-// data until its window comes.
 } // namespace
 
+// A guild window is built once its feature has registered it; a reply that would open one that is
+// not registered only changes the guild's data until its window comes.
 bool isGuildWindowBuilt(std::string_view name) {
-    static constexpr std::string_view BUILT[] = {
-        W::GUILD_WND_NAME,          W::GUILD_APPLY_WND_NAME,          W::GUILD_CREATE_SUCCESS_WND_NAME,
-        W::GUILD_CONSTRUCTION_NAME, W::GUILD_CONSTRUCTION_RECORD_NAME, W::GUILD_SHOP_NAME,
-        W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
-        W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
-        W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,        W::GUILD_RANK_WND_NAME,
-        W::GUILD_MEMBER_LIST_WND_NAME, W::GUILD_WELFARE_NAME,         W::GUILD_APPOINT_WND_NAME,
-        W::GUILD_CHANGEPOS_WND_NAME,   W::GUILD_ABDICATE_WND_NAME,    W::GUILD_CHANGE_FLAG_NAME,
-        W::GUILD_ACTIVITY_WND_NAME,    W::GUILD_ACTION_WND_NAME,
-    };
-    return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
+    return Global::get<PopWindowManager>() && Global::use<PopWindowManager>().isRegistered(name);
 }
 
 void openGuildWindow(std::string_view name, const Args& args) {
@@ -125,7 +116,7 @@ std::string guildRewardText(const std::vector<qz_net::rw>& rewards) {
 GuildPacket::GuildPacket(GuildManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GuildManager;
-    m_subs += d->on(m_mgr, &M::recv_guild_error_s2c);
+    onErrorTips<qz_net::guild_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_update_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_be_invited_guildids_init_s2c);
@@ -504,10 +495,6 @@ void GuildManager::registerWindows() {
 }
 
 // Replies and pushes.
-
-void GuildManager::recv_guild_error_s2c(const qz_net::guild_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void GuildManager::recv_guild_init_s2c(const qz_net::guild_init_s2c& msg) {
     m_data.initSelfData(msg);

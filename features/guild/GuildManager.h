@@ -107,7 +107,6 @@ public:
     ~GuildManager() override;
 
     // Replies and pushes.
-    void recv_guild_error_s2c(const qz_net::guild_error_s2c& msg);
     void recv_guild_init_s2c(const qz_net::guild_init_s2c& msg);
     void recv_guild_update_info_s2c(const qz_net::guild_update_info_s2c& msg);
     void recv_guild_be_invited_guildids_init_s2c(const qz_net::guild_be_invited_guildids_init_s2c& msg);

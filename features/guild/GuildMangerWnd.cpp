@@ -28,6 +28,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -97,15 +98,14 @@ void GuildMemberCell::init() {
     keyText(widget::labelAt(go, "actionbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_ACTION_STR");
     keyText(widget::labelAt(go, "online/Label"), "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
     keyText(widget::labelAt(go, "offline/strLb"), "GUILD_LANGUAGE_GUILDMANAGER_LAST_LOGIN_STR");
-    engine::Ref<GuildMemberCell> self(this);
-    onTap(widget::childAt(go, "actionbtn"), [self] {
-        if (self && self->m_data) {
-            openGuildWindow(W::GUILD_ACTION_WND_NAME, Args{self->m_data});
+    widget::onClick(widget::childAt(go, "actionbtn"), this, [](GuildMemberCell& s) {
+        if (s.m_data) {
+            openGuildWindow(W::GUILD_ACTION_WND_NAME, Args{s.m_data});
         }
     });
-    onTap(widget::childAt(go, "headnode"), [self] {
-        if (self && self->m_data) {
-            inspect(self->m_data->p_roleInfo.rolename);
+    widget::onClick(widget::childAt(go, "headnode"), this, [](GuildMemberCell& s) {
+        if (s.m_data) {
+            inspect(s.m_data->p_roleInfo.rolename);
         }
     });
 }
@@ -149,20 +149,19 @@ void GuildApplyCell::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    engine::Ref<GuildApplyCell> self(this);
-    onTap(widget::childAt(go, "agreebtn"), [self] {
-        if (self && self->m_data) {
-            Global::use<GuildManager>().send_guild_accept_apply_c2s(self->m_data->p_roleid);
+    widget::onClick(widget::childAt(go, "agreebtn"), this, [](GuildApplyCell& s) {
+        if (s.m_data) {
+            Global::use<GuildManager>().send_guild_accept_apply_c2s(s.m_data->p_roleid);
         }
     });
-    onTap(widget::childAt(go, "refusebtn"), [self] {
-        if (self && self->m_data) {
-            Global::use<GuildManager>().send_guild_refuse_apply_c2s(self->m_data->p_roleid);
+    widget::onClick(widget::childAt(go, "refusebtn"), this, [](GuildApplyCell& s) {
+        if (s.m_data) {
+            Global::use<GuildManager>().send_guild_refuse_apply_c2s(s.m_data->p_roleid);
         }
     });
-    onTap(widget::childAt(go, "headnode"), [self] {
-        if (self && self->m_data) {
-            inspect(self->m_data->p_roleInfo.rolename);
+    widget::onClick(widget::childAt(go, "headnode"), this, [](GuildApplyCell& s) {
+        if (s.m_data) {
+            inspect(s.m_data->p_roleInfo.rolename);
         }
     });
 }
@@ -300,20 +299,13 @@ void GuildMangerWnd::init() {
         name->transform()->setLocalPosition({at.x + static_cast<float>(caption->width()) + 2, at.y, 0});
     }
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MANAGER_WND_NAME);
-    engine::Ref<GuildMangerWnd> self(this);
-    onTap(widget::childAt(go, "right/memberbtn"), [self] {
-        if (self) {
-            self->onSelectTab(static_cast<int32_t>(Tab::Member));
-        }
-    });
-    onTap(widget::childAt(go, "right/applybtn"), [self] {
-        if (self) {
-            self->onSelectTab(static_cast<int32_t>(Tab::Apply));
-        }
-    });
-    onTap(widget::childAt(go, "left/leaderLb"), [self] {
-        if (self && self->m_data) {
-            inspect(self->m_data->p_leadername);
+    widget::onClick(widget::childAt(go, "right/memberbtn"), this,
+                    [](GuildMangerWnd& s) { s.onSelectTab(static_cast<int32_t>(Tab::Member)); });
+    widget::onClick(widget::childAt(go, "right/applybtn"), this,
+                    [](GuildMangerWnd& s) { s.onSelectTab(static_cast<int32_t>(Tab::Apply)); });
+    widget::onClick(widget::childAt(go, "left/leaderLb"), this, [](GuildMangerWnd& s) {
+        if (s.m_data) {
+            inspect(s.m_data->p_leadername);
         }
     });
     onTap(widget::childAt(go, "left/changebtn"), [] {
@@ -384,7 +376,7 @@ void GuildMangerWnd::drawExp() {
     }
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "left/expLb"), std::to_string(m_data->p_guild_exp) + "/" + std::to_string(row->exp));
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "left/expbar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "left/expbar")) {
         // The top level needs no more: its bar stays full.
         bar->setValue(row->exp > 0 ? static_cast<float>(m_data->p_guild_exp) / static_cast<float>(row->exp) : 1.0f);
     }

@@ -56,8 +56,8 @@ void GuildChangePasswordWnd::show() {
     keyText(widget::labelAt(go, "tipLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_TIP_STR");
     keyText(widget::labelAt(go, "originLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_ORIGION_PW_STR");
     keyText(widget::labelAt(go, "newLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_NEW_PW_STR");
-    m_origin = widget::at<engine::ui::UIInput>(go, "originInput");
-    m_new = widget::at<engine::ui::UIInput>(go, "newInput");
+    m_origin = UIUtils::componentAt<engine::ui::UIInput>(go, "originInput");
+    m_new = UIUtils::componentAt<engine::ui::UIInput>(go, "newInput");
     // Passwords are not shown while typed.
     for (auto* input : {m_origin.get(), m_new.get()}) {
         if (input) {
@@ -93,7 +93,7 @@ void GuildExchangenoticeWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    m_input = widget::at<engine::ui::UIInput>(go, "noticeInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "noticeInput");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_NOTICE_NAME);
     onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildExchangenoticeWnd::onClickSure));
 }

@@ -130,7 +130,7 @@ GridDataId GuildPositionCell::GetDataId() {
 
 void GuildPositionCell::updateUI() {
     engine::GameObject* go = gameObject();
-    auto* btn = widget::at<engine::ui::UIButton>(go, "actionbtn");
+    auto* btn = UIUtils::componentAt<engine::ui::UIButton>(go, "actionbtn");
     auto* btnLb = widget::labelAt(go, "actionbtn/btnLb");
     auto* con = widget::labelAt(go, "conLb");
     const bool free = m_roleData->isFree();

@@ -16,6 +16,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -96,12 +97,11 @@ void GuildMemberListCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         if (engine::GameObject* head = widget::childAt(go, "headnode")) {
-            engine::Ref<GuildMemberListCell> self(this);
-            engine::ui::UIEventListener::get(head)->onClick = [self](engine::GameObject*) {
-                if (self && self->m_data && Global::get<CheckOtherManager>()) {
-                    Global::get<CheckOtherManager>()->send_inspect_role_base_c2s(self->m_data->p_roleInfo.rolename, 0);
+            widget::onClick(head, this, [](GuildMemberListCell& s) {
+                if (s.m_data && Global::get<CheckOtherManager>()) {
+                    Global::get<CheckOtherManager>()->send_inspect_role_base_c2s(s.m_data->p_roleInfo.rolename, 0);
                 }
-            };
+            });
         }
     }
     const auto& role = m_data->p_roleInfo;

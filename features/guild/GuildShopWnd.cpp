@@ -23,6 +23,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -60,12 +61,11 @@ void GuildShopCell::init() {
     widget::setText(widget::labelAt(go, "salenode/buybtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_BUY_BTN_STR"));
     widget::setText(widget::labelAt(go, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
     if (engine::GameObject* btn = widget::childAt(go, "salenode/buybtn")) {
-        engine::Ref<GuildShopCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self && self->is_havedata) {
-                Global::use<GuildManager>().send_guild_store_buy_c2s(self->m_shopId);
+        widget::onClick(btn, this, [](GuildShopCell& s) {
+            if (s.is_havedata) {
+                Global::use<GuildManager>().send_guild_store_buy_c2s(s.m_shopId);
             }
-        };
+        });
     }
     m_contributeWatch.start(hud::playerStore(), AttrKeyDefine::ATTR_SELF_CONTRIBUTE,
                             World::AttrListener::of(this, &GuildShopCell::onContributeChange));
@@ -83,7 +83,7 @@ void GuildShopCell::onContributeChange(int32_t, const World::AttrValue&, const W
 void GuildShopCell::SetData(const GridData& data) {
     std::optional<int64_t> id = data.asNumber();
     if (const std::string* text = data.asText()) {
-        const auto number = Proto::decimalRowId("guild_store_proto", *text);
+        const auto number = Proto::decimalRowId<Proto::guild_store_proto>(*text);
         id = number ? std::optional<int64_t>(*number) : std::nullopt;
     }
     if (!id) {

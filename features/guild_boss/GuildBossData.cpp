@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/guild_boss_war.h"
 #include "tables/pack_price_title.h"
 
@@ -42,11 +43,7 @@ int32_t GuildBossData::getBossLeftTime(int32_t now) const {
 }
 
 std::optional<std::pair<int32_t, int32_t>> GuildBossData::nextInspirePrice() const {
-    const auto& table = Proto::times_price_proto::Instance();
-    const auto* row = table.Find(int64_t{p_inspire} + 1);
-    if (!row) {
-        row = table.Find("0");
-    }
+    const auto* row = Proto::timesPriceRow(int64_t{p_inspire} + 1);
     if (!row || row->guildboss_count_price.size() < 2) {
         LoggerHelper::ErrorF("times_price_proto prices no inspire after {} (nor does row 0)", p_inspire);
         return std::nullopt;

@@ -24,6 +24,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "world/model/UIModelShow.h"
 
@@ -86,22 +87,13 @@ void GuildBossInfoWnd::init() {
         grid->init();
         grid->setContainerSize(1, RIGHT_CONTENT_HEIGHT);
     }
-    engine::Ref<GuildBossInfoWnd> self(this);
-    onTap(widget::childAt(go, "challengeBtn"), [self] {
-        if (self) {
-            self->onChallenge();
-        }
-    });
+    widget::onClick(widget::childAt(go, "challengeBtn"), this, [](GuildBossInfoWnd& s) { s.onChallenge(); });
     // The sweeps are the server's to refuse: the client checks no stamina for them.
-    onTap(widget::childAt(go, "sweepOneBtn"), [self] {
-        if (self) {
-            Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(self->m_bossId, 1);
-        }
+    widget::onClick(widget::childAt(go, "sweepOneBtn"), this, [](GuildBossInfoWnd& s) {
+        Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 1);
     });
-    onTap(widget::childAt(go, "sweepFiveBtn"), [self] {
-        if (self) {
-            Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(self->m_bossId, 5);
-        }
+    widget::onClick(widget::childAt(go, "sweepFiveBtn"), this, [](GuildBossInfoWnd& s) {
+        Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 5);
     });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_INFO_WND_NAME);
 }
@@ -123,7 +115,7 @@ void GuildBossInfoWnd::initWnd() {
     if (const auto* creature = Proto::findRowF<Proto::creature_proto>(int64_t{boss->monsterId},
                                                                       "for boss {}; no model or name", m_bossId)) {
         widget::setText(widget::labelAt(go, "titleLb"), std::string(creature->name));
-        if (auto* model = widget::at<RotateModel>(go, "modelTex")) {
+        if (auto* model = UIUtils::componentAt<RotateModel>(go, "modelTex")) {
             model->setData(creature->modelid, nullptr, 0, nullptr, MODEL_RATE_TYPE);
         }
     }

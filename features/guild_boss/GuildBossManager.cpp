@@ -23,6 +23,7 @@
 #include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/player/RewardWnd.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/SceneHeads.h"
@@ -33,8 +34,8 @@
 #include "tables/RowLookup.h"
 #include "tables/creature_skill.h"
 #include "tables/guild_boss_war.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordHooks.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -175,7 +176,7 @@ void GuildBossEntity::Destroy() {
 GuildBossPacket::GuildBossPacket(GuildBossManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GuildBossManager;
-    m_subs += d->on(m_mgr, &M::recv_guild_boss_error_s2c);
+    onErrorTips<qz_net::guild_boss_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_boss_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_boss_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_boss_count_update_s2c);
@@ -278,10 +279,6 @@ GuildBossManager::~GuildBossManager() {
     }
 }
 
-void GuildBossManager::recv_guild_boss_error_s2c(const qz_net::guild_boss_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void GuildBossManager::recv_guild_boss_init_s2c(const qz_net::guild_boss_init_s2c& msg) {
     m_data.p_leftcount = msg.left_count;
 }
@@ -379,7 +376,7 @@ void GuildBossManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {
 }
 
 void GuildBossManager::onShowBossReward(const qz_net::guild_boss_battle_rewards_s2c& msg) const {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void GuildBossManager::JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c& msg, std::function<void()> callback) {
@@ -460,7 +457,7 @@ void GuildBossManager::onOpenBossWndFin() {
 
 void GuildBossManager::createAllBoss() {
     Proto::guild_boss_proto::Instance().ListItem([this](const Proto::guild_boss_protoItem& row) {
-        const auto rowId = Proto::decimalRowId(Proto::guild_boss_proto::kName, row.id);
+        const auto rowId = Proto::decimalRowId<Proto::guild_boss_proto>(row.id);
         if (!rowId || m_data.getBossIsBeated(*rowId)) {
             return;
         }
@@ -498,7 +495,7 @@ void GuildBossManager::RefreshGuildBossScene() {
         }
     }
     Proto::guild_boss_proto::Instance().ListItem([this](const Proto::guild_boss_protoItem& row) {
-        const auto rowId = Proto::decimalRowId(Proto::guild_boss_proto::kName, row.id);
+        const auto rowId = Proto::decimalRowId<Proto::guild_boss_proto>(row.id);
         if (!rowId) {
             return;
         }
@@ -569,7 +566,7 @@ void GuildBossManager::viewPortTo(GuildBossEntity* entity) {
         return;
     }
     // The boss comes to the screen's centre; the camera keeps its height.
-    bringToScreenCentre(m_uiwnd ? widget::at<GuildBossTouch>(m_uiwnd->gameObject(), "TouchArea") : nullptr,
+    bringToScreenCentre(m_uiwnd ? UIUtils::componentAt<GuildBossTouch>(m_uiwnd->gameObject(), "TouchArea") : nullptr,
                         *entity->p_bossModel->p_Node());
 }
 

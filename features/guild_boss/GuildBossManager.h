@@ -89,8 +89,6 @@ private:
 class GuildBossManager : public BaseManager<GuildBossManager>, public engine::Anchored {
 public:
     static constexpr int32_t BOSS_SCENE = 11005;
-    // The reward window's kind for these rewards.
-    static constexpr int32_t REWARD_WND_KIND = 8;
     static constexpr int32_t STAMINA_ATTR = 3009;
 
     GuildBossManager();
@@ -103,7 +101,6 @@ public:
     void send_guild_boss_sweep_c2s(int32_t id, int32_t times) { m_packet.send_guild_boss_sweep_c2s(id, times); }
     void send_guild_boss_challenge_c2s(int32_t id) { m_packet.send_guild_boss_challenge_c2s(id); }
 
-    void recv_guild_boss_error_s2c(const qz_net::guild_boss_error_s2c& msg);
     void recv_guild_boss_init_s2c(const qz_net::guild_boss_init_s2c& msg);
     void recv_guild_boss_update_s2c(const qz_net::guild_boss_update_s2c& msg);
     void recv_guild_boss_count_update_s2c(const qz_net::guild_boss_count_update_s2c& msg);

@@ -120,7 +120,7 @@ void GuildBossRankCell::updateUI() {
     if (passed) {
         widget::setText(widget::labelAt(go, "passTimeLb"), r.getPasstime());
     } else {
-        if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "bar")) {
+        if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "bar")) {
             // A table without bosses leaves the bar empty rather than dividing by zero.
             bar->setValue(total > 0 ? static_cast<float>(r.p_kill_count) / static_cast<float>(total) : 0.0f);
         }

@@ -13,6 +13,7 @@
 #include "features/items/ItemVo.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -182,13 +183,8 @@ void GuildBossSwapWnd::init() {
         m_contentY = content->transform()->localPosition().y;
     }
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_SWAP_WND_NAME);
-    engine::Ref<GuildBossSwapWnd> self(this);
     if (engine::GameObject* quick = widget::childAt(go, "quickArea")) {
-        engine::ui::UIEventListener::get(quick)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onQuickShow();
-            }
-        };
+        widget::onClick(quick, this, [](GuildBossSwapWnd& s) { s.onQuickShow(); });
     }
 }
 

@@ -87,13 +87,13 @@ void GuildBossUIWnd::init() {
     onTap(widget::childAt(go, "rankBtn"),
           [] { Global::use<GuildBossManager>().send_guild_boss_query_kill_rank_c2s(); });
     onTap(widget::childAt(go, "explainBtn"),
-          [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{GUILDBOSS_EXPLAIN}); });
+          [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{GUILDBOSS_EXPLAIN}); });
     onTap(widget::childAt(go, "inspire/inspireBtn"),
           [] { Global::use<GuildBossManager>().send_guild_boss_inspire_c2s(); });
     onTap(widget::childAt(go, "damage/bg"),
           [] { Global::use<PopWindowManager>().open(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, {}); });
     onTap(widget::childAt(go, "embattleBtn"),
-          [] { Global::use<PopWindowManager>().open("EmBattleWnd", Args{GUILDBOSS_EMBATTLE}); });
+          [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{GUILDBOSS_EMBATTLE}); });
 }
 
 void GuildBossUIWnd::setData(GuildBossData* data, engine::GameObject* skillCell) {

@@ -6,11 +6,12 @@
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_bounty/GuildDissuasionWnd.h"
+#include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -42,8 +43,7 @@ void openRewards(const std::vector<qz_net::rw>& rewards) {
     if (!Global::get<PopWindowManager>()) {
         return;
     }
-    Global::use<PopWindowManager>().open("BoxSuccessWnd",
-                                         Args{GuildDissuasionManager::REWARD_WND_KIND, rewards, Args{}});
+    openRewardWnd(rewards);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void openRewards(const std::vector<qz_net::rw>& rewards) {
 GuildDissuasionPacket::GuildDissuasionPacket(GuildDissuasionManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GuildDissuasionManager;
-    m_subs += d->on(m_mgr, &M::recv_guild_bounty_error_s2c);
+    onErrorTips<qz_net::guild_bounty_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_bounty_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_bounty_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_bounty_publish_success_s2c);
@@ -129,10 +129,6 @@ void GuildDissuasionManager::updateTipVisible(int32_t type) {
     if (m_wnd) {
         m_wnd->updateTipVisible(type);
     }
-}
-
-void GuildDissuasionManager::recv_guild_bounty_error_s2c(const qz_net::guild_bounty_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildDissuasionManager::recv_guild_bounty_publish_success_s2c(const qz_net::guild_bounty_publish_success_s2c&) {

@@ -31,9 +31,6 @@ private:
 
 class GuildDissuasionManager : public BaseManager<GuildDissuasionManager> {
 public:
-    // The reward window's kind for a bounty's rewards.
-    static constexpr int32_t REWARD_WND_KIND = 8;
-
     GuildDissuasionManager();
 
     std::vector<GuildBountyCellDataPtr> getBountyDatasByType(GuildDissuasionTag tag) const {
@@ -62,7 +59,6 @@ public:
     }
     void send_guild_bounty_one_key_reward_c2s() { m_packet.send_guild_bounty_one_key_reward_c2s(); }
 
-    void recv_guild_bounty_error_s2c(const qz_net::guild_bounty_error_s2c& msg);
     void recv_guild_bounty_init_s2c(const qz_net::guild_bounty_init_s2c& msg) { m_data.initData(msg); }
     void recv_guild_bounty_reinit_s2c(const qz_net::guild_bounty_reinit_s2c& msg) { m_data.reinitData(msg); }
     void recv_guild_bounty_publish_success_s2c(const qz_net::guild_bounty_publish_success_s2c& msg);

@@ -119,7 +119,7 @@ void GuildDissuasionCell::setSelected(bool on) {
     engine::GameObject* go = gameObject();
     const char* path = on ? SELECTPATH : NORMALPATH;
     widget::setSprite(widget::spriteAt(go, "cell/bgSp"), path);
-    if (auto* btn = widget::at<engine::ui::UIButton>(go, "cell/btn")) {
+    if (auto* btn = UIUtils::componentAt<engine::ui::UIButton>(go, "cell/btn")) {
         btn->setNormalSprite(path);
     }
 }
@@ -550,11 +550,11 @@ void GuildDissuasionInfoPanel::updateRightPanel() {
 
     initDisReward();
     m_viewHeight = tag == Tag::GOING ? 460.0f : 350.0f;
-    if (auto* panel = widget::at<engine::ui::UIPanel>(gameObject(), "scroll")) {
+    if (auto* panel = UIUtils::componentAt<engine::ui::UIPanel>(gameObject(), "scroll")) {
         const engine::ui::Vector4 r = panel->baseClipRegion();
         panel->setBaseClipRegion({r.x, r.y, 520, m_viewHeight});
     }
-    if (auto* content = widget::at<engine::ui::UIWidget>(gameObject(), "scroll/content")) {
+    if (auto* content = UIUtils::componentAt<engine::ui::UIWidget>(gameObject(), "scroll/content")) {
         content->setDimensions(480, static_cast<int>(m_height));
     }
     initBottom();
@@ -712,7 +712,7 @@ void GuildDissuasionWnd::init() {
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDDISSUASION_WND_NAME);
     if (engine::GameObject* explain = widget::childAt(go, "explainbtn")) {
         engine::ui::UIEventListener::get(explain)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open("ExplainWnd",
+            Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                                  Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDDIS)});
         };
     }
@@ -759,9 +759,9 @@ void GuildDissuasionWnd::initTab() {
     engine::GameObject* go = gameObject();
     for (int32_t i = 0; i < 4; ++i) {
         const std::string path = "tabs/tab" + std::to_string(i);
-        m_tabbar->addBtn(QVIconButton(widget::at<engine::ui::UIButton>(go, path), widget::labelAt(go, path + "/btnLb"),
-                                      widget::spriteAt(go, path + "/iconSp"), "2ji_yeqian_di", "jiugongge_touming_di",
-                                      2));
+        m_tabbar->addBtn(QVIconButton(UIUtils::componentAt<engine::ui::UIButton>(go, path),
+                                      widget::labelAt(go, path + "/btnLb"), widget::spriteAt(go, path + "/iconSp"),
+                                      "2ji_yeqian_di", "jiugongge_touming_di", 2));
     }
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onclickSelectTab(index); });
 }
@@ -902,11 +902,11 @@ void GuildDissuasionWnd::setDepth(int32_t depth) {
         own->setDepth(depth + 1);
     }
     for (const char* path : PANEL_PATHS) {
-        if (auto* p = widget::at<engine::ui::UIPanel>(go, std::string(path) + "/contentview")) {
+        if (auto* p = UIUtils::componentAt<engine::ui::UIPanel>(go, std::string(path) + "/contentview")) {
             p->setDepth(depth + 2);
         }
     }
-    if (auto* p = widget::at<engine::ui::UIPanel>(go, "right/info/scroll")) {
+    if (auto* p = UIUtils::componentAt<engine::ui::UIPanel>(go, "right/info/scroll")) {
         p->setDepth(depth + 3);
     }
 }

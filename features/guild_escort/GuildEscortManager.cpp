@@ -19,10 +19,11 @@
 #include "features/login/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/world_map/SceneCameraFocus.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
@@ -36,7 +37,6 @@ namespace {
 using W = WndNameDefine;
 using LT = Module::LoadingDefine::LoadingType;
 using Tip = GuildDefine::GuildTipUpdateType;
-constexpr int32_t REWARD_WND_KIND = 8;
 // The guild window's tab that the escort returns to.
 constexpr int32_t GUILD_WND_ACTIVITY_TAB = 2;
 
@@ -71,7 +71,7 @@ GuildEscortPacket::GuildEscortPacket(GuildEscortManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_g_cargo_update_team_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_add_team_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_delete_team_s2c);
-    m_subs += d->on(m_mgr, &M::recv_g_cargo_error_s2c);
+    onErrorTips<qz_net::g_cargo_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_rob_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_update_rob_times_s2c);
@@ -328,12 +328,8 @@ void GuildEscortManager::recv_g_cargo_delete_team_s2c(const qz_net::g_cargo_dele
     }
 }
 
-void GuildEscortManager::recv_g_cargo_error_s2c(const qz_net::g_cargo_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void GuildEscortManager::recv_g_cargo_rewards_s2c(const qz_net::g_cargo_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void GuildEscortManager::recv_g_cargo_update_rob_times_s2c(const qz_net::g_cargo_update_rob_times_s2c& msg) {
@@ -625,7 +621,7 @@ void GuildEscortManager::viewPortTo(GuildEscortCarVo* car) {
         return;
     }
     // The van comes to the screen's centre; the camera keeps its height.
-    bringToScreenCentre(m_wnd ? widget::at<GuildEscortTouch>(m_wnd->gameObject(), "TouchArea") : nullptr,
+    bringToScreenCentre(m_wnd ? UIUtils::componentAt<GuildEscortTouch>(m_wnd->gameObject(), "TouchArea") : nullptr,
                         *car->p_carModel->p_Node());
 }
 

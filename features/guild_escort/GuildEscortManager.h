@@ -82,7 +82,6 @@ public:
     void recv_g_cargo_update_team_s2c(const qz_net::g_cargo_update_team_s2c& msg);
     void recv_g_cargo_add_team_s2c(const qz_net::g_cargo_add_team_s2c& msg);
     void recv_g_cargo_delete_team_s2c(const qz_net::g_cargo_delete_team_s2c& msg);
-    void recv_g_cargo_error_s2c(const qz_net::g_cargo_error_s2c& msg);
     void recv_g_cargo_rewards_s2c(const qz_net::g_cargo_rewards_s2c& msg);
     void recv_g_cargo_rob_result_s2c(const qz_net::g_cargo_rob_result_s2c& msg);
     void recv_g_cargo_update_rob_times_s2c(const qz_net::g_cargo_update_rob_times_s2c& msg);

@@ -32,6 +32,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
@@ -167,12 +168,9 @@ void GuildEscortGoodsCell::init() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "acceptBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_ACCEPT_GOODS_BTN_STR"));
     widget::setText(widget::labelAt(go, "acceptedSp/acceptedLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_HAD_ACCEPT_STR"));
-    engine::Ref<GuildEscortGoodsCell> self(this);
     // The server counts the goods taken: the client sends at once.
-    onTap(widget::childAt(go, "acceptBtn"), [self] {
-        if (self) {
-            Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(self->m_goodsId);
-        }
+    widget::onClick(widget::childAt(go, "acceptBtn"), this, [](GuildEscortGoodsCell& s) {
+        Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(s.m_goodsId);
     });
 }
 
@@ -250,7 +248,7 @@ void GuildEscortGoodsWnd::initContent() {
     }
     std::vector<int32_t> ids;
     Proto::guild_goods_proto::Instance().ListItem([&](const Proto::guild_goods_protoItem& row) {
-        if (const auto id = Proto::decimalRowId(Proto::guild_goods_proto::kName, row.id)) {
+        if (const auto id = Proto::decimalRowId<Proto::guild_goods_proto>(row.id)) {
             ids.push_back(*id);
         }
     });
@@ -285,15 +283,10 @@ void GuildEscortTeamRoleCell::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "wait/waitLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_STR"));
-    engine::Ref<GuildEscortTeamRoleCell> self(this);
-    onTap(widget::childAt(go, "actionBtn"), [self] {
-        if (self) {
-            self->onClickAction();
-        }
-    });
-    onTap(widget::childAt(go, "member/headSp"), [self] {
-        if (self && self->m_team) {
-            inspectByName(self->m_team->getRoleDataByPos(self->m_pos).p_rolename);
+    widget::onClick(widget::childAt(go, "actionBtn"), this, [](GuildEscortTeamRoleCell& s) { s.onClickAction(); });
+    widget::onClick(widget::childAt(go, "member/headSp"), this, [](GuildEscortTeamRoleCell& s) {
+        if (s.m_team) {
+            inspectByName(s.m_team->getRoleDataByPos(s.m_pos).p_rolename);
         }
     });
 }
@@ -500,11 +493,7 @@ void GuildEscortTeamInfoWnd::init() {
         }
     }
     engine::Ref<GuildEscortTeamInfoWnd> self(this);
-    onTap(widget::childAt(go, "actionBtn"), [self] {
-        if (self) {
-            self->onClickAction();
-        }
-    });
+    widget::onClick(widget::childAt(go, "actionBtn"), this, [](GuildEscortTeamInfoWnd& s) { s.onClickAction(); });
     for (size_t i = 0; i < 2; ++i) {
         onTap(widget::childAt(go, i == 0 ? "crewLb1" : "crewLb2"), [self, i] {
             if (self && i < self->m_crew.size()) {
@@ -623,12 +612,7 @@ void GuildEscortMyRecortCell::init() {
     GameObject* go = gameObject();
     m_richText = makeRichText(go);
     widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
-    engine::Ref<GuildEscortMyRecortCell> self(this);
-    onTap(widget::childAt(go, "watchBtn"), [self] {
-        if (self) {
-            self->onClickWatch();
-        }
-    });
+    widget::onClick(widget::childAt(go, "watchBtn"), this, [](GuildEscortMyRecortCell& s) { s.onClickWatch(); });
 }
 
 void GuildEscortMyRecortCell::SetData(const GridData& data) {
@@ -685,7 +669,7 @@ void GuildEscortGuildRecordCell::SetData(const GridData& data) {
     setRichText(m_richText.get(), escortGuildRecordText(*m_data), ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
     // A line that wrapped sits a little higher in its row.
     if (GameObject* msg = widget::childAt(gameObject(), "msg")) {
-        const auto* area = widget::at<engine::ui::UIWidget>(gameObject(), "msg/content");
+        const auto* area = UIUtils::componentAt<engine::ui::UIWidget>(gameObject(), "msg/content");
         const engine::Vector3 p = msg->transform()->localPosition();
         msg->transform()->setLocalPosition({p.x, area && area->height() > 30 ? 14.0f : 0.0f, p.z});
     }
@@ -812,10 +796,10 @@ void GuildEscortRecordWnd::setData(GuildEscortData* data, int32_t firstTab) {
 
 void GuildEscortRecordWnd::setDepth(int32_t depth) {
     BaseWnd::setDepth(depth);
-    if (auto* mine = widget::at<engine::ui::UIPanel>(gameObject(), "myPanel")) {
+    if (auto* mine = UIUtils::componentAt<engine::ui::UIPanel>(gameObject(), "myPanel")) {
         mine->setDepth(depth + 2);
     }
-    if (auto* guild = widget::at<engine::ui::UIPanel>(gameObject(), "guildPanel")) {
+    if (auto* guild = UIUtils::componentAt<engine::ui::UIPanel>(gameObject(), "guildPanel")) {
         guild->setDepth(depth + 3);
     }
 }

@@ -242,7 +242,7 @@ void GuildEscortUIWnd::init() {
     // The escort window is the escort scene's own: closing it leaves the scene.
     closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { Global::use<GuildEscortManager>().closeEscort(); });
     bindClick(widget::childAt(go, "explainBtn"),
-              [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{GUILDESCORT_EXPLAIN}); });
+              [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{GUILDESCORT_EXPLAIN}); });
     bindClick(widget::childAt(go, "recordBtn"),
               [] { Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s(); });
     bindClick(widget::childAt(go, "goodsBtn"),
@@ -250,9 +250,11 @@ void GuildEscortUIWnd::init() {
     bindClick(widget::childAt(go, "refreshBtn"),
               [] { Global::use<GuildEscortManager>().send_g_cargo_refresh_map_c2s(); });
     bindClick(widget::childAt(go, "teamBtn"), [] { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
-    bindClick(widget::childAt(go, "changeBtn"),
-              [] { Global::use<PopWindowManager>().open("EmBattleWnd", Args{GUILDESCORT_EMBATTLE}); });
-    bindClick(widget::childAt(go, "embattleBtn"), [] { Global::use<PopWindowManager>().open("EmBattleWnd", {}); });
+    bindClick(widget::childAt(go, "changeBtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{GUILDESCORT_EMBATTLE});
+    });
+    bindClick(widget::childAt(go, "embattleBtn"),
+              [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_INVATE));
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_HADGOODS));
 }
@@ -320,7 +322,7 @@ void GuildEscortUIWnd::updateProgress() {
     const int32_t total = escortSettings().send_goods_time;
     // No run length: the bar stands full rather than taking a division by zero.
     const float value = total > 0 ? 1.0f - static_cast<float>(left) / static_cast<float>(total) : 1.0f;
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(gameObject(), "progress/bar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(gameObject(), "progress/bar")) {
         bar->setValue(std::clamp(value, 0.0f, 1.0f));
     }
     widget::setText(widget::labelAt(gameObject(), "progress/timeLb"), TimeUtils::formatTime(int64_t{left}));

@@ -12,7 +12,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/city_building.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -31,7 +31,7 @@ using W = WndNameDefine;
 GuildHelpPacket::GuildHelpPacket(GuildHelpManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GuildHelpManager;
-    m_subs += d->on(m_mgr, &M::recv_guild_queue_help_error_s2c);
+    onErrorTips<qz_net::guild_queue_help_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_queue_help_panel_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_queue_help_add_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_queue_help_delete_s2c);
@@ -102,10 +102,6 @@ int32_t GuildHelpManager::getHelpMaxNums() {
 void GuildHelpManager::initApplied(const std::vector<int32_t>& ids, int32_t pool) {
     m_data.m_applied_queue_ids = ids;
     m_data.m_pool_size = pool;
-}
-
-void GuildHelpManager::recv_guild_queue_help_error_s2c(const qz_net::guild_queue_help_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildHelpManager::recv_guild_queue_help_panel_s2c(const qz_net::guild_queue_help_panel_s2c& msg) {

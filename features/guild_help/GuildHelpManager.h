@@ -45,7 +45,6 @@ public:
     GuildHelpManager();
     ~GuildHelpManager() override;
 
-    void recv_guild_queue_help_error_s2c(const qz_net::guild_queue_help_error_s2c& msg);
     void recv_guild_queue_help_panel_s2c(const qz_net::guild_queue_help_panel_s2c& msg);
     void recv_guild_queue_help_add_s2c(const qz_net::guild_queue_help_add_s2c& msg);
     void recv_guild_queue_help_delete_s2c(const qz_net::guild_queue_help_delete_s2c& msg);

@@ -23,6 +23,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -61,7 +62,7 @@ BaseRoleCell* makeRoleCell(engine::GameObject* roleCellGo, engine::GameObject* p
 }
 
 void setBar(engine::GameObject* root, std::string_view path, float value) {
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, path)) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, path)) {
         bar->setValue(value);
     }
 }
@@ -106,12 +107,11 @@ void GuildHelpCell::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "helpbtn/btnLb"), UIUtils::lanStr("GUILD_HELP_HELP_BTN_STR"));
     if (engine::GameObject* btn = widget::childAt(go, "helpbtn")) {
-        engine::Ref<GuildHelpCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<GuildHelpManager>().send_guild_queue_help_do_c2s(self->m_data->p_id);
+        widget::onClick(btn, this, [](GuildHelpCell& s) {
+            if (s.m_data) {
+                Global::use<GuildHelpManager>().send_guild_queue_help_do_c2s(s.m_data->p_id);
             }
-        };
+        });
     }
 }
 

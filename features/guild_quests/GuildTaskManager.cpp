@@ -7,7 +7,7 @@
 #include "features/guild_quests/GuildTaskWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -33,7 +33,7 @@ void guildTips(TipType type) {
 GuildTaskPacket::GuildTaskPacket(GuildTaskManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GuildTaskManager;
-    m_subs += d->on(m_mgr, &M::recv_guild_q_error_s2c);
+    onErrorTips<qz_net::guild_q_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_q_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_q_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_q_can_accept_list_s2c);
@@ -113,10 +113,6 @@ bool GuildTaskManager::getIshaveMyAcceptFin() const {
 bool GuildTaskManager::getIshaveMyDisFin() const {
     return std::any_of(m_data.m_disData.begin(), m_data.m_disData.end(),
                        [](const auto& e) { return e.second->getTaskState() == 4; });
-}
-
-void GuildTaskManager::recv_guild_q_error_s2c(const qz_net::guild_q_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildTaskManager::recv_guild_q_init_s2c(const qz_net::guild_q_init_s2c& msg) {

@@ -3,6 +3,7 @@
 // the two red dots the guild asks for (an accepted quest that may be delivered, a dispatched one
 // whose reward waits). The quest window opens on the answer to the can-accept query.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_quests/GuildTaskData.h"
@@ -34,7 +35,7 @@ private:
 
 class GuildTaskManager : public BaseManager<GuildTaskManager> {
 public:
-    static constexpr std::string_view TASK_WND = "GuildTaskWnd";
+    static constexpr std::string_view TASK_WND = WndNameDefine::GUILD_TASK_WND_NAME;
 
     GuildTaskManager();
 
@@ -55,7 +56,6 @@ public:
     }
     void send_guild_q_recv_all_dispatched_rewards_c2s() { m_packet.send_guild_q_recv_all_dispatched_rewards_c2s(); }
 
-    void recv_guild_q_error_s2c(const qz_net::guild_q_error_s2c& msg);
     void recv_guild_q_init_s2c(const qz_net::guild_q_init_s2c& msg);
     void recv_guild_q_update_s2c(const qz_net::guild_q_update_s2c& msg);
     void recv_guild_q_can_accept_list_s2c(const qz_net::guild_q_can_accept_list_s2c& msg);

@@ -41,6 +41,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -422,14 +423,10 @@ void GuildTaskWnd::setData(const GuildTaskData* data, engine::GameObject* cellTe
 
 void GuildTaskWnd::init() {
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* top = widget::childAt(go, "top");
-        top && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_wndtitleGo) {
-        engine::GameObject* title = engine::Instantiate(Global::use<PopWindowManager>().p_wndtitleGo.get(), top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-        if (bar->p_closeBtn) {
-            closeOnRelease(bar->p_closeBtn->gameObject(), W::GUILD_TASK_WND_NAME);
+    if (engine::GameObject* top = widget::childAt(go, "top"); top && Global::get<PopWindowManager>()) {
+        const WndTitleParts parts = attachWndTitle(top, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        if (parts.close) {
+            closeOnRelease(parts.close, W::GUILD_TASK_WND_NAME);
         }
     }
     if (engine::GameObject* right = widget::childAt(go, "right")) {
@@ -442,7 +439,7 @@ void GuildTaskWnd::init() {
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_WND_NAME);
     widget::onClick(widget::childAt(go, "top/explainbtn"), this, [](GuildTaskWnd&) {
-        Global::use<PopWindowManager>().open("ExplainWnd",
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDTASK)});
     });
     engine::GameObject* content = widget::childAt(go, "left/listpanel/content");
@@ -493,9 +490,9 @@ void GuildTaskWnd::initTab() {
     engine::GameObject* go = gameObject();
     for (int32_t i = 0; i < 4; ++i) {
         const std::string path = "tabs/tab" + std::to_string(i);
-        m_tabbar->addBtn(QVIconButton(widget::at<engine::ui::UIButton>(go, path), widget::labelAt(go, path + "/btnLb"),
-                                      widget::spriteAt(go, path + "/iconSp"), "jiugongge_zuoyeqian_dq",
-                                      "jiugongge_zuoyeqian_ct", 2));
+        m_tabbar->addBtn(QVIconButton(UIUtils::componentAt<engine::ui::UIButton>(go, path),
+                                      widget::labelAt(go, path + "/btnLb"), widget::spriteAt(go, path + "/iconSp"),
+                                      "jiugongge_zuoyeqian_dq", "jiugongge_zuoyeqian_ct", 2));
     }
     m_tabSubs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onclickSelectTab(index); });
 }
@@ -542,7 +539,7 @@ void GuildTaskWnd::onSelectTab(int32_t tab, bool forced) {
         m_tabbar->OnSetSelected(it == m_tanindex.end() ? 0 : static_cast<int32_t>(it - m_tanindex.begin()));
     }
     engine::GameObject* go = gameObject();
-    if (auto* clip = widget::at<engine::ui::UIPanel>(go, "left/listpanel")) {
+    if (auto* clip = UIUtils::componentAt<engine::ui::UIPanel>(go, "left/listpanel")) {
         const engine::ui::Vector4 r = clip->baseClipRegion();
         clip->setBaseClipRegion({r.x, r.y, 480, tab == CANDIS || tab == MYDIS ? 380.0f : 444.0f});
     }
@@ -756,13 +753,13 @@ void GuildTaskWnd::setDepth(int32_t depth) {
     if (auto* own = go->GetComponent<engine::ui::UIPanel>()) {
         own->setDepth(depth + 1);
     }
-    if (auto* p = widget::at<engine::ui::UIPanel>(go, "right/scroll")) {
+    if (auto* p = UIUtils::componentAt<engine::ui::UIPanel>(go, "right/scroll")) {
         p->setDepth(depth + 2);
     }
-    if (auto* p = widget::at<engine::ui::UIPanel>(go, "left/listpanel")) {
+    if (auto* p = UIUtils::componentAt<engine::ui::UIPanel>(go, "left/listpanel")) {
         p->setDepth(depth + 3);
     }
-    if (auto* p = widget::at<engine::ui::UIPanel>(go, "top")) {
+    if (auto* p = UIUtils::componentAt<engine::ui::UIPanel>(go, "top")) {
         p->setDepth(depth + 4);
     }
 }

@@ -30,6 +30,7 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/FoldingReports.h"
 #include "ui/utils/UIUtils.h"
@@ -117,7 +118,7 @@ template <class Head> Head* findHead(int32_t protoId) {
 GuildBattlePacket::GuildBattlePacket(GuildBattleManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GuildBattleManager;
-    m_subs += d->on(m_mgr, &M::recv_guild_war_error_s2c);
+    onErrorTips<qz_net::guild_war_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_war_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_war_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_war_add_applied_point_s2c);
@@ -243,12 +244,6 @@ int32_t GuildBattleManager::currentScene() {
 void GuildBattleManager::tips109() {
     guildTip(Tip::GUILD_CAN_APPLY_BATTLE);
     guildTip(Tip::GUILD_CAN_JOIN_BATTLE);
-}
-
-void GuildBattleManager::recv_guild_war_error_s2c(const qz_net::guild_war_error_s2c& msg) {
-    if (Global::get<FlyWordManager>()) {
-        Global::use<FlyWordManager>().showSystemError(msg.err_no);
-    }
 }
 
 void GuildBattleManager::recv_guild_war_init_s2c(const qz_net::guild_war_init_s2c& msg) {

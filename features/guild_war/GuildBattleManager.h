@@ -5,6 +5,7 @@
 // into the show scene and feeds the battle show section by section until the result.
 #include "core/Args.h"
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -39,21 +40,21 @@ class GuildBattleResultWnd;
 class GuildBattleEndWnd;
 
 struct GuildBattleWndNames {
-    static constexpr std::string_view UI = "GuildBattleUIWnd";
-    static constexpr std::string_view POINT_INFO = "GuildPointInfoWnd";
-    static constexpr std::string_view CHECK_TEAM = "GuildCheckTeamWnd";
-    static constexpr std::string_view APPLY_LIST = "GuildBattleApplyListWnd";
-    static constexpr std::string_view SCHEDULE = "GuildCheckScheduleWnd";
-    static constexpr std::string_view SELF_APPLY = "GuildSighUpWnd";
-    static constexpr std::string_view DETAIL_RESULT = "GuildDetailResultWnd";
-    static constexpr std::string_view LAST_RECORD = "GuildRoundResultWnd";
-    static constexpr std::string_view BEGIN = "GuildBattleWnd";
-    static constexpr std::string_view APPLY_EXPLAIN = "GuildApplyExplainWnd";
-    static constexpr std::string_view END = "GuildBattleEndWnd";
-    static constexpr std::string_view RESULT = "GuildBattleResultWnd";
-    static constexpr std::string_view CHECK_RESULT = "GuildCheckBattleResultWnd";
-    static constexpr std::string_view BUY_TIMES = "FieldBuyLeftCountWnd";
-    static constexpr std::string_view GUILD = "GuildWnd";
+    static constexpr std::string_view UI = WndNameDefine::GUILDBATTLE_UI_WND_NAME;
+    static constexpr std::string_view POINT_INFO = WndNameDefine::GUILDBATTLE_POINT_WND_NAME;
+    static constexpr std::string_view CHECK_TEAM = WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME;
+    static constexpr std::string_view APPLY_LIST = WndNameDefine::GUILDBATTLE_APPLY_LIST_WND_NAME;
+    static constexpr std::string_view SCHEDULE = WndNameDefine::GUILDBATTLE_SCHEDULER_LIST_WND_NAME;
+    static constexpr std::string_view SELF_APPLY = WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME;
+    static constexpr std::string_view DETAIL_RESULT = WndNameDefine::GUILDBATTLE_DETAIL_RESULT_WND_NAME;
+    static constexpr std::string_view LAST_RECORD = WndNameDefine::GUILDBATTLE_LAST_RESULT_WND_NAME;
+    static constexpr std::string_view BEGIN = WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME;
+    static constexpr std::string_view APPLY_EXPLAIN = WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME;
+    static constexpr std::string_view END = WndNameDefine::GUILDBATTLE_END_WND_NAME;
+    static constexpr std::string_view RESULT = WndNameDefine::GUILDBATTLE_RESULT_NAME;
+    static constexpr std::string_view CHECK_RESULT = WndNameDefine::GUILDBATTLE_CHECK_RESULT_NAME;
+    static constexpr std::string_view BUY_TIMES = WndNameDefine::FIELD_BUY_LEFT_COUNT_WND;
+    static constexpr std::string_view GUILD = WndNameDefine::GUILD_WND_NAME;
 };
 
 class GuildBattlePacket {
@@ -95,7 +96,6 @@ public:
     ~GuildBattleManager() override;
 
     // Replies and pushes.
-    void recv_guild_war_error_s2c(const qz_net::guild_war_error_s2c& msg);
     void recv_guild_war_init_s2c(const qz_net::guild_war_init_s2c& msg);
     void recv_guild_war_update_s2c(const qz_net::guild_war_update_s2c& msg);
     void recv_guild_war_add_applied_point_s2c(const qz_net::guild_war_add_applied_point_s2c& msg);

@@ -1,5 +1,6 @@
 #include "features/guild_war/GuildBattleWindows.h"
 
+#include "defs/WndNameDefine.h"
 #include "features/login/ServerDataTimeManager.h"
 
 #include "battle/flow/ui/BattleScreenView.h"
@@ -168,7 +169,7 @@ void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
     });
     widget::onClick(widget::childAt(root, "LeftDown/explainBtn"), this, [](GuildBattleUIWnd&) {
         if (Global::get<PopWindowManager>()) {
-            Global::use<PopWindowManager>().open("ExplainWnd",
+            Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                                  Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDBATTLE)});
         }
     });

@@ -37,7 +37,7 @@ namespace {
 
 // item_exp_proto keys its rows by decimal text; anything else is a broken row, skipped.
 std::optional<int32_t> expRowId(std::string_view id) {
-    return Proto::decimalRowId("item_exp_proto", id);
+    return Proto::decimalRowId<Proto::item_exp_proto>(id);
 }
 
 void nextGuide() {

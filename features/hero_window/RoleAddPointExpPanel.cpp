@@ -13,6 +13,7 @@
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "ui/utils/UIUtils.h"
@@ -28,11 +29,7 @@ using engine::ui::UILabel;
 int32_t RoleAddPointExpPanel::maxLevelOf(const World::BaseData& herodata) {
     const std::string_view key = herodata.IsHeroLord() ? GameValueDefine::COMMON_DATA_PROTO_MAXLORDLEVEL
                                                        : GameValueDefine::COMMON_DATA_PROTO_MAXHEROLEVEL;
-    const auto* row = Proto::findRow<Proto::common_data_proto>(key, "the maximum level reads as 0");
-    if (!row) {
-        return 0;
-    }
-    return row->value;
+    return Proto::CommonData::value(key, "the maximum level reads as 0");
 }
 
 void RoleAddPointExpPanel::setData(const World::BaseDataPtr& herodata) {

@@ -266,7 +266,7 @@ std::vector<int32_t> RoleLibraryBigCell::memberIds() const {
         if (row.book_race != level()) {
             continue;
         }
-        const auto id = Proto::decimalRowId("library_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::library_proto>(row.id);
         if (!id) {
             continue;
         }
@@ -295,7 +295,7 @@ std::vector<int32_t> RoleMagicBigCell::memberIds() const {
         if (row.level != level() || row.is_open == 0) {
             continue;
         }
-        const auto id = Proto::decimalRowId("skill_school_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::skill_school_proto>(row.id);
         if (!id) {
             continue;
         }

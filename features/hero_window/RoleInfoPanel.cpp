@@ -25,6 +25,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "world/model/UIModelShow.h"
 
 namespace kt {
@@ -68,12 +69,7 @@ void RoleInfoPanel::build() {
     m_equipBtn = root->findChild("equipBtn");
     m_equipBtnLb = UIUtils::componentAt<UILabel>(m_equipBtn.get(), "btnLb");
     if (m_equipBtn) {
-        engine::Ref<RoleInfoPanel> self(this);
-        engine::ui::UIEventListener::get(m_equipBtn.get())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onEquipAll();
-            }
-        };
+        widget::onClick(m_equipBtn.get(), this, [](RoleInfoPanel& s) { s.onEquipAll(); });
     }
     m_starsps.build(root, "starnode/star1");
     widget::show(m_titleSp, false);

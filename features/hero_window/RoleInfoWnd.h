@@ -4,6 +4,7 @@
 // portrait and name changes, language, gift codes, resource overview, customer service, privacy,
 // service pages and the account. It changes nothing itself; every button opens another window or
 // a channel service.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/mainui/HudUtil.h"
@@ -22,7 +23,7 @@ class UISprite;
 
 class RoleInfoWnd : public RoleWindow {
 public:
-    static constexpr std::string_view WND = "RoleInfoWnd";
+    static constexpr std::string_view WND = WndNameDefine::ROLE_INFO_WND_NAME;
     // The badge sprite is this prefix followed by the title level.
     static constexpr std::string_view TITLE_BADGE = "1zjm_huizhang";
 

@@ -27,6 +27,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 
@@ -163,22 +164,13 @@ void RoleCell::build() {
     m_goBtn = m_assistantbottom ? m_assistantbottom->findChild("goBtn") : nullptr;
     m_goBtnSp = UIUtils::componentAt<UISprite>(m_goBtn.get(), "btnsp");
     m_starsps.build(root, "bottom/starnode/star1");
-    engine::Ref<RoleCell> self(this);
     if (GameObject* bg = m_iconbgSp ? m_iconbgSp->gameObject() : nullptr) {
         // A drag that starts on the portrait scrolls the strip.
         bg->GetOrAddComponent<QVDragScrollView>();
-        engine::ui::UIEventListener::get(bg)->onClick = [self](GameObject*) {
-            if (self) {
-                self->OnChooseCell(true);
-            }
-        };
+        widget::onClick(bg, this, [](RoleCell& s) { s.OnChooseCell(true); });
     }
     if (m_goBtn) {
-        engine::ui::UIEventListener::get(m_goBtn.get())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onChooseGoBtn();
-            }
-        };
+        widget::onClick(m_goBtn.get(), this, [](RoleCell& s) { s.onChooseGoBtn(); });
     }
 }
 

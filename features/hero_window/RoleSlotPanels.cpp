@@ -17,6 +17,7 @@
 #include "protocol/soul.h"
 #include "protocol/treasure_fragment.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 
@@ -71,12 +72,7 @@ void RoleSlotPanel::bindButton(const char* labelPath) {
         LoggerHelper::ErrorF("{}: the layout has no 'equipBtn'", typeName());
         return;
     }
-    const engine::Ref<RoleSlotPanel> self(this);
-    engine::ui::UIEventListener::get(m_equipBtn.get())->onClick = [self](GameObject*) {
-        if (self) {
-            self->onClickEquip();
-        }
-    };
+    widget::onClick(m_equipBtn.get(), this, [](RoleSlotPanel& s) { s.onClickEquip(); });
 }
 
 void RoleSlotPanel::setData(const World::BaseDataPtr& herodata) {

@@ -505,7 +505,7 @@ void RoleWnd::updateOnRoleAttrChange(int64_t roleId, int32_t attrkey, const Worl
 }
 
 void RoleWnd::onExpItemCountChange(int32_t itemprotoId) {
-    const auto id = Proto::decimalRowId("item_exp_proto", std::to_string(itemprotoId));
+    const auto id = Proto::decimalRowId<Proto::item_exp_proto>(std::to_string(itemprotoId));
     if (!id || !Proto::item_exp_proto::Instance().Find(*id)) {
         return;
     }

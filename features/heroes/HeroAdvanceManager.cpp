@@ -19,7 +19,7 @@
 #include "protocol/hero_roster.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -29,7 +29,7 @@ using W = WndNameDefine;
 
 HeroAdvancePacket::HeroAdvancePacket(HeroAdvanceManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    m_subs += d->on(m_mgr, &HeroAdvanceManager::recv_hero_upgrade_error_s2c);
+    onErrorTips<qz_net::hero_upgrade_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &HeroAdvanceManager::recv_hero_upgrade_success_s2c);
 }
 
@@ -113,10 +113,6 @@ void HeroAdvanceManager::onAdvanceHero(int64_t heroId) {
     }
     Global::use<PopWindowManager>().open(
         W::ITEM_CARD_USE_WND, {static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::ADVANCE), card, heroId});
-}
-
-void HeroAdvanceManager::recv_hero_upgrade_error_s2c(const qz_net::hero_upgrade_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroAdvanceManager::recv_hero_upgrade_success_s2c(const qz_net::hero_upgrade_success_s2c& msg) {

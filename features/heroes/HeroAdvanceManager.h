@@ -61,7 +61,6 @@ public:
         m_packet.send_hero_upgrade_exe_c2s(heroid, card_slot);
     }
 
-    void recv_hero_upgrade_error_s2c(const qz_net::hero_upgrade_error_s2c& msg);
     void recv_hero_upgrade_success_s2c(const qz_net::hero_upgrade_success_s2c& msg);
 
     HeroAdvanceData& data() { return m_data; }

@@ -1,17 +1,21 @@
 #include "features/heroes/HeroExchangeManager.h"
+#include "features/player/RewardWnd.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "defs/WndNameDefine.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/hero_exchange.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
 #include "tables/shared_constant.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -23,9 +27,6 @@ namespace kt {
 using A = AttrKeyDefine;
 
 namespace {
-
-constexpr int64_t ROW_TOTAL_CD_HOURS = 101;
-constexpr int64_t ROW_TOTAL_CD_COST = 102;
 
 void refresh(const engine::Ref<HeroExchangeView>& wnd) {
     if (wnd) {
@@ -47,7 +48,7 @@ HeroExchangePacket::HeroExchangePacket(HeroExchangeManager* mgr) : m_mgr(mgr) {
     using M = HeroExchangeManager;
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_reinit_s2c);
-    m_subs += d->on(m_mgr, &M::recv_hero_exchange_error_s2c);
+    onErrorTips<qz_net::hero_exchange_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_attr_exchange_update_s2c);
@@ -79,15 +80,15 @@ World::BaseDataPtr HeroExchangeRules::tableOnlyHero(int32_t protoId) {
 }
 
 int32_t HeroExchangeRules::clearCDCost(int32_t leftSeconds) {
-    const auto& table = Proto::common_data_proto::Instance();
-    const auto* cost = table.Find(ROW_TOTAL_CD_COST);
-    const auto* hours = table.Find(ROW_TOTAL_CD_HOURS);
+    // The exchange's cooldown is priced like the unpacking's, from the same two rows.
+    const auto cost =
+        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_FORCE_COST, "the clear price reads 0");
+    const auto hours =
+        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_CD_TIME, "the clear price reads 0");
     if (!cost || !hours) {
-        LoggerHelper::ErrorF("common_data_proto lacks row {} or {}: the clear price reads 0", ROW_TOTAL_CD_COST,
-                             ROW_TOTAL_CD_HOURS);
         return 0;
     }
-    return UIUtils::GetCostByTime(cost->value, hours->value, leftSeconds);
+    return UIUtils::GetCostByTime(*cost, *hours, leftSeconds);
 }
 
 int32_t HeroExchangeRules::exchangeNumber(const std::vector<int32_t>& heroList,
@@ -133,10 +134,6 @@ void HeroExchangeManager::recv_hero_exchange_update_s2c(const qz_net::hero_excha
     m_data.SyncExchangeTime(msg.exchange_cd);
 }
 
-void HeroExchangeManager::recv_hero_exchange_error_s2c(const qz_net::hero_exchange_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void HeroExchangeManager::recv_hero_exchange_success_s2c(const qz_net::hero_exchange_success_s2c& msg) {
     const std::vector<World::BaseDataPtr> heroes{HeroExchangeRules::tableOnlyHero(msg.protoid)};
     Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, nullptr, Args{}, heroes});
@@ -153,7 +150,7 @@ void HeroExchangeManager::recv_hero_attr_exchange_update_s2c(const qz_net::hero_
 }
 
 void HeroExchangeManager::recv_hero_attr_exchange_success_s2c(const qz_net::hero_attr_exchange_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.items, Args{}});
+    openRewardWnd(msg.items);
     refresh(m_attrWnd);
 }
 

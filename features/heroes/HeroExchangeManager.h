@@ -96,7 +96,6 @@ public:
     void recv_hero_exchange_init_s2c(const qz_net::hero_exchange_init_s2c& msg);
     void recv_hero_exchange_reinit_s2c(const qz_net::hero_exchange_reinit_s2c& msg);
     void recv_hero_exchange_update_s2c(const qz_net::hero_exchange_update_s2c& msg);
-    void recv_hero_exchange_error_s2c(const qz_net::hero_exchange_error_s2c& msg);
     void recv_hero_exchange_success_s2c(const qz_net::hero_exchange_success_s2c& msg);
     void recv_hero_attr_exchange_update_s2c(const qz_net::hero_attr_exchange_update_s2c& msg);
     void recv_hero_attr_exchange_success_s2c(const qz_net::hero_attr_exchange_success_s2c& msg);

@@ -11,6 +11,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "tables/TimesPrice.h"
 #include "tables/pack_price_title.h"
 #include "tables/quest_points.h"
 #include "tables/resource_model.h"
@@ -466,11 +467,7 @@ void HeroInfoData::initHeroExpRush(const std::vector<qz_net::exp_rush_data>& buy
 }
 
 int32_t HeroInfoData::rushPrice(int32_t n) {
-    const auto& table = Proto::times_price_proto::Instance();
-    const auto* row = table.Find(static_cast<int64_t>(n));
-    if (!row) {
-        row = table.Find(int64_t{0});
-    }
+    const auto* row = Proto::timesPriceRow(n);
     if (!row || row->buy_exp_price.size() < 2) {
         LoggerHelper::ErrorF("times_price_proto: no rush price for {} (nor in row 0)", n);
         return 0;

@@ -14,6 +14,7 @@
 #include "protocol/hero_exchange.h"
 #include "protocol/hero_points.h"
 #include "protocol/hero_roster.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -30,7 +31,7 @@ HeroInfoPacket::HeroInfoPacket(HeroInfoManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_hero_levelup_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_hero_delete_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_hero_exp_up_s2c);
-    m_subs += d->on(m_mgr, &HeroInfoManager::recv_point_error_s2c);
+    onErrorTips<qz_net::point_error_s2c, qz_net::exp_rush_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_point_init_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_point_update_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_point_dispatch_s2c);
@@ -38,7 +39,6 @@ HeroInfoPacket::HeroInfoPacket(HeroInfoManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_point_buy_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_point_reset_return_items_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_hero_transfer_hero_return_point_items_s2c);
-    m_subs += d->on(m_mgr, &HeroInfoManager::recv_exp_rush_error_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_exp_rush_init_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_exp_rush_update_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_exp_rush_hero_update_s2c);
@@ -134,10 +134,6 @@ void HeroInfoManager::recv_hero_exp_up_s2c(const qz_net::hero_exp_up_s2c& msg) {
     HeroHooks::call("hero window", &HeroServices::onExpAdd, msg.add_exp);
 }
 
-void HeroInfoManager::recv_point_error_s2c(const qz_net::point_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void HeroInfoManager::recv_point_init_s2c(const qz_net::point_init_s2c& msg) {
     m_data.initHeroPoints(msg.point_infos);
 }
@@ -178,10 +174,6 @@ void HeroInfoManager::recv_point_reset_return_items_s2c(const qz_net::point_rese
 void HeroInfoManager::recv_hero_transfer_hero_return_point_items_s2c(
     const qz_net::hero_transfer_hero_return_point_items_s2c& msg) {
     openReturnPoint(msg.items);
-}
-
-void HeroInfoManager::recv_exp_rush_error_s2c(const qz_net::exp_rush_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroInfoManager::recv_exp_rush_init_s2c(const qz_net::exp_rush_init_s2c& msg) {

@@ -144,7 +144,6 @@ public:
     void recv_hero_levelup_s2c(const qz_net::hero_levelup_s2c& msg);
     void recv_hero_delete_s2c(const qz_net::hero_delete_s2c& msg);
     void recv_hero_exp_up_s2c(const qz_net::hero_exp_up_s2c& msg);
-    void recv_point_error_s2c(const qz_net::point_error_s2c& msg);
     void recv_point_init_s2c(const qz_net::point_init_s2c& msg);
     void recv_point_update_s2c(const qz_net::point_update_s2c& msg);
     void recv_point_dispatch_s2c(const qz_net::point_dispatch_s2c& msg);
@@ -152,7 +151,6 @@ public:
     void recv_point_buy_s2c(const qz_net::point_buy_s2c& msg);
     void recv_point_reset_return_items_s2c(const qz_net::point_reset_return_items_s2c& msg);
     void recv_hero_transfer_hero_return_point_items_s2c(const qz_net::hero_transfer_hero_return_point_items_s2c& msg);
-    void recv_exp_rush_error_s2c(const qz_net::exp_rush_error_s2c& msg);
     void recv_exp_rush_init_s2c(const qz_net::exp_rush_init_s2c& msg);
     void recv_exp_rush_update_s2c(const qz_net::exp_rush_update_s2c& msg);
     void recv_exp_rush_hero_update_s2c(const qz_net::exp_rush_hero_update_s2c& msg);

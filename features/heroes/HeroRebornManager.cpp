@@ -15,6 +15,7 @@
 #include "protocol/hero_exchange.h"
 #include "tables/RowIds.h"
 #include "tables/servant_hero.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -67,12 +68,10 @@ HeroRebornPacket::HeroRebornPacket(HeroRebornManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_hero_reborn_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_reborn_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_unpack_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_hero_unpack_error_s2c);
+    onErrorTips<qz_net::hero_unpack_error_s2c, qz_net::hero_reborn_clearcd_error_s2c, qz_net::hero_transfer_error_s2c,
+                qz_net::hero_attr_exchange_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_hero_reborn_clearcd_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_hero_reborn_clearcd_error_s2c);
-    m_subs += d->on(m_mgr, &M::recv_hero_transfer_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_transfer_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_hero_attr_exchange_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_transfer_hero_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_transfer_horse_success_s2c);
 }
@@ -159,7 +158,7 @@ std::vector<int32_t> HeroRebornManager::getAllCanChooseDirectTransferProtoData(i
         if (r.herotype != kind || r.star != 6 || r.special_weight <= 0 || r.fromtype != 0) {
             return;
         }
-        const std::optional<int32_t> id = decimalRowId("servant_hero_proto", r.id);
+        const std::optional<int32_t> id = decimalRowId<Proto::servant_hero_proto>(r.id);
         if (id && *id != protoId) {
             ids.push_back(*id);
         }
@@ -230,10 +229,6 @@ void HeroRebornManager::recv_hero_unpack_success_s2c(const qz_net::hero_unpack_s
     }
 }
 
-void HeroRebornManager::recv_hero_unpack_error_s2c(const qz_net::hero_unpack_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void HeroRebornManager::recv_hero_reborn_clearcd_success_s2c(const qz_net::hero_reborn_clearcd_success_s2c& msg) {
     if (msg.type == CD_UNPACK) {
         m_data.SyncUnpackCDTime(0);
@@ -244,22 +239,9 @@ void HeroRebornManager::recv_hero_reborn_clearcd_success_s2c(const qz_net::hero_
     }
 }
 
-// A refused clear tells the player why, as every other refusal of this feature does.
-void HeroRebornManager::recv_hero_reborn_clearcd_error_s2c(const qz_net::hero_reborn_clearcd_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
-void HeroRebornManager::recv_hero_transfer_error_s2c(const qz_net::hero_transfer_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void HeroRebornManager::recv_hero_transfer_success_s2c(const qz_net::hero_transfer_success_s2c& msg) {
     m_data.SyncTransferCDTime(msg.transfer_cd);
     call(&HeroRebornServices::transferCallBack, "reborn windows");
-}
-
-void HeroRebornManager::recv_hero_attr_exchange_error_s2c(const qz_net::hero_attr_exchange_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroRebornManager::recv_hero_transfer_hero_success_s2c(const qz_net::hero_transfer_hero_success_s2c&) {

@@ -147,12 +147,8 @@ public:
     void recv_hero_reborn_init_s2c(const qz_net::hero_reborn_init_s2c& msg);
     void recv_hero_reborn_reinit_s2c(const qz_net::hero_reborn_reinit_s2c& msg);
     void recv_hero_unpack_success_s2c(const qz_net::hero_unpack_success_s2c& msg);
-    void recv_hero_unpack_error_s2c(const qz_net::hero_unpack_error_s2c& msg);
     void recv_hero_reborn_clearcd_success_s2c(const qz_net::hero_reborn_clearcd_success_s2c& msg);
-    void recv_hero_reborn_clearcd_error_s2c(const qz_net::hero_reborn_clearcd_error_s2c& msg);
-    void recv_hero_transfer_error_s2c(const qz_net::hero_transfer_error_s2c& msg);
     void recv_hero_transfer_success_s2c(const qz_net::hero_transfer_success_s2c& msg);
-    void recv_hero_attr_exchange_error_s2c(const qz_net::hero_attr_exchange_error_s2c& msg);
     void recv_hero_transfer_hero_success_s2c(const qz_net::hero_transfer_hero_success_s2c& msg);
     void recv_hero_transfer_horse_success_s2c(const qz_net::hero_transfer_horse_success_s2c& msg);
 

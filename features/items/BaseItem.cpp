@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
@@ -12,6 +13,7 @@
 #include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
@@ -32,7 +34,7 @@ void playClick() {
 
 // The hero prototype and advance level of a hero or mount card: the first use parameter list.
 std::pair<int32_t, int32_t> heroOfCard(int32_t proto) {
-    const auto* row = items_detail::itemRow(proto);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
     const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
     if (!first || first->empty()) {
         LoggerHelper::ErrorF("item cell: card {} names no hero", proto);
@@ -53,19 +55,19 @@ void BaseItem::init() {
     m_effectGroup = root->findChild("effect");
     m_iconGo = root->findChild("item/iconsp");
     m_headGo = root->findChild("hero/headsp");
-    m_qualitySp = widget::at<engine::ui::UISprite>(root, "item/qualitysp");
-    m_iconSp = widget::at<engine::ui::UISprite>(root, "item/iconsp");
-    m_frameSp = widget::at<engine::ui::UISprite>(root, "hero/framesp");
-    m_headSp = widget::at<engine::ui::UISprite>(root, "hero/headsp");
-    m_rideTagSp = widget::at<engine::ui::UISprite>(root, "hero/ridetagsp");
-    m_selectSp = widget::at<engine::ui::UISprite>(root, "selectsp");
-    m_fragSp = widget::at<engine::ui::UISprite>(root, "fragsp");
-    m_enchantSp = widget::at<engine::ui::UISprite>(root, "enchantsp");
-    m_advanceLb = widget::at<engine::ui::UILabel>(root, "hero/advanceLb");
-    m_fragNumLb = widget::at<engine::ui::UILabel>(root, "fragsp/numLb");
-    m_nameLb = widget::at<engine::ui::UILabel>(root, "nameLb");
-    m_countLb = widget::at<engine::ui::UILabel>(root, "countLb");
-    m_effectLb = widget::at<engine::ui::UILabel>(root, "effect/effectLb");
+    m_qualitySp = UIUtils::componentAt<engine::ui::UISprite>(root, "item/qualitysp");
+    m_iconSp = UIUtils::componentAt<engine::ui::UISprite>(root, "item/iconsp");
+    m_frameSp = UIUtils::componentAt<engine::ui::UISprite>(root, "hero/framesp");
+    m_headSp = UIUtils::componentAt<engine::ui::UISprite>(root, "hero/headsp");
+    m_rideTagSp = UIUtils::componentAt<engine::ui::UISprite>(root, "hero/ridetagsp");
+    m_selectSp = UIUtils::componentAt<engine::ui::UISprite>(root, "selectsp");
+    m_fragSp = UIUtils::componentAt<engine::ui::UISprite>(root, "fragsp");
+    m_enchantSp = UIUtils::componentAt<engine::ui::UISprite>(root, "enchantsp");
+    m_advanceLb = UIUtils::componentAt<engine::ui::UILabel>(root, "hero/advanceLb");
+    m_fragNumLb = UIUtils::componentAt<engine::ui::UILabel>(root, "fragsp/numLb");
+    m_nameLb = UIUtils::componentAt<engine::ui::UILabel>(root, "nameLb");
+    m_countLb = UIUtils::componentAt<engine::ui::UILabel>(root, "countLb");
+    m_effectLb = UIUtils::componentAt<engine::ui::UILabel>(root, "effect/effectLb");
     // Dragging on the icon scrolls the list around the cell.
     for (engine::GameObject* go : {m_iconGo.get(), m_headGo.get()}) {
         if (go && !go->GetComponent<QVDragScrollView>()) {
@@ -256,11 +258,11 @@ void BaseItem::onCheck() {
         if (ItemHooks::callOr("mounts", &ItemServices::isRideProto, false, heroId)) {
             std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), heroId, advance);
             if (ride.has_value()) {
-                Global::use<PopWindowManager>().open("RideInfoWnd", {ride, true});
+                Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride, true});
             }
             return;
         }
-        Global::use<PopWindowManager>().open("BarRecuitWnd", {heroId, true, advance});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {heroId, true, advance});
         return;
     }
     if (type == itemTypeCode(ItemType::SKILL_COST)) {
@@ -269,12 +271,12 @@ void BaseItem::onCheck() {
     if (ItemUtil::getIsNeedOpenWnd(proto)) {
         playClick();
         if (!m_itemdata->getIsProtoData()) {
-            Global::use<PopWindowManager>().open("EquipTipsWnd", {proto, m_itemdata, true});
+            Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, {proto, m_itemdata, true});
         } else {
-            Global::use<PopWindowManager>().open("EquipTipsWnd", {proto});
+            Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, {proto});
         }
     } else if (ItemUtil::getIsNeedOpenPropoWnd(proto)) {
-        Global::use<PopWindowManager>().open("PropoTipsWnd", {proto});
+        Global::use<PopWindowManager>().open(WndNameDefine::PROPO_TIP_WND_NAME, {proto});
     }
 }
 

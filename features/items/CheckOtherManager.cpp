@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/items/ItemServices.h"
 #include "features/player/PlayerServices.h"
 #include "net/NetMsgDispatch.h"
@@ -11,6 +12,7 @@
 #include "protocol/battle_duel.h"
 #include "protocol/inspection.h"
 #include "tables/hero_growth.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -34,7 +36,7 @@ int64_t heroAttr(const World::BaseData& data, int32_t key) {
 CheckOtherPacket::CheckOtherPacket(CheckOtherManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CheckOtherManager::recv_inspect_role_base_s2c);
-    m_subs += d->on(m_mgr, &CheckOtherManager::recv_inspect_error_s2c);
+    onErrorTips<qz_net::inspect_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &CheckOtherManager::recv_duel_error_s2c);
     m_subs += d->on(m_mgr, &CheckOtherManager::recv_duel_battle_result_s2c);
 }
@@ -64,7 +66,7 @@ void CheckOtherManager::send_inspect_role(int64_t roleid, int32_t type) {
 void CheckOtherManager::send_duel_challenge_c2s(int64_t roleId) {
     m_packet.send_duel_challenge_c2s(roleId);
     m_wndnames.clear();
-    if (Global::use<PopWindowManager>().isOpen("ArenaWnd")) {
+    if (Global::use<PopWindowManager>().isOpen(WndNameDefine::ARENA_WND_NAME)) {
         m_wndnames.emplace_back("ArenaWnd");
     }
     m_lastfieldId = ItemHooks::callOr("campaign field", &ItemServices::currentFieldId, 0);
@@ -76,11 +78,7 @@ void CheckOtherManager::recv_inspect_role_base_s2c(const qz_net::inspect_role_ba
     if (PlayerHooks::callOr("battle scene", &PlayerServices::isInbattleScene, false)) {
         return;
     }
-    Global::use<PopWindowManager>().open("CheckRoleWnd", {kept});
-}
-
-void CheckOtherManager::recv_inspect_error_s2c(const qz_net::inspect_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
+    Global::use<PopWindowManager>().open(WndNameDefine::CHECK_ROLE_WND_NAME, {kept});
 }
 
 void CheckOtherManager::recv_duel_error_s2c(const qz_net::duel_error_s2c& msg) {

@@ -54,7 +54,6 @@ public:
     void send_duel_challenge_c2s(int64_t roleId);
 
     void recv_inspect_role_base_s2c(const qz_net::inspect_role_base_s2c& msg);
-    void recv_inspect_error_s2c(const qz_net::inspect_error_s2c& msg);
     void recv_duel_error_s2c(const qz_net::duel_error_s2c& msg);
     void recv_duel_battle_result_s2c(const qz_net::duel_battle_result_s2c& msg);
 

@@ -3,6 +3,7 @@
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
@@ -169,7 +170,7 @@ void ItemWnd::build() {
 
     if (engine::GameObject* sell = root->findChild("middle/onekeysellBtn")) {
         engine::ui::UIEventListener::get(sell)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open("OneKeySellWnd", {});
+            Global::use<PopWindowManager>().open(WndNameDefine::ITEM_ONEKEY_SELL_WND, {});
         };
     }
     if (!m_itemupdatekey.connected()) {
@@ -382,7 +383,7 @@ void ItemWnd::updateTipVisible(int32_t type) {
 
 void ItemWnd::onCloseWnd() {
     sound("back.mp3");
-    Global::use<PopWindowManager>().hide("ItemWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_WND_NAME, {});
 }
 
 } // namespace kt

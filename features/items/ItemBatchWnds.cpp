@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
@@ -11,6 +12,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/player/MainCharManager.h"
 #include "protocol/records.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/gem_stone.h"
 #include "ui/fly/FlyWordManager.h"
@@ -25,18 +27,8 @@ using K = ItemAttrKey;
 
 namespace {
 
-constexpr const char* BATCH_USE = "BatchuseWnd";
-constexpr const char* BATCH_BUY = "ItemBatchBuyWnd";
 constexpr int32_t LEAGUE_ACTION = 271;
 constexpr int32_t LEAGUE_ENERGY = 272;
-
-int32_t gemCommon(int32_t row) {
-    const auto* r = Proto::findRow<Proto::gem_stone_common_proto>(int64_t{row});
-    if (!r) {
-        return 0;
-    }
-    return r->value;
-}
 
 } // namespace
 
@@ -112,7 +104,8 @@ void ItemCounterWnd::onAddTen() {
 void ItemBatchuseWnd::setData(ItemVoPtr item) {
     m_data = std::move(item);
     if (!is_init) {
-        buildCounter(BATCH_USE, "GUILD_LANGUAGE_TRANSFORM_TITLE_STR", "ITEM_LANGUAGE_USE_STR");
+        buildCounter(WndNameDefine::ITEM_BATCH_USE_WND.data(), "GUILD_LANGUAGE_TRANSFORM_TITLE_STR",
+                     "ITEM_LANGUAGE_USE_STR");
         setText(m_desLb.get(), lan("ITEM_LANGUAGE_ITEM_BATCH_USE_TIP_STR"));
     }
     is_havedata = true;
@@ -172,7 +165,7 @@ void ItemBatchBuyWnd::onOpened() {
 void ItemBatchBuyWnd::setData(std::shared_ptr<ItemBatchBuyData> data, engine::GameObject* itemcellgo) {
     m_data = std::move(data);
     if (!is_init) {
-        buildCounter(BATCH_BUY, "Common_Buy_Str", "Common_Buy_Str");
+        buildCounter(WndNameDefine::ITEM_BATCH_BUY_WND.data(), "Common_Buy_Str", "Common_Buy_Str");
         engine::GameObject* root = gameObject();
         m_priceDesLb = labelAt(root, "pricedesLb");
         m_priceLb = labelAt(root, "priceLb");
@@ -192,7 +185,7 @@ void ItemBatchBuyWnd::fill() {
     if (m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL) {
         setText(m_desLb.get(), lan("PUNCH_BUY_COUNT_DES_TIP"));
         if (m_itemcell) {
-            if (ItemVoPtr drill = tableItem(gemCommon(5), 0)) {
+            if (ItemVoPtr drill = tableItem(Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::DRILL_ITEM), 0)) {
                 m_itemcell->SetData(drill);
             }
         }
@@ -205,7 +198,9 @@ void ItemBatchBuyWnd::onItemBuySuccess(int32_t) {
 }
 
 int64_t ItemBatchBuyWnd::unitPrice() const {
-    return m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL ? gemCommon(6) : 0;
+    return m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL
+               ? Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::DRILL_PRICE)
+               : 0;
 }
 
 int32_t ItemBatchBuyWnd::maxNum() const {

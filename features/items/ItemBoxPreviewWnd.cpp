@@ -9,6 +9,7 @@
 #include "ui/grid/QVGridList.h"
 
 #include "engine/ui/UILabel.h"
+#include "tables/RowLookup.h"
 #include "ui/windows/CloseButton.h"
 
 namespace kt {
@@ -87,7 +88,7 @@ void ItemBoxPreviewWnd::fill() {
     if (m_grid) {
         m_grid->SetData(toGridData(m_rewards));
     }
-    const auto* row = items_detail::itemRow(m_protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{m_protoId});
     const bool all = row && row->detailtype == BOX_TO_OBTAIN_ALL;
     setText(m_tipLb.get(), lan(all ? "BOX_OPEN_GET_ATTITEM_TITLE_STR" : "ITEM_LANGUAGE_BOX_PREVIEW_TIP_STR"));
 }

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
+#include "defs/DunGeonDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -18,6 +19,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MultiUseWnd.h"
 #include "protocol/records.h"
+#include "tables/ConstantTables.h"
 #include "tables/dungeon.h"
 #include "tables/lord_level.h"
 #include "tables/market_shop.h"
@@ -69,14 +71,6 @@ int32_t anyInt32(const std::any& a) {
         return 0;
     }
     return static_cast<int32_t>(v);
-}
-
-template <class Table> const auto* rowOf(int64_t id) {
-    const auto* r = Table::Instance().Find(id);
-    if (!r) {
-        LoggerHelper::ErrorF("table {} has no row {}", Table::getClassName(), id);
-    }
-    return r;
 }
 
 int64_t held(int32_t resType) {
@@ -147,7 +141,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
     auto halved = [&p] { p.card = p.full ? std::optional<int64_t>(*p.full / 2) : std::nullopt; };
     switch (kind) {
     case CardKind::SKILL:
-        if (const auto* r = rowOf<Proto::skill_school_proto>(anyInt32(target))) {
+        if (const auto* r = Proto::findRow<Proto::skill_school_proto>(int64_t{anyInt32(target)}, "no price is shown")) {
             p.resType = r->resource_type;
             p.full = r->resource_count;
             if (card && card->int32Or(K::ITEM_ATTR_DETAILTYPE) == SUPER_MAGIC_REBATE_7) {
@@ -158,7 +152,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
         p.node = card && card->int32Or(K::ITEM_ATTR_DETAILTYPE) == SUPER_MAGIC_REBATE_7 ? Node::Hidden : Node::OneCard;
         break;
     case CardKind::LIBRARY:
-        if (const auto* r = rowOf<Proto::library_proto>(anyInt32(target))) {
+        if (const auto* r = Proto::findRow<Proto::library_proto>(int64_t{anyInt32(target)}, "no price is shown")) {
             p.resType = r->costtype;
             p.full = r->costnum;
         }
@@ -166,7 +160,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
         break;
     case CardKind::BAR: {
         const int32_t drawType = anyInt32(target);
-        if (const auto* r = rowOf<Proto::bar_draw_proto>(drawType)) {
+        if (const auto* r = Proto::findRow<Proto::bar_draw_proto>(int64_t{drawType}, "no price is shown")) {
             p.resType = r->cost_type;
         }
         p.full = ItemPopupHooks::callOr("tavern", &ItemPopupServices::getTenDrawCost, int64_t{0}, drawType);
@@ -175,7 +169,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
     }
     case CardKind::BLACKMARKET_COLLEGE: {
         const int32_t goods = anyInt32(target);
-        if (const auto* r = rowOf<Proto::college_mall_goods_proto>(goods)) {
+        if (const auto* r = Proto::findRow<Proto::college_mall_goods_proto>(int64_t{goods}, "no price is shown")) {
             p.resType = r->pricetype;
         }
         p.full =
@@ -185,7 +179,8 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
         break;
     }
     case CardKind::BLACKMARKET_MALL:
-        if (const auto* r = rowOf<Proto::sundry_mall_goods_proto>(anyInt32(target))) {
+        if (const auto* r =
+                Proto::findRow<Proto::sundry_mall_goods_proto>(int64_t{anyInt32(target)}, "no price is shown")) {
             p.resType = r->needres_type;
             p.full = r->needres_count;
         }
@@ -193,7 +188,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
         break;
     case CardKind::POINT_ATTR:
     case CardKind::POINT_POTENTIAL:
-        if (const auto* r = rowOf<Proto::points_common_proto>(1)) {
+        if (const auto* r = Proto::findRow<Proto::points_common_proto>(int64_t{1}, "no price is shown")) {
             p.resType = r->buypoint_cost_type;
             p.full = r->buypoint_cost;
         }
@@ -219,14 +214,14 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
     }
     case CardKind::FATE_CHANGE:
         p.resType = GOLD;
-        if (const auto* r = rowOf<Proto::dungeon_common_proto>(1)) {
-            p.full = r->value;
+        if (const auto cost = Proto::DungeonCommon::find(DunGeonDefine::COMMON_PROTO_COST_KEY, "no price is shown")) {
+            p.full = *cost;
         }
         p.node = Node::OwnedCards;
         break;
     case CardKind::BLACKMARKET_RES: {
         const int32_t goods = anyInt32(target);
-        if (const auto* r = rowOf<Proto::bm_res_mall_goods_proto>(goods)) {
+        if (const auto* r = Proto::findRow<Proto::bm_res_mall_goods_proto>(int64_t{goods}, "no price is shown")) {
             p.resType = r->need_restype;
             p.formatted = true;
             const auto& prices = r->need_rescount;
@@ -478,7 +473,7 @@ void ItemCarduseWnd::openPointChooser() {
         sendPointCard(kind, hero, attrKey, slot, n);
     };
     Global::use<PopWindowManager>().open(
-        "MultiUseWnd", {pointChooserVo(kind, hero, attrKey, cardProto), chosen, std::any(), std::any()});
+        WndNameDefine::MULTI_USE_WND, {pointChooserVo(kind, hero, attrKey, cardProto), chosen, std::any(), std::any()});
 }
 
 void ItemCarduseWnd::onUseCard() {
@@ -500,9 +495,10 @@ void ItemCarduseWnd::onNOUseCard() {
         using BT = OutPostDefine::BUY_TIMES_TYPE;
         const int32_t buyType = static_cast<int32_t>(attr ? BT::BUY_ATTR_POINT : BT::BUY_POTENTIAL_POINT);
         std::function<void(int32_t)> bought = [hero, attr](int32_t n) { buyPoints(hero, attr ? 1 : 2, n); };
-        Global::use<PopWindowManager>().open(
-            "FieldBuyLeftCountWnd", {int32_t{0}, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO),
-                                     buyType, bought, Args{std::any(hero)}});
+        Global::use<PopWindowManager>().open(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
+                                             {int32_t{0},
+                                              static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO), buyType,
+                                              bought, Args{std::any(hero)}});
         return;
     }
     sendRequest(0);

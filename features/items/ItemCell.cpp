@@ -4,6 +4,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -13,9 +14,11 @@
 #include "features/items/ItemBagWnd.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
+#include "tables/RowLookup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -93,12 +96,7 @@ void ItemCell::init() {
         if (!m_btn->GetComponent<QVDragScrollView>()) {
             m_btn->AddComponent<QVDragScrollView>();
         }
-        engine::Ref<ItemCell> self(this);
-        engine::ui::UIEventListener::get(m_btn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->OnCellClick();
-            }
-        };
+        widget::onClick(m_btn.get(), this, [](ItemCell& s) { s.OnCellClick(); });
     }
     is_init = true;
     if (m_itemdata) {
@@ -248,7 +246,7 @@ void ItemSuitCell::SetData(const GridData& data) {
 }
 
 void ItemSuitCell::updateUI() {
-    const auto* row = items_detail::itemRow(m_protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{m_protoId});
     if (!row) {
         return;
     }
@@ -303,7 +301,7 @@ void ItemSuitCell::initAttr() {
 }
 
 void ItemSuitCell::onEquip(engine::GameObject*) {
-    Global::use<PopWindowManager>().open("TaskObtainWnd", {m_protoId, true, false});
+    Global::use<PopWindowManager>().open(WndNameDefine::TASK_OBATIN_WND_NAME, {m_protoId, true, false});
 }
 
 void RewardResCell::init() {

@@ -143,11 +143,11 @@ void ItemChooseCell::onClickHero() {
     if (row && row->herotype == MOUNT) {
         std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), m_data->p_protoid, 0);
         if (ride.has_value()) {
-            Global::use<PopWindowManager>().open("RideInfoWnd", {ride});
+            Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride});
         }
         return;
     }
-    Global::use<PopWindowManager>().open("BarRecuitWnd", {m_data->p_protoid});
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {m_data->p_protoid});
 }
 
 // --- the window ---

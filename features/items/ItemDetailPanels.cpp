@@ -8,6 +8,7 @@
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +19,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
+#include "tables/RowLookup.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -39,7 +41,7 @@ void open(std::string_view name, const Args& args = {}) {
 }
 
 int32_t priceTypeOf(int32_t proto) {
-    const auto* row = items_detail::itemRow(proto);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
     return row ? row->price_type : 0;
 }
 
@@ -146,7 +148,7 @@ int32_t ItemDetailPanel::fillSuit(int32_t targetProto, int32_t worn, int32_t pad
 
 void ItemDetailPanel::openOwnSuit() {
     if (p_data && ItemUtil::getIsSuit(proto())) {
-        open("SuitWnd", {proto(), p_data->int32Or(K::ITEM_ATTR_SLOT)});
+        open(WndNameDefine::ITEM_SUIT_WND, {proto(), p_data->int32Or(K::ITEM_ATTR_SLOT)});
     }
 }
 
@@ -219,7 +221,7 @@ void ItemPropoPanel::updatePanel() {
 
 void ItemPropoPanel::onClickSole() {
     if (p_data) {
-        open("ItemSellWnd", {p_data});
+        open(WndNameDefine::ITEM_SELL_WND_NAME, {p_data});
     }
 }
 
@@ -228,9 +230,9 @@ void ItemPropoPanel::onClickPreview() {
         return;
     }
     if (detailIn(*p_data, {8, 9, 10, 201, 281})) {
-        open("ItemChooseWnd", {p_data, true});
+        open(WndNameDefine::ITEM_CHOOSE_WND, {p_data, true});
     } else {
-        open("BoxPreviewWnd", {p_protoId});
+        open(WndNameDefine::ITEM_BOXPREVIEW_WND, {p_protoId});
     }
 }
 
@@ -255,50 +257,52 @@ ItemUseStep itemUseStep(const ItemVoPtr& data, int32_t followers) {
     };
     if (type == static_cast<int32_t>(T::ENCHANT_STONE)) {
         s.rule = 1;
-        s.wnd = "RoleWnd";
+        s.wnd = WndNameDefine::ROLE_WND_NAME;
     } else if (cost && d == 2) {
         s.rule = 2;
         if (followers == 0) {
             s.tip = "HERO_LANGUAGE_CANNOT_USE_ITEM_STR";
         } else {
-            s.wnd = "RoleWnd";
+            s.wnd = WndNameDefine::ROLE_WND_NAME;
             s.args = {int32_t{2}, int32_t{0}};
         }
     } else if (ItemPropoPanel::IsBox(item)) {
         s.rule = 3;
-        s.wnd = "BatchuseWnd";
+        s.wnd = WndNameDefine::ITEM_BATCH_USE_WND;
         s.args = {data};
     } else if (ItemPropoPanel::IsGotoSkill(item)) {
-        toCity(4, F::FUNCTION_OPEN_ID_COLLEGE, false, "CollegeWnd", {});
+        toCity(4, F::FUNCTION_OPEN_ID_COLLEGE, false, std::string(WndNameDefine::COLLEGE_WND), {});
     } else if (ItemPropoPanel::IsGotoLibrary(item)) {
-        toCity(5, F::FUNCTION_OPEN_ID_LIBRARY, false, "LibraryWnd", {});
+        toCity(5, F::FUNCTION_OPEN_ID_LIBRARY, false, std::string(WndNameDefine::LIBRARY_WND_NAME), {});
     } else if (ItemPropoPanel::IsGotoBlackMarket(item)) {
-        toCity(6, F::FUNCTION_OPEN_ID_BLACKMARKET, true, "BlackMarketWnd", {int32_t{d == 71 ? 0 : -1}});
+        toCity(6, F::FUNCTION_OPEN_ID_BLACKMARKET, true, std::string(WndNameDefine::BLACKMARKET_UIWND_NAME),
+               {int32_t{d == 71 ? 0 : -1}});
     } else if (ItemPropoPanel::IsGotoNewBar(item)) {
-        toCity(7, F::FUNCTION_OPEN_ID_BAR, true, d == 6 ? "" : "BarWnd", {});
+        toCity(7, F::FUNCTION_OPEN_ID_BAR, true, d == 6 ? std::string() : std::string(WndNameDefine::NEWBAR_WND_NAME),
+               {});
         s.use = d == 6;
         s.inCity = d != 6;
     } else if (ItemPropoPanel::IsPointCard(item)) {
         s.rule = 8;
         s.openFunction = F::FUNCTION_OPEN_ID_ADDATTR;
-        s.wnd = "RoleWnd";
+        s.wnd = WndNameDefine::ROLE_WND_NAME;
         s.args = {int32_t{1}, int32_t{1}};
     } else if (ItemPropoPanel::IsAdvanceCard(item)) {
         s.rule = 9;
         s.closeAll = true;
         s.openFunction = F::FUNCTION_OPEN_ID_TRANSFER;
-        s.wnd = "HeroAdvanceWnd";
+        s.wnd = WndNameDefine::HEROADVANCE_WND_NAME;
     } else if (cost && d == 7) {
         s.rule = 10;
         s.closeAll = true;
         s.use = true;
     } else if (cost && detailIn(item, {8, 9, 10, 201, 281})) {
         s.rule = 11;
-        s.wnd = "ItemChooseWnd";
+        s.wnd = WndNameDefine::ITEM_CHOOSE_WND;
         s.args = {data};
     } else if (cost && detailIn(item, {261, 262})) {
         s.rule = 12;
-        s.wnd = "ItemTransferCardWnd";
+        s.wnd = WndNameDefine::ITEM_TRANSFER_CARD_WND;
         s.args = {data};
     } else {
         s.rule = 13;
@@ -567,7 +571,7 @@ void ItemComposePanel::onClickCompose() {
 }
 
 void ItemComposePanel::onClickSource() {
-    open("TaskObtainWnd", {p_protoId, true, false});
+    open(WndNameDefine::TASK_OBATIN_WND_NAME, {p_protoId, true, false});
 }
 
 int32_t ItemFragmentPanel::targetId() const {
@@ -595,7 +599,7 @@ void ItemFragmentPanel::fill() {
         if (m_stars) {
             m_stars->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
         }
-        const auto* row = items_detail::itemRow(target);
+        const auto* row = Proto::findRow<Proto::item_proto>(int64_t{target});
         fillAttackType(m_attackLb.get(), m_attackSp.get(), row ? row->herotype : 0);
     }
     m_height = 0;
@@ -630,7 +634,7 @@ void ItemFragmentPanel::onClickIcon() {
         return;
     }
     if (p_data->int32Or(K::ITEM_ATTR_TYPE, -1) == static_cast<int32_t>(T::ENCHANT_STONE_FRAGMENT)) {
-        open("PropoTipsWnd", {p_protoId});
+        open(WndNameDefine::PROPO_TIP_WND_NAME, {p_protoId});
     } else {
         openEquipTips(p_protoId, p_data, true, 1);
     }
@@ -639,7 +643,7 @@ void ItemFragmentPanel::onClickIcon() {
 void ItemFragmentPanel::onClickSuit() {
     const int32_t target = targetId();
     if (ItemUtil::getIsSuit(target)) {
-        open("SuitWnd", {target, int32_t{0}});
+        open(WndNameDefine::ITEM_SUIT_WND, {target, int32_t{0}});
     }
 }
 
@@ -818,7 +822,7 @@ void ItemTaskPanel::fill() {
 }
 
 void ItemTaskPanel::onClickFrom() {
-    open("TaskObtainWnd", {p_protoId, true});
+    open(WndNameDefine::TASK_OBATIN_WND_NAME, {p_protoId, true});
 }
 
 // ---------------------------------------------------------------- treasures

@@ -3,6 +3,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -12,6 +13,7 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -126,7 +128,7 @@ void ItemBaseInfoPanel::fillTop() {
     widget::show(m_attack.get(), equipType);
     widget::show(m_slotLb.get(), equipType);
     if (equipType) {
-        const auto* row = items_detail::itemRow(targetOf(item));
+        const auto* row = Proto::findRow<Proto::item_proto>(int64_t{targetOf(item)});
         const int32_t herotype = row ? row->herotype : 0;
         fillAttackType(m_attackLb.get(), m_attackSp.get(), herotype);
         widget::setText(m_slotLb.get(), UIUtils::lanStr("Common_Brackets_Str",
@@ -202,7 +204,7 @@ void ItemBaseInfoPanel::onClickSuit() {
     }
     const int32_t target = targetOf(*m_itemdata);
     if (ItemUtil::getIsSuit(target)) {
-        Global::use<PopWindowManager>().open("SuitWnd", {target, int32_t{0}});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_SUIT_WND, {target, int32_t{0}});
     }
 }
 
@@ -211,9 +213,10 @@ void ItemBaseInfoPanel::onClickPre() {
         return;
     }
     if (m_itemdata->int32Or(K::ITEM_ATTR_DETAILTYPE) == 281) {
-        Global::use<PopWindowManager>().open("ItemChooseWnd", {m_itemdata, true});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CHOOSE_WND, {m_itemdata, true});
     } else {
-        Global::use<PopWindowManager>().open("BoxPreviewWnd", {m_itemdata->int32Or(K::ITEM_ATTR_PROTO)});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BOXPREVIEW_WND,
+                                             {m_itemdata->int32Or(K::ITEM_ATTR_PROTO)});
     }
 }
 

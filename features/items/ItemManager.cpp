@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "features/items/ItemServices.h"
 #include "features/player/PlayerServices.h"
 #include "features/player/TipSources.h"
@@ -18,6 +19,7 @@
 #include "protocol/league_shop.h"
 #include "protocol/player_state.h"
 #include "protocol/records.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -62,7 +64,7 @@ ItemPacket::ItemPacket(ItemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_delete_item_s2c);
     m_subs += d->on(m_mgr, &M::recv_lose_item_s2c);
     m_subs += d->on(m_mgr, &M::recv_obtain_item_s2c);
-    m_subs += d->on(m_mgr, &M::recv_item_error_s2c);
+    onErrorTips<qz_net::item_error_s2c, qz_net::equip_enhance_error_s2c, qz_net::enchant_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_update_item_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_batch_item_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_batch_delete_item_s2c);
@@ -71,13 +73,11 @@ ItemPacket::ItemPacket(ItemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_sell_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_equip_enhance_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_equip_enhance_fail_s2c);
-    m_subs += d->on(m_mgr, &M::recv_equip_enhance_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_equip_compose_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_one_key_wear_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_batch_sell_item_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_obtain_res_by_using_item_s2c);
     m_subs += d->on(m_mgr, &M::recv_obtain_item_by_using_item_s2c);
-    m_subs += d->on(m_mgr, &M::recv_enchant_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_enchant_attach_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_enchant_detach_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_equip_gem_stone_to_package_s2c);
@@ -242,10 +242,6 @@ void ItemManager::recv_lose_item_s2c(const qz_net::lose_item_s2c&) {}
 
 void ItemManager::recv_obtain_item_s2c(const qz_net::obtain_item_s2c&) {}
 
-void ItemManager::recv_item_error_s2c(const qz_net::item_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ItemManager::recv_update_item_list_s2c(const qz_net::update_item_list_s2c& msg) {
     bool anyEquip = false;
     for (const qz_net::item_attr& a : msg.item_attrs) {
@@ -262,7 +258,7 @@ void ItemManager::recv_update_item_list_s2c(const qz_net::update_item_list_s2c& 
 }
 
 void ItemManager::recv_batch_item_success_s2c(const qz_net::batch_item_success_s2c&) {
-    Global::use<PopWindowManager>().hide("BatchuseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_BATCH_USE_WND, {});
     if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
         w->onItemUseSuccess(0);
     }
@@ -297,7 +293,7 @@ void ItemManager::recv_item_equip_success_s2c(const qz_net::item_equip_success_s
     ItemHooks::call("hero equipment", &ItemServices::updateEquipWnd, std::vector<int32_t>{msg.equipslot},
                     msg.change_attrs);
     if (m_equiptipwnd) {
-        Global::use<PopWindowManager>().hide("EquipTipsWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::UN_EQUIP_WND_NAME, {});
     }
     if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
         w->onEquipSuccess(msg.equipslot);
@@ -306,7 +302,7 @@ void ItemManager::recv_item_equip_success_s2c(const qz_net::item_equip_success_s
 
 void ItemManager::recv_sell_success_s2c(const qz_net::sell_success_s2c&) {
     if (m_sellwnd) {
-        Global::use<PopWindowManager>().hide("ItemSellWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SELL_WND_NAME, {});
     }
     if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
         w->onEquipSellSuccess();
@@ -331,10 +327,6 @@ void ItemManager::recv_equip_enhance_fail_s2c(const qz_net::equip_enhance_fail_s
     }
 }
 
-void ItemManager::recv_equip_enhance_error_s2c(const qz_net::equip_enhance_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_success_s2c& msg) {
     if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
         w->onEquipcomposeSuccess();
@@ -342,7 +334,8 @@ void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_suc
     qz_net::rw reward;
     reward.protoid = msg.target_protoid;
     reward.count = 1;
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{int32_t{8}, std::vector<qz_net::rw>{reward}, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{int32_t{8}, std::vector<qz_net::rw>{reward}, Args{}});
 }
 
 void ItemManager::recv_one_key_wear_success_s2c(const qz_net::one_key_wear_success_s2c& msg) {
@@ -363,11 +356,7 @@ void ItemManager::recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_
 }
 
 void ItemManager::recv_obtain_item_by_using_item_s2c(const qz_net::obtain_item_by_using_item_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{int32_t{7}, msg.items, Args{}});
-}
-
-void ItemManager::recv_enchant_error_s2c(const qz_net::enchant_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{7}, msg.items, Args{}});
 }
 
 void ItemManager::recv_enchant_attach_success_s2c(const qz_net::enchant_attach_success_s2c& msg) {
@@ -386,7 +375,7 @@ void ItemManager::recv_equip_gem_stone_to_package_s2c(const qz_net::equip_gem_st
 
 void ItemManager::recv_league_mall_box_to_specify_success_s2c(const qz_net::league_mall_box_to_specify_success_s2c&) {
     systemTip("BOX_TO_SPECIFY_SUCCESS_TIP_STR");
-    Global::use<PopWindowManager>().hide("ItemChooseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CHOOSE_WND, {});
 }
 
 // ---------------------------------------------------------------- relays

@@ -127,7 +127,6 @@ public:
     void recv_delete_item_s2c(const qz_net::delete_item_s2c& msg);
     void recv_lose_item_s2c(const qz_net::lose_item_s2c& msg);
     void recv_obtain_item_s2c(const qz_net::obtain_item_s2c& msg);
-    void recv_item_error_s2c(const qz_net::item_error_s2c& msg);
     void recv_update_item_list_s2c(const qz_net::update_item_list_s2c& msg);
     void recv_batch_item_success_s2c(const qz_net::batch_item_success_s2c& msg);
     void recv_batch_delete_item_s2c(const qz_net::batch_delete_item_s2c& msg);
@@ -136,13 +135,11 @@ public:
     void recv_sell_success_s2c(const qz_net::sell_success_s2c& msg);
     void recv_equip_enhance_success_s2c(const qz_net::equip_enhance_success_s2c& msg);
     void recv_equip_enhance_fail_s2c(const qz_net::equip_enhance_fail_s2c& msg);
-    void recv_equip_enhance_error_s2c(const qz_net::equip_enhance_error_s2c& msg);
     void recv_equip_compose_success_s2c(const qz_net::equip_compose_success_s2c& msg);
     void recv_one_key_wear_success_s2c(const qz_net::one_key_wear_success_s2c& msg);
     void recv_batch_sell_item_success_s2c(const qz_net::batch_sell_item_success_s2c& msg);
     void recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_using_item_s2c& msg);
     void recv_obtain_item_by_using_item_s2c(const qz_net::obtain_item_by_using_item_s2c& msg);
-    void recv_enchant_error_s2c(const qz_net::enchant_error_s2c& msg);
     void recv_enchant_attach_success_s2c(const qz_net::enchant_attach_success_s2c& msg);
     void recv_enchant_detach_success_s2c(const qz_net::enchant_detach_success_s2c& msg);
     void recv_equip_gem_stone_to_package_s2c(const qz_net::equip_gem_stone_to_package_s2c& msg);

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -222,7 +223,8 @@ void confirmSellStack(const ItemVoPtr& item, const std::string& text, const std:
 }
 
 void openEquipTips(int32_t protoId, const ItemVoPtr& item, bool showinfo, int32_t onlyshow) {
-    Global::use<PopWindowManager>().open("EquipTipsWnd", Args{int64_t{protoId}, item, showinfo, onlyshow});
+    Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME,
+                                         Args{int64_t{protoId}, item, showinfo, onlyshow});
 }
 
 } // namespace itempanel

@@ -2,8 +2,9 @@
 
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
-#include "features/items/ItemDetailPanels.h"
+#include "defs/WndNameDefine.h"
 #include "features/items/ItemBagWnd.h"
+#include "features/items/ItemDetailPanels.h"
 #include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemServices.h"
@@ -15,8 +16,12 @@ namespace kt {
 
 void installItemPanelWindows() {
     auto& byName = Services<ItemWindowFactories>::get().byName;
-    byName["ItemWnd"] = [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<ItemWnd>(); };
-    byName["SuitWnd"] = [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<ItemSuitWnd>(); };
+    byName[std::string(WndNameDefine::ITEM_WND_NAME)] = [](engine::GameObject& go) -> ItemWindow* {
+        return go.AddComponent<ItemWnd>();
+    };
+    byName[std::string(WndNameDefine::ITEM_SUIT_WND)] = [](engine::GameObject& go) -> ItemWindow* {
+        return go.AddComponent<ItemSuitWnd>();
+    };
     // The props tip embeds the info panel on its own panel node.
     auto& popups = ItemPopupHooks::get();
     popups.attachInfoPanel = [](engine::GameObject* panelGo, engine::GameObject* itemcellgo) {

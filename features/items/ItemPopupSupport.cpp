@@ -9,6 +9,7 @@
 #include "ui/windows/UIServices.h"
 
 #include "engine/ui/UILabel.h"
+#include "tables/RowLookup.h"
 
 namespace kt::item_popup {
 
@@ -45,7 +46,7 @@ QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape
 
 std::vector<std::pair<int32_t, int32_t>> boxContents(int32_t boxProtoId) {
     std::vector<std::pair<int32_t, int32_t>> out;
-    const auto* row = items_detail::itemRow(boxProtoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{boxProtoId});
     if (!row) {
         return out;
     }

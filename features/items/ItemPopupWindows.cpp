@@ -1,5 +1,6 @@
 #include "features/items/ItemPopupWindows.h"
 
+#include "defs/WndNameDefine.h"
 #include "features/items/ChooseItemWnd.h"
 #include "features/items/ItemBatchWnds.h"
 #include "features/items/ItemBoxPreviewWnd.h"
@@ -16,8 +17,6 @@
 namespace kt {
 
 namespace {
-
-constexpr const char* TASK_OBTAIN = "TaskObtainWnd";
 
 engine::Ref<TaskObtainWnd>& taskObtainSlot() {
     static engine::Ref<TaskObtainWnd> slot;
@@ -39,8 +38,8 @@ void registerTaskObtainWnd() {
                     list.size() > 2 ? itemArgBool(list, 2, true) : true);
     };
     registerWindow<TaskObtainWnd, TaskObtainWnd>(
-        Global::use<PopWindowManager>(), TASK_OBTAIN, WindowLayer::Wnd, [] { return &taskObtainSlot(); },
-        std::move(calls));
+        Global::use<PopWindowManager>(), WndNameDefine::TASK_OBATIN_WND_NAME, WindowLayer::Wnd,
+        [] { return &taskObtainSlot(); }, std::move(calls));
 }
 
 TaskObtainWnd* openTaskObtainWnd() {
@@ -49,16 +48,16 @@ TaskObtainWnd* openTaskObtainWnd() {
 
 void installItemPopupWindows() {
     auto& byName = Services<ItemWindowFactories>::get().byName;
-    byName["BoxPreviewWnd"] = maker<ItemBoxPreviewWnd>();
-    byName["PropoTipsWnd"] = maker<PropoTipWnd>();
-    byName["ItemChooseWnd"] = maker<ItemChooseWnd>();
-    byName["BatchuseWnd"] = maker<ItemBatchuseWnd>();
-    byName["ItemBatchBuyWnd"] = maker<ItemBatchBuyWnd>();
-    byName["ItemSellWnd"] = maker<ItemSellWnd>();
-    byName["OneKeySellWnd"] = maker<ItemOneKeySellWnd>();
-    byName["ItemCostChooseWnd"] = maker<ItemCostChooseWnd>();
-    byName["ChooseItemWnd"] = maker<ChooseItemWnd>();
-    byName["CarduseWnd"] = maker<ItemCarduseWnd>();
+    byName[std::string(WndNameDefine::ITEM_BOXPREVIEW_WND)] = maker<ItemBoxPreviewWnd>();
+    byName[std::string(WndNameDefine::PROPO_TIP_WND_NAME)] = maker<PropoTipWnd>();
+    byName[std::string(WndNameDefine::ITEM_CHOOSE_WND)] = maker<ItemChooseWnd>();
+    byName[std::string(WndNameDefine::ITEM_BATCH_USE_WND)] = maker<ItemBatchuseWnd>();
+    byName[std::string(WndNameDefine::ITEM_BATCH_BUY_WND)] = maker<ItemBatchBuyWnd>();
+    byName[std::string(WndNameDefine::ITEM_SELL_WND_NAME)] = maker<ItemSellWnd>();
+    byName[std::string(WndNameDefine::ITEM_ONEKEY_SELL_WND)] = maker<ItemOneKeySellWnd>();
+    byName[std::string(WndNameDefine::ITEM_COST_CHOOSE_WND)] = maker<ItemCostChooseWnd>();
+    byName[std::string(WndNameDefine::CHOOSE_ITEM_WND)] = maker<ChooseItemWnd>();
+    byName[std::string(WndNameDefine::ITEM_CARD_USE_WND)] = maker<ItemCarduseWnd>();
 }
 
 } // namespace kt

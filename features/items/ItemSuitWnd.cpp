@@ -2,12 +2,14 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemCell.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/soul.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -20,7 +22,7 @@
 namespace kt {
 
 std::vector<int32_t> suitWndPieces(int32_t protoId) {
-    const auto* row = items_detail::itemRow(protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!row) {
         return {};
     }
@@ -36,7 +38,7 @@ std::vector<int32_t> suitWndPieces(int32_t protoId) {
             if (r.suitid != own->suitid) {
                 return;
             }
-            if (auto id = Proto::decimalRowId("soul_base_proto", r.id)) {
+            if (auto id = Proto::decimalRowId<Proto::soul_base_proto>(r.id)) {
                 out.push_back(*id);
             }
         });
@@ -97,7 +99,7 @@ void ItemSuitWnd::setData(int32_t equipprotoId, int32_t, engine::GameObject* ite
                 if (!press) {
                     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound,
                                                std::string("back.mp3"), false);
-                    Global::use<PopWindowManager>().hide("SuitWnd", {});
+                    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
                 }
             };
         }

@@ -19,7 +19,6 @@ namespace kt::items_detail {
 
 // Logs the missing row with its table and key (ERROR).
 void missing(std::string_view table, int64_t key);
-const Proto::item_protoItem* itemRow(int32_t protoId);
 
 // The ten unlock columns of a treasure row, lock_5 first.
 inline std::array<const Proto::IntegerListList*, 10> treasureLocks(const Proto::treasure_attr_protoItem& r) {

@@ -9,6 +9,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/buff_effect.h"
 #include "tables/equip_enhance.h"
 #include "tables/soul.h"
@@ -20,7 +21,6 @@
 namespace kt {
 
 using K = ItemAttrKey;
-using items_detail::itemRow;
 using items_detail::missing;
 
 namespace items_detail {
@@ -54,7 +54,7 @@ std::string ItemUtil::floatText(float f) {
 }
 
 AttrList ItemUtil::getBaseAttrKV(int32_t protoId) {
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!r) {
         return {};
     }
@@ -88,7 +88,7 @@ AttrList ItemUtil::getBaseAttrKV(int32_t protoId) {
 }
 
 AttrList ItemUtil::getEnhanveEffectKeys(int32_t protoId) {
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!r) {
         return {};
     }
@@ -149,7 +149,7 @@ std::vector<int32_t> ItemUtil::getEnhanveEffectKeys(int32_t equipslot, int32_t a
 }
 
 std::vector<int32_t> ItemUtil::getEnhanveEffectKeysByProtoId(int32_t protoid) {
-    const auto* r = itemRow(protoid);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoid});
     if (!r) {
         return {};
     }
@@ -454,7 +454,7 @@ int32_t ItemUtil::getCurrentStrengthLevel(const ItemVo& data) {
 }
 
 std::vector<int32_t> ItemUtil::getStrengthEffects(int32_t protoId) {
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!r) {
         return {};
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemServices.h"
+#include "tables/RowLookup.h"
 #include "tables/building_cost.h"
 #include "tables/equip_attr.h"
 #include "tables/equip_enhance.h"
@@ -26,18 +27,9 @@
 namespace kt {
 
 using K = ItemAttrKey;
-using items_detail::itemRow;
 using items_detail::missing;
 
 namespace {
-
-const Proto::res_type_protoItem* resRow(int32_t id) {
-    const auto* r = Proto::res_type_proto::Instance().Find(int64_t{id});
-    if (!r) {
-        missing("res_type_proto", id);
-    }
-    return r;
-}
 
 bool rowTypeIn(int32_t protoId, std::initializer_list<ItemType> types) {
     const auto* r = Proto::item_proto::Instance().Find(int64_t{protoId});
@@ -55,40 +47,32 @@ void missing(std::string_view table, int64_t key) {
     LoggerHelper::ErrorF("{}: no row {}", table, key);
 }
 
-const Proto::item_protoItem* itemRow(int32_t protoId) {
-    const auto* r = Proto::item_proto::Instance().Find(int64_t{protoId});
-    if (!r) {
-        missing("item_proto", protoId);
-    }
-    return r;
-}
-
 } // namespace items_detail
 
 std::string ItemUtil::getItemName(int32_t protoid) {
     if (protoid < 30) {
-        const auto* r = resRow(protoid);
+        const auto* r = Proto::findRow<Proto::res_type_proto>(int64_t{protoid});
         return r ? std::string(r->des) : std::string();
     }
-    const auto* r = itemRow(protoid);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoid});
     return r ? std::string(r->name) : std::string();
 }
 
 int32_t ItemUtil::getItemQuality(int32_t protoid) {
     if (protoid < 30) {
-        const auto* r = resRow(protoid);
+        const auto* r = Proto::findRow<Proto::res_type_proto>(int64_t{protoid});
         return r ? r->quality : 0;
     }
-    const auto* r = itemRow(protoid);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoid});
     return r ? r->quality : 0;
 }
 
 std::string ItemUtil::getIconPath(int32_t protoid) {
     if (protoid < 30) {
-        const auto* r = resRow(protoid);
+        const auto* r = Proto::findRow<Proto::res_type_proto>(int64_t{protoid});
         return r ? std::string(r->icon) : std::string();
     }
-    const auto* r = itemRow(protoid);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoid});
     return r ? std::string(r->icon) : std::string();
 }
 
@@ -98,7 +82,7 @@ std::string ItemUtil::getItemNameWithHtml(int32_t protoid) {
 
 std::string ItemUtil::getItemBgSpName(int32_t protoId) {
     if (protoId >= 30) {
-        const auto* r = itemRow(protoId);
+        const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
         if (r && r->type == itemTypeCode(ItemType::SOUL)) {
             return std::string(ItemDefine::ITEMSOUL_KUANG);
         }
@@ -150,7 +134,7 @@ bool ItemUtil::getIsNeedShowItemEffectLb(int32_t protoId) {
     if (protoId < 30) {
         return false;
     }
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!r || r->type != itemTypeCode(ItemType::COST)) {
         return false;
     }
@@ -162,7 +146,7 @@ std::string ItemUtil::getShowItemEffectStr(int32_t protoId) {
     if (protoId < 30) {
         return {};
     }
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     const auto* first = r ? items_detail::listAt(r->use_param, 0) : nullptr;
     if (!r || r->type != itemTypeCode(ItemType::COST) || !first || first->size() < 2) {
         return {};
@@ -173,7 +157,7 @@ std::string ItemUtil::getShowItemEffectStr(int32_t protoId) {
 }
 
 bool ItemUtil::getIsCanSell(int32_t protoId) {
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     return r && r->price > 0;
 }
 
@@ -196,7 +180,7 @@ bool ItemUtil::getIsNeedOpenPropoWnd(int32_t protoId) {
 }
 
 bool ItemUtil::getIsExpSoul(int32_t protoid) {
-    const auto* r = itemRow(protoid);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoid});
     return r && r->type == itemTypeCode(ItemType::SOUL) && r->equipslot == 0;
 }
 
@@ -257,7 +241,7 @@ bool ItemUtil::getIsFashionBySolt(int32_t slot) {
 std::vector<std::pair<int32_t, int64_t>> ItemUtil::getSellRes(const ItemVo& data) {
     std::vector<std::pair<int32_t, int64_t>> out;
     const int32_t proto = data.int32Or(K::ITEM_ATTR_PROTO);
-    const auto* r = itemRow(proto);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{proto});
     if (!r) {
         return out;
     }
@@ -317,7 +301,7 @@ int32_t ItemUtil::getTreasureLevelUpNextCost(int32_t protoId, int32_t nextlevel)
         missing("treasure_common_proto", 4);
     }
     const auto* row = Proto::treasure_enhance_cost_proto::Instance().Find(int64_t{level});
-    const auto* item = itemRow(protoId);
+    const auto* item = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!row || !item) {
         if (!row) {
             missing("treasure_enhance_cost_proto", level);
@@ -372,7 +356,7 @@ std::vector<std::pair<int32_t, AttrList>> ItemUtil::getTreasureAllLevelUnLockAtt
 }
 
 int32_t ItemUtil::getTargetId(int32_t protoId) {
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!r) {
         return protoId;
     }

@@ -5,7 +5,9 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/enchant_stone.h"
 #include "ui/utils/UIUtils.h"
 
@@ -23,7 +25,7 @@ const FragmentTargets& fragmentTargets() {
     return index.get([](const Proto::treasure_compose_proto& t) {
         FragmentTargets out;
         t.ListItem([&](const Proto::treasure_compose_protoItem& row) {
-            const auto rowId = Proto::decimalRowId("treasure_compose_proto", row.id);
+            const auto rowId = Proto::decimalRowId<Proto::treasure_compose_proto>(row.id);
             if (!rowId) {
                 return;
             }
@@ -41,7 +43,7 @@ const SuitPieces& suitPieces() {
     return index.get([](const Proto::equip_suit_proto& t) {
         SuitPieces out;
         t.ListItem([&](const Proto::equip_suit_protoItem& row) {
-            if (auto id = Proto::decimalRowId("equip_suit_proto", row.id)) {
+            if (auto id = Proto::decimalRowId<Proto::equip_suit_proto>(row.id)) {
                 out[row.suitId].push_back(*id);
             }
         });
@@ -55,7 +57,7 @@ const GemLevels& gemLevels() {
         GemLevels out;
         const int32_t limit = t.Count();
         t.ListItem([&](const Proto::gem_stone_compose_protoItem& row) {
-            const auto rowId = Proto::decimalRowId("gem_stone_compose_proto", row.id);
+            const auto rowId = Proto::decimalRowId<Proto::gem_stone_compose_proto>(row.id);
             if (!rowId) {
                 return;
             }
@@ -87,15 +89,6 @@ const Proto::gem_stone_compose_protoItem* composeRow(int32_t proto) {
     return Proto::gem_stone_compose_proto::Instance().Find(int64_t{proto});
 }
 
-int32_t commonValue(int32_t key) {
-    const auto* r = Proto::gem_stone_common_proto::Instance().Find(int64_t{key});
-    if (!r) {
-        missing("gem_stone_common_proto", key);
-        return 0;
-    }
-    return r->value;
-}
-
 // Steps allowed on a gem line: one per row, so a loop cannot hang the client.
 int32_t stepLimit() {
     return Proto::gem_stone_compose_proto::Instance().Count() + 1;
@@ -107,7 +100,7 @@ const GemStoneList* stonesOf(const ItemVo& data) {
 }
 
 int32_t gemKind(int32_t proto) {
-    const auto* r = items_detail::itemRow(proto);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{proto});
     return r ? r->detailtype : 0;
 }
 
@@ -161,7 +154,7 @@ int32_t ItemUtil::getEquipGemStoneFirstProto(int32_t protoId) {
 }
 
 int32_t ItemUtil::getEquipGemStoneComposeNeedAllProtoNum() {
-    return commonValue(2) + 1;
+    return Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::COMPOSE_COUNT) + 1;
 }
 
 int32_t ItemUtil::getEquipGemStoneConposeNeedProto(int32_t desprotoId, int32_t needprotoId) {
@@ -253,11 +246,11 @@ int32_t ItemUtil::getEquipGemStoneCanComposeNumsAndNeeds(int32_t protoId, int32_
 }
 
 int32_t ItemUtil::getEquipGemStoneMaxPunchs() {
-    return commonValue(1);
+    return Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::MAX_PUNCHES);
 }
 
 int32_t ItemUtil::getEquipPunchCostCount() {
-    return commonValue(3);
+    return Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::PUNCH_COST);
 }
 
 int32_t ItemUtil::getPunchItemNums() {

@@ -8,9 +8,12 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "tables/ConstantTables.h"
+#include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "tables/servant_hero.h"
 #include "tables/shared_constant.h"
@@ -24,7 +27,6 @@ namespace kt {
 
 using K = ItemAttrKey;
 using A = AttrKeyDefine;
-using items_detail::itemRow;
 using items_detail::missing;
 
 namespace items_detail {
@@ -201,7 +203,7 @@ int32_t ItemUtil::getSuitId(int32_t protoId) {
 }
 
 int32_t ItemUtil::getRoleSuitNumByProtoId(int64_t roleId, int32_t protoid, bool isself) {
-    const auto* r = itemRow(protoid);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoid});
     if (!r) {
         return 0;
     }
@@ -254,7 +256,7 @@ bool ItemUtil::getSuitIsFull(const ItemVo& itemdata, bool isself) {
 
 std::map<int32_t, std::string> ItemUtil::getSuitEffectStrs(int32_t protoId) {
     std::map<int32_t, std::string> out;
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!r) {
         return out;
     }
@@ -328,7 +330,7 @@ int32_t ItemUtil::getSoulEquipSlotbySlot(int32_t slot) {
 }
 
 RoleEquipType ItemUtil::getEquipTypeByProtoId(int32_t protoId) {
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (r && r->type == itemTypeCode(ItemType::TREASURE)) {
         return RoleEquipType::TREASURE;
     }
@@ -339,7 +341,7 @@ RoleEquipType ItemUtil::getEquipTypeByProtoId(int32_t protoId) {
 }
 
 bool ItemUtil::getIsHaveEquipedProtoId(int64_t roleId, int32_t protoId) {
-    const auto* r = itemRow(protoId);
+    const auto* r = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!r) {
         return false;
     }
@@ -576,12 +578,11 @@ bool ItemUtil::getIsHaveNeedTipEquipAtSlot(int64_t roleId, int32_t equipslot) {
 }
 
 bool ItemUtil::getEquipNeedEnahnceTip(const ItemVo& data) {
-    const auto* r = Proto::common_data_proto::Instance().Find(int64_t{5});
-    if (!r) {
-        missing("common_data_proto", 5);
-        return false; // no threshold, no tip
+    const auto found = Proto::CommonData::find(CommonValueDefine::COMMON_EQUIP_ENHANCE_TIP_VALUE, "no enhance tip");
+    if (!found) {
+        return false;
     }
-    const int32_t threshold = r->value;
+    const int32_t threshold = *found;
     if (data.int32Or(K::ITEM_ATTR_ENHANCE) >= threshold) {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "features/items/ItemWindow.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/items/ItemManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -59,7 +60,7 @@ std::any anyAt(const Args& a, size_t i) {
 using Reader = void (*)(ItemWndOpenData& d, const Args& a);
 
 struct Entry {
-    const char* name;
+    std::string_view name;
     engine::Ref<ItemWindow> ItemManager::*slot;
     Reader read;
 };
@@ -110,21 +111,21 @@ void readFirst(ItemWndOpenData& d, const Args& a) {
 
 using M = ItemManager;
 const Entry ENTRIES[] = {
-    {"ItemWnd", &M::m_wnd, readNothing},
-    {"ItemSellWnd", &M::m_sellwnd, readItem0},
-    {"EquipTipsWnd", &M::m_equiptipwnd, readTips},
-    {"PropoTipsWnd", &M::m_propoTip, readProto0},
-    {"OneKeySellWnd", &M::m_onekeysellwnd, readNothing},
-    {"BatchuseWnd", &M::m_bachsellwnd, readItem0},
-    {"CarduseWnd", &M::m_cardusewnd, readNothing},
-    {"BoxPreviewWnd", &M::m_boxpreviewwnd, readProto0},
-    {"SuitWnd", &M::m_suitwnd, readSuit},
-    {"ItemChooseWnd", &M::m_choosewnd, readChoose},
-    {"EquipInfoWnd", &M::m_equipinfownd, readEquipInfo},
-    {"EquipGemStoneInfoWnd", &M::m_gemstoneinfownd, readGemInfo},
-    {"ItemCostChooseWnd", &M::m_itemcostchoosewnd, readFirst},
-    {"ChooseItemWnd", &M::m_chooseItemWnd, readNothing},
-    {"ItemBatchBuyWnd", &M::m_batchbuywnd, readFirst},
+    {WndNameDefine::ITEM_WND_NAME, &M::m_wnd, readNothing},
+    {WndNameDefine::ITEM_SELL_WND_NAME, &M::m_sellwnd, readItem0},
+    {WndNameDefine::UN_EQUIP_WND_NAME, &M::m_equiptipwnd, readTips},
+    {WndNameDefine::PROPO_TIP_WND_NAME, &M::m_propoTip, readProto0},
+    {WndNameDefine::ITEM_ONEKEY_SELL_WND, &M::m_onekeysellwnd, readNothing},
+    {WndNameDefine::ITEM_BATCH_USE_WND, &M::m_bachsellwnd, readItem0},
+    {WndNameDefine::ITEM_CARD_USE_WND, &M::m_cardusewnd, readNothing},
+    {WndNameDefine::ITEM_BOXPREVIEW_WND, &M::m_boxpreviewwnd, readProto0},
+    {WndNameDefine::ITEM_SUIT_WND, &M::m_suitwnd, readSuit},
+    {WndNameDefine::ITEM_CHOOSE_WND, &M::m_choosewnd, readChoose},
+    {WndNameDefine::EQUIP_INFO_WND, &M::m_equipinfownd, readEquipInfo},
+    {WndNameDefine::EQUIP_GEMSTONE_INFO_WND, &M::m_gemstoneinfownd, readGemInfo},
+    {WndNameDefine::ITEM_COST_CHOOSE_WND, &M::m_itemcostchoosewnd, readFirst},
+    {WndNameDefine::CHOOSE_ITEM_WND, &M::m_chooseItemWnd, readNothing},
+    {WndNameDefine::ITEM_BATCH_BUY_WND, &M::m_batchbuywnd, readFirst},
 };
 
 } // namespace
@@ -137,7 +138,7 @@ ItemWindow* refuseItemWindow(std::string_view wndName, engine::GameObject& /*lay
 void registerItemWindows() {
     PopWindowManager& pw = Global::use<PopWindowManager>();
     for (const Entry& e : ENTRIES) {
-        std::string name = e.name;
+        std::string name(e.name);
         LayoutWindowCalls<ItemWindow> calls;
         calls.make = [name](engine::GameObject& go) {
             ItemWindow* wnd = nullptr;

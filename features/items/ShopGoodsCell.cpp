@@ -13,6 +13,7 @@
 #include "features/player/MainCharManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <memory>
 #include <optional>
@@ -53,12 +54,7 @@ void ShopGoodsCell::init() {
     if (engine::GameObject* bg = widget::childAt(root, "bg")) {
         // The goods scroll with the grid when dragged.
         bg->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<ShopGoodsCell> self(this);
-        engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickBg();
-            }
-        };
+        widget::onClick(bg, this, [](ShopGoodsCell& s) { s.onClickBg(); });
     }
     initGoods();
 }

@@ -5,6 +5,7 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -107,7 +108,7 @@ void waitForScene(std::function<void()> fn) {
 
 // The black market (or the box shop, tab 0) opens in the main city; elsewhere after going back.
 void openInCity(int32_t shop) {
-    auto open = [shop] { Global::use<PopWindowManager>().open("BlackMarketWnd", {shop}); };
+    auto open = [shop] { Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_UIWND_NAME, {shop}); };
     if (currentScene() == SceneDefine::SCENE_ID_MAINCITY) {
         Global::use<PopWindowManager>().hideAll();
         open();
@@ -134,11 +135,11 @@ void toFieldShop(int32_t sceneId) {
             }
         });
         ItemSourceHooks::call("field", &ItemSourceServices::showField, sceneId, 0);
-    } else if (!Global::use<PopWindowManager>().isOpen("LimitShopWnd")) {
+    } else if (!Global::use<PopWindowManager>().isOpen(WndNameDefine::BLACKMARKET_LIMIT_WND)) {
         atShop();
     } else {
-        Global::use<PopWindowManager>().hide("EquipInfoWnd", {});
-        Global::use<PopWindowManager>().hide("TaskObtainWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::EQUIP_INFO_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TASK_OBATIN_WND_NAME, {});
     }
 }
 
@@ -401,7 +402,7 @@ void TaskObtainWnd::onCloseWnd(engine::GameObject*, bool press) {
         return;
     }
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    Global::use<PopWindowManager>().hide("TaskObtainWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::TASK_OBATIN_WND_NAME, {});
 }
 
 } // namespace kt

@@ -18,6 +18,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -265,11 +266,7 @@ void LeagueChangeFlagWnd::init() {
     m_pickers.build(node, "right/flagnode/flagposnode", p_flagCellGo.get(), this);
     engine::Ref<LeagueChangeFlagWnd> self(this);
     if (engine::GameObject* change = widget::childAt(node, "changebtn")) {
-        engine::ui::UIEventListener::get(change)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickChangeBtn();
-            }
-        };
+        widget::onClick(change, this, [](LeagueChangeFlagWnd& s) { s.onClickChangeBtn(); });
     }
     if (engine::GameObject* close = widget::childAt(node, "btnClose")) {
         engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {

@@ -34,7 +34,7 @@ void mask(engine::ui::UIInput* input) {
 } // namespace
 
 engine::ui::UIInput* LeagueDialogWnd::input(std::string_view path) const {
-    return widget::at<engine::ui::UIInput>(gameObject(), path);
+    return UIUtils::componentAt<engine::ui::UIInput>(gameObject(), path);
 }
 
 void LeagueDialogWnd::build() {

@@ -58,11 +58,11 @@ void LeagueJoinCell::initExtra() {
          .apply = [=](int64_t id) { Global::use<LeagueManager>().send_league_apply_c2s(leagueId(id)); },
          .cancel = [=](int64_t id) { Global::use<LeagueManager>().send_league_cancel_apply_c2s(leagueId(id)); }});
     if (m_rolenumSp) {
-        engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LeagueManager>().send_league_query_members_c2s(self->m_data->p_leagueid);
+        widget::onClick(m_rolenumSp.get(), this, [](LeagueJoinCell& s) {
+            if (s.m_data) {
+                Global::use<LeagueManager>().send_league_query_members_c2s(s.m_data->p_leagueid);
             }
-        };
+        });
     }
 }
 
@@ -88,20 +88,19 @@ void LeagueInviteCell::initExtra() {
     engine::GameObject* go = root();
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    engine::Ref<LeagueInviteCell> self(this);
     if (engine::GameObject* agree = widget::childAt(go, "agreebtn")) {
-        engine::ui::UIEventListener::get(agree)->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LeagueManager>().send_league_accept_invite_c2s(self->m_data->p_leagueid);
+        widget::onClick(agree, this, [](LeagueInviteCell& s) {
+            if (s.m_data) {
+                Global::use<LeagueManager>().send_league_accept_invite_c2s(s.m_data->p_leagueid);
             }
-        };
+        });
     }
     if (engine::GameObject* refuse = widget::childAt(go, "refusebtn")) {
-        engine::ui::UIEventListener::get(refuse)->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LeagueManager>().send_league_delete_be_invited_c2s(self->m_data->p_leagueid);
+        widget::onClick(refuse, this, [](LeagueInviteCell& s) {
+            if (s.m_data) {
+                Global::use<LeagueManager>().send_league_delete_be_invited_c2s(s.m_data->p_leagueid);
             }
-        };
+        });
     }
 }
 
@@ -140,7 +139,7 @@ void LeagueJoinPanel::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* search = widget::childAt(go, "searchnode");
-    m_input = widget::at<engine::ui::UIInput>(search, "ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(search, "ChatInput");
     m_languageLb = widget::labelAt(search, "languagebtn/btnLb");
     m_languageId = 0;
     if (m_input) {
@@ -220,7 +219,7 @@ void LeagueCreatePanel::init() {
     keyText(widget::labelAt(go, "left/titleLb"), "LEAGUE_CHANGE_FLAG_TITLE_STR");
     keyText(widget::labelAt(go, "right/guildLb"), "LEAGUE_NAME_STR");
     keyText(widget::labelAt(go, "createbtn/btnLb"), "LEAGUE_CREAT_STR");
-    m_input = widget::at<engine::ui::UIInput>(go, "right/ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "right/ChatInput");
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("LEAGUE_INPUT_NAME_DEFAULT_STR"));
     }

@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -16,7 +17,7 @@ namespace kt {
 LeagueMallPacket::LeagueMallPacket(LeagueMallManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = LeagueMallManager;
-    m_subs += d->on(m_mgr, &M::recv_league_mall_error_s2c);
+    onErrorTips<qz_net::league_mall_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_league_mall_normal_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_mall_normal_buy_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_mall_normal_update_data_s2c);
@@ -101,10 +102,6 @@ bool LeagueMallManager::openCampShop(int32_t shopType) {
         return true;
     }
     return false;
-}
-
-void LeagueMallManager::recv_league_mall_error_s2c(const qz_net::league_mall_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LeagueMallManager::onBuySuccess() {

@@ -48,7 +48,6 @@ public:
     // The list request of a camp shop cell (CampDefine::CampShopType); false for another type.
     bool openCampShop(int32_t shopType);
 
-    void recv_league_mall_error_s2c(const qz_net::league_mall_error_s2c& msg);
     void recv_league_mall_normal_s2c(const qz_net::league_mall_normal_s2c& msg);
     void recv_league_mall_normal_buy_success_s2c(const qz_net::league_mall_normal_buy_success_s2c& msg);
     void recv_league_mall_normal_update_data_s2c(const qz_net::league_mall_normal_update_data_s2c& msg);

@@ -14,7 +14,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -42,7 +42,7 @@ using leaguewnd::openWindow;
 LeaguePacket::LeaguePacket(LeagueManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = LeagueManager;
-    m_subs += d->on(m_mgr, &M::recv_league_error_s2c);
+    onErrorTips<qz_net::league_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_league_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_create_success_s2c);
@@ -284,10 +284,6 @@ LeagueManager::LeagueManager() : m_packet(this) {
 }
 
 LeagueManager::~LeagueManager() = default;
-
-void LeagueManager::recv_league_error_s2c(const qz_net::league_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void LeagueManager::recv_league_init_s2c(const qz_net::league_init_s2c& msg) {
     m_data.initData(msg);

@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/LeagueDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league/LeagueData.h"
@@ -30,20 +31,20 @@ class LeaguePositionActionWnd;
 class LeagueCheckOtherWnd;
 
 struct LeagueWndNames {
-    static constexpr std::string_view JOIN = "LeagueJoinWnd";
-    static constexpr std::string_view MANAGER = "LeagueManagerWnd";
-    static constexpr std::string_view CHANGE_FLAG = "LeagueChangeFlagWnd";
-    static constexpr std::string_view ACTION = "LeagueActionWnd";
-    static constexpr std::string_view APPOINT = "LeagueAppointWnd";
-    static constexpr std::string_view CHANGE_PASSWORD = "LeagueChangePasswordWnd";
-    static constexpr std::string_view QUIT_TIP = "LeagueQuitTipWnd";
-    static constexpr std::string_view DISBAND_TIP = "LeagueDisbandTipWnd";
-    static constexpr std::string_view TRANSFER_TIP = "LeagueTransferTipWnd";
-    static constexpr std::string_view RANK = "LeagueRankWnd";
-    static constexpr std::string_view MEMBER = "LeagueMemberWnd";
-    static constexpr std::string_view CHANGE_NAME = "LeagueChangeNameWnd";
-    static constexpr std::string_view POSITION_ACTION = "LeaguePositionActionWnd";
-    static constexpr std::string_view CHECK_OTHER = "LeagueCheckOtherWnd";
+    static constexpr std::string_view JOIN = WndNameDefine::LEAGUE_JOIN_WND;
+    static constexpr std::string_view MANAGER = WndNameDefine::LEAGUE_MANAGER_WND;
+    static constexpr std::string_view CHANGE_FLAG = WndNameDefine::LEAGUE_CHANGEFLAG_WND;
+    static constexpr std::string_view ACTION = WndNameDefine::LEAGUE_ACTION_WND;
+    static constexpr std::string_view APPOINT = WndNameDefine::LEAGUE_APPOINT_WND;
+    static constexpr std::string_view CHANGE_PASSWORD = WndNameDefine::LEAGUE_CHANGEPASSWORD_WND;
+    static constexpr std::string_view QUIT_TIP = WndNameDefine::LEAGUE_QUITTIP_WND;
+    static constexpr std::string_view DISBAND_TIP = WndNameDefine::LEAGUE_DISBAND_WND;
+    static constexpr std::string_view TRANSFER_TIP = WndNameDefine::LEAGUE_TRANSFERTIP_WND;
+    static constexpr std::string_view RANK = WndNameDefine::LEAGUE_RANK_WND;
+    static constexpr std::string_view MEMBER = WndNameDefine::LEAGUE_MEMBER_WND;
+    static constexpr std::string_view CHANGE_NAME = WndNameDefine::LEAGUE_CHANGENAME_WND;
+    static constexpr std::string_view POSITION_ACTION = WndNameDefine::LEAGUE_POSITIONACTION_WND;
+    static constexpr std::string_view CHECK_OTHER = WndNameDefine::LEAGUE_CHECK_OTHER_WND;
     // The main screen's tip of the league button.
     static constexpr std::string_view TIP = "LeagueTip";
 };
@@ -93,7 +94,6 @@ public:
     ~LeagueManager() override;
 
     // Replies and pushes.
-    void recv_league_error_s2c(const qz_net::league_error_s2c& msg);
     void recv_league_init_s2c(const qz_net::league_init_s2c& msg);
     void recv_league_reinit_s2c(const qz_net::league_reinit_s2c& msg);
     void recv_league_create_success_s2c(const qz_net::league_create_success_s2c& msg);

@@ -101,7 +101,7 @@ void LeagueManagerInfoPanel::init() {
         m_flagcell = cell;
     }
     m_flagChangBtn = widget::childAt(flagnode, "changeBtn");
-    m_noticeInput = widget::at<engine::ui::UIInput>(go, "declarationnode/noticeInput");
+    m_noticeInput = UIUtils::componentAt<engine::ui::UIInput>(go, "declarationnode/noticeInput");
     m_changenoticeSp = widget::childAt(go, "declarationnode/writeBtn");
     engine::GameObject* info = widget::childAt(go, "infonode");
     m_nameinfoLb = widget::labelAt(info, "name/infoLb");

@@ -15,6 +15,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
@@ -28,6 +29,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,15 +41,6 @@ namespace kt {
 namespace {
 
 using D = LeagueDefine;
-
-template <class T> int32_t firstValue(std::string_view key) {
-    const auto* row = T::Instance().Find(key);
-    if (!row || row->values.size() == 0) {
-        LoggerHelper::ErrorF("{} has no value in row {}; the constant is 0", T::kName, key);
-        return 0;
-    }
-    return row->values[0];
-}
 
 // Integer division truncated toward zero; a divisor of 0 (a missing or zero constant) gives 0.
 int32_t divOrZero(int32_t a, int32_t b) {
@@ -76,11 +69,11 @@ void LeagueUtil::getBgAndIconIdByFlagId(int32_t flagId, int32_t& bgId, int32_t& 
 }
 
 int32_t LeagueUtil::getConstValue(std::string_view key) {
-    return firstValue<Proto::league_common_proto>(key);
+    return Proto::LeagueCommon::first(key, "the constant is 0");
 }
 
 int32_t LeagueUtil::getLeagueWarConstValue(std::string_view key) {
-    return firstValue<Proto::league_war_common_proto>(key);
+    return Proto::LeagueWarCommon::first(key, "the constant is 0");
 }
 
 std::optional<engine::Color> LeagueUtil::forceColor(int32_t forceId) {
@@ -258,13 +251,12 @@ void LeagueRowCell::initRow() {
     if (m_rolenumSp) {
         m_rolenumSp->GetOrAddComponent<QVDragScrollView>();
     }
-    engine::Ref<LeagueRowCell> self(this);
     if (m_leaderLb) {
-        engine::ui::UIEventListener::get(m_leaderLb->gameObject())->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data && Global::get<CheckOtherManager>()) {
-                Global::get<CheckOtherManager>()->send_inspect_role(self->m_data->p_leaderid, 0);
+        widget::onClick(m_leaderLb->gameObject(), this, [](LeagueRowCell& s) {
+            if (s.m_data && Global::get<CheckOtherManager>()) {
+                Global::get<CheckOtherManager>()->send_inspect_role(s.m_data->p_leaderid, 0);
             }
-        };
+        });
     }
     initExtra();
 }
@@ -333,13 +325,12 @@ void LeagueCell::initExtra() {
     engine::GameObject* go = root();
     widget::setText(widget::labelAt(go, "kingtagSp/tagLb"), UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_4"));
     widget::show(widget::childAt(go, "kingtagSp"), false);
-    engine::Ref<LeagueCell> self(this);
     if (m_rolenumSp) {
-        engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LeagueManager>().send_league_query_members_c2s(self->m_data->p_leagueid);
+        widget::onClick(m_rolenumSp.get(), this, [](LeagueCell& s) {
+            if (s.m_data) {
+                Global::use<LeagueManager>().send_league_query_members_c2s(s.m_data->p_leagueid);
             }
-        };
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/LeagueDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -582,7 +583,7 @@ void LeagueWarCheckTeamWnd::init() {
     onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this,
             [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
     onClick(widget::childAt(go, "explainBtn"), this, [](LeagueWarCheckTeamWnd&) {
-        Global::use<PopWindowManager>().open("ExplainWnd", Args{TEAM_GATHER_EXPLAIN});
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{TEAM_GATHER_EXPLAIN});
     });
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_SELF_GATHER_WND_TITLE_STR");
     keyText(widget::labelAt(go, "top/titlenode/singlenode/memberstrLb"), "GUILDBATTLE_LANGUAGE_APPLY_NUM_STR");

@@ -23,6 +23,7 @@
 #include "features/league_war/MainLandManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/settings/BaseSkillTips.h"
+#include "tables/ConstantTables.h"
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -58,7 +59,7 @@ std::string withColon(const char* key) {
 }
 
 engine::ui::UIButton* buttonAt(engine::GameObject* root, std::string_view path) {
-    return widget::at<engine::ui::UIButton>(root, path);
+    return UIUtils::componentAt<engine::ui::UIButton>(root, path);
 }
 
 engine::GameObject* goOf(engine::ui::UIButton* b) {
@@ -872,12 +873,7 @@ void LeagueWarCityRewardRuleWnd::initWnd() {
     };
     // A missing row or value shows 0 (logged): the window still explains the other rewards.
     auto value = [](std::string_view key, size_t i) -> int32_t {
-        const auto* row = Proto::league_war_common_proto::Instance().Find(key);
-        if (!row || row->values.size() <= i) {
-            LoggerHelper::ErrorF("league_war_common_proto has no value {} in row {}; 0 is shown", i, key);
-            return 0;
-        }
-        return row->values[i];
+        return Proto::LeagueWarCommon::at(key, i, "0 is shown").value_or(0);
     };
     for (size_t r = 0; r < 4; ++r) {
         keyText(m_rulestrLbs[r].get(), rows[r].caption);

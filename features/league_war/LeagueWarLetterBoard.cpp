@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/CampDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
@@ -223,7 +224,8 @@ void LeagueWarMessageCell::setSelect() {
     engine::Transform* parent = t->parent();
     const engine::Vector3 world = parent ? parent->TransformPoint(local) : local;
     Global::use<PopWindowManager>().open(
-        "TranslateTip", Args{TranslatTipsType::LEAGUE_BROAD, static_cast<KetravoBehaviour*>(this), world});
+        WndNameDefine::TRANSLATE_TIPS,
+        Args{TranslatTipsType::LEAGUE_BROAD, static_cast<KetravoBehaviour*>(this), world});
 }
 
 void LeagueWarMessageCell::cancelSelect(bool isFromTransTips) {
@@ -232,7 +234,7 @@ void LeagueWarMessageCell::cancelSelect(bool isFromTransTips) {
     }
     m_isSelect = false;
     if (!isFromTransTips && Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().hide("TranslateTip", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TRANSLATE_TIPS, {});
     }
     if (m_leftmsgContentBg) {
         m_leftmsgContentBg->setColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
@@ -281,7 +283,7 @@ void LeagueWarMessagePanel::init() {
     m_emptyLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_MEMBER_LEAVEMESSAGE_EMPTY_STR");
     m_bottom = widget::childAt(go, "Bottom");
-    m_input = widget::at<engine::ui::UIInput>(m_bottom.get(), "ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(m_bottom.get(), "ChatInput");
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("LEAGUE_MEMBER_LEAVEMESSAGE_INPUT_STR"));
     }

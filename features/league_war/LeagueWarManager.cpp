@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueWndSupport.h"
@@ -323,7 +324,7 @@ void LeagueWarManager::recv_league_war_error_s2c(const qz_net::league_war_error_
     if (msg.err_no == D::LEAGUEWAR_ERROR_NO_GATHERITEM) {
         DialogArgs args;
         args.info = UIUtils::lanStr("LEAGUEWAR_NOGATHER_GOBUY_TIP_STR");
-        args.btnLeftFunc = [](MessageResult) { openWindow("CampJoinWnd", Args{0, 4}); };
+        args.btnLeftFunc = [](MessageResult) { openWindow(WndNameDefine::CAMP_JOIN_WND, Args{0, 4}); };
         Global::use<DialogManager>().ShowCommonDialog(args);
         return;
     }
@@ -483,7 +484,7 @@ void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war
 }
 
 void LeagueWarManager::onBattleStartDialog(int32_t city) {
-    hideWindow("common_dialog");
+    hideWindow(WndNameDefine::COMMON_DIALOG);
     if (m_leaguewarcitywnd && m_leaguewarcitywnd->getCityId() == city) {
         m_leaguewarcitywnd->onChooseTab(static_cast<int32_t>(D::LeagueWarCityWndTab::LeagueLastReport));
         return;
@@ -624,8 +625,11 @@ int32_t LeagueWarManager::getKingCityGatherNeedForceMedal() const {
 int32_t LeagueWarManager::getSelfForceBigCity() const {
     const int32_t force = Global::use<CampManager>().getMySelfForce();
     for (const auto& row : Proto::league_city_proto::Instance().table()) {
-        if (row.own_force == force && row.type == static_cast<int32_t>(D::LeagueWarCityType::BIG)) {
-            return Proto::decimalRowId<Proto::league_city_proto>(row.id).value_or(0);
+        if (row.own_force != force || row.type != static_cast<int32_t>(D::LeagueWarCityType::BIG)) {
+            continue;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::league_city_proto>(row.id)) {
+            return *id;
         }
     }
     return 0;

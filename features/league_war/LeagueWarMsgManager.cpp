@@ -11,7 +11,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 
 #include <memory>
 
@@ -28,7 +28,7 @@ LeagueWarMsgBoardVo::LeagueWarMsgBoardVo(const qz_net::force_board& b)
 LeagueWarMsgPacket::LeagueWarMsgPacket(LeagueWarMsgManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = LeagueWarMsgManager;
-    m_subs += d->on(m_mgr, &M::recv_force_letter_error_s2c);
+    onErrorTips<qz_net::force_letter_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_force_letter_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_letter_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_letter_board_tag_update_s2c);
@@ -60,10 +60,6 @@ LeagueWarMsgManager::LeagueWarMsgManager() : m_packet(this) {
     };
     registerWindow<LeagueWarMsgWnd>(MSG_WND, WindowLayer::Wnd, &LeagueWarMsgManager::m_msgwnd, std::move(wnd));
     m_tips += TipSources::add(LETTER_TIP, [] { return Global::use<LeagueWarMsgManager>().getTipVisible(); });
-}
-
-void LeagueWarMsgManager::recv_force_letter_error_s2c(const qz_net::force_letter_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LeagueWarMsgManager::recv_force_letter_init_s2c(const qz_net::force_letter_init_s2c& msg) {

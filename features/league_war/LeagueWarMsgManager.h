@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/LeagueDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/settings/BaseTranslatVo.h"
@@ -77,11 +78,10 @@ class LeagueWarMsgManager : public BaseManager<LeagueWarMsgManager> {
 public:
     using TipType = LeagueDefine::LeagueWarLetterTipType;
     static constexpr std::string_view LETTER_TIP = "LeagueLetterTip";
-    static constexpr std::string_view MSG_WND = "LeagueWarMsgWnd";
+    static constexpr std::string_view MSG_WND = WndNameDefine::LEAGUEWARMSG_WND_NAME;
 
     LeagueWarMsgManager();
 
-    void recv_force_letter_error_s2c(const qz_net::force_letter_error_s2c& msg);
     void recv_force_letter_init_s2c(const qz_net::force_letter_init_s2c& msg);
     void recv_force_letter_reinit_s2c(const qz_net::force_letter_reinit_s2c& msg);
     void recv_force_letter_board_tag_update_s2c(const qz_net::force_letter_board_tag_update_s2c& msg);

@@ -13,6 +13,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -34,13 +35,8 @@ void LeagueWarEventMsgCell::SetData(const GridData& data) {
     if (!m_isinit) {
         m_isinit = true;
         keyText(widget::labelAt(go, "goBtn/btnLb"), "RACING_LANGUAGE_GOCHANGLE_STR");
-        engine::Ref<LeagueWarEventMsgCell> self(this);
         if (engine::GameObject* btn = widget::childAt(go, "goBtn")) {
-            engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-                if (self) {
-                    self->onClickGo();
-                }
-            };
+            widget::onClick(btn, this, [](LeagueWarEventMsgCell& s) { s.onClickGo(); });
         }
     }
     const auto* city = leaguewar::cityRow(m_data->p_city);

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
@@ -13,17 +14,19 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -105,7 +108,7 @@ bool LeagueWarTaskData::getIsHaveCanGetReward() const {
 LeagueWarTaskPacket::LeagueWarTaskPacket(LeagueWarTaskManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = LeagueWarTaskManager;
-    m_subs += d->on(m_mgr, &M::recv_force_member_quest_error_s2c);
+    onErrorTips<qz_net::force_member_quest_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_force_member_quest_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_member_quest_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_member_quest_update_s2c);
@@ -136,10 +139,6 @@ LeagueWarTaskManager::LeagueWarTaskManager() : m_packet(this) {
 
 LeagueWarTaskManager::~LeagueWarTaskManager() = default;
 
-void LeagueWarTaskManager::recv_force_member_quest_error_s2c(const qz_net::force_member_quest_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void LeagueWarTaskManager::recv_force_member_quest_init_s2c(const qz_net::force_member_quest_init_s2c& msg) {
     m_data._initData(msg.quests, msg.left_sec);
 }
@@ -168,12 +167,12 @@ void LeagueWarTaskManager::recv_force_member_quest_update_data_s2c(
 
 void LeagueWarTaskManager::recv_force_member_quest_rewards_success_s2c(
     const qz_net::force_member_quest_rewards_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void LeagueWarTaskManager::recv_force_member_quest_one_key_rewards_success_s2c(
     const qz_net::force_member_quest_one_key_rewards_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void LeagueWarTaskManager::updateTipVisible(int32_t type) {
@@ -196,14 +195,13 @@ void LeagueWarTaskCell::SetData(const GridData& data) {
     m_data = std::move(vo);
     if (!m_isinit) {
         m_isinit = true;
-        engine::Ref<LeagueWarTaskCell> self(this);
         if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
             bg->GetOrAddComponent<QVDragScrollView>();
-            engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
-                if (self && self->m_data && self->onClickCell) {
-                    self->onClickCell(self->m_data);
+            widget::onClick(bg, this, [](LeagueWarTaskCell& s) {
+                if (s.m_data && s.onClickCell) {
+                    s.onClickCell(s.m_data);
                 }
-            };
+            });
         }
     }
     updateUI();
@@ -246,13 +244,12 @@ void LeagueWarTaskInfoPanel::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    engine::Ref<LeagueWarTaskInfoPanel> self(this);
     if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data && LeagueWarTaskManager::hasInstance()) {
-                Global::use<LeagueWarTaskManager>().send_force_member_quest_rewards_c2s(self->m_data->p_id);
+        widget::onClick(btn, this, [](LeagueWarTaskInfoPanel& s) {
+            if (s.m_data && LeagueWarTaskManager::hasInstance()) {
+                Global::use<LeagueWarTaskManager>().send_force_member_quest_rewards_c2s(s.m_data->p_id);
             }
-        };
+        });
     }
     keyText(widget::labelAt(go, "namestrLb"), "LEAGUEWAR_TASK_NAME_STR");
     keyText(widget::labelAt(go, "rewardstrLb"), "LEAGUEWAR_TASK_REWARD_STR");

@@ -2,6 +2,7 @@
 // The camp member quests: the list with the time left until they reset, the reward claims and the
 // rewards received, the quests' red dot, and the quest window with its list and details.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/camp.h"
@@ -69,15 +70,13 @@ private:
 
 class LeagueWarTaskManager : public BaseManager<LeagueWarTaskManager>, public engine::Anchored {
 public:
-    static constexpr std::string_view TASK_WND = "LeagueWarTaskWnd";
+    static constexpr std::string_view TASK_WND = WndNameDefine::LEAGUEWARTASK_WND_NAME;
     static constexpr std::string_view TASK_TIP = "LeagueTaskTip";
     static constexpr int32_t PERSON = 1;
-    static constexpr int32_t REWARD_WND_KIND = 8;
 
     LeagueWarTaskManager();
     ~LeagueWarTaskManager() override;
 
-    void recv_force_member_quest_error_s2c(const qz_net::force_member_quest_error_s2c& msg);
     void recv_force_member_quest_init_s2c(const qz_net::force_member_quest_init_s2c& msg);
     void recv_force_member_quest_reinit_s2c(const qz_net::force_member_quest_reinit_s2c& msg);
     void recv_force_member_quest_update_s2c(const qz_net::force_member_quest_update_s2c& msg);

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MainLandDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/league/LeagueWndSupport.h"
@@ -224,9 +225,9 @@ void MainLandManager::recv_mainland_position_left_s2c(const qz_net::mainland_pos
 void MainLandManager::recv_mainland_position_appoint_success_s2c(const qz_net::mainland_position_appoint_success_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("MAINLAND_APPOOINT_SUCCESS_TIP_STR");
     hideWindow(MainLandWndNames::APPOINT);
-    hideWindow("LeaguePositionActionWnd");
-    hideWindow("CampPositionListWnd");
-    hideWindow("CheckRoleWnd");
+    hideWindow(WndNameDefine::LEAGUE_POSITIONACTION_WND);
+    hideWindow(WndNameDefine::CAMP_POSITION_LIST_WND);
+    hideWindow(WndNameDefine::CHECK_ROLE_WND_NAME);
 }
 
 void MainLandManager::recv_mainland_position_update_s2c(const qz_net::mainland_position_update_s2c& msg) {

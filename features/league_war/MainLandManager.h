@@ -6,6 +6,7 @@
 // answers.
 #include "core/Args.h"
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -29,8 +30,8 @@ class MainLandHistoryWnd;
 class QVGridList;
 
 struct MainLandWndNames {
-    static constexpr std::string_view APPOINT = "MainLandAppointWnd";
-    static constexpr std::string_view HISTORY = "MainLandHistoryWnd";
+    static constexpr std::string_view APPOINT = WndNameDefine::MAINLAND_APPOINT_WND;
+    static constexpr std::string_view HISTORY = WndNameDefine::MAINLAND_HISTORY_WND;
 };
 
 // Both fields stay 0 until the first init message.

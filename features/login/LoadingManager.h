@@ -11,6 +11,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/LoadingDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ using LoadingType = Module::LoadingDefine::LoadingType;
 
 class LoadingManager : public BaseManager<LoadingManager>, public engine::Anchored {
 public:
-    static constexpr const char* TRANSFER_WND = "LoadingTransferWnd";
+    static constexpr std::string_view TRANSFER_WND = WndNameDefine::LOADINGTRANSFER_WND;
 
     struct LoadJob {
         LoadingType p_type;

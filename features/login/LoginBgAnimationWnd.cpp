@@ -26,8 +26,8 @@ void releaseResource(const std::string& name) {
 
 void LoginBgAnimationWnd::_Awake() {
     BaseWnd::_Awake();
-    m_bgtexture = widget::at<engine::ui::UITexture>(gameObject(), "bgsp");
-    m_logotexture = widget::at<engine::ui::UITexture>(gameObject(), "logotexture");
+    m_bgtexture = UIUtils::componentAt<engine::ui::UITexture>(gameObject(), "bgsp");
+    m_logotexture = UIUtils::componentAt<engine::ui::UITexture>(gameObject(), "logotexture");
     widget::show(m_bgtexture, false);
     Global::use<LoadingManager>().ShowLoading(LoadingType::WIAIACTION);
 }

@@ -22,26 +22,23 @@
 #include "protocol/registration_gift.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
 
-LoginRegistGiftPacket::LoginRegistGiftPacket(RegistGiftManagerInterface& mgr, engine::Anchored& owner) : m_mgr(mgr) {
-    auto* net = &Global::use<NetWorkManager>();
-    RegistGiftManagerInterface* m = &m_mgr;
-    m_subs += net->on<qz_net::register_gift_error_s2c>(&owner,
-                                                       [m](const auto& msg) { m->recv_register_gift_error_s2c(msg); });
-    m_subs +=
-        net->on<qz_net::register_gift_init_s2c>(&owner, [m](const auto& msg) { m->recv_register_gift_init_s2c(msg); });
-    m_subs += net->on<qz_net::register_gift_update_s2c>(
-        &owner, [m](const auto& msg) { m->recv_register_gift_update_s2c(msg); });
-    m_subs += net->on<qz_net::register_gift_reward_s2c>(
-        &owner, [m](const auto& msg) { m->recv_register_gift_reward_s2c(msg); });
+LoginRegistGiftPacket::LoginRegistGiftPacket(RegistGiftManagerInterface& mgr) : m_mgr(mgr) {
+    auto& net = Global::use<NetWorkManager>();
+    using M = RegistGiftManagerInterface;
+    onErrorTips<qz_net::register_gift_error_s2c>(&m_mgr, m_subs);
+    m_subs += net.on(&m_mgr, &M::recv_register_gift_init_s2c);
+    m_subs += net.on(&m_mgr, &M::recv_register_gift_update_s2c);
+    m_subs += net.on(&m_mgr, &M::recv_register_gift_reward_s2c);
 }
 
 void LoginRegistGiftPacket::send_register_gift_register_c2s() {
@@ -56,7 +53,7 @@ LoginRegistGiftManager::LoginRegistGiftManager() {
     if (!PlatformManager::Instance().curPlatform().NeedAccountSystem) {
         return;
     }
-    m_packet = std::make_unique<LoginRegistGiftPacket>(*this, *this);
+    m_packet = std::make_unique<LoginRegistGiftPacket>(*this);
     if (Global::get<PopWindowManager>()) {
         WindowCalls<LoginRegistGiftWnd> calls;
         calls.opened = [](LoginRegistGiftWnd& w, const Args&) {
@@ -86,10 +83,6 @@ void LoginRegistGiftManager::send_register_to_server() {
     if (m_packet) {
         m_packet->send_register_gift_register_c2s();
     }
-}
-
-void LoginRegistGiftManager::recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LoginRegistGiftManager::recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) {
@@ -128,14 +121,9 @@ void LoginRegistGiftWnd::_Awake() {
         {"btnRegist/Label", "Login_Bind_btn_str"},
     };
     widget::keyTexts(go, TEXTS);
-    engine::Ref<LoginRegistGiftWnd> self(this);
     closeOnRelease(go->findChild("btnClose"), WndNameDefine::LOGIN_REGIST_GIFT);
     if (engine::GameObject* bind = go->findChild("btnRegist")) {
-        engine::ui::UIEventListener::get(bind)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onBind();
-            }
-        };
+        widget::onClick(bind, this, [](LoginRegistGiftWnd& s) { s.onBind(); });
     }
     const auto* row = Proto::findRow<Proto::register_gift_proto>(std::string_view("1"), "(registration gift)");
     if (!row) {

@@ -11,7 +11,6 @@
 #include <memory>
 
 namespace qz_net {
-struct register_gift_error_s2c;
 struct register_gift_init_s2c;
 struct register_gift_update_s2c;
 struct register_gift_reward_s2c;
@@ -26,7 +25,6 @@ class UIInput;
 class RegistGiftManagerInterface {
 public:
     virtual ~RegistGiftManagerInterface() = default;
-    virtual void recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) = 0;
     virtual void recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) = 0;
     virtual void recv_register_gift_update_s2c(const qz_net::register_gift_update_s2c& msg) = 0;
     virtual void recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) = 0;
@@ -35,7 +33,7 @@ public:
 // The four replies bound to one handler object, and the two requests.
 class LoginRegistGiftPacket {
 public:
-    LoginRegistGiftPacket(RegistGiftManagerInterface& mgr, engine::Anchored& owner);
+    explicit LoginRegistGiftPacket(RegistGiftManagerInterface& mgr);
     void send_register_gift_register_c2s();
     void send_register_gift_reward_c2s();
 
@@ -56,7 +54,6 @@ public:
     void openGiftWnd();
     void send_reward_to_server();
     void send_register_to_server();
-    void recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) override;
     void recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) override;
     void recv_register_gift_update_s2c(const qz_net::register_gift_update_s2c& msg) override;
     void recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) override;

@@ -25,6 +25,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -236,12 +237,11 @@ void AccountCell::fill() {
     }
     widget::setText(m_name, m_data->account);
     if (m_name) {
-        engine::Ref<AccountCell> self(this);
-        engine::ui::UIEventListener::get(m_name->gameObject())->onClick = [self](GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LoginManager>().selectAccount(self->m_data->account);
+        widget::onClick(m_name->gameObject(), this, [](AccountCell& s) {
+            if (s.m_data) {
+                Global::use<LoginManager>().selectAccount(s.m_data->account);
             }
-        };
+        });
     }
 }
 

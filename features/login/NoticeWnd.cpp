@@ -111,8 +111,8 @@ void NoticePanel::_Awake() {
     GameObject* go = gameObject();
     m_transform = go;
     widget::setText(widget::labelAt(go, "titlelb"), UIUtils::lanStr("Notice_Title_Str"));
-    m_scrollView = widget::at<engine::ui::UIScrollView>(go, "ScrollView");
-    m_scrollBar = widget::at<engine::ui::UIScrollBar>(go, "scrollbar");
+    m_scrollView = UIUtils::componentAt<engine::ui::UIScrollView>(go, "ScrollView");
+    m_scrollBar = UIUtils::componentAt<engine::ui::UIScrollBar>(go, "scrollbar");
     m_Tips = widget::labelAt(go, "Tips");
     m_Loading = widget::labelAt(go, "Tips/loading");
     m_cell = widget::childAt(go, "Cell");

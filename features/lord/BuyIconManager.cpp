@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/lord/BuyIconWnd.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
@@ -11,7 +12,7 @@
 #include "net/SendRequest.h"
 #include "protocol/profile_icon.h"
 #include "tables/growth_misc.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -30,7 +31,7 @@ constexpr int32_t GENDER_ALL = 2;
 BuyIconPacket::BuyIconPacket(BuyIconManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = BuyIconManager;
-    m_subs += d->on(m_mgr, &M::recv_icon_error_s2c);
+    onErrorTips<qz_net::icon_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_icon_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_icon_buy_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_icon_add_s2c);
@@ -46,7 +47,7 @@ void BuyIconPacket::send_icon_change_c2s(int32_t icon) {
 }
 
 BuyIconManager::BuyIconManager() : m_packet(this) {
-    registerWindow<BuyIconWnd>("BuyIconWnd", WindowLayer::Wnd, &BuyIconManager::m_wnd);
+    registerWindow<BuyIconWnd>(WndNameDefine::BUYICON_WND_NAME, WindowLayer::Wnd, &BuyIconManager::m_wnd);
 }
 
 bool BuyIconManager::getIconIsBought(int32_t iconId) const {
@@ -87,10 +88,6 @@ void BuyIconManager::onChooseIcon(int32_t iconId) {
     Global::use<DialogManager>().showDialog(
         lord::lan("BUY_ICON_LANUGAGE_BUY_TIP_STR", {price}),
         [iconId](MessageResult) { Global::use<BuyIconManager>().send_icon_buy_c2s(iconId); }, [](MessageResult) {});
-}
-
-void BuyIconManager::recv_icon_error_s2c(const qz_net::icon_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuyIconManager::recv_icon_init_s2c(const qz_net::icon_init_s2c& msg) {

@@ -57,7 +57,6 @@ public:
     static bool isOffered(const Proto::icon_protoItem& row, int32_t gender);
     BuyIconData& data() { return m_data; }
 
-    void recv_icon_error_s2c(const qz_net::icon_error_s2c& msg);
     void recv_icon_init_s2c(const qz_net::icon_init_s2c& msg);
     void recv_icon_buy_success_s2c(const qz_net::icon_buy_success_s2c& msg);
     void recv_icon_add_s2c(const qz_net::icon_add_s2c& msg);

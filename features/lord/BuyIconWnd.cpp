@@ -3,6 +3,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -16,6 +17,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -47,10 +49,9 @@ void BuyIconCell::_Awake() {
         m_costSp = lord::at<eui::UISprite>(go, "buynode/costSp");
         m_costLb = lord::at<eui::UILabel>(go, "buynode/costLb");
     }
-    auto self = engine::Ref<BuyIconCell>(this);
-    widget::onTap(m_iconSp ? m_iconSp->gameObject() : go, [self] {
-        if (self && self->m_iconId != 0) {
-            Global::use<BuyIconManager>().onChooseIcon(self->m_iconId);
+    widget::onClick(m_iconSp ? m_iconSp->gameObject() : go, this, [](BuyIconCell& s) {
+        if (s.m_iconId != 0) {
+            Global::use<BuyIconManager>().onChooseIcon(s.m_iconId);
         }
     });
     is_init = true;
@@ -133,7 +134,7 @@ void BuyIconWnd::_Awake() {
     GameObject* go = gameObject();
     widget::onRelease(go->findChild("node/toppanel/closebtn"), [] {
         lord::playSound("back.mp3");
-        Global::use<PopWindowManager>().hide("BuyIconWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::BUYICON_WND_NAME, {});
     });
     lord::setLan(lord::at<eui::UILabel>(go, "node/toppanel/titlesp/titleLb"), "BUY_ICON_LANUGAGE_TITLE_STR");
     GameObject* freeNode = go->findChild("node/contentview/content/freenode");
@@ -153,8 +154,9 @@ void BuyIconWnd::_Awake() {
         if (!BuyIconManager::isOffered(row, gender)) {
             continue;
         }
-        (row.is_charge == 0 ? freeIcons : paidIcons)
-            .push_back(Proto::decimalRowId<Proto::icon_proto>(row.id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::icon_proto>(row.id)) {
+            (row.is_charge == 0 ? freeIcons : paidIcons).push_back(*id);
+        }
     }
     auto place = [this, tpl](GameObject* parent, int32_t id, size_t i, int32_t lineHeight) {
         GameObject* cellGo = tpl ? engine::Instantiate(tpl, parent) : GameObject::Create("iconcell", parent);

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/lord/ChangeRoleWnds.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
@@ -14,7 +15,7 @@
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/lord_profile.h"
 #include "protocol/role_entry.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -28,9 +29,8 @@ ChangeRoleFramePacket::ChangeRoleFramePacket(ChangeRoleFrameManager* mgr) : m_mg
     m_subs += d->on(m_mgr, &M::recv_frame_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_frame_add_s2c);
     m_subs += d->on(m_mgr, &M::recv_frame_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_frame_error_s2c);
+    onErrorTips<qz_net::frame_error_s2c, qz_net::role_attr_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_modify_name_gender_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_role_attr_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_role_attr_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_name_gender_modify_tag_update_s2c);
 }
@@ -48,16 +48,16 @@ ChangeRoleFrameManager::ChangeRoleFrameManager() : m_packet(this) {
     frames.opened = [](ChangeRoleFrameWnd& wnd, const Args&) {
         wnd.setData(&Global::use<ChangeRoleFrameManager>().m_data);
     };
-    registerWindow<ChangeRoleFrameWnd>("ChooseRoleFrameWnd", WindowLayer::Wnd, &ChangeRoleFrameManager::m_wnd,
-                                       std::move(frames));
-    registerWindow<ChangeRoleIconAndFrameWnd>("ChangeRoleIconAndFrameWnd", WindowLayer::Wnd,
+    registerWindow<ChangeRoleFrameWnd>(WndNameDefine::CHANGEROLEFRAME_WND_NAME, WindowLayer::Wnd,
+                                       &ChangeRoleFrameManager::m_wnd, std::move(frames));
+    registerWindow<ChangeRoleIconAndFrameWnd>(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, WindowLayer::Wnd,
                                               &ChangeRoleFrameManager::m_changewnd);
     WindowCalls<ChangeRoleGenderWnd> gender;
     gender.opened = [](ChangeRoleGenderWnd& wnd, const Args& list) {
         wnd.setData(argAt<int32_t>(list, 0, CHANGE_ROLE_GENDER_UNSHOWCARD));
     };
-    registerWindow<ChangeRoleGenderWnd>("ChangeRoleGenderWnd", WindowLayer::Wnd, &ChangeRoleFrameManager::m_genderwnd,
-                                        std::move(gender));
+    registerWindow<ChangeRoleGenderWnd>(WndNameDefine::CHANGEROLEGENDER_WND_NAME, WindowLayer::Wnd,
+                                        &ChangeRoleFrameManager::m_genderwnd, std::move(gender));
 }
 
 bool ChangeRoleFrameManager::getFrameIsHave(int32_t frameId) const {
@@ -97,10 +97,6 @@ void ChangeRoleFrameManager::recv_frame_update_s2c(const qz_net::frame_update_s2
     lord::flyTipKey("ROLEINFO_LANGUAGE_FRAME_CHANGE_SUCCESS_TIP_STR");
 }
 
-void ChangeRoleFrameManager::recv_frame_error_s2c(const qz_net::frame_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ChangeRoleFrameManager::recv_modify_name_gender_success_s2c(const qz_net::modify_name_gender_success_s2c&) {
     // The server's attribute push came first: the player's attributes hold the new name and gender.
     auto& mc = Global::use<MainCharManager>();
@@ -108,14 +104,10 @@ void ChangeRoleFrameManager::recv_modify_name_gender_success_s2c(const qz_net::m
         lordData->update(AttrKeyDefine::ATTR_NAME, mc.getAttrValue(AttrKeyDefine::ATTR_NAME));
     }
     FireBaseUtils::select_sex(mc.getAttrValueInt32(AttrKeyDefine::ATTR_GENDER));
-    Global::use<PopWindowManager>().hide("ChangeRoleGenderWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});
     lord::flyTipKey("CHANGE_NAME_AND_GENDER_SUCCESS_TIP_STR");
     PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::ChangeName,
                       std::string("1"));
-}
-
-void ChangeRoleFrameManager::recv_role_attr_error_s2c(const qz_net::role_attr_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChangeRoleFrameManager::recv_role_attr_init_s2c(const qz_net::role_attr_init_s2c& msg) {

@@ -67,9 +67,7 @@ public:
     void recv_frame_init_s2c(const qz_net::frame_init_s2c& msg);
     void recv_frame_add_s2c(const qz_net::frame_add_s2c& msg);
     void recv_frame_update_s2c(const qz_net::frame_update_s2c& msg);
-    void recv_frame_error_s2c(const qz_net::frame_error_s2c& msg);
     void recv_modify_name_gender_success_s2c(const qz_net::modify_name_gender_success_s2c& msg);
-    void recv_role_attr_error_s2c(const qz_net::role_attr_error_s2c& msg);
     void recv_role_attr_init_s2c(const qz_net::role_attr_init_s2c& msg);
     void recv_name_gender_modify_tag_update_s2c(const qz_net::name_gender_modify_tag_update_s2c& msg);
 

@@ -4,6 +4,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Renderer.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -20,6 +21,7 @@
 #include "tables/resource_model.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/UIModelShow.h"
@@ -111,7 +113,9 @@ void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* 
 void FrameList::rebuild() {
     GridDataList data;
     for (const auto& row : Proto::frame_proto::Instance().table()) {
-        data.emplace_back(Proto::decimalRowId<Proto::frame_proto>(row.id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::frame_proto>(row.id)) {
+            data.emplace_back(*id);
+        }
     }
     normalselectId = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON_FRAME);
     if (m_grid) {
@@ -150,7 +154,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
         m_isinit = true;
         widget::onRelease(gameObject()->findChild("node/toppanel/closebtn"), [] {
             lord::playSound("back.mp3");
-            Global::use<PopWindowManager>().hide("ChooseRoleFrameWnd", {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
         });
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
                      {1, 90, 113, 103, -51});
@@ -184,8 +188,11 @@ void ChangeRoleIconPanel::initPanel() {
     const int32_t gender = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_GENDER);
     GridDataList data;
     for (const auto& row : Proto::icon_proto::Instance().table()) {
-        if (row.is_charge == 0 && BuyIconManager::isOffered(row, gender)) {
-            data.emplace_back(Proto::decimalRowId<Proto::icon_proto>(row.id).value_or(0));
+        if (row.is_charge != 0 || !BuyIconManager::isOffered(row, gender)) {
+            continue;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::icon_proto>(row.id)) {
+            data.emplace_back(*id);
         }
     }
     if (m_grid) {
@@ -218,7 +225,7 @@ void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
     widget::onRelease(go->findChild("closebtn"), [] {
         lord::playSound("back.mp3");
-        Global::use<PopWindowManager>().hide("ChangeRoleIconAndFrameWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
     });
     if (GameObject* f = go->findChild("frame")) {
         m_framepanel = f->GetOrAddComponent<ChangeRoleFramePanel>();
@@ -329,14 +336,10 @@ void ChangeRoleGenderWnd::init() {
         widget::onTap(go->findChild(std::string(side.path) + "/roletexture"), choose(side.gender));
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
-    widget::onTap(go->findChild("content/sureBtn"), [self] {
-        if (self) {
-            self->onConfirm();
-        }
-    });
+    widget::onClick(go->findChild("content/sureBtn"), this, [](ChangeRoleGenderWnd& s) { s.onConfirm(); });
     widget::onRelease(go->findChild("content/cardform/btnClose"), [] {
         lord::playSound("back.mp3");
-        Global::use<PopWindowManager>().hide("ChangeRoleGenderWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});
     });
     lord::setLan(lord::at<eui::UILabel>(go, "content/inputstrLb"), "CHANGE_ROLE_INPUT_NAME_STR");
     lord::setLan(lord::at<eui::UILabel>(go, "content/sureBtn/btnLb"), "Common_notice_text_0001");
@@ -425,7 +428,7 @@ void ChangeRoleGenderWnd::onConfirm() {
         Global::use<ChangeRoleFrameManager>().send_modify_name_gender_c2s(name, m_selectgender);
         return;
     }
-    Global::use<PopWindowManager>().open("ChangeNameTipWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
 }
 
 } // namespace kt

@@ -3,6 +3,7 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/heroes/SkillManager.h"
 #include "features/lord/CollegeWnd.h"
 #include "features/lord/LordUtil.h"
@@ -15,7 +16,7 @@
 #include "protocol/college_item_sale.h"
 #include "tables/RowIds.h"
 #include "tables/skill_college.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -28,8 +29,12 @@ namespace kt {
 std::vector<SchoolVoPtr>& CollegeData::getSchoolData() {
     m_schools.clear();
     for (const auto& row : Proto::school_level_proto::Instance().table()) {
+        const auto id = Proto::decimalRowId<Proto::school_level_proto>(row.id);
+        if (!id) {
+            continue;
+        }
         auto vo = std::make_shared<SchoolVo>();
-        vo->SchoolID = Proto::decimalRowId<Proto::school_level_proto>(row.id).value_or(0);
+        vo->SchoolID = *id;
         vo->SchoolName = row.name;
         m_schools.push_back(std::move(vo));
     }
@@ -41,7 +46,11 @@ std::vector<CollegeSkillVoPtr>& CollegeData::getLordCollegeSkillData(int32_t gra
     const int64_t lordId = lord::lordHeroId();
     const auto& skills = Proto::skill_proto::Instance();
     for (const auto& row : Proto::skill_school_proto::Instance().table()) {
-        const int32_t key = Proto::decimalRowId<Proto::skill_school_proto>(row.id).value_or(0);
+        const auto id = Proto::decimalRowId<Proto::skill_school_proto>(row.id);
+        if (!id) {
+            continue;
+        }
+        const int32_t key = *id;
         const auto* proto = skills.Find(key);
         if (!proto) {
             LoggerHelper::ErrorF("college: skill_proto has no row {}", key);
@@ -79,7 +88,7 @@ int CollegeData::Compare(const CollegeSkillVoPtr& one, const CollegeSkillVoPtr& 
 CollegePacket::CollegePacket(CollegeManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CollegeManager::recv_school_study_success_s2c);
-    m_subs += d->on(m_mgr, &CollegeManager::recv_school_error_s2c);
+    onErrorTips<qz_net::school_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &CollegeManager::recv_school_graduate_success_s2c);
 }
 
@@ -102,7 +111,8 @@ void CollegeManager::registerWindows() {
     college.opened = [](CollegeWnd& wnd, const Args&) {
         wnd.setData(Global::use<CollegeManager>().getData().getSchoolData());
     };
-    registerWindow<CollegeWnd>("CollegeWnd", WindowLayer::Wnd, &CollegeManager::m_collegeWnd, std::move(college));
+    registerWindow<CollegeWnd>(WndNameDefine::COLLEGE_WND, WindowLayer::Wnd, &CollegeManager::m_collegeWnd,
+                               std::move(college));
 
     WindowCalls<SkillWnd> skill;
     skill.opened = [](SkillWnd& wnd, const Args& list) {
@@ -117,18 +127,19 @@ void CollegeManager::registerWindows() {
             c->setCloseBtnVisible(true);
         }
     };
-    registerWindow<SkillWnd>("SkillWnd", WindowLayer::Wnd, &CollegeManager::m_skillWnd, std::move(skill));
+    registerWindow<SkillWnd>(WndNameDefine::SKILL_WND, WindowLayer::Wnd, &CollegeManager::m_skillWnd, std::move(skill));
 
     WindowCalls<SkillShowWnd2> showWnd;
     showWnd.opened = [](SkillShowWnd2& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
-    registerWindow<SkillShowWnd2>("SkillShowWnd", WindowLayer::Wnd, &CollegeManager::m_skillShowWnd,
+    registerWindow<SkillShowWnd2>(WndNameDefine::SKILL_SHOW_WND, WindowLayer::Wnd, &CollegeManager::m_skillShowWnd,
                                   std::move(showWnd));
 
     LayoutWindowCalls<PromoteWnd> promote;
     promote.opened = [](PromoteWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<PromoteWnd>("PromoteWnd", WindowLayer::Wnd, &CollegeManager::m_promoteWnd, std::move(promote));
+    registerWindow<PromoteWnd>(WndNameDefine::PROMOTE_WND, WindowLayer::Wnd, &CollegeManager::m_promoteWnd,
+                               std::move(promote));
 
     WindowCalls<PromotepreviewWnd> preview;
     preview.opened = [](PromotepreviewWnd&, const Args&) {
@@ -141,8 +152,8 @@ void CollegeManager::registerWindows() {
             p->onPreSetVisible(true);
         }
     };
-    registerWindow<PromotepreviewWnd>("PromotepreviewWnd", WindowLayer::Wnd, &CollegeManager::m_previewWnd,
-                                      std::move(preview));
+    registerWindow<PromotepreviewWnd>(WndNameDefine::PROMOTE_PREVIEW_WND, WindowLayer::Wnd,
+                                      &CollegeManager::m_previewWnd, std::move(preview));
 }
 
 void CollegeManager::updateSkillWnd(int32_t skillId) {
@@ -152,9 +163,9 @@ void CollegeManager::updateSkillWnd(int32_t skillId) {
 }
 
 void CollegeManager::recv_school_study_success_s2c(const qz_net::school_study_success_s2c& msg) {
-    Global::use<PopWindowManager>().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     updateSkillWnd(msg.skillid);
-    Global::use<PopWindowManager>().open("SkillShowWnd", {msg.skillid});
+    Global::use<PopWindowManager>().open(WndNameDefine::SKILL_SHOW_WND, {msg.skillid});
     if (Global::get<EmBattleManager>()) {
         Global::get<EmBattleManager>()->updateTipVisible(
             EmBattleDefine::EMBATTLE_UpdateType::HADCANEMBATTLENORMALSKILL);
@@ -166,10 +177,6 @@ void CollegeManager::recv_school_graduate_success_s2c(const qz_net::school_gradu
         m_promoteWnd->updateWnd(msg.new_protoid, msg.change_attrs);
     }
     FireBaseUtils::mage_advance(msg.new_protoid);
-}
-
-void CollegeManager::recv_school_error_s2c(const qz_net::school_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt

@@ -86,7 +86,6 @@ public:
 
     void recv_school_study_success_s2c(const qz_net::school_study_success_s2c& msg);
     void recv_school_graduate_success_s2c(const qz_net::school_graduate_success_s2c& msg);
-    void recv_school_error_s2c(const qz_net::school_error_s2c& msg);
 
     engine::Ref<CollegeWnd> m_collegeWnd;
     engine::Ref<SkillWnd> m_skillWnd;

@@ -2,6 +2,7 @@
 
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
@@ -12,6 +13,7 @@
 #include "features/player/PlayerServices.h"
 #include "ui/tween/EaseFuntion.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/scene/SceneEffects.h"
@@ -51,7 +53,7 @@ void CollegeCell::_Awake() {
     };
     l->onClick = [self](GameObject*) {
         if (self && self->m_school) {
-            Global::use<PopWindowManager>().open("SkillWnd", {self->m_school});
+            Global::use<PopWindowManager>().open(WndNameDefine::SKILL_WND, {self->m_school});
         }
     };
     m_ready = true;
@@ -94,12 +96,7 @@ void CollegeWnd::_Awake() {
         }
     }
     m_closeBtn = gameObject()->findChild("closeBtn");
-    auto self = engine::Ref<CollegeWnd>(this);
-    widget::onRelease(m_closeBtn.get(), [self] {
-        if (self) {
-            self->onAllCloseWnd(false);
-        }
-    });
+    widget::onRelease(m_closeBtn.get(), this, [](CollegeWnd& s) { s.onAllCloseWnd(false); });
     BaseWnd::_Awake();
 }
 
@@ -235,7 +232,7 @@ void CollegeWnd::onShowFinTrigger() {
     }
     setCloseBtnVisible(true);
     lord::guideShowCurrent();
-    Global::use<PopWindowManager>().hide("MainTowerWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MAINTOWERWND_WND_NAME, {});
 }
 
 void CollegeWnd::placeDoor(int32_t schoolId, bool on) {
@@ -271,7 +268,7 @@ void CollegeWnd::onAllCloseWnd(bool pressed) {
     PlayerHooks::call("world manager", &PlayerServices::backToMainCity, false);
     Global::use<UICenterManager>().cameraReturn();
     lord::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide("CollegeWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::COLLEGE_WND, {});
     lord::guideNext();
 }
 

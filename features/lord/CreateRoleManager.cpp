@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginManager.h"
@@ -13,7 +14,7 @@
 #include "platform/PlatformManager.h"
 #include "protocol/role_client_state.h"
 #include "protocol/role_stamina.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -29,7 +30,7 @@ using LT = Module::LoadingDefine::LoadingType;
 CreatePacket::CreatePacket(CreateRoleManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CreateRoleManager::recv_random_role_name_s2c);
-    m_subs += d->on(m_mgr, &CreateRoleManager::recv_create_role_failed_s2c);
+    onErrorTips<qz_net::create_role_failed_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &CreateRoleManager::recv_create_role_succese_s2c);
 }
 
@@ -47,7 +48,7 @@ CreateRoleManager::CreateRoleManager() : m_packet(this) {
     calls.opened = [](CreateRoleWnd&, const Args&) {
         Global::use<CreateRoleManager>().randomName(CreateRoleWnd::DEFAULT_CHOOSE_TYPE);
     };
-    registerWindow<CreateRoleWnd>("CreateRole", WindowLayer::Wnd, &CreateRoleManager::m_createRoleWnd,
+    registerWindow<CreateRoleWnd>(WndNameDefine::CREATE_ROLE, WindowLayer::Wnd, &CreateRoleManager::m_createRoleWnd,
                                   std::move(calls));
 }
 
@@ -66,14 +67,14 @@ void CreateRoleManager::setRandomName(int32_t classType, const std::string& name
 }
 
 void CreateRoleManager::createSuccese(int64_t roleId) {
-    Global::use<PopWindowManager>().hide("CreateRole", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::CREATE_ROLE, {});
     PlatformManager::Instance().curPlatform().create_role();
     Global::use<LoginManager>().joinGame(roleId);
 }
 
 void CreateRoleManager::showCreateRoleScene() {
     Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{CREATE_ROLE_SCENE});
-    Global::use<PopWindowManager>().hide("LoginBg", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LOGINBG, {});
     Global::use<SceneManager>().showScene(
         CREATE_ROLE_SCENE,
         [](bool ok) {
@@ -82,7 +83,7 @@ void CreateRoleManager::showCreateRoleScene() {
                     "role creation: the create-role scene did not load; the window opens all the same");
             }
             Global::use<PopWindowManager>().hideAll();
-            Global::use<PopWindowManager>().open("CreateRole", {});
+            Global::use<PopWindowManager>().open(WndNameDefine::CREATE_ROLE, {});
         },
         [](int32_t percent) {
             Global::use<LoadingManager>().setPercent(
@@ -93,10 +94,6 @@ void CreateRoleManager::showCreateRoleScene() {
 void CreateRoleManager::recv_random_role_name_s2c(const qz_net::random_create_role_s2c& msg) {
     // A name that comes after the window closed has nowhere to go.
     setRandomName(msg.classtype, msg.name);
-}
-
-void CreateRoleManager::recv_create_role_failed_s2c(const qz_net::create_role_failed_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CreateRoleManager::recv_create_role_succese_s2c(const qz_net::create_role_succese_s2c& msg) {

@@ -65,7 +65,6 @@ public:
     static void showCreateRoleScene();
 
     void recv_random_role_name_s2c(const qz_net::random_create_role_s2c& msg);
-    void recv_create_role_failed_s2c(const qz_net::create_role_failed_s2c& msg);
     void recv_create_role_succese_s2c(const qz_net::create_role_succese_s2c& msg);
 
     engine::Ref<CreateRoleWnd> m_createRoleWnd;

@@ -15,6 +15,7 @@
 #include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "world/WorldServices.h"
 #include "world/action/ActionController.h"
 #include "world/effect/BaseEffect.h"
@@ -57,18 +58,11 @@ void CreateRoleWnd::_Awake() {
     }
     auto self = engine::Ref<CreateRoleWnd>(this);
     if (m_createBtn) {
-        widget::onTap(m_createBtn->gameObject(), [self] {
-            if (self) {
-                self->onCreate();
-            }
-        });
+        widget::onClick(m_createBtn->gameObject(), this, [](CreateRoleWnd& s) { s.onCreate(); });
     }
     if (m_randomBtn) {
-        widget::onTap(m_randomBtn->gameObject(), [self] {
-            if (self) {
-                Global::use<CreateRoleManager>().randomName(self->m_classType);
-            }
-        });
+        widget::onClick(m_randomBtn->gameObject(), this,
+                        [](CreateRoleWnd& s) { Global::use<CreateRoleManager>().randomName(s.m_classType); });
     }
     auto gender = [self](int32_t type) {
         return [self, type] {

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/heroes/SkillManager.h"
 #include "features/lord/LibraryWnds.h"
 #include "features/lord/LordUtil.h"
@@ -12,7 +13,7 @@
 #include "protocol/lord_profile.h"
 #include "tables/RowLookup.h"
 #include "tables/lord_level.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -26,7 +27,7 @@ bool LibraryData::getBookIsRead(int32_t bookid) const {
 
 LibraryPacket::LibraryPacket(LibraryManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    m_subs += d->on(m_mgr, &LibraryManager::recv_library_error_s2c);
+    onErrorTips<qz_net::library_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &LibraryManager::recv_library_init_s2c);
     m_subs += d->on(m_mgr, &LibraryManager::recv_library_read_success_s2c);
 }
@@ -37,10 +38,12 @@ void LibraryPacket::send_library_read_c2s(int32_t bookid, int32_t cardslot) {
 
 LibraryManager::LibraryManager() : m_packet(this) {
     WindowCalls<LibraryWnd> room;
-    registerWindow<LibraryWnd>("LibraryWnd", WindowLayer::Wnd, &LibraryManager::p_wnd, std::move(room));
+    registerWindow<LibraryWnd>(WndNameDefine::LIBRARY_WND_NAME, WindowLayer::Wnd, &LibraryManager::p_wnd,
+                               std::move(room));
     WindowCalls<LibraryInfoWnd> shelf;
     shelf.opened = [](LibraryInfoWnd& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
-    registerWindow<LibraryInfoWnd>("LibraryOneWnd", WindowLayer::Wnd, &LibraryManager::m_infownd, std::move(shelf));
+    registerWindow<LibraryInfoWnd>(WndNameDefine::LIBRARY_ONE_WND_NAME, WindowLayer::Wnd, &LibraryManager::m_infownd,
+                                   std::move(shelf));
 }
 
 bool LibraryManager::getIsCanRead(int32_t bookid) const {
@@ -64,17 +67,13 @@ bool LibraryManager::getIsCanRead(int32_t bookid) const {
 }
 
 void LibraryManager::openSepecialLibraryInfoWnd() {
-    Global::use<PopWindowManager>().open("LibraryOneWnd", {SPECIAL_SHELF});
+    Global::use<PopWindowManager>().open(WndNameDefine::LIBRARY_ONE_WND_NAME, {SPECIAL_SHELF});
 }
 
 void LibraryManager::updateWnd(int32_t bookId, const std::vector<qz_net::kvobject>& changeAttr) {
     if (m_infownd) {
         m_infownd->updateRight(bookId, changeAttr);
     }
-}
-
-void LibraryManager::recv_library_error_s2c(const qz_net::library_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LibraryManager::recv_library_init_s2c(const qz_net::library_init_s2c& msg) {
@@ -84,7 +83,7 @@ void LibraryManager::recv_library_init_s2c(const qz_net::library_init_s2c& msg) 
 void LibraryManager::recv_library_read_success_s2c(const qz_net::library_read_success_s2c& msg) {
     m_data.addBookData(msg.bookid);
     updateWnd(msg.bookid, msg.change_attrs);
-    Global::use<PopWindowManager>().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     lord::guideNext();
 }
 

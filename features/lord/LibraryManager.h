@@ -57,7 +57,6 @@ public:
     void updateWnd(int32_t bookId, const std::vector<qz_net::kvobject>& changeAttr);
     LibraryData& data() { return m_data; }
 
-    void recv_library_error_s2c(const qz_net::library_error_s2c& msg);
     void recv_library_init_s2c(const qz_net::library_init_s2c& msg);
     void recv_library_read_success_s2c(const qz_net::library_read_success_s2c& msg);
 

@@ -6,6 +6,7 @@
 #include "defs/CollegeDefine.h"
 #include "defs/LibraryDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/ui/BoxCollider.h"
@@ -31,6 +32,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/UIModelShow.h"
@@ -139,12 +141,7 @@ void LibraryWnd::onLoadFin() {
 }
 
 void LibraryWnd::initWnd() {
-    auto self = engine::Ref<LibraryWnd>(this);
-    widget::onRelease(gameObject()->findChild("closeBtn"), [self] {
-        if (self) {
-            self->onCloseWnd();
-        }
-    });
+    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](LibraryWnd& s) { s.onCloseWnd(); });
     if (m_touch) {
         m_touch->setTouchIgnor(true);
     }
@@ -154,7 +151,7 @@ void LibraryWnd::initWnd() {
     initTop();
     lord::guideHideCurrent();
     startShow();
-    Global::use<PopWindowManager>().hide("MainTowerWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MAINTOWERWND_WND_NAME, {});
 }
 
 void LibraryWnd::initTop() {
@@ -214,13 +211,13 @@ void LibraryWnd::setBookBgShow(int32_t bookIndex) {
 
 void LibraryWnd::openBook(int32_t bookIndex) {
     if (bookIndex >= 0) {
-        Global::use<PopWindowManager>().open("LibraryOneWnd", {bookIndex + 1});
+        Global::use<PopWindowManager>().open(WndNameDefine::LIBRARY_ONE_WND_NAME, {bookIndex + 1});
     }
 }
 
 void LibraryWnd::onCloseWnd() {
     lord::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide("LibraryWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_WND_NAME, {});
     lord::guideNext();
 }
 
@@ -323,16 +320,8 @@ void LibraryInfoWnd::initWnd() {
             }
         });
     }
-    widget::onTap(m_readBtn.get(), [self] {
-        if (self) {
-            self->onReadBook();
-        }
-    });
-    widget::onRelease(go->findChild("closeBtn"), [self] {
-        if (self) {
-            self->onPressCloseWnd();
-        }
-    });
+    widget::onClick(m_readBtn.get(), this, [](LibraryInfoWnd& s) { s.onReadBook(); });
+    widget::onRelease(go->findChild("closeBtn"), this, [](LibraryInfoWnd& s) { s.onPressCloseWnd(); });
     if (!m_listening) {
         m_listening = true;
         Global::use<MainCharManager>().registerPropertyFunc(
@@ -406,7 +395,9 @@ void LibraryInfoWnd::initBooksData() {
     std::stable_sort(books.begin(), books.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
     GridDataList data;
     for (const auto* b : books) {
-        data.emplace_back(Proto::decimalRowId<Proto::library_proto>(b->id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::library_proto>(b->id)) {
+            data.emplace_back(*id);
+        }
     }
     p_selectBookId = 0;
     if (m_grid) {
@@ -554,12 +545,12 @@ void LibraryInfoWnd::onReadBook() {
             return;
         }
     }
-    Global::use<PopWindowManager>().open("CarduseWnd", {int32_t{2}, card, book});
+    Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {int32_t{2}, card, book});
 }
 
 void LibraryInfoWnd::onPressCloseWnd() {
     lord::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide("LibraryOneWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_ONE_WND_NAME, {});
     lord::guideNext();
 }
 

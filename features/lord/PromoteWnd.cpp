@@ -7,6 +7,7 @@
 #include "defs/CollegeDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/ui/Texture.h"
@@ -35,6 +36,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -104,16 +106,16 @@ void PromoteWnd::init() {
     m_renderPushed = true;
     GameObject* go = gameObject();
     lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
-    auto self = engine::Ref<PromoteWnd>(this);
     struct Btn {
         const char* path;
         const char* label;
         std::function<void()> act;
     };
     const Btn buttons[] = {
-        {"rightbottom/goBtn", "PROMOTE_WND_GO_TF", [] { Global::use<PopWindowManager>().open("ExchangeWnd", {}); }},
+        {"rightbottom/goBtn", "PROMOTE_WND_GO_TF",
+         [] { Global::use<PopWindowManager>().open(WndNameDefine::EXCHANGE_WND_NAME, {}); }},
         {"rightbottom/previewBtn", "PROMOTE_WND_PROMOTE_PREVIEW_TF",
-         [] { Global::use<PopWindowManager>().open("PromotepreviewWnd", {}); }},
+         [] { Global::use<PopWindowManager>().open(WndNameDefine::PROMOTE_PREVIEW_WND, {}); }},
         {"rightbottom/promoteBtn", "PROMOTE_WND_PROMOTE_TF",
          [] { Global::use<CollegeManager>().send_school_graduate_c2s(); }},
     };
@@ -122,11 +124,7 @@ void PromoteWnd::init() {
         lord::setLan(lord::at<eui::UILabel>(btn, "btnLb"), b.label);
         widget::onTap(btn, b.act);
     }
-    widget::onRelease(go->findChild("closeBtn"), [self] {
-        if (self) {
-            self->onCloseWnd(false);
-        }
-    });
+    widget::onRelease(go->findChild("closeBtn"), this, [](PromoteWnd& s) { s.onCloseWnd(false); });
 }
 
 void PromoteWnd::initWnd() {
@@ -290,7 +288,7 @@ void PromoteWnd::onCloseWnd(bool pressed) {
     }
     lord::playSound("back.mp3");
     Global::use<UICenterManager>().cameraReturn();
-    Global::use<PopWindowManager>().hide("PromoteWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_WND, {});
     lord::guideNext();
 }
 
@@ -435,7 +433,7 @@ void PromotepreviewWnd::onLoadFin() {
     }
     widget::onRelease(go->findChild("closeBtn"), [] {
         lord::playSound("back.mp3");
-        Global::use<PopWindowManager>().hide("PromotepreviewWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_PREVIEW_WND, {});
     });
     initRight();
 }

@@ -5,6 +5,7 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -23,6 +24,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -64,12 +66,7 @@ void SkillShowWnd2::setData(int32_t skillId) {
 }
 
 void SkillShowWnd2::initWnd() {
-    auto self = engine::Ref<SkillShowWnd2>(this);
-    widget::onTap(m_sureBtn.get(), [self] {
-        if (self) {
-            self->onCloseWnd();
-        }
-    });
+    widget::onClick(m_sureBtn.get(), this, [](SkillShowWnd2& s) { s.onCloseWnd(); });
     const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
     widget::setText(m_desLb.get(),
                     lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {row ? row->name.str() : ""}));
@@ -115,7 +112,7 @@ void SkillShowWnd2::Update() {
 }
 
 void SkillShowWnd2::onCloseWnd() {
-    Global::use<PopWindowManager>().hide("SkillShowWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::SKILL_SHOW_WND, {});
     lord::guideNext();
 }
 
@@ -226,11 +223,7 @@ void SkillShowWnd::setData(int32_t skillId) {
 void SkillShowWnd::initWnd() {
     widget::show(gameObject(), true);
     auto self = engine::Ref<SkillShowWnd>(this);
-    widget::onTap(m_sureBtn.get(), [self] {
-        if (self) {
-            self->onCloseWnd();
-        }
-    });
+    widget::onClick(m_sureBtn.get(), this, [](SkillShowWnd& s) { s.onCloseWnd(); });
     const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
     const std::string name = "[38efff]" + (row ? row->name.str() : std::string()) + "[-]";
     widget::setText(m_desLb.get(), "[ffe898]" + lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {name}) + "[-]");
@@ -380,7 +373,7 @@ void SkillShowWnd::Update() {
 }
 
 void SkillShowWnd::onCloseWnd() {
-    Global::use<PopWindowManager>().hide("SkillShowWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::SKILL_SHOW_WND, {});
     lord::guideNext();
 }
 

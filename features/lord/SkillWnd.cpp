@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -23,6 +24,7 @@
 #include "tables/skill_college.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -156,17 +158,8 @@ void SkillWnd::build() {
         gameObject()->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
     widget::show(gameObject()->findChild("skillcell"), false);
-    auto self = engine::Ref<SkillWnd>(this);
-    widget::onRelease(gameObject()->findChild("closeBtn"), [self] {
-        if (self) {
-            self->onAllCloseWnd(false);
-        }
-    });
-    widget::onTap(m_learnBtn.get(), [self] {
-        if (self) {
-            self->onLearnSkill();
-        }
-    });
+    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](SkillWnd& s) { s.onAllCloseWnd(false); });
+    widget::onClick(m_learnBtn.get(), this, [](SkillWnd& s) { s.onLearnSkill(); });
     widget::setText(m_titleLb.get(), m_school->SchoolName);
     lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
     if (GameLanguageManager::Instance().isArabic()) {
@@ -388,7 +381,7 @@ void SkillWnd::onLearnSkill() {
         return;
     }
     if (card) {
-        Global::use<PopWindowManager>().open("CarduseWnd", {int32_t{1}, card, vo.SkillID});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {int32_t{1}, card, vo.SkillID});
         lord::guideStop();
         return;
     }
@@ -413,7 +406,7 @@ void SkillWnd::onAllCloseWnd(bool pressed) {
         return;
     }
     lord::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide("SkillWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::SKILL_WND, {});
     lord::guideNext();
 }
 

@@ -11,7 +11,7 @@
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
 #include "tables/wheel_vip_chat.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,7 +23,7 @@ namespace kt {
 std::vector<int32_t> TurnTableData::levels() {
     std::vector<int32_t> out;
     Proto::turntable_proto::Instance().ListItem([&](const Proto::turntable_protoItem& row) {
-        if (auto id = Proto::decimalRowId("turntable_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::turntable_proto>(row.id)) {
             out.push_back(*id);
         }
     });
@@ -85,7 +85,7 @@ bool TurnTableData::getIsAllFinish() const {
 TurnTablePacket::TurnTablePacket(TurnTableManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = TurnTableManager;
-    m_subs += d->on(m_mgr, &M::recv_turntable_error_s2c);
+    onErrorTips<qz_net::turntable_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_turntable_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_turntable_turn_s2c);
 }
@@ -119,10 +119,6 @@ void TurnTableManager::onCloseRewardWnd() {
     if (m_wnd) {
         m_wnd->onCloseRewardWnd();
     }
-}
-
-void TurnTableManager::recv_turntable_error_s2c(const qz_net::turntable_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void TurnTableManager::recv_turntable_init_s2c(const qz_net::turntable_init_s2c& msg) {

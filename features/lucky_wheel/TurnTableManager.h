@@ -65,7 +65,6 @@ public:
     // A reward window of the wheel's type closed: the wheel turns its cells over.
     void onCloseRewardWnd();
 
-    void recv_turntable_error_s2c(const qz_net::turntable_error_s2c& msg);
     void recv_turntable_init_s2c(const qz_net::turntable_init_s2c& msg);
     void recv_turntable_turn_s2c(const qz_net::turntable_turn_s2c& msg);
 

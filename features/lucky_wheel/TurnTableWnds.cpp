@@ -22,6 +22,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -104,11 +105,7 @@ void TurnTableWnd::init() {
     m_rowform = widget::childAt(go, "content/row");
     widget::childAt(go, "content/row/result");
     engine::Ref<TurnTableWnd> self(this);
-    widget::onTap(widget::childAt(go, "content/row/rowsp"), [self] {
-        if (self) {
-            self->onClickTurn();
-        }
-    });
+    widget::onClick(widget::childAt(go, "content/row/rowsp"), this, [](TurnTableWnd& s) { s.onClickTurn(); });
     widget::onTap(widget::childAt(go, "preBtn"),
                   [] { Global::use<PopWindowManager>().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
     if (GameObject* close = widget::childAt(go, "btnclose")) {

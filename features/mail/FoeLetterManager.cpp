@@ -1,4 +1,5 @@
 #include "features/mail/FoeLetterManager.h"
+#include "defs/WndNameDefine.h"
 #include "features/mail/MailServices.h"
 
 #include "core/Global.h"
@@ -26,7 +27,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -93,7 +94,7 @@ std::string foeLetterLine(const FoeLetterVo& vo) {
 FoeLetterManager::FoeLetterManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = FoeLetterManager;
-    m_subs += d->on(this, &M::recv_foe_letter_error_s2c);
+    onErrorTips<qz_net::foe_letter_error_s2c>(this, m_subs);
     m_subs += d->on(this, &M::recv_foe_letter_init_s2c);
     m_subs += d->on(this, &M::recv_foe_letter_update_s2c);
     m_subs += d->on(this, &M::recv_foe_letter_add_s2c);
@@ -128,10 +129,6 @@ void FoeLetterManager::updateButton() {
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->UpdateBtnVisible(std::string(MainUIDefine::MSGBTN));
     }
-}
-
-void FoeLetterManager::recv_foe_letter_error_s2c(const qz_net::foe_letter_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void FoeLetterManager::recv_foe_letter_init_s2c(const qz_net::foe_letter_init_s2c& msg) {
@@ -311,7 +308,7 @@ void FoeLetterWnd::onGo() {
         const int32_t item = m_foevo.p_lost_res.front().protoid;
         const int64_t foe = m_foevo.p_foe.roleid;
         inMainCity([item, foe] {
-            Global::use<PopWindowManager>().open("GemFragmentWnd",
+            Global::use<PopWindowManager>().open(WndNameDefine::GEM_FRAGMENT_NAME,
                                                  Args{ItemUtil::getTreasureClipTargetId(item), foe, item});
         });
         break;

@@ -4,6 +4,7 @@
 // screen's message button shows while any is held. The letter window shows them one at a time,
 // newest first; showing a letter marks it read on the server and drops it here.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/foe_letter.h"
@@ -40,7 +41,7 @@ class FoeLetterWnd;
 
 class FoeLetterManager : public BaseManager<FoeLetterManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "FoeLetterWnd";
+    static constexpr std::string_view WND = WndNameDefine::FOELETTER_WND_NAME;
 
     FoeLetterManager();
 
@@ -52,7 +53,6 @@ public:
     void deleteData(int32_t id);
     void updateButton();
 
-    void recv_foe_letter_error_s2c(const qz_net::foe_letter_error_s2c& msg);
     void recv_foe_letter_init_s2c(const qz_net::foe_letter_init_s2c& msg);
     void recv_foe_letter_update_s2c(const qz_net::foe_letter_update_s2c& msg);
     void recv_foe_letter_add_s2c(const qz_net::foe_letter_add_s2c& msg);
@@ -70,7 +70,7 @@ void registerFoeLetterWindows();
 
 class FoeLetterWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "FoeLetterWnd";
+    static constexpr std::string_view NAME = WndNameDefine::FOELETTER_WND_NAME;
 
     std::string_view typeName() const override { return "FoeLetterWnd"; }
     using NewBaseWnd::setData;

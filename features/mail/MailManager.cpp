@@ -6,6 +6,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MailDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/mail/MailWnd.h"
 #include "features/mainui/UICenterManager.h"
@@ -14,6 +15,7 @@
 #include "net/SendRequest.h"
 #include "tables/guild_boss_war.h"
 #include "tables/language.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -220,7 +222,7 @@ bool MailData::getHaveUnread(int32_t type) const {
 MailManager::MailManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = MailManager;
-    m_subs += d->on(this, &M::recv_mail_error_s2c);
+    onErrorTips<qz_net::mail_error_s2c>(this, m_subs);
     m_subs += d->on(this, &M::recv_mail_info_init_s2c);
     m_subs += d->on(this, &M::recv_mail_arrived_s2c);
     m_subs += d->on(this, &M::recv_mail_send_success_s2c);
@@ -297,10 +299,6 @@ void MailManager::updateTipVisible() {
     }
 }
 
-void MailManager::recv_mail_error_s2c(const qz_net::mail_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void MailManager::recv_mail_info_init_s2c(const qz_net::mail_info_init_s2c& msg) {
     m_data.initMailData(msg.mail_infos);
 }
@@ -321,7 +319,8 @@ void MailManager::recv_mail_send_success_s2c(const qz_net::mail_send_success_s2c
 }
 
 void MailManager::recv_mail_obtain_success_s2c(const qz_net::mail_obtain_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_PLAIN, msg.add_itmes, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_PLAIN, msg.add_itmes, Args{}});
 }
 
 void MailManager::recv_mail_delete_s2c(const qz_net::mail_delete_s2c& msg) {
@@ -343,7 +342,8 @@ void MailManager::recv_mail_delete_all_s2c(const qz_net::mail_delete_all_s2c& ms
 }
 
 void MailManager::recv_mail_obtain_all_success_s2c(const qz_net::mail_obtain_all_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_PLAIN, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_PLAIN, msg.rewards, Args{}});
 }
 
 void registerMailWindows() {

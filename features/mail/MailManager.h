@@ -4,6 +4,7 @@
 // unread mail; and the requests that read, take, delete and send mail. The mailbox window is
 // opened by name and told of every change while it shows.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/settings/BaseTranslatVo.h"
@@ -81,7 +82,7 @@ private:
 
 class MailManager : public BaseManager<MailManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "MailWnd";
+    static constexpr std::string_view WND = WndNameDefine::MAIL_WND_NAME;
 
     MailManager();
 
@@ -106,7 +107,6 @@ public:
     void setMailHadRead(int64_t mailId);
     void updateTipVisible();
 
-    void recv_mail_error_s2c(const qz_net::mail_error_s2c& msg);
     void recv_mail_info_init_s2c(const qz_net::mail_info_init_s2c& msg);
     void recv_mail_arrived_s2c(const qz_net::mail_arrived_s2c& msg);
     void recv_mail_send_success_s2c(const qz_net::mail_send_success_s2c& msg);

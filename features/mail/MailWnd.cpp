@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/GuildDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -263,7 +264,7 @@ void MailWnd::cancelSelect(bool fromTip) {
     const bool selected = m_press.selected();
     m_press.cancel();
     if (selected && !fromTip) {
-        Global::use<PopWindowManager>().hide("TranslateTip", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TRANSLATE_TIPS, {});
     }
 }
 
@@ -552,7 +553,7 @@ void MailWnd::onClickDelete() {
             UIUtils::lanStr("MAIL_LANGUAGE_DELETE_ALL_TIP_STR"),
             [type](MessageResult) {
                 Global::use<MailManager>().send_mail_delete_all_c2s(type);
-                Global::use<PopWindowManager>().hide("common_dialog", {});
+                Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
             },
             nullptr);
     } else if (mgr.getMailHaveCandeleteByType(m_type)) {
@@ -647,7 +648,7 @@ void MailWnd::onContentPress(bool pressed) {
 void MailWnd::onContentDrag(float dy) {
     const bool selected = m_press.selected();
     if (m_press.drag(dy) && selected) {
-        Global::use<PopWindowManager>().hide("TranslateTip", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TRANSLATE_TIPS, {});
     }
 }
 
@@ -666,7 +667,8 @@ void MailWnd::Update() {
             world = parent ? parent->TransformPoint(local) : local;
         }
         Global::use<PopWindowManager>().open(
-            "TranslateTip", Args{TranslatTipsType::MAIL_CONTENT, static_cast<KetravoBehaviour*>(this), world});
+            WndNameDefine::TRANSLATE_TIPS,
+            Args{TranslatTipsType::MAIL_CONTENT, static_cast<KetravoBehaviour*>(this), world});
     }
 }
 

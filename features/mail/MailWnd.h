@@ -4,6 +4,7 @@
 // with its attachments and its take (or delete) button, and the guild-mail form. A long press on a
 // player-written content selects it for translation. The box's mails are a scrolling grid of
 // MailCell rows that find their mail again by id.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/mail/MailManager.h"
 #include "features/settings/TranslatManager.h"
@@ -78,7 +79,7 @@ private:
 
 class MailWnd : public NewBaseWnd, public TranslatDisplay {
 public:
-    static constexpr std::string_view NAME = "MailWnd";
+    static constexpr std::string_view NAME = WndNameDefine::MAIL_WND_NAME;
     static constexpr float CONTENTMINHEIGHT = 160;
     static constexpr float XIANORIGIONPOSY = -191;
 

@@ -2,6 +2,7 @@
 
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -44,10 +45,10 @@ void runConstructAction(const ConstructQueueView& q, int64_t now) {
         MainUIHooks::call("guild help request", &MainUIServices::send_guild_queue_help_apply_c2s, q.p_id);
         break;
     case ConstructAction::SpeedUp:
-        hud::openWnd("ConstructSpeedUpWnd", {q});
+        hud::openWnd(WndNameDefine::CONSTRUCT_SPEEDUP_WND_NAME, {q});
         break;
     case ConstructAction::TaskWindow:
-        hud::openWnd("CommconTaskWnd");
+        hud::openWnd(WndNameDefine::COMMONTASK_WND_NAME);
         break;
     case ConstructAction::None:
         break;

@@ -7,6 +7,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/MainCityDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "features/login/LoginManager.h"
@@ -78,16 +79,19 @@ const ButtonDef TOP_BUTTONS[] = {
     {H::CityEvent, "feedbackBtn", "MAINUI_FEEDBACK_BTN_STR",
      [](MainUIWnd&) {
          if (shown(K::FEEDBACKTIP)) {
-             hud::openWnd("ActivityAccCostGoldWnd");
+             hud::openWnd(WndNameDefine::ACTIVITY_ACC_COST_GOLD_NAME);
          } else {
              refreshButton(K::FEEDBACKTIP);
          }
      }},
     {H::CityEvent, "goldeggBtn", "MAINUI_GOLD_EGG_BTN_STR",
      [](MainUIWnd&) { MainUIHooks::call("gold egg", &MainUIServices::goldEggOpenWnd); }},
-    {H::CityEvent, "limitpacketBtn", "MAINUI_LIMIT_PACKET_BTN_STR", [](MainUIWnd&) { hud::openWnd("LimitPacketWnd"); }},
-    {H::CityEvent, "herosellBtn", "MAINUI_SELL_BTN_STR", [](MainUIWnd&) { hud::openWnd("MonthActivityWnd"); }},
-    {H::EventColumn, "newgiftBtn", "NEW_MAINUI_NEWGIFT_BTN_STR", [](MainUIWnd&) { hud::openWnd("NewGiftWnd"); }},
+    {H::CityEvent, "limitpacketBtn", "MAINUI_LIMIT_PACKET_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::LIMITPACKET_WND_NAME); }},
+    {H::CityEvent, "herosellBtn", "MAINUI_SELL_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::MONTHACTIVITY_WND_NAME); }},
+    {H::EventColumn, "newgiftBtn", "NEW_MAINUI_NEWGIFT_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::NEWGIFT_WND_NAME); }},
     {H::CityEvent, "registgiftBtn", "NEW_MAINUI_BING_BTN_STR",
      [](MainUIWnd&) {
          if (needAccountSystem()) {
@@ -96,8 +100,8 @@ const ButtonDef TOP_BUTTONS[] = {
              MainUIHooks::call("account binding", &MainUIServices::accountBindOpenGiftWnd);
          }
      }},
-    {H::FieldEvent, "downloadBtn", nullptr, [](MainUIWnd&) { hud::openWnd("DownLoadGiftWnd"); }},
-    {H::FieldEvent, "zhuanpanBtn", nullptr, [](MainUIWnd&) { hud::openWnd("ZhuanPanWnd"); }},
+    {H::FieldEvent, "downloadBtn", nullptr, [](MainUIWnd&) { hud::openWnd(WndNameDefine::DOWNLOAD_GIFT_WND_NAME); }},
+    {H::FieldEvent, "zhuanpanBtn", nullptr, [](MainUIWnd&) { hud::openWnd(WndNameDefine::TURNTABLE_WND_NAME); }},
     {H::CityEvent, "speedUpBtn", "SPEEDUP_GIFT_TITLE",
      [](MainUIWnd&) {
          if (shown(K::SPEED_UP_GIFT_TIP)) {
@@ -117,55 +121,64 @@ const ButtonDef TOP_BUTTONS[] = {
              return;
          }
          MainUIHooks::call("racing", &MainUIServices::send_racing_query_c2s);
-         hud::openWnd("RaceWnd");
+         hud::openWnd(WndNameDefine::RACING_WND_NAME);
      }},
 };
 
 const ButtonDef BOTTOM_BUTTONS[] = {
-    {H::BottomRow, "packBtn", "NEW_MAINUI_PACKET_BTN_STR", [](MainUIWnd&) { hud::openWnd("ItemWnd"); }},
-    {H::BottomRow, "embattleBtn", "NEW_MAINUI_EMBATTLE_BTN_STR", [](MainUIWnd&) { hud::openWnd("EmBattleWnd"); }},
-    {H::BottomRow, "heroBtn", "NEW_MAINUI_HERO_BTN_STR", [](MainUIWnd&) { hud::openWnd("RoleWnd"); }},
-    {H::BottomRow, "rideBtn", "NEW_MAINUI_RIDE_BTN_STR", [](MainUIWnd&) { hud::openWnd("RideWnd"); }},
-    {H::BottomCity, "treasureBtn", "TREASURE_TITLE_STR", [](MainUIWnd&) { hud::openWnd("GemFragmentWnd"); }},
-    {H::BottomCity, "emailBtn", "CITY_MAIN_BUILDING_youxiang", [](MainUIWnd&) { hud::openWnd("MailWnd"); }},
+    {H::BottomRow, "packBtn", "NEW_MAINUI_PACKET_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::ITEM_WND_NAME); }},
+    {H::BottomRow, "embattleBtn", "NEW_MAINUI_EMBATTLE_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::EMBATTLE_WND_NAME); }},
+    {H::BottomRow, "heroBtn", "NEW_MAINUI_HERO_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::ROLE_WND_NAME); }},
+    {H::BottomRow, "rideBtn", "NEW_MAINUI_RIDE_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::RIDE_WND_NAME); }},
+    {H::BottomCity, "treasureBtn", "TREASURE_TITLE_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::GEM_FRAGMENT_NAME); }},
+    {H::BottomCity, "emailBtn", "CITY_MAIN_BUILDING_youxiang",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::MAIL_WND_NAME); }},
 };
 
 const ButtonDef RIGHT_BUTTONS[] = {
     {H::RightCity, "friendBtn", "NEW_MAINUI_FRIEND_BTN_STR",
      [](MainUIWnd&) {
-         hud::openWnd("FriendWnd", {0, 0});
+         hud::openWnd(WndNameDefine::FRIEND_WND_NAME, {0, 0});
      }},
-    {H::Normal, "taskBtn", "NEW_MAINUI_TASK_BTN_STR", [](MainUIWnd&) { hud::openWnd("TaskWnd", {true}); }},
+    {H::Normal, "taskBtn", "NEW_MAINUI_TASK_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::TASK_WND_NAME, {true}); }},
     {H::Normal, "helpBtn", "MAIN_UI_GUILD_HELP_BTN_STR",
      [](MainUIWnd&) { MainUIHooks::call("guild help", &MainUIServices::guildHelpOpenWnd); }},
-    {H::Normal, "racBtn", "MAIN_UI_COMMON_TASK_BTN_STR", [](MainUIWnd&) { hud::openWnd("CommconTaskWnd"); }},
+    {H::Normal, "racBtn", "MAIN_UI_COMMON_TASK_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::COMMONTASK_WND_NAME); }},
     {H::Normal, "achieveBtn", "NEW_MAINUI_ACHIEVEMENT_BTN_STR",
-     [](MainUIWnd&) { hud::openWnd("AchievementWnd", {1}); }},
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::ACHIEVEMENT_WND_NAME, {1}); }},
     {H::Camp, "leagueBtn", "MAIN_UI_LEAGUE_BTN_STR",
      [](MainUIWnd&) { MainUIHooks::call("league", &MainUIServices::leagueOnClick); }},
-    {H::Camp, "mapBtn", "MAIN_UI_MAP_BTN_STR", [](MainUIWnd&) { hud::openWnd("CampJoinWnd"); }},
-    {H::Camp, "energyBtn", "MAIN_UI_ENERGY_BTN_STR", [](MainUIWnd&) { hud::openWnd("CampDonateWnd"); }},
+    {H::Camp, "mapBtn", "MAIN_UI_MAP_BTN_STR", [](MainUIWnd&) { hud::openWnd(WndNameDefine::CAMP_JOIN_WND); }},
+    {H::Camp, "energyBtn", "MAIN_UI_ENERGY_BTN_STR", [](MainUIWnd&) { hud::openWnd(WndNameDefine::CAMP_DONATE_WND); }},
 };
 
 const ButtonDef OTHER_BUTTONS[] = {
-    {H::Camp, "camptask", nullptr, [](MainUIWnd&) { hud::openWnd("LeagueWarTaskWnd"); }},
-    {H::LordCard, "rechargeBtn", "NEW_MAINUI_RECHARGE_BTN_STR", [](MainUIWnd&) { hud::openWnd("ActivityChargeWnd"); }},
+    {H::Camp, "camptask", nullptr, [](MainUIWnd&) { hud::openWnd(WndNameDefine::LEAGUEWARTASK_WND_NAME); }},
+    {H::LordCard, "rechargeBtn", "NEW_MAINUI_RECHARGE_BTN_STR",
+     [](MainUIWnd&) { hud::openWnd(WndNameDefine::ACTIVITY_CHARGE_WND_NAME); }},
     {H::LordCard, "iconBgSp", nullptr,
      [](MainUIWnd&) {
          if (MainUIHooks::callOr("league war", &MainUIServices::isInLeagueWarScene, false)) {
              MainUIItemHooks::call("inspection", &MainUIItemServices::inspectRole,
                                    Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID), 0);
          } else {
-             hud::openWnd("RoleInfoWnd");
+             hud::openWnd(WndNameDefine::ROLE_INFO_WND_NAME);
          }
      }},
     {H::Toggle, "displayBtn", nullptr, [](MainUIWnd& w) { w.onClickDisPlay(nullptr); }},
-    {H::LeftCity, "msgBtn", "Common_Strategy_Str", [](MainUIWnd&) { hud::openWnd("FoeLetterWnd"); }},
-    {H::LeftCity, "facebookBtn", nullptr, [](MainUIWnd&) { hud::openWnd("FacebookWnd"); }},
+    {H::LeftCity, "msgBtn", "Common_Strategy_Str", [](MainUIWnd&) { hud::openWnd(WndNameDefine::FOELETTER_WND_NAME); }},
+    {H::LeftCity, "facebookBtn", nullptr, [](MainUIWnd&) { hud::openWnd(WndNameDefine::FACEBOOK_WND_NAME); }},
     {H::LeftCity, "googleBtn", nullptr,
      [](MainUIWnd& w) {
          GameObject* b = w.button(H::LeftCity, "googleBtn");
-         hud::openWnd("GoogleTipWnd", {b ? b->transform()->position() : engine::Vector3{}});
+         hud::openWnd(WndNameDefine::GOOGLE_TIP_WND, {b ? b->transform()->position() : engine::Vector3{}});
      }},
     {H::LeftCamp, "countryBtn", "MAIN_UI_COUNTRY_BTN_STR",
      [](MainUIWnd&) { MainUIHooks::call("camp map", &MainUIServices::send_force_query_position_list_c2s); }},
@@ -176,7 +189,7 @@ const ButtonDef OTHER_BUTTONS[] = {
     {H::LeftCamp, "backTownBtn", "MAIN_UI_TEXT_SCHOOL", [](MainUIWnd&) { backToMainCity(); }},
     {H::LeftCamp, "campruleBtn", "ARENA_LANGUAGE_RULE_STR",
      [](MainUIWnd&) {
-         hud::openWnd("ExplainWnd", {static_cast<int32_t>(ExplainDefine::ExplainType::MAINLAND_EXPLAIN)});
+         hud::openWnd(WndNameDefine::EXPLAIN_WND, {static_cast<int32_t>(ExplainDefine::ExplainType::MAINLAND_EXPLAIN)});
      }},
     {H::Left, "backBtn", nullptr,
      [](MainUIWnd&) {
@@ -425,7 +438,7 @@ void MainUIWnd::bindButtons() {
 }
 
 void MainUIWnd::onClickChat(GameObject*) {
-    hud::openWnd("ChatWnd");
+    hud::openWnd(WndNameDefine::CHAT_WND);
 }
 
 void MainUIWnd::onGoField(GameObject*) {
@@ -433,19 +446,19 @@ void MainUIWnd::onGoField(GameObject*) {
 }
 
 void MainUIWnd::onPromote(GameObject*) {
-    hud::openWnd("PromoteWnd");
+    hud::openWnd(WndNameDefine::PROMOTE_WND);
 }
 
 void MainUIWnd::onExChange(GameObject*) {
-    hud::openWnd("ExchangeWnd");
+    hud::openWnd(WndNameDefine::EXCHANGE_WND_NAME);
 }
 
 void MainUIWnd::onClickActivity(GameObject*) {
-    hud::openWnd("ActivityWanderFulWnd");
+    hud::openWnd(WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME);
 }
 
 void MainUIWnd::onClickFirstCharge(GameObject*) {
-    hud::openWnd("NewLimitChargeWnd");
+    hud::openWnd(WndNameDefine::NEW_LIMIT_CHARGE_WND_NAME);
 }
 
 void MainUIWnd::onExitGame(GameObject*) {

@@ -129,9 +129,6 @@ TopTitleCell* MainUIWnd::purchaseCell(std::string_view slot) const {
 MainUIResUI* MainUIWnd::resBar() const {
     return m_resUI.get();
 }
-MainUICampResUI* MainUIWnd::campResBar() const {
-    return m_campResUI.get();
-}
 ConstructQueueUI* MainUIWnd::constructBar() const {
     return m_constructUI.get();
 }

@@ -141,7 +141,6 @@ public:
     engine::GameObject* tipOf(HudNode group, std::string_view name, std::string_view tip = "tipsp") const;
     TopTitleCell* purchaseCell(std::string_view slot) const;
     MainUIResUI* resBar() const;
-    MainUICampResUI* campResBar() const;
     ConstructQueueUI* constructBar() const;
     engine::Behaviour* miniChat() const { return m_chatPanel.get(); }
     std::string clockText() const;

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/mainui/ConstructQueueView.h"
@@ -89,7 +90,7 @@ void MainUIResCell::refresh() {
 }
 
 void MainUIResCell::onTap() {
-    hud::openWnd("ResUseAddWnd", {m_restype});
+    hud::openWnd(WndNameDefine::RES_USEADD_WND_NAME, {m_restype});
 }
 
 void MainUICampResCell::refresh() {
@@ -100,9 +101,9 @@ void MainUICampResCell::refresh() {
 
 void MainUICampResCell::onTap() {
     if (m_restype == R::AURUM || m_restype == R::SILVER) {
-        hud::openWnd("LeagueWarTaskWnd");
+        hud::openWnd(WndNameDefine::LEAGUEWARTASK_WND_NAME);
     } else if (m_restype == R::MEDAL || m_restype == R::FORCEMEDAL) {
-        hud::openWnd("CampDonateWnd");
+        hud::openWnd(WndNameDefine::CAMP_DONATE_WND);
     }
 }
 
@@ -287,7 +288,7 @@ void TopTitleCell::onTap() {
         break;
     case R::ACTION:
     case R::ENERGY:
-        hud::openWnd("CampSupplementWnd");
+        hud::openWnd(WndNameDefine::CAMP_SUPPLEMENT_WND);
         break;
     default:
         break;

@@ -16,6 +16,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -56,20 +57,11 @@ void RideCell::init() {
         m_bgSp->gameObject()->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
     }
     m_starsps.build(root, "bottom/starnode/star1");
-    engine::Ref<RideCell> self(this);
     if (m_bgSp) {
-        engine::ui::UIEventListener::get(m_bgSp->gameObject())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->OnChooseCell(true);
-            }
-        };
+        widget::onClick(m_bgSp->gameObject(), this, [](RideCell& s) { s.OnChooseCell(true); });
     }
     if (m_goBtn) {
-        engine::ui::UIEventListener::get(m_goBtn->gameObject())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickRide();
-            }
-        };
+        widget::onClick(m_goBtn->gameObject(), this, [](RideCell& s) { s.onClickRide(); });
     }
     is_init = true;
 }

@@ -4,6 +4,7 @@
 // and a type, and opens "RideChooseWnd" with it. The player marks and unmarks candidates under the
 // rules of the type (types 1, 2, 4 and 5 choose one, a new pick replacing the old; the others add
 // up to the limit); confirming hands the chosen ids to the callback once and closes the window.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -58,9 +59,9 @@ private:
 
 class RideChooseWnd : public NewBaseWnd {
 public:
-    static constexpr const char* WND = "RideChooseWnd";
+    static constexpr std::string_view WND = WndNameDefine::RIDE_CHOOSE_WND_NAME;
 
-    std::string getWndName() override { return WND; }
+    std::string getWndName() override { return std::string(WND); }
     // A missing record is refused (logged): the window shows nothing to choose and confirming
     // calls nothing.
     void SetData(const std::shared_ptr<RideChooseWndData>& data, engine::GameObject* herocellgo);

@@ -13,6 +13,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 #include "world/scene/SceneManager.h"
 
 namespace kt {
@@ -57,16 +58,9 @@ void RideWithRolePreWnd::setUp() {
         return;
     }
     engine::GameObject* root = gameObject();
-    engine::GameObject* top = root->findChild("TopRight");
-    engine::GameObject* tmpl = Global::use<PopWindowManager>().p_wndtitleGo.get();
-    if (top && tmpl) {
-        engine::GameObject* title = engine::Instantiate(tmpl, top);
-        auto* t = title->AddComponent<BaseWndTitle>();
-        t->setResType(3, 4, 0);
-        m_closeBtn = t->p_closeBtn;
-        m_wndtitleLb = t->p_titleLb;
-    } else {
-        LoggerHelper::Error("RideWithRolePreviewWnd: no title bar template or no \"TopRight\"");
+    if (const WndTitleParts parts = attachWndTitle(root->findChild("TopRight"), 3, 4, 0); parts.bar) {
+        m_closeBtn = parts.bar->p_closeBtn;
+        m_wndtitleLb = parts.title;
     }
     m_roletexture = root->findChild("nowTe");
     // The model's light while the window is open.

@@ -15,6 +15,7 @@
 #include "net/SendRequest.h"
 #include "protocol/mount.h"
 #include "tables/servant_hero.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -81,7 +82,7 @@ void tellNewBar(int32_t kind) {
 RidePacket::RidePacket(RideManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = RideManager;
-    m_subs += d->on(m_mgr, &M::recv_horse_error_s2c);
+    onErrorTips<qz_net::horse_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_horse_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_horse_add_s2c);
     m_subs += d->on(m_mgr, &M::recv_horse_skill_up_s2c);
@@ -227,10 +228,6 @@ RideBags RideManager::getAllCanDirectTransferRideBaseData() const {
 }
 
 // ---------------------------------------------------------------- handlers
-
-void RideManager::recv_horse_error_s2c(const qz_net::horse_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void RideManager::recv_horse_init_s2c(const qz_net::horse_init_s2c& msg) {
     m_data.initData(msg);

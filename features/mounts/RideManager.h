@@ -116,7 +116,6 @@ public:
     RideData& data() { return m_data; }
     const RideData& data() const { return m_data; }
 
-    void recv_horse_error_s2c(const qz_net::horse_error_s2c& msg);
     void recv_horse_init_s2c(const qz_net::horse_init_s2c& msg);
     void recv_horse_add_s2c(const qz_net::horse_add_s2c& msg);
     void recv_horse_skill_up_s2c(const qz_net::horse_skill_up_s2c& msg);

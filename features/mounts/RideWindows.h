@@ -4,6 +4,7 @@
 // mount window. `setData` refuses a missing or mistyped argument with a log line and leaves the
 // window empty.
 #include "core/Args.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/mounts/RideVo.h"
 #include "features/recruiting/NewBarWindows.h"
@@ -24,13 +25,13 @@ struct horse_levelup_s2c;
 namespace kt {
 
 struct RideWndNames {
-    static constexpr std::string_view RIDE = "RideWnd";
-    static constexpr std::string_view AWAKE = "RideAwakeWnd";
-    static constexpr std::string_view INFO = "RideInfoWnd";
-    static constexpr std::string_view PRE = "RidePreWnd";
-    static constexpr std::string_view CHOOSE = "RideChooseWnd";
-    static constexpr std::string_view COLLECT = "RideCollectWnd";
-    static constexpr std::string_view WITH_ROLE = "RideWithRolePreviewWnd";
+    static constexpr std::string_view RIDE = WndNameDefine::RIDE_WND_NAME;
+    static constexpr std::string_view AWAKE = WndNameDefine::RIDE_AWAKE_WND_NAME;
+    static constexpr std::string_view INFO = WndNameDefine::RIDE_INFO_WND_NAME;
+    static constexpr std::string_view PRE = WndNameDefine::RIDE_PRE_WND_NAME;
+    static constexpr std::string_view CHOOSE = WndNameDefine::RIDE_CHOOSE_WND_NAME;
+    static constexpr std::string_view COLLECT = WndNameDefine::RIDE_COLLECT_WND_NAME;
+    static constexpr std::string_view WITH_ROLE = WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME;
 };
 
 // The open arguments of the mount windows, as checked.

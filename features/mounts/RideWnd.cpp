@@ -27,6 +27,7 @@
 #include "ui/windows/AsynPanelManager.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 
@@ -259,20 +260,12 @@ void RideWnd::init() {
     }
 
     // The shared title bar, counting the stones and the gold.
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    engine::GameObject* top = root->findChild("top");
-    if (pw.p_wndtitleGo && top) {
-        engine::GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(FUSHI, GOLD, 0);
-        m_titleLb = bar->p_titleLb;
+    if (const WndTitleParts parts = attachWndTitle(root->findChild("top"), FUSHI, GOLD, 0); parts.bar) {
+        m_titleLb = parts.title;
         ride_ui::setText(m_titleLb, UIUtils::lanStr("NEW_MAINUI_RIDE_BTN_STR"));
-        if (bar->p_closeBtn) {
-            item_popup::onRelease<RideWnd>(bar->p_closeBtn->gameObject(), this, [](RideWnd& w) { w.onClose(); });
+        if (parts.close) {
+            item_popup::onRelease<RideWnd>(parts.close, this, [](RideWnd& w) { w.onClose(); });
         }
-    } else {
-        LoggerHelper::Error("RideWnd: no shared title template or no \"top\"; the window has no title bar");
     }
 
     if (engine::GameObject* info = root->findChild("Left/roleInfo")) {

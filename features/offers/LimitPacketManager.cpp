@@ -176,7 +176,7 @@ void LimitPacketManager::recv_time_limit_pack_buy_s2c(const qz_net::time_limit_p
 void registerLimitPacketWindows() {
     LayoutWindowCalls<LimitPacketWnd> calls;
     calls.opened = [](LimitPacketWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
-        w.setMyWndname(LimitPacketManager::WND);
+        w.setMyWndname(std::string(LimitPacketManager::WND));
         w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<LimitPacketWnd>(LimitPacketManager::WND, WindowLayer::Wnd, &LimitPacketManager::m_wnd,

@@ -24,6 +24,7 @@
 #include "ui/grid/QVGridTag.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -48,12 +49,7 @@ void LimitPacketCell::init() {
     GameObject* p = widget::childAt(gameObject(), PANEL);
     if (GameObject* buy = widget::childAt(p, "content/buyBtn")) {
         buy->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<LimitPacketCell> self(this);
-        engine::ui::UIEventListener::get(buy)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onCharge();
-            }
-        };
+        widget::onClick(buy, this, [](LimitPacketCell& s) { s.onCharge(); });
     }
     widget::setText(widget::labelAt(p, "counttime/captionLb"),
                     UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
@@ -194,16 +190,16 @@ void LimitPacketCell::initPosAndColor() {
     offer_page::takeFrom(p, "counttime", left ? "leftcounttime" : "rightcounttime");
     offer_page::takeFrom(p, "content/contenttex", left ? "leftsmallicon" : "rightsmallicon", true);
     offer_page::takeFrom(p, "content/contenttex1", left ? "lefticon1" : "righticon1", true);
-    auto* role = widget::at<engine::ui::UITexture>(p, "roletexture");
+    auto* role = UIUtils::componentAt<engine::ui::UITexture>(p, "roletexture");
     offer_page::placeRole(role, type->isturn, type->texturepos, type->rect);
     offer_page::tint(p, "content/titleSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/titleRightSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/bgTex", offer_page::colorOf(type->bgcolor));
     engine::Ref<LimitPacketCell> self(this);
     m_rolePicture.request(role, roletexturepath, true, [self]() -> engine::ui::UITexture* {
-        return self && !self->m_is_destroy
-                   ? widget::at<engine::ui::UITexture>(widget::childAt(self->gameObject(), PANEL), "roletexture")
-                   : nullptr;
+        return self && !self->m_is_destroy ? UIUtils::componentAt<engine::ui::UITexture>(
+                                                 widget::childAt(self->gameObject(), PANEL), "roletexture")
+                                           : nullptr;
     });
 }
 
@@ -330,20 +326,11 @@ void LimitPacketWnd::init() {
     }
     initGrid();
     closeOnRelease(widget::childAt(go, "closeBtn"), LimitPacketManager::WND);
-    engine::Ref<LimitPacketWnd> self(this);
     if (GameObject* l = widget::childAt(go, "leftSp")) {
-        engine::ui::UIEventListener::get(l)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickLeft();
-            }
-        };
+        widget::onClick(l, this, [](LimitPacketWnd& s) { s.onClickLeft(); });
     }
     if (GameObject* r = widget::childAt(go, "rightSp")) {
-        engine::ui::UIEventListener::get(r)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickRight();
-            }
-        };
+        widget::onClick(r, this, [](LimitPacketWnd& s) { s.onClickRight(); });
     }
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("LIMIT_PACKET_TITLE_STR"));
     widget::setText(widget::labelAt(go, "slide/label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));

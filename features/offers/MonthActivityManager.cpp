@@ -10,6 +10,7 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/offers/MonthActivityWnd.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "tables/RowLookup.h"
@@ -167,21 +168,21 @@ void MonthActivityManager::recv_month_act_buy_tag_update_s2c(const qz_net::month
 void MonthActivityManager::recv_month_act_buy_success_s2c(const qz_net::month_act_buy_success_s2c& msg) {
     hideOverlay();
     if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
 }
 
 void registerMonthActivityWindows() {
     LayoutWindowCalls<MonthActivityWnd> offer;
     offer.opened = [](MonthActivityWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
-        w.setMyWndname(MonthActivityManager::WND);
+        w.setMyWndname(std::string(MonthActivityManager::WND));
         w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<MonthActivityWnd>(MonthActivityManager::WND, WindowLayer::Wnd, &MonthActivityManager::m_wnd,
                                      std::move(offer));
     WindowCalls<MonthActivityNewRecomentWnd> recommend;
     recommend.opened = [](MonthActivityNewRecomentWnd& w, const Args&) {
-        w.setMyWndname(MonthActivityManager::RECOMMEND_WND);
+        w.setMyWndname(std::string(MonthActivityManager::RECOMMEND_WND));
         w.setData();
     };
     registerWindow<MonthActivityNewRecomentWnd>(MonthActivityManager::RECOMMEND_WND, WindowLayer::Wnd,

@@ -5,6 +5,7 @@
 // main city, keeps the main screen's hero-sale button and its red dot current, and shows the
 // rewards of a purchase.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/activity_gift.h"
@@ -57,8 +58,8 @@ private:
 
 class MonthActivityManager : public BaseManager<MonthActivityManager> {
 public:
-    static constexpr const char* WND = "MonthActivityWnd";
-    static constexpr const char* RECOMMEND_WND = "ActivityRecomendWnd";
+    static constexpr std::string_view WND = WndNameDefine::MONTHACTIVITY_WND_NAME;
+    static constexpr std::string_view RECOMMEND_WND = WndNameDefine::MONTHACTIVITY_NEW_WND_NAME;
     static constexpr int32_t REWARD_TYPE = 8;
 
     MonthActivityManager();

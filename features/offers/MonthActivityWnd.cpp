@@ -175,7 +175,7 @@ void MonthActivityWnd::init() {
 void MonthActivityWnd::initModeInfo() {
     GameObject* go = gameObject();
     const int32_t hero = offer().p_hero_item_protoid;
-    if (auto* model = widget::at<RotateModel>(go, "heroform/roleTexture")) {
+    if (auto* model = UIUtils::componentAt<RotateModel>(go, "heroform/roleTexture")) {
         model->setData(RoleUtil::getHeroOrRideModelId(hero, 0), nullptr, 0, nullptr, 2);
     }
     const auto* row = heroRow(hero);
@@ -227,7 +227,7 @@ void MonthActivityWnd::updateCountTime() {
 }
 
 void MonthActivityWnd::setBuyEnabled(bool on) {
-    if (auto* btn = widget::at<engine::ui::UIButton>(gameObject(), "sellform/buyBtn")) {
+    if (auto* btn = UIUtils::componentAt<engine::ui::UIButton>(gameObject(), "sellform/buyBtn")) {
         btn->setIsEnabled(on);
     }
 }
@@ -315,17 +315,18 @@ void MonthActivityNewRecomentWnd::init() {
 void MonthActivityNewRecomentWnd::initWnd() {
     GameObject* go = gameObject();
     engine::Ref<MonthActivityNewRecomentWnd> self(this);
-    UIUtils::setLogoTexture(widget::at<engine::ui::UITexture>(go, "logtexture"), [self](engine::ui::TexturePtr tex) {
-        if (!self || self->m_is_destroy) {
-            if (AssetManager::Instance()) {
-                AssetManager::Instance()->release(UIUtils::getLogoTexturePath());
+    UIUtils::setLogoTexture(
+        UIUtils::componentAt<engine::ui::UITexture>(go, "logtexture"), [self](engine::ui::TexturePtr tex) {
+            if (!self || self->m_is_destroy) {
+                if (AssetManager::Instance()) {
+                    AssetManager::Instance()->release(UIUtils::getLogoTexturePath());
+                }
+                return;
             }
-            return;
-        }
-        if (auto* logo = widget::at<engine::ui::UITexture>(self->gameObject(), "logtexture")) {
-            logo->setMainTexture(std::move(tex));
-        }
-    });
+            if (auto* logo = UIUtils::componentAt<engine::ui::UITexture>(self->gameObject(), "logtexture")) {
+                logo->setMainTexture(std::move(tex));
+            }
+        });
     initModeInfo();
     updateCountTime();
 }
@@ -353,7 +354,7 @@ void MonthActivityNewRecomentWnd::initModeInfo() {
             if (!self || self->m_is_destroy || !loaded) {
                 return;
             }
-            auto* portrait = widget::at<engine::ui::UITexture>(self->gameObject(), "roleTexture");
+            auto* portrait = UIUtils::componentAt<engine::ui::UITexture>(self->gameObject(), "roleTexture");
             if (portrait && widget::showLoadedPicture(portrait, loaded)) {
                 widget::show(portrait->gameObject(), true);
             }

@@ -7,12 +7,13 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/offers/NewGiftWnd.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
 #include "tables/first_charge.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -37,7 +38,7 @@ bool NewGiftData::getIsCanGetReward(int32_t day) const {
 NewGiftPacket::NewGiftPacket(NewGiftManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = NewGiftManager;
-    m_subs += d->on(m_mgr, &M::recv_fresh_gift_error_s2c);
+    onErrorTips<qz_net::fresh_gift_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_fresh_gift_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_gift_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_gift_login_days_update_s2c);
@@ -58,7 +59,7 @@ NewGiftManager::NewGiftManager() : m_packet(this) {
 std::vector<int32_t> NewGiftManager::tableDays() {
     std::vector<int32_t> days;
     Proto::fresh_gift_proto::Instance().ListItem([&](const Proto::fresh_gift_protoItem& row) {
-        if (auto day = Proto::decimalRowId(Proto::fresh_gift_proto::kName, row.id)) {
+        if (auto day = Proto::decimalRowId<Proto::fresh_gift_proto>(row.id)) {
             days.push_back(*day);
         }
     });
@@ -90,10 +91,6 @@ void NewGiftManager::refreshButton() {
     }
 }
 
-void NewGiftManager::recv_fresh_gift_error_s2c(const qz_net::fresh_gift_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void NewGiftManager::recv_fresh_gift_init_s2c(const qz_net::fresh_gift_init_s2c& msg) {
     m_data.initData(msg);
 }
@@ -123,14 +120,14 @@ void NewGiftManager::recv_fresh_gift_add_recved_s2c(const qz_net::fresh_gift_add
 
 void NewGiftManager::recv_fresh_gift_rewards_s2c(const qz_net::fresh_gift_rewards_s2c& msg) {
     if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
 }
 
 void registerNewGiftWindows() {
     LayoutWindowCalls<NewGiftWnd> calls;
     calls.opened = [](NewGiftWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
-        w.setMyWndname(NewGiftManager::WND);
+        w.setMyWndname(std::string(NewGiftManager::WND));
         w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<NewGiftWnd>(NewGiftManager::WND, WindowLayer::Wnd, &NewGiftManager::m_wnd, std::move(calls));

@@ -4,6 +4,7 @@
 // claims a reachable day, shows what a claim brought, and keeps the main screen's gift button
 // (shown until every day is received) and its red dot (some day can be claimed) current.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/offer_fund_giftcard.h"
@@ -44,7 +45,7 @@ private:
 
 class NewGiftManager : public BaseManager<NewGiftManager> {
 public:
-    static constexpr const char* WND = "NewGiftWnd";
+    static constexpr std::string_view WND = WndNameDefine::NEWGIFT_WND_NAME;
     // The reward window's plain display of rewards.
     static constexpr int32_t REWARD_TYPE = 8;
 
@@ -61,7 +62,6 @@ public:
     // The days of the gift table, in file order (rows whose id is not a day are left out).
     static std::vector<int32_t> tableDays();
 
-    void recv_fresh_gift_error_s2c(const qz_net::fresh_gift_error_s2c& msg);
     void recv_fresh_gift_init_s2c(const qz_net::fresh_gift_init_s2c& msg);
     void recv_fresh_gift_update_s2c(const qz_net::fresh_gift_update_s2c& msg);
     void recv_fresh_gift_login_days_update_s2c(const qz_net::fresh_gift_login_days_update_s2c& msg);

@@ -17,6 +17,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 
 namespace kt {
@@ -34,12 +35,7 @@ void NewGiftCell::init() {
     if (GameObject* btn = widget::childAt(go, "getBtn")) {
         // A drag that starts on the button still scrolls the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<NewGiftCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onGetReward();
-            }
-        };
+        widget::onClick(btn, this, [](NewGiftCell& s) { s.onGetReward(); });
     }
     if (GameObject* fx = widget::childAt(go, "getBtn/effectSp")) {
         fx->GetOrAddComponent<QVSpriteAnimation>();

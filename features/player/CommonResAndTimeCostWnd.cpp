@@ -13,6 +13,7 @@
 #include "features/player/PlayerServices.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -95,18 +96,10 @@ void CommonResAndTimeCostWnd::build() {
     }
     const engine::Ref<CommonResAndTimeCostWnd> self(this);
     if (GameObject* b = go->findChild("Node/BtnOk")) {
-        UIEventListener::get(b)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickMiddle();
-            }
-        };
+        widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickMiddle(); });
     }
     if (GameObject* b = go->findChild("Node/tipnode/selectbtn")) {
-        UIEventListener::get(b)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickChoose();
-            }
-        };
+        widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickChoose(); });
     }
     if (GameObject* b = go->findChild("Node/closeBtn")) {
         UIEventListener::get(b)->onPress = [self](GameObject*, bool pressed) {

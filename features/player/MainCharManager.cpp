@@ -4,12 +4,14 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BuildingDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerServices.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/player_state.h"
 #include "protocol/records.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/shared_constant.h"
@@ -86,11 +88,12 @@ int32_t MainCharManager::getMaxPhyValue() const {
 }
 
 bool MainCharManager::getIsOverPhyTip() const {
-    const auto* row = Proto::findRow<Proto::common_data_proto>(std::string_view("4"), "the stamina tip stays off");
-    if (!row) {
+    const auto threshold =
+        Proto::CommonData::find(CommonValueDefine::COMMON_PHY_OVER_TIP_VALUE, "the stamina tip stays off");
+    if (!threshold) {
         return false;
     }
-    return getAttrValueInt64(A::ATTR_SELF_PHYSICAL) >= row->value;
+    return getAttrValueInt64(A::ATTR_SELF_PHYSICAL) >= *threshold;
 }
 
 } // namespace kt

@@ -14,6 +14,7 @@
 #include "tables/RowLookup.h"
 #include "tables/frame_fashion.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/scene/SceneManager.h"
@@ -62,11 +63,7 @@ void NewFuncWnd::_Awake() {
         };
     }
     if (m_goBtn) {
-        engine::ui::UIEventListener::get(m_goBtn.get())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onGo();
-            }
-        };
+        widget::onClick(m_goBtn.get(), this, [](NewFuncWnd& s) { s.onGo(); });
     }
     m_isInit = true;
     layout();

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/player/PlayerServices.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -34,20 +35,11 @@ void NewGoogleFuncOpenWnd::_Awake() {
     m_goBtnLb = textLabelAt(go, "gobtn/btnLb", "GOOGLE_OPEN_LANGUAGE_GO_BTN_STR");
     m_ungoBtn = go->findChild("nogobtn");
     m_ungoBtnLb = textLabelAt(go, "nogobtn/btnLb", "GOOGLE_OPEN_LANGUAGE_NO_GO_BTN_STR");
-    const engine::Ref<NewGoogleFuncOpenWnd> self(this);
     if (m_goBtn) {
-        engine::ui::UIEventListener::get(m_goBtn.get())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onGo();
-            }
-        };
+        widget::onClick(m_goBtn.get(), this, [](NewGoogleFuncOpenWnd& s) { s.onGo(); });
     }
     if (m_ungoBtn) {
-        engine::ui::UIEventListener::get(m_ungoBtn.get())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onNotNow();
-            }
-        };
+        widget::onClick(m_ungoBtn.get(), this, [](NewGoogleFuncOpenWnd& s) { s.onNotNow(); });
     }
     m_isInit = true;
 }

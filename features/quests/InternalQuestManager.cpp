@@ -16,6 +16,7 @@
 #include "protocol/achievement.h"
 #include "protocol/internal_quest.h"
 #include "tables/growth_misc.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -121,7 +122,7 @@ bool CommonTaskData::CanRewardTask() const {
 CommonTaskPacket::CommonTaskPacket(CommonTaskManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = CommonTaskManager;
-    m_subs += d->on(m_mgr, &M::recv_internal_quest_error_s2c);
+    onErrorTips<qz_net::internal_quest_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_internal_quest_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_internal_quest_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_internal_quest_update_s2c);
@@ -212,10 +213,6 @@ void CommonTaskManager::goToFinish(const AchievementVo& vo) {
         p_intechLevelUpGuide = true;
         p_curGuideCondition = r.guideCondition;
     }
-}
-
-void CommonTaskManager::recv_internal_quest_error_s2c(const qz_net::internal_quest_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CommonTaskManager::recv_internal_quest_init_s2c(const qz_net::internal_quest_init_s2c& msg) {

@@ -105,7 +105,6 @@ public:
     bool getIsNeedBackMainCity(const AchievementVo& vo) const;
     void goToFinish(const AchievementVo& vo);
 
-    void recv_internal_quest_error_s2c(const qz_net::internal_quest_error_s2c& msg);
     void recv_internal_quest_init_s2c(const qz_net::internal_quest_init_s2c& msg);
     void recv_internal_quest_reinit_s2c(const qz_net::internal_quest_reinit_s2c& msg);
     void recv_internal_quest_update_s2c(const qz_net::internal_quest_update_s2c& msg);

@@ -113,12 +113,12 @@ void CommonTaskCell::findParts() {
     GameObject* root = gameObject();
     m_taskGo = widget::childAt(root, "task");
     m_emptyGo = widget::childAt(root, "empty");
-    m_emptyLb = widget::at<engine::ui::UILabel>(root, "empty/emptyLb");
-    m_nameLb = widget::at<engine::ui::UILabel>(root, "task/nameLb");
-    m_starLb = widget::at<engine::ui::UILabel>(root, "task/starLb");
-    m_starSp = widget::at<engine::ui::UISprite>(root, "task/starSp");
-    m_timeLb = widget::at<engine::ui::UILabel>(root, "task/timeLb");
-    m_bar = widget::at<engine::ui::UIProgressBar>(root, "task/bar");
+    m_emptyLb = UIUtils::componentAt<engine::ui::UILabel>(root, "empty/emptyLb");
+    m_nameLb = UIUtils::componentAt<engine::ui::UILabel>(root, "task/nameLb");
+    m_starLb = UIUtils::componentAt<engine::ui::UILabel>(root, "task/starLb");
+    m_starSp = UIUtils::componentAt<engine::ui::UISprite>(root, "task/starSp");
+    m_timeLb = UIUtils::componentAt<engine::ui::UILabel>(root, "task/timeLb");
+    m_bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "task/bar");
     m_finishGo = widget::childAt(root, "task/finish");
     m_selectGo = widget::childAt(root, "select");
     m_speedBtn = widget::childAt(root, "task/speedBtn");
@@ -285,14 +285,14 @@ void AchieveTaskCell::UpdateCell() {
         UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(current), std::to_string(row->goal_value)});
     GameObject* root = gameObject();
     if (const auto* icon = Proto::achieve_type_proto::Instance().Find(int64_t{row->name_type})) {
-        if (auto* sp = widget::at<engine::ui::UISprite>(root, "feature/icon")) {
+        if (auto* sp = UIUtils::componentAt<engine::ui::UISprite>(root, "feature/icon")) {
             sp->setSpriteName(std::string(icon->icon.str()));
         }
     }
     for (const char* look : {"normal", "feature"}) {
         GameObject* base = widget::childAt(root, look);
-        widget::setText(widget::at<engine::ui::UILabel>(base, "nameLb"), std::string(row->des.str()));
-        widget::setText(widget::at<engine::ui::UILabel>(base, "progressLb"), progress);
+        widget::setText(UIUtils::componentAt<engine::ui::UILabel>(base, "nameLb"), std::string(row->des.str()));
+        widget::setText(UIUtils::componentAt<engine::ui::UILabel>(base, "progressLb"), progress);
         widget::show(widget::childAt(base, "finishTag"), finished);
     }
 }
@@ -317,10 +317,10 @@ void AchieveTaskCell::onProgressChange(const AchievementVo& changed) {
 void MainUIAchieveTaskCell::setData(const AchievementVo& data) {
     m_data = data;
     GameObject* root = gameObject();
-    m_desLb = widget::at<engine::ui::UILabel>(root, "desLb");
+    m_desLb = UIUtils::componentAt<engine::ui::UILabel>(root, "desLb");
     m_btn = widget::childAt(root, "handleBtn");
-    m_btnSp = widget::at<engine::ui::UISprite>(root, "handleBtn");
-    m_btnLb = widget::at<engine::ui::UILabel>(root, "handleBtn/label");
+    m_btnSp = UIUtils::componentAt<engine::ui::UISprite>(root, "handleBtn");
+    m_btnLb = UIUtils::componentAt<engine::ui::UILabel>(root, "handleBtn/label");
     m_glow = widget::childAt(root, "handleBtn/glow");
     if (!m_havedata && m_btn) {
         item_popup::onClick<MainUIAchieveTaskCell>(m_btn.get(), this, [](MainUIAchieveTaskCell& c) {
@@ -366,31 +366,33 @@ void CommonTaskWnd::findParts() {
     initTitle();
     m_tab0Btn = widget::childAt(root, "tabs/btn1");
     m_tab1Btn = widget::childAt(root, "tabs/btn2");
-    m_tab0Sp = widget::at<engine::ui::UISprite>(root, "tabs/btn1");
-    m_tab1Sp = widget::at<engine::ui::UISprite>(root, "tabs/btn2");
+    m_tab0Sp = UIUtils::componentAt<engine::ui::UISprite>(root, "tabs/btn1");
+    m_tab1Sp = UIUtils::componentAt<engine::ui::UISprite>(root, "tabs/btn2");
     m_tab0Dot = widget::childAt(root, "tabs/btn1/dot");
     m_tab1Dot = widget::childAt(root, "tabs/btn2/dot");
     m_hintGo = widget::childAt(root, "left/hint");
     m_taskView = widget::childAt(root, "left/taskView");
     m_achieveView = widget::childAt(root, "left/achieveView");
     m_countdownGo = widget::childAt(root, "left/countdown");
-    m_countdownLb = widget::at<engine::ui::UILabel>(root, "left/countdown/timeLb");
-    m_countdownCaption = widget::at<engine::ui::UILabel>(root, "left/countdown/captionLb");
+    m_countdownLb = UIUtils::componentAt<engine::ui::UILabel>(root, "left/countdown/timeLb");
+    m_countdownCaption = UIUtils::componentAt<engine::ui::UILabel>(root, "left/countdown/captionLb");
     m_acceptBtn = widget::childAt(root, "right/acceptBtn");
-    m_acceptLb = widget::at<engine::ui::UILabel>(root, "right/acceptBtn/label");
+    m_acceptLb = UIUtils::componentAt<engine::ui::UILabel>(root, "right/acceptBtn/label");
     m_glowGo = widget::childAt(root, "right/acceptBtn/glow");
     m_noRewardGo = widget::childAt(root, "right/noRewardLb");
-    m_noRewardLb = widget::at<engine::ui::UILabel>(root, "right/noRewardLb");
+    m_noRewardLb = UIUtils::componentAt<engine::ui::UILabel>(root, "right/noRewardLb");
     widget::setText(m_titleLb.get(), UIUtils::lanStr("NEW_MAINUI_TASK_BTN_STR"));
-    widget::setText(widget::at<engine::ui::UILabel>(root, "right/specialTitleLb"),
+    widget::setText(UIUtils::componentAt<engine::ui::UILabel>(root, "right/specialTitleLb"),
                     UIUtils::lanStr("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
-    widget::setText(widget::at<engine::ui::UILabel>(root, "right/normalTitleLb"),
+    widget::setText(UIUtils::componentAt<engine::ui::UILabel>(root, "right/normalTitleLb"),
                     UIUtils::lanStr("BUILDING_INTERNAL_TASK_NORMAL_REWARD"));
-    widget::setText(widget::at<engine::ui::UILabel>(root, "tabs/btn1/label"),
+    widget::setText(UIUtils::componentAt<engine::ui::UILabel>(root, "tabs/btn1/label"),
                     UIUtils::lanStr("TASK_LANGUAGE_MY_TAG_STR_4"));
-    widget::setText(widget::at<engine::ui::UILabel>(root, "tabs/btn2/label"), UIUtils::lanStr("BUILDING_TASK_NAME"));
+    widget::setText(UIUtils::componentAt<engine::ui::UILabel>(root, "tabs/btn2/label"),
+                    UIUtils::lanStr("BUILDING_TASK_NAME"));
     widget::setText(m_countdownCaption.get(), UIUtils::lanStr("BUILDING_INTERNAL_NEXT_TASK_NOTICE"));
-    widget::setText(widget::at<engine::ui::UILabel>(root, "left/hint"), UIUtils::lanStr("BUILDING_TASK_FEATURE_TASK"));
+    widget::setText(UIUtils::componentAt<engine::ui::UILabel>(root, "left/hint"),
+                    UIUtils::lanStr("BUILDING_TASK_FEATURE_TASK"));
     widget::setText(m_noRewardLb.get(), UIUtils::lanStr("COMMON_TASK_NO_REWARD_TIPS"));
 }
 

@@ -5,6 +5,7 @@
 // board's rules (whether a quest may be accepted, its goals and rewards, the quest entry's dot).
 #include "core/BaseManager.h"
 #include "defs/TaskDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/quests/QuestBoardData.h"
@@ -37,8 +38,8 @@ class TaskManager;
 class TaskWnd;
 
 struct QuestBoardNames {
-    static constexpr std::string_view TASK_WND = "TaskWnd";
-    static constexpr std::string_view OBTAIN_WND = "TaskObtainWnd";
+    static constexpr std::string_view TASK_WND = WndNameDefine::TASK_WND_NAME;
+    static constexpr std::string_view OBTAIN_WND = WndNameDefine::TASK_OBATIN_WND_NAME;
     static constexpr std::string_view TIP_KEY = "TaskTip";
 };
 

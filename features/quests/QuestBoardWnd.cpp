@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
@@ -26,6 +27,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,19 +216,9 @@ void TaskWnd::setData(GameObject* itemcellgo, TaskData* data, bool ismytaskwnd) 
 
 void TaskWnd::init() {
     GameObject* root = gameObject();
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    GameObject* top = root->findChild("top");
-    if (pw.p_wndtitleGo && top) {
-        GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(3, 4, 0);
-        setText(bar->p_titleLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_TAG_STR_5"));
-        if (bar->p_closeBtn) {
-            m_closeBtn = bar->p_closeBtn->gameObject();
-        }
-    } else {
-        LoggerHelper::Error("TaskWnd: no shared title template or no \"top\"; the window has no title bar");
+    if (const WndTitleParts parts = attachWndTitle(root->findChild("top"), 3, 4, 0); parts.bar) {
+        setText(parts.title, UIUtils::lanStr("ITEM_LANGUAGE_TAG_STR_5"));
+        m_closeBtn = parts.close;
     }
 
     m_explainBtn = root->findChild("top/explainbtn");
@@ -324,8 +316,9 @@ void TaskWnd::init() {
         closeWindow(QuestBoardNames::TASK_WND);
         nextGuideStep();
     });
-    item_popup::onClick<TaskWnd>(m_explainBtn.get(), this,
-                                 [](TaskWnd&) { Global::use<PopWindowManager>().open("ExplainWnd", {int32_t{1}}); });
+    item_popup::onClick<TaskWnd>(m_explainBtn.get(), this, [](TaskWnd&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, {int32_t{1}});
+    });
     item_popup::onClick<TaskWnd>(m_gogetBtn.get(), this, [](TaskWnd&) {
         Global::use<PopWindowManager>().hide(QuestBoardNames::TASK_WND, {});
         Global::use<TaskManager>().OpenWnd();

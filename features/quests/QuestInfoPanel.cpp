@@ -6,6 +6,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -480,7 +481,7 @@ void TaskInfoPanel::onAcceptTask() {
     Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("TASK_UN_OPEN_TIP_STR"),
         [id, proto](MessageResult) {
-            Global::use<PopWindowManager>().hide("common_dialog", {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
             Global::use<TaskManager>().send_quest_accept_quest_c2s(id, proto);
         },
         nullptr);

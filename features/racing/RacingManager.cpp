@@ -11,7 +11,7 @@
 #include "features/racing/RacingWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -62,7 +62,7 @@ int32_t RacingData::getLeftTime() const {
 RacingPacket::RacingPacket(RacingManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = RacingManager;
-    m_subs += d->on(m_mgr, &M::recv_racing_error_s2c);
+    onErrorTips<qz_net::racing_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_racing_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_racing_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_racing_update_s2c);
@@ -118,10 +118,6 @@ void RacingManager::onRacingOver() {
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::RACINGBTN));
     }
-}
-
-void RacingManager::recv_racing_error_s2c(const qz_net::racing_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void RacingManager::recv_racing_info_s2c(const qz_net::racing_info_s2c& msg) {

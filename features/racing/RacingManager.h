@@ -73,7 +73,6 @@ public:
     void send_racing_query_c2s() { m_packet.send_racing_query_c2s(); }
     void send_racing_receive_c2s(int32_t outpostId) { m_packet.send_racing_receive_c2s(outpostId); }
 
-    void recv_racing_error_s2c(const qz_net::racing_error_s2c& msg);
     void recv_racing_info_s2c(const qz_net::racing_info_s2c& msg);
     void recv_racing_rewards_s2c(const qz_net::racing_rewards_s2c& msg);
     void recv_racing_update_s2c(const qz_net::racing_update_s2c& msg);

@@ -29,6 +29,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -65,12 +66,7 @@ void RacingCell::init() {
     if (GameObject* btn = widget::childAt(go, "goBtn")) {
         // Drags that start on the button scroll the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<RacingCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onGoField();
-            }
-        };
+        widget::onClick(btn, this, [](RacingCell& s) { s.onGoField(); });
     }
 }
 

@@ -6,7 +6,7 @@
 #include "features/rankings/RankWnds.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -19,7 +19,7 @@ using W = WndNameDefine;
 RankPacket::RankPacket(RankManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = RankManager;
-    m_subs += d->on(m_mgr, &M::recv_rank_error_s2c);
+    onErrorTips<qz_net::rank_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_rank_infos_s2c);
     m_subs += d->on(m_mgr, &M::recv_rank_self_indexs_s2c);
 }
@@ -73,10 +73,6 @@ void registerRankWindows() {
 }
 
 RankManager::~RankManager() = default;
-
-void RankManager::recv_rank_error_s2c(const qz_net::rank_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void RankManager::recv_rank_infos_s2c(const qz_net::rank_infos_s2c& msg) {
     auto list = std::make_shared<const qz_net::rank_infos_s2c>(msg);

@@ -78,7 +78,6 @@ public:
     // Only the low 8 bits of the type go on the wire.
     void send_rank_infos_c2s(int32_t type) { m_packet.send_rank_infos_c2s(static_cast<uint8_t>(type & 0xFF)); }
 
-    void recv_rank_error_s2c(const qz_net::rank_error_s2c& msg);
     void recv_rank_infos_s2c(const qz_net::rank_infos_s2c& msg);
     void recv_rank_self_indexs_s2c(const qz_net::rank_self_indexs_s2c& msg);
 

@@ -1,5 +1,6 @@
 #include "features/rankings/RankWnds.h"
 #include "features/rankings/RankMedal.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -85,12 +86,7 @@ void RankTypeCell::init() {
     is_init = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("Common_Check_STR"));
-    engine::Ref<RankTypeCell> self(this);
-    widget::onTap(widget::childAt(go, "detailbtn"), [self] {
-        if (self) {
-            self->onDetail();
-        }
-    });
+    widget::onClick(widget::childAt(go, "detailbtn"), this, [](RankTypeCell& s) { s.onDetail(); });
 }
 
 void RankTypeCell::SetData(const GridData& data) {

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -562,7 +563,7 @@ void NewBarInfoWnd::onClose() {
 }
 
 void NewBarInfoWnd::onPreview() {
-    Global::use<PopWindowManager>().open("HeroAdvancePreWnd", {p_selectId, p_advanceId});
+    Global::use<PopWindowManager>().open(WndNameDefine::HEROADVANCE_PRE_WND_NAME, {p_selectId, p_advanceId});
 }
 
 void NewBarInfoWnd::_OnDestroy() {

@@ -7,6 +7,7 @@
 #include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -527,7 +528,7 @@ void NewBarRecycleWnd::openRecord(const World::BaseDataPtr& record) {
     const int64_t id = idOf(*record);
     if (record->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE) {
         const int32_t place = HeroRecycleHooks::callOr("mounts", &HeroRecycleServices::getRideShowIndex, 0, id);
-        Global::use<PopWindowManager>().open("RideWnd", {place, int32_t{1}, true});
+        Global::use<PopWindowManager>().open(WndNameDefine::RIDE_WND_NAME, {place, int32_t{1}, true});
         return;
     }
     std::vector<World::BaseDataPtr> all = Global::use<HeroInfoManager>().getAllHeroData();
@@ -542,7 +543,8 @@ void NewBarRecycleWnd::openRecord(const World::BaseDataPtr& record) {
         }
     }
     Global::use<PopWindowManager>().open(
-        "RoleWnd", {place, int32_t{0}, true, std::shared_ptr<const qz_net::inspect_role_base_s2c>(), true});
+        WndNameDefine::ROLE_WND_NAME,
+        {place, int32_t{0}, true, std::shared_ptr<const qz_net::inspect_role_base_s2c>(), true});
 }
 
 void NewBarRecycleWnd::onClose() {

@@ -19,6 +19,7 @@
 #include "tables/servant_hero.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -72,18 +73,9 @@ void NewBarDiscountCell::init() {
         copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
         m_starsps[i] = copy->GetComponent<UISprite>();
     }
-    engine::Ref<NewBarDiscountCell> self(this);
-    engine::ui::UIEventListener::get(root)->onClick = [self](engine::GameObject*) {
-        if (self) {
-            self->onTap();
-        }
-    };
+    widget::onClick(root, this, [](NewBarDiscountCell& s) { s.onTap(); });
     if (m_buyBtn) {
-        engine::ui::UIEventListener::get(m_buyBtn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onBuy();
-            }
-        };
+        widget::onClick(m_buyBtn.get(), this, [](NewBarDiscountCell& s) { s.onBuy(); });
     }
     widget::setText(m_hadbuyLb, UIUtils::lanStr("NEW_BAR_TEHUI_HAD_BUY_STR"));
     is_init = true;
@@ -280,11 +272,7 @@ void NewBarDiscountWnd::build() {
         };
     }
     if (m_showBtn) {
-        engine::ui::UIEventListener::get(m_showBtn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onShowCollection();
-            }
-        };
+        widget::onClick(m_showBtn.get(), this, [](NewBarDiscountWnd& s) { s.onShowCollection(); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/MainUIDefine.h"
 #include "defs/NewBarDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
@@ -21,6 +22,7 @@
 #include "protocol/hero_recruit.h"
 #include "tables/servant_hero.h"
 #include "tables/tavern.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -31,7 +33,6 @@ namespace kt {
 
 namespace {
 
-constexpr std::string_view CARDUSE_WND = "CarduseWnd";
 constexpr int32_t ITEM_TYPE_COST = 0;
 constexpr int32_t CARD_LUXURY_TEN_HALF_PRICE = 53;
 constexpr int32_t CARD_USE_KIND_BAR = 3;
@@ -50,7 +51,7 @@ template <class Calls> Calls* barCalls(const engine::Ref<NewBarWindow>& wnd) {
 NewBarPacket::NewBarPacket(NewBarManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = NewBarManager;
-    m_subs += d->on(m_mgr, &M::recv_recruit_error_s2c);
+    onErrorTips<qz_net::recruit_error_s2c, qz_net::hero_discount_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_recruit_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_free_update_s2c);
@@ -60,7 +61,6 @@ NewBarPacket::NewBarPacket(NewBarManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_recruit_update_first_cost_draw_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_limit_act_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_limit_act_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_hero_discount_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_discount_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_discount_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_discount_buy_success_s2c);
@@ -112,7 +112,7 @@ void NewBarManager::onRecruitDraw(int32_t type, int32_t times) {
         const bool freeTen = m_data.getIsInFree10DrawActivity() && m_data.getFree10DrawLeftTimes(type) == 0;
         if (!freeTen) {
             if (ItemVoPtr card = getCard(type)) {
-                Global::use<PopWindowManager>().open(CARDUSE_WND, {CARD_USE_KIND_BAR, card, type});
+                Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {CARD_USE_KIND_BAR, card, type});
                 return;
             }
         }
@@ -283,14 +283,10 @@ std::string NewBarManager::rewardText(const std::vector<qz_net::rw>& rewards) {
 
 using T = NewBarDefine::NewBarTipUpdateType;
 
-void NewBarManager::recv_recruit_error_s2c(const qz_net::recruit_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void NewBarManager::recv_recruit_success_s2c(const qz_net::recruit_success_s2c& msg) {
     Global::use<PopWindowManager>().open(
         NewBarWndNames::SUCCESS, {msg.protoids, static_cast<int32_t>(msg.type), static_cast<int32_t>(msg.use_card)});
-    Global::use<PopWindowManager>().hide(CARDUSE_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     if (msg.protoids.size() == 10) {
         FireBaseUtils::draw_10();
     }
@@ -348,10 +344,6 @@ void NewBarManager::recv_recruit_limit_act_update_s2c(const qz_net::recruit_limi
     Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
     PlayerHooks::call("city buildings", &PlayerServices::updateBuildingTipVisibleByBuildingType, TAVERN_BUILDING,
                       TAVERN_LOCATION);
-}
-
-void NewBarManager::recv_hero_discount_error_s2c(const qz_net::hero_discount_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void NewBarManager::recv_hero_discount_init_s2c(const qz_net::hero_discount_init_s2c& msg) {

@@ -151,7 +151,6 @@ public:
     const NewBarData& data() const { return m_data; }
 
     // Handlers.
-    void recv_recruit_error_s2c(const qz_net::recruit_error_s2c& msg);
     void recv_recruit_success_s2c(const qz_net::recruit_success_s2c& msg);
     void recv_recruit_init_s2c(const qz_net::recruit_init_s2c& msg);
     void recv_recruit_free_update_s2c(const qz_net::recruit_free_update_s2c& msg);
@@ -161,7 +160,6 @@ public:
     void recv_recruit_update_first_cost_draw_s2c(const qz_net::recruit_update_first_cost_draw_s2c& msg);
     void recv_recruit_limit_act_init_s2c(const qz_net::recruit_limit_act_init_s2c& msg);
     void recv_recruit_limit_act_update_s2c(const qz_net::recruit_limit_act_update_s2c& msg);
-    void recv_hero_discount_error_s2c(const qz_net::hero_discount_error_s2c& msg);
     void recv_hero_discount_init_s2c(const qz_net::hero_discount_init_s2c& msg);
     void recv_hero_discount_update_s2c(const qz_net::hero_discount_update_s2c& msg);
     void recv_hero_discount_buy_success_s2c(const qz_net::hero_discount_buy_success_s2c& msg);

@@ -8,6 +8,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/AudioSource.h"
 #include "engine/Instantiate.h"
 #include "engine/Layers.h"
@@ -31,6 +32,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -49,8 +51,6 @@ using newbar::playSound;
 using newbar::setText;
 
 namespace {
-
-constexpr const char* WND = "BarRecruitSuccessWnd";
 
 void playOn(engine::AudioSource* source, const char* name) {
     if (Global::get<SoundManager>()) {
@@ -131,8 +131,8 @@ void NewBarRecruitSuccessCell::Update() {
         const char* name = byStar(m_starNum, "zhaomo_shilianchou_jinse_UI", "zhaomo_shilianchou_zise_UI");
         if (name && Global::get<UIParticleEffectManager>() && m_rolecell->m_iconSp) {
             m_effectKey = Global::get<UIParticleEffectManager>()->addUIParticleFX(
-                WND, "", name, m_rolecell->m_iconSp->gameObject(), 0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false,
-                false);
+                std::string(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME), "", name,
+                m_rolecell->m_iconSp->gameObject(), 0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
         }
     }
     m_isShowEnd = true;
@@ -216,18 +216,10 @@ void NewBarRecruitSuccessWnd::init() {
     widget::show(m_bottom.get(), false);
     engine::Ref<NewBarRecruitSuccessWnd> self(this);
     if (m_surebtn) {
-        engine::ui::UIEventListener::get(m_surebtn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onSure();
-            }
-        };
+        widget::onClick(m_surebtn.get(), this, [](NewBarRecruitSuccessWnd& s) { s.onSure(); });
     }
     if (m_againbtn) {
-        engine::ui::UIEventListener::get(m_againbtn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onAgain();
-            }
-        };
+        widget::onClick(m_againbtn.get(), this, [](NewBarRecruitSuccessWnd& s) { s.onAgain(); });
     }
     if (m_collider) {
         auto* l = engine::ui::UIEventListener::get(m_collider.get());
@@ -250,7 +242,8 @@ bool NewBarRecruitSuccessWnd::readResult(const Args& list) {
         return false;
     }
     if (d.protoids.empty()) {
-        LoggerHelper::ErrorF("{}: a result without prototypes; nothing is shown", WND);
+        LoggerHelper::ErrorF("{}: a result without prototypes; nothing is shown",
+                             WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME);
         return false;
     }
     m_open = d;
@@ -407,7 +400,8 @@ void NewBarRecruitSuccessWnd::initModelView() {
     m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, 0.0f, World::BaseModel::ModelType::NORMAL,
                                                                      0, 0);
     if (!m_model) {
-        LoggerHelper::ErrorF("{}: no model {} for prototype {}", WND, modelId, m_protoId[0]);
+        LoggerHelper::ErrorF("{}: no model {} for prototype {}", WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
+                             modelId, m_protoId[0]);
         m_step = 0;
         return;
     }
@@ -424,7 +418,8 @@ void NewBarRecruitSuccessWnd::initModelView() {
             w->m_modelCreated = true;
         } else {
             // The show goes on without the figure.
-            LoggerHelper::ErrorF("{}: model {} could not be built; the result shows no figure", WND, modelId);
+            LoggerHelper::ErrorF("{}: model {} could not be built; the result shows no figure",
+                                 WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, modelId);
             w->m_model.reset();
             Global::use<ModelCacheManager>().release(model);
         }
@@ -485,8 +480,9 @@ int32_t NewBarRecruitSuccessWnd::addEffect(const std::string& name, engine::Game
     if (!Global::get<UIParticleEffectManager>() || !parent) {
         return -1;
     }
-    return Global::get<UIParticleEffectManager>()->addUIParticleFX(WND, "", name, parent, 0, 0, 0, 0, true,
-                                                                   std::move(made), nullptr, 1, 1.0f, false, false);
+    return Global::get<UIParticleEffectManager>()->addUIParticleFX(
+        std::string(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME), "", name, parent, 0, 0, 0, 0, true,
+        std::move(made), nullptr, 1, 1.0f, false, false);
 }
 
 engine::GameObject* NewBarRecruitSuccessWnd::blackGo() const {

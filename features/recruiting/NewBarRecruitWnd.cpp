@@ -27,6 +27,7 @@
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -167,17 +168,10 @@ void NewBarRecruitCard::initUI() {
     }
     UpdateFreeUI();
     UpdateFree10DrawLefttime();
-    engine::Ref<NewBarRecruitCard> self(this);
-    widget::onTap(m_oneBtn.get(), [self] {
-        if (self) {
-            Global::use<NewBarManager>().onRecruitDraw(self->m_type, 1);
-        }
-    });
-    widget::onTap(m_tenBtn.get(), [self] {
-        if (self) {
-            Global::use<NewBarManager>().onRecruitDraw(self->m_type, 10);
-        }
-    });
+    widget::onClick(m_oneBtn.get(), this,
+                    [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 1); });
+    widget::onClick(m_tenBtn.get(), this,
+                    [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 10); });
     // Taps on the panel never reach the window behind it.
     widget::onTap(m_bgcollider.get(), [] {});
 }
@@ -260,17 +254,10 @@ void NewBarRecruitCell::init() {
     m_oneCostLb = UIUtils::componentAt<UILabel>(root, "recruitone/costnode/costLb");
     m_tenCostLb = UIUtils::componentAt<UILabel>(root, "recruitten/costnode/costLb");
     m_tipsp = root->findChild("recruitone/recruitbtn/tipsp");
-    engine::Ref<NewBarRecruitCell> self(this);
-    widget::onTap(root->findChild("recruitone/recruitbtn"), [self] {
-        if (self) {
-            Global::use<NewBarManager>().send_recruit_draw_c2s(self->m_type, 1, 0);
-        }
-    });
-    widget::onTap(root->findChild("recruitten/recruitbtn"), [self] {
-        if (self) {
-            Global::use<NewBarManager>().send_recruit_draw_c2s(self->m_type, 10, 0);
-        }
-    });
+    widget::onClick(root->findChild("recruitone/recruitbtn"), this,
+                    [](NewBarRecruitCell& s) { Global::use<NewBarManager>().send_recruit_draw_c2s(s.m_type, 1, 0); });
+    widget::onClick(root->findChild("recruitten/recruitbtn"), this,
+                    [](NewBarRecruitCell& s) { Global::use<NewBarManager>().send_recruit_draw_c2s(s.m_type, 10, 0); });
     is_init = true;
 }
 

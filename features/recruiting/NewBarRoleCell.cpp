@@ -5,6 +5,7 @@
 #include "defs/CreatureDefine.h"
 #include "defs/NewBarDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +19,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -103,12 +105,7 @@ void NewBarRoleCell::init() {
     }
     m_stars.build(root, "bottom/starnode/star1");
     if (bg) {
-        engine::Ref<NewBarRoleCell> self(this);
-        engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onTap();
-            }
-        };
+        widget::onClick(bg, this, [](NewBarRoleCell& s) { s.onTap(); });
     }
     is_init = true;
 }
@@ -314,7 +311,7 @@ void NewBarRoleCell::onTap() {
     case CreatureDefine::HEROTYPE_RIDE: {
         std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), proto, 0);
         if (ride.has_value()) {
-            Global::use<PopWindowManager>().open("RideInfoWnd", {ride});
+            Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride});
         }
         return;
     }
@@ -323,7 +320,7 @@ void NewBarRoleCell::onTap() {
         LoggerHelper::Warning("hero cell: the lord's portrait opens nothing by default", false);
         return;
     default:
-        Global::use<PopWindowManager>().open("BarRecuitWnd", {proto});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {proto});
     }
 }
 

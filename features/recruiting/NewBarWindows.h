@@ -7,6 +7,7 @@
 // Every window name takes its own arguments; `setData` refuses a missing or mistyped one with a
 // log line, keeps nothing, and leaves the window empty.
 #include "core/Args.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/WindowRegistration.h"
@@ -27,13 +28,13 @@ class NewBarData;
 void goToTavern(const Args& args = {});
 
 struct NewBarWndNames {
-    static constexpr std::string_view BAR = "BarWnd";
-    static constexpr std::string_view CARD = "BarCardWnd";
-    static constexpr std::string_view RECYCLE = "BarRecycleWnd";
-    static constexpr std::string_view SHOW = "BarShowWnd";
-    static constexpr std::string_view INFO = "BarRecuitWnd";
-    static constexpr std::string_view SUCCESS = "BarRecruitSuccessWnd";
-    static constexpr std::string_view DISCOUNT = "NewBarDiscountWnd";
+    static constexpr std::string_view BAR = WndNameDefine::NEWBAR_WND_NAME;
+    static constexpr std::string_view CARD = WndNameDefine::NEWBAR_RECRUIT_WND_NAME;
+    static constexpr std::string_view RECYCLE = WndNameDefine::NEWBAR_RECYCLE_WND_NAME;
+    static constexpr std::string_view SHOW = WndNameDefine::NEWBAR_SHOW_WND_NAME;
+    static constexpr std::string_view INFO = WndNameDefine::NEWBAR_INFO_WND_NAME;
+    static constexpr std::string_view SUCCESS = WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME;
+    static constexpr std::string_view DISCOUNT = WndNameDefine::NEWBAR_TEHUI_WND_NAME;
 };
 
 // The open arguments of the tavern windows, as checked.

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/NewBarDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
@@ -571,12 +572,12 @@ void NewBarWnd::onShow() {
 }
 
 void NewBarWnd::onRideShow() {
-    Global::use<PopWindowManager>().open("RideCollectWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::RIDE_COLLECT_WND_NAME, {});
     setTitleShow(false);
 }
 
 void NewBarWnd::onHeroReborn() {
-    Global::use<PopWindowManager>().open("HeroRebornWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::HERO_REBORN_WND, {});
 }
 
 } // namespace kt

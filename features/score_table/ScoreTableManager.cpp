@@ -17,13 +17,14 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/score_sign_in.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
@@ -66,7 +67,7 @@ void openBarOnRecruit() {
 ScoreTablePacket::ScoreTablePacket(ScoreTableManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = ScoreTableManager;
-    m_subs += d->on(m_mgr, &M::recv_score_table_error_s2c);
+    onErrorTips<qz_net::score_table_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_score_table_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_score_table_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_score_table_update_s2c);
@@ -292,17 +293,12 @@ void ScoreTableManager::fullStateChanged() {
 }
 
 void ScoreTableManager::showRewards(const std::vector<qz_net::rw>& rewards) {
-    openWnd(W::BOX_REWARD_SUCCESS_WND,
-            Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), rewards, Args{}});
+    if (Global::get<PopWindowManager>()) {
+        openRewardWnd(rewards);
+    }
 }
 
 // --- replies ---
-
-void ScoreTableManager::recv_score_table_error_s2c(const qz_net::score_table_error_s2c& msg) {
-    if (Global::get<FlyWordManager>()) {
-        Global::use<FlyWordManager>().showSystemError(msg.err_no);
-    }
-}
 
 void ScoreTableManager::recv_score_table_init_s2c(const qz_net::score_table_init_s2c& msg) {
     m_data.initData(msg);

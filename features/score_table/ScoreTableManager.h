@@ -50,7 +50,6 @@ public:
     ~ScoreTableManager() override;
 
     // Replies and pushes.
-    void recv_score_table_error_s2c(const qz_net::score_table_error_s2c& msg);
     void recv_score_table_init_s2c(const qz_net::score_table_init_s2c& msg);
     void recv_score_table_reinit_s2c(const qz_net::score_table_reinit_s2c& msg);
     void recv_score_table_update_s2c(const qz_net::score_table_update_s2c& msg);

@@ -12,6 +12,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -150,11 +151,7 @@ void ScoreTableGetRewardRecordPanel::_init() {
         };
     }
     if (GameObject* bg = widget::childAt(root, "simpleform/bgSp")) {
-        engine::ui::UIEventListener::get(bg)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickSmallBg();
-            }
-        };
+        widget::onClick(bg, this, [](ScoreTableGetRewardRecordPanel& s) { s.onClickSmallBg(); });
     }
 }
 

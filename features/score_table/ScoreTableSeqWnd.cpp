@@ -27,6 +27,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -81,12 +82,7 @@ void ScoreTableSeqProgressCell::init() {
     is_init = true;
     if (GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
         box->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<ScoreTableSeqProgressCell> self(this);
-        widget::onTap(box, [self] {
-            if (self) {
-                self->onClickBox();
-            }
-        });
+        widget::onClick(box, this, [](ScoreTableSeqProgressCell& s) { s.onClickBox(); });
     }
 }
 
@@ -110,7 +106,7 @@ void ScoreTableSeqProgressCell::updateProgress() {
     GameObject* go = gameObject();
     const int32_t s = m_seqnum;
     const int32_t n = m_data->p_number;
-    auto* bar = widget::at<engine::ui::UIProgressBar>(go, "tiaosp");
+    auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "tiaosp");
     auto* label = widget::labelAt(go, "numLb");
     if (s < n) {
         const int32_t p = Global::use<ScoreTableManager>().getLastSeqBoxNums(m_data->p_seq_id, m_data->p_id);
@@ -229,12 +225,7 @@ void ScoreTableSeqCell::init(GameObject* rolecellgo, GameObject* itemcellgo) {
     widget::setText(widget::labelAt(go, "seq/getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "seq/hadget/hadLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     widget::setText(widget::labelAt(go, "progress/rewardstrLb"), UIUtils::lanStr("SCORE_TABLE_SELF_SERVER_REWARD_STR"));
-    engine::Ref<ScoreTableSeqCell> self(this);
-    widget::onTap(widget::childAt(go, "seq/getBtn"), [self] {
-        if (self) {
-            self->onClickGet();
-        }
-    });
+    widget::onClick(widget::childAt(go, "seq/getBtn"), this, [](ScoreTableSeqCell& s) { s.onClickGet(); });
 }
 
 void ScoreTableSeqCell::SetCellGo(GameObject* rolecellgo, GameObject* itemcellgo) {
@@ -406,17 +397,8 @@ void ScoreTableSeqWnd::_init() {
     m_isinit = true;
     GameObject* go = gameObject();
     initGrid();
-    engine::Ref<ScoreTableSeqWnd> self(this);
-    widget::onTap(widget::childAt(go, "top/detailBtn"), [self] {
-        if (self) {
-            self->onClickDetail();
-        }
-    });
-    widget::onTap(widget::childAt(go, "top/goBtn"), [self] {
-        if (self) {
-            self->onClickGoBar();
-        }
-    });
+    widget::onClick(widget::childAt(go, "top/detailBtn"), this, [](ScoreTableSeqWnd& s) { s.onClickDetail(); });
+    widget::onClick(widget::childAt(go, "top/goBtn"), this, [](ScoreTableSeqWnd& s) { s.onClickGoBar(); });
     closeOnRelease(widget::childAt(go, "btnClose"), W::SCORETABLESEQ_WND_NAME);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("SCORE_TABLE_SEP_TITLE_STR"));
     widget::setText(widget::labelAt(go, "top/detailBtn/btnLb"), UIUtils::lanStr("SCORE_TABLE_SEP_RULE_BTN_STR"));

@@ -3,6 +3,7 @@
 // colour once obtained), its reward and claim, and a bar of five number boxes that open as the
 // sequence's number grows. The list opens at the sequence most worth a look.
 #include "core/KetravoBehaviour.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/score_table/ScoreTableData.h"
 #include "protocol/score_table.h"
@@ -38,7 +39,7 @@ using ScoreTableSeqCellVoPtr = std::shared_ptr<ScoreTableSeqCellVo>;
 
 class ScoreTableSeqProgressCell : public KetravoBehaviour {
 public:
-    static constexpr std::string_view FX_OWNER = "ScoreTableSeqWnd";
+    static constexpr std::string_view FX_OWNER = WndNameDefine::SCORETABLESEQ_WND_NAME;
     std::string_view typeName() const override { return "ScoreTableSeqProgressCell"; }
     void setData(const scoretable::ScoreTableSeqnoBoxVo& box, int32_t seqnum,
                  const scoretable::ScoreTableSeqprotoVo& seq);

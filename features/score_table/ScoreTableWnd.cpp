@@ -36,6 +36,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
@@ -216,12 +217,7 @@ void ScoreTableBoxProgressCell::init() {
     if (engine::GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
         // A drag that starts on the box moves the bar.
         box->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<ScoreTableBoxProgressCell> self(this);
-        engine::ui::UIEventListener::get(box)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickBox();
-            }
-        };
+        widget::onClick(box, this, [](ScoreTableBoxProgressCell& s) { s.onClickBox(); });
     }
 }
 
@@ -265,7 +261,7 @@ void ScoreTableBoxProgressCell::updateUI() {
     auto* num = widget::labelAt(root, "numLb");
     widget::setText(num, std::to_string(m_boxdata->p_turn_times));
     const auto progress = Global::use<ScoreTableManager>().getBoxProgress(*m_boxdata);
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "tiaosp")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "tiaosp")) {
         bar->setValue(progress.value);
     }
     widget::show(widget::childAt(root, "finish"), progress.finished);

@@ -4,6 +4,7 @@
 // total, and the ways to the sequence window and to the tavern.
 #include "core/KetravoBehaviour.h"
 #include "defs/ScoreTableDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/mainui/HudUtil.h"
@@ -68,7 +69,7 @@ private:
 // One times box on the turns bar: its stretch, its turns, and its picture by state.
 class ScoreTableBoxProgressCell : public KetravoBehaviour {
 public:
-    static constexpr std::string_view FX_OWNER = "ScoreTableWnd";
+    static constexpr std::string_view FX_OWNER = WndNameDefine::SCORETABLEWND_WND_NAME;
 
     void setData(const scoretable::ScoreTableTimesBoxVo& box);
     const std::optional<scoretable::ScoreTableTimesBoxVo>& getData() const { return m_boxdata; }

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -10,6 +11,7 @@
 #include "features/settings/SettingManager.h"
 #include "features/settings/SettingServices.h"
 #include "features/settings/SettingWndSupport.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "ui/fly/FlyWordManager.h"
@@ -23,11 +25,8 @@ namespace kt {
 using setting_ui::setKeyText;
 
 int32_t changeNameCardPrice() {
-    const auto* row = Proto::findRow<Proto::common_data_proto>(std::string_view("1"), "the rename card shows no price");
-    if (!row) {
-        return 0;
-    }
-    return row->value;
+    return Proto::CommonData::value(CommonValueDefine::COMMON_BUY_CHANGE_NAME_CARD_VALUE,
+                                    "the rename card shows no price");
 }
 
 // ---------------------------------------------------------------- renaming

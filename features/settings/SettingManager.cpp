@@ -14,6 +14,7 @@
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/role_client_state.h"
 #include "protocol/role_stamina.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -27,7 +28,7 @@ namespace kt {
 SettingPacket::SettingPacket(SettingManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = SettingManager;
-    m_subs += d->on(m_mgr, &M::recv_giftcard_errno_s2c);
+    onErrorTips<qz_net::giftcard_errno_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_giftcard_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_pay_to_rename_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_buy_rename_card_success_s2c);
@@ -129,10 +130,6 @@ void SettingManager::send_pay_to_rename_c2s(const std::string& name) {
 
 void SettingManager::send_buy_rename_card_c2s() {
     m_packet.send_buy_rename_card_c2s();
-}
-
-void SettingManager::recv_giftcard_errno_s2c(const qz_net::giftcard_errno_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void SettingManager::recv_giftcard_rewards_s2c(const qz_net::giftcard_rewards_s2c& msg) {

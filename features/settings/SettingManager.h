@@ -66,7 +66,6 @@ public:
     void send_pay_to_rename_c2s(const std::string& name);
     void send_buy_rename_card_c2s();
 
-    void recv_giftcard_errno_s2c(const qz_net::giftcard_errno_s2c& msg);
     void recv_giftcard_rewards_s2c(const qz_net::giftcard_rewards_s2c& msg);
     void recv_pay_to_rename_success_s2c(const qz_net::pay_to_rename_success_s2c& msg);
     void recv_buy_rename_card_success_s2c(const qz_net::buy_rename_card_success_s2c& msg);

@@ -1,5 +1,6 @@
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/TipsManager.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -31,6 +32,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 
@@ -41,8 +43,6 @@ using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-constexpr std::string_view MAIN_TOWER_WND = "MainTowerWnd";
-constexpr std::string_view LORD_INFO_WND = "LordInfoWnd";
 constexpr int32_t LEVELUP_EFFECT_COLUMN = 9999;
 
 // Closes on the release of the press, with the interface sound.
@@ -96,9 +96,9 @@ void SimpleWndPacket::send_update_loading_c2s(uint8_t percent) {
 }
 
 SimpleWndManager::SimpleWndManager() : m_packet(this) {
-    registerMemberHandlers(MAIN_TOWER_WND, this, &SimpleWndManager::OpenMainTowerWnd,
+    registerMemberHandlers(WndNameDefine::MAINTOWERWND_WND_NAME, this, &SimpleWndManager::OpenMainTowerWnd,
                            &SimpleWndManager::CloseMainTowerWnd);
-    registerMemberHandlers(LORD_INFO_WND, this, &SimpleWndManager::OpenLordInfoWnd,
+    registerMemberHandlers(WndNameDefine::LORDINFOWND_WND_NAME, this, &SimpleWndManager::OpenLordInfoWnd,
                            &SimpleWndManager::CloseLordInfoWnd);
     registerMemberHandlers(WndNameDefine::BUILDING_DETAIL_WND, this, &SimpleWndManager::OpenBuidlingDetailWnd,
                            &SimpleWndManager::CloseBuidlingDetailWnd);
@@ -172,7 +172,7 @@ void SimpleWndManager::onShowBuildingDetail(const std::shared_ptr<BuildingBriefV
 }
 
 BaseWnd* SimpleWndManager::OpenMainTowerWnd(const std::vector<GameObject*>& objs, const Args& list) {
-    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, MAIN_TOWER_WND);
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, WndNameDefine::MAINTOWERWND_WND_NAME);
     if (!go) {
         return nullptr;
     }
@@ -200,7 +200,7 @@ void SimpleWndManager::CloseMainTowerWnd(const Args& /*list*/) {
 }
 
 BaseWnd* SimpleWndManager::OpenLordInfoWnd(const std::vector<GameObject*>& objs, const Args& /*list*/) {
-    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, LORD_INFO_WND);
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, WndNameDefine::LORDINFOWND_WND_NAME);
     if (!go) {
         return nullptr;
     }
@@ -258,18 +258,12 @@ void MainTowerWnd::setData(std::shared_ptr<BuildingBriefVo> data, GameObject* le
 void MainTowerWnd::build() {
     GameObject* root = gameObject();
     m_topTitleGo = root->findChild("topTitleGo");
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (pw.p_wndtitleGo && m_topTitleGo) {
-        GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), m_topTitleGo.get());
-        title->SetActive(true);
-        m_wndtitleform = title;
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(4, 0, 0);
-        m_basewndtitle = bar;
-        m_titleLb = bar->p_titleLb.get();
-        if (bar->p_closeBtn) {
-            m_closeBtn = bar->p_closeBtn->gameObject();
-        }
+    if (m_topTitleGo) {
+        const WndTitleParts parts = attachWndTitle(m_topTitleGo.get(), 4, 0, 0);
+        m_wndtitleform = parts.bar->gameObject();
+        m_basewndtitle = parts.bar;
+        m_titleLb = parts.title;
+        m_closeBtn = parts.close;
     }
     const auto widget = [this](GameObject* tmpl, GameObject* parent, BuildingWidgetKind kind) -> GameObject* {
         if (!tmpl || !parent) {
@@ -299,21 +293,9 @@ void MainTowerWnd::build() {
             self->onClose(false);
         }
     });
-    widget::onTap(m_libraryBtn.get(), [self] {
-        if (self) {
-            self->onLibrary();
-        }
-    });
-    widget::onTap(m_magicHouseBtn.get(), [self] {
-        if (self) {
-            self->onMagicHouse();
-        }
-    });
-    widget::onTap(m_lordInfoBtn.get(), [self] {
-        if (self) {
-            self->onLordInfo();
-        }
-    });
+    widget::onClick(m_libraryBtn.get(), this, [](MainTowerWnd& s) { s.onLibrary(); });
+    widget::onClick(m_magicHouseBtn.get(), this, [](MainTowerWnd& s) { s.onMagicHouse(); });
+    widget::onClick(m_lordInfoBtn.get(), this, [](MainTowerWnd& s) { s.onLordInfo(); });
 
     widget::setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_NAME_MAGIC_TOWER"));
     widget::setText(m_lordInfoBtnbtnLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));
@@ -325,29 +307,29 @@ void MainTowerWnd::build() {
 
 void MainTowerWnd::onLibrary() {
     // The library window hides the tower itself when it draws.
-    Global::use<PopWindowManager>().open("LibraryWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LIBRARY_WND_NAME, {});
 }
 
 void MainTowerWnd::onMagicHouse() {
-    Global::use<PopWindowManager>().hide(MAIN_TOWER_WND, {});
-    Global::use<PopWindowManager>().open("CollegeWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MAINTOWERWND_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::COLLEGE_WND, {});
 }
 
 void MainTowerWnd::onLordInfo() {
-    Global::use<PopWindowManager>().open(LORD_INFO_WND, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LORDINFOWND_WND_NAME, {});
 }
 
 void MainTowerWnd::onClose(bool /*pressed*/) {
-    Global::use<PopWindowManager>().hide(MAIN_TOWER_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MAINTOWERWND_WND_NAME, {});
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
 }
 
 void MainTowerWnd::onHeroUnpack() {
-    Global::use<PopWindowManager>().open("HeroUnPackWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::HERO_UNPACK_WND, {});
 }
 
 void MainTowerWnd::onHeroTransfer() {
-    Global::use<PopWindowManager>().open("HeroTransferWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::HERO_TRANSFER_WND, {});
 }
 
 // ---- lord information window
@@ -372,10 +354,12 @@ void LordInfoWnd::onLoadFin() {
         m_lordInfoCell->SetActive(false);
     }
 
-    widget::onTap(m_changeiconBtn.get(), [] { Global::use<PopWindowManager>().open("ChangeRoleIconAndFrameWnd", {}); });
+    widget::onTap(m_changeiconBtn.get(),
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {}); });
     widget::onTap(m_changenameBtn.get(),
-                  [] { Global::use<PopWindowManager>().open("ChangeRoleGenderWnd", {int32_t{0}}); });
-    closeOnRelease(m_closeBtn.get(), [] { Global::use<PopWindowManager>().hide(LORD_INFO_WND, {}); });
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}}); });
+    closeOnRelease(m_closeBtn.get(),
+                   [] { Global::use<PopWindowManager>().hide(WndNameDefine::LORDINFOWND_WND_NAME, {}); });
     const std::shared_ptr<MainCharManager> mc = Global::hold<MainCharManager>();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
@@ -464,7 +448,7 @@ void LordInfoWnd::SetData() {
 }
 
 void LordInfoWnd::onClickChangeFrame() {
-    Global::use<PopWindowManager>().open("ChooseRoleFrameWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
 }
 
 void LordInfoWnd::drawIcon() {

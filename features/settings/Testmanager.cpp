@@ -6,6 +6,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -53,12 +54,7 @@ void TestCell::_Awake() {
     m_btnSure = go->findChild("btnSure");
     m_sprite = go->findChild("Sprite");
     if (m_btnSure) {
-        const engine::Ref<TestCell> self(this);
-        engine::ui::UIEventListener::get(m_btnSure.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClockSure();
-            }
-        };
+        widget::onClick(m_btnSure.get(), this, [](TestCell& s) { s.onClockSure(); });
     }
 }
 

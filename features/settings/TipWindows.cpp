@@ -63,10 +63,10 @@ int32_t laidOutTextHeight(UILabel* label) {
 
 void ItemTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_bgSp = widget::at<UISprite>(go, "bgsp");
-    m_nameLb = widget::at<UILabel>(go, "bgsp/itemnameLb");
-    m_desLb = widget::at<UILabel>(go, "bgsp/itemdesLb");
-    m_countLb = widget::at<UILabel>(go, "bgsp/itemcountLb");
+    m_bgSp = UIUtils::componentAt<UISprite>(go, "bgsp");
+    m_nameLb = UIUtils::componentAt<UILabel>(go, "bgsp/itemnameLb");
+    m_desLb = UIUtils::componentAt<UILabel>(go, "bgsp/itemdesLb");
+    m_countLb = UIUtils::componentAt<UILabel>(go, "bgsp/itemcountLb");
     nodesFound();
 }
 
@@ -136,9 +136,9 @@ void ItemTips::Update() {
 
 void SchoolSkillInfoTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_bgSp = widget::at<UISprite>(go, "bgsp");
-    m_nameLb = widget::at<UILabel>(go, "bgsp/skillnameLb");
-    m_desLb = widget::at<UILabel>(go, "bgsp/skillleffectLb");
+    m_bgSp = UIUtils::componentAt<UISprite>(go, "bgsp");
+    m_nameLb = UIUtils::componentAt<UILabel>(go, "bgsp/skillnameLb");
+    m_desLb = UIUtils::componentAt<UILabel>(go, "bgsp/skillleffectLb");
     nodesFound();
 }
 
@@ -163,9 +163,9 @@ void SchoolSkillInfoTips::initWnd() {
 
 void LibraryTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_bgSp = widget::at<UISprite>(go, "bgsp");
-    m_nameLb = widget::at<UILabel>(go, "bgsp/skillnameLb");
-    m_desLb = widget::at<UILabel>(go, "bgsp/skillleffectLb");
+    m_bgSp = UIUtils::componentAt<UISprite>(go, "bgsp");
+    m_nameLb = UIUtils::componentAt<UILabel>(go, "bgsp/skillnameLb");
+    m_desLb = UIUtils::componentAt<UILabel>(go, "bgsp/skillleffectLb");
     nodesFound();
 }
 
@@ -188,13 +188,13 @@ void LibraryTips::initWnd() {
 
 void RideInfoTips::findNodes() {
     engine::GameObject* go = gameObject();
-    m_bgSp = widget::at<UISprite>(go, "bgsp");
+    m_bgSp = UIUtils::componentAt<UISprite>(go, "bgsp");
     m_currentform = go->findChild("bgsp/current");
-    m_currentLevelLb = widget::at<UILabel>(go, "bgsp/current/skilllevelLb");
-    m_currentDesLb = widget::at<UILabel>(go, "bgsp/current/skillleffectLb");
+    m_currentLevelLb = UIUtils::componentAt<UILabel>(go, "bgsp/current/skilllevelLb");
+    m_currentDesLb = UIUtils::componentAt<UILabel>(go, "bgsp/current/skillleffectLb");
     m_nextform = go->findChild("bgsp/next");
-    m_nextLevelLb = widget::at<UILabel>(go, "bgsp/next/skilllevelLb");
-    m_nextDesLb = widget::at<UILabel>(go, "bgsp/next/skillleffectLb");
+    m_nextLevelLb = UIUtils::componentAt<UILabel>(go, "bgsp/next/skilllevelLb");
+    m_nextDesLb = UIUtils::componentAt<UILabel>(go, "bgsp/next/skillleffectLb");
     m_isinit = true;
 }
 
@@ -243,9 +243,9 @@ void RideInfoTips::initWnd() {
 
 void ExplainTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_bgSp = widget::at<UISprite>(go, "bgsp");
-    m_titleLb = widget::at<UILabel>(go, "bgsp/explaintitleLb");
-    m_explainLb = widget::at<UILabel>(go, "bgsp/explainLb");
+    m_bgSp = UIUtils::componentAt<UISprite>(go, "bgsp");
+    m_titleLb = UIUtils::componentAt<UILabel>(go, "bgsp/explaintitleLb");
+    m_explainLb = UIUtils::componentAt<UILabel>(go, "bgsp/explainLb");
     nodesFound();
 }
 
@@ -270,9 +270,9 @@ void ExplainWnd::_Awake() {
     BaseWnd::_Awake();
     engine::GameObject* go = gameObject();
     m_closeBtn = go->findChild("btnClose");
-    m_titleLb = widget::at<UILabel>(go, "titleLb");
+    m_titleLb = UIUtils::componentAt<UILabel>(go, "titleLb");
     m_contentWd = go->findChild("contentview/content");
-    m_desLb = widget::at<UILabel>(go, "contentview/content/explainLb");
+    m_desLb = UIUtils::componentAt<UILabel>(go, "contentview/content/explainLb");
     if (m_contentWd) {
         QVGridList* grid = m_contentWd->GetOrAddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .riskDis = 30, .changePageDis = 50});
@@ -322,9 +322,9 @@ void ExplainWnd::OnCloseWnd(bool pressed) {
 
 void MagicInfoTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_nameLb = widget::at<UILabel>(go, "bgSp/nameLb");
-    m_desLb = widget::at<UILabel>(go, "bgSp/desLb");
-    m_islearnLb = widget::at<UILabel>(go, "bgSp/isLearnLb");
+    m_nameLb = UIUtils::componentAt<UILabel>(go, "bgSp/nameLb");
+    m_desLb = UIUtils::componentAt<UILabel>(go, "bgSp/desLb");
+    m_islearnLb = UIUtils::componentAt<UILabel>(go, "bgSp/isLearnLb");
     nodesFound();
 }
 

@@ -8,6 +8,7 @@
 #include "features/settings/TranslatManager.h"
 #include "platform/AndroidBridge.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -50,18 +51,10 @@ void TranslatTips::setUp() {
     }
     const engine::Ref<TranslatTips> self(this);
     if (m_transBtn) {
-        engine::ui::UIEventListener::get(m_transBtn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickTextTrans();
-            }
-        };
+        widget::onClick(m_transBtn.get(), this, [](TranslatTips& s) { s.onClickTextTrans(); });
     }
     if (m_copyBtn) {
-        engine::ui::UIEventListener::get(m_copyBtn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickTextCopy();
-            }
-        };
+        widget::onClick(m_copyBtn.get(), this, [](TranslatTips& s) { s.onClickTextCopy(); });
     }
     engine::ui::UIEventListener::get(gameObject())->onPress = [self](engine::GameObject*, bool pressed) {
         if (self) {

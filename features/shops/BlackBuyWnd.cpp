@@ -6,6 +6,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -32,6 +33,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -200,11 +202,7 @@ void BlackBuyWnd::initScript() {
         };
     }
     if (m_buyBtn) {
-        engine::ui::UIEventListener::get(m_buyBtn.get())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickBuy();
-            }
-        };
+        widget::onClick(m_buyBtn.get(), this, [](BlackBuyWnd& s) { s.onClickBuy(); });
     }
     widget::setText(m_buyBtnLb, UIUtils::lanStr("Common_Buy_Str"));
     widget::setText(m_titleLb, UIUtils::lanStr("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
@@ -253,7 +251,7 @@ void BlackBuyWnd::onPriceChange(int32_t, const World::AttrValue&, const World::A
 }
 
 void BlackBuyWnd::openCountWnd(int32_t buyType, std::function<void(int32_t)> buy, Args params) {
-    Global::use<PopWindowManager>().open(SHOP_BUY_COUNT_WND,
+    Global::use<PopWindowManager>().open(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
                                          Args{m_goodsId, int32_t{1}, buyType, std::move(buy), std::move(params)});
 }
 
@@ -323,21 +321,21 @@ void BlackBuyWnd::onClickBuy() {
 void BlackBuyWnd::callbackBuySoul(int32_t count) {
     const int32_t id = m_goodsId;
     Global::use<PopWindowManager>().hide(NAME, {});
-    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     Global::use<DunGeonManager>().send_soul_mall_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::callbackBuySlg(int32_t count) {
     const int32_t id = m_goodsId;
     Global::use<PopWindowManager>().hide(NAME, {});
-    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     Global::use<SlgEffectManager>().send_slg_mall_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::callbackBuyLeagueWarNormal(int32_t count) {
     const int32_t id = m_goodsId;
     Global::use<PopWindowManager>().hide(NAME, {});
-    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     Global::use<LeagueMallManager>().send_league_mall_normal_buy_c2s(id, std::max(count, 1));
 }
 

@@ -3,6 +3,7 @@
 // game. It shows the item to be received with its information, the price with its resource's
 // icon, red while the player cannot afford it, and a Buy button whose action depends on the shop:
 // the shop's request at once, the market's half-price card path, or the shared count window first.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/mainui/HudUtil.h"
 #include "ui/windows/BaseWnd.h"
@@ -54,7 +55,7 @@ std::optional<BuyGoodsTerms> buyGoodsTerms(int32_t kind, int32_t goodsId, const 
 
 class BlackBuyWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "BuyGoodsWnd";
+    static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND;
     // The soul-fragment goods sold by count.
     static constexpr int32_t SOUL_CHIP_PROTO = 8003;
 

@@ -5,6 +5,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemVo.h"
@@ -24,6 +25,7 @@
 #include "protocol/black_market.h"
 #include "tables/RowLookup.h"
 #include "tables/market_shop.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -34,8 +36,6 @@ namespace kt {
 
 namespace {
 
-constexpr std::string_view BUY_WND = "BuyGoodsWnd";
-constexpr std::string_view CARD_WND = "CarduseWnd";
 constexpr const char* BUY_SUCCESS = "BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS";
 // The market building's type, whose tips show the discount.
 constexpr int32_t MARKET_BUILDING = 5;
@@ -61,7 +61,7 @@ BlackMarketPacket::BlackMarketPacket(BlackMarketManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_bm_sundry_item_details_s2c);
     m_subs += d->on(m_mgr, &M::recv_bm_sundry_item_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_bm_buy_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_limit_merchant_error_s2c);
+    onErrorTips<qz_net::limit_merchant_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_limit_merchant_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_limit_merchant_add_bought_s2c);
     m_subs += d->on(m_mgr, &M::recv_limit_merchant_purchase_success_s2c);
@@ -97,7 +97,8 @@ void registerBlackMarketWindows() {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr,
                     argAt<int32_t>(list, 0, 0), kind, std::move(goods));
     };
-    registerWindow<BlackBuyWnd>(BUY_WND, WindowLayer::Wnd, &BlackMarketManager::m_buywnd, std::move(buy));
+    registerWindow<BlackBuyWnd>(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, WindowLayer::Wnd,
+                                &BlackMarketManager::m_buywnd, std::move(buy));
 
     LayoutWindowCalls<CollegeShopWnd> college;
     college.opened = [](CollegeShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
@@ -215,12 +216,13 @@ void BlackMarketManager::onBmcollegebuy(int32_t protoId, int32_t count) {
         return;
     }
     Global::use<PopWindowManager>().open(
-        CARD_WND, Args{static_cast<int32_t>(CardFrom::BLACKMARKET_COLLEGE), card, protoId, count});
+        WndNameDefine::ITEM_CARD_USE_WND,
+        Args{static_cast<int32_t>(CardFrom::BLACKMARKET_COLLEGE), card, protoId, count});
 }
 
 void BlackMarketManager::onBmsundrybuy(int32_t goodId) {
     if (std::shared_ptr<ItemVo> card = findCard(GLOBAL_CARD)) {
-        Global::use<PopWindowManager>().open(CARD_WND,
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND,
                                              Args{static_cast<int32_t>(CardFrom::BLACKMARKET_MALL), card, goodId});
         return;
     }
@@ -229,7 +231,7 @@ void BlackMarketManager::onBmsundrybuy(int32_t goodId) {
 
 void BlackMarketManager::onBmResbuy(int32_t goodId) {
     if (std::shared_ptr<ItemVo> card = findCard(GLOBAL_CARD)) {
-        Global::use<PopWindowManager>().open(CARD_WND,
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND,
                                              Args{static_cast<int32_t>(CardFrom::BLACKMARKET_RES), card, goodId});
         return;
     }
@@ -274,7 +276,7 @@ void BlackMarketManager::onDisCountActChange() {
 
 void BlackMarketManager::hideBuyWnd() {
     if (m_buywnd) {
-        Global::use<PopWindowManager>().hide(BUY_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     }
 }
 
@@ -363,8 +365,8 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         if (m_collegetshopwnd) {
             m_collegetshopwnd->onBuySuccess();
         }
-        if (Global::use<PopWindowManager>().isOpen(SHOP_BUY_COUNT_WND)) {
-            Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+        if (Global::use<PopWindowManager>().isOpen(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND)) {
+            Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
         }
     }
     if (msg.bm_type == STONE_SHOP && m_stonewnd) {
@@ -377,16 +379,12 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         if (m_resshopwnd) {
             m_resshopwnd->onBuySuccess();
         }
-        Global::use<PopWindowManager>().hide(BUY_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     }
-    Global::use<PopWindowManager>().hide(CARD_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("buy_success.mp3"),
                                false);
     flyTip(BUY_SUCCESS);
-}
-
-void BlackMarketManager::recv_limit_merchant_error_s2c(const qz_net::limit_merchant_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BlackMarketManager::recv_limit_merchant_init_s2c(const qz_net::limit_merchant_init_s2c& msg) {

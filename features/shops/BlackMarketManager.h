@@ -120,7 +120,6 @@ public:
     void recv_bm_sundry_item_details_s2c(const qz_net::bm_sundry_item_details_s2c& msg);
     void recv_bm_sundry_item_update_s2c(const qz_net::bm_sundry_item_update_s2c& msg);
     void recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2c& msg);
-    void recv_limit_merchant_error_s2c(const qz_net::limit_merchant_error_s2c& msg);
     void recv_limit_merchant_init_s2c(const qz_net::limit_merchant_init_s2c& msg);
     void recv_limit_merchant_add_bought_s2c(const qz_net::limit_merchant_add_bought_s2c& msg);
     void recv_limit_merchant_purchase_success_s2c(const qz_net::limit_merchant_purchase_success_s2c& msg);

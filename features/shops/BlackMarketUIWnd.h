@@ -5,6 +5,7 @@
 // when they arrive the world camera flies to the keeper, who greets and speaks, and the shop's window
 // opens; when that window closes the camera flies back.
 #include "core/Services.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
@@ -34,7 +35,7 @@ using MarketHallHooks = Services<MarketHallServices>;
 
 class BlackMarketUIWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "BlackMarketWnd";
+    static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_UIWND_NAME;
     static constexpr float PULL_TIME = 1.0f;
     static constexpr float PULLBACK_TIME = 0.5f;
     static constexpr int32_t KEEPERS = 4;

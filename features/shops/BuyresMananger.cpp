@@ -17,8 +17,10 @@
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/role_stamina.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -32,9 +34,6 @@ namespace kt {
 namespace {
 
 using R = ResourceTypeDefine;
-constexpr std::string_view DIALOG = WndNameDefine::COMMON_DIALOG;
-constexpr std::string_view STONE_SHOP_WND = "StoneShopWnd";
-constexpr std::string_view BAR_SELL_WND = "BarRecycleWnd";
 // The tavern's page where heroes are given up for stone.
 constexpr int32_t BAR_SELL_PAGE = 2;
 // The money activity's tip type in the activity hub's red dots.
@@ -61,12 +60,11 @@ void openChargeWnd() {
 BuyresPacket::BuyresPacket(BuyresMananger* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = BuyresMananger;
-    m_subs += d->on(m_mgr, &M::recv_physical_error_s2c);
+    onErrorTips<qz_net::physical_error_s2c, qz_net::gold_to_money_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_physical_buy_times_s2c);
     m_subs += d->on(m_mgr, &M::recv_physical_act_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_physical_act_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_physical_act_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_gold_to_money_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_gold_to_money_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_gold_to_money_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_gold_to_money_buy_success_s2c);
@@ -99,12 +97,8 @@ void registerBuyResWindows() {
 }
 
 std::optional<PhysicalOffer> BuyresMananger::physicalOffer() const {
-    const auto& prices = Proto::times_price_proto::Instance();
     const int64_t next = int64_t{m_data.p_physicalBuyTime} + 1;
-    const auto* row = prices.Find(next);
-    if (!row) {
-        row = prices.Find(int64_t{0});
-    }
+    const auto* row = Proto::timesPriceRow(next);
     if (!row || row->physical_price.size() < 2) {
         LoggerHelper::ErrorF("times_price_proto has no stamina price for purchase {} nor in row 0; no purchase is "
                              "offered",
@@ -153,20 +147,21 @@ void BuyresMananger::goForStone(bool toShop) {
     const bool inCity =
         Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() == SceneDefine::SCENE_ID_MAINCITY;
     if (!inCity) {
-        Global::use<PopWindowManager>().hide(DIALOG, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(
             toShop ? "BUY_LANGUAGE_STONE_GOMAINCITY_TIP_STR" : "BUY_LANGUAGE_STONE_NEWBAR_GOMAINCITY_TIP_STR"));
         return;
     }
-    if (Global::use<PopWindowManager>().isOpen(toShop ? STONE_SHOP_WND : BAR_SELL_WND)) {
-        Global::use<PopWindowManager>().hide(DIALOG, {});
+    if (Global::use<PopWindowManager>().isOpen(toShop ? WndNameDefine::BLACKMARKET_STONESHOP_WND
+                                                      : WndNameDefine::NEWBAR_RECYCLE_WND_NAME)) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
         return;
     }
     Global::use<PopWindowManager>().hideAll();
     if (toShop) {
-        Global::use<PopWindowManager>().open("BlackMarketWnd", Args{SHOP_STONE_KEEPER});
+        Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_UIWND_NAME, Args{SHOP_STONE_KEEPER});
     } else {
-        Global::use<PopWindowManager>().open("BarWnd", Args{BAR_SELL_PAGE});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_WND_NAME, Args{BAR_SELL_PAGE});
     }
 }
 
@@ -186,7 +181,7 @@ void BuyresMananger::openBuyStoneWnd(bool isselfauto) {
             self->goForStone(false);
         }
     };
-    args.closeFunc = [](MessageResult) { Global::use<PopWindowManager>().hide(DIALOG, {}); };
+    args.closeFunc = [](MessageResult) { Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {}); };
     args.IsShowcloseBtn = true;
     Global::use<DialogManager>().ShowTopDialog(args);
 }
@@ -202,7 +197,7 @@ void BuyresMananger::openBuyMoneyTipWnd() {
     Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("BUY_LANGUAGE_MONEY_UNENOUGH_STR"),
         [self](MessageResult) {
-            Global::use<PopWindowManager>().hide(DIALOG, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
             if (self) {
                 self->openBuyMoneyWnd(true);
             }
@@ -239,11 +234,11 @@ void BuyresMananger::onBuyResByType(int32_t restype) {
     case R::IRON:
     case R::GRAIN:
     case R::CRYSTAL:
-        Global::use<PopWindowManager>().open("ResUseAddWnd", Args{restype});
+        Global::use<PopWindowManager>().open(WndNameDefine::RES_USEADD_WND_NAME, Args{restype});
         return;
     case R::ACTION:
     case R::ENERGY:
-        Global::use<PopWindowManager>().open("CampSupplementWnd", Args{});
+        Global::use<PopWindowManager>().open(WndNameDefine::CAMP_SUPPLEMENT_WND, Args{});
         return;
     default:
         return;
@@ -251,10 +246,6 @@ void BuyresMananger::onBuyResByType(int32_t restype) {
 }
 
 // Handlers.
-
-void BuyresMananger::recv_physical_error_s2c(const qz_net::physical_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void BuyresMananger::recv_physical_buy_times_s2c(const qz_net::physical_buy_times_s2c& msg) {
     // The report at login is the count, not a purchase.
@@ -279,10 +270,6 @@ void BuyresMananger::recv_physical_act_update_s2c(const qz_net::physical_act_upd
     m_data.m_phy_act_tag = msg.act_tag;
     m_data.m_phy_act.set(msg.left_sec);
     refreshMainTip(MainUIDefine::BUYPHYTIP);
-}
-
-void BuyresMananger::recv_gold_to_money_error_s2c(const qz_net::gold_to_money_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuyresMananger::recv_gold_to_money_init_s2c(const qz_net::gold_to_money_init_s2c& msg) {

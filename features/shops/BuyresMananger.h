@@ -106,12 +106,10 @@ public:
     bool getIsInGTMAct() const { return m_data.getIsInGTMAct(); }
     int32_t getGTMActLeftTime() const { return m_data.getGTMActLeftTime(); }
 
-    void recv_physical_error_s2c(const qz_net::physical_error_s2c& msg);
     void recv_physical_buy_times_s2c(const qz_net::physical_buy_times_s2c& msg);
     void recv_physical_act_init_s2c(const qz_net::physical_act_init_s2c& msg);
     void recv_physical_act_reinit_s2c(const qz_net::physical_act_reinit_s2c& msg);
     void recv_physical_act_update_s2c(const qz_net::physical_act_update_s2c& msg);
-    void recv_gold_to_money_error_s2c(const qz_net::gold_to_money_error_s2c& msg);
     void recv_gold_to_money_init_s2c(const qz_net::gold_to_money_init_s2c& msg);
     void recv_gold_to_money_update_s2c(const qz_net::gold_to_money_update_s2c& msg);
     void recv_gold_to_money_buy_success_s2c(const qz_net::gold_to_money_buy_success_s2c& msg);

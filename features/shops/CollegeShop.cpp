@@ -8,6 +8,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Json.h"
@@ -710,13 +711,13 @@ void CollegeShopWnd::onClickBuy() {
         }
     };
     Global::use<PopWindowManager>().open(
-        SHOP_BUY_COUNT_WND,
+        WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
         Args{protoId, int32_t{1}, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::BLACKCOLLEGE), std::move(buy)});
 }
 
 void CollegeShopWnd::onClickPreview() {
     if (p_selectGood) {
-        Global::use<PopWindowManager>().open("BoxPreviewWnd", Args{*p_selectGood});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BOXPREVIEW_WND, Args{*p_selectGood});
     }
 }
 

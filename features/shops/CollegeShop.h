@@ -4,6 +4,7 @@
 // limits, price), a buy button or the waiting countdown, a box preview, the sale sign while the
 // college discount runs, and on the left the feed of other players' purchases: a small view of the
 // latest lines and a full scrolling view whose buyer names open the buyer's profile.
+#include "defs/WndNameDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -112,7 +113,7 @@ private:
 
 class CollegeShopWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "CollegeShopWnd";
+    static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_COLLEGESHOP_WND;
 
     std::string_view typeName() const override { return "CollegeShopWnd"; }
 

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -14,6 +15,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
@@ -21,7 +23,7 @@
 #include "net/SendRequest.h"
 #include "tables/RowLookup.h"
 #include "tables/cross_limit.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -40,7 +42,6 @@ namespace kt {
 
 namespace {
 using engine::GameObject;
-constexpr int32_t REWARD_WND_KIND = 8;
 constexpr float REWARD_STEP = 130.0f;
 
 std::string dayTime(int64_t seconds) {
@@ -73,7 +74,7 @@ bool CrossLimitData::getIsBought(int32_t id) const {
 CrossLimitPacket::CrossLimitPacket(CrossLimitManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = CrossLimitManager;
-    m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_error_s2c);
+    onErrorTips<qz_net::x_svr_rush_buy_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_update_s2c);
@@ -123,10 +124,6 @@ void CrossLimitManager::setIsChecked(bool checked) {
     }
 }
 
-void CrossLimitManager::recv_x_svr_rush_buy_error_s2c(const qz_net::x_svr_rush_buy_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void CrossLimitManager::recv_x_svr_rush_buy_init_s2c(const qz_net::x_svr_rush_buy_init_s2c& msg) {
     m_data.initData(msg.act_tag, msg.left_sec, msg.bought_list, msg.refresh_left_sec);
 }
@@ -158,7 +155,7 @@ void CrossLimitManager::recv_x_svr_rush_buy_do_success_s2c(const qz_net::x_svr_r
     if (m_wnd) {
         m_wnd->onBuySuccess(msg.id);
     }
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void CrossLimitManager::recv_x_svr_rush_buy_add_bought_s2c(const qz_net::x_svr_rush_buy_add_bought_s2c& msg) {

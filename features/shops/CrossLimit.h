@@ -5,6 +5,7 @@
 // price and a rush button, counts the activity and the next refresh down and asks for the
 // refreshed pool once when that countdown reaches 0.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/shops/BlackMarketData.h"
@@ -71,7 +72,6 @@ public:
     void setIsChecked(bool checked);
     CrossLimitData& data() { return m_data; }
 
-    void recv_x_svr_rush_buy_error_s2c(const qz_net::x_svr_rush_buy_error_s2c& msg);
     void recv_x_svr_rush_buy_init_s2c(const qz_net::x_svr_rush_buy_init_s2c& msg);
     void recv_x_svr_rush_buy_reinit_s2c(const qz_net::x_svr_rush_buy_reinit_s2c& msg);
     void recv_x_svr_rush_buy_update_s2c(const qz_net::x_svr_rush_buy_update_s2c& msg);
@@ -123,7 +123,7 @@ private:
 
 class CrossLimitWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "CrossLimitWnd";
+    static constexpr std::string_view NAME = WndNameDefine::CROSSLIMIT_WND_NAME;
     // From this many seconds down the refresh shows as a large bare number.
     static constexpr int32_t SPECIAL_FROM = 10;
 

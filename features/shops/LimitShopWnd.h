@@ -2,6 +2,7 @@
 // "LimitShopWnd": a limit merchant of the campaign field. The goods its scene sells, each once, at a
 // current price beside the full one; a tap opens the buy-goods dialog. Closing returns the field
 // camera from the merchant.
+#include "defs/WndNameDefine.h"
 #include "features/shops/ShopWidgets.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ protected:
 
 class LimitShopWnd : public MarketShopWnd {
 public:
-    static constexpr std::string_view NAME = "LimitShopWnd";
+    static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_LIMIT_WND;
 
     std::string_view typeName() const override { return "LimitShopWnd"; }
 

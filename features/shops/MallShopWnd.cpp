@@ -4,6 +4,7 @@
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/pack_price_title.h"
 #include "tables/shop_stamina.h"
 
@@ -24,11 +25,7 @@ MallRefreshOffer mallRefreshOffer(int32_t done, int32_t free) {
         return offer;
     }
     offer.free = false;
-    const auto& prices = Proto::times_price_proto::Instance();
-    const auto* row = prices.Find(int64_t{done} - free + 1);
-    if (!row) {
-        row = prices.Find(int64_t{0});
-    }
+    const auto* row = Proto::timesPriceRow(int64_t{done} - free + 1);
     if (!row || row->mallrefresh_price.size() < 2) {
         LoggerHelper::ErrorF("sundry shop: times_price_proto has no refresh price for paid refresh {} nor in row 0",
                              int64_t{done} - free + 1);

@@ -2,6 +2,7 @@
 // "MallShopWnd": the sundry shop of the market hall. The set of goods the server chose, each bought
 // once per set through the buy-goods dialog; the time left until the set is renewed; and a refresh
 // that is free a number of times, then priced by the paid refreshes made.
+#include "defs/WndNameDefine.h"
 #include "features/shops/RefreshedShopWnd.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ protected:
 
 class MallShopWnd : public RefreshedShopWnd {
 public:
-    static constexpr std::string_view NAME = "MallShopWnd";
+    static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_MALLSHOP_WND;
 
     MallShopWnd();
     std::string_view typeName() const override { return "MallShopWnd"; }

@@ -2,6 +2,7 @@
 // "ResShopWnd": the resource shop of the market hall, the sundry shop's twin. Each goods entry is sold
 // in tiers (every purchase moves it to its next quantity and price until the tiers run out), and the
 // window shows the purchases left today over all entries.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/shops/RefreshedShopWnd.h"
 
@@ -40,7 +41,7 @@ private:
 
 class ResShopWnd : public RefreshedShopWnd {
 public:
-    static constexpr std::string_view NAME = "ResShopWnd";
+    static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_RESSHOP_WND;
 
     ResShopWnd();
     std::string_view typeName() const override { return "ResShopWnd"; }

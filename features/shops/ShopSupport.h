@@ -12,8 +12,6 @@ namespace kt {
 // A price in red while the player holds too little of its resource, in gold otherwise.
 inline constexpr engine::Color SHOP_PRICE_SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
 inline constexpr engine::Color SHOP_PRICE_ENOUGH{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
-// The window that asks how many to buy.
-inline constexpr std::string_view SHOP_BUY_COUNT_WND = "FieldBuyLeftCountWnd";
 // A price's resource tip sits this far beside its icon.
 inline constexpr int32_t SHOP_PRICE_TIP_OFFSET = 80;
 // The market hall's keeper of the stone shop.

@@ -21,6 +21,7 @@
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
@@ -58,11 +59,7 @@ int32_t stoneBuyCount(int32_t resId) {
 }
 
 int32_t stoneBuyCost(int32_t resId, int32_t bought) {
-    const auto& prices = Proto::times_price_proto::Instance();
-    const auto* row = prices.Find(int64_t{bought} + 1);
-    if (!row) {
-        row = prices.Find(int64_t{0});
-    }
+    const auto* row = Proto::timesPriceRow(int64_t{bought} + 1);
     if (!row) {
         LoggerHelper::ErrorF("stone shop: times_price_proto has neither row {} nor row 0", int64_t{bought} + 1);
         return 0;

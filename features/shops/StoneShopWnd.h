@@ -1,6 +1,7 @@
 #pragma once
 // "StoneShopWnd": stones for money, credit or gold, one cell per currency; each purchase in a
 // currency gives a fixed number of stones at a price that follows the purchases made in it.
+#include "defs/WndNameDefine.h"
 #include "features/shops/ShopWidgets.h"
 
 #include <cstdint>
@@ -47,7 +48,7 @@ protected:
 
 class StoneShopWnd : public MarketShopWnd {
 public:
-    static constexpr std::string_view NAME = "StoneShopWnd";
+    static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_STONESHOP_WND;
 
     std::string_view typeName() const override { return "StoneShopWnd"; }
 

@@ -2,6 +2,7 @@
 // The activity hub's monthly sign-in window: the current server month as a calendar of day cells,
 // the count of signed days and five accumulated-reward boxes, with the stamina, money and gold bar
 // on top. It keeps no state of its own; it redraws when the sign-in passes on a change.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -16,7 +17,7 @@ class SignAccCell;
 
 class ActivitySignWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivitySignWnd";
+    static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_SIGN_UP_WND_NAME;
     static constexpr int32_t ACTIVITY_TYPE = 21;
 
     std::string_view typeName() const override { return "ActivitySignWnd"; }

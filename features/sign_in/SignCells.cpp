@@ -14,6 +14,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ std::vector<SignDateVoPtr> signMonthPage(int32_t year, int32_t month, int32_t co
 std::vector<int32_t> signBoxOrder() {
     std::vector<std::pair<int32_t, int32_t>> rows;
     Proto::sign_in_acc_proto::Instance().ListItem([&](const Proto::sign_in_acc_protoItem& row) {
-        if (auto id = Proto::decimalRowId("sign_in_acc_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::sign_in_acc_proto>(row.id)) {
             rows.emplace_back(*id, row.order);
         }
     });
@@ -132,12 +133,7 @@ void SignCell::registEvent() {
     }
     m_registered = true;
     if (GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
-        engine::Ref<SignCell> self(this);
-        engine::ui::UIEventListener::get(bg)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickSign();
-            }
-        };
+        widget::onClick(bg, this, [](SignCell& s) { s.onClickSign(); });
     }
 }
 
@@ -288,12 +284,7 @@ void SignAccCell::registEvent() {
         return;
     }
     m_registered = true;
-    engine::Ref<SignAccCell> self(this);
-    engine::ui::UIEventListener::get(gameObject())->onClick = [self](GameObject*) {
-        if (self) {
-            self->onClickBox();
-        }
-    };
+    widget::onClick(gameObject(), this, [](SignAccCell& s) { s.onClickBox(); });
 }
 
 void SignAccCell::setData(int32_t accId) {

@@ -4,6 +4,7 @@
 // box. Both cells read the sign-in state and today's day of the server clock, and open the make-up
 // and box dialogs by name.
 #include "core/KetravoBehaviour.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
@@ -90,7 +91,7 @@ private:
 // One accumulated-reward box, on a box sprite of the view.
 class SignAccCell : public KetravoBehaviour {
 public:
-    static constexpr std::string_view FX_OWNER = "SignWnd";
+    static constexpr std::string_view FX_OWNER = WndNameDefine::SIGN_WND_NAME;
 
     std::string_view typeName() const override { return "SignAccCell"; }
     void setData(int32_t accId);

@@ -7,13 +7,14 @@
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/sign_in/ActivitySignWnd.h"
 #include "features/sign_in/SignWnds.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
 #include "tables/score_sign_in.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ AccType SignData::getAccReceiveRewardType(int32_t accId) const {
 SignPacket::SignPacket(SignManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = SignManager;
-    m_subs += d->on(m_mgr, &M::recv_sign_in_error_s2c);
+    onErrorTips<qz_net::sign_in_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_sign_in_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_sign_in_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_sign_in_signed_update_s2c);
@@ -120,7 +121,7 @@ bool SignManager::getIsHaveCangetAccReward() const {
         if (any) {
             return;
         }
-        if (auto id = Proto::decimalRowId("sign_in_acc_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::sign_in_acc_proto>(row.id)) {
             any = m_data.getAccReceiveRewardType(*id) == AccType::CANGET;
         }
     });
@@ -138,10 +139,6 @@ void SignManager::updateTipVisible() {
     if (Global::get<ActivityManager>()) {
         Global::get<ActivityManager>()->updateTipVisible(ActivityDefine::ActivityTipUpdateType::SING_UP);
     }
-}
-
-void SignManager::recv_sign_in_error_s2c(const qz_net::sign_in_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void SignManager::recv_sign_in_init_s2c(const qz_net::sign_in_init_s2c& msg) {
@@ -191,9 +188,7 @@ void SignManager::recv_sign_in_rewards_s2c(const qz_net::sign_in_rewards_s2c& ms
     if (msg.type == static_cast<int32_t>(SignDefine::SignGetRewardFormType::REPAIRSIGN) && m_signrepairwnd) {
         Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{});
     }
-    Global::use<PopWindowManager>().open(
-        W::BOX_REWARD_SUCCESS_WND,
-        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void SignManager::onDayChange() {

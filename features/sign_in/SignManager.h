@@ -73,7 +73,6 @@ public:
     void send_sign_in_remedy_c2s(int32_t day) { m_packet.send_sign_in_remedy_c2s(day); }
     void send_sign_in_receive_acc_c2s(int32_t day_acc) { m_packet.send_sign_in_receive_acc_c2s(day_acc); }
 
-    void recv_sign_in_error_s2c(const qz_net::sign_in_error_s2c& msg);
     void recv_sign_in_init_s2c(const qz_net::sign_in_init_s2c& msg);
     void recv_sign_in_update_s2c(const qz_net::sign_in_update_s2c& msg);
     void recv_sign_in_signed_update_s2c(const qz_net::sign_in_signed_update_s2c& msg);

@@ -1,5 +1,6 @@
 #include "features/sign_in/SignWnds.h"
 #include "features/sign_in/SignCalendar.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include "core/Args.h"
 #include "core/lang/StringUtils.h"
@@ -238,12 +239,9 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
     GameObject* go = gameObject();
     if (!m_registered) {
         m_registered = true;
-        engine::Ref<SignRepairWnd> self(this);
-        widget::onTap(widget::childAt(go, "bode/repairBtn"), [self] {
+        widget::onClick(widget::childAt(go, "bode/repairBtn"), this, [](SignRepairWnd& s) {
             // The player's means are the server's to check: a shortfall comes back as its error.
-            if (self) {
-                Global::use<SignManager>().send_sign_in_remedy_c2s(self->m_repairday);
-            }
+            Global::use<SignManager>().send_sign_in_remedy_c2s(s.m_repairday);
         });
         widget::onTap(widget::childAt(go, "bode/cancelBtn"),
                       [] { Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
@@ -327,11 +325,8 @@ void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
     GameObject* go = gameObject();
     if (!m_registered) {
         m_registered = true;
-        engine::Ref<SignAccRewardWnd> self(this);
-        widget::onTap(widget::childAt(go, "bode/getBtn"), [self] {
-            if (self) {
-                Global::use<SignManager>().send_sign_in_receive_acc_c2s(self->m_accId);
-            }
+        widget::onClick(widget::childAt(go, "bode/getBtn"), this, [](SignAccRewardWnd& s) {
+            Global::use<SignManager>().send_sign_in_receive_acc_c2s(s.m_accId);
         });
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_ACC_REWARD_WND_NAME);
     }

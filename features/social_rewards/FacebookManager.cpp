@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -11,6 +12,7 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -39,7 +41,6 @@ namespace {
 
 using engine::GameObject;
 namespace eui = engine::ui;
-constexpr int32_t REWARD_FROM_COMMON = 8;
 
 } // namespace
 
@@ -183,7 +184,7 @@ void FacebookManager::recv_facebook_invite_reward_s2c(const qz_net::facebook_inv
 }
 
 void FacebookManager::recv_facebook_share_rewards_s2c(const qz_net::facebook_share_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void registerFacebookWindows() {
@@ -309,7 +310,11 @@ void FacebookWnd::fillLike() {
     }
     engine::Ref<FacebookWnd> self(this);
     Proto::AdInfo::Instance().ListItem([&](const Proto::AdInfoItem& row) {
-        const int32_t id = Proto::decimalRowId<Proto::AdInfo>(row.id).value_or(-1);
+        const auto adId = Proto::decimalRowId<Proto::AdInfo>(row.id);
+        if (!adId) {
+            return;
+        }
+        const int32_t id = *adId;
         const size_t i = m_ads.size();
         m_ads.push_back(id);
         if (!list) {
@@ -419,12 +424,11 @@ void FacebookWnd::fillInvite() {
     int32_t top = 0;
     m_tiers.clear();
     Proto::facebook_invite_proto::Instance().ListItem([&](const Proto::facebook_invite_protoItem& row) {
-        const int32_t id = Proto::decimalRowId<Proto::facebook_invite_proto>(row.id).value_or(-1);
-        if (id < 0) {
-            LoggerHelper::ErrorF("social rewards: facebook_invite_proto row '{}' is not a number; skipped",
-                                 std::string_view(row.id));
+        const auto tier = Proto::decimalRowId<Proto::facebook_invite_proto>(row.id);
+        if (!tier) {
             return;
         }
+        const int32_t id = *tier;
         m_tiers.push_back(id);
         top = std::max(top, row.count);
         if (static_cast<int64_t>(row.count) <= static_cast<int64_t>(n)) {

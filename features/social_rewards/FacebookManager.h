@@ -4,6 +4,7 @@
 // screen's red dot; and the window with its like, share and invite panels. The social calls
 // themselves (share, invite dialog, fan page) go through the platform layer.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/social_page.h"
@@ -66,7 +67,7 @@ private:
 
 class FacebookManager : public BaseManager<FacebookManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "FacebookWnd";
+    static constexpr std::string_view WND = WndNameDefine::FACEBOOK_WND_NAME;
 
     FacebookManager();
 
@@ -103,7 +104,7 @@ void registerFacebookWindows();
 
 class FacebookWnd : public NewBaseWnd {
 public:
-    static constexpr std::string_view NAME = "FacebookWnd";
+    static constexpr std::string_view NAME = WndNameDefine::FACEBOOK_WND_NAME;
     static constexpr int32_t LIKE_TAB_INDEX = 0;
     static constexpr int32_t SHARE_TAB_INDEX = 1;
     static constexpr int32_t INVITE_TAB_INDEX = 2;

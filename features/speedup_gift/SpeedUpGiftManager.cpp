@@ -10,13 +10,14 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/speedup_gift/SpeedUpGiftWnds.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
 #include "tables/skill_action_speedup.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -78,7 +79,7 @@ bool SpeedUpGiftData::checkReward() const {
         if (reached || row.time > m_total_sec) {
             return;
         }
-        const auto id = Proto::decimalRowId("speedup_gift_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::speedup_gift_proto>(row.id);
         reached = id && !hasRewarded(*id);
     });
     return reached;
@@ -87,7 +88,7 @@ bool SpeedUpGiftData::checkReward() const {
 std::vector<std::shared_ptr<SpeedUpContentCellVo>> SpeedUpGiftData::getSpeedUpCellData() const {
     std::vector<std::shared_ptr<SpeedUpContentCellVo>> out;
     Proto::speedup_gift_proto::Instance().ListItem([&](const Proto::speedup_gift_protoItem& row) {
-        const auto id = Proto::decimalRowId("speedup_gift_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::speedup_gift_proto>(row.id);
         if (!id) {
             return;
         }
@@ -141,7 +142,7 @@ void SpeedUpGiftData::initRankData(int32_t selfindex, std::vector<qz_net::msg_ra
 SpeedUpGiftPacket::SpeedUpGiftPacket(SpeedUpGiftManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = SpeedUpGiftManager;
-    m_subs += d->on(m_mgr, &M::recv_speedup_gift_error_s2c);
+    onErrorTips<qz_net::speedup_gift_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_speedup_gift_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_speedup_gift_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_speedup_gift_update_s2c);
@@ -191,10 +192,6 @@ void SpeedUpGiftManager::refreshButton() {
     }
 }
 
-void SpeedUpGiftManager::recv_speedup_gift_error_s2c(const qz_net::speedup_gift_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void SpeedUpGiftManager::recv_speedup_gift_init_s2c(const qz_net::speedup_gift_init_s2c& msg) {
     m_data->initdata(msg.act_tag, msg.already_list, msg.left_sec, msg.total_seconds);
     refreshButton();
@@ -215,9 +212,7 @@ void SpeedUpGiftManager::recv_speedup_gift_update_s2c(const qz_net::speedup_gift
 
 void SpeedUpGiftManager::recv_speedup_gift_reward_success_s2c(const qz_net::speedup_gift_reward_success_s2c& msg) {
     if (!msg.items.empty() && Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(
-            WndNameDefine::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.items, Args{}});
+        openRewardWnd(msg.items);
     }
     m_data->UpdateStatus(msg.already_list);
     refreshButton();

@@ -96,7 +96,6 @@ public:
     SpeedUpGiftData& data() { return *m_data; }
     const std::shared_ptr<SpeedUpGiftData>& sharedData() const { return m_data; }
 
-    void recv_speedup_gift_error_s2c(const qz_net::speedup_gift_error_s2c& msg);
     void recv_speedup_gift_init_s2c(const qz_net::speedup_gift_init_s2c& msg);
     void recv_speedup_gift_reinit_s2c(const qz_net::speedup_gift_reinit_s2c& msg);
     void recv_speedup_gift_update_s2c(const qz_net::speedup_gift_update_s2c& msg);

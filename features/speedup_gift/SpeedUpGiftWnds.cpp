@@ -20,6 +20,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -250,7 +251,7 @@ void SpeedUpGiftWnd::setData(const Args& list) {
 
 void SpeedUpGiftWnd::init() {
     GameObject* root = gameObject();
-    m_closeBtn = widget::at<engine::ui::UIButton>(root, "top/closeBtn");
+    m_closeBtn = UIUtils::componentAt<engine::ui::UIButton>(root, "top/closeBtn");
     initRankGrid();
     initFixLb({widget::labelAt(root, "rank/emptyLb"), widget::labelAt(root, "previewBtn/label"),
                widget::labelAt(root, "rank/myCaptionLb"), widget::labelAt(root, "cdCaptionLb"),
@@ -318,12 +319,7 @@ void SpeedUpGiftWnd::initGrid() {
 
 void SpeedUpGiftWnd::registEvent() {
     if (GameObject* btn = widget::childAt(gameObject(), "previewBtn")) {
-        engine::Ref<SpeedUpGiftWnd> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onOpenPreviewUI();
-            }
-        };
+        widget::onClick(btn, this, [](SpeedUpGiftWnd& s) { s.onOpenPreviewUI(); });
     }
     NewBaseWnd::registEvent();
 }
@@ -417,7 +413,7 @@ void SpeedUpGiftPreviewWnd::setData(const Args& list) {
 
 void SpeedUpGiftPreviewWnd::init() {
     GameObject* root = gameObject();
-    m_closeBtn = widget::at<engine::ui::UIButton>(root, "closeBtn");
+    m_closeBtn = UIUtils::componentAt<engine::ui::UIButton>(root, "closeBtn");
     initFixLb({widget::labelAt(root, "titleLb"), widget::labelAt(root, "tipsLb")},
               {"Common_Reward_Preview_STR", "SPEEDUP_GIFT_PREVIEW_TIPS"});
     NewBaseWnd::init();

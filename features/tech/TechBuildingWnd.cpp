@@ -188,7 +188,7 @@ void TechBuildingWnd::initWnd() {
     initTop();
     GridDataList types;
     Proto::tech_type_proto::Instance().ListItem([&](const Proto::tech_type_protoItem& row) {
-        if (const auto v = Proto::decimalRowId("tech_type_proto", row.id)) {
+        if (const auto v = Proto::decimalRowId<Proto::tech_type_proto>(row.id)) {
             types.emplace_back(*v);
         }
     });

@@ -22,6 +22,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -48,10 +49,10 @@ const Proto::tech_protoItem* techRow(int32_t id) {
 void TechCell::init() {
     GameObject* root = gameObject();
     m_techinfoform = widget::childAt(root, "techinfo");
-    m_techbgSp = widget::at<engine::ui::UISprite>(root, "techinfo/techbgsp");
-    m_techSp = widget::at<engine::ui::UISprite>(root, "techinfo/techsp");
+    m_techbgSp = UIUtils::componentAt<engine::ui::UISprite>(root, "techinfo/techbgsp");
+    m_techSp = UIUtils::componentAt<engine::ui::UISprite>(root, "techinfo/techsp");
     m_progressform = widget::childAt(root, "progress");
-    m_progressbar = widget::at<engine::ui::UIProgressBar>(root, "progress/barsp");
+    m_progressbar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "progress/barsp");
     m_progressLb = labelAt(root, "progress/progressLb");
     if (m_techSp) {
         // A drag that starts on the icon drags the list it sits in.
@@ -99,16 +100,11 @@ void TechCell::updateProgressBar() {
 void TechWithEffectCell::initEffect() {
     init();
     GameObject* root = gameObject();
-    m_finishSp = widget::at<engine::ui::UISprite>(root, "finishsp");
+    m_finishSp = UIUtils::componentAt<engine::ui::UISprite>(root, "finishsp");
     m_effectform = widget::childAt(root, "effect");
     m_effectLb = labelAt(root, "effect/effectLb");
     if (m_techSp) {
-        engine::Ref<TechWithEffectCell> self(this);
-        engine::ui::UIEventListener::get(m_techSp->gameObject())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickTech();
-            }
-        };
+        widget::onClick(m_techSp->gameObject(), this, [](TechWithEffectCell& s) { s.onClickTech(); });
     }
 }
 
@@ -174,7 +170,7 @@ void TechWithStateCell::setTechEffectCell(GameObject* effectCellLayout) {
     if (!is_init) {
         init();
     }
-    if (is_cellready) {
+    if (m_techwitheffectcell) {
         return;
     }
     if (!effectCellLayout || !m_techcellpos) {
@@ -192,10 +188,7 @@ void TechWithStateCell::setTechEffectCell(GameObject* effectCellLayout) {
         }
     };
     m_techwitheffectcell = cell;
-    is_cellready = true;
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void TechWithStateCell::SetData(const GridData& data) {
@@ -205,14 +198,11 @@ void TechWithStateCell::SetData(const GridData& data) {
         return;
     }
     m_techid = static_cast<int32_t>(*id);
-    is_havedata = true;
     if (!is_init) {
         init();
     }
     initLine();
-    if (is_cellready) {
-        updateUI();
-    }
+    dataCame();
 }
 
 void TechWithStateCell::initLine() {
@@ -231,7 +221,7 @@ void TechWithStateCell::initLine() {
     m_unconditionform = line->findChildExact("uncondition");
 }
 
-void TechWithStateCell::updateUI() {
+void TechWithStateCell::drawWhenReady() {
     if (m_techwitheffectcell) {
         m_techwitheffectcell->SetData(GridData(m_techid));
     }
@@ -292,7 +282,7 @@ void TechQueueBar::init() {
     GameObject* root = gameObject();
     m_quitBtn = widget::childAt(root, "quitBtn");
     m_actionBtn = widget::childAt(root, "actionBtn");
-    m_actionTagSp = widget::at<engine::ui::UISprite>(root, "actionBtn/iconsp");
+    m_actionTagSp = UIUtils::componentAt<engine::ui::UISprite>(root, "actionBtn/iconsp");
     m_actionBtnLb = labelAt(root, "actionBtn/btnLb");
     if (m_actionBtn) {
         auto* action = m_actionBtn->AddComponent<ConstructActionBtn>();
@@ -313,20 +303,19 @@ void TechQueueBar::init() {
         m_actionBtn->transform()->setLocalPosition(actionAt->transform()->localPosition());
     }
     m_barform = widget::childAt(root, "Bar");
-    m_bar = widget::at<engine::ui::UIProgressBar>(root, "Bar/barsp");
-    m_progresstopSp = widget::at<engine::ui::UISprite>(root, "Bar/barsp");
+    m_bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "Bar/barsp");
+    m_progresstopSp = UIUtils::componentAt<engine::ui::UISprite>(root, "Bar/barsp");
     m_nameLb = labelAt(root, "Bar/nameLb");
     if (m_nameLb) {
         m_labelTween = m_nameLb->gameObject()->AddComponent<TwoLabelChangeTween>();
     }
     m_timeLb = labelAt(root, "Bar/lefttimeLb");
     if (m_quitBtn) {
-        engine::Ref<TechQueueBar> self(this);
-        engine::ui::UIEventListener::get(m_quitBtn.get())->onClick = [self](GameObject*) {
-            if (self && self->m_data) {
-                Global::use<ConstructQueueManager>().onQueueQuitGrade(*self->m_data);
+        widget::onClick(m_quitBtn.get(), this, [](TechQueueBar& s) {
+            if (s.m_data) {
+                Global::use<ConstructQueueManager>().onQueueQuitGrade(*s.m_data);
             }
-        };
+        });
     }
     is_init = true;
 }

@@ -84,15 +84,13 @@ public:
     engine::Ref<engine::GameObject> m_constructSp, m_lockform, m_cannotgradeform, m_lineform;
     engine::Ref<engine::GameObject> m_conditionform, m_unconditionform;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
     int32_t m_techid = 0;
     std::function<void()> p_onClickCell;
 
 private:
     void init();
     void initLine();
-    void updateUI();
+    void drawWhenReady() override;
     void onSelfStateChange();
     void updateIsUpGradeing();
     void updateIsLocked();

@@ -30,7 +30,7 @@ using namespace tech_wnd;
 namespace {
 
 std::optional<int32_t> rowId(const Proto::tech_protoItem& row) {
-    return Proto::decimalRowId("tech_proto", row.id);
+    return Proto::decimalRowId<Proto::tech_proto>(row.id);
 }
 
 // A name and its value in their colours; the value first in right-to-left languages.

@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -235,7 +236,7 @@ void TechLevelUpConditionCell::Update() {
 
 void TechLevelUpConditionCell::onClickSpeedUp() {
     if (ConstructQueueVoPtr q = Global::use<ConstructQueueManager>().getQueueMinLeftTimeQueue(CT::SCENE)) {
-        Global::use<PopWindowManager>().open("ConstructSpeedUpWnd", {q});
+        Global::use<PopWindowManager>().open(WndNameDefine::CONSTRUCT_SPEEDUP_WND_NAME, {q});
     }
 }
 
@@ -255,7 +256,8 @@ void TechLevelUpConditionCell::onClickAdd() {
         TechHooks::call("charging", &TechServices::onOpenChargeWnd, -1, -1, -1);
         return;
     }
-    Global::use<PopWindowManager>().open("ResUnenougthWnd", {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
+    Global::use<PopWindowManager>().open(WndNameDefine::RES_UNENOUGTH_WND_NAME,
+                                         {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
 }
 
 void TechLevelUpConditionCell::_OnDestroy() {
@@ -515,7 +517,7 @@ void TechLevelUpWnd::onClickImmite() {
     data->p_costres = TechUtils::getTechLevelUpCostRes(vo);
     // The confirmation may come after this window is gone: it keeps the id, not the window.
     data->p_middlefunc = [id = vo.p_id](MessageResult) { Global::use<TechManager>().send_tech_upgrade_c2s(id, 1); };
-    Global::use<PopWindowManager>().open("CommonResAndTimeCostWnd", {data});
+    Global::use<PopWindowManager>().open(WndNameDefine::COMMON_RESANDTIME_COST, {data});
 }
 
 void TechLevelUpWnd::onClickResearch() {

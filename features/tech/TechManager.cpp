@@ -11,6 +11,7 @@
 #include "net/SendRequest.h"
 #include "protocol/technology.h"
 #include "tables/talent_tech.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 
@@ -99,7 +100,7 @@ std::vector<TechVoPtr> TechData::getTechDataByType(int32_t type) const {
 TechPacket::TechPacket(TechManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = TechManager;
-    m_subs += d->on(m_mgr, &M::recv_tech_error_s2c);
+    onErrorTips<qz_net::tech_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_tech_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_tech_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_tech_update_s2c);
@@ -122,10 +123,6 @@ TechManager::TechManager() : m_packet(this) {
 bool TechManager::getIsCanUpGrade() const {
     return TechHooks::callOr("research queues", &TechServices::getIsHaveFreeQueueByType, false,
                              static_cast<int32_t>(ConstructQueueDefine::ConstructType::SCENE));
-}
-
-void TechManager::recv_tech_error_s2c(const qz_net::tech_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void TechManager::recv_tech_init_s2c(const qz_net::tech_init_s2c& msg) {

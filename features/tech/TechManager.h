@@ -55,7 +55,6 @@ public:
         m_packet.send_tech_upgrade_c2s(id, is_immediately);
     }
 
-    void recv_tech_error_s2c(const qz_net::tech_error_s2c& msg);
     void recv_tech_init_s2c(const qz_net::tech_init_s2c& msg);
     void recv_tech_reinit_s2c(const qz_net::tech_reinit_s2c& msg);
     void recv_tech_update_s2c(const qz_net::tech_update_s2c& msg);

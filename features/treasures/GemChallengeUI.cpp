@@ -2,18 +2,20 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
-#include "features/campaign/common/RowId.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemTouch.h"
+#include "tables/RowIds.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -61,12 +63,7 @@ GridDataId GemChallengeCell::GetDataId() {
 
 void GemChallengeCell::build() {
     m_built = true;
-    engine::Ref<GemChallengeCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "btn"), [self] {
-        if (self) {
-            self->OnCellClick();
-        }
-    });
+    widget::onClick(widget::childAt(gameObject(), "btn"), this, [](GemChallengeCell& s) { s.OnCellClick(); });
 }
 
 void GemChallengeCell::OnCellClick() {
@@ -165,7 +162,9 @@ void GemChallengeUI::showOutposts(int32_t outpostId) {
     if (x) {
         Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
             if (r.player_type == GemManager::TREASURE_PLAYER_TYPE && r.sceneId == x->sceneId) {
-                ids.push_back(rowIdOf<Proto::wild_outpost_proto>(r.id));
+                if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(r.id)) {
+                    ids.push_back(*id);
+                }
             }
         });
     } else {
@@ -224,16 +223,17 @@ void GemChallengeUI::onClickChange() {
 
 void GemChallengeUI::onClickRewardPreview() {
     if (const auto* r = m_chooseId > 0 ? positiveOutpostRow(m_chooseId) : nullptr) {
-        Global::use<PopWindowManager>().open("PataRewardWnd", Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
+        Global::use<PopWindowManager>().open(WndNameDefine::PATA_REWARD_WND_NAME,
+                                             Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
     }
 }
 
 void GemChallengeUI::onClickEmbattle() {
-    Global::use<PopWindowManager>().open("EmBattleWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {});
 }
 
 void GemChallengeUI::onClickTreasure() {
-    Global::use<PopWindowManager>().open("GemFragmentWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::GEM_FRAGMENT_NAME, {});
 }
 
 void GemChallengeUI::onClickClose() {

@@ -3,6 +3,7 @@
 // list (a lock on those not open, a look for the chosen one), the switch between the normal and
 // the difficult section, the reward preview, the line-up, the fragment window, and the touch area
 // through which the floors of the scene are tapped.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "ui/grid/QVBaseCell.h"
@@ -38,7 +39,7 @@ private:
 
 class GemChallengeUI : public BaseWnd {
 public:
-    static constexpr std::string_view WND = "GemChallengeUI";
+    static constexpr std::string_view WND = WndNameDefine::GEM_CHALLENGE_UI_NAME;
     static constexpr int32_t NORMAL_SCENE = 4001;
     static constexpr int32_t DIFFICULT_SCENE = 4002;
 

@@ -2,6 +2,7 @@
 // The cost choice window: the player picks up to a given number of items out of a list of
 // candidates, and the picks go back to whoever opened it. It works on its own copy of the picks,
 // so the opener's lists change only through its callback.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/items/ItemVo.h"
 #include "ui/grid/QVBaseCell.h"
@@ -43,7 +44,7 @@ public:
 
 class GemChooseCostWnd : public BaseWnd {
 public:
-    static constexpr std::string_view WND = "GemChooseCostWnd";
+    static constexpr std::string_view WND = WndNameDefine::GEM_CHOOSE_WND_NAME;
     static constexpr int32_t COLUMNS = 7;
     static constexpr float CELL_W = 125;
     static constexpr float CELL_H = 123;

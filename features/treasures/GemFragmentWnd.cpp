@@ -8,6 +8,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/LoadingDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
@@ -15,13 +16,13 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/chat/ChatUtils.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
+#include "tables/RowIds.h"
 #include "tables/item.h"
 #include "tables/treasure.h"
 #include "ui/fly/FlyWordManager.h"
@@ -440,8 +441,9 @@ void GemFragmentWnd::build() {
     widget::onTap(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
     widget::onTap(widget::childAt(root, "middle/recordBtn"),
                   [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
-    widget::onTap(widget::childAt(root, "middle/explainBtn"),
-                  [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_TREASURECOMPOSE}); });
+    widget::onTap(widget::childAt(root, "middle/explainBtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{EXPLAIN_TREASURECOMPOSE});
+    });
     widget::onTap(widget::childAt(root, "middle/goBtn"), act(&GemFragmentWnd::onClickGo));
     widget::onTap(widget::childAt(root, "right/self/bg"), act(&GemFragmentWnd::backToOwnView));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemFragmentWnd::onClickClose));
@@ -526,9 +528,12 @@ void GemFragmentWnd::showTab(int32_t index) {
     }
     std::vector<int32_t> ids;
     Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
-        const auto id = static_cast<int32_t>(rowIdOf<Proto::item_proto>(row.id));
-        if (row.type == TREASURE_TYPE && row.starlevel == star->second && ItemUtil::getTreasureCanBeCompose(id)) {
-            ids.push_back(id);
+        if (row.type != TREASURE_TYPE || row.starlevel != star->second) {
+            return;
+        }
+        const auto id = Proto::decimalRowId<Proto::item_proto>(row.id);
+        if (id && ItemUtil::getTreasureCanBeCompose(*id)) {
+            ids.push_back(*id);
         }
     });
     std::sort(ids.begin(), ids.end(), std::greater<>());

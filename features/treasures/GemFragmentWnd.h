@@ -3,6 +3,7 @@
 // it with how many of them are held, composing it, and looking into the fragments of a player on
 // the enemy list (the enemy view) to rob one. The fragments shown are the player's own, or the
 // viewed enemy's in the enemy view.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/items/ItemVo.h"
 #include "features/treasures/GemData.h"
@@ -98,7 +99,7 @@ private:
 
 class GemFragmentWnd : public BaseWnd {
 public:
-    static constexpr std::string_view WND = "GemFragmentWnd";
+    static constexpr std::string_view WND = WndNameDefine::GEM_FRAGMENT_NAME;
     static constexpr int32_t MAX_COMPOSE_NEEDNUM = 6;
     static constexpr int32_t TABS = 5;
     static constexpr float COMPOSE_MOVE_SEC = 0.5f;

@@ -1,5 +1,6 @@
 #include "features/treasures/GemManager.h"
 
+#include "defs/WndNameDefine.h"
 #include "features/items/BaseItem.h"
 #include "features/treasures/GemChallengeUI.h"
 #include "features/treasures/GemChooseCostWnd.h"
@@ -20,7 +21,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Ref.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemUtil.h"
@@ -34,10 +34,12 @@
 #include "protocol/campaign_outpost.h"
 #include "protocol/treasure_fragment.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/treasure.h"
 #include "tables/wild_map.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -53,12 +55,6 @@ namespace {
 using Kind = GemDefine::GemRobBattleType;
 using BuyType = OutPostDefine::BUY_TIMES_TYPE;
 
-constexpr std::string_view BUY_WND = "FieldBuyLeftCountWnd";
-constexpr std::string_view FRAGMENT_WND = "GemFragmentWnd";
-constexpr std::string_view ROB_WND = "GemRobWnd";
-constexpr std::string_view RECORD_WND = "GemRecordWnd";
-constexpr std::string_view SWAP_WND = "FieldSwapWnd";
-constexpr std::string_view BOX_SUCCESS_WND = "BoxSuccessWnd";
 constexpr const char* BUY_SUCCESS_TIP = "FIELD_BUY_LEFT_COUNT_SUCCESS_TIPS";
 constexpr int32_t WIN = static_cast<int32_t>(GemDefine::GemRobResult::WIN);
 constexpr int32_t AUTO = static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO);
@@ -109,26 +105,28 @@ void registerTreasureWindows() {
         wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, optionalArg<int32_t>(list, 0, 0), optionalArg<int64_t>(list, 1, 0),
                        optionalArg<int32_t>(list, 2, 0), optionalArg<int32_t>(list, 3, 0));
     };
-    registerWindow<GemFragmentWnd>(FRAGMENT_WND, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd, std::move(fragments));
+    registerWindow<GemFragmentWnd>(WndNameDefine::GEM_FRAGMENT_NAME, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd,
+                                   std::move(fragments));
     LayoutWindowCalls<GemRobWnd> rob;
     rob.opened = [](GemRobWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         if (!argIs<qz_net::treasure_chip_owner_list_s2c>(list, 0)) {
-            LoggerHelper::ErrorF("{}: opened without the owner list; no owner is shown", ROB_WND);
+            LoggerHelper::ErrorF("{}: opened without the owner list; no owner is shown", WndNameDefine::GEM_ROB_NAME);
             return;
         }
         wnd.setData(std::any_cast<const qz_net::treasure_chip_owner_list_s2c&>(list[0]),
                     objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<GemRobWnd>(ROB_WND, WindowLayer::Wnd, &GemManager::m_gemrobwnd, std::move(rob));
+    registerWindow<GemRobWnd>(WndNameDefine::GEM_ROB_NAME, WindowLayer::Wnd, &GemManager::m_gemrobwnd, std::move(rob));
     WindowCalls<GemRecordWnd> records;
     records.opened = [](GemRecordWnd& wnd, const Args& list) {
         if (!argIs<qz_net::treasure_chip_return_records_s2c>(list, 0)) {
-            LoggerHelper::ErrorF("{}: opened without the records; none is shown", RECORD_WND);
+            LoggerHelper::ErrorF("{}: opened without the records; none is shown", WndNameDefine::GEM_RECORD_NAME);
             return;
         }
         wnd.setData(std::any_cast<const qz_net::treasure_chip_return_records_s2c&>(list[0]));
     };
-    registerWindow<GemRecordWnd>(RECORD_WND, WindowLayer::Wnd, &GemManager::m_gemrecordwnd, std::move(records));
+    registerWindow<GemRecordWnd>(WndNameDefine::GEM_RECORD_NAME, WindowLayer::Wnd, &GemManager::m_gemrecordwnd,
+                                 std::move(records));
     LayoutWindowCalls<GemChooseCostWnd> choose;
     choose.opened = [](GemChooseCostWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the choice record is handed on as none, which the window refuses.
@@ -179,7 +177,7 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_rob_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_revenge_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_hint_s2c);
-    m_subs += d->on(m_mgr, &M::recv_treasure_error_s2c);
+    onErrorTips<qz_net::treasure_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_treasure_equip_success_s2c);
     // The one-step wear's answer is the hero window's: it redraws the changed slots and the red
     // dot once; a second listener here would redraw them twice.
@@ -291,7 +289,9 @@ int32_t GemManager::getEndoutpostId() const {
     int32_t end = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
         if (isTreasureOutpost(row) && row.next_levelid == 0) {
-            end = rowIdOf<Proto::wild_outpost_proto>(row.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id)) {
+                end = *id;
+            }
         }
     });
     return end;
@@ -310,10 +310,12 @@ int32_t GemManager::getEndoutpostIdBySceneId(int32_t sceneId) const {
         const auto* next = gemOutpostRow(row.next_levelid);
         if (row.next_levelid != 0 && !next) {
             LoggerHelper::ErrorF("treasures: outpost {} leads to outpost {}, which has no row; its run ends there",
-                                 rowIdOf<Proto::wild_outpost_proto>(row.id), row.next_levelid);
+                                 std::string_view(row.id), row.next_levelid);
         }
         if (!next || next->sceneId != sceneId) {
-            end = rowIdOf<Proto::wild_outpost_proto>(row.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id)) {
+                end = *id;
+            }
         }
     });
     return end;
@@ -473,7 +475,8 @@ bool GemManager::getIsHaveCanComposeByStar(int32_t star) const {
         if (any) {
             return;
         }
-        const auto* item = Proto::item_proto::Instance().Find(int64_t{rowIdOf<Proto::treasure_compose_proto>(row.id)});
+        const auto id = Proto::decimalRowId<Proto::treasure_compose_proto>(row.id);
+        const auto* item = id ? Proto::item_proto::Instance().Find(int64_t{*id}) : nullptr;
         any = item && item->starlevel == star && holdsAll(m_data, row.fragmentlist);
     });
     return any;
@@ -535,7 +538,8 @@ void GemManager::openBuyChallengeWnd(int32_t type, int32_t outpostId) {
             self->send_treasure_outpost_buy_times_c2s(times);
         }
     };
-    openWnd(BUY_WND, Args{getBoughtTimesByOutPostId(outpostId), type, static_cast<int32_t>(BuyType::TREASURE), buy});
+    openWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
+            Args{getBoughtTimesByOutPostId(outpostId), type, static_cast<int32_t>(BuyType::TREASURE), buy});
 }
 
 void GemManager::openBuyRobTimesWnd(int32_t type) {
@@ -544,7 +548,8 @@ void GemManager::openBuyRobTimesWnd(int32_t type) {
             self->send_treasure_chip_buy_rob_times_c2s(times);
         }
     };
-    openWnd(BUY_WND, Args{m_data.p_rob_bought_times, type, static_cast<int32_t>(BuyType::TREASURE_ROB), buy});
+    openWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
+            Args{m_data.p_rob_bought_times, type, static_cast<int32_t>(BuyType::TREASURE_ROB), buy});
 }
 
 // Robs and their returns.
@@ -595,17 +600,18 @@ void GemManager::openAfterRobBattle() {
     const bool won = d.p_result == WIN;
     const auto wonFragment = [&](Kind kind) {
         // The fragment window first, so that the reward box shows over it.
-        openWnd(FRAGMENT_WND, Args{target, int64_t{0}, chip, kindOf(kind)});
-        openWnd(BOX_SUCCESS_WND, Args{BOX_SUCCESS_TREASURE, std::vector<qz_net::rw>{qz_net::rw(chip, 1)}, Args{}});
+        openWnd(WndNameDefine::GEM_FRAGMENT_NAME, Args{target, int64_t{0}, chip, kindOf(kind)});
+        openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                Args{BOX_SUCCESS_TREASURE, std::vector<qz_net::rw>{qz_net::rw(chip, 1)}, Args{}});
     };
     switch (static_cast<Kind>(d.p_battletype)) {
     case Kind::ROB:
         if (won) {
             wonFragment(Kind::ROB);
         } else if (d.p_enemyRoleId != 0) {
-            openWnd(FRAGMENT_WND, Args{target, d.p_enemyRoleId});
+            openWnd(WndNameDefine::GEM_FRAGMENT_NAME, Args{target, d.p_enemyRoleId});
         } else {
-            openWnd(FRAGMENT_WND, Args{target});
+            openWnd(WndNameDefine::GEM_FRAGMENT_NAME, Args{target});
             send_treasure_chip_query_owner_c2s(chip, static_cast<int32_t>(GemDefine::GemRobIsBattleBack::BACK));
         }
         break;
@@ -613,12 +619,12 @@ void GemManager::openAfterRobBattle() {
         if (won) {
             wonFragment(Kind::REVENGE);
         } else {
-            openWnd(FRAGMENT_WND, Args{target});
+            openWnd(WndNameDefine::GEM_FRAGMENT_NAME, Args{target});
             send_treasure_chip_query_records_c2s();
         }
         break;
     case Kind::RECORD:
-        openWnd(FRAGMENT_WND, Args{target});
+        openWnd(WndNameDefine::GEM_FRAGMENT_NAME, Args{target});
         send_treasure_chip_query_records_c2s();
         break;
     default:
@@ -659,12 +665,12 @@ void GemManager::recv_treasure_outpost_sweep_success_s2c(const qz_net::treasure_
     for (const auto& r : msg.rewards) {
         list.emplace_back(r);
     }
-    openWnd(SWAP_WND, list);
+    openWnd(WndNameDefine::FIELD_SWAP_WND, list);
 }
 
 void GemManager::recv_treasure_outpost_buy_times_success_s2c(const qz_net::treasure_outpost_buy_times_success_s2c&) {
     systemTip(BUY_SUCCESS_TIP);
-    hideWnd(BUY_WND);
+    hideWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
 }
 
 void GemManager::recv_treasure_outpost_challenge_buy_record_update_s2c(
@@ -753,7 +759,7 @@ void GemManager::recv_treasure_chip_refresh_owners_s2c(const qz_net::treasure_ch
 }
 
 void GemManager::recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_owner_list_s2c& msg) {
-    openWnd(ROB_WND, Args{msg});
+    openWnd(WndNameDefine::GEM_ROB_NAME, Args{msg});
 }
 
 void GemManager::recv_treasure_chip_rob_times_update_s2c(const qz_net::treasure_chip_rob_times_update_s2c& msg) {
@@ -771,12 +777,12 @@ void GemManager::recv_treasure_chip_bought_times_update_s2c(const qz_net::treasu
 }
 
 void GemManager::recv_treasure_chip_buy_rob_times_success_s2c(const qz_net::treasure_chip_buy_rob_times_success_s2c&) {
-    hideWnd(BUY_WND);
+    hideWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
     systemTip(BUY_SUCCESS_TIP);
 }
 
 void GemManager::recv_treasure_chip_return_records_s2c(const qz_net::treasure_chip_return_records_s2c& msg) {
-    openWnd(RECORD_WND, Args{msg});
+    openWnd(WndNameDefine::GEM_RECORD_NAME, Args{msg});
 }
 
 void GemManager::recv_treasure_chip_rob_result_s2c(const qz_net::treasure_chip_rob_result_s2c& msg) {
@@ -794,24 +800,20 @@ void GemManager::recv_treasure_chip_hint_s2c(const qz_net::treasure_chip_hint_s2
     }
 }
 
-void GemManager::recv_treasure_error_s2c(const qz_net::treasure_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void GemManager::recv_treasure_equip_success_s2c(const qz_net::treasure_equip_success_s2c& msg) {
     if (Global::get<RoleManager>()) {
         Global::get<RoleManager>()->updateEquipWnd({msg.wear_slot}, msg.change_attrs);
         Global::get<RoleManager>()->updateTipVisible(RoleDefine::RoleTipUpdateType::HADBATTERTREASURE);
     }
-    hideWnd("EquipTipsWnd");
-    hideWnd("EquipInfoWnd");
+    hideWnd(WndNameDefine::UN_EQUIP_WND_NAME);
+    hideWnd(WndNameDefine::EQUIP_INFO_WND);
 }
 
 void GemManager::recv_treasure_enhance_success_s2c(const qz_net::treasure_enhance_success_s2c& msg) {
     if (Global::get<ItemManager>()) {
         Global::use<ItemManager>().onTreasureEnhanceSuccess(msg.add_enhance);
     }
-    hideWnd("CarduseWnd");
+    hideWnd(WndNameDefine::ITEM_CARD_USE_WND);
 }
 
 } // namespace kt

@@ -248,7 +248,6 @@ public:
     void recv_treasure_chip_rob_result_s2c(const qz_net::treasure_chip_rob_result_s2c& msg);
     void recv_treasure_chip_revenge_result_s2c(const qz_net::treasure_chip_revenge_result_s2c& msg);
     void recv_treasure_chip_hint_s2c(const qz_net::treasure_chip_hint_s2c& msg);
-    void recv_treasure_error_s2c(const qz_net::treasure_error_s2c& msg);
     void recv_treasure_equip_success_s2c(const qz_net::treasure_equip_success_s2c& msg);
     void recv_treasure_enhance_success_s2c(const qz_net::treasure_enhance_success_s2c& msg);
 

@@ -20,6 +20,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -94,16 +95,15 @@ void GemFragmentRecordCell::build() {
     }
     setText(widget::labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     setText(widget::labelAt(root, "revengeBtn/btnLb"), UIUtils::lanStr("TREASURE_REVENGE_BTN_STR"));
-    engine::Ref<GemFragmentRecordCell> self(this);
-    widget::onTap(widget::childAt(root, "watchBtn"), [self] {
-        if (self && self->m_vo) {
-            Global::use<GemManager>().onWatchRobRecord(*self->m_vo);
+    widget::onClick(widget::childAt(root, "watchBtn"), this, [](GemFragmentRecordCell& s) {
+        if (s.m_vo) {
+            Global::use<GemManager>().onWatchRobRecord(*s.m_vo);
         }
     });
-    widget::onTap(widget::childAt(root, "revengeBtn"), [self] {
-        if (self && self->m_vo) {
-            Global::use<GemManager>().send_treasure_chip_revenge_c2s(
-                self->m_vo->p_recordid, self->m_vo->p_rob_role.roleid, self->m_vo->p_chip_protoid);
+    widget::onClick(widget::childAt(root, "revengeBtn"), this, [](GemFragmentRecordCell& s) {
+        if (s.m_vo) {
+            Global::use<GemManager>().send_treasure_chip_revenge_c2s(s.m_vo->p_recordid, s.m_vo->p_rob_role.roleid,
+                                                                     s.m_vo->p_chip_protoid);
         }
     });
 }
@@ -181,11 +181,7 @@ void GemRecordWnd::build() {
     } else {
         LoggerHelper::Error("GemRecordWnd: the layout has no record list; the records are not shown");
     }
-    onRelease(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](GemRecordWnd& s) { s.onClickClose(); });
 }
 
 void GemRecordWnd::onRecordUpdate(const qz_net::t_chip_rob_data& record) {

@@ -1,6 +1,7 @@
 #pragma once
 // The rob record window: the times other players robbed (or tried to rob) the player's
 // fragments, newest first, each with a replay of the fight or, while it can be taken, a revenge.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/treasures/GemData.h"
 #include "ui/grid/QVBaseCell.h"
@@ -46,7 +47,7 @@ private:
 
 class GemRecordWnd : public BaseWnd {
 public:
-    static constexpr std::string_view WND = "GemRecordWnd";
+    static constexpr std::string_view WND = WndNameDefine::GEM_RECORD_NAME;
     static constexpr float CELL_H = 128;
 
     std::string_view typeName() const override { return "GemRecordWnd"; }

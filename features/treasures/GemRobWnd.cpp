@@ -14,6 +14,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/data/BaseData.h"
 
@@ -42,10 +43,9 @@ void GemFragmentRobCell::setTemplate(GameObject* headCellTemplate) {
     }
     setText(widget::labelAt(root, "robBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_ROB_BTN_STR"));
     setText(widget::labelAt(root, "foe/foeLb"), UIUtils::lanStr("COMMON_EMENY_STR"));
-    engine::Ref<GemFragmentRobCell> self(this);
-    widget::onTap(widget::childAt(root, "robBtn"), [self] {
-        if (self && self->m_choose && self->m_vo) {
-            self->m_choose(self->m_vo->p_role.roleid);
+    widget::onClick(widget::childAt(root, "robBtn"), this, [](GemFragmentRobCell& s) {
+        if (s.m_choose && s.m_vo) {
+            s.m_choose(s.m_vo->p_role.roleid);
         }
     });
     draw();

@@ -1,6 +1,7 @@
 #pragma once
 // The fragment rob window: the players who hold one fragment, each with a rob button, the robs
 // left with the way to buy more, and a refresh of the owners.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/treasures/GemData.h"
 #include "ui/grid/QVBaseCell.h"
@@ -41,7 +42,7 @@ private:
 
 class GemRobWnd : public BaseWnd {
 public:
-    static constexpr std::string_view WND = "GemRobWnd";
+    static constexpr std::string_view WND = WndNameDefine::GEM_ROB_NAME;
     static constexpr float CELL_H = 123;
 
     std::string_view typeName() const override { return "GemRobWnd"; }

@@ -37,7 +37,6 @@ namespace {
 
 using Kind = GemDefine::GemRobBattleType;
 
-constexpr std::string_view CHALLENGE_UI = WndNameDefine::GEM_CHALLENGE_UI_NAME;
 constexpr const char* CPT = "CameraPos/CPT";
 constexpr int32_t BOTTOM_1_FLOORS = 3;
 constexpr int32_t BOTTOM_2_FLOORS = 6;
@@ -60,7 +59,7 @@ void GemManager::onGoToOutpost(int32_t outpostid) {
         return;
     }
     Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
-    Global::use<PopWindowManager>().hide("GemFragmentWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::GEM_FRAGMENT_NAME, {});
     if (Global::use<SceneManager>().SceneId() == TREASURE_SCENE) {
         initModelsAfterChooseOutPost(outpostid);
     } else {
@@ -88,7 +87,7 @@ void GemManager::JoinTowerScene(int32_t outpostId) {
                 return;
             }
             self->m_isfirstjoinscene = true;
-            Global::use<PopWindowManager>().open(CHALLENGE_UI, Args{self->m_lastoutpostId});
+            Global::use<PopWindowManager>().open(WndNameDefine::GEM_CHALLENGE_UI_NAME, Args{self->m_lastoutpostId});
             if (Global::get<WorldManager>()) {
                 Global::get<WorldManager>()->callSceneChangedFunc();
             }
@@ -485,7 +484,8 @@ void GemManager::leaveTowerScene(bool isActive, bool isfromui) {
         const Args back{m_robbattledata.p_targetid, m_robbattledata.p_enemyRoleId, m_robbattledata.p_chip_protoid};
         PlayerHooks::call(
             "scene change", &PlayerServices::addSceneChangedFunc,
-            [back] { Global::use<PopWindowManager>().open("GemFragmentWnd", back); }, SceneCallPriority::BACK_WND);
+            [back] { Global::use<PopWindowManager>().open(WndNameDefine::GEM_FRAGMENT_NAME, back); },
+            SceneCallPriority::BACK_WND);
     }
     if (Global::get<WorldManager>()) {
         Global::use<WorldManager>().backToMainCity(true);
@@ -495,7 +495,7 @@ void GemManager::leaveTowerScene(bool isActive, bool isfromui) {
 }
 
 void GemManager::onClickModel(const GemLevelModel& model) {
-    Global::use<PopWindowManager>().open("FieldRewardWnd", Args{model.p_outpostid});
+    Global::use<PopWindowManager>().open(WndNameDefine::FIELD_REWARD, Args{model.p_outpostid});
 }
 
 const GemLevelModel* GemManager::getLevelByGameObj(const engine::GameObject* go) const {

@@ -14,7 +14,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/gem_stone.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -25,11 +25,6 @@
 namespace kt {
 
 namespace {
-
-constexpr std::string_view SELECT_WND = WndNameDefine::EQUIP_GEM_STONE_WND_NAME;
-constexpr std::string_view SHORTFALL_WND = WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME;
-constexpr std::string_view INFO_WND = "EquipGemStoneInfoWnd";
-constexpr std::string_view BATCH_BUY_WND = "ItemBatchBuyWnd";
 
 using treasures::detail::hideWnd;
 
@@ -48,19 +43,19 @@ void registerGemStoneWindows() {
     shortfall.opened = [](GemStoneUnEnougthWnd& wnd, const Args& list) {
         if (!argIs<int32_t>(list, 0) || !argIs<int32_t>(list, 1)) {
             LoggerHelper::ErrorF("{}: opened without the stone and the count wanted; nothing is offered",
-                                 SHORTFALL_WND);
+                                 WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME);
             return;
         }
         wnd.setData(argAt<int32_t>(list, 0, 0), argAt<int32_t>(list, 1, 0));
     };
-    registerWindow<GemStoneUnEnougthWnd>(SHORTFALL_WND, WindowLayer::Wnd, &GemStoneManager::m_gemstoneunenougthwnd,
-                                         std::move(shortfall));
+    registerWindow<GemStoneUnEnougthWnd>(WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME, WindowLayer::Wnd,
+                                         &GemStoneManager::m_gemstoneunenougthwnd, std::move(shortfall));
 }
 
 GemStonePacket::GemStonePacket(GemStoneManager* mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GemStoneManager;
-    m_subs += d->on(mgr, &M::recv_gem_stone_error_s2c);
+    onErrorTips<qz_net::gem_stone_error_s2c>(mgr, m_subs);
     m_subs += d->on(mgr, &M::recv_gem_stone_punch_success_s2c);
     m_subs += d->on(mgr, &M::recv_gem_stone_punch_fail_s2c);
     m_subs += d->on(mgr, &M::recv_gem_stone_inlay_success_s2c);
@@ -105,10 +100,6 @@ void GemStoneManager::send_gem_stone_auto_compose_c2s(int32_t targetProtoId, int
 
 // Replies. The sockets and counts themselves came with the item messages before these.
 
-void GemStoneManager::recv_gem_stone_error_s2c(const qz_net::gem_stone_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void GemStoneManager::recv_gem_stone_punch_success_s2c(const qz_net::gem_stone_punch_success_s2c& msg) {
     Global::use<ItemManager>().onPunchSuccess(msg.equip_slot, msg.hole_index);
 }
@@ -120,13 +111,13 @@ void GemStoneManager::recv_gem_stone_punch_fail_s2c(const qz_net::gem_stone_punc
 void GemStoneManager::recv_gem_stone_inlay_success_s2c(const qz_net::gem_stone_inlay_success_s2c& msg) {
     systemTip("GEM_STONE_INLAY_SUCCESS_TIP");
     Global::use<ItemManager>().onGemStoneInlaySuccess(msg.equip_slot, msg.hole_index);
-    hideWnd(SELECT_WND);
-    hideWnd(INFO_WND);
+    hideWnd(WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
+    hideWnd(WndNameDefine::EQUIP_GEMSTONE_INFO_WND);
 }
 
 void GemStoneManager::recv_gem_stone_remove_success_s2c(const qz_net::gem_stone_remove_success_s2c& msg) {
     systemTip("GEM_STONE_REMOVE_SUCCESS_TIP");
-    hideWnd(INFO_WND);
+    hideWnd(WndNameDefine::EQUIP_GEMSTONE_INFO_WND);
     Global::use<ItemManager>().onGemStoneRemoveSuccess(msg.equip_slot, msg.hole_index);
 }
 
@@ -144,7 +135,7 @@ void GemStoneManager::recv_gem_stone_compose_in_equip_success_s2c(
 
 void GemStoneManager::recv_gem_stone_buy_drill_success_s2c(const qz_net::gem_stone_buy_drill_success_s2c& msg) {
     systemTip("GEMSTONE_BUY_DRILL_SUCCESS_TIP");
-    hideWnd(BATCH_BUY_WND);
+    hideWnd(WndNameDefine::ITEM_BATCH_BUY_WND);
     Global::use<ItemManager>().onItemBuySuccess(msg.count);
 }
 
@@ -152,7 +143,7 @@ void GemStoneManager::recv_gem_stone_auto_compose_success_s2c(const qz_net::gem_
     systemTip("GEMSTONE_AUTO_COMPOSE_SUCCESS_TIP",
               {std::to_string(msg.target_count), ItemUtil::getItemNameWithHtml(msg.target_protoid)});
     Global::use<ItemManager>().onGemStoneAutoComposeSuccess(msg.target_protoid, msg.target_count);
-    hideWnd(SHORTFALL_WND);
+    hideWnd(WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME);
 }
 
 void GemStoneManager::onGoBuyGemStone(int32_t) {

@@ -55,7 +55,6 @@ public:
     void send_gem_stone_compose_in_equip_c2s(int32_t equipSlot, uint8_t holeIndex);
     void send_gem_stone_auto_compose_c2s(int32_t targetProtoId, int32_t targetCount);
 
-    void recv_gem_stone_error_s2c(const qz_net::gem_stone_error_s2c& msg);
     void recv_gem_stone_punch_success_s2c(const qz_net::gem_stone_punch_success_s2c& msg);
     void recv_gem_stone_punch_fail_s2c(const qz_net::gem_stone_punch_fail_s2c& msg);
     void recv_gem_stone_inlay_success_s2c(const qz_net::gem_stone_inlay_success_s2c& msg);

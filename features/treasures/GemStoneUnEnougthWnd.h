@@ -2,6 +2,7 @@
 // The window offered when a stone upgrade lacks stones of the level it consumes: how many of the
 // missing stones the lower stones in the bag make at once, with the one request that composes
 // them; or, when they make none, the ways to get stones (the campaign field and the shop).
+#include "defs/WndNameDefine.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace kt {
 
 class GemStoneUnEnougthWnd : public BaseWnd {
 public:
-    static constexpr std::string_view WND = "GemStoneUnEnougthWnd";
+    static constexpr std::string_view WND = WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME;
 
     std::string_view typeName() const override { return "GemStoneUnEnougthWnd"; }
     void setData(int32_t protoId, int32_t needcount);

@@ -19,6 +19,7 @@
 #include "ui/utils/ButtonEffect.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 
@@ -88,16 +89,11 @@ void NewVIPCell::setCellGo(GameObject* itemgo) {
         m_itemcells.emplace_back(item);
     }
     widget::setText(widget::labelAt(root, "bought/boughtLb"), UIUtils::lanStr("VIP_GIFT_LANGUAGE_PURCHASED_STR"));
-    engine::Ref<NewVIPCell> self(this);
-    widget::onTap(widget::childAt(root, "buyBtn"), [self] {
+    widget::onClick(widget::childAt(root, "buyBtn"), this, [](NewVIPCell& s) {
         // The server checks the price; it answers with the gift or a VIP error.
-        if (self) {
-            Global::use<VIPManager>().send_vip_buy_gift_c2s(self->m_data.p_vipLevel, self->m_data.p_giftId);
-        }
+        Global::use<VIPManager>().send_vip_buy_gift_c2s(s.m_data.p_vipLevel, s.m_data.p_giftId);
     });
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void NewVIPCell::SetData(const GridData& data) {
@@ -107,17 +103,13 @@ void NewVIPCell::SetData(const GridData& data) {
         return;
     }
     m_data = *d;
-    is_havedata = true;
-    if (is_init) {
-        draw();
-    }
+    dataCame();
 }
 
-void NewVIPCell::draw() {
+void NewVIPCell::drawWhenReady() {
     GameObject* root = gameObject();
     const auto* row = Proto::findRow<Proto::vip_gift_proto>(int64_t{m_data.p_giftId});
-    if (!row) {
-    } else {
+    if (row) {
         widget::setSprite(widget::spriteAt(root, "buyBtn/priceSp"), ResourceTypeDefine::getRespath(row->needrestype));
         widget::setText(widget::labelAt(root, "buyBtn/priceLb"), std::to_string(row->needrescount));
     }
@@ -213,13 +205,10 @@ void NewVIPBigCell::init() {
 
 void NewVIPBigCell::setCellGo(GameObject* itemgo) {
     m_itemgo = itemgo;
-    is_cellready = true;
     if (!is_init) {
         init();
     }
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void NewVIPBigCell::SetData(const GridData& data) {
@@ -229,13 +218,10 @@ void NewVIPBigCell::SetData(const GridData& data) {
         return;
     }
     m_vipLevel = static_cast<int32_t>(*level);
-    is_havedata = true;
-    if (is_init && is_cellready) {
-        updateUI();
-    }
+    dataCame();
 }
 
-void NewVIPBigCell::updateUI() {
+void NewVIPBigCell::drawWhenReady() {
     GameObject* root = gameObject();
     const std::string level = std::to_string(m_vipLevel);
     widget::setText(widget::labelAt(root, "leftTitleLb"), UIUtils::lanStr("VIP_SPECIAL_TITLE_STR", {level}));
@@ -307,19 +293,10 @@ void NewVIPWnd::init(GameObject* itemgo) {
         m_page = page->GetOrAddComponent<NewVIPBigCell>();
         m_page->setCellGo(itemgo);
     }
-    engine::Ref<NewVIPWnd> self(this);
     // Sent whatever the amount waiting: the server answers an empty take too.
     widget::onTap(widget::childAt(root, "getBtn"), [] { Global::use<VIPManager>().send_vip_receive_exp_c2s(); });
-    widget::onTap(widget::childAt(root, "leftBtn"), [self] {
-        if (self) {
-            self->onLeft();
-        }
-    });
-    widget::onTap(widget::childAt(root, "rightBtn"), [self] {
-        if (self) {
-            self->onRight();
-        }
-    });
+    widget::onClick(widget::childAt(root, "leftBtn"), this, [](NewVIPWnd& s) { s.onLeft(); });
+    widget::onClick(widget::childAt(root, "rightBtn"), this, [](NewVIPWnd& s) { s.onRight(); });
 }
 
 void NewVIPWnd::initWnd() {

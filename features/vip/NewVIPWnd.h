@@ -43,7 +43,7 @@ public:
     int32_t itemsShown() const { return m_itemsShown; }
 
 private:
-    void draw();
+    void drawWhenReady() override;
     void updateBuyState();
 
     NewVIPCellData m_data;
@@ -51,7 +51,6 @@ private:
     VipGiftState m_state = VipGiftState::Locked;
     int32_t m_itemsShown = 0;
     bool is_init = false;
-    bool is_havedata = false;
 };
 
 // The page of one level: its privileges on the left, its gifts on the right.
@@ -69,7 +68,7 @@ public:
 
 private:
     void init();
-    void updateUI();
+    void drawWhenReady() override;
 
     int32_t m_vipLevel = 0;
     engine::Ref<engine::GameObject> m_itemgo;
@@ -78,8 +77,6 @@ private:
     engine::Ref<QVGridList> m_effectgrid;
     engine::Connections m_subs;
     bool is_init = false;
-    bool is_cellready = false;
-    bool is_havedata = false;
 };
 
 class NewVIPWnd : public KetravoBehaviour {

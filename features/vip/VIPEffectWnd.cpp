@@ -8,6 +8,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -28,7 +29,7 @@ void drawVipHeader(GameObject* root) {
         widget::show(next, true);
         widget::setText(widget::labelAt(root, "nextLb"), VIPManager::getVipString(level + 1));
     }
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "expBar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "expBar")) {
         bar->setValue(vip.getExpFraction());
     }
     widget::setText(widget::labelAt(root, "expLb"),
@@ -83,21 +84,12 @@ void VIPEffectWnd::init() {
                                                                    .changePageDis = 100,
                                                                    .totaladd = false,
                                                                    .dampen = GridSetup::Dampen{15, 70, 50}});
-    engine::Ref<VIPEffectWnd> self(this);
     widget::onRelease(widget::childAt(root, "closeBtn"), [] {
         Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
     });
-    widget::onTap(widget::childAt(root, "leftBtn"), [self] {
-        if (self) {
-            self->onLeft();
-        }
-    });
-    widget::onTap(widget::childAt(root, "rightBtn"), [self] {
-        if (self) {
-            self->onRight();
-        }
-    });
+    widget::onClick(widget::childAt(root, "leftBtn"), this, [](VIPEffectWnd& s) { s.onLeft(); });
+    widget::onClick(widget::childAt(root, "rightBtn"), this, [](VIPEffectWnd& s) { s.onRight(); });
 }
 
 void VIPEffectWnd::initWnd() {

@@ -2,11 +2,13 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/charging/ChargeManager.h"
 #include "features/city/BuildingUtil.h"
 #include "features/guide/GuideArgs.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "net/NetMsgDispatch.h"
@@ -14,7 +16,7 @@
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/vip_turntable.h"
 #include "tables/wheel_vip_chat.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -23,8 +25,6 @@
 namespace kt {
 
 namespace {
-
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
 
 const Proto::vip_currency_protoItem* currencyRow(int32_t level) {
     return Proto::vip_currency_proto::Instance().Find(int64_t{level});
@@ -60,7 +60,7 @@ bool VIPData::getGiftIsBuy(int32_t giftId) const {
 VIPPacket::VIPPacket(VIPManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = VIPManager;
-    m_subs += d->on(m_mgr, &M::recv_vip_error_s2c);
+    onErrorTips<qz_net::vip_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_vip_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_vip_gift_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_vip_update_s2c);
@@ -172,10 +172,6 @@ void VIPManager::setPannel(NewVIPWnd* wnd) {
     m_pannel = wnd;
 }
 
-void VIPManager::recv_vip_error_s2c(const qz_net::vip_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void VIPManager::recv_vip_init_s2c(const qz_net::vip_init_s2c& msg) {
     m_data.initVipData(msg);
 }
@@ -188,7 +184,7 @@ void VIPManager::recv_vip_gift_update_s2c(const qz_net::vip_gift_update_s2c& msg
 }
 
 void VIPManager::recv_vip_gift_rewards_s2c(const qz_net::vip_gift_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{FROM_COMMON, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void VIPManager::recv_vip_update_s2c(const qz_net::vip_update_s2c& msg) {
@@ -221,7 +217,8 @@ void VIPManager::recv_vip_can_rec_exp_update_s2c(const qz_net::vip_can_rec_exp_u
 }
 
 void VIPManager::recv_vip_receive_exp_s2c(const qz_net::vip_receive_exp_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
 }
 
 void registerVipWindows() {

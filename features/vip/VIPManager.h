@@ -4,6 +4,7 @@
 // requests (buy a gift, take the waiting experience) start here, and the VIP panel shown in the
 // charge window is told of every change while it lives.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 
@@ -53,7 +54,7 @@ private:
 
 class VIPManager : public BaseManager<VIPManager>, public engine::Anchored {
 public:
-    static constexpr const char* EFFECT_WND = "VipEffectWnd";
+    static constexpr std::string_view EFFECT_WND = WndNameDefine::VIP_EFFECT_WND_NAME;
     static constexpr int32_t FROM_COMMON = 8;
     static constexpr int32_t FROM_VIP_EXP = 9;
     static constexpr int32_t TIP_VIPEXP = 4;
@@ -83,7 +84,6 @@ public:
     void setPannel(NewVIPWnd* wnd);
     NewVIPWnd* pannel() const { return m_pannel.get(); }
 
-    void recv_vip_error_s2c(const qz_net::vip_error_s2c& msg);
     void recv_vip_init_s2c(const qz_net::vip_init_s2c& msg);
     void recv_vip_gift_update_s2c(const qz_net::vip_gift_update_s2c& msg);
     void recv_vip_update_s2c(const qz_net::vip_update_s2c& msg);

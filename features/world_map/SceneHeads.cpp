@@ -1,4 +1,5 @@
 #include "features/world_map/SceneHeads.h"
+#include "defs/WndNameDefine.h"
 #include "features/world_map/HeadParts.h"
 
 #include "battle/flow/BattleManager.h"
@@ -387,7 +388,7 @@ void PaTaHeader::onTemplate() {
 
 void PaTaHeader::onClickBox() {
     if (Global::get<PopWindowManager>() && m_outpostId != 0) {
-        Global::get<PopWindowManager>()->open("PataBoxWnd", Args{m_outpostId});
+        Global::get<PopWindowManager>()->open(WndNameDefine::PATA_REWARD_BOX_WND_NAME, Args{m_outpostId});
     }
 }
 

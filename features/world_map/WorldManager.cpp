@@ -10,6 +10,7 @@
 #include "defs/LoadingDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/UIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/guide/GuideManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/login/LoadingManager.h"
@@ -38,6 +39,7 @@
 #include "tables/item.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -101,7 +103,7 @@ WorldPacket::WorldPacket(WorldManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_user_exit_s2c);
     m_subs += d->on(m_mgr, &M::recv_init_role_finish_s2c);
     m_subs += d->on(m_mgr, &M::recv_role_join_map_s2c);
-    m_subs += d->on(m_mgr, &M::recv_join_map_failed_s2c);
+    onErrorTips<qz_net::join_map_failed_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_request_proc_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_client_log_fetch_s2c);
 }
@@ -281,7 +283,7 @@ void WorldManager::callBackAndFinishShowCity(bool) {
 
 void WorldManager::onFirstJoinGame() {
     if (Global::get<PopWindowManager>()) {
-        Global::get<PopWindowManager>()->hide("CreateRole", {});
+        Global::get<PopWindowManager>()->hide(WndNameDefine::CREATE_ROLE, {});
     }
     if (Global::get<LoginManager>()) {
         Global::get<LoginManager>()->closeLoginMainWnd();
@@ -535,10 +537,6 @@ void WorldManager::recv_init_role_finish_s2c(const qz_net::init_role_finish_s2c&
 void WorldManager::recv_role_join_map_s2c(const qz_net::role_join_map_s2c& msg) {
     m_mapId = msg.mapid;
     sendMapComplete();
-}
-
-void WorldManager::recv_join_map_failed_s2c(const qz_net::join_map_failed_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void WorldManager::recv_user_exit_s2c(const qz_net::user_exit_s2c& msg) {

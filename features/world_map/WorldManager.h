@@ -104,7 +104,6 @@ public:
 
     void recv_init_role_finish_s2c(const qz_net::init_role_finish_s2c& msg);
     void recv_role_join_map_s2c(const qz_net::role_join_map_s2c& msg);
-    void recv_join_map_failed_s2c(const qz_net::join_map_failed_s2c& msg);
     void recv_user_exit_s2c(const qz_net::user_exit_s2c& msg);
     void recv_request_proc_error_s2c(const qz_net::request_proc_error_s2c& msg);
     void recv_client_log_fetch_s2c(const qz_net::client_log_fetch_s2c& msg);

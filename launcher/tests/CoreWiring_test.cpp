@@ -143,7 +143,7 @@ TEST_F(CoreWiringTest, TheItemRulesAskTheLineUp) {
     auto lineup = Global::install<EmBattleManager>();
     qz_net::field_init_s2c init;
     init.fields = {lineupField(2, 42)};
-    lineup->on_field_init_s2c(init);
+    lineup->recv_field_init_s2c(init);
     EXPECT_TRUE(ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, 42));
     EXPECT_EQ(ItemHooks::callOr("line-up", &ItemServices::getHeroIndex, 0, 42), 2);
     EXPECT_EQ(LineupHooks::callOr("lord", &LineupServices::lordId, -1), 0);

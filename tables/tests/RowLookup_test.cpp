@@ -52,10 +52,10 @@ TEST_F(RowLookupTest, AMissingRowIsLoggedOnceWithTheTablesOwnName) {
 }
 
 TEST_F(RowLookupTest, ARowIdThatIsNoNumberIsLoggedAndSkipped) {
-    EXPECT_EQ(decimalRowId("test_proto", "12"), 12);
-    EXPECT_EQ(decimalRowId("test_proto", "-4"), -4);
+    EXPECT_EQ(decimalRowId<test_proto>("12"), 12);
+    EXPECT_EQ(decimalRowId<test_proto>("-4"), -4);
     for (const char* bad : {"", "x1", "1x", "99999999999", " 1"}) {
-        EXPECT_EQ(decimalRowId("test_proto", bad), std::nullopt) << bad;
+        EXPECT_EQ(decimalRowId<test_proto>(bad), std::nullopt) << bad;
         EXPECT_EQ(count(logText(), fmt::format("test_proto: row id '{}' is no number; the row is skipped", bad)), 1u)
             << bad;
     }

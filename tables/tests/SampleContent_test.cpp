@@ -4,6 +4,8 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/AllTables.h"
+#include "tables/ConstantTables.h"
+#include "tables/TimesPrice.h"
 #include "tables/language.h"
 #include "tables/tests/TableTestSupport.h"
 
@@ -499,6 +501,37 @@ TEST_F(SampleContentTest, RowsTheReadersCountOnArePresent) {
 }
 
 // The overlays reach the columns the schema marks, shaped only where it says so.
+// The price rule and the constant readers on the shipped tables: a purchase with its own row is
+// priced by it, every later one by row "0"; a constant list read past its end or a missing constant
+// row is logged once and reads as none.
+TEST_F(SampleContentTest, PricesAndConstantsReadTheShippedRows) {
+    load(kt::TableLanguage::lan(kt::ELanguage::EN));
+    const auto& prices = times_price_proto::Instance();
+    const auto* zero = prices.Find(int64_t{0});
+    ASSERT_NE(zero, nullptr);
+    const auto* first = prices.Find(int64_t{1});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(timesPriceRow(1), first);
+    EXPECT_NE(first, zero);
+    EXPECT_EQ(timesPriceRow(int64_t{prices.Count()} + 50), zero);
+
+    EXPECT_EQ(CommonData::find(int64_t{4}), common_data_proto::Instance().Find(int64_t{4})->value);
+    EXPECT_EQ(GemStoneCommon::value(GemStoneCommonRow::MAX_PUNCHES),
+              gem_stone_common_proto::Instance().Find(GemStoneCommonRow::MAX_PUNCHES)->value);
+    const auto* war = league_war_common_proto::Instance().Find(int64_t{4});
+    ASSERT_NE(war, nullptr);
+    ASSERT_FALSE(war->values.empty());
+    EXPECT_EQ(LeagueWarCommon::first(int64_t{4}), war->values[0]);
+
+    const size_t past = war->values.size();
+    EXPECT_EQ(LeagueWarCommon::at(int64_t{4}, past, "0 is shown"), std::nullopt);
+    EXPECT_NE(logText().find(fmt::format("league_war_common_proto row 4 has no value {}; 0 is shown", past)),
+              std::string::npos)
+        << logText();
+    EXPECT_EQ(CommonData::value("no-such-row", "the setting reads 0"), 0);
+    EXPECT_NE(logText().find("common_data_proto has no row no-such-row; the setting reads 0"), std::string::npos);
+}
+
 TEST_F(SampleContentTest, ArabicAndChineseOverlaysReachTheirColumns) {
     load(kt::TableLanguage::lan(kt::ELanguage::AR));
     const auto* outpost = wild_outpost_proto::Instance().Find(101);

@@ -37,6 +37,28 @@ public:
     virtual int GetContentHeight() { return 0; }
     // Grids of title cells pass every in-view update on.
     virtual void OverrideUpdateCellInView(bool /*force*/) {}
+
+protected:
+    // A cell that draws from a template its list hands it as well as from its data reports each
+    // arrival here; drawWhenReady() runs once both have come, and again on every later arrival.
+    void templateCame() {
+        m_templateCame = true;
+        if (m_dataCame) {
+            drawWhenReady();
+        }
+    }
+    void dataCame() {
+        m_dataCame = true;
+        if (m_templateCame) {
+            drawWhenReady();
+        }
+    }
+    bool readyToDraw() const { return m_templateCame && m_dataCame; }
+    virtual void drawWhenReady() {}
+
+private:
+    bool m_templateCame = false;
+    bool m_dataCame = false;
 };
 
 class NewQVBaseCell : public QVBaseCell {

@@ -5,8 +5,14 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "engine/ui/UISprite.h"
+#include "net/NetMsgDispatch.h"
+#include "protocol/technology.h"
+#include "protocol/vip_turntable.h"
+#include "ui/fly/ErrorTips.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace kt::testing {
 namespace {
@@ -150,6 +156,44 @@ TEST_F(FlyWordManagerTest, ServerErrorsShowTheirTextOrOpenTheirPurchaseAndAlways
         }
         EXPECT_EQ(callsLike("guide.stop").size(), 1u) << c.code;
     }
+}
+
+// A feature's error messages registered as one list: each shows its own code's text, and the list
+// goes with the connections that hold it.
+TEST_F(FlyWordManagerTest, ListedErrorMessagesShowTheirCodesTextWhileTheirRegistrationLasts) {
+    startedFly();
+    services->texts["Error_123"] = "Too many requests";
+    services->texts["Error_77"] = "Shop closed";
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    struct Owner {};
+    Owner owner;
+    auto subs = std::make_unique<engine::Connections>();
+    onErrorTips<qz_net::tech_error_s2c, qz_net::vip_error_s2c>(&owner, *subs);
+    EXPECT_EQ(d->handlerCount(qz_net::tech_error_s2c::MSG_ID), 1u);
+    EXPECT_EQ(d->handlerCount(qz_net::vip_error_s2c::MSG_ID), 1u);
+
+    auto shownAfter = [&](const qz_net::base_message& msg) {
+        Global::use<FlyWordManager>().clearOnChangeScene();
+        frame();
+        d->DispatchEvnet(msg);
+        std::vector<std::string> texts;
+        for (engine::GameObject* tip : childrenNamed(msgLayer(), "SysgoTips")) {
+            for (const std::string& t : rowTexts(tip)) {
+                texts.push_back(t);
+            }
+        }
+        return texts;
+    };
+    qz_net::tech_error_s2c tech;
+    tech.err_no = 123;
+    qz_net::vip_error_s2c vip;
+    vip.err_no = 77;
+    EXPECT_EQ(shownAfter(tech), std::vector<std::string>{"Too many requests"});
+    EXPECT_EQ(shownAfter(vip), std::vector<std::string>{"Shop closed"});
+
+    subs.reset();
+    EXPECT_EQ(d->handlerCount(qz_net::tech_error_s2c::MSG_ID), 0u);
+    EXPECT_TRUE(shownAfter(tech).empty());
 }
 
 // Frames of 0.1 s, after which the index of the frame at which each attribute text started.

@@ -33,7 +33,7 @@ TEST_F(WidgetAccessTest, LookUpsFindTheNodeAndItsComponentAndGiveNoneForAnyMissi
     EXPECT_EQ(widget::childAt(root, "top/title"), label->gameObject());
     EXPECT_EQ(widget::labelAt(root, "top/title"), label);
     EXPECT_EQ(widget::spriteAt(root, "icon"), sprite);
-    EXPECT_EQ(widget::at<UISprite>(root, "icon"), sprite);
+    EXPECT_EQ(UIUtils::componentAt<UISprite>(root, "icon"), sprite);
     struct Case {
         GameObject* root;
         const char* path;

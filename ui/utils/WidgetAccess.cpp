@@ -13,11 +13,11 @@
 namespace kt::widget {
 
 engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path) {
-    return at<engine::ui::UILabel>(root, path);
+    return UIUtils::componentAt<engine::ui::UILabel>(root, path);
 }
 
 engine::ui::UISprite* spriteAt(engine::GameObject* root, std::string_view path) {
-    return at<engine::ui::UISprite>(root, path);
+    return UIUtils::componentAt<engine::ui::UISprite>(root, path);
 }
 
 void setText(engine::ui::UILabel* label, std::string text) {
@@ -97,7 +97,7 @@ void show(engine::GameObject* go, bool on) {
 void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth) {
     auto* panel = !root          ? nullptr
                   : path.empty() ? root->GetComponent<engine::ui::UIPanel>()
-                                 : at<engine::ui::UIPanel>(root, path);
+                                 : UIUtils::componentAt<engine::ui::UIPanel>(root, path);
     if (panel) {
         panel->setDepth(depth);
     }

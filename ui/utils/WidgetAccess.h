@@ -1,8 +1,9 @@
 #pragma once
-// Null-guarded access to a window's widgets: a child by path, a component at a path, and the few
-// writes nearly every window makes (text, shown or hidden, sprite). A missing node or component
-// makes each a no-op (the strict prefab loader has already logged a missing path), so a window
-// fills what its layout has rather than stopping at the first gap.
+// Null-guarded access to a window's widgets: a child by path, a label or sprite at a path (any
+// other component at a path is UIUtils::componentAt), and the few writes nearly every window
+// makes (text, shown or hidden, sprite). A missing node or component makes each a no-op (the
+// strict prefab loader has already logged a missing path), so a window fills what its layout has
+// rather than stopping at the first gap.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/utils/UIUtils.h"
@@ -26,10 +27,6 @@ namespace widget {
 // The node at `path` below `root`; none when either is missing.
 inline engine::GameObject* childAt(engine::GameObject* root, std::string_view path) {
     return root ? root->findChild(path) : nullptr;
-}
-// The component of kind T of the node at `path` below `root`; none when anything is missing.
-template <class T> T* at(engine::GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<T>(root, path);
 }
 engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path);
 engine::ui::UISprite* spriteAt(engine::GameObject* root, std::string_view path);

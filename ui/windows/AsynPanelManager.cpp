@@ -27,9 +27,8 @@ void AsynPanelManager::AddPanel(std::string_view panelname, std::string_view own
     // A second request while the panel loads would get the same layouts; but a load whose owner
     // was destroyed meanwhile is thrown away when it completes, so a window reopened in that time
     // must queue a load of its own or it never gets its panel.
-    if (m_loadingPanels.contains(name) &&
-        !(m_isLoadingPanel && !m_toShowPanels.empty() && m_toShowPanels.front()->name == name &&
-          m_toShowPanels.front()->isDispose)) {
+    if (m_toShowPanels.isLoading(name) && !(m_toShowPanels.isLoading() && !m_toShowPanels.empty() &&
+                                            m_toShowPanels.head()->name == name && m_toShowPanels.head()->isDispose)) {
         return;
     }
     auto req = std::make_shared<PanelStruct>();
@@ -37,18 +36,18 @@ void AsynPanelManager::AddPanel(std::string_view panelname, std::string_view own
     req->ownername = std::string(ownername);
     req->parames = list;
     req->fincall = std::move(finaction);
-    m_toShowPanels.push_back(std::move(req));
+    m_toShowPanels.push(std::move(req));
 }
 
 void AsynPanelManager::update() {
-    while (!m_toShowPanels.empty() && !m_isLoadingPanel) {
-        std::shared_ptr<PanelStruct> head = m_toShowPanels.front();
+    while (!m_toShowPanels.empty() && !m_toShowPanels.isLoading()) {
+        std::shared_ptr<PanelStruct> head = m_toShowPanels.head();
         // A panel the path table does not know would load nothing and never complete, holding
         // up every panel behind it: that request fails here and the queue goes on.
         if (!Global::use<PathManager>().getWndPanelPrefabPath(head->name)) {
             LoggerHelper::ErrorF("panel {} of {} is not a known panel; its request is dropped", head->name,
                                  head->ownername);
-            m_toShowPanels.pop_front();
+            m_toShowPanels.dropHead();
             continue;
         }
         loadWndPrefab(head);
@@ -56,12 +55,9 @@ void AsynPanelManager::update() {
 }
 
 void AsynPanelManager::loadWndPrefab(const std::shared_ptr<PanelStruct>& request) {
-    m_isLoadingPanel = true;
     std::vector<std::string> paths =
         Global::use<PathManager>().getWndPanelPrefabPath(request->name).value_or(std::vector<std::string>{});
-    m_loadingPanels.put(request->name, true);
-    const uint64_t load = ++m_nextLoad;
-    m_inflightLoad = load;
+    const uint64_t load = m_toShowPanels.startHead();
     Services<UIAssets>::call("interface assets", &UIAssets::getResources, paths,
                              engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
                                  guardedCall("panel layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
@@ -75,7 +71,8 @@ void AsynPanelManager::loadWndPrefab(const std::shared_ptr<PanelStruct>& request
 
 void AsynPanelManager::loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects) {
     // A load started before a restart finds no request of its own here.
-    if (!isCurrent() || load != m_inflightLoad || m_toShowPanels.empty()) {
+    std::shared_ptr<PanelStruct> req = isCurrent() ? m_toShowPanels.finish(load) : nullptr;
+    if (!req) {
         LoggerHelper::Debug("panel manager: a panel load of an earlier session completed; ignored", false);
         return;
     }
@@ -84,11 +81,6 @@ void AsynPanelManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
     for (const AssetObject& o : objects) {
         gos.push_back(dynamic_cast<engine::GameObject*>(o.get()));
     }
-    std::shared_ptr<PanelStruct> req = m_toShowPanels.front();
-    m_toShowPanels.pop_front();
-    m_isLoadingPanel = false;
-    m_inflightLoad = 0;
-    m_loadingPanels.erase(req->name);
     if (req->isDispose) {
         for (const AssetObject& o : objects) {
             if (o) {
@@ -104,7 +96,7 @@ void AsynPanelManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
 
 void AsynPanelManager::DestroyPanelByWnd(std::string_view ownername) {
     const std::string owner(ownername);
-    auto copy = m_toShowPanels;
+    auto copy = m_toShowPanels.requests();
     for (auto& req : copy) {
         if (req->ownername == owner) {
             destroyPanel(req->name);
@@ -120,14 +112,15 @@ void AsynPanelManager::DestroyPanelByWnd(std::string_view ownername) {
 }
 
 void AsynPanelManager::destroyPanel(const std::string& panelname) {
-    for (auto it = m_toShowPanels.begin(); it != m_toShowPanels.end(); ++it) {
+    auto& requests = m_toShowPanels.requests();
+    for (auto it = requests.begin(); it != requests.end(); ++it) {
         if ((*it)->name != panelname) {
             continue;
         }
-        if (m_loadingPanels.contains(panelname)) {
+        if (m_toShowPanels.isLoading(panelname)) {
             (*it)->isDispose = true;
         } else {
-            m_toShowPanels.erase(it);
+            requests.erase(it);
         }
         return;
     }

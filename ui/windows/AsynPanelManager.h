@@ -9,9 +9,9 @@
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "ui/windows/LayoutQueue.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,9 +48,9 @@ public:
     void update();
 
     // State, for tests and tools.
-    bool isLoadingPanel() const { return m_isLoadingPanel; }
+    bool isLoadingPanel() const { return m_toShowPanels.isLoading(); }
     size_t queuedCount() const { return m_toShowPanels.size(); }
-    const std::deque<std::shared_ptr<PanelStruct>>& queue() const { return m_toShowPanels; }
+    const LayoutQueue<PanelStruct>::Requests& queue() const { return m_toShowPanels.requests(); }
     // The panels whose load was started for an owner, in start order; none when it has none.
     const std::vector<std::string>* bookedPanels(std::string_view ownername) const;
 
@@ -61,14 +61,10 @@ private:
     void destroyPanel(const std::string& panelname);
     void releasePanel(const std::string& panelName);
 
-    std::deque<std::shared_ptr<PanelStruct>> m_toShowPanels;
-    OrderedMap<std::string, bool> m_loadingPanels;
-    bool m_isLoadingPanel = false;
+    LayoutQueue<PanelStruct> m_toShowPanels;
     OrderedMap<std::string, std::vector<std::string>> m_addedpanelResPath;
 
     ScheduledJob m_job;
-    uint64_t m_nextLoad = 0;
-    uint64_t m_inflightLoad = 0;
 };
 
 } // namespace kt

@@ -74,7 +74,7 @@ bool PopWindowManager::registFunc(std::string_view wndName, OpenWnd openHandler,
 }
 
 WndStruct* PopWindowManager::findQueued(std::string_view wndName) {
-    for (auto& ws : m_toShowWnds) {
+    for (auto& ws : m_toShowWnds.requests()) {
         if (ws->name == wndName) {
             return ws.get();
         }
@@ -190,23 +190,20 @@ void PopWindowManager::open(std::string_view wndName, const Args& list) {
     ws->parames = list;
     resortShowDipth(name);
     Services<UIServices>::call("loading overlay", &UIServices::ShowLoading, LoadingKind::OPEN_WND, nameArgs(name));
-    m_toShowWnds.push_back(std::move(ws));
+    m_toShowWnds.push(std::move(ws));
     setBlurTexture(name);
 }
 
 void PopWindowManager::update() {
     dropGoneWnds();
-    if (!m_toShowWnds.empty() && !m_isLoadingWnd) {
-        loadWndPrefab(m_toShowWnds.front()->name);
+    if (!m_toShowWnds.empty() && !m_toShowWnds.isLoading()) {
+        loadWndPrefab(m_toShowWnds.head()->name);
     }
 }
 
 void PopWindowManager::loadWndPrefab(const std::string& wndName) {
-    m_isLoadingWnd = true;
     std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(wndName);
-    m_loadingWnds.put(wndName, true);
-    const uint64_t load = ++m_nextLoad;
-    m_inflightLoad = load;
+    const uint64_t load = m_toShowWnds.startHead();
     Services<UIAssets>::call("interface assets", &UIAssets::getResources, paths,
                              engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
                                  guardedCall("window layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
@@ -215,7 +212,8 @@ void PopWindowManager::loadWndPrefab(const std::string& wndName) {
 
 void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects) {
     // A load started before a restart or a clean-up finds nothing of its own here any more.
-    if (!isCurrent() || load != m_inflightLoad || m_toShowWnds.empty()) {
+    std::shared_ptr<WndStruct> ws = isCurrent() ? m_toShowWnds.finish(load) : nullptr;
+    if (!ws) {
         LoggerHelper::Debug("window manager: a layout load of an earlier session completed; ignored", false);
         return;
     }
@@ -224,11 +222,6 @@ void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
     for (const AssetObject& o : objects) {
         gos.push_back(dynamic_cast<GameObject*>(o.get()));
     }
-    std::shared_ptr<WndStruct> ws = m_toShowWnds.front();
-    m_toShowWnds.pop_front();
-    m_isLoadingWnd = false;
-    m_inflightLoad = 0;
-    m_loadingWnds.erase(ws->name);
     const std::string name = ws->name;
     Services<UIServices>::call("loading overlay", &UIServices::HideLoading, LoadingKind::OPEN_WND, nameArgs(name));
 
@@ -397,7 +390,7 @@ void PopWindowManager::hideAll() {
     m_showingWnds.clear();
     m_showingWndsorder.clear();
     m_openFirstWnds.clear();
-    for (auto& ws : m_toShowWnds) {
+    for (auto& ws : m_toShowWnds.requests()) {
         ws->isDispose = true;
     }
     Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, true);
@@ -649,13 +642,10 @@ void PopWindowManager::OnClean() {
     m_openFuncDict.clear();
     m_closeFuncDict.clear();
     m_showingWnds.clear();
+    // The load in flight, if any, is now an earlier session's: it is ignored when it completes.
     m_toShowWnds.clear();
-    m_loadingWnds.clear();
     m_showingWndsorder.clear();
     m_openFirstWnds.clear();
-    // The load in flight, if any, is now an earlier session's: it is ignored when it completes.
-    m_isLoadingWnd = false;
-    m_inflightLoad = 0;
 }
 
 void PopWindowManager::closeSameLayerWnd(BaseWnd* window, std::string_view name) {

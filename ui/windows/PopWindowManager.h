@@ -12,9 +12,9 @@
 #include "core/ScheduledJob.h"
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
+#include "ui/windows/LayoutQueue.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,7 +77,7 @@ public:
     bool isgosready = false;
 
     // State, for tests and tools.
-    bool isLoadingWnd() const { return m_isLoadingWnd; }
+    bool isLoadingWnd() const { return m_toShowWnds.isLoading(); }
     size_t queuedCount() const { return m_toShowWnds.size(); }
     const WndStruct* queued(std::string_view wndName) const;
     // The opening order of a name; 0 when it has none.
@@ -117,9 +117,7 @@ private:
 
     OrderedMap<std::string, OpenWnd> m_openFuncDict;
     OrderedMap<std::string, CloseWnd> m_closeFuncDict;
-    std::deque<std::shared_ptr<WndStruct>> m_toShowWnds;
-    OrderedMap<std::string, bool> m_loadingWnds;
-    bool m_isLoadingWnd = false;
+    LayoutQueue<WndStruct> m_toShowWnds;
     OrderedMap<std::string, engine::Ref<BaseWnd>> m_showingWnds;
     OrderedMap<std::string, int32_t> m_showingWndsorder;
     std::vector<std::string> m_openFirstWnds;
@@ -131,10 +129,6 @@ private:
     engine::Ref<BlackWndBase> m_blackwnd;
 
     ScheduledJob m_job;
-    // Each layout load gets a number; a completion whose number is not the one in flight (after
-    // OnClean) is ignored.
-    uint64_t m_nextLoad = 0;
-    uint64_t m_inflightLoad = 0;
 };
 
 } // namespace kt

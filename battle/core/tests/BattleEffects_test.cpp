@@ -291,6 +291,17 @@ TEST(BattleEffectList, AnEffectRemovingItselfInAHookLivesUntilTheWalkEnds) {
     }
 }
 
+// A row for an id the type table lacks, or a second row of an id, which the lookup would never
+// reach, is a slip in the addition table.
+TEST(BattleEffectTypes, EveryAdditionRowNamesATypeOfTheTableOnce) {
+    std::set<int32_t> seen;
+    for (const EffectAdditionInfo& a : effectAdditionTable()) {
+        EXPECT_TRUE(effectTypeInfo(a.id)) << a.id;
+        EXPECT_TRUE(seen.insert(a.id).second) << a.id;
+        EXPECT_EQ(effectAdditionInfo(a.id), &a) << a.id;
+    }
+}
+
 TEST(BattleEffectValues, PairMergesAndAdditionRouting) {
     std::vector<int32_t> kv;
     BattleBaseEffect::addKV(kv, 7, 10);

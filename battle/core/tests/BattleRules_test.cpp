@@ -28,6 +28,9 @@ struct FlyDisplay final : NullBattleDisplay {
             onFly();
         }
     }
+    void showBattleResistFly(BattleCreature& c, int32_t effectType, int32_t rateDec) override {
+        resists.push_back({c.Id, effectType, rateDec});
+    }
     struct Fly {
         int64_t id;
         int32_t kind;
@@ -36,6 +39,13 @@ struct FlyDisplay final : NullBattleDisplay {
         bool operator==(const Fly&) const = default;
     };
     std::vector<Fly> flies;
+    struct Resist {
+        int64_t id;
+        int32_t type;
+        int32_t rate;
+        bool operator==(const Resist&) const = default;
+    };
+    std::vector<Resist> resists;
     std::function<void()> onFly;
 };
 
@@ -394,6 +404,112 @@ TEST(BattleRules, BuffsComeThroughReactionsAndFromTheServer) {
     EXPECT_EQ(u.buffMgr().buffs().front()->p_buffid, 1);
     u.procAddBuffFromServer(999, 2, 0); // an unknown caster is logged and ignored
     EXPECT_EQ(u.buffCount(), 1);
+}
+
+// Every way a buff from another unit comes meets one landing rule: a guild boss battle drops the
+// attackers' harmful buffs undrawn and unlabelled (a heavy hit's buff back on its caster is dropped
+// for the defenders' side), immunity refuses without a draw, and resistance lowers the chance of
+// the one draw. Each way shows its refusal (or not) and lands or queues what passes. The buff is
+// the shipped Stunning Volley's stun, certain but for the rule.
+TEST(BattleRules, EveryWayABuffFromAnotherUnitComesMeetsOneLandingRule) {
+    enum Way { SKILL_HIT, FROM_ENEMY, REFLECTED, HEAVY_HIT, AFTER_MISS };
+    enum Guard { UNGUARDED, IMMUNE, RESISTS };
+    constexpr auto GB = BattleType::GUILDBOSS;
+    constexpr auto FIELD = BattleType::FEILD_1V1;
+    using SBT = SpellBuffedType;
+    struct Case {
+        Way way;
+        BattleType battle;
+        Guard guard;
+        bool lands;
+        uint64_t draws;
+        // The resist label over the receiver (0 for none), or for a skill hit its outcome.
+        int32_t label;
+        SBT hitOutcome;
+    };
+    const Case cases[] = {
+        {SKILL_HIT, FIELD, UNGUARDED, true, 1, 0, SBT::ADDED},
+        {SKILL_HIT, FIELD, IMMUNE, false, 0, 0, SBT::STUN_RESIST},
+        {SKILL_HIT, FIELD, RESISTS, false, 1, 0, SBT::STUN_RESIST},
+        {SKILL_HIT, GB, UNGUARDED, false, 0, 0, SBT::IMMU},
+        {FROM_ENEMY, FIELD, UNGUARDED, true, 1, 0, SBT::NULL_TYPE},
+        {FROM_ENEMY, FIELD, IMMUNE, false, 0, 10000, SBT::NULL_TYPE},
+        {FROM_ENEMY, FIELD, RESISTS, false, 1, 1000, SBT::NULL_TYPE},
+        {FROM_ENEMY, GB, UNGUARDED, false, 0, 0, SBT::NULL_TYPE},
+        {REFLECTED, FIELD, UNGUARDED, true, 1, 0, SBT::NULL_TYPE},
+        {REFLECTED, FIELD, IMMUNE, false, 0, 10000, SBT::NULL_TYPE},
+        {REFLECTED, FIELD, RESISTS, false, 1, 1000, SBT::NULL_TYPE},
+        {REFLECTED, GB, UNGUARDED, false, 0, 0, SBT::NULL_TYPE},
+        {HEAVY_HIT, FIELD, UNGUARDED, true, 0, 0, SBT::NULL_TYPE},
+        {HEAVY_HIT, FIELD, IMMUNE, false, 0, 10000, SBT::NULL_TYPE},
+        {HEAVY_HIT, FIELD, RESISTS, true, 0, 0, SBT::NULL_TYPE},
+        {HEAVY_HIT, GB, UNGUARDED, false, 0, 0, SBT::NULL_TYPE},
+        {AFTER_MISS, FIELD, UNGUARDED, true, 1, 0, SBT::NULL_TYPE},
+        {AFTER_MISS, FIELD, IMMUNE, false, 0, 0, SBT::NULL_TYPE},
+        {AFTER_MISS, FIELD, RESISTS, false, 1, 0, SBT::NULL_TYPE},
+        {AFTER_MISS, GB, UNGUARDED, false, 0, 0, SBT::NULL_TYPE},
+    };
+    constexpr int32_t STUN_BUFF = 3;
+    constexpr int32_t STUN = 11;
+    constexpr int32_t STUN_KEY = 5;
+    for (const Case& c : cases) {
+        const std::string what = fmt::format("way {} battle {} guard {}", static_cast<int>(c.way),
+                                             static_cast<int>(c.battle), static_cast<int>(c.guard));
+        TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}, 13001, c.battle));
+        FlyDisplay display(b.battle->context().deferred());
+        b.battle->context().setDisplay(&display);
+        b.startFight();
+        // The attackers' 101 gives to the defenders' 201, but for the heavy hit, which the
+        // defenders' 201 deals to 101, whose effect puts the buff back on 201.
+        const int64_t giverId = c.way == HEAVY_HIT ? 201 : 101;
+        const int64_t holderId = c.way == HEAVY_HIT ? 101 : 201;
+        const int64_t receiverId = c.way == REFLECTED ? 101 : 201;
+        BattleBaseController& giver = b.unit(giverId);
+        BattleBaseController& holder = b.unit(holderId);
+        BattleBaseController& receiver = b.unit(receiverId);
+        if (c.guard == IMMUNE) {
+            giveBuff(b, receiverId, receiverId, 980, 41, {STUN_KEY});
+        } else if (c.guard == RESISTS) {
+            giveBuff(b, receiverId, receiverId, 980, 18, {STUN_KEY, 1000});
+        }
+        if (c.way == REFLECTED || c.way == HEAVY_HIT || c.way == AFTER_MISS) {
+            const int32_t type = c.way == REFLECTED ? 28 : c.way == HEAVY_HIT ? 58 : 306;
+            const std::vector<int32_t> args =
+                c.way == HEAVY_HIT ? std::vector<int32_t>{500, STUN_BUFF} : std::vector<int32_t>{1000, STUN_BUFF};
+            giveBuff(b, holderId, holderId, 981, type, args);
+        }
+        for (int64_t id : {101, 201}) {
+            b.unit(id).clearReflect();
+        }
+        const BattleTables& tables = b.core().context().tables();
+        BattleActiveSkillData volley(4, {}, tables.activeSkills().Find(4), tables);
+        ASSERT_EQ(volley.m_buffid, STUN_BUFF);
+        display.resists.clear();
+        const uint64_t before = b.core().random().draws();
+        bool landed = false;
+        if (c.way == SKILL_HIT) {
+            SpellResult r(&giver, &receiver, &volley, true);
+            receiver.caclSkillBuff(giver, receiver, volley, r, true);
+            landed = r.p_buffAdd != nullptr;
+            EXPECT_EQ(r.p_buffType, c.hitOutcome) << what;
+        } else if (c.way == FROM_ENEMY) {
+            landed = receiver.addSpellReflectBuffFromEnemy(STUN_BUFF, &giver, 1000, -1);
+            EXPECT_EQ(landed, !receiver.reflects().empty()) << what;
+        } else {
+            SpellResult r(&giver, &holder, &volley, true);
+            r.p_damage = c.way == AFTER_MISS ? 0 : holder.hp();
+            r.p_damageType =
+                c.way == AFTER_MISS ? BattleDefine::HP_EFFECT_TYPE_MISS : BattleDefine::HP_EFFECT_TYPE_NORMAL;
+            holder.effectList().suffer_damage_effect(r);
+            landed = !receiver.reflects().empty();
+        }
+        EXPECT_EQ(landed, c.lands) << what;
+        EXPECT_EQ(b.core().random().draws() - before, c.draws) << what;
+        using R = FlyDisplay::Resist;
+        const std::vector<R> labels = c.label == 0 ? std::vector<R>{} : std::vector<R>{R{receiverId, STUN, c.label}};
+        EXPECT_EQ(display.resists, labels) << what;
+        b.battle->context().setDisplay(nullptr);
+    }
 }
 
 TEST(BattleRules, AReplayedCastIsForcedAtItsTime) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace kt::testing {
 
@@ -52,15 +53,15 @@ BattleInput timedInput(const benchdata::Fixture& f, int key) {
     return f.replay ? benchdata::replayOf(std::move(in), benchdata::play(benchdata::inputOf(f, key))) : in;
 }
 
-// The stall fixture with every unit given the replayed fixture's skill and the lord casting: 6,000
-// steps of fighting and casting, replayed from the live run's record.
-BattleInput longCastingReplay() {
-    auto casting = [] {
+// The stall fixture with every unit given one skill and the lord casting: 6,000 steps of fighting
+// and casting, replayed from the live run's record.
+BattleInput longCastingReplay(int32_t skill) {
+    auto casting = [skill] {
         BattleInput in = benchdata::inputOf(benchdata::fixtures()[5], 0);
         for (auto* side : {&in.data.p_attack, &in.data.p_defense}) {
             for (auto& team : *side) {
                 for (auto& member : team.members) {
-                    member.skillids = {2};
+                    member.skillids = {skill};
                 }
             }
         }
@@ -89,7 +90,22 @@ TEST(BattleSteadySteps, TheBenchmarkBattlesAllocateNothingOnceTheirStorageHasGro
 }
 
 TEST(BattleSteadySteps, ALongReplayOfCastingUnitsAllocatesNothingOnceItsStorageHasGrown) {
-    expectSteadyStepsAllocateNothing(longCastingReplay, "the long casting replay");
+    expectSteadyStepsAllocateNothing([] { return longCastingReplay(2); }, "the long casting replay");
+}
+
+// Skill 4 hits every enemy through objects that fly one hit each, over several intervals: a cast
+// hands out more hits than a recycled single-hit list has room for. The battle is played on a
+// thread of its own, whose recycled storage only its first run has grown: what earlier battles
+// of a long run leave there cannot hide an allocation.
+TEST(BattleSteadySteps, ALongReplayOfAVolleyFlyingAtEveryEnemyAllocatesNothingOnceItsOwnStorageHasGrown) {
+    const BattleInput volley = longCastingReplay(4);
+    SteadyCount c;
+    std::thread([&] {
+        playCounting(volley);
+        c = playCounting(volley);
+    }).join();
+    EXPECT_GT(c.steadySteps * 2, c.steps);
+    EXPECT_EQ(c.steadyAllocations, 0u) << c.steadySteps << " steady steps of " << c.steps;
 }
 
 } // namespace kt::testing

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleDefine.h"
+#include "defs/WndNameDefine.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
@@ -17,7 +18,6 @@ namespace kt {
 
 namespace {
 
-constexpr const char* COMMON_DIALOG = "common_dialog";
 
 } // namespace
 
@@ -30,23 +30,22 @@ EmBattlePacket::EmBattlePacket(EmBattleManager* mgr) : m_mgr(mgr) {
     }
     auto& net = *Global::get<NetWorkManager>();
     using M = EmBattleManager;
-    net.AddHandler(qz_net::skill_battle_init_s2c::MSG_ID, mgr, &M::on_skill_battle_init_s2c);
-    net.AddHandler(qz_net::skill_battle_update_s2c::MSG_ID, mgr, &M::on_skill_battle_update_s2c, {768});
-    net.AddHandler(qz_net::skill_error_s2c::MSG_ID, mgr, &M::on_skill_error_s2c, {764, 768, 770});
-    net.AddHandler(qz_net::skill_update_battle_skillids_success_s2c::MSG_ID, mgr,
-                   &M::on_skill_update_battle_skillids_success_s2c, {764});
-    net.AddHandler(qz_net::field_init_s2c::MSG_ID, mgr, &M::on_field_init_s2c);
-    net.AddHandler(qz_net::field_update_success_s2c::MSG_ID, mgr, &M::on_field_update_success_s2c, {743});
-    net.AddHandler(qz_net::field_error_s2c::MSG_ID, mgr, &M::on_field_error_s2c, {743, 746, 745});
-    net.AddHandler(qz_net::field_on_success_s2c::MSG_ID, mgr, &M::on_field_on_success_s2c, {745});
-    net.AddHandler(qz_net::field_off_success_s2c::MSG_ID, mgr, &M::on_field_off_success_s2c, {746});
-    net.AddHandler(qz_net::skill_arena_init_s2c::MSG_ID, mgr, &M::on_skill_arena_init_s2c);
-    net.AddHandler(qz_net::skill_arena_update_success_s2c::MSG_ID, mgr, &M::on_skill_arena_update_success_s2c, {770});
-    net.AddHandler(qz_net::skill_arena_update_s2c::MSG_ID, mgr, &M::on_skill_arena_update_s2c, {770});
-    net.AddHandler(qz_net::defense_skill_error_s2c::MSG_ID, mgr, &M::on_defense_skill_error_s2c);
-    net.AddHandler(qz_net::defense_skill_init_s2c::MSG_ID, mgr, &M::on_defense_skill_init_s2c);
-    net.AddHandler(qz_net::defense_skill_update_s2c::MSG_ID, mgr, &M::on_defense_skill_update_s2c);
-    net.AddHandler(qz_net::defense_skill_update_success_s2c::MSG_ID, mgr, &M::on_defense_skill_update_success_s2c);
+    m_subs += net.on(mgr, &M::recv_skill_battle_init_s2c);
+    m_subs += net.on(mgr, &M::recv_skill_battle_update_s2c);
+    m_subs += net.on(mgr, &M::recv_skill_error_s2c);
+    m_subs += net.on(mgr, &M::recv_skill_update_battle_skillids_success_s2c);
+    m_subs += net.on(mgr, &M::recv_field_init_s2c);
+    m_subs += net.on(mgr, &M::recv_field_update_success_s2c);
+    m_subs += net.on(mgr, &M::recv_field_error_s2c);
+    m_subs += net.on(mgr, &M::recv_field_on_success_s2c);
+    m_subs += net.on(mgr, &M::recv_field_off_success_s2c);
+    m_subs += net.on(mgr, &M::recv_skill_arena_init_s2c);
+    m_subs += net.on(mgr, &M::recv_skill_arena_update_success_s2c);
+    m_subs += net.on(mgr, &M::recv_skill_arena_update_s2c);
+    m_subs += net.on(mgr, &M::recv_defense_skill_error_s2c);
+    m_subs += net.on(mgr, &M::recv_defense_skill_init_s2c);
+    m_subs += net.on(mgr, &M::recv_defense_skill_update_s2c);
+    m_subs += net.on(mgr, &M::recv_defense_skill_update_success_s2c);
 }
 
 void EmBattlePacket::send_field_update_c2s(const qz_net::field& f) {
@@ -87,30 +86,7 @@ EmBattleManager::EmBattleManager() : m_packet(std::make_unique<EmBattlePacket>(t
     registWnd();
 }
 
-EmBattleManager::~EmBattleManager() {
-    if (Global::get<NetWorkManager>()) {
-        auto& net = *Global::get<NetWorkManager>();
-        using M = EmBattleManager;
-        net.RemoveHandler(qz_net::skill_battle_init_s2c::MSG_ID, this, &M::on_skill_battle_init_s2c);
-        net.RemoveHandler(qz_net::skill_battle_update_s2c::MSG_ID, this, &M::on_skill_battle_update_s2c);
-        net.RemoveHandler(qz_net::skill_error_s2c::MSG_ID, this, &M::on_skill_error_s2c);
-        net.RemoveHandler(qz_net::skill_update_battle_skillids_success_s2c::MSG_ID, this,
-                          &M::on_skill_update_battle_skillids_success_s2c);
-        net.RemoveHandler(qz_net::field_init_s2c::MSG_ID, this, &M::on_field_init_s2c);
-        net.RemoveHandler(qz_net::field_update_success_s2c::MSG_ID, this, &M::on_field_update_success_s2c);
-        net.RemoveHandler(qz_net::field_error_s2c::MSG_ID, this, &M::on_field_error_s2c);
-        net.RemoveHandler(qz_net::field_on_success_s2c::MSG_ID, this, &M::on_field_on_success_s2c);
-        net.RemoveHandler(qz_net::field_off_success_s2c::MSG_ID, this, &M::on_field_off_success_s2c);
-        net.RemoveHandler(qz_net::skill_arena_init_s2c::MSG_ID, this, &M::on_skill_arena_init_s2c);
-        net.RemoveHandler(qz_net::skill_arena_update_success_s2c::MSG_ID, this, &M::on_skill_arena_update_success_s2c);
-        net.RemoveHandler(qz_net::skill_arena_update_s2c::MSG_ID, this, &M::on_skill_arena_update_s2c);
-        net.RemoveHandler(qz_net::defense_skill_error_s2c::MSG_ID, this, &M::on_defense_skill_error_s2c);
-        net.RemoveHandler(qz_net::defense_skill_init_s2c::MSG_ID, this, &M::on_defense_skill_init_s2c);
-        net.RemoveHandler(qz_net::defense_skill_update_s2c::MSG_ID, this, &M::on_defense_skill_update_s2c);
-        net.RemoveHandler(qz_net::defense_skill_update_success_s2c::MSG_ID, this,
-                          &M::on_defense_skill_update_success_s2c);
-    }
-}
+EmBattleManager::~EmBattleManager() = default;
 
 void EmBattleManager::registWnd() {
     if (!Global::get<PopWindowManager>()) {
@@ -327,7 +303,7 @@ void EmBattleManager::showError(int32_t code) {
     Global::use<FlyWordManager>().showSystemError(code);
 }
 
-void EmBattleManager::on_skill_battle_init_s2c(const qz_net::skill_battle_init_s2c& m) {
+void EmBattleManager::recv_skill_battle_init_s2c(const qz_net::skill_battle_init_s2c& m) {
     m_data.p_emSkills.clear();
     m_skillWait.clear();
     for (const auto& s : m.lord_battle_skills) {
@@ -335,7 +311,7 @@ void EmBattleManager::on_skill_battle_init_s2c(const qz_net::skill_battle_init_s
     }
 }
 
-void EmBattleManager::on_skill_battle_update_s2c(const qz_net::skill_battle_update_s2c& m) {
+void EmBattleManager::recv_skill_battle_update_s2c(const qz_net::skill_battle_update_s2c& m) {
     settle(m_skillWait, qz_net::skill_slot_expand_c2s::MSG_ID, false);
     const qz_net::slot_skill r = lineupSlot(m.lord_battle_skill.slot, m.lord_battle_skill.skillid);
     m_data.p_emSkills.put(r.slot, r);
@@ -344,36 +320,36 @@ void EmBattleManager::on_skill_battle_update_s2c(const qz_net::skill_battle_upda
         wnd->updateOnOpenSkillSlot(m.lord_battle_skill);
     }
     if (Global::get<PopWindowManager>()) {
-        Global::get<PopWindowManager>()->hide(COMMON_DIALOG, {});
+        Global::get<PopWindowManager>()->hide(WndNameDefine::COMMON_DIALOG, {});
     }
     updateTipVisible(UpdateType::HADCANEMBATTLENORMALSKILL);
 }
 
-void EmBattleManager::on_skill_error_s2c(const qz_net::skill_error_s2c& m) {
+void EmBattleManager::recv_skill_error_s2c(const qz_net::skill_error_s2c& m) {
     showError(m.err_no);
     settle(m_skillWait, REFUSED, false);
 }
 
-void EmBattleManager::on_skill_update_battle_skillids_success_s2c(
+void EmBattleManager::recv_skill_update_battle_skillids_success_s2c(
     const qz_net::skill_update_battle_skillids_success_s2c&) {
     settle(m_skillWait, qz_net::skill_update_battle_skillids_c2s::MSG_ID, false);
 }
 
-void EmBattleManager::on_field_init_s2c(const qz_net::field_init_s2c& m) {
+void EmBattleManager::recv_field_init_s2c(const qz_net::field_init_s2c& m) {
     m_fieldWait.clear();
     m_data.storeFields(m.fields);
 }
 
-void EmBattleManager::on_field_update_success_s2c(const qz_net::field_update_success_s2c&) {
+void EmBattleManager::recv_field_update_success_s2c(const qz_net::field_update_success_s2c&) {
     settle(m_fieldWait, qz_net::field_update_c2s::MSG_ID, true);
 }
 
-void EmBattleManager::on_field_error_s2c(const qz_net::field_error_s2c& m) {
+void EmBattleManager::recv_field_error_s2c(const qz_net::field_error_s2c& m) {
     showError(m.err_no);
     settle(m_fieldWait, REFUSED, true);
 }
 
-void EmBattleManager::on_field_on_success_s2c(const qz_net::field_on_success_s2c& m) {
+void EmBattleManager::recv_field_on_success_s2c(const qz_net::field_on_success_s2c& m) {
     settle(m_fieldWait, qz_net::field_on_c2s::MSG_ID, true);
     m_data.setFieldHero(m.update_field.index, m.update_field.heroid);
     LineupHooks::call("hero window", &LineupServices::updateFieldInfo, m.update_field, &m.change_attrs);
@@ -383,28 +359,28 @@ void EmBattleManager::on_field_on_success_s2c(const qz_net::field_on_success_s2c
     }
 }
 
-void EmBattleManager::on_field_off_success_s2c(const qz_net::field_off_success_s2c& m) {
+void EmBattleManager::recv_field_off_success_s2c(const qz_net::field_off_success_s2c& m) {
     settle(m_fieldWait, qz_net::field_off_c2s::MSG_ID, true);
     m_data.setFieldHero(m.update_field.index, m.update_field.heroid);
     LineupHooks::call("hero window", &LineupServices::updateFieldInfo, m.update_field, nullptr);
 }
 
-void EmBattleManager::on_skill_arena_init_s2c(const qz_net::skill_arena_init_s2c&) {}
+void EmBattleManager::recv_skill_arena_init_s2c(const qz_net::skill_arena_init_s2c&) {}
 
-void EmBattleManager::on_skill_arena_update_success_s2c(const qz_net::skill_arena_update_success_s2c&) {
+void EmBattleManager::recv_skill_arena_update_success_s2c(const qz_net::skill_arena_update_success_s2c&) {
     settle(m_skillWait, qz_net::skill_arena_update_c2s::MSG_ID, false);
 }
 
-void EmBattleManager::on_skill_arena_update_s2c(const qz_net::skill_arena_update_s2c&) {
+void EmBattleManager::recv_skill_arena_update_s2c(const qz_net::skill_arena_update_s2c&) {
     settle(m_skillWait, qz_net::skill_arena_update_c2s::MSG_ID, false);
 }
 
-void EmBattleManager::on_defense_skill_error_s2c(const qz_net::defense_skill_error_s2c& m) {
+void EmBattleManager::recv_defense_skill_error_s2c(const qz_net::defense_skill_error_s2c& m) {
     showError(m.err_no);
     settle(m_defenceWait, REFUSED, false);
 }
 
-void EmBattleManager::on_defense_skill_init_s2c(const qz_net::defense_skill_init_s2c& m) {
+void EmBattleManager::recv_defense_skill_init_s2c(const qz_net::defense_skill_init_s2c& m) {
     m_data.p_defenceSkills.clear();
     m_defenceWait.clear();
     for (const auto& d : m.skillslist) {
@@ -416,7 +392,7 @@ void EmBattleManager::on_defense_skill_init_s2c(const qz_net::defense_skill_init
     }
 }
 
-void EmBattleManager::on_defense_skill_update_s2c(const qz_net::defense_skill_update_s2c& m) {
+void EmBattleManager::recv_defense_skill_update_s2c(const qz_net::defense_skill_update_s2c& m) {
     EmBattleData::SlotSet set;
     for (const auto& s : m.skills.skills) {
         set.put(s.slot, s);
@@ -424,7 +400,7 @@ void EmBattleManager::on_defense_skill_update_s2c(const qz_net::defense_skill_up
     m_data.p_defenceSkills.put(m.skills.type, std::move(set));
 }
 
-void EmBattleManager::on_defense_skill_update_success_s2c(const qz_net::defense_skill_update_success_s2c&) {
+void EmBattleManager::recv_defense_skill_update_success_s2c(const qz_net::defense_skill_update_success_s2c&) {
     settle(m_defenceWait, qz_net::defense_skill_update_c2s::MSG_ID, false);
 }
 

@@ -8,6 +8,7 @@
 #include "battle/flow/lineup/EmBattleData.h"
 #include "core/Args.h"
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 
@@ -61,11 +62,12 @@ public:
 
 private:
     EmBattleManager* m_mgr;
+    engine::Connections m_subs;
 };
 
 class EmBattleManager : public BaseManager<EmBattleManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND_NAME = "EmBattleWnd";
+    static constexpr std::string_view WND_NAME = WndNameDefine::EMBATTLE_WND_NAME;
     static constexpr const char* TIP_KEY = "EmbattleBtnTip";
     using UpdateType = EmBattleDefine::EMBATTLE_UpdateType;
 
@@ -133,22 +135,22 @@ public:
     void OnAttrAddChange();
 
     // Message handlers.
-    void on_skill_battle_init_s2c(const qz_net::skill_battle_init_s2c& m);
-    void on_skill_battle_update_s2c(const qz_net::skill_battle_update_s2c& m);
-    void on_skill_error_s2c(const qz_net::skill_error_s2c& m);
-    void on_skill_update_battle_skillids_success_s2c(const qz_net::skill_update_battle_skillids_success_s2c& m);
-    void on_field_init_s2c(const qz_net::field_init_s2c& m);
-    void on_field_update_success_s2c(const qz_net::field_update_success_s2c& m);
-    void on_field_error_s2c(const qz_net::field_error_s2c& m);
-    void on_field_on_success_s2c(const qz_net::field_on_success_s2c& m);
-    void on_field_off_success_s2c(const qz_net::field_off_success_s2c& m);
-    void on_skill_arena_init_s2c(const qz_net::skill_arena_init_s2c& m);
-    void on_skill_arena_update_success_s2c(const qz_net::skill_arena_update_success_s2c& m);
-    void on_skill_arena_update_s2c(const qz_net::skill_arena_update_s2c& m);
-    void on_defense_skill_error_s2c(const qz_net::defense_skill_error_s2c& m);
-    void on_defense_skill_init_s2c(const qz_net::defense_skill_init_s2c& m);
-    void on_defense_skill_update_s2c(const qz_net::defense_skill_update_s2c& m);
-    void on_defense_skill_update_success_s2c(const qz_net::defense_skill_update_success_s2c& m);
+    void recv_skill_battle_init_s2c(const qz_net::skill_battle_init_s2c& m);
+    void recv_skill_battle_update_s2c(const qz_net::skill_battle_update_s2c& m);
+    void recv_skill_error_s2c(const qz_net::skill_error_s2c& m);
+    void recv_skill_update_battle_skillids_success_s2c(const qz_net::skill_update_battle_skillids_success_s2c& m);
+    void recv_field_init_s2c(const qz_net::field_init_s2c& m);
+    void recv_field_update_success_s2c(const qz_net::field_update_success_s2c& m);
+    void recv_field_error_s2c(const qz_net::field_error_s2c& m);
+    void recv_field_on_success_s2c(const qz_net::field_on_success_s2c& m);
+    void recv_field_off_success_s2c(const qz_net::field_off_success_s2c& m);
+    void recv_skill_arena_init_s2c(const qz_net::skill_arena_init_s2c& m);
+    void recv_skill_arena_update_success_s2c(const qz_net::skill_arena_update_success_s2c& m);
+    void recv_skill_arena_update_s2c(const qz_net::skill_arena_update_s2c& m);
+    void recv_defense_skill_error_s2c(const qz_net::defense_skill_error_s2c& m);
+    void recv_defense_skill_init_s2c(const qz_net::defense_skill_init_s2c& m);
+    void recv_defense_skill_update_s2c(const qz_net::defense_skill_update_s2c& m);
+    void recv_defense_skill_update_success_s2c(const qz_net::defense_skill_update_success_s2c& m);
 
     // Requests still waiting for their reply, per message family (tests and tools).
     size_t pendingCount() const { return m_fieldWait.size() + m_skillWait.size() + m_defenceWait.size(); }

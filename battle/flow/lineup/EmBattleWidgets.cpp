@@ -31,6 +31,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
@@ -53,7 +54,7 @@ const Proto::servant_hero_protoItem* heroRow(int64_t heroId) {
         return nullptr;
     }
     std::string proto = hero->getValueString(A::ATTR_PROTOID).value_or(std::string());
-    return Proto::servant_hero_proto::Instance().Find(std::string_view(proto));
+    return Proto::findRowF<Proto::servant_hero_proto>(proto, "line-up hero {}: its position is not told", heroId);
 }
 
 std::string posText(int32_t pos) {
@@ -329,12 +330,7 @@ void EmBattleSkillCell::SetData(const GridData& data) {
 
 void EmBattleSkillCell::initUI() {
     if (engine::GameObject* btn = m_checkBtn.get()) {
-        engine::Ref<EmBattleSkillCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onCheck();
-            }
-        };
+        widget::onClick(btn, this, [](EmBattleSkillCell& s) { s.onCheck(); });
     }
     if (m_data.p_isOpen) {
         widget::show(m_skillSp.get(), m_data.p_skillId != 0);
@@ -365,8 +361,8 @@ void EmBattleSkillCell::updateSlot(const qz_net::slot_skill& slotskill, int32_t 
 void EmBattleSkillCell::onOpenSlot() {
     if (engine::GameObject* btn = m_checkBtn.get(); btn && Global::get<UIParticleEffectManager>()) {
         Global::get<UIParticleEffectManager>()->addUIParticleFX(
-            EmBattleManager::WND_NAME, std::to_string(m_data.p_slot), "jinengjiesuo_UI", btn, 3000, -2.0f, 3.0f, 0.0f,
-            false, nullptr, nullptr, 0, 1.0f, false, false);
+            std::string(EmBattleManager::WND_NAME), std::to_string(m_data.p_slot), "jinengjiesuo_UI", btn, 3000, -2.0f,
+            3.0f, 0.0f, false, nullptr, nullptr, 0, 1.0f, false, false);
     }
     lineup_ui::playSound("buy_success.mp3");
     widget::show(m_lockSp.get(), false);
@@ -423,12 +419,7 @@ void EmBattleLearnSkillCell::init() {
     m_checkBtn = root->findChild("skillbg");
     if (engine::GameObject* btn = m_checkBtn.get()) {
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<EmBattleLearnSkillCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onCheck();
-            }
-        };
+        widget::onClick(btn, this, [](EmBattleLearnSkillCell& s) { s.onCheck(); });
     }
     is_init = true;
     if (m_ishavedata) {

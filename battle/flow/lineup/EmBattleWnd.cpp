@@ -8,6 +8,7 @@
 #include "battle/flow/lineup/LineupUi.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -40,7 +42,7 @@ void nextGuide() {
 
 // The skill's school level; none for a skill without a skill_school_proto row.
 std::optional<int32_t> schoolLevel(int32_t skillId) {
-    const auto* row = Proto::skill_school_proto::Instance().Find(static_cast<int64_t>(skillId));
+    const auto* row = Proto::findRow<Proto::skill_school_proto>(skillId, "the skill is in no learned-skill group");
     if (!row) {
         return std::nullopt;
     }
@@ -164,13 +166,13 @@ void EmBattleWnd::bindButtons() {
         engine::Ref<EmBattleWnd> self(this);
         engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject*) {
             if (EmBattleWnd* w = self.get(); w && !w->isflying) {
-                Global::use<PopWindowManager>().open("RoleWnd", {});
+                Global::use<PopWindowManager>().open(WndNameDefine::ROLE_WND_NAME, {});
             }
         };
     }
     if (engine::GameObject* go = m_attraddBtn.get()) {
         engine::ui::UIEventListener::get(go)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open("AttrAddShowWnd", {});
+            Global::use<PopWindowManager>().open(WndNameDefine::ATTR_ADD_SHOW_WND_NAME, {});
         };
     }
 }

@@ -165,6 +165,7 @@ std::string ScenarioManager::triggerKey(int32_t type, int32_t value) {
 bool ScenarioManager::trigger(int32_t type, int32_t value) {
     const auto* row = Proto::scenario_trigger::Instance().Find(std::string_view(triggerKey(type, value)));
     if (!row) {
+        // Every battle event asks; only the few a script is written for have a row.
         return false;
     }
     runAction(row->triggerid);

@@ -65,7 +65,7 @@ TEST_F(BattleManagerTest, LoadingThatIsCompleteAtTheFirstRunStartsAtOnceAndNever
     startLive("battle_plain.json", BattleType::FEILD_1V1);
     frame(30.0);
     EXPECT_EQ(mgr->m_statu, Statu::CREATING);
-    mgr->onUpdateLoading(qz_net::update_loading_s2c());
+    mgr->recv_update_loading_s2c(qz_net::update_loading_s2c());
     EXPECT_EQ(mgr->m_statu, Statu::FIGHTING);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/fly/FlyTweens.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/UIServices.h"
 
 namespace kt {
@@ -114,20 +115,11 @@ void BattleUIWnd::resourceInit() {
     m_canClickAuto = true;
     m_ResourceInit = true;
 
-    engine::Ref<BattleUIWnd> self(this);
     if (m_pauseBtn) {
-        engine::ui::UIEventListener::get(m_pauseBtn.get())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onPause();
-            }
-        };
+        widget::onClick(m_pauseBtn.get(), this, [](BattleUIWnd& s) { s.onPause(); });
     }
     if (UIButton* b = m_autoBtn.get()) {
-        engine::ui::UIEventListener::get(b->gameObject())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onAuto();
-            }
-        };
+        widget::onClick(b->gameObject(), this, [](BattleUIWnd& s) { s.onAuto(); });
     }
     root->SetActive(false);
     if (m_logicInit) {

@@ -39,7 +39,7 @@ protected:
             frame();
         }
         CampInfoWnd* wnd = Global::use<CampManager>().m_campinfownd.get();
-        return wnd ? widget::at<engine::ui::UITexture>(wnd->gameObject(), "node/maptexture") : nullptr;
+        return wnd ? UIUtils::componentAt<engine::ui::UITexture>(wnd->gameObject(), "node/maptexture") : nullptr;
     }
 };
 

@@ -2,6 +2,7 @@
 // The names of the campaign's windows and the base they share: a window that keeps the layouts
 // loaded after its own (the cell templates it copies).
 #include "core/Args.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
@@ -12,17 +13,17 @@
 namespace kt {
 
 struct CampaignWndNames {
-    static constexpr std::string_view WORLD = "WorldWNd";
-    static constexpr std::string_view FIELD_REWARD = "FieldRewardWnd";
-    static constexpr std::string_view BOX = "BoxWnd";
-    static constexpr std::string_view BOX_SUCCESS = "BoxSuccessWnd";
-    static constexpr std::string_view BOX_SUCCESS_TITLE = "BoxSuccesswithTitleWnd";
-    static constexpr std::string_view FIELD_RESULT = "FieldResultWnd";
-    static constexpr std::string_view BUY_LEFT_COUNT = "FieldBuyLeftCountWnd";
-    static constexpr std::string_view SWAP = "FieldSwapWnd";
-    static constexpr std::string_view ROLE_LEVEL = "RoleLevelWnd";
-    static constexpr std::string_view STRATEGY = "FieldStrategyWnd";
-    static constexpr std::string_view PROGRESS = "ChangjingProgressWnd";
+    static constexpr std::string_view WORLD = WndNameDefine::OUTPOST_WND_NAME;
+    static constexpr std::string_view FIELD_REWARD = WndNameDefine::FIELD_REWARD;
+    static constexpr std::string_view BOX = WndNameDefine::BOX_REWARD_WND;
+    static constexpr std::string_view BOX_SUCCESS = WndNameDefine::BOX_REWARD_SUCCESS_WND;
+    static constexpr std::string_view BOX_SUCCESS_TITLE = WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND;
+    static constexpr std::string_view FIELD_RESULT = WndNameDefine::FIELD_RESULT_WND;
+    static constexpr std::string_view BUY_LEFT_COUNT = WndNameDefine::FIELD_BUY_LEFT_COUNT_WND;
+    static constexpr std::string_view SWAP = WndNameDefine::FIELD_SWAP_WND;
+    static constexpr std::string_view ROLE_LEVEL = WndNameDefine::ROLE_LEVEL_UP_WND;
+    static constexpr std::string_view STRATEGY = WndNameDefine::FIELD_STRATEGY_WND;
+    static constexpr std::string_view PROGRESS = WndNameDefine::FIELD_PROGRESS_WND;
 };
 
 class CampaignWnd : public NewBaseWnd {

@@ -15,6 +15,7 @@
 #include "protocol/exchange_ladder.h"
 #include "tables/exchange_explain.h"
 #include "tables/wild_map.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -92,7 +93,7 @@ int32_t ExChangeData::getLeftCount(int32_t chargeId) const {
 ExChangePacket::ExChangePacket(ExChangeManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = ExChangeManager;
-    m_subs += d->on(m_mgr, &M::recv_exchange_error_s2c);
+    onErrorTips<qz_net::exchange_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_exchange_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_exchange_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_exchange_update_s2c);
@@ -164,10 +165,6 @@ void ExChangeManager::send_exchange_hint_list_c2s(int32_t exchangeId) {
 
 void ExChangeManager::send_exchange_hint_c2s(int32_t exchangeId, int64_t videoId) {
     sendRequest(qz_net::exchange_hint_c2s(exchangeId, videoId));
-}
-
-void ExChangeManager::recv_exchange_error_s2c(const qz_net::exchange_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ExChangeManager::recv_exchange_init_s2c(const qz_net::exchange_init_s2c& msg) {

@@ -74,7 +74,6 @@ public:
     void send_exchange_hint_list_c2s(int32_t exchangeId);
     void send_exchange_hint_c2s(int32_t exchangeId, int64_t videoId);
 
-    void recv_exchange_error_s2c(const qz_net::exchange_error_s2c& msg);
     void recv_exchange_init_s2c(const qz_net::exchange_init_s2c& msg);
     void recv_exchange_result_s2c(const qz_net::exchange_result_s2c& msg);
     void recv_exchange_update_s2c(const qz_net::exchange_update_s2c& msg);

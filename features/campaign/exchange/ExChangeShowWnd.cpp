@@ -19,6 +19,7 @@
 #include "tables/pack_price_title.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -77,11 +78,7 @@ void ExChangeShowWnd::initWnd() {
     m_started = true;
     GameObject* root = gameObject();
     engine::Ref<ExChangeShowWnd> self(this);
-    widget::onRelease(widget::childAt(root, SURE_BTN), [self] {
-        if (self) {
-            self->onClickSure();
-        }
-    });
+    widget::onRelease(widget::childAt(root, SURE_BTN), this, [](ExChangeShowWnd& s) { s.onClickSure(); });
     const int32_t title = Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
     const auto* titleRow = Proto::findRow<Proto::title_contrast_proto>(int64_t{title});
     widget::setText(widget::labelAt(root, CONGRAT_LB),

@@ -21,11 +21,11 @@
 #include "engine/ui/UITexture.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/exchange_explain.h"
 #include "tables/pack_price_title.h"
@@ -227,8 +227,11 @@ void NewExChangeCell::onTouchEnd() {
 
 std::vector<int32_t> NewExChangeWnd::collegeIds() {
     std::vector<int32_t> ids;
-    Proto::exchange_proto::Instance().ListItem(
-        [&ids](const Proto::exchange_protoItem& row) { ids.push_back(rowIdOf<Proto::exchange_proto>(row.id)); });
+    Proto::exchange_proto::Instance().ListItem([&ids](const Proto::exchange_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::exchange_proto>(row.id)) {
+            ids.push_back(*id);
+        }
+    });
     std::sort(ids.begin(), ids.end());
     return ids;
 }

@@ -1,6 +1,7 @@
 #include "features/campaign/field/FieldBoxCellBase.h"
 
 #include "core/Global.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/UIEventListener.h"
@@ -12,6 +13,7 @@
 #include "tables/wild_map.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -32,12 +34,9 @@ engine::Color thresholdColor(int32_t progress, int32_t process) {
 void FieldBoxCellBase::init() {
     is_init = true;
     if (engine::GameObject* box = widget::childAt(gameObject(), "boxSp")) {
-        engine::Ref<FieldBoxCellBase> self(this);
-        engine::ui::UIEventListener::get(box)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                Global::use<PopWindowManager>().open("BoxWnd", Args{self->m_boxId});
-            }
-        };
+        widget::onClick(box, this, [](FieldBoxCellBase& s) {
+            Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_WND, Args{s.m_boxId});
+        });
     }
 }
 

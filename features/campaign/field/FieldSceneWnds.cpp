@@ -10,14 +10,15 @@
 #include "features/campaign/CampaignLookups.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/guide/GuideManager.h"
+#include "tables/RowIds.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -43,12 +44,7 @@ void FieldWorldCell::setData(const FieldSceneVo& vo) {
     GameObject* root = gameObject();
     if (!is_init) {
         is_init = true;
-        engine::Ref<FieldWorldCell> self(this);
-        widget::onTap(widget::childAt(root, "btn"), [self] {
-            if (self) {
-                self->onClick();
-            }
-        });
+        widget::onClick(widget::childAt(root, "btn"), this, [](FieldWorldCell& s) { s.onClick(); });
     }
     if (auto* sp = widget::spriteAt(root, "btn")) {
         sp->setSpriteName(BUTTON_SP);
@@ -130,7 +126,9 @@ void FieldWorldWnd::makeCells() {
         }
         OutPostManager* m = outposts();
         const bool open = r.prelevelid == 0 || (m && m->getLevelIsOpen(r.prelevelid));
-        p_scenes.push_back({rowIdOf<Proto::out_scene_proto>(r.id), r.name.str(), open});
+        if (const auto id = Proto::decimalRowId<Proto::out_scene_proto>(r.id)) {
+            p_scenes.push_back({*id, r.name.str(), open});
+        }
     });
     for (auto& c : p_cells) {
         if (c) {
@@ -238,7 +236,9 @@ void FieldProgressWnd::initBox() {
     std::vector<Box> boxes;
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& r) {
         if (r.sceneid == m_fieldId) {
-            boxes.push_back({rowIdOf<Proto::wild_box_proto>(r.id), r.process});
+            if (const auto id = Proto::decimalRowId<Proto::wild_box_proto>(r.id)) {
+                boxes.push_back({*id, r.process});
+            }
         }
     });
     if (boxes.empty()) {

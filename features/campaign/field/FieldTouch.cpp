@@ -1,6 +1,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/FieldDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "features/campaign/FieldData.h"
@@ -85,7 +86,7 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
         clickSound();
         switch (record->m_type) {
         case FieldDefine::FieldObjectType::TREASURE:
-            Global::use<PopWindowManager>().open("RobMineWnd", Args{record->p_levelId});
+            Global::use<PopWindowManager>().open(WndNameDefine::ROBMINE_WND_NAME, Args{record->p_levelId});
             return;
         case FieldDefine::FieldObjectType::BOX: {
             auto box = std::dynamic_pointer_cast<FieldBoxVo>(record);
@@ -94,7 +95,9 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
                 LoggerHelper::ErrorF("field touch: no wild_box_proto row for the tapped box");
                 return;
             }
-            Global::use<PopWindowManager>().open(row->type == 1 ? "BoxWnd" : "EveryDayBoxWnd", Args{box->m_id});
+            Global::use<PopWindowManager>().open(row->type == 1 ? WndNameDefine::BOX_REWARD_WND
+                                                                : WndNameDefine::EVERYDAY_BOX_REWARD_WND,
+                                                 Args{box->m_id});
             return;
         }
         case FieldDefine::FieldObjectType::MONSTER: {
@@ -103,7 +106,7 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
                 return;
             }
             if (OutPostManager::getIsSingleFieldType(row->player_type)) {
-                Global::use<PopWindowManager>().open("FieldRewardWnd", Args{record->p_levelId});
+                Global::use<PopWindowManager>().open(WndNameDefine::FIELD_REWARD, Args{record->p_levelId});
             } else {
                 if (Global::get<GuideManager>()) {
                     Global::get<GuideManager>()->HideCurGuideShow();
@@ -118,7 +121,7 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
     const std::string name = go->name();
     if (auto id = idAfter(name, "Field_")) {
         clickSound();
-        Global::use<PopWindowManager>().open("MutilPlayerJoinWnd", Args{*id});
+        Global::use<PopWindowManager>().open(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, Args{*id});
         return;
     }
     engine::GameObject* holder = go->parent();
@@ -160,7 +163,7 @@ void FieldTouch::shopAction(engine::GameObject* go) {
     }
     const int32_t type = *shop;
     setPull(pull->transform()->position(), pull->transform()->eulerAngles(),
-            [type] { Global::use<PopWindowManager>().open("LimitShopWnd", Args{type}); });
+            [type] { Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_LIMIT_WND, Args{type}); });
 }
 
 void FieldTouch::onChooseLimitShop(engine::GameObject* go) {

@@ -15,15 +15,16 @@
 #include "features/campaign/FieldData.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/RowIds.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -162,12 +163,7 @@ void FieldUI::init() {
     widget::show(widget::childAt(root, "progress"), false);
     m_lasttime = engine::Time::utcNowSeconds();
     if (engine::GameObject* tag = widget::childAt(root, "specialPointer/tagSp")) {
-        engine::Ref<FieldUI> self(this);
-        engine::ui::UIEventListener::get(tag)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickSpecialPointer();
-            }
-        };
+        widget::onClick(tag, this, [](FieldUI& s) { s.onClickSpecialPointer(); });
     }
     is_init = true;
 }
@@ -198,7 +194,9 @@ void FieldUI::initBox() {
     std::vector<std::pair<int32_t, int32_t>> boxes; // id, process, in table order
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
         if (row.sceneid == m_fieldId) {
-            boxes.emplace_back(rowIdOf<Proto::wild_box_proto>(row.id), row.process);
+            if (const auto id = Proto::decimalRowId<Proto::wild_box_proto>(row.id)) {
+                boxes.emplace_back(*id, row.process);
+            }
         }
     });
     // Equal thresholds keep their table order.

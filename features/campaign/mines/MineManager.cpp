@@ -17,7 +17,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 
@@ -46,7 +46,7 @@ BaseHead* plateOf(const FieldVoPtr& vo) {
 RobMinePacket::RobMinePacket(RobMineManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = RobMineManager;
-    m_subs += d->on(m_mgr, &M::recv_seize_error_s2c);
+    onErrorTips<qz_net::seize_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_seize_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_seize_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_seize_update_used_times_s2c);
@@ -110,10 +110,6 @@ RobMineManager::RobMineManager() : m_packet(this) {
 }
 
 RobMineManager::~RobMineManager() = default;
-
-void RobMineManager::recv_seize_error_s2c(const qz_net::seize_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void RobMineManager::recv_seize_init_s2c(const qz_net::seize_init_s2c& msg) {
     m_data.initSelfData(msg);

@@ -52,7 +52,6 @@ public:
     ~RobMineManager() override;
 
     // Server messages.
-    void recv_seize_error_s2c(const qz_net::seize_error_s2c& msg);
     void recv_seize_init_s2c(const qz_net::seize_init_s2c& msg);
     void recv_seize_update_s2c(const qz_net::seize_update_s2c& msg);
     void recv_seize_update_used_times_s2c(const qz_net::seize_update_used_times_s2c& msg);

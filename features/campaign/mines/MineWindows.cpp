@@ -36,6 +36,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -385,16 +386,11 @@ void RobMineWnd::bind() {
     placeAfter(total, info ? info->findChild("totalresbg") : nullptr, 14.0f, true);
     placeAfter(current, owner ? owner->findChild("currentresbgSp") : nullptr, 14.0f, true);
 
-    engine::Ref<RobMineWnd> self(this);
     onRelease(root->findChild("node/btnClose"), [] { closeWindow(N::ROBMINE_WND_NAME); });
-    widget::onTap(root->findChild("node/actionBtn"), [self] {
-        if (self) {
-            self->onAction();
-        }
-    });
-    widget::onTap(owner ? owner->findChild("ownerLb") : nullptr, [self] {
-        if (self && self->m_robminevo) {
-            Global::use<CheckOtherManager>().send_inspect_role_base_c2s(self->m_robminevo->p_owner.rolename, 0);
+    widget::onClick(root->findChild("node/actionBtn"), this, [](RobMineWnd& s) { s.onAction(); });
+    widget::onClick(owner ? owner->findChild("ownerLb") : nullptr, this, [](RobMineWnd& s) {
+        if (s.m_robminevo) {
+            Global::use<CheckOtherManager>().send_inspect_role_base_c2s(s.m_robminevo->p_owner.rolename, 0);
         }
     });
 }
@@ -572,11 +568,8 @@ void RobMineRecordCell::bind() {
         m_richText->p_minWidth = 100;
     }
     setText(labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
-    engine::Ref<RobMineRecordCell> self(this);
-    widget::onTap(root->findChild("watchBtn"), [self] {
-        if (self) {
-            Global::use<RobMineManager>().send_seize_hint_c2s(self->m_data.p_recordid);
-        }
+    widget::onClick(root->findChild("watchBtn"), this, [](RobMineRecordCell& s) {
+        Global::use<RobMineManager>().send_seize_hint_c2s(s.m_data.p_recordid);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "features/campaign/outposts/BuyCountWnd.h"
 
+#include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignServices.h"
 
 #include "core/Global.h"
@@ -17,6 +18,7 @@
 #include "features/items/ItemPopupServices.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/guild_core.h"
 #include "tables/pack_price_title.h"
 #include "tables/quest_points.h"
@@ -36,8 +38,6 @@ namespace {
 
 using K = OutPostDefine::BUY_TIMES_TYPE;
 using A = AttrKeyDefine;
-
-constexpr std::string_view BUY_COUNT_WND = "FieldBuyLeftCountWnd";
 
 bool isKind(int32_t kind, K k) {
     return kind == static_cast<int32_t>(k);
@@ -121,7 +121,7 @@ FiledBuyLeftCountWnd::Tiers FiledBuyLeftCountWnd::tiersOf(int32_t kind) {
     }
     const int32_t rows = table.Count();
     for (int32_t n = 1; n < rows; ++n) {
-        const auto* row = table.Find(int64_t{n});
+        const auto* row = Proto::timesPriceRow(n);
         const std::optional<int64_t> price = row ? priceOf(*row, kind) : std::nullopt;
         if (!price) {
             LoggerHelper::ErrorF("times_price_proto: row {} has no price of kind {}; it costs the row 0 price", n,
@@ -465,7 +465,7 @@ void FiledBuyLeftCountWnd::onCloseWnd(bool released) {
     if (released) {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
     }
-    Global::use<PopWindowManager>().hide(BUY_COUNT_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
 }
 
 } // namespace kt

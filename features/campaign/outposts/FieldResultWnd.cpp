@@ -7,6 +7,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
@@ -48,7 +49,6 @@ namespace {
 
 using A = AttrKeyDefine;
 using Leave = BattleFlowDefine::BattleLevelType;
-constexpr const char* RESULT_WND = "FieldResultWnd";
 constexpr int32_t EXPRES = 1;
 constexpr int32_t FOLLOWER_EXPRES = 2;
 constexpr int32_t MAIN_EXP = 9;
@@ -152,7 +152,7 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
     auto* lb = widget::labelAt(root, "barLb");
     widget::setText(lb, "0.0%");
     const float share = static_cast<float>(data.permillage) / 1000.0f;
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "bar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "bar")) {
         auto* qv = root->AddComponent<QVBar>();
         qv->setTargetBar(bar);
         engine::Ref<engine::ui::UILabel> label(lb);
@@ -397,7 +397,7 @@ void FieldResultRoleCell::setdata(const LordExpInfo& record, int32_t gained, boo
     if (addlevel > 0 && p_parent) {
         p_parent->p_ishavelevelup = true;
     }
-    auto* bar = widget::at<engine::ui::UIProgressBar>(root, "expBar");
+    auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "expBar");
     auto* qv = root->AddComponent<QVBar>();
     p_bar = qv;
     qv->setTargetBar(bar, expLb, 0, addExpValue);
@@ -421,7 +421,7 @@ void FieldResultRoleCell::onceLevelUp() {
         const int32_t phy = Global::get<MainCharManager>()
                                 ? Global::get<MainCharManager>()->getAttrValueInt32(A::ATTR_SELF_PHYSICAL)
                                 : 0;
-        Global::use<PopWindowManager>().open("RoleLevelWnd", Args{addlevel, phy});
+        Global::use<PopWindowManager>().open(WndNameDefine::ROLE_LEVEL_UP_WND, Args{addlevel, phy});
     } else if (engine::GameObject* up = widget::childAt(root, "levelUpSp")) {
         up->SetActive(true);
         UIUtils::addpositionTween(up, 0, 0.0f, UIUtils::Method::EaseOut, 0.3f, 20.0f, 0.0f);
@@ -561,9 +561,9 @@ void FieldResultWnd::startShow() {
         widget::show(widget::childAt(root, "win/lineSp"), false);
         widget::show(lose, false);
         if (engine::GameObject* anchor = widget::childAt(root, "win/effectAnchor")) {
-            Global::use<UIParticleEffectManager>().addUIParticleFX(RESULT_WND, "", starEffect(p_data.stars), anchor, 0,
-                                                                   0.0f, -5.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f,
-                                                                   false, false);
+            Global::use<UIParticleEffectManager>().addUIParticleFX(std::string(WndNameDefine::FIELD_RESULT_WND), "",
+                                                                   starEffect(p_data.stars), anchor, 0, 0.0f, -5.0f,
+                                                                   0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
         }
         if (replay && win) {
             engine::Vector3 p = win->transform()->localPosition();
@@ -788,8 +788,8 @@ void FieldResultWnd::startHints() {
     for (const char* path : {"lose/btns/levelUpBtn", "lose/btns/advanceBtn", "lose/btns/riseBtn"}) {
         if (engine::GameObject* btn = widget::childAt(root, path)) {
             m_loseeffectkeys.push_back(Global::use<UIParticleEffectManager>().addUIParticleFX(
-                RESULT_WND, "", "yindaoxiaoshou_UI", btn, 0, 0.0f, 2.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false,
-                false));
+                std::string(WndNameDefine::FIELD_RESULT_WND), "", "yindaoxiaoshou_UI", btn, 0, 0.0f, 2.0f, 0.0f, true,
+                nullptr, nullptr, 1, 1.0f, false, false));
         }
     }
     m_isshoweffect = !m_loseeffectkeys.empty();
@@ -831,19 +831,20 @@ void FieldResultWnd::onClickLevelUp() {
     if (guide && Global::get<GuideManager>()) {
         Global::get<GuideManager>()->pauseGuide();
     }
-    openBehindBuilding(MainCityCameraType::Guild, "BarWnd", guide ? Args{int32_t{0}, true} : Args{});
+    openBehindBuilding(MainCityCameraType::Guild, std::string(WndNameDefine::NEWBAR_WND_NAME),
+                       guide ? Args{int32_t{0}, true} : Args{});
     leaveBattle(Leave::CLICKLEVELUP);
 }
 
 void FieldResultWnd::onClickRise() {
     PlayerHooks::call(
         "scene change", &PlayerServices::addSceneChangedFunc,
-        [] { Global::use<PopWindowManager>().open("RoleWnd", {}); }, SceneCallPriority::CLICK_WND);
+        [] { Global::use<PopWindowManager>().open(WndNameDefine::ROLE_WND_NAME, {}); }, SceneCallPriority::CLICK_WND);
     leaveBattle(Leave::CLICKEHANCE);
 }
 
 void FieldResultWnd::onClickAdvance() {
-    openBehindBuilding(MainCityCameraType::School, "CollegeWnd", {});
+    openBehindBuilding(MainCityCameraType::School, std::string(WndNameDefine::COLLEGE_WND), {});
     leaveBattle(Leave::CLICKLEARNSKILL);
 }
 
@@ -876,7 +877,7 @@ void FieldResultWnd::openBehindBuilding(MainCityCameraType view, const std::stri
 }
 
 void FieldResultWnd::removeEffects() {
-    Global::use<UIParticleEffectManager>().removeAllByWndName(RESULT_WND, "");
+    Global::use<UIParticleEffectManager>().removeAllByWndName(std::string(WndNameDefine::FIELD_RESULT_WND), "");
     m_loseeffectkeys.clear();
     m_isshoweffect = false;
 }
@@ -894,7 +895,7 @@ void FieldResultWnd::_OnDestroy() {
 void FieldResultWnd::setDepth(int32_t depth) {
     CampaignWnd::setDepth(depth);
     // The team rewards scroll in their own panel, just above the window.
-    if (auto* grid = widget::at<engine::ui::UIPanel>(gameObject(), "team/rewardGrid")) {
+    if (auto* grid = UIUtils::componentAt<engine::ui::UIPanel>(gameObject(), "team/rewardGrid")) {
         grid->setDepth(depth + 1);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "defs/ExplainDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/GuideDefine.h"
@@ -27,6 +28,7 @@
 #include "features/items/ItemVo.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "tables/wild_map.h"
@@ -51,7 +53,6 @@ using PT = OutPostDefine::OutPostLevelPlayerType;
 using RT = OutPostDefine::OutPostRewardType;
 constexpr int32_t MODEL_RATE_TYPE = 2;
 constexpr int32_t TIP_OFFSET_Y = 80;
-constexpr int32_t NIGHTMARE_LIMIT_ROW = 6;
 constexpr const char* FIRST_DROP_COLOR = "ff0000";
 constexpr std::string_view SLOT_PATHS[] = {"res/expSlot", "res/moneySlot", "res/firstSlot"};
 
@@ -333,12 +334,12 @@ void FieldRewardWnd::initLeftCount() {
     widget::show(at("countArea/nightmare"), nightmare);
     widget::show(at("countArea/normal"), !nightmare);
     if (nightmare) {
-        const auto* limit = Proto::findRow<Proto::common_data_proto>(int64_t{NIGHTMARE_LIMIT_ROW});
+        const int32_t limit = Proto::CommonData::value(CommonValueDefine::COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE);
         write(at("countArea/nightmare/captionLb"), UIUtils::lanStr("OUTPOST_NIGHTMARE_WINTIMES_STR"));
         write(at("countArea/nightmare/valueLb"),
-              UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
-                              {std::to_string(Global::use<OutPostManager>().getNightmareHadWinTimes()),
-                               std::to_string(limit ? limit->value : 0)}));
+              UIUtils::lanStr(
+                  "COMMON_FENSHUWITHKUOHAO_STR",
+                  {std::to_string(Global::use<OutPostManager>().getNightmareHadWinTimes()), std::to_string(limit)}));
         auto* caption = widget::labelAt(gameObject(), "countArea/nightmare/captionLb");
         if (engine::GameObject* value = at("countArea/nightmare/valueLb"); caption && value) {
             placeX(value, caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) +

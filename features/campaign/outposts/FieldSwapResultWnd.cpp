@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
@@ -17,6 +18,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -26,7 +28,6 @@ namespace kt {
 
 namespace {
 
-constexpr std::string_view SWAP_WND = "FieldSwapWnd";
 constexpr int32_t SWAP_EXPRES = 1;
 constexpr int32_t SWAP_FOLLOWER_EXPRES = 2;
 constexpr int32_t SWAP_MAIN_EXP = 9;
@@ -273,11 +274,7 @@ void FieldSwapResultWnd::start() {
         };
     }
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
-        engine::ui::UIEventListener::get(tap)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickTap();
-            }
-        };
+        widget::onClick(tap, this, [](FieldSwapResultWnd& s) { s.onClickTap(); });
     }
     widget::show(widget::childAt(root, "blockArea"), true);
     initList();
@@ -370,7 +367,7 @@ void FieldSwapResultWnd::addFinishCell() {
 
 void FieldSwapResultWnd::onClickTap() {
     if (m_isfinish) {
-        Global::use<PopWindowManager>().hide(SWAP_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_SWAP_WND, {});
         return;
     }
     m_quick = true;
@@ -383,7 +380,7 @@ void FieldSwapResultWnd::onClickTap() {
 
 void FieldSwapResultWnd::onClose() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    Global::use<PopWindowManager>().hide(SWAP_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_SWAP_WND, {});
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();
     }

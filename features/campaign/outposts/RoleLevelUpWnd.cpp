@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
@@ -14,6 +15,7 @@
 #include "tables/lord_level.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/camera/CameraManager.h"
@@ -52,12 +54,7 @@ void RoleLevelUpWnd::initWidgets() {
     widget::setText(widget::labelAt(root, "levelBlock/phy/captionLb"),
                     UIUtils::lanStr("Common_Current_Str", {ItemUtil::getItemName(ResourceTypeDefine::PHYSICAL)}));
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
-        engine::Ref<RoleLevelUpWnd> self(this);
-        engine::ui::UIEventListener::get(tap)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onCloseWnd();
-            }
-        };
+        widget::onClick(tap, this, [](RoleLevelUpWnd& s) { s.onCloseWnd(); });
     }
 }
 
@@ -123,13 +120,13 @@ void RoleLevelUpWnd::Update() {
 
 void RoleLevelUpWnd::onCloseWnd() {
     if (Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene()) {
-        Global::use<PopWindowManager>().hide("RoleLevelWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ROLE_LEVEL_UP_WND, {});
         Global::get<BattleManager>()->onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH,
                                                     BattleFlowDefine::BattleLevelType::NORMAL);
         return;
     }
     if (m_effectOver) {
-        Global::use<PopWindowManager>().hide("RoleLevelWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ROLE_LEVEL_UP_WND, {});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "features/campaign/team/FieldRewardCell.h"
 
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -98,7 +99,7 @@ void FieldRewardCell::onClick() {
         return;
     }
     widget::playSound("click.mp3");
-    Global::use<PopWindowManager>().open("EquipTipsWnd", Args{m_protoid});
+    Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, Args{m_protoid});
 }
 
 void FieldRewardCell::onPress(bool pressed) {

@@ -25,6 +25,7 @@
 #include "protocol/team_lobby.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -107,7 +108,7 @@ void registerTeamWnd(std::string_view name, engine::Ref<SlotT> M::*slot,
 
 MutilPlayerInstancePacket::MutilPlayerInstancePacket(MutilPlayerInstanceManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    m_subs += d->on(m_mgr, &M::recv_error_s2c);
+    onErrorTips<qz_net::group_error_s2c, qz_net::group_outpost_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_group_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_group_add_s2c);
     m_subs += d->on(m_mgr, &M::recv_group_update_s2c);
@@ -124,7 +125,6 @@ MutilPlayerInstancePacket::MutilPlayerInstancePacket(MutilPlayerInstanceManager*
     m_subs += d->on(m_mgr, &M::recv_group_click_exit_wnd_s2c);
     m_subs += d->on(m_mgr, &M::recv_can_invite_friends_s2c);
     m_subs += d->on(m_mgr, &M::recv_invite_friend_s2c);
-    m_subs += d->on(m_mgr, &M::recv_group_outpost_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_group_outpost_beat_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_group_outpost_today_record_s2c);
     m_subs += d->on(m_mgr, &M::recv_group_outpost_update_record_s2c);
@@ -365,14 +365,6 @@ void MutilPlayerInstanceManager::refreshWnd() {
     if (m_wnd) {
         m_wnd->refreshData();
     }
-}
-
-void MutilPlayerInstanceManager::recv_error_s2c(const qz_net::group_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
-void MutilPlayerInstanceManager::recv_group_outpost_error_s2c(const qz_net::group_outpost_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void MutilPlayerInstanceManager::recv_group_list_s2c(const qz_net::group_list_s2c& msg) {

@@ -117,7 +117,6 @@ public:
     int32_t getBoxLeftTime(int32_t boxId) const { return m_data.getBoxLeftTime(boxId); }
 
     // Handlers.
-    void recv_error_s2c(const qz_net::group_error_s2c& msg);
     void recv_group_list_s2c(const qz_net::group_list_s2c& msg);
     void recv_group_add_s2c(const qz_net::group_add_s2c& msg);
     void recv_group_update_s2c(const qz_net::group_update_s2c& msg);
@@ -134,7 +133,6 @@ public:
     void recv_group_click_exit_wnd_s2c(const qz_net::group_click_exit_wnd_s2c& msg);
     void recv_can_invite_friends_s2c(const qz_net::group_can_invite_friends_s2c& msg);
     void recv_invite_friend_s2c(const qz_net::group_invite_friend_s2c& msg);
-    void recv_group_outpost_error_s2c(const qz_net::group_outpost_error_s2c& msg);
     void recv_group_outpost_beat_init_s2c(const qz_net::group_outpost_beat_init_s2c& msg);
     void recv_group_outpost_today_record_s2c(const qz_net::group_outpost_today_record_s2c& msg);
     void recv_group_outpost_update_record_s2c(const qz_net::group_outpost_update_record_s2c& msg);

@@ -16,6 +16,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -263,12 +264,7 @@ void TeamInfoPanel::bind() {
     bindButton("inviteMenu/worldBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(true); });
     bindButton("inviteMenu/guildBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(false); });
     bindButton("friendBtn", [](TeamInfoPanel& p) { p.onClickInviteFriend(); });
-    engine::Ref<TeamInfoPanel> self(this);
-    widget::onTap(widget::childAt(root, "inviteMenu/blankBg"), [self] {
-        if (self) {
-            self->onClickInvBlank();
-        }
-    });
+    widget::onClick(widget::childAt(root, "inviteMenu/blankBg"), this, [](TeamInfoPanel& s) { s.onClickInvBlank(); });
     write(widget::childAt(root, "hintLb"), UIUtils::lanStr("MUTIL_TEAM_BATTLE_TIPS_STR"));
     write(widget::childAt(root, "startBtn/Label"), UIUtils::lanStr("GROUP_FIGHT_BTN_STR"));
     write(widget::childAt(root, "inviteBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
@@ -416,12 +412,7 @@ void TeamInvFriendCell::bind() {
     onReleaseOf(this, "invBtn", [](TeamInvFriendCell& c) { c.onClickInvite(); });
     write(widget::childAt(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
     write(widget::childAt(gameObject(), "invitedLb"), UIUtils::lanStr("GROUP_INVITED_STR"));
-    engine::Ref<TeamInvFriendCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "headFrame"), [self] {
-        if (self) {
-            self->onClickHead();
-        }
-    });
+    widget::onClick(widget::childAt(gameObject(), "headFrame"), this, [](TeamInvFriendCell& s) { s.onClickHead(); });
 }
 
 void TeamInvFriendCell::SetData(const GridData& data) {

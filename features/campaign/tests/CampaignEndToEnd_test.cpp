@@ -4,20 +4,16 @@
 // pushes moves the chain on. The tower the same way: a floor is challenged from the tower scene,
 // its battle's result is the tower's, and the tower comes back one floor higher. A city area's
 // outpost as well: its battle's result is the area's, and the area chain moves on.
+#include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/BattleManager.h"
-#include "battle/flow/BattleManager.h"
-#include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FiledManager.h"
-#include "features/campaign/FiledManager.h"
-#include "features/campaign/OutPostManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/tower/PataManager.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/world_map/WorldMapServices.h"
-#include "features/world_map/testing/WorldEntry.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/BattleAnswers.h"
@@ -97,9 +93,7 @@ protected:
         campaign.reset();
         battle.reset();
     }
-    bool enterCity() {
-        return bootToCity({}, testing::cityShown);
-    }
+    bool enterCity() { return bootToCity({}, testing::cityShown); }
     bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
 
     std::unique_ptr<peer::BattleAnswers> battle;
@@ -152,6 +146,25 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
     EXPECT_EQ(outposts.getFieldProgress(FIELD), 3);
     EXPECT_EQ(outposts.getPassLevelNum(), 1);
     EXPECT_TRUE(outposts.getLevelIsUnlock(NEXT));
+}
+
+// The battle flow asks the campaign for an outpost's stars and replay instance; an outpost the
+// tables do not know answers 0 and says so once, naming the table and the outpost.
+TEST_F(CampaignEndToEndTest, AnOutpostTheTablesDoNotKnowAnswersNoStarsAndNoInstanceWithALine) {
+    ASSERT_TRUE(enterCity()) << trace();
+    auto& leave = Services<BattleLeaveServices>::get();
+    EXPECT_EQ(leave.outpostStars(LEVEL), 3);
+    EXPECT_EQ(leave.outpostInstanceId(LEVEL), 1);
+    const size_t mark = logText().size();
+    EXPECT_EQ(leave.outpostStars(424242), 0);
+    EXPECT_EQ(leave.outpostInstanceId(424242), 0);
+    const std::string log = logText().substr(mark);
+    EXPECT_NE(log.find("wild_outpost_proto has no row 424242; outpost 424242: its result shows no stars"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("wild_outpost_proto has no row 424242; outpost 424242: its replay has no instance"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(CampaignEndToEndTest, AFloorWonInTheTowerBringsTheTowerResultAndTheTowerBackOneFloorHigher) {

@@ -1,5 +1,4 @@
 #include "features/campaign/tower/PataManager.h"
-#include "features/campaign/common/RowId.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
@@ -19,8 +18,10 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tables/RowIds.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/effect/EffectManager.h"
@@ -101,7 +102,7 @@ bool PataData::getPataIsAllPassBySceneId(int32_t sceneId) const {
 PataPacket::PataPacket(PataManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = PataManager;
-    m_subs += d->on(m_mgr, &M::recv_tower_error_s2c);
+    onErrorTips<qz_net::tower_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_tower_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_tower_cur_id_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_tower_result_s2c);
@@ -119,10 +120,6 @@ PataManager::PataManager() : m_packet(this) {
 }
 
 PataManager::~PataManager() = default;
-
-void PataManager::recv_tower_error_s2c(const qz_net::tower_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void PataManager::recv_tower_init_s2c(const qz_net::tower_init_s2c& msg) {
     m_data.initData(msg);
@@ -142,7 +139,9 @@ int32_t PataManager::getStartoutpostId() const {
     int32_t found = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == PATA && r.sceneId == m_currentsceneId && r.per_levelid == 0) {
-            found = rowIdOf<Proto::wild_outpost_proto>(r.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(r.id)) {
+                found = *id;
+            }
         }
     });
     return found;
@@ -152,7 +151,9 @@ int32_t PataManager::getEndoutpostId() const {
     int32_t found = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == PATA && r.sceneId == m_currentsceneId && r.next_levelid == 0) {
-            found = rowIdOf<Proto::wild_outpost_proto>(r.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(r.id)) {
+                found = *id;
+            }
         }
     });
     return found;

@@ -98,7 +98,6 @@ public:
     PataManager();
     ~PataManager() override;
 
-    void recv_tower_error_s2c(const qz_net::tower_error_s2c& msg);
     void recv_tower_init_s2c(const qz_net::tower_init_s2c& msg);
     void recv_tower_cur_id_update_s2c(const qz_net::tower_cur_id_update_s2c& msg);
     void recv_tower_result_s2c(const qz_net::tower_result_s2c& msg);

@@ -15,18 +15,19 @@
 #include "engine/ui/UISprite.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/common/RecordList.h"
-#include "features/campaign/common/RowId.h"
 #include "features/campaign/tower/PataManager.h"
 #include "features/campaign/tower/PataTouch.h"
 #include "features/campaign/tower/TowerServices.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowIds.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -271,12 +272,8 @@ void PataBoxWnd::bind() {
     m_rewardContent = root->findChild("bode/rewardGrid");
     widget::setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
     widget::setText(label(root, "bode/hadgetLb"), UIUtils::lanStr("PATA_LANGUAGE_HAD_GET_STR"));
-    engine::Ref<PataBoxWnd> self(this);
-    widget::onRelease(root->findChild("bode/closeBtn"), [self] {
-        if (self) {
-            self->CloseWnd(std::string(N::PATA_REWARD_BOX_WND_NAME));
-        }
-    });
+    widget::onRelease(root->findChild("bode/closeBtn"), this,
+                      [](PataBoxWnd& s) { s.CloseWnd(std::string(N::PATA_REWARD_BOX_WND_NAME)); });
 }
 
 void PataBoxWnd::initWnd() {
@@ -433,11 +430,8 @@ void PataRewardPreWnd::bind() {
     GameObject* root = gameObject();
     widget::setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("Common_Reward_Preview_STR"));
     engine::Ref<PataRewardPreWnd> self(this);
-    widget::onRelease(root->findChild("bode/closeBtn"), [self] {
-        if (self) {
-            self->CloseWnd(std::string(N::PATA_REWARD_WND_NAME));
-        }
-    });
+    widget::onRelease(root->findChild("bode/closeBtn"), this,
+                      [](PataRewardPreWnd& s) { s.CloseWnd(std::string(N::PATA_REWARD_WND_NAME)); });
     GameObject* content = root->findChild("bode/contentview/content");
     GameObject* cell = root->findChild("bode/RewardCell");
     m_grid = campaign::addRecordList(content, cell, 110, 427, *this, m_subs, [self](GameObject* go) {
@@ -456,7 +450,9 @@ void PataRewardPreWnd::initWnd() {
     p_outposts.clear();
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == wanted && r.sceneId == m_towersceneId && !r.showitems.empty()) {
-            p_outposts.push_back(rowIdOf<Proto::wild_outpost_proto>(r.id));
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(r.id)) {
+                p_outposts.push_back(*id);
+            }
         }
     });
     if (m_grid) {

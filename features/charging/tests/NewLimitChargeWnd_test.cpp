@@ -122,7 +122,7 @@ TEST_F(NewLimitChargeTest, TheFirstChargeButtonGlowsAndPlaysOnlyWhileItsRewardWa
     NewLimitChargeWnd* w = open();
     ASSERT_TRUE(w && w->m_grid);
     auto effect = [](NewLimitChargeCell* c) {
-        return c ? widget::at<QVSpriteAnimation>(c->gameObject(), "content/chargeBtn/effect") : nullptr;
+        return c ? UIUtils::componentAt<QVSpriteAnimation>(c->gameObject(), "content/chargeBtn/effect") : nullptr;
     };
     NewLimitChargeCell* first = page(*w, 0);
     struct Case {
@@ -160,7 +160,7 @@ TEST_F(NewLimitChargeTest, ARolePictureShowsTheMaterialItsLoadBrings) {
     NewLimitChargeCell* packA = page(*w, 0);
     NewLimitChargeCell* packB = page(*w, 1);
     ASSERT_TRUE(packA && packB);
-    auto* role = widget::at<engine::ui::UITexture>(packA->gameObject(), "roletexture");
+    auto* role = UIUtils::componentAt<engine::ui::UITexture>(packA->gameObject(), "roletexture");
     ASSERT_TRUE(role);
     for (int i = 0; i < 20 && !role->material(); ++i) {
         frame();
@@ -171,7 +171,7 @@ TEST_F(NewLimitChargeTest, ARolePictureShowsTheMaterialItsLoadBrings) {
     EXPECT_FALSE(role->mainTexture()) << "no texture of its own to hide the material";
     EXPECT_TRUE(role->gameObject()->activeSelf());
     // A picture no bundle holds is not loaded: the layout's stays.
-    auto* other = widget::at<engine::ui::UITexture>(packB->gameObject(), "roletexture");
+    auto* other = UIUtils::componentAt<engine::ui::UITexture>(packB->gameObject(), "roletexture");
     ASSERT_TRUE(other);
     EXPECT_FALSE(other->material());
 }
@@ -189,7 +189,7 @@ TEST_F(NewLimitChargeTest, AKeptPageGivenAnotherOfferShowsThatOffersPicture) {
     NewLimitChargeCell* first = page(*w, 0);
     ASSERT_TRUE(first && first->m_data);
     EXPECT_EQ(first->m_data->p_chargeId, 7001);
-    auto* role = widget::at<engine::ui::UITexture>(first->gameObject(), "roletexture");
+    auto* role = UIUtils::componentAt<engine::ui::UITexture>(first->gameObject(), "roletexture");
     ASSERT_TRUE(role);
     auto shows = [&](std::string_view picture) {
         for (int i = 0; i < 20 && role->pictureName() != picture; ++i) {
@@ -225,7 +225,7 @@ TEST_F(NewLimitChargeTest, APageTakesItsRowsSideColoursAndPicturePlace) {
     NewLimitChargeCell* right = page(*w, 1);
     ASSERT_TRUE(left && right);
     auto colour = [](NewLimitChargeCell* c, const char* path) {
-        return widget::at<engine::ui::UIWidget>(c->gameObject(), path)->color();
+        return UIUtils::componentAt<engine::ui::UIWidget>(c->gameObject(), path)->color();
     };
     auto x = [](NewLimitChargeCell* c, const char* path) {
         return widget::childAt(c->gameObject(), path)->transform()->localPosition().x;
@@ -234,7 +234,7 @@ TEST_F(NewLimitChargeTest, APageTakesItsRowsSideColoursAndPicturePlace) {
     EXPECT_EQ(colour(left, "content/titleSp2"), engine::Color(1.0f, 0.2f, 0.0f, 1.0f));
     EXPECT_EQ(colour(left, "content/bgTex"), engine::Color::white()) << "fewer than three values: white";
     EXPECT_FLOAT_EQ(x(left, "content"), x(left, "left"));
-    auto* role = widget::at<engine::ui::UITexture>(left->gameObject(), "roletexture");
+    auto* role = UIUtils::componentAt<engine::ui::UITexture>(left->gameObject(), "roletexture");
     ASSERT_TRUE(role);
     EXPECT_FLOAT_EQ(role->gameObject()->transform()->localEulerAngles().y, 180.0f);
     EXPECT_FLOAT_EQ(role->gameObject()->transform()->localPosition().x, -30.0f);
@@ -242,7 +242,7 @@ TEST_F(NewLimitChargeTest, APageTakesItsRowsSideColoursAndPicturePlace) {
     EXPECT_EQ(role->width(), 300);
     EXPECT_EQ(role->height(), 200);
     // Half a pair leaves the layout's place and size.
-    auto* unturned = widget::at<engine::ui::UITexture>(right->gameObject(), "roletexture");
+    auto* unturned = UIUtils::componentAt<engine::ui::UITexture>(right->gameObject(), "roletexture");
     ASSERT_TRUE(unturned);
     EXPECT_FLOAT_EQ(unturned->gameObject()->transform()->localEulerAngles().y, 0.0f);
     EXPECT_FLOAT_EQ(unturned->gameObject()->transform()->localPosition().x, -300.0f);

@@ -12,6 +12,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/building.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 
@@ -89,7 +90,7 @@ std::vector<AlchemyDrugCellVoPtr> AlchemyData::getAlchemyDataList(const BaseBuil
 AlchemyPacket::AlchemyPacket(AlchemyManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = AlchemyManager;
-    m_subs += d->on(m_mgr, &M::recv_building_alchemy_error_s2c);
+    onErrorTips<qz_net::building_alchemy_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_building_alchemy_collect_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_building_alchemy_collect_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_building_alchemy_collect_update_s2c);
@@ -122,10 +123,6 @@ void AlchemyManager::gain(int32_t effect, engine::Vector3 startPos) {
 void AlchemyManager::alchemySpeedupC2s(int32_t id, int32_t count, int32_t effectid, int32_t reduceTime) {
     m_reduceTime = reduceTime;
     m_packet.send_building_alchemy_speedup_c2s(effectid, id, count);
-}
-
-void AlchemyManager::recv_building_alchemy_error_s2c(const qz_net::building_alchemy_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void AlchemyManager::recv_building_alchemy_collect_init_s2c(const qz_net::building_alchemy_collect_init_s2c& msg) {

@@ -85,7 +85,6 @@ public:
     AlchemyPacket& packet() { return m_packet; }
     AlchemyData& data() { return m_data; }
 
-    void recv_building_alchemy_error_s2c(const qz_net::building_alchemy_error_s2c& msg);
     void recv_building_alchemy_collect_init_s2c(const qz_net::building_alchemy_collect_init_s2c& msg);
     void recv_building_alchemy_collect_reinit_s2c(const qz_net::building_alchemy_collect_reinit_s2c& msg);
     void recv_building_alchemy_collect_update_s2c(const qz_net::building_alchemy_collect_update_s2c& msg);

@@ -122,7 +122,7 @@ void AlchemyDrugCell::init() {
     });
     onClick<AlchemyDrugCell>(m_speedUpBtn.get(), this, [](AlchemyDrugCell& c) {
         if (c.m_vo) {
-            Global::use<PopWindowManager>().open("ResUnenougthWnd", {c.m_vo->p_effectid, 0, 1});
+            Global::use<PopWindowManager>().open(WndNameDefine::RES_UNENOUGTH_WND_NAME, {c.m_vo->p_effectid, 0, 1});
         }
     });
     m_isinit = true;

@@ -133,7 +133,9 @@ int32_t AttrAddManager::getAttrIdByItemId(int32_t itemProtoId) {
     int32_t found = 0;
     Proto::item_attradd_proto::Instance().ListItem([&](const Proto::item_attradd_protoItem& row) {
         if (found == 0 && row.protoid == itemProtoId) {
-            found = Proto::decimalRowId<Proto::item_attradd_proto>(row.id).value_or(0);
+            if (const auto id = Proto::decimalRowId<Proto::item_attradd_proto>(row.id)) {
+                found = *id;
+            }
         }
     });
     return found;
@@ -201,18 +203,17 @@ void AttrAddShowCell::SetData(const GridData& data) {
         return;
     }
     m_effectattrId = static_cast<int32_t>(*id);
-    is_havedata = true;
     if (!is_init) {
         init();
     }
-    updateUI();
+    dataCame();
 }
 
 void AttrAddShowCell::setCellsObject(GameObject* itemCellTemplate) {
     if (!is_init) {
         init();
     }
-    if (is_cellready) {
+    if (m_itemcell) {
         return;
     }
     m_itemcellgo = itemCellTemplate;
@@ -238,14 +239,10 @@ void AttrAddShowCell::setCellsObject(GameObject* itemCellTemplate) {
         }
     };
     m_itemcell = icon;
-    is_cellready = true;
-    updateUI();
+    templateCame();
 }
 
-void AttrAddShowCell::updateUI() {
-    if (!isReady()) {
-        return;
-    }
+void AttrAddShowCell::drawWhenReady() {
     m_itemcell->SetData(item_popup::tableItem(AttrAddManager::getItemIdByAttrId(m_effectattrId), 0, 0));
     updateIsHave();
 }

@@ -81,20 +81,18 @@ public:
     GridDataId GetDataId() override { return int64_t{m_effectattrId}; }
     void setCellsObject(engine::GameObject* itemCellTemplate);
     void updateIsHave();
-    bool isReady() const { return is_init && is_havedata && is_cellready; }
+    bool isReady() const { return readyToDraw(); }
     void onPress(bool pressed);
     void onClick();
 
     engine::Ref<engine::GameObject> m_itempos, m_itemcellgo;
     engine::Ref<BaseItem> m_itemcell;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
     int32_t m_effectattrId = 0;
 
 private:
     void init();
-    void updateUI();
+    void drawWhenReady() override;
 };
 
 class AttrAddShowWnd : public BaseWnd {

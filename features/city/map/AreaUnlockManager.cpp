@@ -13,7 +13,7 @@
 #include "tables/RowIds.h"
 #include "tables/city_building.h"
 #include "tables/wild_map.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <memory>
@@ -47,12 +47,6 @@ void AreaUnlockData::updateBuildingUnLockData(const qz_net::grid_unlock_update_s
 
 namespace {
 
-void showError(int32_t code) {
-    if (Global::get<FlyWordManager>()) {
-        Global::get<FlyWordManager>()->showSystemError(code);
-    }
-}
-
 void toBattle(qz_net::MessagePtr msg) {
     if (!Global::get<BattleManager>()) {
         LoggerHelper::ErrorF("unlock battle result {}: no battle manager", msg->msgid);
@@ -66,12 +60,11 @@ void toBattle(qz_net::MessagePtr msg) {
 AreaUnlockPacket::AreaUnlockPacket(AreaUnlockManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = AreaUnlockManager;
-    m_subs += d->on(m_mgr, &M::recv_area_unlock_error_s2c);
+    onErrorTips<qz_net::area_unlock_error_s2c, qz_net::grid_unlock_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_area_unlock_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_area_unlock_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_area_unlock_update_last_click_s2c);
     m_subs += d->on(m_mgr, &M::recv_area_unlock_result_s2c);
-    m_subs += d->on(m_mgr, &M::recv_grid_unlock_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_grid_unlock_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_grid_unlock_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_grid_unlock_result_s2c);
@@ -132,8 +125,11 @@ namespace {
 // The area rows opened by `outpost`, in table order.
 template <class F> void areasOpenedBy(int32_t outpost, F&& fn) {
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        if (row.contiditon_type == 1 && !row.contiditon_params.empty() && row.contiditon_params[0] == outpost) {
-            fn(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
+        if (row.contiditon_type != 1 || row.contiditon_params.empty() || row.contiditon_params[0] != outpost) {
+            return;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::build_area_proto>(row.id)) {
+            fn(*id);
         }
     });
 }
@@ -171,10 +167,6 @@ bool AreaUnlockManager::getBuildingIsBeatenByLocation(int32_t location) const {
     return row->unlock_outpostid == 0 || getBuildingoutpostIdIsBeaten(row->unlock_outpostid);
 }
 
-void AreaUnlockManager::recv_area_unlock_error_s2c(const qz_net::area_unlock_error_s2c& msg) {
-    showError(msg.err_no);
-}
-
 void AreaUnlockManager::recv_area_unlock_init_s2c(const qz_net::area_unlock_init_s2c& msg) {
     m_data.initData(msg);
 }
@@ -189,10 +181,6 @@ void AreaUnlockManager::recv_area_unlock_update_last_click_s2c(const qz_net::are
 
 void AreaUnlockManager::recv_area_unlock_result_s2c(const qz_net::area_unlock_result_s2c& msg) {
     toBattle(std::make_shared<qz_net::area_unlock_result_s2c>(msg));
-}
-
-void AreaUnlockManager::recv_grid_unlock_error_s2c(const qz_net::grid_unlock_error_s2c& msg) {
-    showError(msg.err_no);
 }
 
 void AreaUnlockManager::recv_grid_unlock_init_s2c(const qz_net::grid_unlock_init_s2c& msg) {
@@ -239,7 +227,9 @@ bool getIsHaveLockArea() {
         if (locked) {
             return;
         }
-        locked = !getIsUnLockAtArea(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::build_area_proto>(row.id)) {
+            locked = !getIsUnLockAtArea(*id);
+        }
     });
     return locked;
 }

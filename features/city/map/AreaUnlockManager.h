@@ -6,6 +6,7 @@
 // an area or a position is open, sends the challenge and click requests, hands battle results to
 // the battle flow, and registers the window that announces a newly opened area.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 
@@ -58,7 +59,7 @@ private:
 
 class AreaUnlockManager : public BaseManager<AreaUnlockManager> {
 public:
-    static constexpr const char* NEW_AREA_OPEN_WND = "AreaUnlockNewAreaOpenWnd";
+    static constexpr std::string_view NEW_AREA_OPEN_WND = WndNameDefine::AREAUNLOCK_NEWAREA_OPEN_WND_NAME;
 
     AreaUnlockManager();
 
@@ -90,12 +91,10 @@ public:
     void send_area_unlock_click_c2s(int32_t outpost) { m_packet.send_area_unlock_click_c2s(outpost); }
     void send_grid_unlock_challenge_c2s(int32_t outpost) { m_packet.send_grid_unlock_challenge_c2s(outpost); }
 
-    void recv_area_unlock_error_s2c(const qz_net::area_unlock_error_s2c& msg);
     void recv_area_unlock_init_s2c(const qz_net::area_unlock_init_s2c& msg);
     void recv_area_unlock_update_s2c(const qz_net::area_unlock_update_s2c& msg);
     void recv_area_unlock_update_last_click_s2c(const qz_net::area_unlock_update_last_click_s2c& msg);
     void recv_area_unlock_result_s2c(const qz_net::area_unlock_result_s2c& msg);
-    void recv_grid_unlock_error_s2c(const qz_net::grid_unlock_error_s2c& msg);
     void recv_grid_unlock_init_s2c(const qz_net::grid_unlock_init_s2c& msg);
     void recv_grid_unlock_update_s2c(const qz_net::grid_unlock_update_s2c& msg);
     void recv_grid_unlock_result_s2c(const qz_net::grid_unlock_result_s2c& msg);

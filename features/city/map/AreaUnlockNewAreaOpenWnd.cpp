@@ -32,8 +32,8 @@ void AreaUnlockNewAreaOpenCell::SetData(const GridData& data) {
     is_havedata = true;
     if (!is_init) {
         is_init = true;
-        m_buildingSp = widget::at<UISprite>(gameObject(), "buildsp");
-        m_buildingnameLb = widget::at<UILabel>(gameObject(), "nameLb");
+        m_buildingSp = UIUtils::componentAt<UISprite>(gameObject(), "buildsp");
+        m_buildingnameLb = UIUtils::componentAt<UILabel>(gameObject(), "nameLb");
     }
     if (m_buildingSp) {
         CityMapHooks::call("building pictures", &CityMapServices::setBuildingTypeSp, *m_buildingSp, m_buildtype, 1,
@@ -65,11 +65,11 @@ void AreaUnlockNewAreaOpenWnd::init() {
     GameObject* node = gameObject()->findChild("Node");
     m_nodeform = engine::Ref<GameObject>(node);
     m_closeBtn = engine::Ref<GameObject>(node ? node->findChild("closebtn") : nullptr);
-    m_titleLb = widget::at<UILabel>(node, "titleLb");
-    m_bgtexture = widget::at<engine::ui::UITexture>(node, "bgtexture");
-    m_contentbgSp = widget::at<UISprite>(node, "contentsp");
-    m_opentipLb = widget::at<UILabel>(node, "opentipsLb");
-    m_tipsLb = widget::at<UILabel>(node, "tipsLb");
+    m_titleLb = UIUtils::componentAt<UILabel>(node, "titleLb");
+    m_bgtexture = UIUtils::componentAt<engine::ui::UITexture>(node, "bgtexture");
+    m_contentbgSp = UIUtils::componentAt<UISprite>(node, "contentsp");
+    m_opentipLb = UIUtils::componentAt<UILabel>(node, "opentipsLb");
+    m_tipsLb = UIUtils::componentAt<UILabel>(node, "tipsLb");
     m_buildingpos = engine::Ref<GameObject>(node ? node->findChild("buildingpos") : nullptr);
     m_buildingcellGo = engine::Ref<GameObject>(node ? node->findChild("buildingcell") : nullptr);
     m_bgBaseHeight = m_bgtexture ? m_bgtexture->height() : 0;

@@ -4,6 +4,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -123,22 +124,22 @@ void BaseBuildingObject::initBuilding() {
 void BaseBuildingObject::_init() {
     m_isinit = true;
     GameObject* go = gameObject();
-    m_buildSp = widget::at<UISprite>(go, "buildsp");
-    m_functagSp = widget::at<UISprite>(go, "buildtagsp");
+    m_buildSp = UIUtils::componentAt<UISprite>(go, "buildsp");
+    m_functagSp = UIUtils::componentAt<UISprite>(go, "buildtagsp");
     m_wordtipform = widget::childAt(go, "wordtag");
-    m_wordLb = widget::at<UILabel>(go, "wordtag/wordLb");
+    m_wordLb = UIUtils::componentAt<UILabel>(go, "wordtag/wordLb");
     m_upgradingform = widget::childAt(go, "upgradingform");
-    m_upgradeSp = widget::at<UISprite>(go, "upgradingform/buildupgrade");
+    m_upgradeSp = UIUtils::componentAt<UISprite>(go, "upgradingform/buildupgrade");
     m_lefttimeform = widget::childAt(go, "upgradingform/lefttimeform");
-    m_lefttimeLb = widget::at<UILabel>(go, "upgradingform/lefttimeform/timeLb");
-    m_timeBar = widget::at<engine::ui::UIProgressBar>(go, "upgradingform/lefttimeform/timebarsp");
+    m_lefttimeLb = UIUtils::componentAt<UILabel>(go, "upgradingform/lefttimeform/timeLb");
+    m_timeBar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "upgradingform/lefttimeform/timebarsp");
     m_nameform = widget::childAt(go, "nameform");
-    m_nameLb = widget::at<UILabel>(go, "nameform/nameLb");
-    m_namebgSp = widget::at<UISprite>(go, "nameform/namebgsp");
+    m_nameLb = UIUtils::componentAt<UILabel>(go, "nameform/nameLb");
+    m_namebgSp = UIUtils::componentAt<UISprite>(go, "nameform/namebgsp");
     m_levelform = widget::childAt(go, "nameform/levelupform");
-    m_levelBgSp = widget::at<UISprite>(go, "nameform/levelupform/levelbgsp");
-    m_levelLb = widget::at<UILabel>(go, "nameform/levelupform/levelLb");
-    m_canlevelSp = widget::at<UISprite>(go, "nameform/canlevelupsp");
+    m_levelBgSp = UIUtils::componentAt<UISprite>(go, "nameform/levelupform/levelbgsp");
+    m_levelLb = UIUtils::componentAt<UILabel>(go, "nameform/levelupform/levelLb");
+    m_canlevelSp = UIUtils::componentAt<UISprite>(go, "nameform/canlevelupsp");
     if (m_namebgSp) {
         m_nameOrigionWidth = m_namebgSp->width();
     }
@@ -479,9 +480,9 @@ void BaseBuildingObject::onChooseBuilding() {
     if (rec && beaten()) {
         onChooseBuildingData(m_locationpos);
     } else if (rec) {
-        open("FieldRewardWnd", {citytables::positionOutpost(m_locationpos)});
+        open(WndNameDefine::FIELD_REWARD, {citytables::positionOutpost(m_locationpos)});
     } else {
-        open("BuildingCreateChooseWnd", {m_locationpos});
+        open(WndNameDefine::BUILDING_CREATECHOOSE_WND_NAME, {m_locationpos});
     }
 }
 
@@ -504,10 +505,10 @@ void BaseBuildingObject::onChooseBuildingData(int32_t locationid) {
     };
     switch (rec->type) {
     case 1:
-        open("MainTowerWnd", withRecord);
+        open(WndNameDefine::MAINTOWERWND_WND_NAME, withRecord);
         break;
     case 2:
-        open("TechBuildingWnd", withRecord);
+        open(WndNameDefine::TECHBUILDINGWND_WND_NAME, withRecord);
         break;
     case 31:
     case 32:
@@ -517,38 +518,38 @@ void BaseBuildingObject::onChooseBuildingData(int32_t locationid) {
     case 36:
         // Output waiting and room in storage: the tap collects instead.
         if (!entry()) {
-            open("BuildingResWnd", withRecord);
+            open(WndNameDefine::BUILDINGRESWND_WND_NAME, withRecord);
         }
         break;
     case 3:
-        open("HeroExchangeMainWnd", withRecord);
+        open(WndNameDefine::HEROEXCHANGE_MAIN_WND_NAME, withRecord);
         break;
     case 4:
         // Ready drugs are gained by the tap; with none the alchemy window opens.
         if (!entry()) {
-            open("AlchemyWnd", withRecord);
+            open(WndNameDefine::ALCHEMYWND_WND_NAME, withRecord);
         }
         break;
     case 5:
-        open("BlackMarketWnd");
+        open(WndNameDefine::BLACKMARKET_UIWND_NAME);
         break;
     case 6:
-        open("BuildingWarehouseWnd", withRecord);
+        open(WndNameDefine::BUILDING_WAREHOUSE_WND_NAME, withRecord);
         break;
     case 101:
-        open("BarWnd");
+        open(WndNameDefine::NEWBAR_WND_NAME);
         break;
     case 104:
-        open("ActivityWanderFulWnd");
+        open(WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME);
         break;
     case 106:
-        open("ExchangeBuildingWnd", withRecord);
+        open(WndNameDefine::EXCHANGE_BUILDING_NAME, withRecord);
         break;
     case 110:
-        open("HeroAdvanceWnd");
+        open(WndNameDefine::HEROADVANCE_WND_NAME);
         break;
     case 113:
-        open("DailyActivityWnd");
+        open(WndNameDefine::DAILY_ACTIVITY_WND_NAME);
         break;
     case 111:
         if (checkFeature(29)) {

@@ -3,6 +3,7 @@
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -119,7 +120,11 @@ void BuildingMapControl::init() {
 
     m_buildpos.clear();
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& row) {
-        const int32_t id = Proto::decimalRowId<Proto::build_pos_proto>(row.id).value_or(0);
+        const auto posId = Proto::decimalRowId<Proto::build_pos_proto>(row.id);
+        if (!posId) {
+            return;
+        }
+        const int32_t id = *posId;
         GameObject* anchor =
             m_buildingposform ? m_buildingposform->findChild("BuildPos_" + std::to_string(id)) : nullptr;
         if (!anchor) {
@@ -131,7 +136,11 @@ void BuildingMapControl::init() {
     });
     m_lockpos.clear();
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        const int32_t id = Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0);
+        const auto areaId = Proto::decimalRowId<Proto::build_area_proto>(row.id);
+        if (!areaId) {
+            return;
+        }
+        const int32_t id = *areaId;
         if (GameObject* anchor =
                 m_lockposform ? m_lockposform->findChildExact("LockPos_" + std::to_string(id)) : nullptr) {
             m_lockpos.put(id, anchor->transform()->position());
@@ -255,8 +264,11 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
     }
 
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& row) {
-        if (cityarea::getIsUnLockAtArea(row.own_area)) {
-            createBuildingAtPos(Proto::decimalRowId<Proto::build_pos_proto>(row.id).value_or(0));
+        if (!cityarea::getIsUnLockAtArea(row.own_area)) {
+            return;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::build_pos_proto>(row.id)) {
+            createBuildingAtPos(*id);
         }
     });
     for (auto& m : m_models) {
@@ -271,7 +283,9 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
     }
     std::vector<int32_t> areas;
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        areas.push_back(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::build_area_proto>(row.id)) {
+            areas.push_back(*id);
+        }
     });
     for (int32_t area : areas) {
         if (cityarea::getIsUnCheckArea(area)) {
@@ -426,15 +440,16 @@ void BuildingMapControl::ChangeMapShowModel(MapState mapstate, int32_t areaId) {
         if (cityarea::getIsUnLockAtArea(areaId)) {
             onPassOutPostId(areaId);
         } else {
-            openWnd("FieldRewardWnd", {citytables::areaOutpost(areaId)});
+            openWnd(WndNameDefine::FIELD_REWARD, {citytables::areaOutpost(areaId)});
         }
     } else {
         if (m_buildparentform) {
             m_buildparentform->SetActive(true);
         }
         Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, true);
-        if (Global::get<PopWindowManager>() && Global::get<PopWindowManager>()->isOpen("BuildingAreaWnd")) {
-            Global::get<PopWindowManager>()->hide("BuildingAreaWnd", {});
+        if (Global::get<PopWindowManager>() &&
+            Global::get<PopWindowManager>()->isOpen(WndNameDefine::BUILDING_AREA_WND_NAME)) {
+            Global::get<PopWindowManager>()->hide(WndNameDefine::BUILDING_AREA_WND_NAME, {});
         }
     }
 }
@@ -583,7 +598,9 @@ void BuildingMapControl::OnNewFuncOpenIds(const std::vector<int32_t>& newopenIds
     Proto::build_proto::Instance().ListItem([&](const Proto::build_protoItem& row) {
         if (row.funcopenId != 0 &&
             std::find(newopenIds.begin(), newopenIds.end(), row.funcopenId) != newopenIds.end()) {
-            types.push_back(Proto::decimalRowId<Proto::build_proto>(row.id).value_or(0));
+            if (const auto id = Proto::decimalRowId<Proto::build_proto>(row.id)) {
+                types.push_back(*id);
+            }
         }
     });
     forEachBuilding([&](BaseBuildingObject& b) {

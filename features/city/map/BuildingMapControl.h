@@ -7,6 +7,7 @@
 // The building manager creates it while the city loads and destroys it when the player leaves.
 #include "core/OrderedMap.h"
 #include "defs/BuildingDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -48,7 +49,7 @@ public:
     using EndCall = BuildingMapCameraControl::EndCall;
 
     static constexpr float GUIDE_ROW_UP_OFFSET = 0.1f;
-    static constexpr const char* AREA_OPEN_WND = "AreaUnlockNewAreaOpenWnd";
+    static constexpr std::string_view AREA_OPEN_WND = WndNameDefine::AREAUNLOCK_NEWAREA_OPEN_WND_NAME;
 
     BuildingMapControl();
     ~BuildingMapControl() override;

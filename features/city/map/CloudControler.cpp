@@ -31,7 +31,11 @@ CloudControler::CloudControler(GameObject* cloudform) : m_cloudform(cloudform) {
 void CloudControler::Init() {
     m_cloudobjects.clear();
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        const int32_t id = Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0);
+        const auto areaId = Proto::decimalRowId<Proto::build_area_proto>(row.id);
+        if (!areaId) {
+            return;
+        }
+        const int32_t id = *areaId;
         CloudObject c;
         c.p_areaId = id;
         GameObject* go = m_cloudform ? m_cloudform->findChild("Cloud_" + std::to_string(id)) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityEvents.h"
@@ -12,6 +13,7 @@
 #include "net/SendRequest.h"
 #include "protocol/construct_queue.h"
 #include "tables/talent_tech.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -47,7 +49,7 @@ ConstructQueuePacket::ConstructQueuePacket(ConstructQueueManager* mgr) : m_mgr(m
     m_subs += d->on(m_mgr, &M::recv_construct_queue_speedup_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_construct_queue_slg_res_buy_use_ok_s2c);
     m_subs += d->on(m_mgr, &M::recv_construct_queue_cancel_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_construct_queue_error_s2c);
+    onErrorTips<qz_net::construct_queue_error_s2c>(m_mgr, m_subs);
 }
 
 void ConstructQueuePacket::send_construct_queue_clear_cd_c2s(int32_t id) {
@@ -103,7 +105,7 @@ void ConstructQueueManager::onQueueClealCd(const ConstructQueueVo& queue) {
     cost->p_middlefunc = [id](MessageResult) {
         Global::use<ConstructQueueManager>().send_construct_queue_clear_cd_c2s(id);
     };
-    Global::use<PopWindowManager>().open("CommonResAndTimeCostWnd", {cost});
+    Global::use<PopWindowManager>().open(WndNameDefine::COMMON_RESANDTIME_COST, {cost});
 }
 
 void ConstructQueueManager::onQueueQuitGrade(const ConstructQueueVo& queue) {
@@ -127,7 +129,7 @@ void ConstructQueueManager::onQueueQuitGrade(const ConstructQueueVo& queue) {
 
 void ConstructQueueManager::onSpeedUpBuilding(const BaseBuildingVo& building) {
     if (ConstructQueueVoPtr q = m_data.getConstructQueueByBuildingData(building)) {
-        Global::use<PopWindowManager>().open("ConstructSpeedUpWnd", {q});
+        Global::use<PopWindowManager>().open(WndNameDefine::CONSTRUCT_SPEEDUP_WND_NAME, {q});
     }
 }
 
@@ -224,17 +226,13 @@ void ConstructQueueManager::recv_construct_queue_speedup_success_s2c(
 void ConstructQueueManager::recv_construct_queue_slg_res_buy_use_ok_s2c(
     const qz_net::construct_queue_slg_res_buy_use_ok_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("RES_BUY_SUCCESS_TIP_STR");
-    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
 }
 
 void ConstructQueueManager::recv_construct_queue_cancel_success_s2c(
     const qz_net::construct_queue_cancel_success_s2c& msg) {
     const int32_t detail = msg.extra_data.empty() ? 0 : msg.extra_data.front();
     cityDispatch(E::CONSTRUCT_QUEUE_QUIT, {msg.type, detail});
-}
-
-void ConstructQueueManager::recv_construct_queue_error_s2c(const qz_net::construct_queue_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt

@@ -113,7 +113,6 @@ public:
     void recv_construct_queue_speedup_success_s2c(const qz_net::construct_queue_speedup_success_s2c& msg);
     void recv_construct_queue_slg_res_buy_use_ok_s2c(const qz_net::construct_queue_slg_res_buy_use_ok_s2c& msg);
     void recv_construct_queue_cancel_success_s2c(const qz_net::construct_queue_cancel_success_s2c& msg);
-    void recv_construct_queue_error_s2c(const qz_net::construct_queue_error_s2c& msg);
 
     ConstructQueueData& data() { return m_data; }
     const ConstructQueueData& data() const { return m_data; }

@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -26,6 +27,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -93,25 +95,25 @@ void BuildingLevelUpConditionCell::SetData(const GridData& data) {
 void BuildingLevelUpConditionCell::init() {
     is_init = true;
     GameObject* go = gameObject();
-    m_unconditionSp = widget::at<UISprite>(go, "unconditionSp");
+    m_unconditionSp = UIUtils::componentAt<UISprite>(go, "unconditionSp");
     m_queueform = widget::childAt(go, "queueform");
-    m_queuedesLb = widget::at<UILabel>(go, "queueform/queuedesLb");
-    m_queuelefttimeLb = widget::at<UILabel>(go, "queueform/queuelefttimeLb");
+    m_queuedesLb = UIUtils::componentAt<UILabel>(go, "queueform/queuedesLb");
+    m_queuelefttimeLb = UIUtils::componentAt<UILabel>(go, "queueform/queuelefttimeLb");
     m_speedUpBtn = widget::childAt(go, "queueform/speedUpBtn");
-    m_speedUpSp = widget::at<UISprite>(go, "queueform/speedUpBtn/iconSp");
-    m_speedUpLb = widget::at<UILabel>(go, "queueform/speedUpBtn/btnLb");
+    m_speedUpSp = UIUtils::componentAt<UISprite>(go, "queueform/speedUpBtn/iconSp");
+    m_speedUpLb = UIUtils::componentAt<UILabel>(go, "queueform/speedUpBtn/btnLb");
     if (m_speedUpBtn) {
         m_constructActionBtn = go->AddComponent<ConstructActionBtn>();
         m_constructActionBtn->InitAction(m_speedUpBtn.get(), m_speedUpSp.get(), m_speedUpLb.get());
     }
     m_buildingconditionform = widget::childAt(go, "buildingconditionform");
-    m_buildingtagSp = widget::at<UISprite>(go, "buildingconditionform/buildingtagSp");
-    m_buildingconditionLb = widget::at<UILabel>(go, "buildingconditionform/buildingconditionLb");
+    m_buildingtagSp = UIUtils::componentAt<UISprite>(go, "buildingconditionform/buildingtagSp");
+    m_buildingconditionLb = UIUtils::componentAt<UILabel>(go, "buildingconditionform/buildingconditionLb");
     m_buildinggoBtn = widget::childAt(go, "buildingconditionform/buildinggoBtn");
-    m_buildinggoBtnLb = widget::at<UILabel>(go, "buildingconditionform/buildinggoBtn/btnLb");
+    m_buildinggoBtnLb = UIUtils::componentAt<UILabel>(go, "buildingconditionform/buildinggoBtn/btnLb");
     m_resform = widget::childAt(go, "resform");
-    m_restagSp = widget::at<UISprite>(go, "resform/restagSp");
-    m_resLb = widget::at<UILabel>(go, "resform/resLb");
+    m_restagSp = UIUtils::componentAt<UISprite>(go, "resform/restagSp");
+    m_resLb = UIUtils::componentAt<UILabel>(go, "resform/resLb");
     m_resAddBtn = widget::childAt(go, "resform/resAddBtn");
     widget::setText(m_buildinggoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
     widget::setText(m_queuedesLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_QUEUE_FULL_STR"));
@@ -207,7 +209,8 @@ void BuildingLevelUpConditionCell::onClickAddRes() {
         return;
     }
     // The whole need, not the shortfall: the top-up window works out what is missing.
-    Global::use<PopWindowManager>().open("ResUnenougthWnd", {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
+    Global::use<PopWindowManager>().open(WndNameDefine::RES_UNENOUGTH_WND_NAME,
+                                         {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
 }
 
 void BuildingLevelUpConditionCell::unlisten() {
@@ -235,8 +238,8 @@ void BuildingLevelUpEffectCell::SetData(const GridData& data) {
     is_havedata = true;
     if (!is_init) {
         is_init = true;
-        m_tagSp = widget::at<UISprite>(gameObject(), "tagSp");
-        m_effectLb = widget::at<UILabel>(gameObject(), "effectLb");
+        m_tagSp = UIUtils::componentAt<UISprite>(gameObject(), "tagSp");
+        m_effectLb = UIUtils::componentAt<UILabel>(gameObject(), "effectLb");
     }
     if (m_tagSp) {
         m_tagSp->setSpriteName(BuildingUtil::getSlgEffectIcon(m_effectdata->p_effectkey));
@@ -272,18 +275,12 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     m_isinit = true;
     GameObject* root = gameObject();
     m_topform = widget::childAt(root, "topform");
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (pw.p_wndtitleGo && m_topform) {
-        GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), m_topform.get());
-        title->SetActive(true);
-        m_wndtitleform = title;
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(ResourceTypeDefine::GOLD, 0, 0);
-        m_basewndtitle = bar;
-        m_wndtitleLb = bar->p_titleLb.get();
-        if (bar->p_closeBtn) {
-            m_closeBtn = bar->p_closeBtn->gameObject();
-        }
+    if (m_topform) {
+        const WndTitleParts parts = attachWndTitle(m_topform.get(), ResourceTypeDefine::GOLD, 0, 0);
+        m_wndtitleform = parts.bar->gameObject();
+        m_basewndtitle = parts.bar;
+        m_wndtitleLb = parts.title;
+        m_closeBtn = parts.close;
     }
     if (!m_closeBtn && root) {
         // A layout without the shared title bar carries its own close button.
@@ -297,7 +294,7 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     }
     m_infoform = widget::childAt(root, "infoform");
     m_leftform = widget::childAt(root, "infoform/leftform");
-    m_conditiontitleLb = widget::at<UILabel>(root, "infoform/leftform/conditiontitleLb");
+    m_conditiontitleLb = UIUtils::componentAt<UILabel>(root, "infoform/leftform/conditiontitleLb");
     m_conditionwd = widget::childAt(root, "infoform/leftform/conditionpanel/conditionwd");
     m_conditioncellGo = widget::childAt(root, "infoform/leftform/conditioncell");
     m_rightform = widget::childAt(root, "infoform/rightform");
@@ -308,21 +305,21 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
         m_buildingcell = go->AddComponent<BuildingInfoNode>();
     }
     m_leveleffectform = widget::childAt(root, "infoform/rightform/leveleffectform");
-    m_leveleffecttitleLb = widget::at<UILabel>(root, "infoform/rightform/leveleffectform/leveleffecttitleLb");
+    m_leveleffecttitleLb = UIUtils::componentAt<UILabel>(root, "infoform/rightform/leveleffectform/leveleffecttitleLb");
     m_leveleffectwd = widget::childAt(root, "infoform/rightform/leveleffectform/leveleffectpanel/leveleffectwd");
     m_effectcellGo = widget::childAt(root, "infoform/rightform/leveleffectform/effectcell");
     m_actionform = widget::childAt(root, "actionform");
     m_usetimeform = widget::childAt(root, "actionform/usetimeform");
-    m_origiontimestrLb = widget::at<UILabel>(root, "actionform/usetimeform/origiontimestrLb");
-    m_origiontimeLb = widget::at<UILabel>(root, "actionform/usetimeform/origiontimeLb");
-    m_realtimestrLb = widget::at<UILabel>(root, "actionform/usetimeform/realtimestrLb");
-    m_realtimeLb = widget::at<UILabel>(root, "actionform/usetimeform/realtimeLb");
+    m_origiontimestrLb = UIUtils::componentAt<UILabel>(root, "actionform/usetimeform/origiontimestrLb");
+    m_origiontimeLb = UIUtils::componentAt<UILabel>(root, "actionform/usetimeform/origiontimeLb");
+    m_realtimestrLb = UIUtils::componentAt<UILabel>(root, "actionform/usetimeform/realtimestrLb");
+    m_realtimeLb = UIUtils::componentAt<UILabel>(root, "actionform/usetimeform/realtimeLb");
     m_immiteBtn = widget::childAt(root, "actionform/immiteBtn");
-    m_costLb = widget::at<UILabel>(root, "actionform/immiteBtn/costLb");
-    m_immiteBtnLb = widget::at<UILabel>(root, "actionform/immiteBtn/btnLb");
+    m_costLb = UIUtils::componentAt<UILabel>(root, "actionform/immiteBtn/costLb");
+    m_immiteBtnLb = UIUtils::componentAt<UILabel>(root, "actionform/immiteBtn/btnLb");
     m_buildBtn = widget::childAt(root, "actionform/buildBtn");
-    m_buildIconSp = widget::at<UISprite>(root, "actionform/buildBtn/iconSp");
-    m_buildBtnLb = widget::at<UILabel>(root, "actionform/buildBtn/btnLb");
+    m_buildIconSp = UIUtils::componentAt<UISprite>(root, "actionform/buildBtn/iconSp");
+    m_buildBtnLb = UIUtils::componentAt<UILabel>(root, "actionform/buildBtn/btnLb");
     m_guideArowGo = widget::childAt(root, "actionform/guideArow");
 
     // The templates stay hidden; the grids copy them.

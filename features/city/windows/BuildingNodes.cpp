@@ -81,22 +81,22 @@ void BuildingLevelUpNode::SetData(BaseBuildingVoPtr data, int32_t type) {
 void BuildingLevelUpNode::init() {
     m_isinit = true;
     GameObject* go = gameObject();
-    m_curlevelUpBar = widget::at<UIProgressBar>(go, "levelUpBar");
-    m_progresstopSp = widget::at<UISprite>(go, "levelUpBar/topSp");
-    m_levelAndNameLb = widget::at<UILabel>(go, "levelUpBar/levelAndNameLb");
-    m_leftTimeLb = widget::at<UILabel>(go, "levelUpBar/leftTimeLb");
+    m_curlevelUpBar = UIUtils::componentAt<UIProgressBar>(go, "levelUpBar");
+    m_progresstopSp = UIUtils::componentAt<UISprite>(go, "levelUpBar/topSp");
+    m_levelAndNameLb = UIUtils::componentAt<UILabel>(go, "levelUpBar/levelAndNameLb");
+    m_leftTimeLb = UIUtils::componentAt<UILabel>(go, "levelUpBar/leftTimeLb");
     m_cancelBtn = widget::childAt(go, "cancelBtn");
     m_speedUpBtn = widget::childAt(go, "speedUpBtn");
     m_freeTimeBtn = widget::childAt(go, "freeTimeBtn");
     m_levelupBtn = widget::childAt(go, "levelupBtn");
     m_helpBtn = widget::childAt(go, "helpBtn");
-    m_helpBtnLb = widget::at<UILabel>(go, "helpBtn/btnLb");
+    m_helpBtnLb = UIUtils::componentAt<UILabel>(go, "helpBtn/btnLb");
     m_guideArowGo = widget::childAt(go, "guideArow");
-    m_cancelBtnLb = widget::at<UILabel>(go, "cancelBtn/btnLb");
-    m_speedUpBtnLb = widget::at<UILabel>(go, "speedUpBtn/btnLb");
-    m_freeTimeBtnLb = widget::at<UILabel>(go, "freeTimeBtn/btnLb");
-    m_levelupBtnLb = widget::at<UILabel>(go, "levelupBtn/btnLb");
-    m_maxLevelLb = widget::at<UILabel>(go, "maxLevelLb");
+    m_cancelBtnLb = UIUtils::componentAt<UILabel>(go, "cancelBtn/btnLb");
+    m_speedUpBtnLb = UIUtils::componentAt<UILabel>(go, "speedUpBtn/btnLb");
+    m_freeTimeBtnLb = UIUtils::componentAt<UILabel>(go, "freeTimeBtn/btnLb");
+    m_levelupBtnLb = UIUtils::componentAt<UILabel>(go, "levelupBtn/btnLb");
+    m_maxLevelLb = UIUtils::componentAt<UILabel>(go, "maxLevelLb");
 
     using N = BuildingLevelUpNode;
     item_popup::onClick<N>(m_levelupBtn.get(), this, [](N& n) { n.onLevelUp(); });
@@ -277,7 +277,7 @@ void BuildingPictureNode::SetData(BaseBuildingVoPtr data) {
 void BuildingPictureNode::init() {
     m_isinit = true;
     GameObject* go = gameObject();
-    m_buildingSp = widget::at<UISprite>(go, "buildingSp");
+    m_buildingSp = UIUtils::componentAt<UISprite>(go, "buildingSp");
     m_detailBtn = widget::childAt(go, "detailBtn");
     initParts(go);
     using N = BuildingPictureNode;
@@ -315,8 +315,8 @@ void BuildingPictureNode::_OnDestroy() {
 }
 
 void BuildingInfoNode::initParts(GameObject* go) {
-    m_levelBar = widget::at<UIProgressBar>(go, "levelBar");
-    m_levelbarLb = widget::at<UILabel>(go, "levelBar/levelbarLb");
+    m_levelBar = UIUtils::componentAt<UIProgressBar>(go, "levelBar");
+    m_levelbarLb = UIUtils::componentAt<UILabel>(go, "levelBar/levelbarLb");
 }
 
 void BuildingInfoNode::drawLevel(const BaseBuildingVo& data) {
@@ -328,8 +328,8 @@ void BuildingInfoNode::drawLevel(const BaseBuildingVo& data) {
 }
 
 void BuildingLeftNode::initParts(GameObject* go) {
-    m_detailBtnLb = widget::at<UILabel>(go, "detailBtn/btnLb");
-    m_levelLb = widget::at<UILabel>(go, "levelLb");
+    m_detailBtnLb = UIUtils::componentAt<UILabel>(go, "detailBtn/btnLb");
+    m_levelLb = UIUtils::componentAt<UILabel>(go, "levelLb");
     widget::setText(m_detailBtnLb.get(), UIUtils::lanStr("Common_Explain_STR"));
 }
 

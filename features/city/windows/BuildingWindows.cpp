@@ -59,12 +59,12 @@ void BuildingCreateChooseCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         GameObject* go = gameObject();
-        m_buildingSp = widget::at<UISprite>(go, "buildingSp");
-        m_ownLb = widget::at<UILabel>(go, "ownLb");
-        m_nameLb = widget::at<UILabel>(go, "nameLb");
+        m_buildingSp = UIUtils::componentAt<UISprite>(go, "buildingSp");
+        m_ownLb = UIUtils::componentAt<UILabel>(go, "ownLb");
+        m_nameLb = UIUtils::componentAt<UILabel>(go, "nameLb");
         m_createBtn = widget::childAt(go, "createBtn");
-        m_desLb = widget::at<UILabel>(go, "desLb");
-        m_conditionLb = widget::at<UILabel>(go, "conditionLb");
+        m_desLb = UIUtils::componentAt<UILabel>(go, "desLb");
+        m_conditionLb = UIUtils::componentAt<UILabel>(go, "conditionLb");
         using C = BuildingCreateChooseCell;
         item_popup::onClick<C>(m_createBtn.get(), this, [](C& c) { c.onClickCreate(); });
         // Dragging on the cell scrolls the list.
@@ -117,11 +117,11 @@ void BuildingCreateChooseWnd::init() {
     GameObject* root = gameObject();
     m_nodeform = widget::childAt(root, "Node");
     GameObject* n = m_nodeform.get();
-    m_titleLb = widget::at<UILabel>(n, "titleLb");
+    m_titleLb = UIUtils::componentAt<UILabel>(n, "titleLb");
     m_closeBtn = widget::childAt(n, "closeBtn");
     m_contentwd = widget::childAt(n, "contentpanel/contentwd");
     m_createcellGo = widget::childAt(n, "createcell");
-    m_emptyLb = widget::at<UILabel>(n, "emptyLb");
+    m_emptyLb = UIUtils::componentAt<UILabel>(n, "emptyLb");
     widget::show(m_createcellGo.get(), false);
     widget::setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_CREATE_TITLE_STR"));
     const engine::Ref<BuildingCreateChooseWnd> self(this);
@@ -173,7 +173,7 @@ void BuildingAreaWnd::setData(int32_t area) {
         GameObject* root = gameObject();
         m_closeBtn = widget::childAt(root, "closeBtn");
         m_chooseWd = widget::childAt(root, "chooseWd");
-        m_nameLb = widget::at<UILabel>(root, "nameLb");
+        m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
         using W = BuildingAreaWnd;
         item_popup::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
         citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
@@ -347,10 +347,10 @@ void BuildingDetailWnd::setData(std::shared_ptr<BuildingDetailVo> data) {
 void BuildingDetailWnd::init() {
     m_isinit = true;
     GameObject* root = gameObject();
-    m_titleLb = widget::at<UILabel>(root, "titleLb");
-    m_TipsLb = widget::at<UILabel>(root, "TipsLb");
+    m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
+    m_TipsLb = UIUtils::componentAt<UILabel>(root, "TipsLb");
     m_closeBtn = widget::childAt(root, "closeBtn");
-    m_hintLb = widget::at<UILabel>(root, "hintLb");
+    m_hintLb = UIUtils::componentAt<UILabel>(root, "hintLb");
     m_titleNodeGo = widget::childAt(root, "titleNodeGo");
     using W = BuildingDetailWnd;
     citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W&) {
@@ -403,10 +403,10 @@ void BuildingCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         GameObject* go = gameObject();
-        m_buildingSp = widget::at<UISprite>(go, "buildingSp");
+        m_buildingSp = UIUtils::componentAt<UISprite>(go, "buildingSp");
         m_levelform = widget::childAt(go, "levelform");
-        m_levelbar = widget::at<UIProgressBar>(go, "levelform/levelbar");
-        m_levelLb = widget::at<UILabel>(go, "levelform/levelLb");
+        m_levelbar = UIUtils::componentAt<UIProgressBar>(go, "levelform/levelbar");
+        m_levelLb = UIUtils::componentAt<UILabel>(go, "levelform/levelLb");
         m_explainBtn = widget::childAt(go, "explainBtn");
         using C = BuildingCell;
         item_popup::onClick<C>(m_explainBtn.get(), this, [](C& c) { c.onClickExplain(); });

@@ -40,6 +40,18 @@ protected:
     }
 };
 
+TEST_F(GuildManagerTest, AGuildWindowIsBuiltOnceTheRegistryKnowsItsName) {
+    // The guild's own windows come registered by the manager; a name the registry does not know is
+    // refused and nothing opens under it.
+    for (std::string_view name : {"GuildWnd", "GuildJoinWnd", "GuildShopWnd", "GuildActivityWnd", "GuildActionWnd"}) {
+        EXPECT_TRUE(isGuildWindowBuilt(name)) << name;
+    }
+    EXPECT_FALSE(isGuildWindowBuilt("GuildBossWndNotYet"));
+    openGuildWindow("GuildBossWndNotYet", {});
+    frame();
+    EXPECT_FALSE(Global::use<PopWindowManager>().isOpen("GuildBossWndNotYet"));
+}
+
 TEST_F(GuildManagerTest, AnUpdateThatSetsTheGuildIdToZeroStoresTheRestThenLeaves) {
     joinGuild(8001, 2);
     ASSERT_TRUE(guild().GetIsHaveGuild());

@@ -338,8 +338,8 @@ TEST_F(GuildEscortPanelsTest, TheRecordWindowShowsTheOwnTabFirstClearsTheDotAndS
     EXPECT_FALSE(shown(w->gameObject(), "guildPanel"));
     EXPECT_EQ(w->myPanel()->rowCount(), 2u);
     w->setDepth(40);
-    EXPECT_EQ(widget::at<engine::ui::UIPanel>(w->gameObject(), "myPanel")->depth(), 42);
-    EXPECT_EQ(widget::at<engine::ui::UIPanel>(w->gameObject(), "guildPanel")->depth(), 43);
+    EXPECT_EQ(UIUtils::componentAt<engine::ui::UIPanel>(w->gameObject(), "myPanel")->depth(), 42);
+    EXPECT_EQ(UIUtils::componentAt<engine::ui::UIPanel>(w->gameObject(), "guildPanel")->depth(), 43);
     std::vector<GuildEscortMyRecortCell*> cells;
     w->gameObject()->GetComponentsInChildren(cells, true);
     ASSERT_FALSE(cells.empty());

@@ -154,7 +154,7 @@ TEST_F(RoleManagerTest, RedDotsLookAtTheLineUpOnly) {
     positions = {{7, 1}};
     qz_net::field_init_s2c placed;
     placed.fields = {lineupField(1, 7)};
-    Global::get<EmBattleManager>()->on_field_init_s2c(placed);
+    Global::get<EmBattleManager>()->recv_field_init_s2c(placed);
     EXPECT_TRUE(roles().getIshavepoint());
     EXPECT_TRUE(TipSources::getTipVisible("RoleBtnTip"));
     EXPECT_FALSE(roles().getIsHaveNeedTipEquip());

@@ -1,6 +1,6 @@
 // The star advance against the loopback peer: the advance window's promote button sends the
 // advance, the peer spends the duplicate and raises the level before it answers, and the window
-// shows the hero at its new level.
+// shows the hero at its new level; an advance that changes the hero's look swaps its model.
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -10,6 +10,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
 #include "features/items/ItemManager.h"
+#include "features/items/ItemUtil.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -20,7 +21,9 @@
 #include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/PeerShared.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/model/BaseModel.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,65 @@ TEST_F(HeroAdvanceEndToEndTest, PromotingAHeroSpendsItsDuplicateAndShowsTheNewLe
     runUntil([] { return false; }, 200);
     EXPECT_EQ(Global::use<HeroInfoManager>().getHeroDataById(501)->getValueInt32(A::ATTR_UPGRADE_LEVEL), 1);
     EXPECT_EQ(w->m_advanceLb->text(), "+1");
+}
+
+// The eighteenth advance changes the hero's look: the window swaps the model for the new one, shows
+// its celebration effect and floats each attribute the advance raised beside the model.
+TEST_F(HeroAdvanceEndToEndTest, TheAdvanceThatChangesTheLookSwapsTheModelAndFloatsTheGains) {
+    tables.feed(R"({"servant_hero_proto": {"101": {"name": "Aria", "star": 5, "attack_type": 1, "herotype": 2}},
+        "hero_upgrade_cost_proto": {"18": {"stonecost_4": 10, "cardcost_4": 0}},
+        "hero_upgrade_attr_proto": {"101_17": {"des": "Force +40", "model_Id": 1},
+                                    "101_18": {"des": "Force +45", "model_Id": 2},
+                                    "101_19": {"des": "Force +50", "model_Id": 2}}})");
+    heroes->with([](peer::PeerHeroWorld& w) {
+        w.heroes.resize(1);
+        for (auto& attr : w.heroes[0].attrs) {
+            if (attr.key == 3022) {
+                attr = kv<int32_t>(3022, 17);
+            }
+        }
+    });
+    growth->with([](peer::PeerHeroGrowthWorld& w) {
+        w.duplicatesPerAdvance = 0;
+        w.advanceGains = {kv<int32_t>(A::ATTR_FORCE, 45), kv<int32_t>(A::ATTR_MAGIC, 20)};
+    });
+    useShippedContent(); // the models load from the package
+    ASSERT_TRUE(bootToWorld()) << trace();
+    World::BaseDataPtr aria = Global::use<HeroInfoManager>().getHeroDataById(501);
+    ASSERT_TRUE(aria);
+    ASSERT_EQ(aria->getValueInt32(A::ATTR_UPGRADE_LEVEL), 17);
+    Global::use<PopWindowManager>().open("HeroAdvanceWnd", {aria});
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().getWndByname("HeroAdvanceWnd") != nullptr; }))
+        << trace();
+    auto* w = dynamic_cast<HeroAdvanceWnd*>(Global::use<PopWindowManager>().getWndByname("HeroAdvanceWnd"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(runUntil([w] { return w->stage().model() && w->stage().model()->p_ModelNode(); })) << trace();
+    EXPECT_EQ(w->stage().modelId(), 1);
+    const World::BaseModelPtr before = w->stage().model();
+
+    // The floating texts are read as they fly: each shows a moment and goes.
+    FlyWordManager& fly = Global::use<FlyWordManager>();
+    std::vector<std::pair<std::string, float>> floated;
+    std::vector<const engine::GameObject*> seen;
+    w->onPromote();
+    ASSERT_TRUE(runUntil([&] {
+        for (const auto& go : fly.m_attrsObjects) {
+            if (go && std::find(seen.begin(), seen.end(), go.get()) == seen.end()) {
+                seen.push_back(go.get());
+                floated.emplace_back(go->findComponent<engine::ui::UILabel>()->text(),
+                                     go->transform()->localPosition().x);
+            }
+        }
+        const World::BaseModelPtr& m = w->stage().model();
+        return floated.size() == 2u && m && m != before && m->p_ModelNode();
+    })) << trace();
+    EXPECT_EQ(w->stage().modelId(), 2);
+    EXPECT_NE(w->effectKey(), 0);
+    EXPECT_EQ(w->m_advanceLb->text(), "+18");
+    EXPECT_EQ(floated[0].first, ItemUtil::getAttrChangeStr(A::ATTR_FORCE, 45));
+    EXPECT_EQ(floated[1].first, ItemUtil::getAttrChangeStr(A::ATTR_MAGIC, 20));
+    EXPECT_EQ(floated[0].second, -220.0f);
+    EXPECT_EQ(floated[1].second, -220.0f);
 }
 
 } // namespace

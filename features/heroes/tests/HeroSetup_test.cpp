@@ -119,7 +119,7 @@ TEST_F(HeroSetupTest, TheRostersRedDotReadsThePlacedHeroesOfTheLineUp) {
     LineupHooks::get().lordId = [] { return int64_t{1}; };
     qz_net::field_init_s2c init;
     init.fields = {lineupField(2, 11), lineupField(1, 10)};
-    Global::get<EmBattleManager>()->on_field_init_s2c(init);
+    Global::get<EmBattleManager>()->recv_field_init_s2c(init);
     auto ids = HeroHooks::callOr("line-up", &HeroServices::getAllFieldRoleIds, std::vector<int64_t>{});
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int64_t>{1, 10, 11}));

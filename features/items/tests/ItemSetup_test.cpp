@@ -37,7 +37,7 @@ TEST_F(ItemSetupTest, APositionAnswersTheHeroTheLineUpPlacedThere) {
     LineupHooks::get().lordId = [] { return int64_t{900}; };
     qz_net::field_init_s2c init;
     init.fields = {lineupField(2, 42), lineupField(3, 43)};
-    Global::get<EmBattleManager>()->on_field_init_s2c(init);
+    Global::get<EmBattleManager>()->recv_field_init_s2c(init);
     struct Case {
         int32_t index;
         int64_t hero;

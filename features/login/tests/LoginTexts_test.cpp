@@ -55,7 +55,7 @@ void expectForm(engine::GameObject* panel, std::initializer_list<const char*> li
         auto* caption = widget::labelAt(panel, node);
         ASSERT_TRUE(caption);
         EXPECT_EQ(caption->text(), l.caption);
-        auto* input = widget::at<engine::ui::UIInput>(panel, std::string(node) + "/Editor");
+        auto* input = UIUtils::componentAt<engine::ui::UIInput>(panel, std::string(node) + "/Editor");
         ASSERT_TRUE(input);
         EXPECT_EQ(input->defaultText(), l.hint);
         EXPECT_EQ(input->inputType() == engine::ui::UIInput::InputType::Password, l.masked);

@@ -100,14 +100,6 @@ World::BaseDataPtr unpackPreviewRecord(const World::BaseData& rec, int32_t grade
                                              rec.getValueInt32(A::ATTR_ICON_FRAME), level, grade, weak, superWeak);
 }
 
-int32_t commonValue(std::string_view row) {
-    const auto* r = Proto::findRow<Proto::common_data_proto>(row);
-    if (!r) {
-        return 0;
-    }
-    return r->value;
-}
-
 std::string cooldownText(std::string_view key, int64_t leftSeconds) {
     return UIUtils::lanStr(std::string(key),
                            {ServerDataTimeManager::getHaveDayInfoTime(std::max<int64_t>(0, leftSeconds))});

@@ -56,8 +56,6 @@ UnpackItemShow unpackItemShow(int32_t stones, int32_t upgradeCards);
 // level 1 and never awakened, the kept one at `rec`'s level and awakening.
 World::BaseDataPtr unpackPreviewRecord(const World::BaseData& rec, int32_t grade, bool fresh);
 
-// The value of a common_data_proto row; 0 (logged) without the row.
-int32_t commonValue(std::string_view row);
 // The cooldown label: `key` with the left time as days and "HH:MM:SS".
 std::string cooldownText(std::string_view key, int64_t leftSeconds);
 // The forced price of what is left of a cooldown: each started hour its share of the full cost.

@@ -4,6 +4,7 @@
 // potential points; mounts: level and each carried skill). Confirming sends the left record as the
 // source and the right one as the target. While the transfer cooldown runs, the button offers the
 // forced transfer with its price.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/mounts/RideVo.h"
 #include "features/mounts/reborn/RebornActionWnd.h"
@@ -107,7 +108,7 @@ private:
 
 class HeroTransferWnd : public RebornActionWnd {
 public:
-    static constexpr std::string_view WND = "HeroTransferWnd";
+    static constexpr std::string_view WND = WndNameDefine::HERO_TRANSFER_WND;
 
     std::string_view typeName() const override { return "HeroTransferWnd"; }
     std::string getWndName() override { return std::string(WND); }

@@ -2,6 +2,7 @@
 // The reborn hub (unpack and transfer, each opening its window) and the unpack window: the player
 // chooses one hero or mount that can be unpacked, sees what comes back, and confirms. While the
 // unpack cooldown runs, the button offers the forced unpack with its price.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/mounts/reborn/RebornActionWnd.h"
 #include "features/mounts/reborn/RebornWidgets.h"
@@ -24,7 +25,7 @@ class NewBarRoleCell;
 
 class HeroRebornWnd : public BaseWnd {
 public:
-    static constexpr std::string_view WND = "HeroRebornWnd";
+    static constexpr std::string_view WND = WndNameDefine::HERO_REBORN_WND;
 
     std::string_view typeName() const override { return "HeroRebornWnd"; }
     std::string getWndName() override { return std::string(WND); }
@@ -42,7 +43,7 @@ private:
 
 class HeroUnPackWnd : public RebornActionWnd {
 public:
-    static constexpr std::string_view WND = "HeroUnPackWnd";
+    static constexpr std::string_view WND = WndNameDefine::HERO_UNPACK_WND;
 
     std::string_view typeName() const override { return "HeroUnPackWnd"; }
     std::string getWndName() override { return std::string(WND); }

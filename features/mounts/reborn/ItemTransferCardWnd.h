@@ -3,6 +3,7 @@
 // becomes another special six-star prototype of the same kind. The left side is the source from
 // the player's own records, the right side the target prototype, shown at the source's growth.
 // The server takes the card; a success reply closes the window.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/items/ItemVo.h"
 #include "ui/windows/BaseWnd.h"
@@ -22,7 +23,7 @@ class NewBarRoleCell;
 
 class ItemTransferCardWnd : public BaseWnd {
 public:
-    static constexpr std::string_view WND = "ItemTransferCardWnd";
+    static constexpr std::string_view WND = WndNameDefine::ITEM_TRANSFER_CARD_WND;
 
     std::string_view typeName() const override { return "ItemTransferCardWnd"; }
     std::string getWndName() override { return std::string(WND); }

@@ -1,8 +1,10 @@
 #include "features/mounts/reborn/RebornActionWnd.h"
 
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
+#include "tables/ConstantTables.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
@@ -23,7 +25,7 @@ void RebornActionWnd::setData(engine::GameObject* cellgo, engine::GameObject* it
     m_itemCellGo = itemcellgo;
     m_ishavedata = true;
     const Action& a = action();
-    m_cd.setPrice(reborn::commonValue(a.forceCost), reborn::commonValue(a.cdTime));
+    m_cd.setPrice(Proto::CommonData::value(a.forceCost), Proto::CommonData::value(a.cdTime));
     init();
 }
 
@@ -66,7 +68,7 @@ void RebornActionWnd::Update() {
 }
 
 void RebornActionWnd::onDetail() {
-    Global::use<PopWindowManager>().open("ExplainWnd", {static_cast<int32_t>(action().explain)});
+    Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, {static_cast<int32_t>(action().explain)});
 }
 
 void RebornActionWnd::onClose() {

@@ -4,7 +4,7 @@
 // tab follow. The ride button goes through the peer too, and the row re-sorts on its answer.
 // Advancing and awakening: the advance tab's button eats the spare copy and the tab shows the next
 // step; the awakening window sends its two sacrifices, which leave the store, the mount is
-// awakened and the window closes.
+// awakened and the window closes. The skill tab's button asks for its own slot of the mount shown.
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroInfoManager.h"
+#include "features/login/testing/SentRequests.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/MainUIWnd.h"
@@ -254,6 +255,55 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
         EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::horse_weak_c2s::MSG_ID), 1);
         ASSERT_EQ(w.horses.size(), 1u);
     });
+}
+
+// The skill tab's button of an open slot asks for that slot of the mount shown; a locked slot's
+// button leads elsewhere and asks for nothing. Read from what reached the peer.
+TEST_F(MountLevelUpEndToEndTest, AnOpenSlotsButtonAsksForThatSlotOfTheMountShown) {
+    mounts->with([](peer::PeerMountWorld& w) {
+        qz_net::horse h = peer::MountAnswers::horse(13, 951, 6, 0, 3);
+        qz_net::horse_skill second;
+        second.index = 2;
+        second.level = 3;
+        h.skills.push_back(second);
+        qz_net::horse_skill third; // waits for the awakening
+        third.index = 3;
+        third.level = 1;
+        h.skills.push_back(third);
+        w.horses = {h};
+    });
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(13) != nullptr; }, 1000)) << trace();
+    RideWnd* w = openFromMainScreen();
+    ASSERT_TRUE(w) << trace();
+    ASSERT_EQ(w->selectedId(), 13);
+    auto* panel = dynamic_cast<RideSkillPanel*>(w->m_right->panelOf(1));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(runUntil([&] { return panel->cellOfSlot(2) && panel->cellOfSlot(3); })) << trace();
+
+    // Slot 3 waits for the awakening: its button leads there, no skill request goes.
+    engine::GameObject* locked = panel->cellOfSlot(3)->gameObject()->findChild("actionBtn");
+    ASSERT_TRUE(locked && locked->activeSelf());
+    click(locked);
+    runUntil([] { return false; }, 300);
+    EXPECT_TRUE(testing::sentTo<qz_net::horse_skill_up_c2s>(*peer).empty());
+    pw->hide(WndNameDefine::RIDE_AWAKE_WND_NAME, {});
+
+    engine::GameObject* open = panel->cellOfSlot(2)->gameObject()->findChild("actionBtn");
+    ASSERT_TRUE(open && open->activeSelf());
+    click(open);
+    ASSERT_TRUE(runUntil([&] { return testing::sentTo<qz_net::horse_skill_up_c2s>(*peer).size() == 1u; })) << trace();
+    const auto asked = testing::sentTo<qz_net::horse_skill_up_c2s>(*peer).front();
+    EXPECT_EQ(asked.horseid, 13);
+    EXPECT_EQ(asked.index, 2);
+    ASSERT_TRUE(runUntil([&] {
+        for (const auto& s : Global::use<RideManager>().getRideSkillDatas(13)) {
+            if (s->p_index == 2 && s->p_level == 4) {
+                return true;
+            }
+        }
+        return false;
+    })) << "the answer did not reach the store";
 }
 
 } // namespace

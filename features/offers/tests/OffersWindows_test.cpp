@@ -219,7 +219,7 @@ TEST_F(OffersWindowsTest, APackPictureShowsTheMaterialItsLoadBringsAndGivesItBac
     ASSERT_TRUE(w && w->grid());
     LimitPacketCell* cell = w->cellOf(8);
     ASSERT_TRUE(cell);
-    auto* role = widget::at<engine::ui::UITexture>(cell->gameObject(), "node/rolepanel/roletexture");
+    auto* role = UIUtils::componentAt<engine::ui::UITexture>(cell->gameObject(), "node/rolepanel/roletexture");
     ASSERT_TRUE(role);
     for (int i = 0; i < 20 && !role->material(); ++i) {
         frame();
@@ -287,7 +287,7 @@ TEST_F(OffersWindowsTest, TheOfferWindowShowsTheHeroAndItsBuyState) {
     EXPECT_EQ(text(root, "sellform/numLb"), "X 3");
     EXPECT_EQ(text(root, "sellform/costLb"), "300");
     // The stone reward's icon is the resource's and it carries the resource's tip.
-    auto* stoneTip = widget::at<BaseResTips>(root, "sellform/costSp");
+    auto* stoneTip = UIUtils::componentAt<BaseResTips>(root, "sellform/costSp");
     ASSERT_TRUE(stoneTip);
     EXPECT_EQ(stoneTip->m_protoId, 7);
     EXPECT_EQ(stoneTip->m_posydis, 80);
@@ -378,7 +378,7 @@ TEST_F(OffersWindowsTest, TheBuyButtonComesBackWhenNoStoreAnswers) {
         offer(1, 100, 300100, {}, 0);
         MonthActivityWnd* w = openOffer();
         ASSERT_TRUE(w) << c.name;
-        auto* btn = widget::at<engine::ui::UIButton>(w->gameObject(), "sellform/buyBtn");
+        auto* btn = UIUtils::componentAt<engine::ui::UIButton>(w->gameObject(), "sellform/buyBtn");
         ASSERT_TRUE(btn);
         click(btn->gameObject());
         EXPECT_EQ(channel->purchases.size(), c.purchased ? 1u : 0u) << c.name;
@@ -421,7 +421,7 @@ TEST_F(OffersWindowsTest, TheRecommendationShowsTheHerosPortraitOnceItArrives) {
     frames(3);
     auto& rec = Global::use<MonthActivityManager>().m_recomentwnd;
     ASSERT_TRUE(rec);
-    auto* portrait = widget::at<engine::ui::UITexture>(rec->gameObject(), "roleTexture");
+    auto* portrait = UIUtils::componentAt<engine::ui::UITexture>(rec->gameObject(), "roleTexture");
     ASSERT_TRUE(portrait);
     for (int i = 0; i < 20 && !portrait->mainTexture(); ++i) {
         frame();

@@ -1,12 +1,16 @@
 // A player against the loopback peer: the city's ranking building opens the overview with the
 // player's own places; a row's detail button asks for that list once and shows it, and a second
-// look comes from the cache until the overview closes.
+// look comes from the cache until the overview closes. A row's view button inspects its player.
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/guide/GuideServices.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/login/testing/SentRequests.h"
 #include "features/rankings/RankManager.h"
 #include "features/rankings/RankWnds.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "protocol/inspection.h"
+#include "tools/peer/ChatAnswers.h"
 #include "tools/peer/RankAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
@@ -46,6 +50,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         ranks.reset();
+        chat.reset();
         PopWindowManager::dropInstance();
     }
     template <class Fn> bool peerSays(Fn fn) {
@@ -54,6 +59,7 @@ protected:
         return ok && !Global::get<HttpClientManager>()->inFlight();
     }
     std::unique_ptr<peer::RankAnswers> ranks;
+    std::unique_ptr<peer::ChatAnswers> chat;
 };
 
 TEST_F(RankEndToEndTest, OpensTheOverviewAndALikesListOnce) {
@@ -87,6 +93,46 @@ TEST_F(RankEndToEndTest, OpensTheOverviewAndALikesListOnce) {
     mgr.send_rank_infos_c2s(257);
     ASSERT_TRUE(runUntil([&] { return peerSays([](auto& w) { return w.asked.size() == 2u; }); })) << trace();
     EXPECT_TRUE(peerSays([](auto& w) { return w.asked.back() == 1; }));
+}
+
+// A row's view button and its head both ask for that player by name, as a look from outside the
+// war (type 0); the inspection window opens on the answer.
+TEST_F(RankEndToEndTest, ARowsViewButtonAndHeadInspectThatPlayer) {
+    chat = std::make_unique<peer::ChatAnswers>(*peer);
+    chat->with([](peer::PeerChatWorld& w) {
+        qz_net::inspect_role_base_s2c profile;
+        profile.d_role.roleid = 75;
+        profile.d_role.rolename = "Eve";
+        profile.is_same_server = 1;
+        w.profiles[75] = profile;
+        w.roles["Eve"] = profile.d_role;
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    RankManager& mgr = Global::use<RankManager>();
+    mgr.send_rank_infos_c2s(5);
+    ASSERT_TRUE(runUntil([&] { return mgr.m_rankDetailwnd && mgr.m_rankDetailwnd->rows().size() == 3u; })) << trace();
+    RankDetailWnd& detail = *mgr.m_rankDetailwnd;
+    ASSERT_TRUE(runUntil([&] { return detail.grid()->GetCellById(GridDataId(int64_t{503})) != nullptr; })) << trace();
+    engine::GameObject* row = detail.grid()->GetCellById(GridDataId(int64_t{503}))->gameObject();
+
+    for (const char* control : {"checkbtn", "role/frameSp/headSp"}) {
+        SCOPED_TRACE(control);
+        engine::GameObject* go = row->findChild(control);
+        ASSERT_TRUE(go);
+        const size_t before = testing::sentTo<qz_net::inspect_role_base_c2s>(*peer).size();
+        engine::ui::UIEventListener::get(go)->onClick(go);
+        ASSERT_TRUE(runUntil([&] {
+            return testing::sentTo<qz_net::inspect_role_base_c2s>(*peer).size() == before + 1 &&
+                   Global::use<PopWindowManager>().getWndByname("CheckRoleWnd") != nullptr;
+        })) << trace();
+        const auto asked = testing::sentTo<qz_net::inspect_role_base_c2s>(*peer).back();
+        EXPECT_EQ(asked.role_name, "Eve");
+        EXPECT_EQ(asked.type, 0);
+        ASSERT_TRUE(Global::use<CheckOtherManager>().otherData());
+        EXPECT_EQ(Global::use<CheckOtherManager>().otherData()->d_role.roleid, 75);
+        Global::use<PopWindowManager>().hide("CheckRoleWnd", {});
+        ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen("CheckRoleWnd"); })) << trace();
+    }
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // button opens the window (which asks for the turn records), one turn costs its score, the ring
 // turns to the prize the peer landed on, and the reward window opens with it, its rare flag set; a
 // reached times box is received through its reward window, and the detail button brings the
-// sequence window with the peer's numbers.
+// sequence window with the peer's numbers. From a field, the way to the tavern returns to the city
+// before the tavern opens.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/FiledManager.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/mainui/MainUIServices.h"
@@ -18,6 +20,7 @@
 #include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,49 @@ TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequen
     ASSERT_EQ(mgr.m_scoretableseqwnd->datas().size(), 1u);
     EXPECT_EQ(mgr.m_scoretableseqwnd->datas()[0]->p_number, 3);
     EXPECT_EQ(mgr.m_scoretableseqwnd->fromType(), 1);
+}
+
+// From a field, the window's way to the tavern goes back to the city first, and the tavern opens
+// on its recruiting once the city is there.
+TEST_F(ScoreTableEndToEndTest, FromAFieldTheGoButtonOpensTheTavernOnceBackInTheCity) {
+    tables.feed(R"({
+      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                    "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]}},
+      "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}}
+    })");
+    world.newRoleLevel = 20; // the tavern is open to the lord
+    // The scenes load from the package, each in its own time, as on the device.
+    useShippedContent();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ScoreTableManager& mgr = Global::use<ScoreTableManager>();
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsInActivity(); })) << trace();
+    FiledManager& fields = Global::use<FiledManager>();
+    fields.showField(2, 0);
+    ASSERT_TRUE(runUntil([&] { return fields.FieldId() == 2 && !fields.isLoading(); }, 30000)) << trace();
+
+    MainUIHooks::get().scoreTableOpenWnd();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_scoretablewnd); })) << trace();
+    watchOpens("BarWnd");
+    engine::GameObject* go = mgr.m_scoretablewnd->gameObject()->findChild("top/info/goBtn");
+    ASSERT_NE(go, nullptr);
+    engine::ui::UIEventListener::get(go)->onClick(go);
+    // The tavern waits for the city: the scene shown when it opens is the city's.
+    int32_t sceneAtOpen = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!opensOf("BarWnd").empty() && sceneAtOpen == 0) {
+                sceneAtOpen = Global::use<SceneManager>().SceneId();
+            }
+            return sceneAtOpen != 0 && inMainCity();
+        },
+        30000))
+        << trace();
+    EXPECT_EQ(sceneAtOpen, 10002);
+    EXPECT_FALSE(fields.IsInField());
+    ASSERT_EQ(opensOf("BarWnd").size(), 1u);
+    const Args& bar = opensOf("BarWnd").front();
+    EXPECT_EQ(argAt<int32_t>(bar, 0, 0), 1) << "the recruiting entry";
+    EXPECT_FALSE(argAt<bool>(bar, 1, true)) << "no tutorial resumes";
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // A research against the loopback peer through the client harness: the level-up window's research
 // button sends the request, the research runs on a research queue on the device clock, the poll
-// fetches its end, and the technology stands at its new level.
+// fetches its end, and the technology stands at its new level. Finishing at once for gold asks in
+// the cost window first, unless the player chose not to be asked again.
 #include "core/EventCenterManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/tests/CityTestSupport.h"
+#include "features/login/testing/SentRequests.h"
+#include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/tech/TechLevelUpWnd.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechUtils.h"
@@ -113,6 +116,64 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
         EXPECT_TRUE(w.researches.empty());
         EXPECT_EQ(w.requests, (std::vector<std::pair<int32_t, uint8_t>>{{101, 0}, {101, 1}}));
     });
+}
+
+// Finishing at once for a price: the cost window shows what is paid (the time left, in gold) and its
+// confirmation sends the finish, which raises the level; with the box that skips the question
+// ticked, the next finish goes without the window.
+TEST_F(TechEndToEndTest, FinishingAtOnceForAPriceAsksFirstUnlessTheQuestionIsSkipped) {
+    tables.feed(R"({"tech_level_proto": {"1010001": {"needtime": 36000, "needlevel": 1},
+                                         "1010002": {"needtime": 36000, "needlevel": 1},
+                                         "1010003": {"needtime": 36000, "needlevel": 1}}})");
+    assets->useContentLayouts("MessageBox", {"CommonResAndTimeCostWnd"});
+    ASSERT_TRUE(bootToWorld()) << trace();
+    TechManager& t = *Global::get<TechManager>();
+    // Never researched: the window opens on a record of its own.
+    ASSERT_FALSE(t.getTechDataByTechId(101));
+    auto fresh = std::make_shared<TechVo>(101);
+    const int32_t price = TechUtils::getTechLevelUpImmatiateCostGold(*fresh);
+    ASSERT_GT(price, 0) << "ten hours cost nothing";
+
+    pw->open(TechWndNames::LEVEL_UP, {fresh});
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
+    EXPECT_EQ(t.m_levelupwnd->m_costLb->text(), std::to_string(price));
+    auto click = [](engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        auto* l = engine::ui::UIEventListener::get(go);
+        ASSERT_TRUE(l->onClick);
+        l->onClick(go);
+    };
+    click(t.m_levelupwnd->m_immiteBtn.get());
+    ASSERT_TRUE(runUntil([&] { return pw->getWndByname("CommonResAndTimeCostWnd") != nullptr; })) << trace();
+    auto* cost = dynamic_cast<CommonResAndTimeCostWnd*>(pw->getWndByname("CommonResAndTimeCostWnd"));
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(cost->totalGold(), price);
+    research->with([](peer::PeerTechWorld& w) { EXPECT_TRUE(w.requests.empty()) << "sent before the answer"; });
+
+    // Confirmed, with the box ticked for the next time.
+    cost->onClickChoose();
+    click(cost->gameObject()->findChild("Node/BtnOk"));
+    ASSERT_TRUE(runUntil([&] { return finished.size() == 1; })) << trace();
+    TechVoPtr rec = t.getTechDataByTechId(101);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->p_level, 1);
+    EXPECT_TRUE(runUntil([&] { return !pw->isOpen("CommonResAndTimeCostWnd"); })) << trace();
+
+    // The question is skipped now: the finish goes at once.
+    if (!t.m_levelupwnd) {
+        pw->open(TechWndNames::LEVEL_UP, {rec});
+        ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
+    }
+    click(t.m_levelupwnd->m_immiteBtn.get());
+    ASSERT_TRUE(runUntil([&] { return finished.size() == 2; })) << trace();
+    EXPECT_EQ(rec->p_level, 2);
+    EXPECT_FALSE(pw->isOpen("CommonResAndTimeCostWnd"));
+    research->with([](peer::PeerTechWorld& w) {
+        EXPECT_EQ(w.requests, (std::vector<std::pair<int32_t, uint8_t>>{{101, 1}, {101, 1}}));
+    });
+    const auto sent = testing::sentTo<qz_net::tech_upgrade_c2s>(*peer);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].is_immediately, 1);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ protected:
     }
     // Whether the middle of a cell lies inside the row's clipped view, along the row.
     static bool inView(GemFragmentWnd& w, engine::GameObject* cell) {
-        auto* panel = widget::at<engine::ui::UIPanel>(w.gameObject(), "bottom/list");
+        auto* panel = UIUtils::componentAt<engine::ui::UIPanel>(w.gameObject(), "bottom/list");
         if (!panel || !cell) {
             return false;
         }

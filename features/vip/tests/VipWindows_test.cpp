@@ -63,7 +63,7 @@ TEST_F(VipWindowsTest, ThePrivilegesWindowShowsTwoNeighbouringLevelsAndPagesWith
     EXPECT_EQ(text(root, "header/currentLb"), "V1");
     EXPECT_EQ(text(root, "header/nextLb"), "V2");
     EXPECT_EQ(text(root, "header/expLb"), "150/300");
-    EXPECT_FLOAT_EQ(widget::at<engine::ui::UIProgressBar>(root, "header/expBar")->value(), 0.5f);
+    EXPECT_FLOAT_EQ(UIUtils::componentAt<engine::ui::UIProgressBar>(root, "header/expBar")->value(), 0.5f);
     EXPECT_EQ(text(root, "leftTitleLb"), "COMMOM_VIP_WITH_PARAMES_STR(1)");
     EXPECT_EQ(text(root, "rightTitleLb"), "COMMOM_VIP_WITH_PARAMES_STR(2)");
     const std::string lines = text(root, "scroll/content/leftLb");
@@ -134,7 +134,7 @@ TEST_F(VipWindowsTest, TheVipPageFollowsPurchasesAndVipChanges) {
     EXPECT_EQ(glow->framesPerSecond(), 15);
     EXPECT_FALSE(glow->framesFix());
     // The privileges lie on a drag area as tall as their text.
-    auto* privileges = widget::at<QVGridList>(root, "page/leftContent/content");
+    auto* privileges = UIUtils::componentAt<QVGridList>(root, "page/leftContent/content");
     ASSERT_TRUE(privileges);
     EXPECT_FALSE(privileges->getDatas());
     EXPECT_EQ(privileges->direction, QVGridList::ScrollDirection::VERTICAL);

@@ -29,7 +29,7 @@ TEST_F(EmBattleDataTest, TheLordStandsAtFiveWithoutBeingStored) {
     // The server's record of position 5 (or of a position that is none) is not stored.
     qz_net::field_init_s2c odd;
     odd.fields = {lineupField(5, FRONT_A), lineupField(9, FRONT_B)};
-    mgr->on_field_init_s2c(odd);
+    mgr->recv_field_init_s2c(odd);
     EXPECT_EQ(data().getHeroIdByfieldId(5), LORD);
     EXPECT_FALSE(data().getFieldDataByIndex(9));
 }
@@ -47,7 +47,7 @@ TEST_F(EmBattleDataTest, PlacedHeroesAreAnsweredInStoringOrder) {
     // A later init replaces the records it names and keeps the others.
     qz_net::field_init_s2c again;
     again.fields = {lineupField(2, 0)};
-    mgr->on_field_init_s2c(again);
+    mgr->recv_field_init_s2c(again);
     EXPECT_EQ(positions(), (std::vector<int64_t>{0, 0, BACK_A, 0}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(EmBattleDataTest, ThePrototypesPositionKindGivesTheAllowedPositions) {
 TEST_F(EmBattleDataTest, APositionTheMirrorDoesNotHoldCountsAsTaken) {
     qz_net::field_init_s2c m;
     m.fields = {lineupField(2, 0)};
-    mgr->on_field_init_s2c(m);
+    mgr->recv_field_init_s2c(m);
     EXPECT_EQ(data().getRoleIndexCanEquip(FRONT_A), 2);
     EXPECT_FALSE(data().isCanGoBattle(BACK_A));
 }
@@ -149,7 +149,7 @@ TEST_F(EmBattleDataTest, SlotOpeningReachesEveryDefenceSetHeld) {
     initDefence(1, {102});
     qz_net::skill_battle_update_s2c open;
     open.lord_battle_skill = lineupSlot(2, 0);
-    mgr->on_skill_battle_update_s2c(open);
+    mgr->recv_skill_battle_update_s2c(open);
     EXPECT_TRUE(mgr->getSkillSlotIsOpen(2));
     EXPECT_EQ(mgr->getEmBattleData(1)[4], (Vo{true, 2, 0}));
     EXPECT_EQ(mainTips, (std::vector<std::string>{"EmbattleBtnTip"}));
@@ -158,7 +158,7 @@ TEST_F(EmBattleDataTest, SlotOpeningReachesEveryDefenceSetHeld) {
     qz_net::defense_skill_update_s2c later;
     later.skills.type = 3;
     later.skills.skills = {lineupSlot(1, 0)};
-    mgr->on_defense_skill_update_s2c(later);
+    mgr->recv_defense_skill_update_s2c(later);
     EXPECT_EQ(mgr->getEmBattleData(3)[4], (Vo{false, 2, 0}));
     EXPECT_TRUE(mgr->getIshaveEmptySkill(3));
 }

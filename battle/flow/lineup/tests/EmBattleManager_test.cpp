@@ -13,9 +13,9 @@ protected:
     void refuseSkill() {
         qz_net::skill_error_s2c e;
         e.err_no = 12;
-        mgr->on_skill_error_s2c(e);
+        mgr->recv_skill_error_s2c(e);
     }
-    void acceptSkill() { mgr->on_skill_update_battle_skillids_success_s2c({}); }
+    void acceptSkill() { mgr->recv_skill_update_battle_skillids_success_s2c({}); }
 };
 
 TEST_F(EmBattleManagerTest, EquipTakesTheLowestEmptyOpenSlot) {
@@ -76,7 +76,7 @@ TEST_F(EmBattleManagerTest, DefenceSetsChangeBySetAndAreUndoneByTheirOwnError) {
     EXPECT_EQ(slots(1)[0], 102);
     qz_net::defense_skill_error_s2c e;
     e.err_no = 3;
-    mgr->on_defense_skill_error_s2c(e);
+    mgr->recv_defense_skill_error_s2c(e);
     EXPECT_EQ(slots(1)[0], 0);
 
     // A mode without a set changes nothing and finds no slot.
@@ -91,11 +91,11 @@ TEST_F(EmBattleManagerTest, PlacementRepliesWriteThePositionAndTellTheHeroWindow
     initFields({0, 0, 0, 0});
     qz_net::field_on_success_s2c on;
     on.update_field = lineupField(3, BACK_A);
-    mgr->on_field_on_success_s2c(on);
+    mgr->recv_field_on_success_s2c(on);
     EXPECT_EQ(positions(), (std::vector<int64_t>{0, 0, BACK_A, 0}));
     qz_net::field_off_success_s2c off;
     off.update_field = lineupField(3, 0);
-    mgr->on_field_off_success_s2c(off);
+    mgr->recv_field_off_success_s2c(off);
     EXPECT_EQ(positions(), (std::vector<int64_t>{0, 0, 0, 0}));
     EXPECT_EQ(calls, (std::vector<std::string>{"updateFieldInfo 3 21 attrs", "updateRoleTip 1", "updateRoleTip 3",
                                                "updateRoleTip 4", "updateFieldInfo 3 0"}));

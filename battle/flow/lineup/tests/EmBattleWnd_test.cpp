@@ -90,6 +90,11 @@ TEST_F(EmBattleWndTest, ModeZeroShowsTheRoleFaceWithTheLordAndThePlacedHeroes) {
     ASSERT_TRUE(window->getLearnSkillCellBySkillId(102));
     EXPECT_TRUE(window->getLearnSkillCellBySkillId(101)->m_isequipSp->gameObject()->activeSelf());
     EXPECT_FALSE(window->getLearnSkillCellBySkillId(102)->m_isequipSp->gameObject()->activeSelf());
+    // A skill of no group is in no cell, and the line says so.
+    const size_t mark = logText().size();
+    EXPECT_EQ(window->getLearnSkillCellBySkillId(999999), nullptr);
+    EXPECT_NE(logText().find("skill_school_proto has no row 999999; the skill is in no learned-skill group", mark),
+              std::string::npos);
 
     // The red dot: open slots are empty and 102 sits in none. A zero boost count is hidden.
     EXPECT_TRUE(window->m_tipSp->activeSelf());
@@ -165,10 +170,10 @@ TEST_F(EmBattleWndTest, AnEquipFliesACopyIntoTheSlotAndATakeOutFliesBack) {
     window->getLearnSkillCellBySkillId(102)->onCheck();
     frames(40, 10);
     for (int i = 0; i < 3; ++i) { // the two equips and the take-out
-        mgr->on_skill_update_battle_skillids_success_s2c({});
+        mgr->recv_skill_update_battle_skillids_success_s2c({});
     }
     qz_net::skill_error_s2c refused;
-    mgr->on_skill_error_s2c(refused);
+    mgr->recv_skill_error_s2c(refused);
     EXPECT_EQ(slots(0)[1], 0);
     EXPECT_FALSE(window->slotCell(2)->m_skillSp->gameObject()->activeSelf());
     EXPECT_FALSE(window->getLearnSkillCellBySkillId(102)->m_isequipSp->gameObject()->activeSelf());
@@ -205,7 +210,7 @@ TEST_F(EmBattleWndTest, ADragMovesAtOnceSwapsAndIsUndoneWhenRefused) {
     // The server refuses: both go back, icons included.
     qz_net::field_error_s2c refused;
     refused.err_no = 9;
-    mgr->on_field_error_s2c(refused);
+    mgr->recv_field_error_s2c(refused);
     EXPECT_EQ(positions(), (std::vector<int64_t>{FRONT_A, FRONT_B, ALL_A, BACK_A}));
     frames(30, 10);
     EXPECT_EQ(iconPos(BACK_A), anchor(4));
@@ -216,7 +221,7 @@ TEST_F(EmBattleWndTest, ADragMovesAtOnceSwapsAndIsUndoneWhenRefused) {
     icon(FRONT_A)->gameObject()->transform()->setLocalPosition(front->origionpos + Vector3{100, -40, 0});
     front->dropOn(nullptr);
     EXPECT_EQ(positions()[1], FRONT_A);
-    mgr->on_field_update_success_s2c({});
+    mgr->recv_field_update_success_s2c({});
     EXPECT_EQ(mgr->pendingCount(), 0u);
 }
 
@@ -257,7 +262,7 @@ TEST_F(EmBattleWndTest, ReopeningRebuildsTheIconsFromTheMirror) {
     ASSERT_TRUE(open());
     qz_net::field_on_success_s2c placed;
     placed.update_field = lineupField(2, FRONT_B);
-    mgr->on_field_on_success_s2c(placed);
+    mgr->recv_field_on_success_s2c(placed);
     window->reOpenWnd({});
     EXPECT_EQ(board()->p_roleEquips.size(), 4u);
     EXPECT_EQ(iconPos(FRONT_B), anchor(2));

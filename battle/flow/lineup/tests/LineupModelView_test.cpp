@@ -84,7 +84,7 @@ protected:
         for (size_t i = 0; i < heroesByPos.size(); ++i) {
             m.fields.push_back(lineupField(static_cast<int32_t>(i + 1), heroesByPos[i]));
         }
-        mgr->on_field_init_s2c(m);
+        mgr->recv_field_init_s2c(m);
         window = static_cast<EmBattleWnd*>(mgr->OpenEmBattleWnd(layouts.objects(), {}));
     }
     EmBattleRoleModel* view() { return window->m_embattlerole->m_rolemodel.get(); }

@@ -185,7 +185,7 @@ protected:
         for (size_t i = 0; i < heroesByPos.size(); ++i) {
             m.fields.push_back(lineupField(static_cast<int32_t>(i + 1), heroesByPos[i]));
         }
-        mgr->on_field_init_s2c(m);
+        mgr->recv_field_init_s2c(m);
     }
     // The lord's open slots with their skills (0: empty).
     void initSlots(std::vector<int32_t> skillsBySlot) {
@@ -193,7 +193,7 @@ protected:
         for (size_t i = 0; i < skillsBySlot.size(); ++i) {
             m.lord_battle_skills.push_back(lineupSlot(static_cast<int32_t>(i + 1), skillsBySlot[i]));
         }
-        mgr->on_skill_battle_init_s2c(m);
+        mgr->recv_skill_battle_init_s2c(m);
     }
     void initDefence(int32_t type, std::vector<int32_t> skillsBySlot) {
         qz_net::defense_skill_init_s2c m;
@@ -203,7 +203,7 @@ protected:
             d.skills.push_back(lineupSlot(static_cast<int32_t>(i + 1), skillsBySlot[i]));
         }
         m.skillslist.push_back(d);
-        mgr->on_defense_skill_init_s2c(m);
+        mgr->recv_defense_skill_init_s2c(m);
     }
     std::vector<int64_t> positions() {
         std::vector<int64_t> out;

@@ -1,0 +1,76 @@
+#pragma once
+// The constant tables: one setting per row, under a key the game's constants name. Each table has
+// one typed reader here; a missing row (or a value list too short) is logged once with what the
+// reader does instead, and reads as none.
+#include "tables/RowLookup.h"
+#include "tables/camp.h"
+#include "tables/dungeon.h"
+#include "tables/gem_stone.h"
+#include "tables/league.h"
+#include "tables/shared_constant.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Proto {
+
+void logShortConstantList(std::string_view table, const RowKey& key, size_t index, std::string_view what,
+                          kt::SourceLocation loc);
+
+// A table whose rows hold one `value`.
+template <class T> struct ConstantTable {
+    static std::optional<int32_t> find(const RowKey& key, std::string_view what = {},
+                                       kt::SourceLocation loc = kt::SourceLocation::current()) {
+        const auto* row = findRow<T>(key, what, loc);
+        return row ? std::optional<int32_t>(row->value) : std::nullopt;
+    }
+    // The setting, 0 without its row.
+    static int32_t value(const RowKey& key, std::string_view what = {},
+                         kt::SourceLocation loc = kt::SourceLocation::current()) {
+        return find(key, what, loc).value_or(0);
+    }
+};
+
+// A table whose rows hold a list `values`.
+template <class T> struct ConstantListTable {
+    // Element `index` of the row's list.
+    static std::optional<int32_t> at(const RowKey& key, size_t index, std::string_view what = {},
+                                     kt::SourceLocation loc = kt::SourceLocation::current()) {
+        const auto* row = findRow<T>(key, what, loc);
+        if (!row) {
+            return std::nullopt;
+        }
+        if (row->values.size() <= index) {
+            logShortConstantList(T::s_desc.name, key, index, what, loc);
+            return std::nullopt;
+        }
+        return row->values[index];
+    }
+    // The first element, 0 without it.
+    static int32_t first(const RowKey& key, std::string_view what = {},
+                         kt::SourceLocation loc = kt::SourceLocation::current()) {
+        return at(key, 0, what, loc).value_or(0);
+    }
+};
+
+// The rows of gem_stone_common_proto.
+namespace GemStoneCommonRow {
+inline constexpr int64_t MAX_PUNCHES = 1;
+inline constexpr int64_t COMPOSE_COUNT = 2; // one less than the stones a compose takes
+inline constexpr int64_t PUNCH_COST = 3;    // drills per punch
+inline constexpr int64_t DRILL_ITEM = 5;
+inline constexpr int64_t DRILL_PRICE = 6;
+} // namespace GemStoneCommonRow
+
+// The readers; the row keys of common_data_proto, dungeon_common_proto and the league, league war
+// and camp tables are named in the game's definitions.
+using CommonData = ConstantTable<common_data_proto>;
+using GemStoneCommon = ConstantTable<gem_stone_common_proto>;
+using DungeonCommon = ConstantTable<dungeon_common_proto>;
+using ForceCommon = ConstantListTable<force_common_proto>;
+using LeagueCommon = ConstantListTable<league_common_proto>;
+using LeagueWarCommon = ConstantListTable<league_war_common_proto>;
+
+} // namespace Proto
