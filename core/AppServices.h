@@ -11,17 +11,17 @@ namespace kt {
 
 struct AppServices {
     // Back to the login, or (kickedOut) back after the server ended the session.
-    std::function<void(bool kickedOut)> restartGame;
+    Hook<void(bool kickedOut)> restartGame;
     // Leaves the game; proactive when the player chose to.
-    std::function<void(bool proactive)> exitGame;
+    Hook<void(bool proactive)> exitGame;
     // Asks the player before a restart.
-    std::function<void()> showRestartGameTips;
+    Hook<void()> showRestartGameTips;
     // The store's review build shows a reduced game.
-    std::function<bool()> isIOSReview;
+    Hook<bool()> isIOSReview;
     // Closes the launch window once the first scene stands.
-    std::function<void()> destroyLoadWnd;
-    std::function<void(int32_t level)> setPerformanceLevel;
-    std::function<void()> resetPerformance;
+    Hook<void()> destroyLoadWnd;
+    Hook<void(int32_t level)> setPerformanceLevel;
+    Hook<void()> resetPerformance;
 };
 
 inline void restartGame(bool kickedOut) {

@@ -14,6 +14,12 @@ size_t reserveManagerSlot() {
 
 void fillManagerSlot(size_t slot, const std::shared_ptr<IBaseManager>& manager) {
     auto& list = Global::m_managerList;
+    if (slot == SIZE_MAX) {
+        if (manager) {
+            Global::m_madeOutsideSetUp.push_back(manager);
+        }
+        return;
+    }
     if (!list || slot >= list->size() || (*list)[slot] != nullptr) {
         return;
     }
@@ -22,6 +28,16 @@ void fillManagerSlot(size_t slot, const std::shared_ptr<IBaseManager>& manager) 
     } else {
         list->erase(list->begin() + static_cast<std::ptrdiff_t>(slot));
     }
+}
+
+void beginManagerList() {
+    auto& list = Global::m_managerList.emplace();
+    for (const auto& made : Global::m_madeOutsideSetUp) {
+        if (auto manager = made.lock(); manager && !manager->dropped()) {
+            list.push_back(std::move(manager));
+        }
+    }
+    Global::m_madeOutsideSetUp.clear();
 }
 
 } // namespace kt

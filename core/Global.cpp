@@ -26,6 +26,7 @@ void Global::clearAll() {
 #undef KT_GLOBAL_MANAGER
 #undef KT_GLOBAL_BEHAVIOUR
     m_managerList.reset();
+    m_madeOutsideSetUp.clear();
 }
 
 } // namespace kt

@@ -1,9 +1,13 @@
 #pragma once
 // The registry: the global game state, one field per service and manager, and the list of
 // every manager created since the last set-up. Fields hold managers by shared_ptr and
-// behaviours by weak handle; a field stays set after a restart clean-up until the next set-up
-// overwrites it. The fields are listed once, in GlobalFields.inc; each field's type reaches its
-// field through `slot<T>()`, `get<T>()` and `install<T>()`.
+// behaviours by weak handle. The fields are listed once, in GlobalFields.inc; each field's type
+// reaches its field through `slot<T>()`, `get<T>()`, `use<T>()` and `install<T>()`.
+//
+// One way to a manager, so that a restart treats every manager alike: through its field. use<T>()
+// answers the field's manager and makes it there when the field is empty, get<T>() answers it or
+// none; the restart's clean-up drops every manager made since (or before) the set-up and empties
+// its field, so neither answers a dropped one. T::Instance() is the registry's own (and the tests').
 #include "engine/Object.h"
 
 #include <cstddef>
@@ -52,6 +56,8 @@ public:
 
     // Absent before the first set-up and after each clean-up.
     static inline std::optional<std::vector<std::shared_ptr<IBaseManager>>> m_managerList;
+    // Managers made while the list is absent; they join the next set-up's list, first.
+    static inline std::vector<std::weak_ptr<IBaseManager>> m_madeOutsideSetUp;
 
     static constexpr size_t fieldCount();
     static std::string_view fieldName(GlobalField field);
@@ -63,7 +69,8 @@ public:
     template <class T> static auto& slot() {
         return GlobalSlot<T>::ref();
     }
-    // What T's field holds: the manager, or the behaviour (none once it is destroyed).
+    // What T's field holds: the manager (none once the clean-up dropped it), or the behaviour
+    // (none once it is destroyed). For code that only reports to a manager when one runs.
     template <class T> static auto get() {
         if constexpr (GlobalSlot<T>::isManager) {
             return std::shared_ptr<T>(slot<T>());
@@ -71,16 +78,21 @@ public:
             return slot<T>().get();
         }
     }
-    // The manager that must answer: the registered one, else (before set-up, or in a test that
-    // registered none) the single instance, made on first use. Code that only reports to a
-    // manager when one runs (a window closing after the clean-up) asks get<T>() instead, since
-    // this makes one.
+    // The manager that must answer: the registered one, else (before set-up, after a clean-up,
+    // or in a test that registered none) the single instance, made on first use and put in the
+    // field. Code that only reports to a manager when one runs (a window closing after the
+    // clean-up) asks get<T>() instead, since this makes one.
     template <class T> static T& use() {
         static_assert(GlobalSlot<T>::isManager, "a behaviour is not made on demand");
         if (const auto& registered = slot<T>()) {
             return *registered;
         }
-        return *T::Instance();
+        return *install<T>();
+    }
+    // The manager use<T>() answers, held: for code that keeps it.
+    template <class T> static std::shared_ptr<T> hold() {
+        use<T>();
+        return slot<T>();
     }
     // Fills a manager's field with its single instance and answers it.
     template <class T> static std::shared_ptr<T> install() {
@@ -101,7 +113,7 @@ public:
         return behaviour;
     }
 
-    // Empties every field and the list, and sets LOADING (tests, and a process that starts over).
+    // Empties every field and the lists, and sets LOADING (tests, and a process that starts over).
     static void clearAll();
 };
 

@@ -7,28 +7,161 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <fmt/format.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <source_location>
 
 namespace kt {
 
 namespace {
+
+// One owner of a hook or key: a named owner and the file it wrote from, or the file alone.
+struct Owner {
+    std::string label; // the named owner, else the file
+    std::string file;  // from the source's root
+    unsigned line = 0;
+    bool named = false;
+
+    // One file is one owner, unless two named owners wrote from it (a helper two features call).
+    bool sameAs(const Owner& other) const {
+        return file == other.file && (!named || !other.named || label == other.label);
+    }
+};
+
+struct Placed {
+    const char* begin;
+    const char* end;
+    std::string type;
+    std::string_view (*memberAt)(const void*);
+    std::string_view member; // a single member: its name
+};
 
 struct Catalog {
     std::mutex lock;
     std::vector<ServiceCatalog::Entry> entries;
     std::map<std::string, std::string, std::less<>> optionals;
     std::set<std::string, std::less<>> reported;
-    // Every owner that changed a hook, in the order they did.
-    std::map<std::string, std::vector<std::string>, std::less<>> owners;
+    // Where the listed structs and single members live, by address.
+    std::map<const char*, Placed> placed;
+    // Every owner that installed, replaced or emptied a hook or a key, in the order they did.
+    std::map<std::string, std::vector<Owner>, std::less<>> owners;
 };
 
 // Built on first use: structs register during static initialisation, in any order.
 Catalog& catalog() {
     static Catalog c;
     return c;
+}
+
+thread_local const char* t_owner = nullptr;
+
+// The source's root as the compiler spells this file, so that owners read "features/x/Feature.cpp".
+std::string_view sourceRoot() {
+    static const std::string_view root = [] {
+        std::string_view self = std::source_location::current().file_name();
+        constexpr std::string_view tail = "core/ServiceCatalog.cpp";
+        return self.size() >= tail.size() && self.substr(self.size() - tail.size()) == tail
+                   ? self.substr(0, self.size() - tail.size())
+                   : std::string_view();
+    }();
+    return root;
+}
+
+// The compiler spells a file from the root or from the build folder ("../../core/..."), as it was
+// named to it; both read the same here.
+std::string fromRoot(std::string_view file) {
+    const std::string_view root = sourceRoot();
+    if (!root.empty() && file.substr(0, root.size()) == root) {
+        file.remove_prefix(root.size());
+    }
+    while (file.substr(0, 2) == "./" || file.substr(0, 3) == "../") {
+        file.remove_prefix(file[1] == '/' ? 2 : 3);
+    }
+    return std::string(file);
+}
+
+// Test code stands in for owners: it installs what a test needs over what the client wired.
+bool isTestCode(std::string_view file) {
+    for (std::string_view dir : {"tests/", "testing/"}) {
+        if (file.substr(0, dir.size()) == dir || file.find(std::string("/").append(dir)) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return file.substr(0, 5) == "fuzz/" || file.substr(0, 6) == "bench/";
+}
+
+std::string describe(const Owner& o, bool withPlace) {
+    if (!withPlace) {
+        return o.label;
+    }
+    return o.named ? fmt::format("{} ({}:{})", o.label, o.file, o.line) : fmt::format("{}:{}", o.file, o.line);
+}
+
+// "<first>, then <second>..."; owners that read alike are told apart by their place.
+std::string describeAll(const std::vector<Owner>& owners) {
+    std::set<std::string> labels;
+    bool alike = false;
+    for (const Owner& o : owners) {
+        alike = !labels.insert(o.label).second || alike;
+    }
+    std::string line;
+    for (const Owner& o : owners) {
+        line += (line.empty() ? "" : ", then ") + describe(o, alike);
+    }
+    return line;
+}
+
+// Notes `owner` for `name`; answers the warning line when it is a second owner.
+std::optional<std::string> noteOwner(Catalog& c, const std::string& name, Owner owner) {
+    auto& owners = c.owners[name];
+    for (Owner& known : owners) {
+        if (known.sameAs(owner)) {
+            if (!known.named && owner.named) {
+                known = std::move(owner); // the same file, now seen under its owner's name
+            }
+            return std::nullopt;
+        }
+    }
+    owners.push_back(std::move(owner));
+    if (owners.size() < 2) {
+        return std::nullopt;
+    }
+    const std::vector<Owner> pair = {owners.front(), owners.back()};
+    const bool alike = pair[0].label == pair[1].label;
+    return fmt::format("{}: answered by {}, then changed by {}", name, describe(pair[0], alike),
+                       describe(pair[1], alike));
+}
+
+std::optional<Owner> ownerAt(const ServiceCatalog::Site& site) {
+    if (!site.file) {
+        return std::nullopt;
+    }
+    std::string file = fromRoot(site.file);
+    if (!site.owner && isTestCode(file)) {
+        return std::nullopt;
+    }
+    Owner o;
+    o.named = site.owner != nullptr;
+    o.label = o.named ? std::string(site.owner) : file;
+    o.file = std::move(file);
+    o.line = site.line;
+    return o;
+}
+
+std::vector<std::string> shared(bool hooks) {
+    std::vector<std::string> out;
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    for (const auto& [name, owners] : c.owners) {
+        const bool isHook = name.find("::") != std::string::npos;
+        if (owners.size() >= 2 && isHook == hooks) {
+            out.push_back(name + ": " + describeAll(owners));
+        }
+    }
+    return out; // the map keeps them sorted
 }
 
 std::string demangled(const std::type_info& type) {
@@ -41,10 +174,14 @@ std::string demangled(const std::type_info& type) {
 
 namespace ServiceCatalog {
 
-bool add(const std::type_info& type, HookLister hooks, Saver save) {
+bool add(const std::type_info& type, HookLister hooks, Saver save, Placement placement) {
     std::string name = demangled(type);
     Catalog& c = catalog();
     std::lock_guard guard(c.lock);
+    if (placement.at && placement.memberAt) {
+        const char* begin = static_cast<const char*>(placement.at);
+        c.placed.emplace(begin, Placed{begin, begin + placement.size, name, placement.memberAt, {}});
+    }
     const bool known = std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.type == name; });
     if (!known) {
         c.entries.push_back({std::move(name), hooks, save});
@@ -52,9 +189,13 @@ bool add(const std::type_info& type, HookLister hooks, Saver save) {
     return !known;
 }
 
-bool addMember(std::string type, std::string_view member, bool (*installed)()) {
+bool addMember(std::string type, std::string_view member, bool (*installed)(), const void* hook) {
     Catalog& c = catalog();
     std::lock_guard guard(c.lock);
+    if (hook) {
+        const char* at = static_cast<const char*>(hook);
+        c.placed.emplace(at, Placed{at, at + 1, type, nullptr, member});
+    }
     const bool known = std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.type == type; });
     if (!known) {
         c.entries.push_back({std::move(type),
@@ -96,77 +237,75 @@ void restoreEmptied(const Snapshot& saved) {
     }
 }
 
-bool Answer::operator==(const Answer& other) const {
-    if (installed != other.installed) {
-        return false;
-    }
-    if (!callable || !other.callable) {
-        return callable == other.callable;
-    }
-    return *callable == *other.callable;
+const char* currentOwner() {
+    return t_owner;
 }
 
-Answers answers() {
-    Answers out;
-    for (const Entry& e : entries()) {
-        for (const Hook& h : e.hooks()) {
-            out[e.type + "::" + std::string(h.name)] = Answer{h.installed, h.callable};
-        }
-    }
-    return out;
+OwnerScope::OwnerScope(const char* owner) : m_outer(t_owner) {
+    t_owner = owner;
 }
 
-void noteOwner(std::string_view owner, const Answers& before) {
-    std::vector<std::string> shared;
+OwnerScope::~OwnerScope() {
+    t_owner = m_outer;
+}
+
+void noteWrite(const void* hook, const Site& site) {
+    if (!site.file) {
+        return; // nobody's answer: a reset, an empty copy
+    }
+    const char* at = static_cast<const char*>(hook);
+    std::optional<std::string> warning;
     {
-        const Answers now = answers();
         Catalog& c = catalog();
         std::lock_guard guard(c.lock);
-        for (const auto& [hook, answer] : now) {
-            const auto was = before.find(hook);
-            // A struct first used during this set-up was empty before it.
-            if (answer == (was == before.end() ? Answer{} : was->second)) {
-                continue;
-            }
-            auto& owners = c.owners[hook];
-            if (std::find(owners.begin(), owners.end(), owner) != owners.end()) {
-                continue;
-            }
-            owners.emplace_back(owner);
-            if (owners.size() > 1) {
-                shared.push_back(fmt::format("{}: answered by {}, then changed by {}", hook, owners.front(), owner));
-            }
+        auto it = c.placed.upper_bound(at);
+        if (it == c.placed.begin() || !std::less<const char*>()(at, std::prev(it)->second.end)) {
+            return; // a hook of no listed struct: a copy held elsewhere
         }
+        const Placed& p = std::prev(it)->second;
+        std::optional<Owner> owner = ownerAt(site);
+        if (!owner) {
+            return; // a test's stand-in
+        }
+        const std::string_view member = p.memberAt ? p.memberAt(hook) : p.member;
+        warning = noteOwner(c, p.type + "::" + std::string(member.empty() ? "?" : member), std::move(*owner));
     }
-    for (const std::string& line : shared) {
-        LoggerHelper::Warning("hook with two owners: " + line, false);
+    if (warning) {
+        LoggerHelper::Warning("hook with two owners: " + *warning, false);
     }
 }
 
-std::optional<std::string> ownerOf(std::string_view hook) {
+void noteKey(std::string name, const std::source_location& where) {
+    std::optional<Owner> owner = ownerAt(Site{where.file_name(), where.line(), currentOwner()});
+    if (!owner) {
+        return;
+    }
+    std::optional<std::string> warning;
+    {
+        Catalog& c = catalog();
+        std::lock_guard guard(c.lock);
+        warning = noteOwner(c, name, std::move(*owner));
+    }
+    if (warning) {
+        LoggerHelper::Warning("key with two owners: " + *warning, false);
+    }
+}
+
+std::optional<std::string> ownerOf(std::string_view name) {
     Catalog& c = catalog();
     std::lock_guard guard(c.lock);
-    if (auto it = c.owners.find(hook); it != c.owners.end() && !it->second.empty()) {
-        return it->second.front();
+    if (auto it = c.owners.find(name); it != c.owners.end() && !it->second.empty()) {
+        return it->second.front().label;
     }
     return std::nullopt;
 }
 
 std::vector<std::string> sharedHooks() {
-    std::vector<std::string> out;
-    Catalog& c = catalog();
-    std::lock_guard guard(c.lock);
-    for (const auto& [hook, owners] : c.owners) {
-        if (owners.size() < 2) {
-            continue;
-        }
-        std::string line = hook + ": " + owners.front();
-        for (size_t i = 1; i < owners.size(); ++i) {
-            line += ", then " + owners[i];
-        }
-        out.push_back(std::move(line));
-    }
-    return out; // the map keeps them sorted
+    return shared(true);
+}
+
+std::vector<std::string> sharedKeys() {
+    return shared(false);
 }
 
 void forgetOwners() {

@@ -7,12 +7,19 @@
 // by initialising it from values that convert to anything, bound by a structured binding, and
 // named by the compiler's own spelling of a template argument that points at the field of an
 // object that only ever appears in constant expressions.
+//
+// It also knows who owns each hook: every hook tells it of each assignment (core/Hook.h), with the
+// line that wrote the answer and the owner whose set-up was running, so a second owner is seen
+// wherever and whenever it comes; the keyed registries tell it who registers each key.
+#include "core/Hook.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,13 +31,11 @@ namespace kt {
 
 namespace ServiceCatalog {
 
-// One std::function member of a hook struct. Fields of other types are no hooks and are left out.
+// One Hook member of a hook struct. Fields of other types are no hooks and are left out.
 struct Hook {
     std::string_view name;
     bool installed = false; // set by the layer or feature that owns the answer
-    // The type of the callable installed (none while empty, and for a single member): another
-    // type means that the answer was replaced. Every closure has a type of its own; only a plain
-    // function put in the place of another of the same signature goes unseen.
+    // The type of the callable installed (none while empty, and for a single member).
     const std::type_info* callable = nullptr;
     // Nothing answers a call: it logs "unanswered: ..." and takes its fallback.
     bool empty() const { return !installed; }
@@ -46,13 +51,21 @@ struct Entry {
     Saver save = nullptr;
 };
 
+// Where a listed struct lives, so that an assignment to one of its hooks is named.
+struct Placement {
+    const void* at = nullptr;
+    std::size_t size = 0;
+    // The name of the hook at that address inside the struct.
+    std::string_view (*memberAt)(const void* hook) = nullptr;
+};
+
 // Called by Services<S> once per struct; a second call for the same type is ignored (one struct
-// seen from several libraries).
-bool add(const std::type_info& type, HookLister hooks, Saver save = nullptr);
+// seen from several libraries), but for a placement it did not know.
+bool add(const std::type_info& type, HookLister hooks, Saver save = nullptr, Placement placement = {});
 // A hook that is a single member of a class rather than a struct of hooks (a callback field a
 // manager carries): listed under `type` with the one member `member`, installed while `installed`
-// says so.
-bool addMember(std::string type, std::string_view member, bool (*installed)());
+// says so; `hook`, the member itself, tells who assigns it.
+bool addMember(std::string type, std::string_view member, bool (*installed)(), const void* hook = nullptr);
 
 // Every struct listed so far as it stands now. `restoreEmptied` installs again each saved struct
 // that has no hook installed now (one reset meanwhile), and leaves alone the structs that hold an
@@ -68,25 +81,35 @@ void restoreEmptied(const Snapshot& saved);
 // Every struct added so far, by type name.
 std::vector<Entry> entries();
 
-// One owner per hook. The set-up notes who installed or replaced each hook, by comparing what answers
-// every hook before and after one owner's set-up ran; a hook that a second owner changed has two
-// owners, so which of them answers would depend on the order of the set-up.
-struct Answer {
-    bool installed = false;
-    const std::type_info* callable = nullptr;
-    bool operator==(const Answer& other) const;
+// One owner per hook and per key of a keyed registry. Every install names its owner: the owner
+// whose set-up is running (a feature's entry, a layer's wiring: an OwnerScope), else the file that
+// writes it (a manager made at the registry's set-up, a start step, a behaviour that installs as
+// it wakes). Two installs have two owners when they come from two files, or from two named owners;
+// a second owner gets a warning line naming both, since which of them answers would depend on the
+// order in which the client runs them. An install written in test code (a file in a tests or
+// testing folder, the fuzz targets, the benchmarks) is a stand-in and owns nothing, unless a test
+// names its owner.
+class OwnerScope {
+public:
+    // `owner` lives as long as the program (a literal, a feature's name).
+    explicit OwnerScope(const char* owner);
+    ~OwnerScope();
+    OwnerScope(const OwnerScope&) = delete;
+    OwnerScope& operator=(const OwnerScope&) = delete;
+
+private:
+    const char* m_outer;
 };
-// What answers each hook now, by "Type::member".
-using Answers = std::map<std::string, Answer, std::less<>>;
-Answers answers();
-// Notes `owner` (a feature's entry, a layer's wiring) as the owner of every hook whose answer is
-// not what `before` holds. A hook changed by an earlier owner keeps that one and gets a warning line
-// naming both.
-void noteOwner(std::string_view owner, const Answers& before);
-// The first owner noted for the hook, or none.
-std::optional<std::string> ownerOf(std::string_view hook);
-// "Type::member: <first owner>, then <second owner>" for every hook that two owners changed, sorted.
+// Notes an install of the key `name` ("city building type 31", as its unanswered look-up is
+// reported) at `where`; a keyed registry calls it from its `add`.
+void noteKey(std::string name, const std::source_location& where);
+// The first owner of the hook ("Type::member") or key, or none.
+std::optional<std::string> ownerOf(std::string_view name);
+// "Type::member: <first owner>, then <second owner>" for every hook that two owners installed,
+// replaced or emptied, sorted; an owner named twice is told apart by its file and line.
 std::vector<std::string> sharedHooks();
+// The same for the keys of the keyed registries: "<registry key>: <first owner>, then ...".
+std::vector<std::string> sharedKeys();
 // Drops what was noted (tests).
 void forgetOwners();
 
@@ -278,11 +301,15 @@ template <class T, std::size_t I> std::string_view fieldName() {
 #pragma clang diagnostic pop
 #endif
 
+template <class F> struct IsHook : std::false_type {};
+template <class Sig> struct IsHook<kt::Hook<Sig>> : std::true_type {};
 template <class F> struct IsFunction : std::false_type {};
 template <class Sig> struct IsFunction<std::function<Sig>> : std::true_type {};
 
 template <class T, std::size_t I, class F> void addHook(std::vector<ServiceCatalog::Hook>& out, const F& live) {
-    if constexpr (IsFunction<F>::value) {
+    static_assert(!IsFunction<F>::value, "a hook struct declares its hooks as kt::Hook, so that the catalogue sees "
+                                         "who installs them");
+    if constexpr (IsHook<F>::value) {
         const bool installed = static_cast<bool>(live);
         out.push_back({fieldName<T, I>(), installed, installed ? &live.target_type() : nullptr});
     }

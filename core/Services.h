@@ -1,12 +1,13 @@
 #pragma once
 // Upward calls. A lower layer that needs something of a higher one (the transport showing the
 // loading overlay, the table loader asking for a restart dialog, a feature reaching one that is
-// built after it) declares a plain struct of std::function members saying what it needs; the
-// layer or feature that owns the answer installs it at set-up, as a whole or member by member;
+// built after it) declares a plain struct of Hook members saying what it needs (std::functions that
+// remember who wrote them, core/Hook.h); the layer or feature that owns the answer installs it at
+// set-up, as a whole or member by member;
 // callers go through `call`, which answers a fallback while nothing is installed and logs
 // "unanswered: Struct::member" once.
 //
-//     struct ChatServices { std::function<void(int64_t)> inspectPlayer; };
+//     struct ChatServices { Hook<void(int64_t)> inspectPlayer; };
 //     Services<ChatServices>::get().inspectPlayer = [](int64_t id) { ... };  // set-up
 //     Services<ChatServices>::call("inspect", &ChatServices::inspectPlayer, id); // caller
 //
@@ -16,7 +17,7 @@
 // its fallback is then taken quietly.
 //
 // Every struct is listed in the ServiceCatalog the first time its Services are used, with a way to
-// tell which of its hooks nothing answers.
+// tell which of its hooks nothing answers and who installed each.
 #include "core/ServiceCatalog.h"
 
 #include <functional>
@@ -54,7 +55,7 @@ public:
     // wanted). The arguments take the hook's own parameter types, so braces and conversions work
     // as in a direct call.
     template <class R, class... P>
-    static R callOr(const char* what, std::function<R(P...)> S::*hook, std::type_identity_t<R> fallback,
+    static R callOr(const char* what, Hook<R(P...)> S::*hook, std::type_identity_t<R> fallback,
                     std::type_identity_t<P>... args) {
         if (const auto& fn = instance().*hook) {
             return fn(std::forward<P>(args)...);
@@ -63,7 +64,7 @@ public:
         return fallback;
     }
     template <class R, class... P>
-    static R call(const char* what, std::function<R(P...)> S::*hook, std::type_identity_t<P>... args) {
+    static R call(const char* what, Hook<R(P...)> S::*hook, std::type_identity_t<P>... args) {
         if (const auto& fn = instance().*hook) {
             return fn(std::forward<P>(args)...);
         }
@@ -73,7 +74,7 @@ public:
         }
     }
     // Whether the hook is installed.
-    template <class R, class... P> static bool has(std::function<R(P...)> S::*hook) {
+    template <class R, class... P> static bool has(Hook<R(P...)> S::*hook) {
         return static_cast<bool>(instance().*hook);
     }
 
@@ -87,7 +88,9 @@ private:
     static std::function<void()> saved() {
         return [copy = instance()] { instance() = copy; };
     }
-    static inline const bool m_listed = ServiceCatalog::add(typeid(S), &Services::hooks, &Services::saved);
+    static std::string_view memberAt(const void* hook) { return detail::fields::memberNameAt(instance(), hook); }
+    static inline const bool m_listed = ServiceCatalog::add(typeid(S), &Services::hooks, &Services::saved,
+                                                            {&instance(), sizeof(S), &Services::memberAt});
     static void reportMissing(const char* what, const void* hook) {
         if (detail::firstMissingReport(hook)) {
             detail::reportUnansweredHook(typeid(S), detail::fields::memberNameAt(instance(), hook), what);

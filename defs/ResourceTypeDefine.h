@@ -69,7 +69,7 @@ public:
 // What the constants read from the table layer, installed at set-up as
 // Services<ResourceTypeServices>: the small icon of a resource type's table row, none for no row.
 struct ResourceTypeServices {
-    std::function<std::optional<std::string>(int32_t type)> resIcon;
+    Hook<std::optional<std::string>(int32_t type)> resIcon;
 };
 
 } // namespace kt

@@ -105,11 +105,11 @@ public:
 // limit (the heroes).
 struct RoleServices {
     // The skills of the player's mount with that instance id; none when the player has none.
-    std::function<std::optional<std::vector<RoleUtil::RideSkill>>(int64_t rideId)> getOneRideData;
+    Hook<std::optional<std::vector<RoleUtil::RideSkill>>(int64_t rideId)> getOneRideData;
     // The upgrade level an unpacked hero of that prototype keeps (0: no limit).
-    std::function<int32_t(const std::string& protoId)> getUnpackLimitLevel;
+    Hook<int32_t(const std::string& protoId)> getUnpackLimitLevel;
     // The model id of a mount (or any prototype that is not a hero) at an upgrade level.
-    std::function<int32_t(int32_t protoId, int32_t upgradeLevel)> getRideResId;
+    Hook<int32_t(int32_t protoId, int32_t upgradeLevel)> getRideResId;
 };
 
 } // namespace kt

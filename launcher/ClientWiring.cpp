@@ -21,11 +21,10 @@ public:
     void onGameStart(std::function<void(bool restart)> step) override { GameStart::addStartStep(std::move(step)); }
 };
 
-// Runs one owner's set-up and notes it against every hook it installed or replaced.
-template <class Fn> void asOwner(std::string_view owner, Fn&& run) {
-    const ServiceCatalog::Answers before = ServiceCatalog::answers();
+// Runs one owner's set-up under its name: every hook and key it installs is noted as that owner's.
+template <class Fn> void asOwner(const char* owner, Fn&& run) {
+    const ServiceCatalog::OwnerScope scope(owner);
     run();
-    ServiceCatalog::noteOwner(owner, before);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ std::function<void()> GameHook::tableReset() {
 }
 
 void GameHook::initMgr() {
-    Global::m_managerList.emplace();
+    beginManagerList();
     initInstance();
 }
 

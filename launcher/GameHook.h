@@ -9,7 +9,7 @@ namespace kt {
 
 class GameHook {
 public:
-    // A new empty manager list, then initInstance.
+    // A new manager list (holding the managers made since the last clean-up), then initInstance.
     static void initMgr();
     // Fills the manager fields of the registry, one after the other in the fixed set-up order;
     // each manager made here joins the list in that order.

@@ -62,15 +62,15 @@ std::string_view launcherStateName(LauncherState s);
 // Services<LauncherServices>; the version check is the launcher's own update window.
 struct LauncherServices {
     // Runs the resource version check and update under the update window; `done` once the game may start.
-    std::function<void(std::function<void()> done)> checkVersion;
+    Hook<void(std::function<void()> done)> checkVersion;
     // The advertising SDK's start; an error it throws is logged and start-up goes on.
-    std::function<void()> initAdvertising;
+    Hook<void()> initAdvertising;
     // Facebook's start, without a callback.
-    std::function<void()> initFacebook;
+    Hook<void()> initFacebook;
     // The application went to the background (true) or came back: the social SDK hears of both.
-    std::function<void(bool paused)> applicationPause;
+    Hook<void(bool paused)> applicationPause;
     // The expansion-file downloader's quit question (the back key while it downloads).
-    std::function<void()> showObbExitQuestion;
+    Hook<void()> showObbExitQuestion;
 };
 
 class GameLauncher : public KetravoBehaviour {

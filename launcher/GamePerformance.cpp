@@ -17,9 +17,10 @@ namespace kt {
 namespace {
 
 // The scene's answer to a level change is a hook like those of the hook structs.
-[[maybe_unused]] const bool g_listed = ServiceCatalog::addMember("kt::GamePerformance", "OnPerformanceChangeCall", [] {
-    return static_cast<bool>(GamePerformance::Instance().OnPerformanceChangeCall);
-});
+[[maybe_unused]] const bool g_listed = ServiceCatalog::addMember(
+    "kt::GamePerformance", "OnPerformanceChangeCall",
+    [] { return static_cast<bool>(GamePerformance::Instance().OnPerformanceChangeCall); },
+    &GamePerformance::Instance().OnPerformanceChangeCall);
 
 struct LevelSettings {
     bool particleLimit;

@@ -2,6 +2,7 @@
 // The graphics performance level (1 low, 2 medium, 10 full) and what it sets: the frame rate, the
 // shaders' detail, the quality level, a lower screen resolution on Android and a limit on
 // particles. The launcher sets the first level; the settings switch sets 1 or resets to 10.
+#include "core/Hook.h"
 #include "engine/GameObject.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ public:
     };
 
     // Called after every level change made in play (the scene manager sets it).
-    std::function<void()> OnPerformanceChangeCall;
+    Hook<void()> OnPerformanceChangeCall;
     bool IsUseSceneEffect = true;
     bool IsPatricelRestrict = false;
     int m_Level = MAX_LEVEL;

@@ -1,5 +1,6 @@
 #include "launcher/LauncherSetup.h"
 
+#include "core/ServiceCatalog.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
@@ -49,6 +50,8 @@ void registerLauncherComponents() {
 namespace {
 
 bool platformWired = false;
+// The owner of the hooks installed here, whenever they are put in again.
+constexpr const char* kPlatformWiring = "the platform wiring";
 
 void fillLauncherHooks(LauncherServices& launcher) {
     launcher.checkVersion = [](std::function<void()> done) { GameLauncher::runVersionCheck(std::move(done)); };
@@ -62,6 +65,7 @@ void fillLauncherHooks(LauncherServices& launcher) {
 
 void rewireLauncherHooks() {
     if (platformWired) {
+        const ServiceCatalog::OwnerScope scope(kPlatformWiring);
         fillLauncherHooks(Services<LauncherServices>::get());
     }
 }
@@ -72,6 +76,7 @@ void wirePlatformServices() {
     }
     platformWired = true;
     declareOptionalHooks();
+    const ServiceCatalog::OwnerScope scope(kPlatformWiring);
 
     auto& lan = Services<GameLanguageServices>::get();
     lan.iso3Language = [] { return AndroidBridge::activity().defaultLocaleISO3(); };

@@ -11,19 +11,19 @@ namespace kt {
 // feature); each is reported once as unanswered while unset.
 struct GameStartServices {
     // The publisher channel: whether it handles the back key's exit itself, and the exit message.
-    std::function<bool()> exitgameHook;
-    std::function<void()> exitgame;
+    Hook<bool()> exitgameHook;
+    Hook<void()> exitgame;
     // Google Play edition whose device account is not bound.
-    std::function<bool()> unboundGooglePlayAccount;
+    Hook<bool()> unboundGooglePlayAccount;
     // Notifications when the application pauses and quits; the customer-service chat's log-out.
-    std::function<void(bool paused)> applicationPauseHook;
-    std::function<void()> applicationExitHook;
-    std::function<void()> customerServiceLogout;
+    Hook<void(bool paused)> applicationPauseHook;
+    Hook<void()> applicationExitHook;
+    Hook<void()> customerServiceLogout;
     // The server list, the gate check and the automatic login.
-    std::function<void(std::function<void()> ok, std::function<void()> failed)> startLoadServer;
-    std::function<void()> startLoadLoop;
-    std::function<void(std::function<void()> done)> checkServerGates;
-    std::function<void()> autoLogin;
+    Hook<void(std::function<void()> ok, std::function<void()> failed)> startLoadServer;
+    Hook<void()> startLoadLoop;
+    Hook<void(std::function<void()> done)> checkServerGates;
+    Hook<void()> autoLogin;
 };
 
 } // namespace kt

@@ -23,26 +23,26 @@ struct TopDialogRequest {
 
 struct NetHooks {
     // Loading overlay: one overlay per type.
-    std::function<void(LoadingType)> showLoading;
-    std::function<void(LoadingType)> hideLoading;
+    Hook<void(LoadingType)> showLoading;
+    Hook<void(LoadingType)> hideLoading;
     // Whether a scene load is under way; unset while there is no loading manager (callers ask
     // `has` first: no loading manager is an answer of its own).
-    std::function<bool()> isInSceneLoading;
+    Hook<bool()> isInSceneLoading;
     // A top dialog with two buttons; false when refused (one is already open).
-    std::function<bool(TopDialogRequest)> showTopDialog;
-    std::function<void(const std::string& windowName)> hideWindow;
-    std::function<std::string(const std::string& key)> getLanStr;
+    Hook<bool(TopDialogRequest)> showTopDialog;
+    Hook<void(const std::string& windowName)> hideWindow;
+    Hook<std::string(const std::string& key)> getLanStr;
     // Back to the login scene.
-    std::function<void(bool kickedOut)> restartGame;
+    Hook<void(bool kickedOut)> restartGame;
     // The login flow: mark a server address as failed, and check the servers again.
-    std::function<void(const std::string& ip)> serverDiscountHook;
+    Hook<void(const std::string& ip)> serverDiscountHook;
     // Unset: `done` runs at once.
-    std::function<void(std::function<void()> done)> checkServerConnected;
+    Hook<void(std::function<void()> done)> checkServerConnected;
     // The player: the account's uid and the role id (0 before a role is chosen).
-    std::function<std::string()> accountUid;
-    std::function<int64_t()> roleId;
+    Hook<std::string()> accountUid;
+    Hook<int64_t()> roleId;
     // The distribution channel (a platform channel type number).
-    std::function<int32_t()> platformChannel;
+    Hook<int32_t()> platformChannel;
 };
 
 } // namespace kt

@@ -37,56 +37,56 @@ using ChannelLoadingType = Module::LoadingDefine::LoadingType;
 
 struct PlatformServices {
     // The player's attribute as an integer or as text; none when the player has no such attribute.
-    std::function<std::optional<int64_t>(int32_t key)> playerAttrInt;
-    std::function<std::optional<std::string>(int32_t key)> playerAttrText;
+    Hook<std::optional<int64_t>(int32_t key)> playerAttrInt;
+    Hook<std::optional<std::string>(int32_t key)> playerAttrText;
     // The maximum stamina of the lord's level; none without a player store.
-    std::function<std::optional<int32_t>()> maxPhysical;
-    std::function<int32_t()> vipLevel;
+    Hook<std::optional<int32_t>()> maxPhysical;
+    Hook<int32_t()> vipLevel;
     // The player's guild name; none when not in a guild.
-    std::function<std::optional<std::string>()> guildName;
+    Hook<std::optional<std::string>()> guildName;
 
     // The chosen game server; none before one is chosen.
-    std::function<std::optional<std::string>()> serverId;
-    std::function<std::optional<std::string>()> serverName;
+    Hook<std::optional<std::string>()> serverId;
+    Hook<std::optional<std::string>()> serverName;
     // The account name of the current login, and the account of the remembered account record
     // of the current login (none when no record matches).
-    std::function<std::string()> currentAccount;
-    std::function<std::optional<std::string>()> currentAccountRecord;
+    Hook<std::string()> currentAccount;
+    Hook<std::optional<std::string>()> currentAccountRecord;
     // The logged-in user id of the login.
-    std::function<std::string()> loginUid;
+    Hook<std::string()> loginUid;
     // Shows a nickname in the login window when it is open.
-    std::function<void(const std::string& nickname)> updateNickname;
+    Hook<void(const std::string& nickname)> updateNickname;
 
     // The blocking overlay of a type.
-    std::function<void(ChannelLoadingType type)> showLoading;
-    std::function<void(ChannelLoadingType type)> hideLoading;
+    Hook<void(ChannelLoadingType type)> showLoading;
+    Hook<void(ChannelLoadingType type)> hideLoading;
 
     // The game start: restart at the login scene, quit the application, ask before restarting.
-    std::function<void(bool kickedOut)> restartGame;
-    std::function<void(bool proactive)> exitGame;
-    std::function<void()> showRestartGameTips;
+    Hook<void(bool kickedOut)> restartGame;
+    Hook<void(bool proactive)> exitGame;
+    Hook<void()> showRestartGameTips;
     // The launcher's store-review flag.
-    std::function<bool()> isIOSReview;
+    Hook<bool()> isIOSReview;
 
     // A top dialog (false when one is already open) and a queued common dialog.
-    std::function<bool(const DialogArgs& args)> showTopDialog;
-    std::function<void(const DialogArgs& args)> showCommonDialog;
+    Hook<bool(const DialogArgs& args)> showTopDialog;
+    Hook<void(const DialogArgs& args)> showCommonDialog;
     // The floating tip of a text, and of a language key.
-    std::function<void(const std::string& text)> showSystemTips;
-    std::function<void(const std::string& key)> showTipsOfKey;
+    Hook<void(const std::string& text)> showSystemTips;
+    Hook<void(const std::string& key)> showTipsOfKey;
     // A language text.
-    std::function<std::string(const std::string& key)> languageText;
+    Hook<std::string(const std::string& key)> languageText;
     // The rows of the rewarded-video table, in file order.
-    std::function<std::vector<AdInfoRow>()> adInfoRows;
+    Hook<std::vector<AdInfoRow>()> adInfoRows;
     // The meal times of the stamina-gain notices: [hour, minute, second] per time.
-    std::function<std::vector<std::vector<int32_t>>()> mealTimes;
+    Hook<std::vector<std::vector<int32_t>>()> mealTimes;
     // The language is Arabic, and a key's text of the localization table (none when unknown).
-    std::function<bool()> isArabic;
-    std::function<std::optional<std::string>(const std::string& key)> localizationWord;
+    Hook<bool()> isArabic;
+    Hook<std::optional<std::string>(const std::string& key)> localizationWord;
 
     // The player's notification switches; none while the settings manager is not registered.
-    std::function<std::optional<bool>()> phyFullNoticeOpen;
-    std::function<std::optional<bool>()> phyGetNoticeOpen;
+    Hook<std::optional<bool>()> phyFullNoticeOpen;
+    Hook<std::optional<bool>()> phyGetNoticeOpen;
 };
 
 using PlatformHooks = Services<PlatformServices>;

@@ -39,50 +39,50 @@ using MapType = SceneDefine::SceneMapType;
 struct WorldServices {
     // An effect by id on a model (the model's own and its equipment's), and on its mount; none
     // when the effect cannot be made. `cached` says whether the effect may come from the pool.
-    std::function<IBaseEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createEffectByModel;
-    std::function<IBaseEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createRideEffectByModel;
+    Hook<IBaseEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createEffectByModel;
+    Hook<IBaseEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createRideEffectByModel;
     // The installed package's version code, read once at start-up (0 when it cannot be read).
-    std::function<int32_t()> androidVersionCode;
+    Hook<int32_t()> androidVersionCode;
 
     // Name plates: made for a creature (listening to its bag), given back, and all moved after the
     // camera moved.
-    std::function<std::shared_ptr<BaseCreatureHead>(GOBaseCreature* creature)> createCreatureHead;
-    std::function<void(const std::shared_ptr<BaseCreatureHead>& head)> disposeHead;
-    std::function<void()> updateHeads;
+    Hook<std::shared_ptr<BaseCreatureHead>(GOBaseCreature* creature)> createCreatureHead;
+    Hook<void(const std::shared_ptr<BaseCreatureHead>& head)> disposeHead;
+    Hook<void()> updateHeads;
 
     // Scene changes: the tutorial stops unless its step may go on across scenes; the main
     // interface hears that the scene was cleared; the loading overlay shows a percentage.
-    std::function<void()> onBeforeChangeScene;
-    std::function<void()> onSceneClear;
-    std::function<void(int32_t percent)> setLoadingPercent;
+    Hook<void()> onBeforeChangeScene;
+    Hook<void()> onSceneClear;
+    Hook<void(int32_t percent)> setLoadingPercent;
     // The main interface hears that the camera moved, and that it was pulled to a target (true)
     // or came back (false); nothing while no interface listens.
-    std::function<void()> onSceneMove;
-    std::function<void(bool isPull)> onCameraPull;
+    Hook<void()> onSceneMove;
+    Hook<void(bool isPull)> onCameraPull;
     // The player stands in a campaign field, or in the league war's camp scene (camera pulls there
     // keep the interface informed).
-    std::function<bool()> isInField;
-    std::function<bool()> isInLeagueWarScene;
+    Hook<bool()> isInField;
+    Hook<bool()> isInLeagueWarScene;
     // The server's current hour, 0-23 (UTC), which picks the main city's day or night; and
     // whether the city shows its wall map.
-    std::function<int32_t()> serverHour;
-    std::function<bool()> isShowBuilding;
+    Hook<int32_t()> serverHour;
+    Hook<bool()> isShowBuilding;
     // The loaded map, for the map touch areas: whether a scene load runs, and the map's layout
     // name (its map_proto `prefabName`, else the scene's name followed by "Prefab").
-    std::function<bool()> isSceneLoading;
-    std::function<std::string()> mapLayoutName;
+    Hook<bool()> isSceneLoading;
+    Hook<std::string()> mapLayoutName;
 
     // The features that own a kind of map, told to leave it before the next map loads.
-    std::function<void()> leaveMainCityBuildings;
-    std::function<void(MapType newMapType)> fieldSceneLeave;
-    std::function<void(MapType newMapType)> guildEscortSceneLeave;
-    std::function<void(bool isActive)> leaveTowerScene;
-    std::function<void(bool isActive)> leaveGuildBattleScene;
-    std::function<void(bool isActive)> leaveGuildBattleInBattleScene;
-    std::function<void(bool isActive)> leaveGuildBossScene;
-    std::function<void(bool isActive, bool isfromui)> gemLeaveTowerScene;
-    std::function<void(bool isActive)> leaveDunGeonScene;
-    std::function<void(bool isActive)> leaveCampScene;
+    Hook<void()> leaveMainCityBuildings;
+    Hook<void(MapType newMapType)> fieldSceneLeave;
+    Hook<void(MapType newMapType)> guildEscortSceneLeave;
+    Hook<void(bool isActive)> leaveTowerScene;
+    Hook<void(bool isActive)> leaveGuildBattleScene;
+    Hook<void(bool isActive)> leaveGuildBattleInBattleScene;
+    Hook<void(bool isActive)> leaveGuildBossScene;
+    Hook<void(bool isActive, bool isfromui)> gemLeaveTowerScene;
+    Hook<void(bool isActive)> leaveDunGeonScene;
+    Hook<void(bool isActive)> leaveCampScene;
 };
 
 using WorldHooks = Services<WorldServices>;

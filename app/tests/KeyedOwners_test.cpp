@@ -4,7 +4,8 @@
 // set the line-up window tells of a changed slot, every reward source type whose reward window
 // tells its source when it closes and every window name the code opens is answered once the client stands
 // in the city as the launcher composes it, unless the composition's optional list names it with
-// its reason. An unanswered one logs "unanswered: ..." in the running client and does nothing.
+// its reason. An unanswered one logs "unanswered: ..." in the running client and does nothing. Each
+// key has one owner.
 #include "battle/flow/lineup/DefenceSkillSets.h"
 #include "core/ServiceCatalog.h"
 #include "defs/WndNameDefine.h"
@@ -169,6 +170,14 @@ TEST_F(KeyedOwnersTest, EveryKeyTheClientLooksUpHasAnOwnerInTheCity) {
         }
     }
     EXPECT_TRUE(missing.empty()) << "looked up with no owner and not declared optional:" << missing;
+
+    // And each key has one owner: the registries note who registers every key as the client runs,
+    // and a second owner would answer in place of the first, depending on which came last.
+    std::string shared;
+    for (const std::string& line : ServiceCatalog::sharedKeys()) {
+        shared += "\n  " + line;
+    }
+    EXPECT_TRUE(shared.empty()) << "keys registered by two owners:" << shared;
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 namespace kt {
 
 struct BattleTipHooks {
-    std::function<std::string(int32_t key)> getAttrOnlyStr;
-    std::function<bool(int32_t key)> isPercentEffectKey;
-    std::function<std::string(int32_t key, int64_t value)> getAttrEffectStr;
+    Hook<std::string(int32_t key)> getAttrOnlyStr;
+    Hook<bool(int32_t key)> isPercentEffectKey;
+    Hook<std::string(int32_t key, int64_t value)> getAttrEffectStr;
 };
 
 } // namespace kt

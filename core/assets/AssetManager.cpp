@@ -15,7 +15,8 @@ namespace kt {
 namespace {
 // The scene layer's loader sink is a hook like those of the hook structs.
 [[maybe_unused]] const bool g_sinkListed = ServiceCatalog::addMember(
-    "kt::AssetManager", "sceneAssetMgrSink", [] { return static_cast<bool>(AssetManager::sceneAssetMgrSink); });
+    "kt::AssetManager", "sceneAssetMgrSink", [] { return static_cast<bool>(AssetManager::sceneAssetMgrSink); },
+    &AssetManager::sceneAssetMgrSink);
 } // namespace
 
 AssetManager::AssetManager() : CACHED_SCENE_NUM(2), CACHED_WND_NUM(1), CACHED_CREATURE_NUM(5) {

@@ -5,6 +5,7 @@
 // be released at the next scene change, or to let their bundles go when a battle starts.
 //
 // Callbacks run in the loader's per-frame pass, never inside the requesting call.
+#include "core/Hook.h"
 #include "core/KetravoBehaviour.h"
 #include "core/OrderedMap.h"
 #include "core/assets/AssetLoader.h"
@@ -65,7 +66,7 @@ public:
     static AssetManager* Instance() { return m_instance.get(); }
     static AssetLoader* Loader() { return m_assetLoader.get(); }
     // Where the asset manager hands itself to the scene model when it wakes (set by the world layer).
-    static inline std::function<void(IAssetLoaderManager*)> sceneAssetMgrSink;
+    static inline Hook<void(IAssetLoaderManager*)> sceneAssetMgrSink;
 
     // One asset; `loaded` gets it, or none.
     void getResource(const std::string& resourceName, AssetLoaded loaded, LoadProgress progress,

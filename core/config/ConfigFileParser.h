@@ -34,7 +34,7 @@ private:
 // What the configuration asks of the language services, installed as Services<ConfigServices>:
 // the Arabic shaping of MESSAGE values (identity until then).
 struct ConfigServices {
-    std::function<std::string(const std::string&)> shapeArabic;
+    Hook<std::string(const std::string&)> shapeArabic;
 };
 
 class ConfigFileParser {

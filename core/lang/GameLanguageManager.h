@@ -16,8 +16,8 @@ namespace kt {
 // while it is not there), and the launcher's language record update run after a first-start
 // choice (by default the record takes the saved language).
 struct GameLanguageServices {
-    std::function<std::string()> iso3Language;
-    std::function<void()> launcherLanguageInit;
+    Hook<std::string()> iso3Language;
+    Hook<void()> launcherLanguageInit;
 };
 
 class GameLanguageManager {

@@ -18,7 +18,7 @@ namespace kt {
 // Services<LanguageServices>: the localisation table's `word` for a key, or none. The text stays
 // valid as long as the table that holds it.
 struct LanguageServices {
-    std::function<std::optional<std::string_view>(std::string_view key)> findWord;
+    Hook<std::optional<std::string_view>(std::string_view key)> findWord;
 };
 
 class LanguageManager : public BaseManager<LanguageManager> {

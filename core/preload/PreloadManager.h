@@ -61,16 +61,16 @@ struct PreloadServices {
     using ProcessCall = std::function<void(int32_t percent)>;
 
     // A cached effect of the id that starts loading at once; none when it cannot be made.
-    std::function<PreloadEffectPtr(int32_t effectId)> preCacheEffect;
+    Hook<PreloadEffectPtr(int32_t effectId)> preCacheEffect;
     // Builds the models (battle type) in the model cache, reporting progress, then finishing.
-    std::function<void(const std::vector<ModelPreLoadWithRide>& models, FinCall finish, ProcessCall progress)>
+    Hook<void(const std::vector<ModelPreLoadWithRide>& models, FinCall finish, ProcessCall progress)>
         preLoadModelsWithRide;
     // The effect of a projectile display row; 0 without the row.
-    std::function<int32_t(int32_t vitroId)> vitroEffectId;
+    Hook<int32_t(int32_t vitroId)> vitroEffectId;
     // The model a skill effect summons or turns a unit into (types 6, 26 and 102), else 0.
-    std::function<int32_t(int32_t effectType, const std::vector<int32_t>& args)> skillEffectModelId;
+    Hook<int32_t(int32_t effectType, const std::vector<int32_t>& args)> skillEffectModelId;
     // The behaviour on which the template routine runs (the game start's).
-    std::function<engine::Behaviour*()> routineHost;
+    Hook<engine::Behaviour*()> routineHost;
 };
 
 using PreloadHooks = Services<PreloadServices>;

@@ -51,10 +51,10 @@ public:
 // What the manager reads from the layers above it, installed at set-up as Services<SoundServices>:
 // the scene id, the music of a map row, and the two sound settings (the settings feature).
 struct SoundServices {
-    std::function<int32_t()> sceneId;
-    std::function<std::optional<std::string>(const std::string& mapId)> mapMusic;
-    std::function<bool()> bgSoundOpen;
-    std::function<bool()> effectSoundOpen;
+    Hook<int32_t()> sceneId;
+    Hook<std::optional<std::string>(const std::string& mapId)> mapMusic;
+    Hook<bool()> bgSoundOpen;
+    Hook<bool()> effectSoundOpen;
 };
 
 // Anchored: late load and download completions watch its lifetime.

@@ -32,13 +32,13 @@ public:
 // The language service's side of the above, installed as Services<TableLanguageServices> when it
 // is set up.
 struct TableLanguageServices {
-    std::function<int32_t()> current;
+    Hook<int32_t()> current;
     // Makes the language current and saves it in the device store.
-    std::function<void(int32_t)> setLan;
+    Hook<void(int32_t)> setLan;
     // The start-up choice, run once the main table files are in.
-    std::function<void()> init;
+    Hook<void()> init;
     // The engine's system-language name, refined for the device.
-    std::function<std::string()> systemLanguage;
+    Hook<std::string()> systemLanguage;
 };
 
 } // namespace kt

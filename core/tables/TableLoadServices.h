@@ -27,13 +27,13 @@ struct TableLoadServices {
     using TextDone = std::function<void(std::optional<std::string> text)>;
     using WebDone = std::function<void(bool ok, const std::string& text, const std::string& error)>;
 
-    std::function<void(const std::string& path, TextDone done)> loadText;
-    std::function<void(const std::string& path)> releaseAsset;
-    std::function<void(const std::string& url, double timeoutSeconds, WebDone done)> webGet;
-    std::function<std::string(const std::string& section, const std::string& key)> configValue;
+    Hook<void(const std::string& path, TextDone done)> loadText;
+    Hook<void(const std::string& path)> releaseAsset;
+    Hook<void(const std::string& url, double timeoutSeconds, WebDone done)> webGet;
+    Hook<std::string(const std::string& section, const std::string& key)> configValue;
     // True when the dialog was opened (false when a top dialog is already up).
-    std::function<bool(const RestartDialogRequest&)> showTopDialog;
-    std::function<void()> restartGame;
+    Hook<bool(const RestartDialogRequest&)> showTopDialog;
+    Hook<void()> restartGame;
 };
 
 // Installs the core's own text, web and configuration answers, afresh: what they handed out is

@@ -34,13 +34,13 @@ public:
 struct TableServices {
     // The object held under a table name, or none. Installed by the table loader when it is
     // constructed; a new loader replaces it.
-    std::function<Iproto*(const std::string& name)> getTable;
+    kt::Hook<Iproto*(const std::string& name)> getTable;
     // A new, empty table object of the named class, or none for a name without a class. Installed
     // by the table module at set-up.
-    std::function<std::unique_ptr<Iproto>(std::string_view name)> createTable;
+    kt::Hook<std::unique_ptr<Iproto>(std::string_view name)> createTable;
     // The `isopen` column of the language table's row for a language number, or none when the
     // row is missing (or the table cannot be read). Installed by the table module at set-up.
-    std::function<std::optional<int32_t>(int32_t lan)> languageOpenFlag;
+    kt::Hook<std::optional<int32_t>(int32_t lan)> languageOpenFlag;
 };
 
 } // namespace Proto

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,16 @@ namespace catalog_test {
 // Hooks mixed with fields that are no hooks (a window-name table, a plain value), as some
 // structs carry them.
 struct MixedHooks {
-    std::function<int(int)> first;
+    Hook<int(int)> first;
     int notAHook = 0;
     std::map<std::string, std::function<void()>, std::less<>> byName;
-    std::function<void(const std::string&, std::vector<int>)> second;
+    Hook<void(const std::string&, std::vector<int>)> second;
     std::optional<std::string> alsoNotAHook;
-    std::function<bool()> third_with_underscore;
+    Hook<bool()> third_with_underscore;
 };
 
 // More fields than most hook structs, to reach deep into the bindings.
-#define KT_TEST_HOOK(i) std::function<void()> h##i;
+#define KT_TEST_HOOK(i) Hook<void()> h##i;
 struct Wide {
     KT_TEST_HOOK(0)
     KT_TEST_HOOK(1) KT_TEST_HOOK(2) KT_TEST_HOOK(3) KT_TEST_HOOK(4) KT_TEST_HOOK(5) KT_TEST_HOOK(6) KT_TEST_HOOK(7)
@@ -156,13 +157,12 @@ TEST_F(ServiceCatalogTest, EachStructIsListedOnceAndOnlyWhenItsServicesAreUsed) 
 
 // An owner's set-up is noted against the hooks it installed, replaced or emptied; a second owner
 // that changes one of them is named beside the first, one that only installs hooks of its own is
-// not, and putting in another callable of the same type is no change.
+// not, and putting the same answer back is no change.
 TEST_F(ServiceCatalogTest, AHookChangedByASecondOwnerNamesBoth) {
     ServiceCatalog::forgetOwners();
-    auto asOwner = [](std::string_view owner, const std::function<void()>& run) {
-        const auto before = ServiceCatalog::answers();
+    auto asOwner = [](const char* owner, const std::function<void()>& run) {
+        ServiceCatalog::OwnerScope scope(owner);
         run();
-        ServiceCatalog::noteOwner(owner, before);
     };
     asOwner("a", [] {
         Services<MixedHooks>::get().first = [](int v) { return v; };
@@ -186,6 +186,31 @@ TEST_F(ServiceCatalogTest, AHookChangedByASecondOwnerNamesBoth) {
                                                                        "kt::catalog_test::Wide::h1: a, then c"}));
     ServiceCatalog::forgetOwners();
     EXPECT_TRUE(ServiceCatalog::sharedHooks().empty());
+}
+
+void plainOne() {}
+void plainTwo() {}
+
+// Every assignment is noted with its owner, whatever it puts in: a plain function in the place of
+// another of its type, a single member's callback, a registry key. What a test installs without
+// naming an owner stands in and owns nothing.
+TEST_F(ServiceCatalogTest, EveryInstallIsSeenWhateverItPutsIn) {
+    ServiceCatalog::forgetOwners();
+    static Hook<void()> single;
+    ServiceCatalog::addMember(
+        "kt::catalog_test::Single", "callback", [] { return static_cast<bool>(single); }, &single);
+    for (const char* owner : {"a", "b"}) {
+        ServiceCatalog::OwnerScope scope(owner);
+        Services<Wide>::get().h7 = owner[0] == 'a' ? &plainOne : &plainTwo;
+        single = [] {};
+        ServiceCatalog::noteKey("test key 1", std::source_location::current());
+    }
+    Services<Wide>::get().h8 = [] {};
+    EXPECT_EQ(ServiceCatalog::sharedHooks(), (std::vector<std::string>{"kt::catalog_test::Single::callback: a, then b",
+                                                                       "kt::catalog_test::Wide::h7: a, then b"}));
+    EXPECT_EQ(ServiceCatalog::sharedKeys(), (std::vector<std::string>{"test key 1: a, then b"}));
+    EXPECT_FALSE(ServiceCatalog::ownerOf("kt::catalog_test::Wide::h8"));
+    ServiceCatalog::forgetOwners();
 }
 
 // How each compiler spells the address of a field in a function's name.

@@ -12,8 +12,8 @@ namespace kt {
 namespace {
 
 struct DemoServices {
-    std::function<int(int)> twice;
-    std::function<void(const std::string&)> note;
+    Hook<int(int)> twice;
+    Hook<void(const std::string&)> note;
 };
 
 class ServicesTest : public testing::CoreTest {

@@ -3,6 +3,7 @@
 // in one callback on a later frame, and the release of a finished request. The loader installs
 // them when it wakes; `load` answers false while no loader is running, and the link then opens
 // directly.
+#include "core/Hook.h"
 #include "engine/WebRequest.h"
 
 #include <functional>
@@ -12,10 +13,10 @@
 namespace kt {
 
 struct LinkWebServices {
-    std::function<bool(const std::string& url, std::function<void(const std::shared_ptr<engine::WWW>&)> onSuccess,
-                       std::function<void(const std::string& error)> onError, float waitTime)>
+    Hook<bool(const std::string& url, std::function<void(const std::shared_ptr<engine::WWW>&)> onSuccess,
+              std::function<void(const std::string& error)> onError, float waitTime)>
         load;
-    std::function<void(const std::string& url)> dispose;
+    Hook<void(const std::string& url)> dispose;
 };
 
 } // namespace kt

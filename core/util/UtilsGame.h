@@ -20,9 +20,9 @@ namespace kt {
 // On the phone these are the system's telephony and secure-settings calls and the activity's own
 // id; `std::nullopt` stands for a call that failed, as does a source that is not installed.
 struct DeviceIdSources {
-    std::function<std::optional<std::string>()> telephonyDeviceId;
-    std::function<std::optional<std::string>()> androidId;
-    std::function<std::optional<std::string>()> activityUUID;
+    Hook<std::optional<std::string>()> telephonyDeviceId;
+    Hook<std::optional<std::string>()> androidId;
+    Hook<std::optional<std::string>()> activityUUID;
 };
 
 class UtilsGame {
@@ -139,10 +139,10 @@ public:
     // after the last one used for a service address). Without an activity the browser or the
     // link is used.
     struct StoreLinkServices {
-        std::function<void(const std::string& pageUrl, const std::string& pageId)> openFacebookIntent;
-        std::function<void()> openMarketActivity;
-        std::function<bool()> isGooglePlayChannel;
-        std::function<std::string(const std::string& service, const std::string& lastUsed)> fetchUrl;
+        Hook<void(const std::string& pageUrl, const std::string& pageId)> openFacebookIntent;
+        Hook<void()> openMarketActivity;
+        Hook<bool()> isGooglePlayChannel;
+        Hook<std::string(const std::string& service, const std::string& lastUsed)> fetchUrl;
     };
     // A market-link answer: an object with a numeric "type" (a number, or a text holding one) and
     // a text "url"; none for anything else.

@@ -197,7 +197,7 @@ std::string UtilsGame::generateDeviceUniqueIdentifier(bool oldBehavior) {
         std::lock_guard lock(identity().mu);
         wifiAddressPath = identity().wifiAddressPath;
     }
-    using Source = std::function<std::optional<std::string>()> DeviceIdSources::*;
+    using Source = Hook<std::optional<std::string>()> DeviceIdSources::*;
     auto ask = [](const char* what, Source source, bool& failed) -> std::string {
         failed = false;
         try {

@@ -12,26 +12,26 @@ namespace kt {
 
 struct ActivityGiftCalls {
     // The level gifts: the stored state of the gift of a lord level changed.
-    std::function<void(int32_t level, int32_t tag)> levelGiftStateChange;
+    Hook<void(int32_t level, int32_t tag)> levelGiftStateChange;
     // The food window.
-    std::function<void()> foodTypeChange;
-    std::function<void()> foodEatSuccess;
+    Hook<void()> foodTypeChange;
+    Hook<void()> foodEatSuccess;
     // The growth fund: bought, and a level taken.
-    std::function<void()> growthBuyChange;
-    std::function<void(int32_t level)> growthLevelTaken;
+    Hook<void()> growthBuyChange;
+    Hook<void(int32_t level)> growthLevelTaken;
     // The accumulated gold spending.
-    std::function<void()> accCostActChange;
-    std::function<void()> accCostGoldChange;
-    std::function<void(int32_t grade)> accCostGradeTaken;
+    Hook<void()> accCostActChange;
+    Hook<void()> accCostGoldChange;
+    Hook<void(int32_t grade)> accCostGradeTaken;
     // The open gift: a changed counter or state; an opening, true when an open window shows it.
-    std::function<void()> openGiftChange;
-    std::function<bool(const qz_net::open_gift_open_success_s2c&)> openGiftOpened;
+    Hook<void()> openGiftChange;
+    Hook<bool(const qz_net::open_gift_open_success_s2c&)> openGiftOpened;
     // The login gift, once its window is built.
-    std::function<void()> loginGiftChange;
+    Hook<void()> loginGiftChange;
     // The callbacks of charging, VIP and the team instances.
-    std::function<void()> cardUpdate;
-    std::function<void()> vipExpChange;
-    std::function<void(int32_t boxId)> teamBoxUpdate;
+    Hook<void()> cardUpdate;
+    Hook<void()> vipExpChange;
+    Hook<void(int32_t boxId)> teamBoxUpdate;
 };
 
 using ActivityGiftHooks = Services<ActivityGiftCalls>;

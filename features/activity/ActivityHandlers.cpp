@@ -48,12 +48,11 @@ using activity_detail::typeNumber;
 
 
 template <class... P, class... A>
-void panels(const char* what, std::function<void(P...)> ActivityPanelCalls::*call, A&&... args) {
+void panels(const char* what, Hook<void(P...)> ActivityPanelCalls::*call, A&&... args) {
     ActivityPanelHooks::call(what, call, std::forward<A>(args)...);
 }
 
-template <class... P, class... A>
-void gifts(const char* what, std::function<void(P...)> ActivityGiftCalls::*call, A&&... args) {
+template <class... P, class... A> void gifts(const char* what, Hook<void(P...)> ActivityGiftCalls::*call, A&&... args) {
     ActivityGiftHooks::call(what, call, std::forward<A>(args)...);
 }
 

@@ -65,7 +65,7 @@ bool listedOpen(T t) {
     return Global::use<ActivityTipManager>().getActivityIsOpen(typeNumber(t));
 }
 
-bool ask(std::function<bool()> S::*hook, const char* what) {
+bool ask(Hook<bool()> S::*hook, const char* what) {
     return H::callOr(what, hook, false);
 }
 
@@ -117,7 +117,7 @@ ActivityManager::ActivityManager() : m_isGotDownLoadGift(true), m_packet(this) {
     if (Global::get<PopWindowManager>()) {
         registerActivityPanels();
     }
-    const auto self = [] { return ActivityManager::hasInstance() ? ActivityManager::Instance().get() : nullptr; };
+    const auto self = [] { return Global::get<ActivityManager>().get(); };
     m_tips += TipSources::add(MainUIDefine::ACTIVITY, [self] { return self() && self()->getTipVisible(2); });
     m_tips += TipSources::add(MainUITipKeys::ACTIVITY_CITY, [self] { return self() && self()->getTipVisible(1); });
     m_tips += TipSources::add(MainUIDefine::GONGGAOTIP, [self] { return self() && self()->getIsFacePageShowTips(); });

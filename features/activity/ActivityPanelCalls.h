@@ -12,22 +12,22 @@ namespace kt {
 
 struct ActivityPanelCalls {
     // The accumulated charge, by activity type (13 the hero reward, 20 the mount reward).
-    std::function<void(int32_t type)> accChargeRewardGet;
-    std::function<void(int32_t type)> accChargeDaysUpdate;
-    std::function<void()> accChargeHorseDayVipExp;
+    Hook<void(int32_t type)> accChargeRewardGet;
+    Hook<void(int32_t type)> accChargeDaysUpdate;
+    Hook<void()> accChargeHorseDayVipExp;
     // The accumulated quests.
-    std::function<void(int32_t rewardId)> accTaskGetReward;
-    std::function<void()> accTaskOpenCloseUpdate;
-    std::function<void(int32_t star, int32_t count)> accTaskUpdateCount;
+    Hook<void(int32_t rewardId)> accTaskGetReward;
+    Hook<void()> accTaskOpenCloseUpdate;
+    Hook<void(int32_t star, int32_t count)> accTaskUpdateCount;
     // The dice board.
-    std::function<void()> diceReinit;
-    std::function<void(const qz_net::dice_throw_s2c&)> diceThrowFinish;
-    std::function<void(const qz_net::dice_rewards_s2c&)> diceSureGo;
+    Hook<void()> diceReinit;
+    Hook<void(const qz_net::dice_throw_s2c&)> diceThrowFinish;
+    Hook<void(const qz_net::dice_rewards_s2c&)> diceSureGo;
     // Beat the boss and the ten-hero draw.
-    std::function<void()> beatBossActChange;
-    std::function<void()> beatBossProgressChange;
-    std::function<void()> drawTenHeroActChange;
-    std::function<void()> drawTenHeroProgressChange;
+    Hook<void()> beatBossActChange;
+    Hook<void()> beatBossProgressChange;
+    Hook<void()> drawTenHeroActChange;
+    Hook<void()> drawTenHeroProgressChange;
 };
 
 using ActivityPanelHooks = Services<ActivityPanelCalls>;

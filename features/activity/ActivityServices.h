@@ -12,25 +12,25 @@ namespace kt {
 
 struct ActivityServices {
     // Charging and offers.
-    std::function<bool()> getIshaveUngetCard;
-    std::function<int32_t()> getRestrictGiftState;
-    std::function<bool()> getIsInDoubleVipExpAct;
-    std::function<bool()> getIsInChargeSendGoldAct;
-    std::function<bool()> getIsHaveUnCharged;
-    std::function<bool()> bluePayIsSupport;
-    std::function<bool()> limitPacketIsInActivity;
-    std::function<bool()> monthActivityIsOpen;
+    Hook<bool()> getIshaveUngetCard;
+    Hook<int32_t()> getRestrictGiftState;
+    Hook<bool()> getIsInDoubleVipExpAct;
+    Hook<bool()> getIsInChargeSendGoldAct;
+    Hook<bool()> getIsHaveUnCharged;
+    Hook<bool()> bluePayIsSupport;
+    Hook<bool()> limitPacketIsInActivity;
+    Hook<bool()> monthActivityIsOpen;
     // VIP: the experience waiting to be taken.
-    std::function<int32_t()> getVipCanGetExp;
+    Hook<int32_t()> getVipCanGetExp;
     // Sign-in: today unsigned or a box to take.
-    std::function<bool()> signTipVisible;
+    Hook<bool()> signTipVisible;
     // Shops: the stamina and gold-to-money discounts, the college discount.
-    std::function<bool()> getIsInPhyAct;
-    std::function<bool()> getIsInGTMAct;
-    std::function<bool()> getIsInCollegeDisCountAct;
+    Hook<bool()> getIsInPhyAct;
+    Hook<bool()> getIsInGTMAct;
+    Hook<bool()> getIsInCollegeDisCountAct;
     // The score table: running, and a ten-recruit discount of a recruit type.
-    std::function<bool()> scoreTableIsInActivity;
-    std::function<bool(int32_t recruitType)> getActTenRecruitIshaveDisCount;
+    Hook<bool()> scoreTableIsInActivity;
+    Hook<bool(int32_t recruitType)> getActTenRecruitIshaveDisCount;
 };
 
 using ActivityHooks = Services<ActivityServices>;

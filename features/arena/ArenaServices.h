@@ -10,7 +10,7 @@
 namespace kt {
 
 struct ArenaServices {
-    std::function<void(int32_t rankType)> send_rank_infos_c2s;
+    Hook<void(int32_t rankType)> send_rank_infos_c2s;
 };
 
 using ArenaHooks = Services<ArenaServices>;

@@ -13,19 +13,19 @@
 namespace kt {
 
 struct CampServices {
-    std::function<bool()> isSeasonBeGoingToEnd;
+    Hook<bool()> isSeasonBeGoingToEnd;
     // The war map, focused on a city (-1: the camp's own big city).
-    std::function<void(int32_t focusCityId)> joinCampScene;
+    Hook<void(int32_t focusCityId)> joinCampScene;
     // Asks for the list of a camp shop (CampDefine::CampShopType), which opens its window.
-    std::function<void(int32_t shopType)> openShop;
+    Hook<void(int32_t shopType)> openShop;
     // Asks for the league ranking, whose reply opens its window (an empty seat's tap).
-    std::function<void()> queryLeagueRank;
+    Hook<void()> queryLeagueRank;
     // The mainland's seats with their free places, as the mainland (the league war's) lays them out.
-    std::function<std::vector<MainLandPosVo>(const qz_net::mainland_position_list_s2c&)> mainlandSeats;
+    Hook<std::vector<MainLandPosVo>(const qz_net::mainland_position_list_s2c&)> mainlandSeats;
     // The player's position on the mainland (0: none), which the mainland keeps.
-    std::function<int32_t()> mainlandPosition;
+    Hook<int32_t()> mainlandPosition;
     // The way to get more of a resource (the donation window's add buttons); the shops own it.
-    std::function<void(int32_t restype)> buyResByType;
+    Hook<void(int32_t restype)> buyResByType;
 };
 
 using CampHooks = Services<CampServices>;

@@ -13,12 +13,12 @@
 namespace kt {
 
 struct CampaignServices {
-    std::function<bool(int32_t levelId)> getLevelIsPass;
-    std::function<bool()> IsMultiWatting;
-    std::function<bool(int32_t levelId, bool showTip)> getLevelCanChanllenge;
+    Hook<bool(int32_t levelId)> getLevelIsPass;
+    Hook<bool()> IsMultiWatting;
+    Hook<bool(int32_t levelId, bool showTip)> getLevelCanChanllenge;
     // The way to get more of a resource type (its purchase, charge or use window), for goods priced
     // in it; the shops install it.
-    std::function<void(int32_t restype)> onBuyResByType;
+    Hook<void(int32_t restype)> onBuyResByType;
 };
 
 using CampaignHooks = Services<CampaignServices>;

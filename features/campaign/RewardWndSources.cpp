@@ -24,7 +24,8 @@ template <class E> constexpr int32_t id(E type) {
 
 } // namespace
 
-void RewardWndSources::add(int32_t type, OnClosed onClosed) {
+void RewardWndSources::add(int32_t type, OnClosed onClosed, std::source_location where) {
+    ServiceCatalog::noteKey("reward source type " + std::to_string(type), where);
     entries()[type] = std::move(onClosed);
 }
 

@@ -7,6 +7,7 @@
 // declared is reported as unanswered and does nothing.
 #include <cstdint>
 #include <functional>
+#include <source_location>
 
 namespace kt {
 
@@ -14,8 +15,9 @@ class RewardWndSources {
 public:
     using OnClosed = std::function<void()>;
 
-    // Replaces an earlier answer of the type.
-    static void add(int32_t type, OnClosed onClosed);
+    // Replaces an earlier answer of the type; a type has one owner (the ServiceCatalog notes who
+    // registers it, from the caller's line, and names a second owner).
+    static void add(int32_t type, OnClosed onClosed, std::source_location where = std::source_location::current());
     static void remove(int32_t type);
     static bool has(int32_t type);
     // A reward window of `type` closed: runs the type's answer. An answer that throws is logged.

@@ -39,18 +39,17 @@ private:
 
 // The store flows of the editions. Each buy reports its result once.
 struct StoreFlowServices {
-    std::function<void(const std::string& productId, const std::string& chargeId, std::function<void(bool)> done)>
-        iosBuy;
-    std::function<std::string(const std::string& productId)> iosProductPrice;
-    std::function<void(const std::string& chargeId, std::function<void(bool)> done)> myCardBuy;
-    std::function<void(const std::string& chargeId, std::function<void(bool)> done)> myCardBuyMyCard;
-    std::function<std::string(int32_t chargeId)> myCardPrice;
-    std::function<bool()> myCardIsInActivity;
-    std::function<void()> myCardCheckActivity;
-    std::function<void(int32_t chargeId, std::function<void(bool)> done)> oneStoreBuy;
-    std::function<std::string(int32_t chargeId)> oneStorePrice;
-    std::function<void()> bluePay;
-    std::function<void()> blueCoins;
+    Hook<void(const std::string& productId, const std::string& chargeId, std::function<void(bool)> done)> iosBuy;
+    Hook<std::string(const std::string& productId)> iosProductPrice;
+    Hook<void(const std::string& chargeId, std::function<void(bool)> done)> myCardBuy;
+    Hook<void(const std::string& chargeId, std::function<void(bool)> done)> myCardBuyMyCard;
+    Hook<std::string(int32_t chargeId)> myCardPrice;
+    Hook<bool()> myCardIsInActivity;
+    Hook<void()> myCardCheckActivity;
+    Hook<void(int32_t chargeId, std::function<void(bool)> done)> oneStoreBuy;
+    Hook<std::string(int32_t chargeId)> oneStorePrice;
+    Hook<void()> bluePay;
+    Hook<void()> blueCoins;
 };
 using StoreFlowHooks = Services<StoreFlowServices>;
 

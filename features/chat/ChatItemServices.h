@@ -15,13 +15,13 @@ namespace kt {
 
 struct ChatItemServices {
     // Asks the server for a player's public profile (type 0: the normal view).
-    std::function<void(int64_t roleId, int32_t type)> inspectRole;
+    Hook<void(int64_t roleId, int32_t type)> inspectRole;
     // Challenges the player with this role id to a duel.
-    std::function<void(int64_t roleId)> duelChallenge;
+    Hook<void(int64_t roleId)> duelChallenge;
     // The name of an item or resource prototype; empty without its table row.
-    std::function<std::string(int32_t protoId)> itemName;
+    Hook<std::string(int32_t protoId)> itemName;
     // The player is in one of the league war's scenes, whose channels replace the world's.
-    std::function<bool()> isInLeagueWarScene;
+    Hook<bool()> isInLeagueWarScene;
 };
 
 using ChatItemHooks = Services<ChatItemServices>;

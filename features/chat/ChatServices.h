@@ -24,40 +24,39 @@ class GameObject;
 
 struct ChatServices {
     // The friend list files a private message (not the login history) under its partner.
-    std::function<void(const ChatVoPtr& vo)> friendAddChatCell;
+    Hook<void(const ChatVoPtr& vo)> friendAddChatCell;
     // The friend list re-reads a red dot (`FriendDefine` tip type; 1 the chat).
-    std::function<void(int32_t type)> friendUpdateTipVisible;
-    std::function<bool()> isHaveGuild;
+    Hook<void(int32_t type)> friendUpdateTipVisible;
+    Hook<bool()> isHaveGuild;
     // What chat links ask of other features: join a team of a team-instance level, look at a
     // league, go to a gathering of a league-war city.
-    std::function<void(int32_t outpostId, int64_t teamId)> goinTeam;
-    std::function<void(int64_t leagueId)> queryLeagueInfo;
-    std::function<void(int32_t cityId, int64_t gatherId)> goJoinGather;
+    Hook<void(int32_t outpostId, int64_t teamId)> goinTeam;
+    Hook<void(int64_t leagueId)> queryLeagueInfo;
+    Hook<void(int32_t cityId, int64_t gatherId)> goJoinGather;
     // The name of a league-war camp, and of a position in it.
-    std::function<std::string(int32_t force)> getCampName;
-    std::function<std::string(int32_t position)> getCampPositionName;
+    Hook<std::string(int32_t force)> getCampName;
+    Hook<std::string(int32_t position)> getCampPositionName;
     // The chat window's league-war tabs: whether the player belongs to a camp, to a league.
-    std::function<bool()> isHaveForce;
-    std::function<bool()> isHaveLeague;
+    Hook<bool()> isHaveForce;
+    Hook<bool()> isHaveLeague;
 
     // What the role inspection window asks of the friend list (relation kinds 1 friend, 3 black,
     // 4 enemy), the guild and the league.
-    std::function<bool(int64_t roleId)> isFriend;
-    std::function<bool(int64_t roleId)> isEnemy;
-    std::function<void(int32_t relation, const std::string& rolename)> sendAddFriend;
-    std::function<void(int64_t roleId, int32_t relation)> sendDeleteFriend;
+    Hook<bool(int64_t roleId)> isFriend;
+    Hook<bool(int64_t roleId)> isEnemy;
+    Hook<void(int32_t relation, const std::string& rolename)> sendAddFriend;
+    Hook<void(int64_t roleId, int32_t relation)> sendDeleteFriend;
     // Opens the conversation with the inspected player (a stranger record made from the profile
     // when the player is on no list).
-    std::function<void(const std::shared_ptr<const qz_net::inspect_role_base_s2c>& reply)> openFriendChat;
+    Hook<void(const std::shared_ptr<const qz_net::inspect_role_base_s2c>& reply)> openFriendChat;
     // The like (1) or dislike (2) widget of a player, with its count, whether it shows the count
     // and whether it takes taps.
-    std::function<void(engine::GameObject* widget, int64_t roleId, int32_t type, int32_t count, bool showCount,
-                       bool takesTaps)>
+    Hook<void(engine::GameObject* widget, int64_t roleId, int32_t type, int32_t count, bool showCount, bool takesTaps)>
         setEvaluateData;
-    std::function<bool()> guildCanAddMember;
-    std::function<void(int64_t roleId)> sendGuildInvite;
-    std::function<bool()> leagueCanAddMember;
-    std::function<void(int64_t roleId)> sendLeagueInvite;
+    Hook<bool()> guildCanAddMember;
+    Hook<void(int64_t roleId)> sendGuildInvite;
+    Hook<bool()> leagueCanAddMember;
+    Hook<void(int64_t roleId)> sendLeagueInvite;
 };
 
 using ChatHooks = Services<ChatServices>;

@@ -34,25 +34,25 @@ class QVGridList;
 struct EquipServices {
     // The treasures: wear a treasure from a slot into a wearing slot; level one up with a
     // half-price card (card slot 0: none).
-    std::function<void(int32_t srcSlot, int32_t desSlot)> send_treasure_equip_c2s;
-    std::function<void(int32_t slot, int32_t cardSlot)> send_treasure_enhance_c2s;
+    Hook<void(int32_t srcSlot, int32_t desSlot)> send_treasure_equip_c2s;
+    Hook<void(int32_t slot, int32_t cardSlot)> send_treasure_enhance_c2s;
     // The dungeon: wear a soul on a position (the server picks the soul slot); feed souls to one.
-    std::function<void(int32_t srcSlot, int32_t field)> send_soul_wear_c2s;
-    std::function<void(int32_t slot, const std::vector<int32_t>& consumeSlots)> send_soul_enhance_c2s;
+    Hook<void(int32_t srcSlot, int32_t field)> send_soul_wear_c2s;
+    Hook<void(int32_t slot, const std::vector<int32_t>& consumeSlots)> send_soul_enhance_c2s;
     // The gem stones: punch the next hole, set a stone into a hole, and the two ways to more stones.
-    std::function<void(int32_t equipSlot)> send_gem_stone_punch_c2s;
-    std::function<void(int32_t equipSlot, int32_t gemSlot, uint8_t holeIndex)> send_gem_stone_inlay_c2s;
+    Hook<void(int32_t equipSlot)> send_gem_stone_punch_c2s;
+    Hook<void(int32_t equipSlot, int32_t gemSlot, uint8_t holeIndex)> send_gem_stone_inlay_c2s;
     // Level a stone up in the bag (its bag slot) or in a hole of an equipment item; take an inlaid
     // stone out of its hole.
-    std::function<void(int32_t slot)> sendGemStoneComposeInBag;
-    std::function<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneComposeInEquip;
-    std::function<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneRemove;
-    std::function<void()> onGoFiledGetGemStone;
-    std::function<void(int32_t chargeId)> onGoBuyGemStone;
+    Hook<void(int32_t slot)> sendGemStoneComposeInBag;
+    Hook<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneComposeInEquip;
+    Hook<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneRemove;
+    Hook<void()> onGoFiledGetGemStone;
+    Hook<void(int32_t chargeId)> onGoBuyGemStone;
     // The outposts: the level ids that give a quest goal, a treasure (or fragment), or an item.
-    std::function<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetTaskId;
-    std::function<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetTreasureClip;
-    std::function<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetProtoId;
+    Hook<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetTaskId;
+    Hook<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetTreasureClip;
+    Hook<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetProtoId;
 };
 using EquipHooks = Services<EquipServices>;
 

@@ -40,10 +40,10 @@ struct ScoreTableGiftBox {
 // at set-up as Services<RewardWithGiftServices>. Until installed, a box is unknown, neither
 // received nor receivable, and its claim does nothing (logged once).
 struct RewardWithGiftServices {
-    std::function<std::optional<ScoreTableGiftBox>(int32_t boxId)> getScoreTableBox;
-    std::function<bool(int32_t boxId)> getScoreTableBoxIsGet;
-    std::function<bool(int32_t boxId)> getScoreTableBoxIsCanRecved;
-    std::function<void(int32_t boxId)> send_score_table_recv_times_box_c2s;
+    Hook<std::optional<ScoreTableGiftBox>(int32_t boxId)> getScoreTableBox;
+    Hook<bool(int32_t boxId)> getScoreTableBoxIsGet;
+    Hook<bool(int32_t boxId)> getScoreTableBoxIsCanRecved;
+    Hook<void(int32_t boxId)> send_score_table_recv_times_box_c2s;
 };
 using RewardWithGiftHooks = Services<RewardWithGiftServices>;
 

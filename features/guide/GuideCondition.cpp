@@ -33,8 +33,7 @@ int32_t i32(int64_t v) {
     return static_cast<int32_t>(v); // arguments other than the wide one were range-checked on parsing
 }
 
-template <class R2, class... P, class... A>
-R2 ask(const char* what, std::function<R2(P...)> GuideServices::*hook, A... args) {
+template <class R2, class... P, class... A> R2 ask(const char* what, Hook<R2(P...)> GuideServices::*hook, A... args) {
     return GuideHooks::call(what, hook, args...);
 }
 

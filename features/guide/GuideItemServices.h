@@ -13,12 +13,12 @@ namespace kt {
 
 struct GuideItemServices {
     // How many items of a prototype the bag holds.
-    std::function<int32_t(int32_t protoId)> itemNumByProto;
+    Hook<int32_t(int32_t protoId)> itemNumByProto;
     // The role wears an item of the prototype (in the slot the prototype's row names).
-    std::function<bool(int64_t roleId, int32_t protoId)> isEquipedProto;
+    Hook<bool(int64_t roleId, int32_t protoId)> isEquipedProto;
     // The enhancement level of the item a hero wears in an equipment slot (numbered from 1, as the
     // item table's equipslot); none when the slot is empty.
-    std::function<std::optional<int32_t>(int64_t heroId, int32_t equipSlot)> equipEnhanceLevel;
+    Hook<std::optional<int32_t>(int64_t heroId, int32_t equipSlot)> equipEnhanceLevel;
 };
 
 using GuideItemHooks = Services<GuideItemServices>;

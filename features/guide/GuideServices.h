@@ -22,97 +22,97 @@ class GameObject;
 struct GuideServices {
     // ---- the main interface (its coordinator and the main window)
     // The main window exists and is not displayed; a step then waits.
-    std::function<bool()> isMainWndHidden;
+    Hook<bool()> isMainWndHidden;
 
     // ---- the battle flow
     // The battle in progress is a scripted one; it is fighting (not being set up or left).
-    std::function<bool()> isScenarioBattle;
-    std::function<bool()> isInbattle;
+    Hook<bool()> isScenarioBattle;
+    Hook<bool()> isInbattle;
     // Leaves the battle as finished, the normal way.
-    std::function<void()> leaveBattleFinished;
+    Hook<void()> leaveBattleFinished;
     // The world camera's view as a grey picture at interface size; none when there is no camera
     // (the tutorial's own set-up fills it from the world's capture).
-    std::function<engine::ui::TexturePtr()> captureGrayScene;
+    Hook<engine::ui::TexturePtr()> captureGrayScene;
 
     // ---- the heroes, the line-up and the lord's skills
-    std::function<bool(int64_t heroId, int32_t skillId)> IsLearnSkill;
-    std::function<int32_t(int32_t skillId, int32_t mode)> getSlotBySkillID;
-    std::function<int32_t()> followerNum;
-    std::function<int32_t()> getFieldFollowerNum;
-    std::function<int32_t(int32_t protoId)> heroCountByProto;
+    Hook<bool(int64_t heroId, int32_t skillId)> IsLearnSkill;
+    Hook<int32_t(int32_t skillId, int32_t mode)> getSlotBySkillID;
+    Hook<int32_t()> followerNum;
+    Hook<int32_t()> getFieldFollowerNum;
+    Hook<int32_t(int32_t protoId)> heroCountByProto;
     // The hero at position n (from 1) in the hero window's order; none when there is none.
-    std::function<std::optional<int64_t>(int32_t n)> getHeroIdByShowOrder;
-    std::function<int32_t(int64_t heroId)> heroLevel;
-    std::function<int64_t(int32_t fieldId)> getHeroIdByfieldId;
-    std::function<int32_t(int32_t pointType)> getLeftPointByType;
+    Hook<std::optional<int64_t>(int32_t n)> getHeroIdByShowOrder;
+    Hook<int32_t(int64_t heroId)> heroLevel;
+    Hook<int64_t(int32_t fieldId)> getHeroIdByfieldId;
+    Hook<int32_t(int32_t pointType)> getLeftPointByType;
 
     // ---- the campaign, team instances, the tower, exchanges, the arena and the dungeon
-    std::function<bool(int32_t levelId)> getLevelIsOpen;
-    std::function<int32_t()> firstKillNum;
-    std::function<bool(int32_t boxId)> fieldBoxCanGet;
-    std::function<bool(int32_t levelId)> mulLevelIsPass;
-    std::function<bool(int32_t boxId)> mulBoxCanGet;
-    std::function<bool(int32_t levelId)> exchangeFinished;
-    std::function<bool(int32_t levelId)> pataLevelIsPass;
-    std::function<bool()> isBeatArena;
-    std::function<bool()> dungeonIsChecked;
+    Hook<bool(int32_t levelId)> getLevelIsOpen;
+    Hook<int32_t()> firstKillNum;
+    Hook<bool(int32_t boxId)> fieldBoxCanGet;
+    Hook<bool(int32_t levelId)> mulLevelIsPass;
+    Hook<bool(int32_t boxId)> mulBoxCanGet;
+    Hook<bool(int32_t levelId)> exchangeFinished;
+    Hook<bool(int32_t levelId)> pataLevelIsPass;
+    Hook<bool()> isBeatArena;
+    Hook<bool()> dungeonIsChecked;
     // The arena's window, opened once the rivals arrived.
-    std::function<void(bool direct)> arenaOpenWnd;
+    Hook<void(bool direct)> arenaOpenWnd;
 
     // ---- quests, the library, mail, events and offers, the lord's profile
-    std::function<bool(int32_t protoId)> hasTask;
-    std::function<bool(int32_t protoId)> hasListTask;
-    std::function<bool()> getIsSubmit;
-    std::function<bool(int32_t bookId)> isBookRead;
-    std::function<bool(int32_t detailType)> hasMailOfDetailType;
-    std::function<int32_t(int32_t outpostId)> raceRewardType;
-    std::function<bool()> isInRacing;
-    std::function<bool(int32_t day)> newGiftReceived;
-    std::function<bool(int32_t day)> newGiftCanReceive;
-    std::function<bool()> isFirstChangeName;
+    Hook<bool(int32_t protoId)> hasTask;
+    Hook<bool(int32_t protoId)> hasListTask;
+    Hook<bool()> getIsSubmit;
+    Hook<bool(int32_t bookId)> isBookRead;
+    Hook<bool(int32_t detailType)> hasMailOfDetailType;
+    Hook<int32_t(int32_t outpostId)> raceRewardType;
+    Hook<bool()> isInRacing;
+    Hook<bool(int32_t day)> newGiftReceived;
+    Hook<bool(int32_t day)> newGiftCanReceive;
+    Hook<bool()> isFirstChangeName;
 
     // ---- the city: buildings, queues, technology, area unlocks
-    std::function<int32_t(int32_t buildingType)> buildingCountByType;
-    std::function<bool(int32_t queueType)> hasFreeConstruct;
+    Hook<int32_t(int32_t buildingType)> buildingCountByType;
+    Hook<bool(int32_t queueType)> hasFreeConstruct;
     // The player's level of a technology; none without a record.
-    std::function<std::optional<int32_t>(int32_t techId)> techLevel;
-    std::function<bool(int32_t resType)> resCanGain;
-    std::function<bool()> alchemyCanGain;
-    std::function<bool(int32_t outpostId)> areaOutpostIsBeaten;
-    std::function<bool(int32_t outpostId)> buildingOutpostIsBeaten;
-    std::function<bool(int32_t outpostId)> areaIsChecked;
+    Hook<std::optional<int32_t>(int32_t techId)> techLevel;
+    Hook<bool(int32_t resType)> resCanGain;
+    Hook<bool()> alchemyCanGain;
+    Hook<bool(int32_t outpostId)> areaOutpostIsBeaten;
+    Hook<bool(int32_t outpostId)> buildingOutpostIsBeaten;
+    Hook<bool(int32_t outpostId)> areaIsChecked;
     // The city building map is shown, and its state (2: an outpost is being attacked).
-    std::function<bool()> getIsInMapBuildingScene;
-    std::function<int32_t()> mapBuildingState;
+    Hook<bool()> getIsInMapBuildingScene;
+    Hook<int32_t()> mapBuildingState;
     // Camera moves of the city map, with their end call (true: ended normally).
-    std::function<void(int32_t areaId, std::function<void(bool)> end)> MoveToMapBeforeArea;
-    std::function<void(int32_t locationId, std::function<void(bool)> end)> MoveToMapLocation;
-    std::function<void(int32_t locationId)> onChooseBuildAtPos;
+    Hook<void(int32_t areaId, std::function<void(bool)> end)> MoveToMapBeforeArea;
+    Hook<void(int32_t locationId, std::function<void(bool)> end)> MoveToMapLocation;
+    Hook<void(int32_t locationId)> onChooseBuildAtPos;
     // The hero window presses the go-to-line-up button of the hero cell at an index.
-    std::function<void(int32_t index)> onChooseHeroGoBtn;
+    Hook<void(int32_t index)> onChooseHeroGoBtn;
 
     // ---- the 3D scene
     // A world point as a point of the interface root's world (through the world camera to the
     // screen and back through the interface camera at depth 0); none without cameras.
-    std::function<std::optional<engine::Vector3>(engine::Vector3 world)> sceneToUIWorld;
+    Hook<std::optional<engine::Vector3>(engine::Vector3 world)> sceneToUIWorld;
     // A rotating model view shows a model (no idle or start action, no dragging).
-    std::function<void(engine::GameObject* view, int32_t modelId)> showPortraitModel;
+    Hook<void(engine::GameObject* view, int32_t modelId)> showPortraitModel;
     // The root of the city scene (its "CameraPos" node holds the camera stations); none outside it.
-    std::function<engine::GameObject*()> cityThingRoot;
+    Hook<engine::GameObject*()> cityThingRoot;
 
     // ---- what a tap on a city building starts
-    std::function<void()> send_quest_query_list_c2s;
-    std::function<void()> send_rank_query_self_indexs_c2s;
-    std::function<bool()> GetIsHaveGuild;
-    std::function<void()> send_guild_enter_building_c2s;
-    std::function<bool()> getMineDataIsInit;
-    std::function<void()> send_seize_join_map_c2s;
-    std::function<bool()> getDungeonIsHadCheck;
-    std::function<void()> send_dungeon_check_status_c2s;
-    std::function<void()> onGoToDunGeon;
-    std::function<void(int32_t id)> gemOnGoToOutpost;
-    std::function<void()> openWorldscene;
-    std::function<void(int32_t fieldId, int32_t level)> showField;
+    Hook<void()> send_quest_query_list_c2s;
+    Hook<void()> send_rank_query_self_indexs_c2s;
+    Hook<bool()> GetIsHaveGuild;
+    Hook<void()> send_guild_enter_building_c2s;
+    Hook<bool()> getMineDataIsInit;
+    Hook<void()> send_seize_join_map_c2s;
+    Hook<bool()> getDungeonIsHadCheck;
+    Hook<void()> send_dungeon_check_status_c2s;
+    Hook<void()> onGoToDunGeon;
+    Hook<void(int32_t id)> gemOnGoToOutpost;
+    Hook<void()> openWorldscene;
+    Hook<void(int32_t fieldId, int32_t level)> showField;
 };
 
 using GuideHooks = Services<GuideServices>;

@@ -21,10 +21,7 @@ namespace kt {
 namespace {
 
 GuideManager* liveGuide() {
-    if (Global::get<GuideManager>()) {
-        return Global::get<GuideManager>().get();
-    }
-    return GuideManager::hasInstance() ? GuideManager::Instance().get() : nullptr;
+    return Global::get<GuideManager>().get();
 }
 
 // A call on the tutorial of the moment; nothing while there is none.

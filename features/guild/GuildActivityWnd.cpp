@@ -74,7 +74,7 @@ void GuildActivityWnd::updateTipVisible(int32_t type) {
         return;
     }
     engine::GameObject* go = gameObject();
-    auto ask = [](const char* what, std::function<bool()> S::*hook) { return GuildHooks::callOr(what, hook, false); };
+    auto ask = [](const char* what, Hook<bool()> S::*hook) { return GuildHooks::callOr(what, hook, false); };
     switch (static_cast<Tip>(type)) {
     case Tip::GUILDESCORT_RESULT:
     case Tip::GUILDESCORT_INVATE:

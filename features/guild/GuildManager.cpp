@@ -902,7 +902,7 @@ bool GuildManager::getIshaveMyDisFin() const {
 
 bool GuildManager::getTipVisible() const {
     using S = GuildServices;
-    auto ask = [](const char* what, std::function<bool()> S::*hook) { return GuildHooks::callOr(what, hook, false); };
+    auto ask = [](const char* what, Hook<bool()> S::*hook) { return GuildHooks::callOr(what, hook, false); };
     return getIshaveApply() || getIshaveInvite() || getIshaveCangetMelfare() || getIshaveMyAcceptFin() ||
            getIshaveMyDisFin() || ask("cargo escort", &S::escortHaveCanEscortGoods) ||
            ask("cargo escort", &S::escortInvadeTip) || ask("cargo escort", &S::escortResultTip) ||

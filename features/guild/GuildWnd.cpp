@@ -360,7 +360,7 @@ void GuildWnd::updateTipVisible(int32_t type) {
         return;
     }
     const GuildManager& mgr = Global::use<GuildManager>();
-    auto ask = [](const char* what, std::function<bool()> GuildServices::*hook) {
+    auto ask = [](const char* what, Hook<bool()> GuildServices::*hook) {
         return GuildHooks::callOr(what, hook, false);
     };
     auto showTip = [this](int32_t entry, bool on) {

@@ -62,7 +62,7 @@ struct AddPotentialComp : BaseAdd {
 // What the panel asks of the campaign, which comes after it; until installed the trip does
 // nothing (logged once).
 struct RolePointServices {
-    std::function<void()> onGotoRealLevel;
+    Hook<void()> onGotoRealLevel;
 };
 using RolePointHooks = Services<RolePointServices>;
 

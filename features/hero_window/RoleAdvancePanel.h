@@ -12,7 +12,7 @@ namespace kt {
 
 // The scene the go button judges; unset, the scene manager's current one.
 struct RoleAdvanceServices {
-    std::function<int32_t()> currentSceneId;
+    Hook<int32_t()> currentSceneId;
 };
 
 namespace engine::ui {

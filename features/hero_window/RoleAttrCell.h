@@ -20,7 +20,7 @@ class UILabel;
 // The mount the player rides, asked of the mount feature (installed at its set-up); none while
 // unset or when the player rides none.
 struct RoleAttrServices {
-    std::function<World::BaseDataPtr()> getCurrentRideData;
+    Hook<World::BaseDataPtr()> getCurrentRideData;
 };
 
 class RoleAttrCell {

@@ -22,7 +22,7 @@ class UISprite;
 // What the book cells ask of the library, which comes after the hero window; until installed
 // no book counts as read (logged once).
 struct RoleBookServices {
-    std::function<bool(int32_t bookId)> getBookIsRead;
+    Hook<bool(int32_t bookId)> getBookIsRead;
 };
 using RoleBookHooks = Services<RoleBookServices>;
 

@@ -61,7 +61,7 @@ protected:
 // The slot cells come from the equipment rules, which come after the hero window: until the maker
 // is installed a slot is a bare cell that only keeps its slot (logged once).
 struct RoleSlotCellServices {
-    std::function<RoleSlotCell*(engine::GameObject* go, RoleDefine::RoleEquipType kind)> attachSlotCell;
+    Hook<RoleSlotCell*(engine::GameObject* go, RoleDefine::RoleEquipType kind)> attachSlotCell;
 };
 using RoleSlotCellHooks = Services<RoleSlotCellServices>;
 

@@ -142,7 +142,7 @@ public:
 struct RoleWindowFactories {
     using Maker = std::function<RoleWindow*(engine::GameObject& go)>;
     std::map<std::string, Maker, std::less<>> byName;
-    std::function<RoleWindow*(std::string_view wndName, engine::GameObject& go)> make;
+    Hook<RoleWindow*(std::string_view wndName, engine::GameObject& go)> make;
 };
 
 // A name no window class is installed for: logged, and no window, so nothing opens.

@@ -282,7 +282,7 @@ const RoleWndEquipCells* RoleWnd::equipCells() const {
     return cells.setSoltId ? &cells : nullptr;
 }
 
-void RoleWnd::eachEquipCell(std::function<void(GameObject&)> RoleWndEquipCells::*op) {
+void RoleWnd::eachEquipCell(Hook<void(GameObject&)> RoleWndEquipCells::*op) {
     const RoleWndEquipCells* cells = equipCells();
     if (!cells || !(cells->*op)) {
         return;

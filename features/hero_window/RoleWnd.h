@@ -40,14 +40,14 @@ class UILabel;
 // The six equipment cells, whose class comes with the equipment slot cells; until installed the
 // window keeps each position's slot itself and draws no cell (logged once).
 struct RoleWndEquipCells {
-    std::function<void(engine::GameObject& go, RoleWnd& wnd)> attach;
-    std::function<void(engine::GameObject& go, int32_t slot, int32_t pos, RoleDefine::RoleEquipType kind, bool initial)>
+    Hook<void(engine::GameObject& go, RoleWnd& wnd)> attach;
+    Hook<void(engine::GameObject& go, int32_t slot, int32_t pos, RoleDefine::RoleEquipType kind, bool initial)>
         setSoltId;
-    std::function<void(engine::GameObject& go)> ResetAddTween;
-    std::function<void(engine::GameObject& go)> updateSuitEffect;
-    std::function<void(engine::GameObject& go)> onUpdateEquipEnchant;
-    std::function<void(engine::GameObject& go)> onupdateEquipEnhance;
-    std::function<void(engine::GameObject& go)> updateCellTips;
+    Hook<void(engine::GameObject& go)> ResetAddTween;
+    Hook<void(engine::GameObject& go)> updateSuitEffect;
+    Hook<void(engine::GameObject& go)> onUpdateEquipEnchant;
+    Hook<void(engine::GameObject& go)> onupdateEquipEnhance;
+    Hook<void(engine::GameObject& go)> updateCellTips;
 
     // The entry of a cell class, from the operations it has.
     template <class C> static RoleWndEquipCells of();
@@ -56,9 +56,9 @@ struct RoleWndEquipCells {
 // What the window needs of the mount feature, which comes after it.
 struct RoleWndServices {
     // The record of an inspected player's mount; none until the mount feature installs it.
-    std::function<World::BaseDataPtr(const qz_net::horse& horse)> rideRecord;
+    Hook<World::BaseDataPtr(const qz_net::horse& horse)> rideRecord;
     // The star sprite of a record (the mount's awakened stars); "xingxing" until installed.
-    std::function<std::string(const World::BaseData& record)> starSpriteName;
+    Hook<std::string(const World::BaseData& record)> starSpriteName;
 };
 using RoleWndHooks = Services<RoleWndServices>;
 
@@ -161,7 +161,7 @@ private:
     void flyChangeAttrs(const std::vector<qz_net::kvobject>& changeAttrs);
     void refreshCellTips();
     bool isOtherRide(const World::BaseData& record) const;
-    void eachEquipCell(std::function<void(engine::GameObject&)> RoleWndEquipCells::*op);
+    void eachEquipCell(Hook<void(engine::GameObject&)> RoleWndEquipCells::*op);
     const RoleWndEquipCells* equipCells() const;
 
     engine::Ref<engine::ui::UILabel> m_wndtitleLb;

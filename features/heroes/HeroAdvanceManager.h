@@ -82,10 +82,10 @@ void registerHeroAdvanceWindows();
 // once).
 struct HeroHeadCellServices {
     // Attaches the head cell (showing level and tag) to `go`; a tap hands the hero to `onClick`.
-    std::function<void(engine::GameObject& go, std::function<void(const World::BaseDataPtr&)> onClick)> attach;
-    std::function<void(engine::GameObject& go, const World::BaseDataPtr& hero)> setData;
-    std::function<void(engine::GameObject& go, bool selected)> setSelect;
-    std::function<void(engine::GameObject& go, int32_t x, int32_t y)> setBottomPos;
+    Hook<void(engine::GameObject& go, std::function<void(const World::BaseDataPtr&)> onClick)> attach;
+    Hook<void(engine::GameObject& go, const World::BaseDataPtr& hero)> setData;
+    Hook<void(engine::GameObject& go, bool selected)> setSelect;
+    Hook<void(engine::GameObject& go, int32_t x, int32_t y)> setBottomPos;
 };
 using HeroHeadCellHooks = Services<HeroHeadCellServices>;
 

@@ -21,23 +21,23 @@ namespace kt {
 
 struct HeroServices {
     // The hero window's coordinator.
-    std::function<void(int64_t heroId, int32_t key, const World::AttrValue& newValue, const World::AttrValue& oldValue)>
+    Hook<void(int64_t heroId, int32_t key, const World::AttrValue& newValue, const World::AttrValue& oldValue)>
         updateOnRoleAttrChange;
-    std::function<void(RoleDefine::RoleTipUpdateType type)> updateTipVisible;
-    std::function<void(int64_t heroId, const std::vector<int32_t>& types, const std::vector<qz_net::kvobject>* attrs)>
+    Hook<void(RoleDefine::RoleTipUpdateType type)> updateTipVisible;
+    Hook<void(int64_t heroId, const std::vector<int32_t>& types, const std::vector<qz_net::kvobject>* attrs)>
         updateHeroPoint;
-    std::function<void(int64_t heroId, int32_t type)> updateHeroLeftPoint;
-    std::function<void()> onExpRushSuccess;
-    std::function<void(int64_t addExp)> onExpAdd;
-    std::function<void()> onDisCountTagChange;
-    std::function<void(const qz_net::exp_rush_cri_result_s2c& msg)> onExpRushCri;
-    std::function<void()> onExpRushCriActChange;
+    Hook<void(int64_t heroId, int32_t type)> updateHeroLeftPoint;
+    Hook<void()> onExpRushSuccess;
+    Hook<void(int64_t addExp)> onExpAdd;
+    Hook<void()> onDisCountTagChange;
+    Hook<void(const qz_net::exp_rush_cri_result_s2c& msg)> onExpRushCri;
+    Hook<void()> onExpRushCriActChange;
 
     // The line-up: the hero ids placed, in position order.
-    std::function<std::vector<int64_t>()> getAllFieldRoleIds;
+    Hook<std::vector<int64_t>()> getAllFieldRoleIds;
 
     // The activity hub: the discount of an activity type in percent.
-    std::function<int32_t(int32_t activityType)> getActivityDiscountByType;
+    Hook<int32_t(int32_t activityType)> getActivityDiscountByType;
 };
 
 using HeroHooks = Services<HeroServices>;

@@ -31,8 +31,8 @@ class UISprite;
 // heroes besides the lord, and the scene the player is in. Unset, there are no heroes and the
 // scene is not the main city.
 struct ItemPanelServices {
-    std::function<int32_t()> getAllFollowerNum;
-    std::function<int32_t()> currentSceneId;
+    Hook<int32_t()> getAllFollowerNum;
+    Hook<int32_t()> currentSceneId;
 };
 using ItemPanelHooks = Services<ItemPanelServices>;
 

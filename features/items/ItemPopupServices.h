@@ -28,52 +28,50 @@ class ItemVo;
 struct ItemPopupServices {
     // The item info panel that the props tip embeds: made on the panel object with the item cell
     // template, then given the item to show.
-    std::function<void(engine::GameObject* panelGo, engine::GameObject* itemcellgo)> attachInfoPanel;
-    std::function<void(engine::GameObject* panelGo, const std::shared_ptr<ItemVo>& item)> showInfoPanel;
+    Hook<void(engine::GameObject* panelGo, engine::GameObject* itemcellgo)> attachInfoPanel;
+    Hook<void(engine::GameObject* panelGo, const std::shared_ptr<ItemVo>& item)> showInfoPanel;
 
     // The hero store: the prototype of a hero the player owns (none when the store does not know it)
     // and whether the hero is the lord.
-    std::function<std::optional<int32_t>(int64_t heroId)> getHeroProtoId;
-    std::function<bool(int64_t heroId)> isHeroLord;
+    Hook<std::optional<int32_t>(int64_t heroId)> getHeroProtoId;
+    Hook<bool(int64_t heroId)> isHeroLord;
     // The tavern's hero cell: shows a hero or mount prototype on the cell object.
-    std::function<void(engine::GameObject* heroCell, int32_t protoId, const std::string& name, int32_t heroType)>
-        showHeroCell;
+    Hook<void(engine::GameObject* heroCell, int32_t protoId, const std::string& name, int32_t heroType)> showHeroCell;
     // Turning a card into the chosen hero or mount.
-    std::function<void(int32_t protoId, int32_t slot)> send_recruit_get_hero_by_card_c2s;
-    std::function<void(int32_t protoId, int32_t slot)> send_recruit_get_horse_by_card_c2s;
+    Hook<void(int32_t protoId, int32_t slot)> send_recruit_get_hero_by_card_c2s;
+    Hook<void(int32_t protoId, int32_t slot)> send_recruit_get_horse_by_card_c2s;
 
     // The camp supplies: how many of an action or energy item can be used before the cap.
-    std::function<int32_t(const ItemVo& item)> getMaxActionOrEnergyCanUsedNums;
+    Hook<int32_t(const ItemVo& item)> getMaxActionOrEnergyCanUsedNums;
     // The gem-stone shop: buy drills.
-    std::function<void(int32_t count)> send_gem_stone_buy_drill_c2s;
+    Hook<void(int32_t count)> send_gem_stone_buy_drill_c2s;
     // The dungeon: its status check (the way to more souls).
-    std::function<void()> send_dungeon_check_status_c2s;
+    Hook<void()> send_dungeon_check_status_c2s;
 
     // What the card use window shows: the tavern's ten-draw cost, the black market's college price
     // and how often a resource-shop good was bought, the stones and duplicate heroes an advance
     // costs, and the points a hero can still take (with the flag of the cap that stopped it).
-    std::function<int64_t(int32_t drawType)> getTenDrawCost;
-    std::function<int64_t(int32_t goodsId)> getCollegeShopGoodPrice;
-    std::function<int32_t(int32_t goodsId)> getResBoughtTimes;
-    std::function<int64_t(int64_t heroId)> getCostStoneByHeroId;
-    std::function<int32_t(int64_t heroId)> getCostHeroNum;
-    std::function<std::pair<int32_t, int32_t>(int64_t heroId, int32_t pointType, int32_t attrKey)>
+    Hook<int64_t(int32_t drawType)> getTenDrawCost;
+    Hook<int64_t(int32_t goodsId)> getCollegeShopGoodPrice;
+    Hook<int32_t(int32_t goodsId)> getResBoughtTimes;
+    Hook<int64_t(int64_t heroId)> getCostStoneByHeroId;
+    Hook<int32_t(int64_t heroId)> getCostHeroNum;
+    Hook<std::pair<int32_t, int32_t>(int64_t heroId, int32_t pointType, int32_t attrKey)>
         getHeroCanBuyPointBySpecialType;
 
     // The requests a card pays for or discounts (card slot 0: no card).
-    std::function<void(int32_t skillId, int32_t cardSlot)> send_school_study_c2s;
-    std::function<void(int32_t bookId, int32_t cardSlot)> send_library_read_c2s;
-    std::function<void(int32_t drawType, int32_t times, int32_t cardSlot)> send_recruit_draw_c2s;
-    std::function<void(int32_t goodsId, int32_t count, int32_t cardSlot)> send_bm_college_buy_c2s;
-    std::function<void(int32_t goodsId, int32_t cardSlot)> send_bm_sundry_buy_c2s;
-    std::function<void(int64_t heroId, int32_t cardSlot)> send_hero_upgrade_exe_c2s;
-    std::function<void(int32_t treasureSlot, int32_t cardSlot)> send_treasure_enhance_c2s;
-    std::function<void(int32_t cardSlot)> send_dungeon_change_fate_c2s;
-    std::function<void(int32_t goodsId, int32_t cardSlot)> send_bm_res_buy_c2s;
-    std::function<void(int64_t heroId, int32_t distype, const std::vector<qz_net::point_data>& points,
-                       int32_t cardSlot)>
+    Hook<void(int32_t skillId, int32_t cardSlot)> send_school_study_c2s;
+    Hook<void(int32_t bookId, int32_t cardSlot)> send_library_read_c2s;
+    Hook<void(int32_t drawType, int32_t times, int32_t cardSlot)> send_recruit_draw_c2s;
+    Hook<void(int32_t goodsId, int32_t count, int32_t cardSlot)> send_bm_college_buy_c2s;
+    Hook<void(int32_t goodsId, int32_t cardSlot)> send_bm_sundry_buy_c2s;
+    Hook<void(int64_t heroId, int32_t cardSlot)> send_hero_upgrade_exe_c2s;
+    Hook<void(int32_t treasureSlot, int32_t cardSlot)> send_treasure_enhance_c2s;
+    Hook<void(int32_t cardSlot)> send_dungeon_change_fate_c2s;
+    Hook<void(int32_t goodsId, int32_t cardSlot)> send_bm_res_buy_c2s;
+    Hook<void(int64_t heroId, int32_t distype, const std::vector<qz_net::point_data>& points, int32_t cardSlot)>
         send_point_dispatch_c2s;
-    std::function<void(int64_t heroId, int32_t types, int32_t count, int32_t cardSlot)> send_point_buy_c2s;
+    Hook<void(int64_t heroId, int32_t types, int32_t count, int32_t cardSlot)> send_point_buy_c2s;
 };
 
 using ItemPopupHooks = Services<ItemPopupServices>;

@@ -16,22 +16,21 @@ class GameObject;
 // windows, the dungeon and the gem-stone shop, all built later. Until installed a question
 // answers no and a jump does nothing, logged once.
 struct ItemSourceServices {
-    std::function<bool(int32_t levelId)> getLevelIsUnlock;
-    std::function<bool(int32_t playerType)> getIsSingleFieldType;
-    std::function<bool(int32_t levelId)> getOutPostIsOpen;
-    std::function<bool(int32_t sceneId)> getWorldMapIsOpen;
-    std::function<int32_t()> currentSceneId;
-    std::function<void(int32_t sceneId, int32_t levelId)> showField;
-    std::function<void(int32_t levelId, std::function<void()> done)> setViewPortTo;
-    std::function<void(int32_t sceneId)> setViewPoartToShop;
-    std::function<void()> onChooseLimitShop;
-    std::function<void(int32_t levelId)> onGoToOutpost;
-    std::function<void(int32_t chargeId, int32_t tab, int32_t extra)> onOpenChargeWnd;
-    std::function<void()> onGoToDunGeon;
-    std::function<void(int32_t protoId)> onGoBuyGemStone;
+    Hook<bool(int32_t levelId)> getLevelIsUnlock;
+    Hook<bool(int32_t playerType)> getIsSingleFieldType;
+    Hook<bool(int32_t levelId)> getOutPostIsOpen;
+    Hook<bool(int32_t sceneId)> getWorldMapIsOpen;
+    Hook<int32_t()> currentSceneId;
+    Hook<void(int32_t sceneId, int32_t levelId)> showField;
+    Hook<void(int32_t levelId, std::function<void()> done)> setViewPortTo;
+    Hook<void(int32_t sceneId)> setViewPoartToShop;
+    Hook<void()> onChooseLimitShop;
+    Hook<void(int32_t levelId)> onGoToOutpost;
+    Hook<void(int32_t chargeId, int32_t tab, int32_t extra)> onOpenChargeWnd;
+    Hook<void()> onGoToDunGeon;
+    Hook<void(int32_t protoId)> onGoBuyGemStone;
     // The equipment window's source panel: builds the source list of a goal under the node.
-    std::function<void(engine::GameObject* parent, engine::GameObject* tmpl, int32_t goalId, bool canshowgo,
-                       bool istask)>
+    Hook<void(engine::GameObject* parent, engine::GameObject* tmpl, int32_t goalId, bool canshowgo, bool istask)>
         showSourcePanel;
 };
 using ItemSourceHooks = Services<ItemSourceServices>;

@@ -74,7 +74,7 @@ public:
 struct ItemWindowFactories {
     using Maker = std::function<ItemWindow*(engine::GameObject& go)>;
     std::map<std::string, Maker, std::less<>> byName;
-    std::function<ItemWindow*(std::string_view wndName, engine::GameObject& go)> make;
+    Hook<ItemWindow*(std::string_view wndName, engine::GameObject& go)> make;
 };
 
 // A name no window class is installed for: logged, and no window, so nothing opens.

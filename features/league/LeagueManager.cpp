@@ -263,7 +263,7 @@ template <class W> void registerDialog(std::string_view name, size_t slot) {
         }
     };
     std::function<engine::Ref<LeagueDialogWnd>*()> slotOf = [slot]() -> engine::Ref<LeagueDialogWnd>* {
-        return LeagueManager::hasInstance() ? &LeagueManager::Instance()->m_dialogs[slot] : nullptr;
+        return Global::get<LeagueManager>() ? &Global::get<LeagueManager>()->m_dialogs[slot] : nullptr;
     };
     registerWindow<W, LeagueDialogWnd>(Global::use<PopWindowManager>(), name, WindowLayer::PopWnd, std::move(slotOf),
                                        WindowCalls<W>(std::move(calls)));

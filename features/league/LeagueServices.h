@@ -13,12 +13,12 @@
 namespace kt {
 
 struct LeagueServices {
-    std::function<void(int32_t gatherId, int32_t cityId)> goToGathering;
-    std::function<void(int64_t roleId, const std::string& roleName, int32_t level, int32_t icon, int32_t frame,
-                       int32_t title, int64_t fightforce, bool online)>
+    Hook<void(int32_t gatherId, int32_t cityId)> goToGathering;
+    Hook<void(int64_t roleId, const std::string& roleName, int32_t level, int32_t icon, int32_t frame, int32_t title,
+              int64_t fightforce, bool online)>
         openMemberChat;
     // The purchase of more of a resource (the league shops' resource bar).
-    std::function<void(int32_t restype)> buyResByType;
+    Hook<void(int32_t restype)> buyResByType;
 };
 
 using LeagueHooks = Services<LeagueServices>;

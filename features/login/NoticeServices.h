@@ -8,7 +8,7 @@ namespace kt {
 
 struct NoticeServices {
     // The server gifts' pop-up, held back while the announcements show, announced once they close.
-    std::function<void()> showNewGiftTip;
+    Hook<void()> showNewGiftTip;
 };
 
 using NoticeHooks = Services<NoticeServices>;

@@ -24,7 +24,7 @@ namespace kt {
 // What the clock asks of the sign-in feature, built later, installed by it at set-up.
 struct ServerTimeServices {
     // The server's day changed: the sign-in window, the activities' day change and the sign-in tip.
-    std::function<void()> onDayChange;
+    Hook<void()> onDayChange;
 };
 
 class ServerDataTimeManager;

@@ -18,12 +18,12 @@ namespace kt {
 
 struct LordServices {
     // The world manager.
-    std::function<void(int32_t cameraType, std::function<void()> fin)> setShowBuilding;
-    std::function<engine::GameObject*(int32_t cameraType)> getBuildingObject;
+    Hook<void(int32_t cameraType, std::function<void()> fin)> setShowBuilding;
+    Hook<engine::GameObject*(int32_t cameraType)> getBuildingObject;
     // The exchange challenge ladder.
-    std::function<bool(int32_t levelId)> exchangeFinished;
+    Hook<bool(int32_t levelId)> exchangeFinished;
     // The shops: the dialog about missing stone.
-    std::function<void(bool selfInitiated)> openBuyStoneWnd;
+    Hook<void(bool selfInitiated)> openBuyStoneWnd;
 };
 
 using LordHooks = Services<LordServices>;

@@ -10,7 +10,7 @@
 namespace kt {
 
 struct MailServices {
-    std::function<void(int64_t recordId)> escortReplay;
+    Hook<void(int64_t recordId)> escortReplay;
 };
 
 using MailHooks = Services<MailServices>;

@@ -28,17 +28,17 @@ struct ScoreTableSeqprotoVo {
 
 struct BoxRewardServices {
     // The beat-boss activity's boxes by accumulated number.
-    std::function<bool(int32_t number)> getBeatBossIsRecved;
-    std::function<bool(int32_t number)> getBeatBossIsCanRecved;
-    std::function<void(int32_t number)> send_k_g_boss_act_recv_reward_c2s;
+    Hook<bool(int32_t number)> getBeatBossIsRecved;
+    Hook<bool(int32_t number)> getBeatBossIsCanRecved;
+    Hook<void(int32_t number)> send_k_g_boss_act_recv_reward_c2s;
     // The score table's sequence boxes.
-    std::function<bool(int32_t boxId)> getScoreTableSeqBoxRewardIsGot;
-    std::function<bool(const ScoreTableSeqprotoVo& seq)> getScoreTableSeqIsActive;
-    std::function<void(int32_t boxId)> send_score_table_recv_seq_number_box_c2s;
+    Hook<bool(int32_t boxId)> getScoreTableSeqBoxRewardIsGot;
+    Hook<bool(const ScoreTableSeqprotoVo& seq)> getScoreTableSeqIsActive;
+    Hook<void(int32_t boxId)> send_score_table_recv_seq_number_box_c2s;
     // The dungeon's progress boxes.
-    std::function<bool(int32_t boxId)> getBoxIsHadGet;
-    std::function<bool(int32_t boxId)> getBoxIsCanGet;
-    std::function<void(int32_t boxId)> send_dungeon_recv_box_c2s;
+    Hook<bool(int32_t boxId)> getBoxIsHadGet;
+    Hook<bool(int32_t boxId)> getBoxIsCanGet;
+    Hook<void(int32_t boxId)> send_dungeon_recv_box_c2s;
 };
 
 using BoxRewardHooks = Services<BoxRewardServices>;

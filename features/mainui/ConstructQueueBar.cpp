@@ -279,7 +279,7 @@ void ConstructQueueUI::_Awake() {
     widget::show(idle, true);
     m_freequeuecell = engine::Ref<ConstructQueueCell>(idle->AddComponent<ConstructQueueCell>());
     widget::onTap(m_chooseBtn.get(), [this] { onToggle(); });
-    auto events = EventCenterManager::Instance();
+    auto events = Global::hold<EventCenterManager>();
     for (EventCenterType t : {EventCenterType::CONSTRUCT_QUEUE_ADD, EventCenterType::CONSTRUCT_QUEUE_DELETE,
                               EventCenterType::CONSTRUCT_QUEUE_MAXCOUNT, EventCenterType::GUILD_HELP_APPLY_SUCCESS,
                               EventCenterType::CONSTRUCT_QUEUE_REINIT}) {

@@ -44,11 +44,11 @@ void openWnd(std::string_view name, const Args& args) {
 }
 
 std::shared_ptr<MainCharManager> playerStore() {
-    return Global::get<MainCharManager>() ? Global::get<MainCharManager>() : MainCharManager::Instance();
+    return Global::hold<MainCharManager>();
 }
 
 std::shared_ptr<MainLordManager> lordStore() {
-    return Global::get<MainLordManager>() ? Global::get<MainLordManager>() : MainLordManager::Instance();
+    return Global::hold<MainLordManager>();
 }
 
 int64_t playerAmount(int32_t attr) {

@@ -20,13 +20,13 @@ class QVBaseCell;
 struct MainUIItemServices {
     // `count` of a prototype as the data of the common item cell; empty when no item can be made
     // of the prototype (the item feature logs why).
-    std::function<GridData(int32_t protoId, int32_t count)> rewardItem;
+    Hook<GridData(int32_t protoId, int32_t count)> rewardItem;
     // The common item cell of a cell object: the one it has, else a new one.
-    std::function<QVBaseCell*(engine::GameObject& cellObject)> itemCell;
+    Hook<QVBaseCell*(engine::GameObject& cellObject)> itemCell;
     // The prototype is a resource (counted in the resource bars) rather than an item of the bag.
-    std::function<bool(int32_t protoId)> isResProto;
+    Hook<bool(int32_t protoId)> isResProto;
     // Asks the server for a player's public profile; the answer opens the inspection window.
-    std::function<void(int64_t roleId, int32_t type)> inspectRole;
+    Hook<void(int64_t roleId, int32_t type)> inspectRole;
 };
 
 using MainUIItemHooks = Services<MainUIItemServices>;

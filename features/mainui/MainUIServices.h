@@ -36,86 +36,86 @@ struct MainUIServices {
     // --- The touch area's handlers, one per mode, are registered with MainUITouches. Handlers that
     // derive from the map drag (BaseMapDrag) have their glide stopped and their camera pull returned
     // through it. The city handler's camera put at a building:
-    std::function<void(engine::Behaviour* touch, const std::string& buildingName)> setMainWorldCameraByBuildingName;
+    Hook<void(engine::Behaviour* touch, const std::string& buildingName)> setMainWorldCameraByBuildingName;
 
     // --- Displays built by later features: the world map's and the field's behaviour added to the
     // panel made from their template, and the battle display added to the "BattleUI" copy. Unset,
     // the plain bases of MainUIPanels.h are added.
-    std::function<WorldMapPanel*(engine::GameObject& panel)> attachWorldMapUI;
-    std::function<FieldPanel*(engine::GameObject& panel)> attachFieldUI;
-    std::function<BattleHud*(engine::GameObject& hud)> attachBattleHud;
+    Hook<WorldMapPanel*(engine::GameObject& panel)> attachWorldMapUI;
+    Hook<FieldPanel*(engine::GameObject& panel)> attachFieldUI;
+    Hook<BattleHud*(engine::GameObject& hud)> attachBattleHud;
     // The field: whether the player is in one, and its main type (1 main field, 2 second field).
-    std::function<bool()> isInField;
-    std::function<int32_t()> mainFieldType;
-    std::function<void()> backToMainField;
-    std::function<void()> openWorldscene;
+    Hook<bool()> isInField;
+    Hook<int32_t()> mainFieldType;
+    Hook<void()> backToMainField;
+    Hook<void()> openWorldscene;
     // The world manager: the main screen is ready.
-    std::function<void()> MainUIInitFinish;
+    Hook<void()> MainUIInitFinish;
 
     // --- The 3D city under the name plates: the root object of the city view, the first collider
     // object a line from the world camera to a point hits (none: nothing in the way), and a world
     // point carried through the world camera and the interface camera into interface space.
-    std::function<engine::GameObject*()> cityThingGo;
-    std::function<engine::GameObject*(engine::Vector3 to)> lineTestFromWorldCamera;
-    std::function<std::optional<engine::Vector3>(engine::Vector3 world)> worldToUI;
+    Hook<engine::GameObject*()> cityThingGo;
+    Hook<engine::GameObject*(engine::Vector3 to)> lineTestFromWorldCamera;
+    Hook<std::optional<engine::Vector3>(engine::Vector3 world)> worldToUI;
 
     // --- The mini chat: added to its node (two lines, first line only, world channel, background
     // shown, guild mark refreshed), and switched to a channel.
-    std::function<engine::Behaviour*(engine::GameObject& node)> attachMiniChat;
-    std::function<void(engine::Behaviour* panel, int32_t channel)> miniChatClearChatInfo;
+    Hook<engine::Behaviour*(engine::GameObject& node)> attachMiniChat;
+    Hook<void(engine::Behaviour* panel, int32_t channel)> miniChatClearChatInfo;
 
     // --- The battle display of the battle flow.
-    std::function<int32_t()> battleType;
+    Hook<int32_t()> battleType;
 
     // --- The lord card and the bottom strip.
-    std::function<int32_t()> getVipLevel;
-    std::function<bool()> googleAchievementSupport;
+    Hook<int32_t()> getVipLevel;
+    Hook<bool()> googleAchievementSupport;
     // Fills the achievement task cell on the node; false when there is no task to show.
-    std::function<bool(engine::GameObject& node)> showFeatureAchieveTask;
-    std::function<bool()> isInLeagueWarScene;
+    Hook<bool(engine::GameObject& node)> showFeatureAchieveTask;
+    Hook<bool()> isInLeagueWarScene;
 
     // --- Resource bars: storage capacity (city effect 11 of a resource type), waiting output at
     // the limit, the one-key collect request, the buy windows.
-    std::function<int64_t(int32_t effectId, int32_t arg)> getEffectValue;
-    std::function<bool()> getIsHaveReachBuildingMaxLimitAndNotOver;
-    std::function<void()> send_building_res_collect_one_key_c2s;
-    std::function<void(bool)> openBuyMoneyWnd;
-    std::function<void(bool)> openBuyPhysicalWnd;
-    std::function<void(bool)> openBuyStoneWnd;
-    std::function<void(int32_t chargeId, int32_t tab, int32_t extra)> onOpenChargeWnd;
+    Hook<int64_t(int32_t effectId, int32_t arg)> getEffectValue;
+    Hook<bool()> getIsHaveReachBuildingMaxLimitAndNotOver;
+    Hook<void()> send_building_res_collect_one_key_c2s;
+    Hook<void(bool)> openBuyMoneyWnd;
+    Hook<void(bool)> openBuyPhysicalWnd;
+    Hook<void(bool)> openBuyStoneWnd;
+    Hook<void(int32_t chargeId, int32_t tab, int32_t extra)> onOpenChargeWnd;
 
     // --- Construction queues: the running queues in order, idle queues by type, guild state, the
     // queue's names, and the two requests of the action button.
-    std::function<std::vector<ConstructQueueView>()> getAllQueue;
-    std::function<bool(int32_t queueType)> getIsHaveFreeQueueByType;
-    std::function<bool()> isInGuild;
-    std::function<bool(int32_t queueId)> isHelpApplied;
-    std::function<std::string(const ConstructQueueView&)> getConstructName;
-    std::function<std::string(const ConstructQueueView&)> getConstructGoingName;
-    std::function<void(int32_t queueId)> send_construct_queue_free_clear_c2s;
-    std::function<void(int32_t queueId)> send_guild_queue_help_apply_c2s;
+    Hook<std::vector<ConstructQueueView>()> getAllQueue;
+    Hook<bool(int32_t queueType)> getIsHaveFreeQueueByType;
+    Hook<bool()> isInGuild;
+    Hook<bool(int32_t queueId)> isHelpApplied;
+    Hook<std::string(const ConstructQueueView&)> getConstructName;
+    Hook<std::string(const ConstructQueueView&)> getConstructGoingName;
+    Hook<void(int32_t queueId)> send_construct_queue_free_clear_c2s;
+    Hook<void(int32_t queueId)> send_guild_queue_help_apply_c2s;
 
     // --- Feature buttons whose action is another feature's (the rest open windows by name).
-    std::function<void()> crossLimitOpenWnd;
-    std::function<void()> goldEggOpenWnd;
-    std::function<bool()> accountBindIsShowGift;
-    std::function<void()> accountBindOpenGiftWnd;
-    std::function<void()> send_speedup_gift_rank_c2s;
-    std::function<void()> scoreTableOpenWnd;
-    std::function<bool()> racingIsOver;
-    std::function<void()> send_racing_query_c2s;
-    std::function<void()> guildHelpOpenWnd;
-    std::function<void()> leagueOnClick;
-    std::function<void()> send_force_query_position_list_c2s;
-    std::function<void()> send_league_war_query_self_gather_list_c2s;
-    std::function<void()> send_league_war_query_self_report_c2s;
-    std::function<void()> send_force_letter_check_c2s;
+    Hook<void()> crossLimitOpenWnd;
+    Hook<void()> goldEggOpenWnd;
+    Hook<bool()> accountBindIsShowGift;
+    Hook<void()> accountBindOpenGiftWnd;
+    Hook<void()> send_speedup_gift_rank_c2s;
+    Hook<void()> scoreTableOpenWnd;
+    Hook<bool()> racingIsOver;
+    Hook<void()> send_racing_query_c2s;
+    Hook<void()> guildHelpOpenWnd;
+    Hook<void()> leagueOnClick;
+    Hook<void()> send_force_query_position_list_c2s;
+    Hook<void()> send_league_war_query_self_gather_list_c2s;
+    Hook<void()> send_league_war_query_self_report_c2s;
+    Hook<void()> send_force_letter_check_c2s;
     // The lucky wheel: all rounds done, plays left, the next level it opens at.
-    std::function<bool()> turnTableIsAllFinish;
-    std::function<int32_t()> turnTableLeftTimes;
-    std::function<int32_t()> turnTableNextOpenLevel;
+    Hook<bool()> turnTableIsAllFinish;
+    Hook<int32_t()> turnTableLeftTimes;
+    Hook<int32_t()> turnTableNextOpenLevel;
     // Quits the application (the game start's exit).
-    std::function<void(bool)> exitGame;
+    Hook<void(bool)> exitGame;
 };
 
 using MainUIHooks = Services<MainUIServices>;

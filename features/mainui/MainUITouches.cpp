@@ -18,7 +18,8 @@ std::map<int32_t, MainUITouches::Maker>& entries() {
 
 } // namespace
 
-void MainUITouches::add(int32_t mode, Maker make) {
+void MainUITouches::add(int32_t mode, Maker make, std::source_location where) {
+    ServiceCatalog::noteKey("main screen touch mode " + std::to_string(mode), where);
     entries()[mode] = std::move(make);
 }
 

@@ -6,6 +6,7 @@
 // and is reported as unanswered.
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <vector>
 
 namespace kt {
@@ -20,8 +21,9 @@ public:
     // Adds the mode's handler to the touch area and answers it.
     using Maker = std::function<engine::Behaviour*(engine::GameObject& touchArea)>;
 
-    // Replaces an earlier answer of the mode.
-    static void add(int32_t mode, Maker make);
+    // Replaces an earlier answer of the mode; a mode has one owner (the ServiceCatalog notes who
+    // registers it, from the caller's line, and names a second owner).
+    static void add(int32_t mode, Maker make, std::source_location where = std::source_location::current());
     static void remove(int32_t mode);
     static bool has(int32_t mode);
     // The mode's handler on `touchArea`; none when no feature answers the mode (reported once as

@@ -15,7 +15,7 @@ class GameObject;
 
 struct QuestTipServices {
     // Puts the quest tip on the node; none when it cannot.
-    std::function<engine::Behaviour*(engine::GameObject& node)> attachQuestTip;
+    Hook<engine::Behaviour*(engine::GameObject& node)> attachQuestTip;
 };
 
 using QuestTipHooks = Services<QuestTipServices>;

@@ -175,7 +175,7 @@ void MainUIOneKeyCollectNode::InitUI() {
         widget::onTap(m_collectBtn.get(), [] {
             MainUIHooks::call("one-key collect", &MainUIServices::send_building_res_collect_one_key_c2s);
         });
-        auto events = EventCenterManager::Instance();
+        auto events = Global::hold<EventCenterManager>();
         m_handlers += events->connect(EventCenterType::BUILDING_RES_OUTPOST_CHANGE, [this](const Args&) { refresh(); });
         m_handlers += events->connect(EventCenterType::RES_TOTAL_CAPACITY_CHANGE, [this](const Args&) { refresh(); });
         hud::setText(m_collectBtnLb.get(), hud::lan("BUILDING_RES_ONE_KEY_COLLECT_BTN_STR"));

@@ -23,32 +23,32 @@ enum class SceneCallPriority : int32_t { BACK_WND = 0, CLICK_WND = 1, GUIDE_HIGH
 
 struct PlayerServices {
     // The battle flow: a battle scene is being set up, fought, shown or left.
-    std::function<bool()> isInbattleScene;
+    Hook<bool()> isInbattleScene;
 
     // The world map and city scenes: a callback after the next scene change; the way back to the
     // main city (with a change of the main interface's mode).
-    std::function<void(std::function<void()> fn, SceneCallPriority priority)> addSceneChangedFunc;
-    std::function<void(bool changeUI)> backToMainCity;
+    Hook<void(std::function<void()> fn, SceneCallPriority priority)> addSceneChangedFunc;
+    Hook<void(bool changeUI)> backToMainCity;
 
     // The city buildings.
-    std::function<int32_t(int32_t buildingType)> getMaxLevelByType;
-    std::function<void(const std::vector<int32_t>& functionIds)> OnNewFuncOpenIds;
-    std::function<void(int32_t buildingType)> MoveToMaxLevelBuild;
-    std::function<void(int32_t buildingType, int32_t location)> updateBuildingTipVisibleByBuildingType;
+    Hook<int32_t(int32_t buildingType)> getMaxLevelByType;
+    Hook<void(const std::vector<int32_t>& functionIds)> OnNewFuncOpenIds;
+    Hook<void(int32_t buildingType)> MoveToMaxLevelBuild;
+    Hook<void(int32_t buildingType, int32_t location)> updateBuildingTipVisibleByBuildingType;
     // Gold prices: of a time in seconds, and of resource amounts by type.
-    std::function<int64_t(int64_t seconds)> getTimeCostGold;
-    std::function<int64_t(const OrderedMap<int32_t, int64_t>& amounts)> getResCostGold;
+    Hook<int64_t(int64_t seconds)> getTimeCostGold;
+    Hook<int64_t(const OrderedMap<int32_t, int64_t>& amounts)> getResCostGold;
 
     // The activity hub: whether the store service is offered, its red dots, and the store-page favour.
-    std::function<bool()> getGoogleActivityIsOpen;
-    std::function<void(int32_t tipType)> updateTipVisible;
-    std::function<void()> send_socially_google_favor_c2s;
+    Hook<bool()> getGoogleActivityIsOpen;
+    Hook<void(int32_t tipType)> updateTipVisible;
+    Hook<void()> send_socially_google_favor_c2s;
 
     // Achievements: the lord level as a leaderboard score.
-    std::function<void(int32_t level)> updateLeaderboards;
+    Hook<void(int32_t level)> updateLeaderboards;
 
     // The tutorial: a trigger with its text parameter.
-    std::function<void(GuideTriggerType type, const std::string& param)> TriggerEvent;
+    Hook<void(GuideTriggerType type, const std::string& param)> TriggerEvent;
 };
 
 using PlayerHooks = Services<PlayerServices>;

@@ -68,7 +68,8 @@ Registry<GuideTargets::AreaType, GuideTargets::Finder>& targets() {
 
 } // namespace
 
-engine::Connection TipSources::add(std::string_view key, Source source) {
+engine::Connection TipSources::add(std::string_view key, Source source, std::source_location where) {
+    ServiceCatalog::noteKey(fmt::format("tip key {}", key), where);
     return tips().add(std::string(key), std::move(source));
 }
 
@@ -116,7 +117,8 @@ void TipSources::clear() {
     tips().entries.clear();
 }
 
-engine::Connection GuideTargets::add(AreaType type, Finder finder) {
+engine::Connection GuideTargets::add(AreaType type, Finder finder, std::source_location where) {
+    ServiceCatalog::noteKey(fmt::format("guide area type {}", static_cast<int32_t>(type)), where);
     return targets().add(type, std::move(finder));
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,10 @@ public:
     using Source = std::function<bool()>;
 
     // Replaces any earlier answer of the key; the returned connection unregisters it when cut
-    // (a later registration of the same key is left alone).
-    static engine::Connection add(std::string_view key, Source source);
+    // (a later registration of the same key is left alone). A key has one owner (the
+    // ServiceCatalog notes who registers it, from the caller's line, and names a second owner).
+    static engine::Connection add(std::string_view key, Source source,
+                                  std::source_location where = std::source_location::current());
     static void remove(std::string_view key);
     static bool has(std::string_view key);
     // False for a key no feature answers (reported once as unanswered); an answer that throws is
@@ -46,7 +49,9 @@ public:
     // The widget of a step: the step's text parameter gives the path or the id inside the window.
     using Finder = std::function<engine::GameObject*(const std::string& param)>;
 
-    static engine::Connection add(AreaType type, Finder finder);
+    // One owner per area type, as for the tips.
+    static engine::Connection add(AreaType type, Finder finder,
+                                  std::source_location where = std::source_location::current());
     static void remove(AreaType type);
     // None while no feature answers that area type (reported once as unanswered), or when the
     // finder finds nothing.

@@ -30,46 +30,46 @@ struct AchievementVo {
 
 struct InternalQuestServices {
     // --- The scene and its windows.
-    std::function<int32_t()> sceneId;
-    std::function<void(std::string_view name, const Args& args)> openWnd;
-    std::function<void(std::string_view name)> hideWnd;
-    std::function<void()> hideAllWithOutUIWnd;
+    Hook<int32_t()> sceneId;
+    Hook<void(std::string_view name, const Args& args)> openWnd;
+    Hook<void(std::string_view name)> hideWnd;
+    Hook<void()> hideAllWithOutUIWnd;
     // Registers `then` to run once the main city has been entered, and goes back to it.
-    std::function<void(std::function<void()> then)> backToMainCityThen;
-    std::function<void(const std::string& text)> showSystemTips;
+    Hook<void(std::function<void()> then)> backToMainCityThen;
+    Hook<void(const std::string& text)> showSystemTips;
     // --- Feature locks: true when open; a locked feature shows its own tip.
-    std::function<bool(int32_t funcId)> checkandFlyTip;
+    Hook<bool(int32_t funcId)> checkandFlyTip;
     // --- The campaign's fields and outposts.
-    std::function<int32_t(int32_t level)> getSceneIdByLevel;
-    std::function<bool(int32_t field)> getWorldMapIsOpen;
-    std::function<bool(int32_t level)> getLevelIsUnlock;
-    std::function<int32_t(int32_t playerType)> getNextOutpostIdByDifficultyModel;
-    std::function<int32_t()> fieldId;
-    std::function<void(int32_t field, int32_t level)> showField;
+    Hook<int32_t(int32_t level)> getSceneIdByLevel;
+    Hook<bool(int32_t field)> getWorldMapIsOpen;
+    Hook<bool(int32_t level)> getLevelIsUnlock;
+    Hook<int32_t(int32_t playerType)> getNextOutpostIdByDifficultyModel;
+    Hook<int32_t()> fieldId;
+    Hook<void(int32_t field, int32_t level)> showField;
     // Moves the field's view to the level; false when it cannot (then `done` never runs).
-    std::function<bool(int32_t level, std::function<void()> done)> setViewPortTo;
-    std::function<void()> showFieldLoading;
-    std::function<void()> hideFieldLoading;
+    Hook<bool(int32_t level, std::function<void()> done)> setViewPortTo;
+    Hook<void()> showFieldLoading;
+    Hook<void()> hideFieldLoading;
     // --- The city camera and rules.
-    std::function<void(int32_t buildingType)> moveToMaxLevelBuild;
-    std::function<void(int32_t buildingType)> moveToMinLevelBuild;
-    std::function<int32_t(int32_t resType)> getBuildingTypeByResType;
+    Hook<void(int32_t buildingType)> moveToMaxLevelBuild;
+    Hook<void(int32_t buildingType)> moveToMinLevelBuild;
+    Hook<int32_t(int32_t resType)> getBuildingTypeByResType;
     // --- The tutorial.
-    std::function<void()> stopGuide;
-    std::function<void(int32_t triggerType, const Args& args)> triggerGuideEvent;
+    Hook<void()> stopGuide;
+    Hook<void(int32_t triggerType, const Args& args)> triggerGuideEvent;
     // --- The construct queues: the least time left of the player's quest queues.
-    std::function<int32_t()> taskQueueMinLeftTime;
+    Hook<int32_t()> taskQueueMinLeftTime;
     // --- Features built after this one.
-    std::function<bool(int32_t showType)> achieveHaveCanGetReward;
+    Hook<bool(int32_t showType)> achieveHaveCanGetReward;
     // Every achievement of the show type is finished.
-    std::function<bool(int32_t showType)> getIsFinishAchieve;
+    Hook<bool(int32_t showType)> getIsFinishAchieve;
     // The achievements of a show type in display order, the featured one first.
-    std::function<std::vector<AchievementVo>(int32_t showType)> getDisplayAchieveTaskData;
-    std::function<void(int32_t protoId, engine::Vector3 startPos)> sendAchieveRewards;
-    std::function<void(bool)> arenaOpenWnd;
-    std::function<void()> questBoardOpenWnd;
-    std::function<void()> gotoFaceBook;
-    std::function<void()> robMineJoinMap;
+    Hook<std::vector<AchievementVo>(int32_t showType)> getDisplayAchieveTaskData;
+    Hook<void(int32_t protoId, engine::Vector3 startPos)> sendAchieveRewards;
+    Hook<void(bool)> arenaOpenWnd;
+    Hook<void()> questBoardOpenWnd;
+    Hook<void()> gotoFaceBook;
+    Hook<void()> robMineJoinMap;
 };
 
 using InternalQuestHooks = Services<InternalQuestServices>;

@@ -11,12 +11,12 @@ namespace kt {
 
 struct QuestBoardServices {
     // The player's VIP level (VIP quests need it).
-    std::function<int32_t()> getVipLevel;
+    Hook<int32_t()> getVipLevel;
     // Whether the player holds an accepted guild quest that is finished (the quest entry's dot).
-    std::function<bool()> getIshaveMyAcceptFin;
+    Hook<bool()> getIshaveMyAcceptFin;
     // The purchase windows of gold and money, opened when a deposit cannot be put up.
-    std::function<void(bool)> openBuyGoldWnd;
-    std::function<void(bool)> openBuyMoneyWnd;
+    Hook<void(bool)> openBuyGoldWnd;
+    Hook<void(bool)> openBuyMoneyWnd;
 };
 
 using QuestBoardHooks = Services<QuestBoardServices>;

@@ -17,10 +17,10 @@
 namespace kt {
 
 struct HeroRecycleServices {
-    std::function<std::vector<World::BaseDataPtr>()> getAllCansellRide;
-    std::function<World::BaseDataPtr(int64_t rideId)> getOneRideData;
-    std::function<int32_t(int64_t rideId)> getRideShowIndex;
-    std::function<void(const std::vector<int64_t>& rideIds)> sendHorseSell;
+    Hook<std::vector<World::BaseDataPtr>()> getAllCansellRide;
+    Hook<World::BaseDataPtr(int64_t rideId)> getOneRideData;
+    Hook<int32_t(int64_t rideId)> getRideShowIndex;
+    Hook<void(const std::vector<int64_t>& rideIds)> sendHorseSell;
 };
 
 using HeroRecycleHooks = Services<HeroRecycleServices>;

@@ -23,23 +23,23 @@ class GameObject;
 namespace kt {
 
 struct NewBarServices {
-    std::function<int32_t(int32_t drawType)> getTenRecruitDisCount;
-    std::function<bool()> getScoreTableTipsVisible;
-    std::function<void(int32_t tipKind)> activityUpdateTipVisible;
-    std::function<engine::GameObject*(int32_t cameraType)> getBuilding;
-    std::function<bool(int32_t protoId)> getIsRideByProtoId;
-    std::function<bool(int32_t protoId)> openRideInfoOfProto;
+    Hook<int32_t(int32_t drawType)> getTenRecruitDisCount;
+    Hook<bool()> getScoreTableTipsVisible;
+    Hook<void(int32_t tipKind)> activityUpdateTipVisible;
+    Hook<engine::GameObject*(int32_t cameraType)> getBuilding;
+    Hook<bool(int32_t protoId)> getIsRideByProtoId;
+    Hook<bool(int32_t protoId)> openRideInfoOfProto;
     // The world manager: turns the city camera onto a building (camera type), `arrived` once it is
     // there; and the city back in its normal view (hiding every window).
-    std::function<void(int32_t cameraType, std::function<void()> arrived)> setShowBuilding;
-    std::function<void(bool changeMainUI)> backToMainCity;
+    Hook<void(int32_t cameraType, std::function<void()> arrived)> setShowBuilding;
+    Hook<void(bool changeMainUI)> backToMainCity;
     // A world point seen by a camera of the scene carried into interface space (none: not seen).
-    std::function<std::optional<engine::Vector3>(engine::Behaviour* camera, engine::Vector3 world)> cameraToUI;
+    Hook<std::optional<engine::Vector3>(engine::Behaviour* camera, engine::Vector3 world)> cameraToUI;
     // The score-table activity: whether it runs, and its sequence window opened from a source.
-    std::function<bool()> getScoreTableInActivity;
-    std::function<void(int32_t source)> onOpenScoreTableSeqWnd;
+    Hook<bool()> getScoreTableInActivity;
+    Hook<void(int32_t source)> onOpenScoreTableSeqWnd;
     // The mounts: whether the mount collection has new mounts.
-    std::function<bool()> getIsHaveNewRide;
+    Hook<bool()> getIsHaveNewRide;
 };
 
 using NewBarHooks = Services<NewBarServices>;

@@ -1,6 +1,5 @@
 #include "features/settings/Feature.h"
 
-#include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/LineupServices.h"
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/AppServices.h"
@@ -29,11 +28,9 @@ void installAppHooks() {
     s.resetPerformance = [] { Services<AppServices>::call("performance reset", &AppServices::resetPerformance); };
 }
 
-// The automatic battle is a setting; the line-up shows skill tips.
+// The battle screen's automatic-battle switch is a setting (whether it is on is answered with the
+// other switches, by installSettingServices); the line-up shows skill tips.
 void installBattleHooks() {
-    Services<BattleFlowServices>::get().getAutoBattleOpen = [] {
-        return Global::use<SettingManager>().getAutoBattleOpen();
-    };
     BattleScreenHooks::get().setAutoBattleTag = [](int32_t tag) {
         Global::use<SettingManager>().setAutoBattleTag(static_cast<SettingDefine::SettingOpenTag>(tag));
     };

@@ -12,22 +12,22 @@ namespace kt {
 
 struct SettingServices {
     // The launcher: ends the play and starts the game again in this process.
-    std::function<void(bool kickedOut)> restartGame;
+    Hook<void(bool kickedOut)> restartGame;
     // The launcher's quality level: the lowest (1), and the full level again.
-    std::function<void(int32_t level)> setPerformanceLevel;
-    std::function<void()> resetPerformance;
+    Hook<void(int32_t level)> setPerformanceLevel;
+    Hook<void()> resetPerformance;
 
     // The bag: how many item records are rename cards (type 0, detail type 101).
-    std::function<int32_t()> changeNameCardNum;
+    Hook<int32_t()> changeNameCardNum;
     // The lord profile's name-and-gender window recounts its cards.
-    std::function<void()> changeRoleOnChangeCardNum;
+    Hook<void()> changeRoleOnChangeCardNum;
 
     // The game-services account (achievements): signed in; sign in (with the waiting overlay when
     // asked) and then run the action; the two pages of the service.
-    std::function<bool()> isGoogleLogin;
-    std::function<void(bool showLoading, std::function<void()> done)> autoLoginGoogle;
-    std::function<void()> achievementShow;
-    std::function<void()> leaderboardsShow;
+    Hook<bool()> isGoogleLogin;
+    Hook<void(bool showLoading, std::function<void()> done)> autoLoginGoogle;
+    Hook<void()> achievementShow;
+    Hook<void()> leaderboardsShow;
 };
 
 using SettingHooks = Services<SettingServices>;

@@ -360,8 +360,7 @@ void LordInfoWnd::onLoadFin() {
                   [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}}); });
     closeOnRelease(m_closeBtn.get(),
                    [] { Global::use<PopWindowManager>().hide(WndNameDefine::LORDINFOWND_WND_NAME, {}); });
-    const std::shared_ptr<MainCharManager> mc =
-        Global::get<MainCharManager>() ? Global::get<MainCharManager>() : MainCharManager::Instance();
+    const std::shared_ptr<MainCharManager> mc = Global::hold<MainCharManager>();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
     m_listenedStore = mc;

@@ -63,28 +63,28 @@ enum class BuildingWidgetKind : int32_t { LEVEL_UP = 1, LEFT = 2, INFO = 3 };
 struct SimpleWndServices {
     // The city's buildings: a type's name and highest level, the detail rows of a location up to
     // a level for the column ids, and the text of a building effect with its first parameter.
-    std::function<std::string(int32_t type)> getBuildingName;
-    std::function<int32_t(int32_t type)> getBuildingMaxLevel;
-    std::function<std::vector<BuildingDetailCellVo>(int32_t locationId, int32_t type, int32_t maxLevel,
-                                                    const std::vector<int32_t>& columnIds)>
+    Hook<std::string(int32_t type)> getBuildingName;
+    Hook<int32_t(int32_t type)> getBuildingMaxLevel;
+    Hook<std::vector<BuildingDetailCellVo>(int32_t locationId, int32_t type, int32_t maxLevel,
+                                           const std::vector<int32_t>& columnIds)>
         getBuildingDetailInfo;
-    std::function<std::string(int32_t effect, int32_t param)> getSlgEffectStr;
+    Hook<std::string(int32_t effect, int32_t param)> getSlgEffectStr;
     // The brief of a building record of the city's own kind, handed to a building window.
-    std::function<std::shared_ptr<BuildingBriefVo>(const std::any& record)> buildingBriefOf;
+    Hook<std::shared_ptr<BuildingBriefVo>(const std::any& record)> buildingBriefOf;
     // The detail window on its layout copy, and a building widget on its template copy.
-    std::function<BaseWnd*(engine::GameObject& go, std::shared_ptr<BuildingDetailVo> data)> makeBuildingDetailWnd;
-    std::function<void(BuildingWidgetKind kind, engine::GameObject& go, std::shared_ptr<BuildingBriefVo> data)>
+    Hook<BaseWnd*(engine::GameObject& go, std::shared_ptr<BuildingDetailVo> data)> makeBuildingDetailWnd;
+    Hook<void(BuildingWidgetKind kind, engine::GameObject& go, std::shared_ptr<BuildingBriefVo> data)>
         showBuildingWidget;
     // The resource buildings: the hourly output of a resource (none without a record) and its
     // storage capacity.
-    std::function<std::optional<int64_t>(int32_t resType)> getResHourOutput;
-    std::function<int64_t(int32_t resType)> getResTotalCapacityByResType;
+    Hook<std::optional<int64_t>(int32_t resType)> getResHourOutput;
+    Hook<int64_t(int32_t resType)> getResTotalCapacityByResType;
     // The item display rules: a resource's icon.
-    std::function<std::string(int32_t resType)> getIconPath;
+    Hook<std::string(int32_t resType)> getIconPath;
     // The guild and the VIP level.
-    std::function<bool()> GetIsHaveGuild;
-    std::function<std::string()> GetMyGuildName;
-    std::function<int32_t()> getVipLevel;
+    Hook<bool()> GetIsHaveGuild;
+    Hook<std::string()> GetMyGuildName;
+    Hook<int32_t()> getVipLevel;
 };
 
 using SimpleWndHooks = Services<SimpleWndServices>;

@@ -31,22 +31,22 @@ struct SkillTipText {
 
 struct TipsServices {
     // The item display rules.
-    std::function<void(engine::ui::UILabel* label, int32_t quality)> setEquipQualityCorol;
-    std::function<bool(int32_t protoId)> getIsAttrAddItem;
+    Hook<void(engine::ui::UILabel* label, int32_t quality)> setEquipQualityCorol;
+    Hook<bool(int32_t protoId)> getIsAttrAddItem;
     // The timed boosts: the seconds left of the boost the item gives, none without a running one.
-    std::function<std::optional<int64_t>(int32_t protoId)> getAttrAddLeftTime;
+    Hook<std::optional<int64_t>(int32_t protoId)> getAttrAddLeftTime;
     // The skills: the lord's skill (a record from the tables when the lord lacks it) and the
     // inspected player's.
-    std::function<std::optional<SkillTipText>(int32_t skillId)> getLordSkillData;
-    std::function<std::optional<SkillTipText>(int32_t skillId)> getOtherSkillData;
-    std::function<bool(int64_t lordId, int32_t skillId)> IsLearnSkill;
+    Hook<std::optional<SkillTipText>(int32_t skillId)> getLordSkillData;
+    Hook<std::optional<SkillTipText>(int32_t skillId)> getOtherSkillData;
+    Hook<bool(int64_t lordId, int32_t skillId)> IsLearnSkill;
     // The mounts: a skill's effect text at a level (none without a record) and the highest level.
-    std::function<std::optional<std::string>(int32_t skillId, int32_t level)> getRideSkillEffect;
-    std::function<int32_t()> getRideMaxSkillLevel;
+    Hook<std::optional<std::string>(int32_t skillId, int32_t level)> getRideSkillEffect;
+    Hook<int32_t()> getRideMaxSkillLevel;
     // The game-services panel: made on its layout copy with the world position of the button that
     // opened it, and redrawn.
-    std::function<BaseWnd*(engine::GameObject& go, engine::Vector3 worldPos)> makeGoogleTip;
-    std::function<void(BaseWnd& tip)> updateGoogleTip;
+    Hook<BaseWnd*(engine::GameObject& go, engine::Vector3 worldPos)> makeGoogleTip;
+    Hook<void(BaseWnd& tip)> updateGoogleTip;
 };
 
 using TipsHooks = Services<TipsServices>;

@@ -28,8 +28,8 @@ class ActionController;
 // The city's market building as the hall needs it: shown (the callback once it is ready) and its
 // scene object with the keepers and camera targets. The shops' set-up installs the world map's.
 struct MarketHallServices {
-    std::function<void(std::function<void()> ready)> showMarketBuilding;
-    std::function<engine::GameObject*()> marketBuilding;
+    Hook<void(std::function<void()> ready)> showMarketBuilding;
+    Hook<engine::GameObject*()> marketBuilding;
 };
 using MarketHallHooks = Services<MarketHallServices>;
 

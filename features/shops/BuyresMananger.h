@@ -38,7 +38,7 @@ class BuyMoneyWnd;
 // What the prompts ask of features built after the shops: the score table's way to the tavern's
 // draw page. Until it is installed the score dialog's confirm only logs.
 struct BuyResServices {
-    std::function<void()> onGoToBarToDraw;
+    Hook<void()> onGoToBarToDraw;
 };
 using BuyResHooks = Services<BuyResServices>;
 

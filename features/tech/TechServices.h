@@ -14,24 +14,24 @@ namespace kt {
 
 struct TechServices {
     // The value the server pushed for a city effect and its argument (0 when none).
-    std::function<int64_t(int32_t effectId, int32_t arg)> getEffectValue;
+    Hook<int64_t(int32_t effectId, int32_t arg)> getEffectValue;
     // Whether a construct queue of the type is free.
-    std::function<bool(int32_t queueType)> getIsHaveFreeQueueByType;
+    Hook<bool(int32_t queueType)> getIsHaveFreeQueueByType;
     // The seconds left of the research queue that works on the technology; none without one.
-    std::function<std::optional<int32_t>(int32_t techId)> getQueueLeftTimeByTechId;
+    Hook<std::optional<int32_t>(int32_t techId)> getQueueLeftTimeByTechId;
     // Whether queues of the type may take the free speed-up time, and that time in seconds.
-    std::function<bool(int32_t queueType)> getIsCanUseFreeSpeedupTime;
-    std::function<int64_t()> getConstructFreeTime;
+    Hook<bool(int32_t queueType)> getIsCanUseFreeSpeedupTime;
+    Hook<int64_t()> getConstructFreeTime;
     // The language text of a city effect's key (effects other than hero attributes).
-    std::function<std::string(const std::string& effectKey)> getSlgEffectOnlyStr;
+    Hook<std::string(const std::string& effectKey)> getSlgEffectOnlyStr;
 
     // --- The achievement go-to guide of the internal quests: whether it leads the player to level
     // up a technology, the technology it names, and clearing its flags.
-    std::function<bool()> getIsTechLevelUpGuide;
-    std::function<int32_t()> getCurGuideCondition;
-    std::function<void()> resetAchieveTaskGuide;
+    Hook<bool()> getIsTechLevelUpGuide;
+    Hook<int32_t()> getCurGuideCondition;
+    Hook<void()> resetAchieveTaskGuide;
     // --- The charging feature's charge window, nothing preselected with -1, -1, -1.
-    std::function<void(int32_t, int32_t, int32_t)> onOpenChargeWnd;
+    Hook<void(int32_t, int32_t, int32_t)> onOpenChargeWnd;
 };
 
 using TechHooks = Services<TechServices>;

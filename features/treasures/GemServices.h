@@ -24,7 +24,7 @@ using GemEnemyVoPtr = std::shared_ptr<GemEnemyVo>;
 
 struct GemServices {
     // The player's relations of the enemy kind, in the friends' own order.
-    std::function<std::vector<GemEnemyVo>()> getEnemyList;
+    Hook<std::vector<GemEnemyVo>()> getEnemyList;
 };
 
 using GemHooks = Services<GemServices>;

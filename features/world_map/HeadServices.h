@@ -47,28 +47,28 @@ struct EscortCarRole {
 
 struct HeadServices {
     // The mine seizing: the record of a mine, none when nobody holds it.
-    std::function<std::optional<MineHeadRecord>(int32_t mineId)> mineRecord;
+    Hook<std::optional<MineHeadRecord>(int32_t mineId)> mineRecord;
     // Friends: the role is on the player's enemy list.
-    std::function<bool(int64_t roleId)> isEnemy;
+    Hook<bool(int64_t roleId)> isEnemy;
     // The tower: the outpost of a floor, and the floor the player stands on.
-    std::function<int32_t(int32_t level)> pataOutpostIdByLevel;
-    std::function<int32_t()> pataCurrentLevel;
+    Hook<int32_t(int32_t level)> pataOutpostIdByLevel;
+    Hook<int32_t()> pataCurrentLevel;
     // The treasure tower: its outpost can be fought.
-    std::function<bool(int32_t outpostId)> gemOutPostIsOpen;
+    Hook<bool(int32_t outpostId)> gemOutPostIsOpen;
     // The guild war: a point's record, whether the player's guild applied for it, and the
     // player's guild.
-    std::function<std::optional<GuildBattlePointRecord>(int32_t protoId)> guildBattlePoint;
-    std::function<bool(int32_t protoId)> guildBattlePointIsApply;
-    std::function<int64_t()> myGuildId;
+    Hook<std::optional<GuildBattlePointRecord>(int32_t protoId)> guildBattlePoint;
+    Hook<bool(int32_t protoId)> guildBattlePointIsApply;
+    Hook<int64_t()> myGuildId;
     // The league war: the player's force gathers at the city.
-    std::function<bool(int32_t cityId)> selfForceIsGather;
+    Hook<bool(int32_t cityId)> selfForceIsGather;
     // The guild boss being fought now.
-    std::function<int32_t()> guildBossCurrentBossId;
+    Hook<int32_t()> guildBossCurrentBossId;
     // Flags and badges drawn by their owners: a league flag (background id tinted by the force,
     // emblem id) and a guild badge on its cell.
-    std::function<void(engine::GameObject* bg, engine::GameObject* icon, int32_t bgId, int32_t iconId, int32_t force)>
+    Hook<void(engine::GameObject* bg, engine::GameObject* icon, int32_t bgId, int32_t iconId, int32_t force)>
         setLeagueFlag;
-    std::function<void(engine::GameObject* cell, int32_t badge)> setGuildBadge;
+    Hook<void(engine::GameObject* cell, int32_t badge)> setGuildBadge;
 };
 
 using HeadHooks = Services<HeadServices>;

@@ -156,7 +156,7 @@ void BaseCreatureHead::onTemplate() {
         m_angerListened = true;
     }
     const int32_t team = m_data->getValueInt32(AttrKeyDefine::ATTR_TEAM_INDEX);
-    if (BattleManager::hasInstance() && BattleManager::Instance()->p_BattleCore &&
+    if (Global::get<BattleManager>() && Global::get<BattleManager>()->p_BattleCore &&
         Global::use<BattleManager>().p_BattleCore->teamIndex2Faction(team) == BattleCore::Faction::ATTACK) {
         widget::setSprite(part<UISprite>(m_head.get(), "BloodBg/BloodSp"), ATTACK_HP_SPRITE);
     }

@@ -14,24 +14,23 @@ namespace kt {
 struct WorldMapServices {
     // The city's building manager: the building models preloaded (progress 0-100, then done);
     // the buildings created on the shown city; whether the building map is in its OUTPOST state.
-    std::function<void(bool isfirstJoin, std::function<void()> fin, std::function<void(int32_t)> process)>
-        preLoadModels;
-    std::function<void(bool isfirstJoin, bool hasSceneCall)> CreateMainCityBuildings;
-    std::function<bool()> getIsInOutPostBuildingMap;
+    Hook<void(bool isfirstJoin, std::function<void()> fin, std::function<void(int32_t)> process)> preLoadModels;
+    Hook<void(bool isfirstJoin, bool hasSceneCall)> CreateMainCityBuildings;
+    Hook<bool()> getIsInOutPostBuildingMap;
 
     // The campaign: a field scene shown with a level in focus (0 for none); whether a level is
     // beaten.
-    std::function<void(int32_t fieldId, int32_t level)> showField;
-    std::function<bool(int32_t levelId)> getLevelIsOpen;
+    Hook<void(int32_t fieldId, int32_t level)> showField;
+    Hook<bool(int32_t levelId)> getLevelIsOpen;
 
     // The first-entry pop-ups of the monthly activity; the store's local prices; the server gift's
     // tip held back during a scene change.
-    std::function<void()> monthActivityFirstJoin;
-    std::function<void()> initLocalItemPrice;
-    std::function<void()> serverGiftOnChangeSceneFin;
+    Hook<void()> monthActivityFirstJoin;
+    Hook<void()> initLocalItemPrice;
+    Hook<void()> serverGiftOnChangeSceneFin;
 
     // The game start's restart (false: not kicked out, so the server is told).
-    std::function<void(bool kickedOut)> restartGame;
+    Hook<void(bool kickedOut)> restartGame;
 };
 
 using WorldMapHooks = Services<WorldMapServices>;

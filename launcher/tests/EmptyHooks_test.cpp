@@ -3,11 +3,19 @@
 // that nothing installs logs "unanswered: ..." and takes its fallback in the running client while
 // the feature's own tests, which stand in for it, still pass. Only the hooks of the composition's
 // optional list may stay unset, each with its reason.
+//
+// And each hook has one owner. Every assignment of a hook is noted where it happens (the platform
+// wiring, the core wiring, a feature's entry, a manager the registry makes, a start step, a
+// behaviour as it wakes, a restart), so the check holds for the client as it runs, not only for its
+// set-up calls.
 #include "core/ServiceCatalog.h"
+#include "core/tables/GameProtoManager.h"
 #include "core/testing/CoreFixture.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameHook.h"
+#include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
+#include "launcher/tests/LauncherTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -81,6 +89,41 @@ TEST_F(EmptyHooksTest, TheOptionalListNamesOnlyUnsetHooksAndKeysWithTheirReasons
         }
     }
     EXPECT_TRUE(stale.empty()) << stale;
+}
+
+// The launcher on the shipped content, through a start and a restart: the hooks installed at run
+// time (the web loader as it wakes, the floating texts' start, the managers the registry makes
+// again) are owned by one owner each, as those of the set-up are, and so is every registry key.
+class OwnersAsTheClientRunsTest : public testing::LauncherTest {
+protected:
+    static bool startedAndLoaded(int starts) {
+        return GameStart::Instance() && GameStart::Instance()->startCount() == starts &&
+               Global::get<GameProtoManager>() && Global::get<GameProtoManager>()->isInitComplete();
+    }
+};
+
+TEST_F(OwnersAsTheClientRunsTest, EveryHookAndKeyHasOneOwnerThroughAStartAndARestart) {
+    configure("CONFIG_OF_DEFAULT_CDN_URL = https://cdn.test/res;\n");
+    boot();
+    ASSERT_TRUE(runUntil([] { return startedAndLoaded(1); }));
+    GameStart::Instance()->restartGame(false);
+    ASSERT_TRUE(runUntil([] { return startedAndLoaded(2); }));
+
+    std::string shared;
+    for (const std::string& line : ServiceCatalog::sharedHooks()) {
+        shared += "\n  " + line;
+    }
+    for (const std::string& line : ServiceCatalog::sharedKeys()) {
+        shared += "\n  " + line;
+    }
+    EXPECT_TRUE(shared.empty()) << "hooks and keys installed or replaced by two owners:" << shared;
+    // Owners beyond the feature entries: the platform wiring; and the web loader as it wakes and the
+    // floating texts' start, which install again what the core wiring installed from their files,
+    // and so are one owner with it.
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::LauncherServices::checkVersion"), "the platform wiring");
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::LinkWebServices::load"), "the core wiring");
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::UIServices::StopFlyObjectEffect"), "the core wiring");
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::BattleFlowServices::getAutoBattleOpen"), "settings");
 }
 
 } // namespace

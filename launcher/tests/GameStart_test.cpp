@@ -53,6 +53,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +303,74 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     EXPECT_TRUE(GameStart::Instance()); // survives the scene change
     frame();
     EXPECT_EQ(jobRuns, 1); // the old job went with the old scheduler
+}
+
+// Every manager field, as the address of what it holds (none when empty).
+std::vector<std::pair<std::string_view, const void*>> managerFields() {
+    return {
+#define KT_GLOBAL_MANAGER(Type, field) {#field, static_cast<const void*>(Global::field.get())},
+#define KT_GLOBAL_BEHAVIOUR(Type, field)
+#include "core/GlobalFields.inc"
+#undef KT_GLOBAL_MANAGER
+#undef KT_GLOBAL_BEHAVIOUR
+    };
+}
+
+// The fields that hold one of `dropped`.
+std::string fieldsHolding(const std::set<const void*>& dropped) {
+    std::string found;
+    for (const auto& [field, held] : managerFields()) {
+        if (held && dropped.count(held)) {
+            found += " " + std::string(field);
+        }
+    }
+    return found;
+}
+
+// After the restart's clean-up every way to a manager reaches a live one: get() none or the new
+// one, use() a fresh one that the next set-up keeps (and the next clean-up drops), and no field
+// holds a manager the clean-up dropped, while the new start runs and after it.
+TEST_F(GameStartTest, AfterARestartNoCallerReachesADroppedManager) {
+    AppConfig::IS_NEED_UPDATE = false;
+    GameStart* gs = makeGameStart();
+    gs->StartGame(false);
+    ASSERT_TRUE(Global::m_managerList);
+    // Held, so that no new manager takes the address of a dropped one.
+    const std::vector<std::shared_ptr<IBaseManager>> first = *Global::m_managerList;
+    std::set<const void*> dropped;
+    for (const auto& m : first) {
+        if (m) {
+            dropped.insert(dynamic_cast<const void*>(m.get()));
+        }
+    }
+    const std::shared_ptr<EventCenterManager> oldBus = Global::get<EventCenterManager>();
+    ASSERT_TRUE(oldBus);
+    ASSERT_TRUE(dropped.count(oldBus.get()));
+
+    gs->restartGame(false);
+    for (int i = 0; i < 5 && Global::m_managerList; ++i) {
+        frame();
+    }
+    ASSERT_FALSE(Global::m_managerList) << "the clean-up has run";
+    ASSERT_EQ(gs->startCount(), 1) << "the new start has not";
+    EXPECT_TRUE(oldBus->dropped());
+    EXPECT_EQ(fieldsHolding(dropped), "");
+    EXPECT_FALSE(Global::get<EventCenterManager>());
+    // A late caller that must be answered (a city event between the clean-up and the new start).
+    EventCenterManager& bus = Global::use<EventCenterManager>();
+    EXPECT_NE(&bus, oldBus.get());
+    EXPECT_EQ(Global::get<EventCenterManager>().get(), &bus);
+
+    for (int i = 0; i < 10 && gs->startCount() < 2; ++i) {
+        frame(50);
+    }
+    ASSERT_EQ(gs->startCount(), 2);
+    EXPECT_EQ(fieldsHolding(dropped), "");
+    EXPECT_EQ(Global::get<EventCenterManager>().get(), &bus) << "the new set-up keeps the one made meanwhile";
+    EXPECT_EQ(EventCenterManager::Instance().get(), &bus);
+    const auto& list = *Global::m_managerList;
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const auto& m) { return m.get() == &bus; }))
+        << "and the next clean-up drops it with the rest";
 }
 
 TEST_F(GameStartTest, CleanUpResetsTablesOnlyWhenTheTableManagerIsSet) {

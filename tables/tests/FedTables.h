@@ -99,7 +99,9 @@ private:
     void install() {
         auto& hook = kt::Services<TableServices>::get().getTable;
         if (!m_live) {
-            m_fallback = hook;
+            // The answer itself, not a copy of the hook wrapped around it, so that the chain can be
+            // walked by its holders.
+            m_fallback = static_cast<const std::function<Iproto*(const std::string&)>&>(hook);
             m_live = true;
         }
         hook = Hook{this};

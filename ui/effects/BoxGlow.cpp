@@ -20,12 +20,10 @@ void BoxGlow::hide() {
     if (m_key == 0) {
         return;
     }
-    // The manager show() added it to: the registered one, else the single instance. None is made
-    // for this: once the managers have gone, so has the effect.
+    // The manager show() added it to. None is made for this: once the managers have gone, so has
+    // the effect.
     if (auto registered = Global::get<UIParticleEffectManager>()) {
         registered->removeFXByKey(m_key);
-    } else if (UIParticleEffectManager::hasInstance()) {
-        UIParticleEffectManager::Instance()->removeFXByKey(m_key);
     }
     m_key = 0;
 }

@@ -38,10 +38,10 @@ public:
 // systems and trails (UIParticleEffectManager::scaleParticles).
 struct UIEffectHooks {
     // Caps the particles of an effect copy on devices running at reduced quality.
-    std::function<void(engine::GameObject* effect)> restrictParticles;
+    Hook<void(engine::GameObject* effect)> restrictParticles;
     // Multiplies start speed, start size and gravity of the particle systems and the widths of
     // the trails under the object by the factor, and the object's local scale when asked.
-    std::function<void(engine::GameObject* effect, float factor, bool scaleObject)> setParticleScale;
+    Hook<void(engine::GameObject* effect, float factor, bool scaleObject)> setParticleScale;
 };
 
 class UIParticleEffectManager : public BaseManager<UIParticleEffectManager>,

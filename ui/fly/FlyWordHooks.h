@@ -16,31 +16,31 @@
 namespace kt {
 
 struct FlyWordHooks {
-    std::function<bool()> isInbattleScene;
-    std::function<bool()> isInSceneLoading;
+    Hook<bool()> isInbattleScene;
+    Hook<bool()> isInSceneLoading;
 
     // Where the icon of an item or resource flies on the main interface; none while the main
     // interface is not loaded. The target pulses when an icon arrives.
-    std::function<engine::Transform*(int32_t id)> getTargetTransformByItemid;
-    std::function<void(int32_t id)> flyResCallBack;
+    Hook<engine::Transform*(int32_t id)> getTargetTransformByItemid;
+    Hook<void(int32_t id)> flyResCallBack;
 
     // Purchase paths of the server errors (the flag: opened by the player's own action).
-    std::function<void(bool ownAction)> openBuyMoneyWnd;
-    std::function<void(bool ownAction)> openBuyGoldWnd;
-    std::function<void(bool ownAction)> openBuyPhysicalWnd;
-    std::function<void(bool ownAction)> openBuyStoneWnd;
-    std::function<void(bool ownAction)> openGetScoreTipWnd;
-    std::function<void(int32_t leftType)> openBuyChallengeWnd;
+    Hook<void(bool ownAction)> openBuyMoneyWnd;
+    Hook<void(bool ownAction)> openBuyGoldWnd;
+    Hook<void(bool ownAction)> openBuyPhysicalWnd;
+    Hook<void(bool ownAction)> openBuyStoneWnd;
+    Hook<void(bool ownAction)> openGetScoreTipWnd;
+    Hook<void(int32_t leftType)> openBuyChallengeWnd;
 
     // Item rules.
-    std::function<std::string(int32_t key, int64_t change)> getAttrChangeStr;
-    std::function<std::string(int32_t type, int64_t value)> getAttrEffectStr;
-    std::function<std::string(int32_t id)> getIconPath;
-    std::function<bool(int32_t id)> getIsResProto;
-    std::function<bool(int32_t key)> isTimeAttrKey;
+    Hook<std::string(int32_t key, int64_t change)> getAttrChangeStr;
+    Hook<std::string(int32_t type, int64_t value)> getAttrEffectStr;
+    Hook<std::string(int32_t id)> getIconPath;
+    Hook<bool(int32_t id)> getIsResProto;
+    Hook<bool(int32_t key)> isTimeAttrKey;
 
     // A world point as a viewport point of the current world camera; none without a camera.
-    std::function<std::optional<engine::Vector2>(engine::Vector3 world)> worldToViewport;
+    Hook<std::optional<engine::Vector2>(engine::Vector3 world)> worldToViewport;
 };
 
 } // namespace kt

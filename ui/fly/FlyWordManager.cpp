@@ -80,10 +80,7 @@ GameObject* flyTemplateRoot(engine::Object* asset) {
 }
 
 FlyWordManager* flyWordManagerIfAny() {
-    if (Global::get<FlyWordManager>()) {
-        return Global::get<FlyWordManager>().get();
-    }
-    return FlyWordManager::hasInstance() ? FlyWordManager::Instance().get() : nullptr;
+    return Global::get<FlyWordManager>().get();
 }
 
 void systemTip(const std::string& key, const std::vector<std::string>& params) {

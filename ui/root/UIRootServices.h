@@ -3,6 +3,7 @@
 // opened, the camera effects' mirror (false when there is none; the toolkit camera then mirrors
 // itself), and an asset let go when its object goes. The framework installs them at set-up
 // (installRootHooks).
+#include "core/Hook.h"
 #include "engine/GameObject.h"
 
 #include <functional>
@@ -12,9 +13,9 @@
 namespace kt {
 
 struct UIRootServices {
-    std::function<void(std::string_view wndName)> openWindow;
-    std::function<bool(engine::GameObject& camera)> mirrorCamera;
-    std::function<void(const std::string& prefabPath)> releaseAsset;
+    Hook<void(std::string_view wndName)> openWindow;
+    Hook<bool(engine::GameObject& camera)> mirrorCamera;
+    Hook<void(const std::string& prefabPath)> releaseAsset;
 };
 
 } // namespace kt

@@ -56,7 +56,7 @@ struct NoticeBoardVo {
 
 // Filled at set-up by the feature that owns the charge windows, built later.
 struct NoticeBoardServices {
-    std::function<void(int32_t chargeId)> openCharge;
+    Hook<void(int32_t chargeId)> openCharge;
 };
 
 class NoticeBoardWnd;

@@ -23,9 +23,9 @@ public:
 struct ResCellServices {
     // Adds the resource tip component to the icon object, or gives back the one it has (the items'
     // resource tip).
-    std::function<BaseResTipsBase*(engine::GameObject&)> addResTips;
+    Hook<BaseResTipsBase*(engine::GameObject&)> addResTips;
     // The player's attribute under a key, as a 64-bit integer (the player's store).
-    std::function<int64_t(int32_t key)> attrValueInt64;
+    Hook<int64_t(int32_t key)> attrValueInt64;
 };
 
 using ResCellHooks = Services<ResCellServices>;

@@ -35,9 +35,9 @@ class QVSpriteAnimation;
 // Services<MainCharServices>; until then every amount reads 0.
 struct MainCharServices {
     // The player attribute under a key as a 64-bit integer.
-    std::function<int64_t(int32_t key)> getAttrValueInt64;
+    Hook<int64_t(int32_t key)> getAttrValueInt64;
     // The maximum stamina for the lord's level.
-    std::function<int64_t()> getMaxPhyValue;
+    Hook<int64_t()> getMaxPhyValue;
 };
 
 class UIUtils {

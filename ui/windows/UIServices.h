@@ -34,45 +34,45 @@ using LoadingKind = Module::LoadingDefine::LoadingType;
 // or none.
 struct UIServices {
     // The tutorial.
-    std::function<bool()> getIsGuiding;
-    std::function<void()> stopGuide;
-    std::function<void()> HideCurGuideShow;
-    std::function<void()> ShowCurGuideShow;
-    std::function<void()> execuitNextGuide;
-    std::function<void()> adjustPos;
+    Hook<bool()> getIsGuiding;
+    Hook<void()> stopGuide;
+    Hook<void()> HideCurGuideShow;
+    Hook<void()> ShowCurGuideShow;
+    Hook<void()> execuitNextGuide;
+    Hook<void()> adjustPos;
     // Feature unlocks: false (and the unlock tip flown) when the window's feature is still locked.
-    std::function<bool(const std::string& wndname)> checkWndCanopenandFly;
+    Hook<bool(const std::string& wndname)> checkWndCanopenandFly;
     // The main interface.
-    std::function<void(bool visible)> setMainUIVisible;
-    std::function<void(bool visible)> setMainUILayerActive;
+    Hook<void(bool visible)> setMainUIVisible;
+    Hook<void(bool visible)> setMainUILayerActive;
     // The loading overlay.
-    std::function<void(LoadingKind type, const Args& args)> ShowLoading;
-    std::function<void(LoadingKind type, const Args& args)> HideLoading;
+    Hook<void(LoadingKind type, const Args& args)> ShowLoading;
+    Hook<void(LoadingKind type, const Args& args)> HideLoading;
     // Cameras are the behaviours that render: the interface camera and the world camera (none
     // before a scene is loaded).
-    std::function<engine::Behaviour*()> GetUIRootCamera;
-    std::function<engine::Behaviour*()> GetWorldCamera;
-    std::function<void(bool show)> setWorldCameraShow;
+    Hook<engine::Behaviour*()> GetUIRootCamera;
+    Hook<engine::Behaviour*()> GetWorldCamera;
+    Hook<void(bool show)> setWorldCameraShow;
     // Screen capture.
-    std::function<engine::ui::TexturePtr(engine::Behaviour* camera, float fBlurSize, int32_t iDownSample,
-                                         int32_t iBlurIterations)>
+    Hook<engine::ui::TexturePtr(engine::Behaviour* camera, float fBlurSize, int32_t iDownSample,
+                                int32_t iBlurIterations)>
         Capture;
     // Floating texts: removes the icons flying towards the main interface.
-    std::function<void()> StopFlyObjectEffect;
-    std::function<void(const std::string& soundFile, bool isLoop)> playUIEffectSound;
+    Hook<void()> StopFlyObjectEffect;
+    Hook<void(const std::string& soundFile, bool isLoop)> playUIEffectSound;
     // None for an unknown key.
-    std::function<std::optional<std::string>(const std::string& key, const std::vector<std::string>& params)> getLanStr;
+    Hook<std::optional<std::string>(const std::string& key, const std::vector<std::string>& params)> getLanStr;
 };
 
 // Assets as the framework uses them, installed as Services<UIAssets>. Callbacks come on a later
 // frame, never within the request.
 struct UIAssets {
     // One entry per name, in order; none where the load gave nothing. Not released automatically.
-    std::function<void(const std::vector<std::string>& names, AssetsLoaded loaded)> getResources;
-    std::function<void(const std::string& name, AssetLoaded loaded)> getResource;
-    std::function<void(const engine::Object* obj)> releaseObject;
-    std::function<void(const std::string& name)> release;
-    std::function<void()> unloadUnusedAssets;
+    Hook<void(const std::vector<std::string>& names, AssetsLoaded loaded)> getResources;
+    Hook<void(const std::string& name, AssetLoaded loaded)> getResource;
+    Hook<void(const engine::Object* obj)> releaseObject;
+    Hook<void(const std::string& name)> release;
+    Hook<void()> unloadUnusedAssets;
 };
 
 // The sound, language texts and assets of the framework from the session's core managers.
@@ -98,25 +98,25 @@ public:
 
 // Installed as Services<UIFactories>.
 struct UIFactories {
-    std::function<BlackWndBase*(engine::GameObject&)> blackWnd;
-    std::function<BlurWndBase*(engine::GameObject&)> blurWnd;
-    std::function<TopTitleBase*(engine::GameObject&)> topTitle;
+    Hook<BlackWndBase*(engine::GameObject&)> blackWnd;
+    Hook<BlurWndBase*(engine::GameObject&)> blurWnd;
+    Hook<TopTitleBase*(engine::GameObject&)> topTitle;
     // Mirrors the interface camera on that object horizontally (right-to-left languages).
-    std::function<void(engine::GameObject&)> mirrorCamera;
+    Hook<void(engine::GameObject&)> mirrorCamera;
     // The shared dialog windows: each adds its window component to the object and hands it the
     // open arguments.
-    std::function<BaseWnd*(engine::GameObject&, std::shared_ptr<DialogVo>)> messageBox;
-    std::function<BaseWnd*(engine::GameObject&, const std::any& data)> resAndTimeCostWnd;
-    std::function<BaseWnd*(engine::GameObject&, const std::any& vo, std::function<void(int32_t)> chosen,
-                           std::function<void(int32_t)> changed, std::function<void()> close)>
+    Hook<BaseWnd*(engine::GameObject&, std::shared_ptr<DialogVo>)> messageBox;
+    Hook<BaseWnd*(engine::GameObject&, const std::any& data)> resAndTimeCostWnd;
+    Hook<BaseWnd*(engine::GameObject&, const std::any& vo, std::function<void(int32_t)> chosen,
+                  std::function<void(int32_t)> changed, std::function<void()> close)>
         multiUseWnd;
-    std::function<BaseWnd*(engine::GameObject&, engine::GameObject* itemTemplate, int32_t type, const Args& typeparams)>
+    Hook<BaseWnd*(engine::GameObject&, engine::GameObject* itemTemplate, int32_t type, const Args& typeparams)>
         boxRewardWnd;
-    std::function<BaseWnd*(engine::GameObject&, engine::GameObject* itemTemplate, int32_t type, const Args& typeparams)>
+    Hook<BaseWnd*(engine::GameObject&, engine::GameObject* itemTemplate, int32_t type, const Args& typeparams)>
         boxRewardWithRandomWnd;
     // The behaviour alive for the whole run (the game-start behaviour), on which delayed calls
     // that must outlive a window are scheduled.
-    std::function<KetravoBehaviour*()> gameStart;
+    Hook<KetravoBehaviour*()> gameStart;
 };
 
 // Every hook and factory of the framework back to its stand-in (tests).

@@ -59,7 +59,7 @@ Color colorOf(const std::vector<int32_t>& c, Color fallback, const char* what, i
 }
 
 // A feature's leave call must not stop the scene change.
-template <class... A> void leave(const char* what, std::function<void(A...)> WorldServices::*hook, A... args) {
+template <class... A> void leave(const char* what, Hook<void(A...)> WorldServices::*hook, A... args) {
     try {
         WorldHooks::call(what, hook, args...);
     } catch (const std::exception& e) {

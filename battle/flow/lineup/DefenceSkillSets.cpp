@@ -17,7 +17,8 @@ std::map<DefenceSkillSets::Mode, DefenceSkillSets::OnChange>& entries() {
 
 } // namespace
 
-void DefenceSkillSets::add(Mode mode, OnChange onChange) {
+void DefenceSkillSets::add(Mode mode, OnChange onChange, std::source_location where) {
+    ServiceCatalog::noteKey("defence skill set " + std::to_string(static_cast<int32_t>(mode)), where);
     entries()[mode] = std::move(onChange);
 }
 

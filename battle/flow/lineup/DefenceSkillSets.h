@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <vector>
 
 namespace kt {
@@ -18,8 +19,9 @@ public:
     using Mode = EmBattleDefine::EMBATTLE_WND_TYPE;
     using OnChange = std::function<void(const qz_net::slot_skill& slot)>;
 
-    // Replaces an earlier answer of the mode.
-    static void add(Mode mode, OnChange onChange);
+    // Replaces an earlier answer of the mode; a mode has one owner (the ServiceCatalog notes who
+    // registers it, from the caller's line, and names a second owner).
+    static void add(Mode mode, OnChange onChange, std::source_location where = std::source_location::current());
     static void remove(Mode mode);
     static bool has(Mode mode);
     // Tells every set of `modes()` in turn; an answer that throws is logged and the next is told.

@@ -22,39 +22,39 @@ class GameObject;
 
 struct LineupServices {
     // The lord's own id (the main lord's ATTR_ID); 0 before the player is known.
-    std::function<int64_t()> lordId;
+    Hook<int64_t()> lordId;
     // The hero store's record of a hero (none for a hero it does not hold), and the lord's record.
-    std::function<World::BaseDataPtr(int64_t heroId)> heroData;
-    std::function<World::BaseDataPtr()> lordData;
+    Hook<World::BaseDataPtr(int64_t heroId)> heroData;
+    Hook<World::BaseDataPtr()> lordData;
 
     // The lord's learned skills of release type 1: all of them, those of one school level, and
     // whether he has one of that level.
-    std::function<std::vector<int32_t>()> lordActiveSkills;
-    std::function<std::vector<int32_t>(int32_t level)> lordActiveSkillsByLevel;
-    std::function<bool(int32_t level)> hasLordActiveSkill;
+    Hook<std::vector<int32_t>()> lordActiveSkills;
+    Hook<std::vector<int32_t>(int32_t level)> lordActiveSkillsByLevel;
+    Hook<bool(int32_t level)> hasLordActiveSkill;
 
     // The hero window hears of a hero placed or taken off (with the attributes that changed, when
     // given), and refreshes one of its tips.
-    std::function<void(const qz_net::field& field, const std::vector<qz_net::kvobject>* changeAttrs)> updateFieldInfo;
-    std::function<void(int32_t tipType)> updateRoleTip;
+    Hook<void(const qz_net::field& field, const std::vector<qz_net::kvobject>* changeAttrs)> updateFieldInfo;
+    Hook<void(int32_t tipType)> updateRoleTip;
     // The main screen re-reads one red dot.
-    std::function<void(const std::string& key)> refreshMainTip;
+    Hook<void(const std::string& key)> refreshMainTip;
 
     // The tutorial: one step on; whether a step runs; its fixed-show type and parameter.
-    std::function<void()> nextGuide;
-    std::function<bool()> isGuiding;
-    std::function<int32_t()> guideFixShowType;
-    std::function<int32_t()> guideFixShowParam;
+    Hook<void()> nextGuide;
+    Hook<bool()> isGuiding;
+    Hook<int32_t()> guideFixShowType;
+    Hook<int32_t()> guideFixShowParam;
 
     // The number of attribute boosts in force.
-    std::function<int32_t()> attrAddNum;
+    Hook<int32_t()> attrAddNum;
 
     // A press-to-show skill tip on a control: made once per control, then given a skill (0: none)
     // and the tip's vertical offset.
-    std::function<void(engine::GameObject* control, int32_t skillId, int32_t posY)> setSkillTip;
+    Hook<void(engine::GameObject* control, int32_t skillId, int32_t posY)> setSkillTip;
 
     // The guild is asked to show its building (the way slots are opened).
-    std::function<void()> enterGuildBuilding;
+    Hook<void()> enterGuildBuilding;
 };
 
 using LineupHooks = Services<LineupServices>;

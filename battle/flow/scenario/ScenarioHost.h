@@ -23,19 +23,18 @@ class BattleBaseController;
 
 struct ScenarioHost {
     // The battle scene's root object; none while no battle scene is loaded.
-    std::function<engine::GameObject*()> battleRoot;
+    Hook<engine::GameObject*()> battleRoot;
     // The display model of a battle unit; none while it has no model.
-    std::function<std::shared_ptr<World::BaseModel>(const BattleBaseController& unit)> unitModel;
+    Hook<std::shared_ptr<World::BaseModel>(const BattleBaseController& unit)> unitModel;
     // The unit's world object plays the animation; `onEnd` (may be empty) runs once when it ends.
-    std::function<void(const BattleBaseController& unit, const std::string& action, std::function<void()> onEnd)>
-        unitAction;
+    Hook<void(const BattleBaseController& unit, const std::string& action, std::function<void()> onEnd)> unitAction;
     // The units hidden at the scenario's start return to their teams and start.
-    std::function<void()> scenarioShow;
+    Hook<void()> scenarioShow;
     // The unit's world object plays the sound once (not looping).
-    std::function<void(const BattleBaseController& unit, const std::string& sound)> playUnitSound;
+    Hook<void(const BattleBaseController& unit, const std::string& sound)> playUnitSound;
     // Raises the tutorial's trigger Scenario (6) with the argument; `finish` runs when the tutorial
     // runs its finish action (its dialogue was read).
-    std::function<void(int32_t arg, std::function<void()> finish)> triggerGuide;
+    Hook<void(int32_t arg, std::function<void()> finish)> triggerGuide;
 };
 
 using ScenarioHooks = Services<ScenarioHost>;

@@ -76,22 +76,22 @@ void setBattleScreen(BattleScreenView* view);
 
 struct BattleScreenServices {
     // Feature unlocks: open or not; open or not, with the feature's unlock tip flown when not.
-    std::function<bool(int32_t funcId)> getFuncIsopen;
-    std::function<bool(int32_t funcId)> checkandFlyTip;
+    Hook<bool(int32_t funcId)> getFuncIsopen;
+    Hook<bool(int32_t funcId)> checkandFlyTip;
     // The remembered auto-battle setting, stored as OPEN 1 or CLOSE 2 (it is read through the
     // battle flow's getAutoBattleOpen).
-    std::function<void(int32_t tag)> setAutoBattleTag;
+    Hook<void(int32_t tag)> setAutoBattleTag;
     // A floating tip of a language key.
-    std::function<void(const std::string& languageKey)> flyTip;
+    Hook<void(const std::string& languageKey)> flyTip;
     // The item a battle boost shows (0 when the boost table has no row).
-    std::function<int32_t(int32_t attrId)> boostItemId;
+    Hook<int32_t(int32_t attrId)> boostItemId;
     // Makes the object an item cell showing neither count nor name, without a click action, and
     // gives it the item of that proto id (count 0, level 0).
-    std::function<void(engine::GameObject& cell, int32_t itemProtoId)> makeItemCell;
+    Hook<void(engine::GameObject& cell, int32_t itemProtoId)> makeItemCell;
     // The attacker's and the defender's names of a guild or league duel.
-    std::function<std::pair<std::string, std::string>(BattleType type)> duelNames;
+    Hook<std::pair<std::string, std::string>(BattleType type)> duelNames;
     // Adds the mini chat to its node, set up for a chat channel with its background shown.
-    std::function<void(engine::GameObject& node, int32_t channel)> attachMiniChat;
+    Hook<void(engine::GameObject& node, int32_t channel)> attachMiniChat;
 };
 
 using BattleScreenHooks = Services<BattleScreenServices>;

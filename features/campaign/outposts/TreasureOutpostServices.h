@@ -12,11 +12,11 @@
 namespace kt {
 
 struct TreasureOutpostServices {
-    std::function<int32_t(int32_t outpostId)> getLeftCount;
-    std::function<void(int32_t outpostId)> sendChallenge;
-    std::function<void(int32_t outpostId, int32_t times)> sendSweep;
+    Hook<int32_t(int32_t outpostId)> getLeftCount;
+    Hook<void(int32_t outpostId)> sendChallenge;
+    Hook<void(int32_t outpostId, int32_t times)> sendSweep;
     // `buyLeftType` an OutPostBuyLeftType.
-    std::function<void(int32_t buyLeftType, int32_t outpostId)> openBuyChallengeWnd;
+    Hook<void(int32_t buyLeftType, int32_t outpostId)> openBuyChallengeWnd;
 };
 
 using TreasureOutpostHooks = Services<TreasureOutpostServices>;

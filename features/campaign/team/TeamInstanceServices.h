@@ -10,9 +10,9 @@
 namespace kt {
 
 struct TeamInstanceServices {
-    std::function<void(int32_t boxId)> onGroupoutpostBoxUpdate;
+    Hook<void(int32_t boxId)> onGroupoutpostBoxUpdate;
     // The activity hub's red dot of a kind (5 the team rewards).
-    std::function<void(int32_t kind)> updateTipVisible;
+    Hook<void(int32_t kind)> updateTipVisible;
 };
 
 using TeamInstanceHooks = Services<TeamInstanceServices>;

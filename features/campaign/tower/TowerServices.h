@@ -12,8 +12,8 @@ namespace kt {
 
 struct TowerServices {
     // The treasure outpost chain: whether an outpost was challenged, and its floor in its chain.
-    std::function<bool(int32_t outpostId)> getOutPostIsChallenged;
-    std::function<int32_t(int32_t outpostId)> getTreasureLevelByOutpostId;
+    Hook<bool(int32_t outpostId)> getOutPostIsChallenged;
+    Hook<int32_t(int32_t outpostId)> getTreasureLevelByOutpostId;
 };
 
 using TowerHooks = Services<TowerServices>;

@@ -17,7 +17,8 @@ std::map<int32_t, BuildingEntries::Entry>& entries() {
 
 } // namespace
 
-void BuildingEntries::add(int32_t type, Entry entry) {
+void BuildingEntries::add(int32_t type, Entry entry, std::source_location where) {
+    ServiceCatalog::noteKey("city building type " + std::to_string(type), where);
     entries()[type] = std::move(entry);
 }
 

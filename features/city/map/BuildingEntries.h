@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <vector>
 
 namespace kt {
@@ -17,8 +18,9 @@ public:
     // has one.
     using Entry = std::function<bool(const CityMapBuilding& building)>;
 
-    // Replaces an earlier answer of the type.
-    static void add(int32_t type, Entry entry);
+    // Replaces an earlier answer of the type; a type has one owner (the ServiceCatalog notes who
+    // registers it, from the caller's line, and names a second owner).
+    static void add(int32_t type, Entry entry, std::source_location where = std::source_location::current());
     static void remove(int32_t type);
     static bool has(int32_t type);
     // Runs the type's answer; false, reported once as unanswered, when there is none. An answer

@@ -56,13 +56,16 @@ protected:
     void standing(int32_t level, int32_t exp, std::vector<int32_t> bought = {}, int32_t waiting = 0) {
         receive(qz_net::vip_init_s2c(level, exp, std::move(bought), waiting));
     }
-    // The requests of that name the test's missing network dropped so far.
+    // The requests of that name the test's missing network dropped so far: for want of a network
+    // manager, or, once something made one in the registry, for want of its HTTP channel.
     static size_t sent(std::string_view name) {
         const std::string log = logText();
-        const std::string needle = std::string(name) + " is not sent";
         size_t n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
+        for (const std::string& needle :
+             {std::string(name) + " is not sent", "request " + std::string(name) + " not sent"}) {
+            for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+                ++n;
+            }
         }
         return n;
     }
