@@ -8,7 +8,7 @@
 #include "features/chat/CheckRoleWnd.h"
 #include "features/friends/FriendData.h"
 #include "features/friends/FriendManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/login/testing/SentRequests.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "protocol/friend.h"

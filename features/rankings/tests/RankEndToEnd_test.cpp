@@ -4,7 +4,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/guide/GuideServices.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/login/testing/SentRequests.h"
 #include "features/rankings/RankManager.h"
 #include "features/rankings/RankWnds.h"
