@@ -215,20 +215,21 @@ std::string ChargeManager::getChargeCost(int32_t chargeid) {
     if (!row) {
         return {};
     }
-    std::string text;
+    std::string text = getStoreLocalPrice(*row, chargeid);
+    return text.empty() ? getDefaultPrice(*row) : text;
+}
+
+std::string ChargeManager::getStoreLocalPrice(const Proto::recharge_protoItem& row, int32_t chargeid) const {
     switch (channel()) {
     case CT::IOS:
     case CT::IOS_Dastor:
-        text = getAppleStoreLocalPrice(std::string(row->applestore_id));
-        break;
+        return getAppleStoreLocalPrice(std::string(row.applestore_id));
     case CT::Android_GooglePlay:
     case CT::Android_Oblin:
-        text = getGooglePlayItemLocalPrice(std::string(row->goolgleplay_id), std::to_string(chargeid));
-        break;
+        return getGooglePlayItemLocalPrice(std::string(row.goolgleplay_id), std::to_string(chargeid));
     default:
-        break;
+        return std::string();
     }
-    return text.empty() ? getDefaultPrice(*row) : text;
 }
 
 void ChargeManager::initLocalItemPrice() {

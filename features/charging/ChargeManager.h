@@ -102,6 +102,9 @@ public:
     void force_heartbeat();
 
     std::string getChargeCost(int32_t chargeid);
+    // The price the channel's own store gives a charge row (`chargeid` its id); empty where the
+    // channel has no store price or the store has not told it, and the default price is shown.
+    std::string getStoreLocalPrice(const Proto::recharge_protoItem& row, int32_t chargeid) const;
     std::string getDefaultPrice(const Proto::recharge_protoItem& row) const;
     std::string getGooglePlayItemLocalPrice(const std::string& goodsId, const std::string& chargeid) const;
     std::string getAppleStoreLocalPrice(const std::string& goodsId) const;

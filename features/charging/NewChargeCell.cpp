@@ -15,7 +15,6 @@
 #include "features/items/ItemVo.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/ServerDataTimeManager.h"
-#include "platform/PlatformManager.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/growth_misc.h"
@@ -263,20 +262,7 @@ void NewChargeCell::initPalt(const std::string& defaultPrice) {
     if (!row) {
         return;
     }
-    ChargeManager& m = Global::use<ChargeManager>();
-    std::string price;
-    switch (PlatformManager::Instance().curPlatform().channelType) {
-    case PlatformChannelType::IOS:
-    case PlatformChannelType::IOS_Dastor:
-        price = m.getAppleStoreLocalPrice(std::string(row->applestore_id));
-        break;
-    case PlatformChannelType::Android_GooglePlay:
-    case PlatformChannelType::Android_Oblin:
-        price = m.getGooglePlayItemLocalPrice(std::string(row->goolgleplay_id), std::to_string(key.chargeid));
-        break;
-    default:
-        break;
-    }
+    const std::string price = Global::use<ChargeManager>().getStoreLocalPrice(*row, key.chargeid);
     widget::setText(label("front/buyBtn/priceLb"), price.empty() ? defaultPrice : price);
 }
 

@@ -128,7 +128,7 @@ SealKey& IosStoreFlow::orderKey() {
     return key;
 }
 
-IosStoreFlow::IosStoreFlow() : m_alive(std::make_shared<bool>(true)) {
+IosStoreFlow::IosStoreFlow() {
     // Records are kept sealed, under the device's key or, bought while that could not be read,
     // under the orders' own key; one that opens under neither (damaged, or sealed under another
     // key) is dropped rather than submitted half-read. While either key cannot be read, what it
@@ -292,14 +292,10 @@ void IosStoreFlow::saveOrders() {
         return;
     }
     m_saveRetryOn = true;
-    std::weak_ptr<bool> alive = m_alive;
-    StoreHttp::current().after(SAVE_RETRY_SECONDS, [this, alive] {
-        if (alive.expired()) {
-            return;
-        }
-        m_saveRetryOn = false;
-        saveOrders();
-    });
+    StoreHttp::current().after(SAVE_RETRY_SECONDS, engine::whileAlive(this, [this] {
+                                   m_saveRetryOn = false;
+                                   saveOrders();
+                               }));
 }
 
 void IosStoreFlow::ProvideContentWithOrder(const std::string& s) {

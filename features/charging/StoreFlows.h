@@ -9,6 +9,7 @@
 // to 60 s; a reply without the keys a step reads ends the purchase as failed; a caller hears at
 // most one result. Receipts and order records stay on the device sealed, never in the clear, and
 // the submission address is rebuilt from the configuration rather than stored.
+#include "engine/Ref.h"
 #include "features/charging/ChargeStore.h"
 #include "platform/StoreSdk.h"
 
@@ -65,7 +66,8 @@ private:
 using StoreResult = std::function<void(bool)>;
 
 // ---------------------------------------------------------------------------------------------
-class IosStoreFlow : public StoreSdkReceiver {
+// Anchored: the save retry is handed to a timer that outlives a dropped flow.
+class IosStoreFlow : public StoreSdkReceiver, public engine::Anchored {
 public:
     static constexpr const char* SAVE_KEY_ORDER_INFO = "SAVE_KEY_ORDER_INFO";
     static constexpr const char* SAVE_KEY = "KEY_IOS_IAP_STATE";
@@ -140,7 +142,6 @@ private:
     bool m_saveRetryOn = false;
     // Whether the receipt under way is the one stored for resubmission.
     bool m_lastReceiptKept = false;
-    std::shared_ptr<bool> m_alive; // expires with the flow, for the save retry
     static constexpr float SAVE_RETRY_SECONDS = 5.0f;
 };
 

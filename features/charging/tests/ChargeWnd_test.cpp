@@ -199,6 +199,25 @@ TEST_F(ChargeWndTest, CellsShowTheFirstChargeTagAndRefuseAHeldCard) {
     EXPECT_EQ(tips(), std::vector<std::string>{"CHARGE_SUCCESS"});
 }
 
+TEST_F(ChargeWndTest, CellsShowTheChannelStorePriceAndTheDefaultWhereTheStoreGaveNone) {
+    auto price = [](NewChargeCell* c) {
+        auto* l = c ? widget::labelAt(c->gameObject(), "front/buyBtn/priceLb") : nullptr;
+        return l ? l->text() : std::string("<no label>");
+    };
+    useChannel(PlatformChannelType::Android_GooglePlay);
+    charge().googlePlayGoodsList["gem_6"] = "€1,09";
+    NewChargeWnd* w = openWith({1, 2});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(price(cellOf(w, false, 1)), "€1,09");
+    EXPECT_EQ(price(cellOf(w, false, 2)), "$4.99");
+
+    // Off a store channel the store's price is not asked for.
+    useChannel(PlatformChannelType::Test);
+    w->updateWnd();
+    frames(3);
+    EXPECT_EQ(price(cellOf(w, false, 1)), "$0.99");
+}
+
 TEST_F(ChargeWndTest, TheGemShopOpensOnGemStonesAndItsGoodsOpenTheBuyDialog) {
     tables.feed(GEM_TABLES);
     EXPECT_EQ(slgShopGoods(0), (std::vector<int32_t>{62, 63, 61}));

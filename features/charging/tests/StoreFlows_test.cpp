@@ -425,6 +425,50 @@ TEST_F(StoreFlowTest, PaidOrdersOutliveAKeyThatCannotBeRead) {
     EXPECT_EQ(idsOf(IosStoreFlow()), (std::vector<std::string>{"o-1=o-1###pf-1###R1", "o-2=o-2###pf-2###R2"}));
 }
 
+TEST_F(StoreFlowTest, AnOrderNoKeySealsIsStoredByALaterTryOfItsFlowOnly) {
+    namespace fs = std::filesystem;
+    const fs::path key = tempDir() / "keys" / "account_key.bin";
+    const fs::path orderKey = tempDir() / "keys" / "order_key.bin";
+    PasswordSeal::setKeyPathForTests(key.string());
+    // A key's place holding a folder cannot be read; an empty place has a key made on sealing.
+    auto keysReadable = [&](bool readable) {
+        fs::remove_all(key);
+        fs::remove_all(orderKey);
+        if (!readable) {
+            fs::create_directories(key);
+            fs::create_directories(orderKey);
+        }
+        PasswordSeal::reset();
+        IosStoreFlow::orderKey().reset();
+    };
+    keysReadable(false);
+
+    {
+        IosStoreFlow flow;
+        flow.ProvideContentWithOrder("o-7###pf-7###R7");
+        EXPECT_TRUE(StringUtils::GetStringArray(IosStoreFlow::SAVE_KEY_ORDER_INFO).empty());
+        ASSERT_EQ(waiting.size(), 1u);
+        EXPECT_EQ(delays.back(), 5.0f);
+        keysReadable(true);
+        runWaiting();
+        EXPECT_EQ(StringUtils::GetStringArray(IosStoreFlow::SAVE_KEY_ORDER_INFO).size(), 1u);
+        EXPECT_TRUE(waiting.empty());
+    }
+
+    // A flow dropped before its retry comes stores nothing when the retry does.
+    PlayerPrefs::DeleteKey(IosStoreFlow::SAVE_KEY_ORDER_INFO);
+    keysReadable(false);
+    {
+        IosStoreFlow flow;
+        flow.ProvideContentWithOrder("o-8###pf-8###R8");
+        ASSERT_EQ(waiting.size(), 1u);
+    }
+    keysReadable(true);
+    runWaiting();
+    EXPECT_TRUE(StringUtils::GetStringArray(IosStoreFlow::SAVE_KEY_ORDER_INFO).empty());
+    IosStoreFlow::orderKey().reset();
+}
+
 TEST_F(StoreFlowTest, AReceiptPostedWithoutAKeyLeavesTheKeptOneAsItIs) {
     namespace fs = std::filesystem;
     const fs::path key = tempDir() / "keys" / "account_key.bin";
