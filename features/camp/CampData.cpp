@@ -2,12 +2,10 @@
 
 #include "core/log/LoggerHelper.h"
 #include "tables/ConstantTables.h"
-#include "tables/RowIds.h"
-#include "tables/RowLookup.h"
+#include "tables/PositionRights.h"
 #include "tables/camp.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 namespace kt {
@@ -39,52 +37,23 @@ int32_t campConstValue(std::string_view key) {
     return Proto::ForceCommon::first(key, "the camp setting is 0");
 }
 
+// Rights.
+
 namespace {
-
-const Proto::force_pos_protoItem* posRow(int32_t position) {
-    const auto* row = Proto::findRow<Proto::force_pos_proto>(int64_t{position}, "that position holds no rights");
-    return row;
-}
-
-bool lists(const Proto::force_pos_protoItem& row, CampDefine::CampOptType type) {
-    const int32_t want = static_cast<int32_t>(type);
-    for (size_t i = 0; i < row.authority.size(); ++i) {
-        if (row.authority[i] == want) {
-            return true;
-        }
-    }
-    return false;
-}
-
+using Positions =
+    Proto::PositionRights<Proto::force_pos_proto, Proto::force_pos_protoItem, &Proto::force_pos_protoItem::authority>;
 } // namespace
 
 bool CampRights::positionHas(int32_t position, CampDefine::CampOptType type) {
-    const auto* row = posRow(position);
-    return row && lists(*row, type);
+    return Positions::has(position, static_cast<int32_t>(type));
 }
 
 bool CampRights::positionOver(int32_t own, int32_t target, CampDefine::CampOptType type) {
-    const auto* mine = posRow(own);
-    if (!mine || !lists(*mine, type)) {
-        return false;
-    }
-    if (own == static_cast<int32_t>(CampDefine::Position::KING)) {
-        return true;
-    }
-    const auto* theirs = posRow(target);
-    return theirs && mine->order < theirs->order;
+    return Positions::over(own, target, static_cast<int32_t>(type), static_cast<int32_t>(CampDefine::Position::KING));
 }
 
 std::vector<int32_t> CampRights::positionsWith(CampDefine::CampOptType type) {
-    std::vector<int32_t> out;
-    Proto::force_pos_proto::Instance().ListItem([&](const Proto::force_pos_protoItem& row) {
-        if (lists(row, type)) {
-            if (const auto id = Proto::decimalRowId<Proto::force_pos_proto>(row.id)) {
-                out.push_back(*id);
-            }
-        }
-    });
-    return out;
+    return Positions::with(static_cast<int32_t>(type));
 }
 
 } // namespace kt

@@ -1,4 +1,5 @@
 // Item attributes and attribute texts; enhancement levels and costs; soul experience and levels.
+#include "features/items/EnhanceCostRatio.h"
 #include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
@@ -409,6 +410,23 @@ std::string ItemUtil::getEnhanceShowString(int32_t level, bool isself) {
     return UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(level), std::to_string(cap)});
 }
 
+namespace items_detail {
+std::optional<float> enhanceCostRatioApplied(float amount, int32_t slot, int32_t growth) {
+    const auto* s = Proto::equip_enhance_cost_ratio_slot_proto::Instance().Find(int64_t{slot});
+    const auto* q = Proto::equip_enhance_cost_ratio_quality_proto::Instance().Find(int64_t{growth});
+    if (!s || !q) {
+        missing(!s ? "equip_enhance_cost_ratio_slot_proto" : "equip_enhance_cost_ratio_quality_proto",
+                !s ? slot : growth);
+        return std::nullopt;
+    }
+    // Each rate is divided down before it multiplies, the slot's first: in single precision another
+    // order rounds some costs to another whole number.
+    const float sr = static_cast<float>(s->costrate) / 1000.0f;
+    const float qr = static_cast<float>(q->costrate) / 1000.0f;
+    return (amount * sr) * qr;
+}
+} // namespace items_detail
+
 int32_t ItemUtil::getSthrengthCost(const ItemVo* data) {
     if (!data || data->int32Or(K::ITEM_ATTR_EQUIPSLOT) == 0) {
         return -1;
@@ -418,20 +436,12 @@ int32_t ItemUtil::getSthrengthCost(const ItemVo* data) {
     if (!base) {
         return -1;
     }
-    const int32_t slot = data->int32Or(K::ITEM_ATTR_EQUIPSLOT);
-    const int32_t growth = data->int32Or(K::ITEM_ATTR_GROWTH);
-    const auto* s = Proto::equip_enhance_cost_ratio_slot_proto::Instance().Find(int64_t{slot});
-    const auto* q = Proto::equip_enhance_cost_ratio_quality_proto::Instance().Find(int64_t{growth});
-    if (!s || !q) {
-        missing(!s ? "equip_enhance_cost_ratio_slot_proto" : "equip_enhance_cost_ratio_quality_proto",
-                !s ? slot : growth);
+    const auto scaled = items_detail::enhanceCostRatioApplied(
+        static_cast<float>(base->cost), data->int32Or(K::ITEM_ATTR_EQUIPSLOT), data->int32Or(K::ITEM_ATTR_GROWTH));
+    if (!scaled) {
         return -1;
     }
-    // Single precision in this order: s / 1000, times the base, q / 1000, the product, the floor.
-    const float sr = static_cast<float>(s->costrate) / 1000.0f;
-    const float a = static_cast<float>(base->cost) * sr;
-    const float qr = static_cast<float>(q->costrate) / 1000.0f;
-    const float v = std::floor(a * qr);
+    const float v = std::floor(*scaled);
     if (!std::isfinite(v) || v > 2147483520.0f || v < -2147483648.0f) {
         return -1;
     }

@@ -1,7 +1,8 @@
 // Display rules, type and slot predicates; sale prices, treasure values, fragment targets and
 // reward lists.
-#include "features/items/ItemTables.h"
+#include "features/items/EnhanceCostRatio.h"
 #include "features/items/ItemSupport.h"
+#include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/log/LoggerHelper.h"
@@ -204,8 +205,8 @@ bool ItemUtil::getIsNeedShowAttr(const ItemVo& data) {
         return true;
     }
     const int32_t type = data.int32Or(K::ITEM_ATTR_TYPE, -1);
-    if (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) || type == itemTypeCode(ItemType::TREASUREFRAGMENT) ||
-        type == itemTypeCode(ItemType::GEMSTONE)) {
+    if (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) ||
+        type == itemTypeCode(ItemType::TREASUREFRAGMENT) || type == itemTypeCode(ItemType::GEMSTONE)) {
         return true;
     }
     return type == itemTypeCode(ItemType::SOUL) && !getIsExpSoul(data.int32Or(K::ITEM_ATTR_PROTO));
@@ -275,22 +276,12 @@ int64_t ItemUtil::getSthengthHadCost(const ItemVo& data) {
         }
         sum += c->cost;
     }
-    const int32_t slot = data.int32Or(K::ITEM_ATTR_EQUIPSLOT);
-    const int32_t growth = data.int32Or(K::ITEM_ATTR_GROWTH);
-    const auto* rs = Proto::equip_enhance_cost_ratio_slot_proto::Instance().Find(int64_t{slot});
-    const auto* rq = Proto::equip_enhance_cost_ratio_quality_proto::Instance().Find(int64_t{growth});
-    if (!rs || !rq) {
-        missing(!rs ? "equip_enhance_cost_ratio_slot_proto" : "equip_enhance_cost_ratio_quality_proto",
-                !rs ? slot : growth);
+    const auto v = items_detail::enhanceCostRatioApplied(static_cast<float>(sum), data.int32Or(K::ITEM_ATTR_EQUIPSLOT),
+                                                         data.int32Or(K::ITEM_ATTR_GROWTH));
+    if (!v || !std::isfinite(*v)) {
         return 0;
     }
-    // Single precision, in this order: S, then the slot's factor, then the grade's.
-    const float s = static_cast<float>(sum);
-    const float v = (s * (static_cast<float>(rs->costrate) / 1000.0f)) * (static_cast<float>(rq->costrate) / 1000.0f);
-    if (!std::isfinite(v)) {
-        return 0;
-    }
-    return static_cast<int64_t>(std::trunc(static_cast<double>(v)));
+    return static_cast<int64_t>(std::trunc(static_cast<double>(*v)));
 }
 
 int32_t ItemUtil::getTreasureLevelUpNextCost(int32_t protoId, int32_t nextlevel) {

@@ -1,7 +1,7 @@
 #include "features/mainui/ConstructQueueView.h"
 
+#include "defs/ConstructQueueRules.h"
 #include "features/mainui/MainUIServices.h"
-#include "tables/city_building.h"
 
 #include <algorithm>
 
@@ -23,23 +23,15 @@ float ConstructQueueView::progress(int64_t now) const {
 namespace ConstructQueueRules {
 
 bool getIsCanFree(const ConstructQueueView& q, int64_t now) {
-    // Row "6" lists the queue types that never finish for free.
-    if (const auto* row = Proto::build_com_proto::Instance().Find(int64_t{6})) {
-        if (std::find(row->values.begin(), row->values.end(), q.p_type) != row->values.end()) {
-            return false;
-        }
-    }
-    const int64_t freeSeconds =
-        MainUIHooks::callOr("city effects", &MainUIServices::getEffectValue, 0, FREE_SPEEDUP_EFFECT, 0);
-    return freeSeconds >= q.getLeftTime(now);
+    return ConstructQueueRule::canFinishFree(
+        q.p_type, [&] { return q.getLeftTime(now); },
+        [] { return MainUIHooks::callOr("city effects", &MainUIServices::getEffectValue, 0, FREE_SPEEDUP_EFFECT, 0); });
 }
 
 bool getIsCanApplyHelp(const ConstructQueueView& q) {
-    if (q.p_type != ConstructQueueView::BUILD && q.p_type != ConstructQueueView::SCENE) {
-        return false;
-    }
-    return MainUIHooks::callOr("guild", &MainUIServices::isInGuild, false) &&
-           !MainUIHooks::callOr("guild help", &MainUIServices::isHelpApplied, false, q.p_id);
+    return ConstructQueueRule::canApplyHelp(
+        q.p_type, [] { return MainUIHooks::callOr("guild", &MainUIServices::isInGuild, false); },
+        [&] { return MainUIHooks::callOr("guild help", &MainUIServices::isHelpApplied, false, q.p_id); });
 }
 
 } // namespace ConstructQueueRules

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ConstructQueueRules.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityServices.h"
@@ -46,7 +47,7 @@ int32_t ConstructQueueVo::getLeftTime() const {
 }
 
 bool ConstructQueueVo::getIsCanUseFreeSpeedupTime() const {
-    return BuildingUtil::getIsCanUseFreeSpeedupTime(p_type);
+    return ConstructQueueRule::mayUseFreeTime(p_type);
 }
 
 int32_t ConstructQueueVo::getLeftWithFreeTime() const {
@@ -58,16 +59,18 @@ int32_t ConstructQueueVo::getLeftWithFreeTime() const {
 }
 
 bool ConstructQueueVo::getIsCanFree() const {
-    return getIsCanUseFreeSpeedupTime() && getLeftTime() <= BuildingUtil::getConstructFreeTime();
+    return ConstructQueueRule::canFinishFree(
+        p_type, [this] { return getLeftTime(); }, [] { return BuildingUtil::getConstructFreeTime(); });
 }
 
 bool ConstructQueueVo::getIsCanSpeedUp() const {
-    return isType(CT::BUILD) || isType(CT::SCENE);
+    return ConstructQueueRule::takesSpeedUps(p_type);
 }
 
 bool ConstructQueueVo::getIsCanApplyHelp() const {
-    return getIsCanSpeedUp() && CityHooks::callOr("guild", &CityServices::GetIsHaveGuild, false) &&
-           !CityHooks::callOr("guild help", &CityServices::getQueueIsHadApplyHelp, false, p_id);
+    return ConstructQueueRule::canApplyHelp(
+        p_type, [] { return CityHooks::callOr("guild", &CityServices::GetIsHaveGuild, false); },
+        [this] { return CityHooks::callOr("guild help", &CityServices::getQueueIsHadApplyHelp, false, p_id); });
 }
 
 float ConstructQueueVo::getPercentTime() const {

@@ -214,6 +214,27 @@ TEST_F(ItemRulesTest, EnhancementCostsStagesAndTheLevelCap) {
     EXPECT_EQ(ItemUtil::getEnhanceShowString(12, true), "COMMON_FENSHUWITHKUOHAO_STR(12,60)");
 }
 
+TEST_F(ItemRulesTest, TheNextLevelsPriceAndTheBoughtLevelsRefundTakeTheSameRatios) {
+    tables.feed(R"({
+      "item_proto": {"100": {"type": 1, "equipslot": 1, "growth": 2}, "101": {"type": 1, "equipslot": 2, "growth": 2},
+                     "102": {"type": 1, "equipslot": 1, "growth": 9}},
+      "equip_enhance_cost_base_proto": {"1": {"cost": 1000}, "2": {"cost": 333}},
+      "equip_enhance_cost_ratio_slot_proto": {"1": {"costrate": 1200}},
+      "equip_enhance_cost_ratio_quality_proto": {"2": {"costrate": 1500}}
+    })");
+    addToBag({testing::itemRec(1, 100, 1, 0, 1), testing::itemRec(2, 101, 1, 0, 1), testing::itemRec(3, 102, 1, 0, 1)});
+    // Level 2 costs 333 × 1.2 × 1.5 = 599.4, floored; level 1 bought refunds 1000 × 1.2 × 1.5.
+    EXPECT_EQ(ItemUtil::getSthrengthCost(bagItem(1).get()), 599);
+    EXPECT_EQ(ItemUtil::getSthengthHadCost(*bagItem(1)), 1800);
+    // Without the slot's or the grade's ratio row: no price, nothing refunded, the missing row named.
+    EXPECT_EQ(ItemUtil::getSthrengthCost(bagItem(2).get()), -1);
+    EXPECT_EQ(ItemUtil::getSthengthHadCost(*bagItem(2)), 0);
+    EXPECT_NE(logText().find("equip_enhance_cost_ratio_slot_proto"), std::string::npos);
+    EXPECT_EQ(ItemUtil::getSthrengthCost(bagItem(3).get()), -1);
+    EXPECT_EQ(ItemUtil::getSthengthHadCost(*bagItem(3)), 0);
+    EXPECT_NE(logText().find("equip_enhance_cost_ratio_quality_proto"), std::string::npos);
+}
+
 TEST_F(ItemRulesTest, SoulExperienceLevelsBoughtAndTheFeedValue) {
     tables.feed(R"({
       "item_proto": {"800": {"type": 12, "quality": 2}, "801": {"type": 12, "quality": 1}},
