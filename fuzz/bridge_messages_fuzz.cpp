@@ -17,7 +17,7 @@
 #include "engine/PlayerPrefs.h"
 #include "features/charging/StoreFlows.h"
 #include "features/charging/StoreOrders.h"
-#include "features/login/PasswordSeal.h"
+#include "features/login/account/PasswordSeal.h"
 #include "fuzz/FuzzSupport.h"
 #include "launcher/update/BundleDownloader.h"
 #include "platform/AndroidBridge.h"

@@ -13,8 +13,8 @@
 #include "features/account_binding/AccountWindows.h"
 #include "features/chat/VoiceChatInput.h"
 #include "features/friends/FriendInventPanel.h"
-#include "features/login/LoginManager.h"
-#include "features/login/ServerListManager.h"
+#include "features/login/login/LoginManager.h"
+#include "features/login/serverlist/ServerListManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "launcher/GameLauncher.h"
 

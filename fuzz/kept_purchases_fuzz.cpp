@@ -18,7 +18,7 @@
 #include "engine/PlayerPrefs.h"
 #include "features/charging/StoreFlows.h"
 #include "features/charging/StoreOrders.h"
-#include "features/login/PasswordSeal.h"
+#include "features/login/account/PasswordSeal.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/ChannelHttp.h"
 

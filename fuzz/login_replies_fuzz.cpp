@@ -10,11 +10,11 @@
 //  - A sealed password that opens seals again to one that opens to the same text.
 // The sealing key is a fixed one in this process's scratch folder, so that the sealed seeds open
 // and no key is ever written anywhere else.
-#include "features/login/LoginData.h"
-#include "features/login/LoginManager.h"
-#include "features/login/NoticeManager.h"
-#include "features/login/PasswordSeal.h"
-#include "features/login/ServerListManager.h"
+#include "features/login/account/PasswordSeal.h"
+#include "features/login/login/LoginData.h"
+#include "features/login/login/LoginManager.h"
+#include "features/login/notices/NoticeManager.h"
+#include "features/login/serverlist/ServerListManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "net/ServerAddress.h"
 

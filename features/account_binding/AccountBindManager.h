@@ -7,7 +7,7 @@
 #include "core/BaseManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
-#include "features/login/LoginRegistGiftManager.h"
+#include "features/login/login/LoginRegistGiftManager.h"
 
 #include <functional>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "features/achievements/AchievementWnd.h"
 #include "features/charging/StoreFlows.h"
 #include "features/dungeon/DunGeonManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"

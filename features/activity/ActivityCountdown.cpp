@@ -1,7 +1,7 @@
 #include "features/activity/ActivityCountdown.h"
 
 #include "core/util/TimeUtils.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "ui/utils/WidgetAccess.h"
 
 namespace kt {

@@ -9,7 +9,7 @@
 #include "features/activity/ActivityGiftCalls.h"
 #include "features/activity/ActivityPanelCalls.h"
 #include "features/charging/ChargeManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/RewardWnd.h"
 #include "ui/utils/UIUtils.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"

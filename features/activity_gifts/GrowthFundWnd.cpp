@@ -14,7 +14,7 @@
 #include "features/charging/ChargeStore.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/MainLordManager.h"
 #include "platform/PlatformManager.h"
 #include "tables/RowIds.h"

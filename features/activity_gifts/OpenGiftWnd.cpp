@@ -10,7 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/GiftRules.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/RewardWnd.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"

@@ -18,7 +18,7 @@
 #include "features/campaign/team/TeamInstanceManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemTipWidgets.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/MainLordManager.h"
 #include "tables/RowIds.h"
 #include "tables/field_outpost.h"

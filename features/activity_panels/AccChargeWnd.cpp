@@ -16,7 +16,7 @@
 #include "features/activity_panels/PanelRules.h"
 #include "features/activity_panels/PanelSupport.h"
 #include "features/charging/ChargeManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "tables/activity.h"

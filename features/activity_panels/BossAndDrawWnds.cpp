@@ -16,7 +16,7 @@
 #include "features/activity_panels/PanelRules.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/RowIds.h"

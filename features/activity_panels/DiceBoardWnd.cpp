@@ -16,7 +16,7 @@
 #include "features/activity_panels/PanelSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/RewardWnd.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"

@@ -8,7 +8,7 @@
 #include "features/activity/ActivityManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"

@@ -10,7 +10,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampWindows.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/ErrorTips.h"

@@ -18,7 +18,7 @@
 #include "features/camp/CampServices.h"
 #include "features/camp/CampTabs.h"
 #include "features/items/inspection/CheckOtherManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "ui/fly/FlyWordManager.h"

@@ -18,7 +18,7 @@
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/SceneHeads.h"

@@ -11,7 +11,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/heroes/HeroInfoManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainLordManager.h"

@@ -12,7 +12,7 @@
 #include "features/charging/NewChargeWnd.h"
 #include "features/charging/NewLimitChargeWnd.h"
 #include "features/charging/StoreFlows.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"

@@ -5,7 +5,7 @@
 #include "defs/FriendDefine.h"
 #include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatServices.h"
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/chat.h"

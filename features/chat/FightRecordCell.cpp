@@ -6,7 +6,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/RichTextView.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"

@@ -10,7 +10,7 @@
 #include "engine/Time.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatUtils.h"
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 #include "ui/fly/FlyWordManager.h"
 
 #include <charconv>

@@ -21,7 +21,7 @@
 #include "features/dungeon/DunGeonUIWnd.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemServices.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/boss_activity.h"

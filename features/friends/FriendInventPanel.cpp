@@ -19,7 +19,7 @@
 #include "engine/ui/UIText.h"
 #include "features/friends/FriendManager.h"
 #include "features/items/ItemTipWidgets.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"

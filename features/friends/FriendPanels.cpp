@@ -11,7 +11,7 @@
 #include "features/friends/FriendCells.h"
 #include "features/friends/FriendManager.h"
 #include "features/items/inspection/CheckOtherManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"

@@ -7,7 +7,7 @@
 #include "features/gold_egg/GoldEggWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/gold_egg/ServerGiftWnds.h"
-#include "features/login/NoticeServices.h"
+#include "features/login/notices/NoticeServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/WorldMapServices.h"
 

@@ -4,7 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
 #include "defs/WndNameDefine.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/world_map/WorldCityBuilding.h"
 #include "features/world_map/WorldManager.h"
 #include "ui/windows/PopWindowManager.h"

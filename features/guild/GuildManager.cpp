@@ -25,7 +25,7 @@
 #include "features/guild/GuildShopWnd.h"
 #include "features/guild/GuildWelfareWnd.h"
 #include "features/guild/GuildWnd.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"

@@ -21,7 +21,7 @@
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildServices.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/RowLookup.h"

@@ -19,7 +19,7 @@
 #include "features/guild_boss/GuildBossSwapWnd.h"
 #include "features/guild_boss/GuildBossTouch.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"

@@ -16,7 +16,7 @@
 #include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortTouch.h"
 #include "features/guild_escort/GuildEscortWnds.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/RewardWnd.h"

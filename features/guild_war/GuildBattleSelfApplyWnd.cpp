@@ -9,7 +9,7 @@
 #include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"

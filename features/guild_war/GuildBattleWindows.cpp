@@ -1,7 +1,7 @@
 #include "features/guild_war/GuildBattleWindows.h"
 
 #include "defs/WndNameDefine.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/Global.h"

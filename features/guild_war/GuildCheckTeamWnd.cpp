@@ -15,7 +15,7 @@
 #include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/hero_window/BaseRoleCell.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"

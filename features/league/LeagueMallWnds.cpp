@@ -16,7 +16,7 @@
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueServices.h"
 #include "features/league/LeagueWndSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"

@@ -21,7 +21,7 @@
 #include "features/league/LeagueServices.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"

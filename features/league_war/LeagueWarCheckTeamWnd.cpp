@@ -21,7 +21,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/camp.h"
 #include "tables/league.h"

@@ -21,7 +21,7 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "features/league_war/MainLandManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/settings/BaseSkillTips.h"
 #include "tables/ConstantTables.h"
 #include "tables/league.h"

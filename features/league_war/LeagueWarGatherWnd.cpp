@@ -8,7 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/league.h"

@@ -9,7 +9,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"

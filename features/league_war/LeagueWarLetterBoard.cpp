@@ -23,7 +23,7 @@
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"

@@ -16,7 +16,7 @@
 #include "features/league_war/LeagueWarKingUIWnd.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "features/league_war/LeagueWarReportWnd.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"

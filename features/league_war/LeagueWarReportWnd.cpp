@@ -10,7 +10,7 @@
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"

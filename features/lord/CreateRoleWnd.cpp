@@ -9,7 +9,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/lord/CreateRoleManager.h"
 #include "features/lord/LordUtil.h"
 #include "tables/RowLookup.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/lucky_wheel/TurnTableManager.h"
 #include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"

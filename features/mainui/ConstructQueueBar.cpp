@@ -8,7 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIServices.h"
 #include "ui/utils/WidgetAccess.h"

@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"

@@ -5,7 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/offers/LimitPacketWnd.h"

@@ -14,7 +14,7 @@
 #include "features/charging/OfferPageLook.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"

@@ -6,7 +6,7 @@
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/charging/ChargeStore.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/offers/MonthActivityWnd.h"

@@ -7,7 +7,7 @@
 #include "features/city/CityServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/guide/GuideManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/quests/InternalQuestManager.h"

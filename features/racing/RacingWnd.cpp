@@ -16,7 +16,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemTipWidgets.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/racing/RacingManager.h"
 #include "tables/RowIds.h"
 #include "tables/quest_points.h"

@@ -20,7 +20,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/score_table/ScoreTableManager.h"
 #include "features/score_table/ScoreTableRecordPanel.h"

@@ -12,7 +12,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/RewardWnd.h"

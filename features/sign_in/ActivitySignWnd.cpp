@@ -5,7 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/sign_in/SignCells.h"
 #include "features/sign_in/SignManager.h"

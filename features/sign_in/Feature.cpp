@@ -3,7 +3,7 @@
 #include "core/FeatureSetup.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/sign_in/ActivitySignWnd.h"
 #include "features/sign_in/SignManager.h"
 #include "features/sign_in/SignWnds.h"

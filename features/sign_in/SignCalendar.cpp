@@ -3,7 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/sign_in/SignCells.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"

@@ -6,7 +6,7 @@
 #include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/RewardWnd.h"
 #include "features/sign_in/ActivitySignWnd.h"
 #include "features/sign_in/SignWnds.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/sign_in/SignCells.h"
 #include "features/sign_in/SignManager.h"
 #include "tables/score_sign_in.h"

@@ -10,7 +10,7 @@
 #include "features/city/CitySetup.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ConstructQueueBar.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechUtils.h"

@@ -14,7 +14,7 @@
 #include "features/city/BuildingUtil.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ConstructQueueBar.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/player/PlayerServices.h"

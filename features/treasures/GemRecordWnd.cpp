@@ -11,7 +11,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
 #include "features/items/ItemUtil.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
 #include "ui/grid/GridSetup.h"

@@ -13,7 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/campaign/tower/FloorPlacement.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"

@@ -4,7 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
 #include "defs/SceneDefine.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "world/WorldServices.h"

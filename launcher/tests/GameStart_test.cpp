@@ -32,7 +32,7 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "features/league_war/MainLandManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/Testmanager.h"

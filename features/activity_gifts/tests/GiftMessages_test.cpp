@@ -3,7 +3,7 @@
 // still loading.
 #include "features/activity_gifts/tests/GiftSupport.h"
 
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "protocol/activity.h"
 #include "protocol/activity_gift.h"
 #include "protocol/group_purchase.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/team/TeamInstanceManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "protocol/team_instance.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"

@@ -4,7 +4,7 @@
 #include "features/activity_gifts/NewFuncNoticeWnd.h"
 #include "features/activity_gifts/TavernTimeWnds.h"
 #include "features/activity_gifts/tests/GiftSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 
 #include "engine/Application.h"
 #include "engine/Console.h"

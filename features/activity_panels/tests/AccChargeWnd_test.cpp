@@ -10,7 +10,7 @@
 #include "features/activity_panels/AccChargeBoxWnd.h"
 #include "features/activity_panels/AccChargeChooseWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/recruiting/NewBarRoleCell.h"

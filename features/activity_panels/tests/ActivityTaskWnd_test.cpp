@@ -6,7 +6,7 @@
 
 #include "defs/ColorDefine.h"
 #include "engine/ui/UIProgressBar.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "protocol/acc_charge_activity.h"
 #include "ui/utils/UIUtils.h"
 

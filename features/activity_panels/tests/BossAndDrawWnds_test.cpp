@@ -7,7 +7,7 @@
 #include "defs/ColorDefine.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "protocol/boss_win_count.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"

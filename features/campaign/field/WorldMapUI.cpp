@@ -16,7 +16,7 @@
 #include "features/campaign/CampaignLookups.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"

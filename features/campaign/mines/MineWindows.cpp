@@ -27,7 +27,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/inspection/CheckOtherManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainUITouches.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/wild_map.h"

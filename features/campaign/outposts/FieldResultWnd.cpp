@@ -21,7 +21,7 @@
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/BaseItem.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerServices.h"

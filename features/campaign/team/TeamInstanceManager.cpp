@@ -14,7 +14,7 @@
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/guide/GuideManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/world_map/WorldManager.h"

@@ -11,7 +11,7 @@
 #include "features/campaign/team/TeamInstanceServices.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "protocol/team_instance.h"
 #include "protocol/team_lobby.h"
 #include "tables/wild_map.h"

@@ -14,7 +14,7 @@
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/campaign/tower/PataManager.h"
 #include "features/city/map/AreaUnlockManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"

@@ -8,7 +8,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/RewardWndSources.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/campaign_outpost.h"
 

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/tower/FloorPlacement.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"

@@ -12,7 +12,7 @@
 #include "features/charging/NewChargeCell.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/charging/tests/ChargeHarness.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "platform/AndroidBridge.h"
 #include "platform/FakeActivity.h"

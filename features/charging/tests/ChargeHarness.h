@@ -4,7 +4,7 @@
 // address rides in the game server's first answer. `packRow` is the pack's recharge_proto row.
 // With it, what both charging roads look at: the gold, the tips shown and the waiting overlay.
 #include "defs/AttrKeyDefine.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "protocol/connection.h"
 #include "tools/peer/ItemAnswers.h"

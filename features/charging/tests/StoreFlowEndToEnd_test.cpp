@@ -11,7 +11,7 @@
 #include "features/charging/StoreFlows.h"
 #include "features/charging/StoreOrders.h"
 #include "features/charging/tests/ChargeHarness.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "net/NetSettings.h"
 #include "platform/AndroidBridge.h"

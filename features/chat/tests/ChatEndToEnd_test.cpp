@@ -6,7 +6,7 @@
 #include "features/chat/NewChatCell.h"
 #include "features/chat/VoiceChatInput.h"
 #include "features/chat/tests/ChatPeerTestSupport.h"
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "core/config/ConfigFileParser.h"

@@ -3,7 +3,7 @@
 // by the log-in, the dispatcher and the chat store, with the peer's chat world (the player "Me",
 // Bob as role 9, one refused word) and its voice server.
 #include "features/chat/tests/ChatViewTestSupport.h"
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "protocol/connection.h"

@@ -8,7 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/web/WWWLoader.h"
 #include "engine/WebRequest.h"
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 #include "ui/fly/FlyWordManager.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "features/city/BuildingUtil.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"

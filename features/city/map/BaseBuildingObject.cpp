@@ -14,7 +14,7 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/city/map/BuildingMapControl.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "tables/RowLookup.h"
 #include "tables/city_building.h"

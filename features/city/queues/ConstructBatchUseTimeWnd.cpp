@@ -10,7 +10,7 @@
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/queues/ConstructSpeedUpWnd.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 

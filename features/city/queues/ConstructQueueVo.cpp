@@ -7,7 +7,7 @@
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityServices.h"
 #include "features/city/SlgEffectManager.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "protocol/construct_queue.h"
 #include "tables/talent_tech.h"
 #include "ui/utils/UIUtils.h"

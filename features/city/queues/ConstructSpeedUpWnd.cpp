@@ -17,7 +17,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/item.h"

@@ -18,7 +18,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"

@@ -18,7 +18,7 @@
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/windows/BuildingNodes.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ConstructQueueBar.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"

@@ -14,7 +14,7 @@
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/windows/CityBuildingBrief.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/city_building.h"
 #include "ui/anim/TwoLabelChangeTween.h"
 #include "ui/utils/WidgetAccess.h"

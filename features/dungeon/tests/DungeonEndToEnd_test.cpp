@@ -16,7 +16,7 @@
 #include "features/dungeon/DunGeonManager.h"
 #include "features/dungeon/DunGeonScene.h"
 #include "features/dungeon/DunGeonUIWnd.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/BoxRewardServices.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/testing/WorldEntry.h"

@@ -13,7 +13,7 @@
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/gold_egg/ServerGiftWnds.h"
-#include "features/login/NoticeWnd.h"
+#include "features/login/notices/NoticeWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"

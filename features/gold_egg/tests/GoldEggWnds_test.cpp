@@ -19,7 +19,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/campaign/RewardWndSources.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/testing/WindowParts.h"
 #include "features/player/tests/PlayerTestSupport.h"

@@ -12,7 +12,7 @@
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/testing/EscortHarness.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mail/MailServices.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"

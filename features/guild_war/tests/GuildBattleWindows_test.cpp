@@ -12,7 +12,7 @@
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/tests/GuildWarTestSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"

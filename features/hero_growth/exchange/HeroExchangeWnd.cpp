@@ -16,7 +16,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemChooseWnd.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideWindows.h"
 #include "features/player/MultiUseWnd.h"

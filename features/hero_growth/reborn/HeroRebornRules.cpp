@@ -9,7 +9,7 @@
 #include "defs/RoleUtil.h"
 #include "features/hero_growth/reborn/HeroRebornManager.h"
 #include "features/items/ItemVo.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
 #include "tables/RowLookup.h"

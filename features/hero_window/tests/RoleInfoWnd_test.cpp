@@ -7,7 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 #include "features/login/testing/KeyTexts.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"

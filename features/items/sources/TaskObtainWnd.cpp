@@ -9,7 +9,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
 #include "tables/RowLookup.h"

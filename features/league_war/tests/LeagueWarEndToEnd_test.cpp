@@ -35,7 +35,7 @@
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "features/league_war/LeagueWarTaskManager.h"
 #include "features/league_war/MainLandManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"

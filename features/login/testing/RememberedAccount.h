@@ -1,5 +1,5 @@
 #pragma once
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 
 namespace kt {
 

@@ -4,7 +4,7 @@
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "engine/ui/UIInput.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/lord/CreateRoleManager.h"
 #include "features/lord/CreateRoleWnd.h"
 #include "tools/peer/LordAnswers.h"

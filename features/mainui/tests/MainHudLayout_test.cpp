@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainCityUI.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/ResourceBars.h"

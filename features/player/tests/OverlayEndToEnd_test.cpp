@@ -2,12 +2,12 @@
 // loopback game-server peer: the real transport, overlay, dialog service and message box. The
 // network layer's failure dialog is the way out: "continue" sends the request again, "return to
 // login" restarts the session, which takes the overlay and its jobs down with it.
-#include "tools/peer/testing/ClientHarness.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "tools/peer/testing/ClientHarness.h"
 
-#include "features/login/LoadingManager.h"
-#include "features/login/LoadingWnd.h"
 #include "features/login/LoginSetup.h"
+#include "features/login/loading/LoadingManager.h"
+#include "features/login/loading/LoadingWnd.h"
 #include "features/player/MessageBox.h"
 #include "features/player/PlayerSetup.h"
 

@@ -5,7 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/FiledManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/login/testing/SentRequests.h"
 #include "features/racing/RacingManager.h"
 #include "features/racing/RacingWnd.h"

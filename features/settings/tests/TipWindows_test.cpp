@@ -4,7 +4,7 @@
 #include "features/settings/tests/TipsTestSupport.h"
 
 #include "defs/WndNameDefine.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 
 #include <gtest/gtest.h>
 

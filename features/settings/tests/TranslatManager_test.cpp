@@ -11,7 +11,7 @@
 #include "core/web/WWWLoader.h"
 #include "defs/WndNameDefine.h"
 #include "engine/WebRequest.h"
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 #include "net/ServerGateMgr.h"
 #include "platform/AndroidBridge.h"
 #include "platform/FakeActivity.h"

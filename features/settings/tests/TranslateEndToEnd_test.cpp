@@ -2,7 +2,7 @@
 // booted to the world, its translation address the packaged one pointed at the peer.
 #include "tools/peer/testing/ClientHarness.h"
 
-#include "features/login/LoginData.h"
+#include "features/login/login/LoginData.h"
 #include "features/settings/TranslatManager.h"
 #include "net/NetSettings.h"
 #include "tools/peer/TranslateAnswers.h"

@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/shops/CrossLimit.h"
 #include "features/shops/tests/ShopTestSupport.h"
 #include "ui/grid/QVGridList.h"

@@ -18,7 +18,7 @@
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
 #include "features/items/BaseItem.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/role_entry.h"
 #include "ui/grid/QVGridList.h"

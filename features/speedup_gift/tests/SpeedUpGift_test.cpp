@@ -10,7 +10,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
-#include "features/login/ServerDataTimeManager.h"
+#include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"

@@ -1,6 +1,6 @@
 // The city's views: what enabling and disabling do before and after a view has loaded, the music
 // each view starts, and a rebuilt set of views after a city load.
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/settings/SettingSetup.h"
 #include "features/world_map/WorldManager.h"

@@ -1,6 +1,6 @@
 // The world manager's pending scene call, the loading overlay's bands during a city show, tip
 // gating, the exit dialog when another top dialog is open, and the campaign field's gate.
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"

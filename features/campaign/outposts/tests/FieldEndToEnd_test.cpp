@@ -19,7 +19,7 @@
 #include "features/campaign/outposts/RoleLevelUpWnd.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemManager.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"

@@ -15,7 +15,7 @@
 #include "features/campaign/outposts/RoleLevelUpWnd.h"
 #include "features/chat/ChatServices.h"
 #include "features/hero_window/BaseRoleCell.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/world_map/WorldManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"

@@ -13,7 +13,7 @@
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/campaign/team/TeamInstanceManager.h"
 #include "features/campaign/team/tests/TeamWorldTestSupport.h"
-#include "features/login/LoadingManager.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"

@@ -1,0 +1,42 @@
+#include "features/login/loading/BlurWnd.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UITexture.h"
+
+namespace kt {
+
+void BlurWnd::_Awake() {
+    m_transform = gameObject()->transform();
+    if (engine::GameObject* n = gameObject()->findChild("blurTexture")) {
+        m_texture = n->GetComponent<engine::ui::UITexture>();
+    }
+    m_isinit = true;
+    if (m_ishavedate) {
+        initTexture();
+    }
+}
+
+void BlurWnd::setBlurTexture(engine::ui::TexturePtr texture) {
+    m_blurtexture = std::move(texture);
+    m_ishavedate = true;
+    if (m_texture) {
+        m_texture->setEnabled(true);
+    }
+    if (m_isinit) {
+        initTexture();
+    }
+}
+
+void BlurWnd::initTexture() {
+    if (m_texture) {
+        m_texture->setMainTexture(m_blurtexture);
+    }
+}
+
+void BlurWnd::closeBlur() {
+    if (m_texture) {
+        m_texture->setEnabled(false);
+    }
+}
+
+} // namespace kt
