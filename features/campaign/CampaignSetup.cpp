@@ -29,7 +29,7 @@
 #include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapRecords.h"
 #include "features/guide/GuideServices.h"
-#include "features/hero_window/RoleAddPointPanel.h"
+#include "features/hero_window/points/RoleAddPointPanel.h"
 #include "features/items/sources/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUITouches.h"

@@ -4,8 +4,8 @@
 // holds or whether something could go in, the red-dot tips for better items or due upgrades and
 // the suit effect, and opens the selection window, the equipment detail window or the item tip on
 // a press. The three kinds share one drawing; what differs is a kind's own hooks below.
-#include "features/hero_window/RoleSlotPanels.h"
 #include "features/hero_window/RoleWindow.h"
+#include "features/hero_window/slots/RoleSlotPanels.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 

@@ -5,11 +5,11 @@
 #include "core/Global.h"
 #include "defs/WndNameDefine.h"
 #include "features/guide/GuideServices.h"
-#include "features/hero_window/HeroExpItemWnd.h"
-#include "features/hero_window/RoleAdvancePanel.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/hero_window/RoleWnd.h"
+#include "features/hero_window/advance/RoleAdvancePanel.h"
+#include "features/hero_window/exp/HeroExpItemWnd.h"
 #include "features/player/GuideTargetFinders.h"
 #include "world/scene/SceneManager.h"
 

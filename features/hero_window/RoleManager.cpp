@@ -5,8 +5,6 @@
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guide/GuideManager.h"
-#include "features/hero_window/HeroGrowthWindows.h"
-#include "features/hero_window/RoleSlotPanels.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroOrder.h"
@@ -17,9 +15,12 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
 #include "protocol/exp_rush.h"
 #include "protocol/inspection.h"
 #include "protocol/line_up.h"
+#include "protocol/soul.h"
+#include "protocol/treasure_fragment.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -363,37 +364,20 @@ void RoleManager::onExpRushCriActChange() {
     ifOpen<ExpSwapCalls>(m_expswapwnd, [](ExpSwapCalls& w) { w.updateIsInAct(); });
 }
 
-void installHeroWindowServices() {
-    auto& h = HeroHooks::get();
-    h.updateOnRoleAttrChange = [](int64_t id, int32_t key, const World::AttrValue& n, const World::AttrValue& o) {
-        Global::use<RoleManager>().updateOnRoleAttrChange(id, key, n, o);
-    };
-    h.updateTipVisible = [](RoleDefine::RoleTipUpdateType t) { Global::use<RoleManager>().updateTipVisible(t); };
-    h.updateHeroPoint = [](int64_t id, const std::vector<int32_t>& types, const std::vector<qz_net::kvobject>* attrs) {
-        Global::use<RoleManager>().updateHeroPoint(id, types, attrs);
-    };
-    h.updateHeroLeftPoint = [](int64_t id, int32_t type) { Global::use<RoleManager>().updateHeroLeftPoint(id, type); };
-    h.onExpRushSuccess = [] { Global::use<RoleManager>().onExpRushSuccess(); };
-    h.onExpAdd = [](int64_t exp) { Global::use<RoleManager>().onExpAdd(exp); };
-    h.onDisCountTagChange = [] { Global::use<RoleManager>().onDisCountTagChange(); };
-    h.onExpRushCri = [](const qz_net::exp_rush_cri_result_s2c& m) { Global::use<RoleManager>().onExpRushCri(m); };
-    h.onExpRushCriActChange = [] { Global::use<RoleManager>().onExpRushCriActChange(); };
+void recv_treasure_one_key_wear_success_s2c(const qz_net::treasure_one_key_wear_success_s2c& msg) {
+    Global::use<RoleManager>().updateEquipWnd(msg.slots, msg.change_attrs);
+    Global::use<RoleManager>().updateTipVisible(RoleDefine::RoleTipUpdateType::HADBATTERTREASURE);
+}
 
-    auto& items = ItemHooks::get();
-    items.roleUpdateTipVisible = [](RoleDefine::RoleTipUpdateType t) {
-        Global::use<RoleManager>().updateTipVisible(t);
-    };
-    items.onExpItemUpdateChange = [](int32_t proto) { Global::use<RoleManager>().onExpItemUpdateChange(proto); };
-    items.onExpItemdelete = [](const ItemVo& item) { Global::use<RoleManager>().onExpItemdelete(item); };
-    items.updateEquipWnd = [](const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>& attrs) {
-        Global::use<RoleManager>().updateEquipWnd(slots, attrs);
-    };
-    items.onEquipEnhanceSuccess = [] { Global::use<RoleManager>().onEquipEnhanceSuccess(); };
-    items.onEquipEnchantUpdate = [] { Global::use<RoleManager>().onEquipEnchantUpdate(); };
-    items.onTreasuerEnhanceSuccess = [] { Global::use<RoleManager>().onTreasuerEnhanceSuccess(); };
-    items.onSoulEnhanceSuccess = [](int32_t advance) { Global::use<RoleManager>().onSoulEnhanceSuccess(advance); };
-    installHeroGrowthWindows();
-    installRoleWnd();
+void recv_soul_one_key_wear_success_s2c(const qz_net::soul_one_key_wear_success_s2c& msg) {
+    Global::use<RoleManager>().updateEquipWnd(msg.slots, msg.change_attrs);
+    Global::use<RoleManager>().updateTipVisible(RoleDefine::RoleTipUpdateType::HADBATTERSOUL);
+}
+
+void listenOneKeyWearAnswers(RoleManager* owner, engine::Connections& into) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    into += d->on<qz_net::treasure_one_key_wear_success_s2c>(owner, &recv_treasure_one_key_wear_success_s2c);
+    into += d->on<qz_net::soul_one_key_wear_success_s2c>(owner, &recv_soul_one_key_wear_success_s2c);
 }
 
 } // namespace kt

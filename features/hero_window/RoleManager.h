@@ -12,6 +12,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace qz_net {
+struct soul_one_key_wear_success_s2c;
+struct treasure_one_key_wear_success_s2c;
+} // namespace qz_net
+
 namespace kt {
 
 class RoleManager : public BaseManager<RoleManager> {
@@ -82,7 +87,14 @@ private:
 // Registers the ten windows with the window manager (each start's window manager).
 void registerRoleWindows();
 // The coordinator's answers to the features below it (the hero and item notices); installed
-// once at set-up.
+// once at set-up. With them the set-up (HeroWindowSetup.cpp) installs the window classes and tab
+// panels of the feature's folders, which this folder does not see.
 void installHeroWindowServices();
+
+// The answers to the treasure and soul tabs' one-step wear: they redraw the changed slots of the
+// open hero window and its red dots. The coordinator listens to both and keeps the connections.
+void recv_treasure_one_key_wear_success_s2c(const qz_net::treasure_one_key_wear_success_s2c& msg);
+void recv_soul_one_key_wear_success_s2c(const qz_net::soul_one_key_wear_success_s2c& msg);
+void listenOneKeyWearAnswers(RoleManager* owner, engine::Connections& into);
 
 } // namespace kt

@@ -1,13 +1,9 @@
 #include "features/hero_window/RoleWnd.h"
-#include "features/hero_window/RoleMagicAndBookPanel.h"
-#include "features/hero_window/RoleSkillPanel.h"
-#include "features/hero_window/RoleSlotPanels.h"
 
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/PanelNameDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -15,18 +11,15 @@
 #include "engine/ui/UIPanel.h"
 #include "features/guide/GuideManager.h"
 #include "features/hero_window/HeroWindowSupport.h"
-#include "features/hero_window/RoleAddPointPanel.h"
-#include "features/hero_window/RoleAdvancePanel.h"
-#include "features/hero_window/RoleAttrPanel.h"
 #include "features/hero_window/RoleInfoPanel.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleTabFrame.h"
 #include "features/heroes/HeroInfoManager.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "protocol/inspection.h"
 #include "protocol/line_up.h"
@@ -78,13 +71,6 @@ void installRoleWnd() {
     Services<RoleWindowFactories>::get().byName[std::string(W::ROLE_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
         return go.AddComponent<RoleWnd>();
     };
-    addRoleTabPanel<RoleAttrPanel>(PanelNameDefine::ROLE_ATTR_PANEL);
-    addRoleTabPanel<RoleAddPointPanel>(PanelNameDefine::ROLE_ADDPOINT_PANEL);
-    addRoleTabPanel<RoleAdvancePanel>(PanelNameDefine::ROLE_ADVANCE_PANEL);
-    addRoleTabPanel<RoleMagicAndBookPanel>(PanelNameDefine::ROLE_MAGIC_PANEL);
-    addRoleTabPanel<RoleSkillPanel>(PanelNameDefine::ROLE_SKILL_PANEL);
-    addRoleTabPanel<RoleTreasurePanel>(PanelNameDefine::ROLE_TREASURE_PANEL);
-    addRoleTabPanel<RoleSoulPanel>(PanelNameDefine::ROLE_SOUL_PANEL);
 }
 
 void RoleWnd::_OnDestroy() {

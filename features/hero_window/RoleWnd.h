@@ -177,8 +177,8 @@ private:
     engine::Connections m_subs;
 };
 
-// Installs the hero window's maker under "RoleWnd" and the growth panels it has in its tab table
-// (set-up, with the hero window's services).
+// Installs the hero window's maker under "RoleWnd" (set-up, with the hero window's services, which
+// also add the growth panels of its tab table).
 void installRoleWnd();
 
 template <class C> RoleWndEquipCells RoleWndEquipCells::of() {

@@ -2,7 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "features/guide/GuideServices.h"
-#include "features/hero_window/RoleBookCells.h"
+#include "features/hero_window/books/RoleBookCells.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/login/LoginServices.h"
 #include "features/lord/ChangeRoleFrameManager.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "features/hero_window/HeroExpShow.h"
+#include "features/hero_window/exp/HeroExpShow.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideChooseWnd.h"

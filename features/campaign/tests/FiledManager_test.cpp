@@ -18,7 +18,7 @@
 #include "features/city/CityServices.h"
 #include "features/city/map/CityMapRecords.h"
 #include "features/guide/GuideServices.h"
-#include "features/hero_window/RoleAddPointPanel.h"
+#include "features/hero_window/points/RoleAddPointPanel.h"
 #include "features/items/sources/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/TipSources.h"
