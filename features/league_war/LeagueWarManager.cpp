@@ -9,13 +9,6 @@
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueWndSupport.h"
 #include "features/league_war/CampTouch.h"
-#include "features/league_war/LeagueWarCheckTeamWnd.h"
-#include "features/league_war/LeagueWarCityWnd.h"
-#include "features/league_war/LeagueWarGatherWnd.h"
-#include "features/league_war/LeagueWarInviteWnd.h"
-#include "features/league_war/LeagueWarKingUIWnd.h"
-#include "features/league_war/LeagueWarMsgManager.h"
-#include "features/league_war/LeagueWarReportWnd.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
@@ -30,8 +23,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
-#include "ui/windows/PopWindowManager.h"
-#include "ui/windows/WindowRegistration.h"
 #include "world/camera/CameraManager.h"
 #include "world/camera/GroundFocus.h"
 #include "world/scene/SceneManager.h"
@@ -204,110 +195,6 @@ void LeagueWarPacket::send_league_war_call_league_c2s(int32_t gatherid, int32_t 
 
 // Manager.
 
-void LeagueWarManager::registerWindows() {
-    using Layouts = std::vector<engine::GameObject*>;
-    auto layoutAt = [](const Layouts& objs, size_t i) { return i < objs.size() ? objs[i] : nullptr; };
-    LayoutWindowCalls<LeagueWarCityWnd> city;
-    city.opened = [layoutAt](LeagueWarCityWnd& w, const Layouts& objs, const Args& args) {
-        w.setMyWndname(std::string(N::CITY));
-        Args rest;
-        if (args.size() > 1) {
-            rest.assign(args.begin() + 1, args.end());
-        }
-        w.setData(argAt<int32_t>(args, 0, 0), layoutAt(objs, 1), layoutAt(objs, 2), rest);
-    };
-    registerWindow<LeagueWarCityWnd>(N::CITY, WindowLayer::Wnd, &LeagueWarManager::m_leaguewarcitywnd, std::move(city));
-    WindowCalls<LeagueWarCityRewardRuleWnd> rule;
-    rule.opened = [](LeagueWarCityRewardRuleWnd& w, const Args&) {
-        w.setMyWndname(std::string(N::CITY_REWARD_RULE));
-        w.setData();
-    };
-    registerWindow<LeagueWarCityRewardRuleWnd>(N::CITY_REWARD_RULE, WindowLayer::Wnd,
-                                               &LeagueWarManager::m_rewardrulewnd, std::move(rule));
-    LayoutWindowCalls<LeagueWarGatherWnd> gather;
-    gather.opened = [layoutAt](LeagueWarGatherWnd& w, const Layouts& objs, const Args& args) {
-        using List = std::shared_ptr<const qz_net::league_war_self_gather_list_s2c>;
-        w.setMyWndname(std::string(N::GATHER));
-        w.setData(argIs<List>(args, 0) ? std::any_cast<List>(args[0]) : nullptr, layoutAt(objs, 1));
-    };
-    registerWindow<LeagueWarGatherWnd>(N::GATHER, WindowLayer::Wnd, &LeagueWarManager::m_gatherwnd, std::move(gather));
-    LayoutWindowCalls<LeagueWarCheckTeamWnd> team;
-    team.opened = [layoutAt](LeagueWarCheckTeamWnd& w, const Layouts& objs, const Args& args) {
-        using Data = std::shared_ptr<LeagueWarGatherData>;
-        w.setMyWndname(std::string(N::CHECK_SINGLE_TEAM));
-        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, layoutAt(objs, 1), layoutAt(objs, 2),
-                  layoutAt(objs, 3));
-    };
-    registerWindow<LeagueWarCheckTeamWnd>(N::CHECK_SINGLE_TEAM, WindowLayer::Wnd, &LeagueWarManager::m_checkteamwnd,
-                                          std::move(team));
-    WindowCalls<LeagueWarBuyTimesWnd> buy;
-    buy.opened = [](LeagueWarBuyTimesWnd& w, const Args& args) {
-        using Data = std::shared_ptr<LeagueWarBuyTimesWndData>;
-        w.setMyWndname(std::string(N::BUY_TIMES));
-        if (argIs<Data>(args, 0) && std::any_cast<Data>(args[0])) {
-            w.setData(*std::any_cast<Data>(args[0]));
-        } else {
-            LoggerHelper::Error("LeagueWarBuyTimesWnd: opened without a purchase; nothing is shown");
-        }
-    };
-    registerWindow<LeagueWarBuyTimesWnd>(N::BUY_TIMES, WindowLayer::PopWnd, &LeagueWarManager::m_buytimeswnd,
-                                         std::move(buy));
-    WindowCalls<LeagueWarSelfReportWnd> report;
-    report.opened = [](LeagueWarSelfReportWnd& w, const Args& args) {
-        using Data = std::shared_ptr<LeagueWarSelfRecordData>;
-        w.setMyWndname(std::string(N::SELF_REPORT));
-        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr);
-    };
-    registerWindow<LeagueWarSelfReportWnd>(N::SELF_REPORT, WindowLayer::Wnd, &LeagueWarManager::m_selfreportwnd,
-                                           std::move(report));
-    WindowCalls<LeagueWarDetailResultWnd> detail;
-    detail.opened = [](LeagueWarDetailResultWnd& w, const Args& args) {
-        using Data = std::shared_ptr<LeagueWarDetailRecordData>;
-        w.setMyWndname(std::string(N::DETAIL_RESULT));
-        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, argAt<int32_t>(args, 1, 0));
-    };
-    registerWindow<LeagueWarDetailResultWnd>(N::DETAIL_RESULT, WindowLayer::PopWnd,
-                                             &LeagueWarManager::m_detailresultwnd, std::move(detail));
-    WindowCalls<LeagueWarSeasonEndWnd> seasonEnd;
-    seasonEnd.opened = [](LeagueWarSeasonEndWnd& w, const Args&) { w.setMyWndname(std::string(N::SEASON_END)); };
-    registerWindow<LeagueWarSeasonEndWnd>(N::SEASON_END, WindowLayer::PopWnd, &LeagueWarManager::m_seasonendwnd,
-                                          std::move(seasonEnd));
-    LayoutWindowCalls<LeagueWarAttackGatherListWnd> attack;
-    attack.opened = [layoutAt](LeagueWarAttackGatherListWnd& w, const Layouts& objs, const Args& args) {
-        using Msg = std::shared_ptr<const qz_net::league_war_gather_attack_list_s2c>;
-        w.setMyWndname(std::string(N::ATTACK_GATHER_LIST));
-        w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr, layoutAt(objs, 1));
-    };
-    registerWindow<LeagueWarAttackGatherListWnd>(N::ATTACK_GATHER_LIST, WindowLayer::Wnd,
-                                                 &LeagueWarManager::m_attackgatherwnd, std::move(attack));
-    LayoutWindowCalls<LeagueWarInviteWnd> invite;
-    invite.opened = [layoutAt](LeagueWarInviteWnd& w, const Layouts& objs, const Args& args) {
-        using Data = std::shared_ptr<LeagueWarInvitedData>;
-        w.setMyWndname(std::string(N::INVITE));
-        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, layoutAt(objs, 1));
-    };
-    registerWindow<LeagueWarInviteWnd>(N::INVITE, WindowLayer::Wnd, &LeagueWarManager::m_invitewnd, std::move(invite));
-    LayoutWindowCalls<LeagueWarInviteListWnd> candidates;
-    candidates.opened = [layoutAt](LeagueWarInviteListWnd& w, const Layouts& objs, const Args& args) {
-        using Msg = std::shared_ptr<const qz_net::league_war_can_invite_leagues_s2c>;
-        w.setMyWndname(std::string(N::INVITE_LIST));
-        if (argIs<Msg>(args, 0) && std::any_cast<Msg>(args[0])) {
-            w.setData(*std::any_cast<Msg>(args[0]), layoutAt(objs, 1), layoutAt(objs, 2));
-        } else {
-            LoggerHelper::Error("LeagueWarInviteListWnd: opened without candidates; nothing is shown");
-        }
-    };
-    registerWindow<LeagueWarInviteListWnd>(N::INVITE_LIST, WindowLayer::PopWnd, &LeagueWarManager::m_invitelistwnd,
-                                           std::move(candidates));
-    LayoutWindowCalls<LeagueWarKingUIWnd> king;
-    king.opened = [layoutAt](LeagueWarKingUIWnd& w, const Layouts& objs, const Args& args) {
-        using Msg = std::shared_ptr<const qz_net::mainland_god_s2c>;
-        w.setMyWndname(std::string(N::KING_UI));
-        w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr, layoutAt(objs, 1));
-    };
-    registerWindow<LeagueWarKingUIWnd>(N::KING_UI, WindowLayer::Wnd, &LeagueWarManager::m_warkingUI, std::move(king));
-}
-
 LeagueWarManager::LeagueWarManager() : m_packet(this) {
     registerWindows();
     m_tips += TipSources::add(N::GATHER_TIP, [] { return Global::use<LeagueWarManager>().getGatherTip(); });
@@ -371,35 +258,12 @@ void LeagueWarManager::recv_league_war_refresh_map_s2c(const qz_net::league_war_
     }
 }
 
-void LeagueWarManager::recv_league_war_city_details_s2c(const qz_net::league_war_city_details_s2c& msg) {
-    auto data = std::make_shared<LeagueWarCityDetailsData>();
-    data->initData(msg);
-    m_lastcityId = data->p_city;
-    if (m_leaguewarcitywnd) {
-        m_leaguewarcitywnd->onReceiveCityDetails(data);
-    } else {
-        openWindow(N::CITY, Args{data->p_city, 0, data});
-    }
-}
-
-void LeagueWarManager::recv_league_war_city_details_update_s2c(const qz_net::league_war_city_details_update_s2c& msg) {
-    if (m_leaguewarcitywnd) {
-        m_leaguewarcitywnd->onReceiveCityDetailsUpdate(msg);
-    }
-}
-
 void LeagueWarManager::recv_league_war_gather_success_s2c(const qz_net::league_war_gather_success_s2c&) {
     translatedTip("LEAGUE_WAR_GATHER_SUCCESS_STR");
 }
 
 void LeagueWarManager::recv_league_war_self_gather_s2c(const qz_net::league_war_self_gather_s2c& msg) {
     openWindow(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
-}
-
-void LeagueWarManager::recv_league_war_self_gather_update_s2c(const qz_net::league_war_self_gather_update_s2c& msg) {
-    if (m_checkteamwnd) {
-        m_checkteamwnd->onSelfGatherUpdate(msg);
-    }
 }
 
 void LeagueWarManager::recv_league_war_join_gather_success_s2c(const qz_net::league_war_join_gather_success_s2c&) {
@@ -409,15 +273,6 @@ void LeagueWarManager::recv_league_war_join_gather_success_s2c(const qz_net::lea
 void LeagueWarManager::recv_league_war_kick_gather_member_success_s2c(
     const qz_net::league_war_kick_gather_member_success_s2c&) {
     translatedTip("LEAGUEWAR_KICKOUT_SUCCESS_STR");
-}
-
-void LeagueWarManager::recv_league_war_gather_list_s2c(const qz_net::league_war_gather_list_s2c& msg) {
-    auto list = std::make_shared<const qz_net::league_war_gather_list_s2c>(msg);
-    if (m_leaguewarcitywnd) {
-        m_leaguewarcitywnd->onReceiveWarGatherList(list);
-    } else {
-        openWindow(N::CITY, Args{msg.city, 1, list});
-    }
 }
 
 void LeagueWarManager::recv_league_war_gather_s2c(const qz_net::league_war_gather_s2c& msg) {
@@ -436,15 +291,6 @@ void LeagueWarManager::recv_league_war_update_gatherid_s2c(const qz_net::league_
     }
 }
 
-void LeagueWarManager::recv_league_war_report_s2c(const qz_net::league_war_report_s2c& msg) {
-    auto report = std::make_shared<const qz_net::league_war_report_s2c>(msg);
-    if (m_leaguewarcitywnd) {
-        m_leaguewarcitywnd->onReceiveWarRepostList(report);
-    } else {
-        openWindow(N::CITY, Args{msg.city, 2, report});
-    }
-}
-
 void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2c& msg) {
     if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("league war: no battle manager; the replay is not shown");
@@ -452,18 +298,6 @@ void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2
     }
     Global::get<BattleManager>()->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data,
                                                         BattleType::LEAGUE_WAR, 1, ReplayType::SERVER_REPLAY);
-}
-
-void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_war_battle_details_s2c& msg) {
-    auto data = std::make_shared<LeagueWarDetailRecordData>();
-    data->initData(msg);
-    if (m_lastcheckData) {
-        const int32_t round = m_lastcheckData->p_round;
-        m_lastcheckData.reset();
-        openWindow(N::DETAIL_RESULT, Args{data, round});
-    } else {
-        openWindow(N::DETAIL_RESULT, Args{data});
-    }
 }
 
 void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war_battle_start_s2c& msg) {
@@ -483,31 +317,6 @@ void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war
     send_league_war_refresh_map_c2s();
 }
 
-void LeagueWarManager::onBattleStartDialog(int32_t city) {
-    hideWindow(WndNameDefine::COMMON_DIALOG);
-    if (m_leaguewarcitywnd && m_leaguewarcitywnd->getCityId() == city) {
-        m_leaguewarcitywnd->onChooseTab(static_cast<int32_t>(D::LeagueWarCityWndTab::LeagueLastReport));
-        return;
-    }
-    hideWindow(N::CITY);
-    send_league_war_query_report_c2s(city);
-}
-
-void LeagueWarManager::recv_league_war_return_self_report_s2c(const qz_net::league_war_return_self_report_s2c& msg) {
-    auto data = std::make_shared<LeagueWarSelfRecordData>();
-    data->initData(msg);
-    openWindow(N::SELF_REPORT, Args{data});
-}
-
-void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league_war_self_gather_list_s2c& msg) {
-    auto list = std::make_shared<const qz_net::league_war_self_gather_list_s2c>(msg);
-    if (m_gatherwnd) {
-        m_gatherwnd->onUpdateGather(list);
-    } else {
-        openWindow(N::GATHER, Args{list});
-    }
-}
-
 void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::league_war_gather_attack_list_s2c& msg) {
     openWindow(N::ATTACK_GATHER_LIST, Args{std::make_shared<const qz_net::league_war_gather_attack_list_s2c>(msg)});
 }
@@ -525,22 +334,9 @@ void LeagueWarManager::recv_league_war_season_is_be_going_to_end_update_s2c(
     m_data.p_is_season_be_going_to_end = msg.is_going_to_end;
 }
 
-void LeagueWarManager::recv_league_war_update_straight_s2c(const qz_net::league_war_update_straight_s2c& msg) {
-    if (m_checkteamwnd) {
-        m_checkteamwnd->onReveiveStraightTimesUpdata(msg);
-    }
-}
-
 void LeagueWarManager::recv_league_war_buy_straight_success_s2c(const qz_net::league_war_buy_straight_success_s2c&) {
     translatedTip("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR");
     hideWindow(N::BUY_TIMES);
-}
-
-void LeagueWarManager::recv_league_war_update_skill_recover_s2c(
-    const qz_net::league_war_update_skill_recover_s2c& msg) {
-    if (m_checkteamwnd) {
-        m_checkteamwnd->onReveiveSkillRecoverTimesUpdata(msg);
-    }
 }
 
 void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
@@ -558,25 +354,6 @@ void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(
 
 void LeagueWarManager::recv_league_war_can_invite_leagues_s2c(const qz_net::league_war_can_invite_leagues_s2c& msg) {
     openWindow(N::INVITE_LIST, Args{std::make_shared<const qz_net::league_war_can_invite_leagues_s2c>(msg)});
-}
-
-void LeagueWarManager::recv_league_war_add_invited_league_s2c(const qz_net::league_war_add_invited_league_s2c& msg) {
-    if (m_invitewnd) {
-        m_invitewnd->onAddInviteLeague(msg.league);
-    }
-    if (m_invitelistwnd) {
-        m_invitelistwnd->onAddInviteLeague(msg.league);
-    }
-}
-
-void LeagueWarManager::recv_league_war_delete_invited_league_s2c(
-    const qz_net::league_war_delete_invited_league_s2c& msg) {
-    if (m_invitewnd) {
-        m_invitewnd->onDeleteInviteLeague(msg.leagueid);
-    }
-    if (m_invitelistwnd) {
-        m_invitelistwnd->onDeleteInviteLeague(msg.leagueid);
-    }
 }
 
 void LeagueWarManager::recv_league_war_invite_league_to_help_success_s2c(
@@ -643,49 +420,11 @@ bool LeagueWarManager::getIsInKingScene() {
     return Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() == KING_SCENE_ID;
 }
 
-bool LeagueWarManager::getGatherTip() const {
-    if (m_data.p_gatherid != 0) {
-        return true;
-    }
-    return Global::get<LeagueWarMsgManager>() && Global::get<LeagueWarMsgManager>()->getIsHaveNewMessage();
-}
-
-void LeagueWarManager::onGoToHelpLeagueGather() {
-    if (m_leaguewarcitywnd && m_leaguewarcitywnd->getIsReady()) {
-        m_leaguewarcitywnd->onChooseTab(static_cast<int32_t>(D::LeagueWarCityWndTab::LeagueSignUp));
-    }
-}
-
 void LeagueWarManager::onGatherDisBand() {
     hideWindow(N::CHECK_SINGLE_TEAM);
     hideWindow(N::BUY_TIMES);
     hideWindow(N::INVITE);
     hideWindow(N::ATTACK_GATHER_LIST);
-}
-
-void LeagueWarManager::onRecvBoardMessage(const std::shared_ptr<const qz_net::force_letter_board_message_s2c>& msg) {
-    if (m_gatherwnd) {
-        m_gatherwnd->onRecvBoardMessage(msg);
-    }
-}
-
-void LeagueWarManager::onRecvAddBoardMessage(const qz_net::force_board& board) {
-    if (m_gatherwnd) {
-        m_gatherwnd->onRecvAddBoardMessage(board);
-    }
-}
-
-void LeagueWarManager::updateTipVisible(TipType type) {
-    if (type == TipType::HadGather) {
-        if (Global::get<UICenterManager>()) {
-            Global::get<UICenterManager>()->UpdataTips(std::string(N::GATHER_TIP), false);
-        }
-        if (m_gatherwnd) {
-            m_gatherwnd->updateTipVisible(static_cast<int32_t>(TipType::HadGather));
-        }
-    } else if (type == TipType::NewReport && Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->UpdataTips(std::string(N::REPORT_TIP), false);
-    }
 }
 
 // The war map.

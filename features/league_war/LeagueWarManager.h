@@ -113,7 +113,9 @@ public:
     LeagueWarManager();
     ~LeagueWarManager() override;
 
-    // Replies and pushes.
+    // Replies and pushes. Those that reach the windows in the slots below (whose files lie in the
+    // folders, which include this one) are defined by LeagueWarWindowsSetup.cpp, with the windows'
+    // registration and the gathering tip, which asks the message manager.
     void recv_league_war_error_s2c(const qz_net::league_war_error_s2c& msg);
     void recv_league_war_init_s2c(const qz_net::league_war_init_s2c& msg);
     void recv_league_war_reinit_s2c(const qz_net::league_war_reinit_s2c& msg);

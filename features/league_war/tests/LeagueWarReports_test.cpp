@@ -5,8 +5,8 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/league_war/LeagueWarCityWnd.h"
-#include "features/league_war/LeagueWarReportWnd.h"
+#include "features/league_war/map/LeagueWarCityWnd.h"
+#include "features/league_war/reports/LeagueWarReportWnd.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
 

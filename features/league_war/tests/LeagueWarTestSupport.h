@@ -5,7 +5,7 @@
 // magic uses at most), and the player in league 5 of camp 1.
 #include "features/league/tests/LeagueTestSupport.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/league_war/LeagueWarMsgManager.h"
+#include "features/league_war/messages/LeagueWarMsgManager.h"
 #include "ui/windows/AsynPanelManager.h"
 
 #include <string>

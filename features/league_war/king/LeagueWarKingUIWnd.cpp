@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarKingUIWnd.h"
+#include "features/league_war/king/LeagueWarKingUIWnd.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -8,7 +8,7 @@
 #include "features/items/inspection/CheckOtherManager.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/league_war/MainLandManager.h"
+#include "features/league_war/king/MainLandManager.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/lord_level.h"

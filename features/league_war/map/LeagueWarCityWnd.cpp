@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarCityWnd.h"
+#include "features/league_war/map/LeagueWarCityWnd.h"
 
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
@@ -19,8 +19,8 @@
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "features/league_war/LeagueWarReportWnd.h"
-#include "features/league_war/MainLandManager.h"
+#include "features/league_war/king/MainLandManager.h"
+#include "features/league_war/reports/LeagueWarReportWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/settings/BaseSkillTips.h"
 #include "tables/ConstantTables.h"

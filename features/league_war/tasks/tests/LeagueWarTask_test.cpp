@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
-#include "features/league_war/LeagueWarTaskManager.h"
+#include "features/league_war/tasks/LeagueWarTaskManager.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarInviteWnd.h"
+#include "features/league_war/map/LeagueWarInviteWnd.h"
 
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
@@ -7,8 +7,8 @@
 #include "engine/ui/UISprite.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueUtil.h"
-#include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
+#include "features/league_war/map/LeagueWarGatherWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"

@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarCheckTeamWnd.h"
+#include "features/league_war/map/LeagueWarCheckTeamWnd.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -481,13 +481,12 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
                 [] { Global::use<LeagueWarManager>().send_league_war_quit_gather_c2s(); });
         break;
     case Action::Kick:
-        confirm(UIUtils::lanStr("GUILD_BATTLE_KICK_OTHER_TIP_STR",
-                                {HtmlUtils::getWidgetColorText(
-                                    PlayerText::literal(m_data->p_teamroleData.p_role.rolename),
-                                    RoleUtil::getRoleNameColorByTitle(m_data->p_teamroleData.p_role.role_title))}),
-                [gather, role] {
-                    Global::use<LeagueWarManager>().send_league_war_kick_gather_member_c2s(gather, role);
-                });
+        confirm(
+            UIUtils::lanStr("GUILD_BATTLE_KICK_OTHER_TIP_STR",
+                            {HtmlUtils::getWidgetColorText(
+                                PlayerText::literal(m_data->p_teamroleData.p_role.rolename),
+                                RoleUtil::getRoleNameColorByTitle(m_data->p_teamroleData.p_role.role_title))}),
+            [gather, role] { Global::use<LeagueWarManager>().send_league_war_kick_gather_member_c2s(gather, role); });
         break;
     case Action::Join: {
         const int32_t current = Global::use<LeagueWarManager>().data().p_gatherid;

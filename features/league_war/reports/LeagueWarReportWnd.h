@@ -4,10 +4,10 @@
 // the duels of one battle with their replays, and the notice that the season is over.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
-#include "features/league_war/LeagueWarCityWnd.h"
+#include "features/league_war/LeagueWarCityPanel.h"
 #include "features/league_war/LeagueWarData.h"
-#include "features/league_war/WarDuelRecord.h"
-#include "features/league_war/FoldingReports.h"
+#include "features/league_war/reports/FoldingReports.h"
+#include "features/league_war/reports/WarDuelRecord.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"

@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarReportWnd.h"
+#include "features/league_war/reports/LeagueWarReportWnd.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleUtil.h"

@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarLetterBoard.h"
+#include "features/league_war/messages/LeagueWarLetterBoard.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"

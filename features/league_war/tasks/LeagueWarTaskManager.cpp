@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarTaskManager.h"
+#include "features/league_war/tasks/LeagueWarTaskManager.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"

@@ -5,8 +5,8 @@
 
 #include "core/assets/AssetManager.h"
 #include "defs/AttrKeyDefine.h"
-#include "features/league_war/LeagueWarKingUIWnd.h"
-#include "features/league_war/MainLandManager.h"
+#include "features/league_war/king/LeagueWarKingUIWnd.h"
+#include "features/league_war/king/MainLandManager.h"
 #include "features/player/testing/WindowParts.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"

@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarGatherWnd.h"
+#include "features/league_war/map/LeagueWarGatherWnd.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"

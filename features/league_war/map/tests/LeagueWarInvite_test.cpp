@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/league_war/LeagueWarInviteWnd.h"
+#include "features/league_war/map/LeagueWarInviteWnd.h"
 #include "features/player/MessageBox.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"

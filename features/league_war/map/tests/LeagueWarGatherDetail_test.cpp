@@ -9,7 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/league_war/LeagueWarCheckTeamWnd.h"
+#include "features/league_war/map/LeagueWarCheckTeamWnd.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MessageBox.h"
 #include "ui/fly/FlyWordManager.h"

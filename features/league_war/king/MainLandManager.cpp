@@ -1,4 +1,4 @@
-#include "features/league_war/MainLandManager.h"
+#include "features/league_war/king/MainLandManager.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -7,6 +7,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
+#include "features/camp/AppointGrid.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/league/LeagueWndSupport.h"
 #include "features/league_war/LeagueWarManager.h"
@@ -15,7 +16,6 @@
 #include "tables/RowIds.h"
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
-#include "features/camp/AppointGrid.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"

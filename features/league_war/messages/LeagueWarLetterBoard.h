@@ -5,7 +5,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "features/league_war/LeagueWarMsgManager.h"
+#include "features/league_war/messages/LeagueWarMsgManager.h"
 #include "features/settings/TranslatManager.h"
 #include "protocol/camp.h"
 #include "ui/grid/QVBaseCell.h"

@@ -7,6 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/league_war/LeagueWarCityPanel.h"
 #include "features/league_war/LeagueWarData.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
@@ -30,15 +31,6 @@ class BaseItem;
 class BaseResTips;
 class LeagueFlagCell;
 class QVGridList;
-
-class LeagueWarCityBasePanel : public KetravoBehaviour {
-public:
-    std::string_view typeName() const override { return "LeagueWarCityBasePanel"; }
-    // datas[0] is the tab's data.
-    virtual void initPanel(const Args& /*datas*/) {}
-    engine::Ref<engine::GameObject> p_flagcellGo;
-    engine::Ref<engine::GameObject> p_itemcellGo;
-};
 
 class LeagueWarCityDailyRewardCell : public KetravoBehaviour {
 public:

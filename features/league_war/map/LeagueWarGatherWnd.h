@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league_war/LeagueWarData.h"
-#include "features/league_war/LeagueWarLetterBoard.h"
+#include "features/league_war/messages/LeagueWarLetterBoard.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVTab.h"
 

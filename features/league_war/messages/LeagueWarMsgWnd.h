@@ -3,8 +3,8 @@
 // with its red dot.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
-#include "features/league_war/LeagueWarLetterBoard.h"
-#include "features/league_war/LeagueWarMsgManager.h"
+#include "features/league_war/messages/LeagueWarLetterBoard.h"
+#include "features/league_war/messages/LeagueWarMsgManager.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>

@@ -59,7 +59,8 @@ struct MainLandEpicVo {
 
 // The free places of one mainland position.
 struct MainLandLeftPosLeftVo {
-    explicit MainLandLeftPosLeftVo(const qz_net::league_pos_left& l) : p_position(l.position), p_left_count(l.left_count) {}
+    explicit MainLandLeftPosLeftVo(const qz_net::league_pos_left& l)
+        : p_position(l.position), p_left_count(l.left_count) {}
     MainLandLeftPosLeftVo(int32_t position, int32_t leftCount) : p_position(position), p_left_count(leftCount) {}
     int32_t p_position = 0;
     int32_t p_left_count = 0;
@@ -101,7 +102,9 @@ public:
     // The name of position 1; empty without its row (logged).
     static std::string getKingStr();
 
-    void send_mainland_query_position_left_c2s(int64_t roleid) { m_packet.send_mainland_query_position_left_c2s(roleid); }
+    void send_mainland_query_position_left_c2s(int64_t roleid) {
+        m_packet.send_mainland_query_position_left_c2s(roleid);
+    }
     void send_mainland_position_appoint_c2s(int64_t roleid, int32_t position) {
         m_packet.send_mainland_position_appoint_c2s(roleid, position);
     }

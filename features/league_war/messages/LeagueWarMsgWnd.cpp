@@ -1,4 +1,4 @@
-#include "features/league_war/LeagueWarMsgWnd.h"
+#include "features/league_war/messages/LeagueWarMsgWnd.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"

@@ -1,5 +1,5 @@
-#include "features/league_war/LeagueWarMsgManager.h"
-#include "features/league_war/LeagueWarMsgWnd.h"
+#include "features/league_war/messages/LeagueWarMsgManager.h"
+#include "features/league_war/messages/LeagueWarMsgWnd.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 

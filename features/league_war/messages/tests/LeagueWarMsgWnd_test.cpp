@@ -4,8 +4,8 @@
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
-#include "features/league_war/LeagueWarLetterBoard.h"
-#include "features/league_war/LeagueWarMsgWnd.h"
+#include "features/league_war/messages/LeagueWarLetterBoard.h"
+#include "features/league_war/messages/LeagueWarMsgWnd.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/widgets/WidgetRegistration.h"
 
