@@ -18,7 +18,6 @@
 #include "features/guild_war/GuildBattleSelfApplyWnd.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
-#include "features/league_war/reports/FoldingReports.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/reports/FoldingReports.h"
 #include "features/login/loading/LoadingManager.h"
