@@ -93,10 +93,8 @@ void ActivityTavernTimeWnd::Update() {
     if (!m_iscounttime) {
         return;
     }
-    const int32_t now = TimeUtils::GetTime();
-    if (now > m_lasttimeLb) {
+    if (m_tick.due()) {
         updateLefttime();
-        m_lasttimeLb = now;
     }
 }
 

@@ -219,11 +219,9 @@ void ActivityTeamCell::Update() {
     if (!m_timecount) {
         return;
     }
-    const int32_t now = TimeUtils::GetTime();
-    if (now <= m_lastTime) {
+    if (!m_tick.due()) {
         return;
     }
-    m_lastTime = now;
     const int32_t left = Global::use<MutilPlayerInstanceManager>().getBoxLeftTime(m_boxId);
     if (left < 1) {
         m_timecount = false;

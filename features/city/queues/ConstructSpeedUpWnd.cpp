@@ -2,7 +2,6 @@
 
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
@@ -291,7 +290,7 @@ void ConstructSpeedUpCell::refreshTimed() {
     if (!m_data || !m_data->p_queuedata) {
         return;
     }
-    m_lasttime = TimeUtils::GetTime();
+    m_tick.note();
     const ConstructQueueVo& q = *m_data->p_queuedata;
     if (m_data->p_mothod == ConstructSpeedUpMothod::IMMIDIATELY) {
         setText(m_costLb.get(), std::to_string(BuildingUtil::getTimeCostGold(q.getLeftWithFreeTime())));
@@ -314,7 +313,7 @@ void ConstructSpeedUpCell::Update() {
     if (m != ConstructSpeedUpMothod::IMMIDIATELY && m != ConstructSpeedUpMothod::FREETIME) {
         return;
     }
-    if (TimeUtils::GetTime() != m_lasttime) {
+    if (m_tick.moved()) {
         refreshTimed();
     }
 }
@@ -427,7 +426,7 @@ void ConstructSpeedUpWnd::initCells(bool isinit) {
     }
     const auto offers = buildSpeedUpOffers(m_queuedata);
     m_offerKey = offerKeyOf(offers);
-    m_lasttime = TimeUtils::GetTime();
+    m_tick.note();
     GridDataList data = toGridData(offers);
     if (isinit) {
         m_grid->SetData(std::move(data), 0, true, true);
@@ -438,10 +437,9 @@ void ConstructSpeedUpWnd::initCells(bool isinit) {
 }
 
 void ConstructSpeedUpWnd::Update() {
-    if (!m_isinit || !m_ishavedata || !m_queuedata || TimeUtils::GetTime() == m_lasttime) {
+    if (!m_isinit || !m_ishavedata || !m_queuedata || !m_tick.moved()) {
         return;
     }
-    m_lasttime = TimeUtils::GetTime();
     // Cells refresh their own times; the list itself changes only when the offers do (an item
     // that no longer covers, the time left falling within the free time).
     if (offerKeyOf(buildSpeedUpOffers(m_queuedata)) != m_offerKey) {

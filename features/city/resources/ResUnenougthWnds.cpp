@@ -2,7 +2,6 @@
 
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
@@ -428,7 +427,7 @@ void ResUnenougthWnd::refreshRes() {
 
 void ResUnenougthWnd::refreshAlchemyTime() {
     const int64_t left = Global::use<AlchemyManager>().getAlchemyLeftTime(m_restype);
-    m_lastTime = TimeUtils::GetTime();
+    m_tick.note();
     setText(m_gainLeftTimeLb.get(), lan("BUILDING_GAIN_DRUG_LEFT_TIME_1",
                                         {ServerDataTimeManager::getHaveDayInfoTime(std::max<int64_t>(0, left))}));
 }
@@ -438,7 +437,7 @@ void ResUnenougthWnd::Update() {
         return;
     }
     const int64_t left = Global::use<AlchemyManager>().getAlchemyLeftTime(m_restype);
-    if (left < 1 || TimeUtils::GetTime() != m_lastTime) {
+    if (left < 1 || m_tick.moved()) {
         refreshAlchemyTime();
     }
 }
