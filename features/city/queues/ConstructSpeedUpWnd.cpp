@@ -10,11 +10,11 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityEvents.h"
+#include "features/city/ItemOffers.h"
 #include "features/city/queues/ConstructBatchUseTimeWnd.h"
 #include "features/city/queues/ConstructQueueBar.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/BaseItem.h"
-#include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/RowIds.h"
@@ -136,30 +136,14 @@ std::vector<ConstructSpeedUpCellDataPtr> buildSpeedUpOffers(const ConstructQueue
     }
     // Ties keep table order, so the list reads the same on every run.
     std::stable_sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return CompareAddTimeItem(a, b) < 0; });
-
-    std::vector<int32_t> notOffered;
-    bool covered = false;
-    for (int32_t id : ids) {
-        ItemVoPtr held = Global::use<ItemManager>().getItemDataByProto(id);
-        if (held && !covered) {
-            offer(ConstructSpeedUpMothod::USEITEM)->p_itemdata = held;
-            covered = TimeItems::seconds(id).value_or(0) >= left;
+    const ItemCovers covers = [left](int32_t id) { return TimeItems::seconds(id).value_or(0) >= left; };
+    for (ItemOffer& o : itemOffers(ids, covers)) {
+        if (o.held) {
+            offer(ConstructSpeedUpMothod::USEITEM)->p_itemdata = std::move(o.held);
         } else {
-            notOffered.push_back(id);
+            offer(ConstructSpeedUpMothod::BUYANDUSEITEM)->p_goodsId = o.goodsId;
         }
     }
-    bool shopCovered = false;
-    Proto::slg_mall_proto::Instance().ListItem([&](const Proto::slg_mall_protoItem& r) {
-        if (shopCovered || std::find(notOffered.begin(), notOffered.end(), r.protoId) == notOffered.end()) {
-            return;
-        }
-        const auto goodsId = Proto::decimalRowId<Proto::slg_mall_proto>(r.id);
-        if (!goodsId) {
-            return;
-        }
-        offer(ConstructSpeedUpMothod::BUYANDUSEITEM)->p_goodsId = *goodsId;
-        shopCovered = TimeItems::seconds(r.protoId).value_or(0) >= left;
-    });
     return out;
 }
 
