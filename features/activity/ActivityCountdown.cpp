@@ -1,6 +1,5 @@
 #include "features/activity/ActivityCountdown.h"
 
-#include "core/util/TimeUtils.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -18,18 +17,6 @@ void ActivityCountdown::refresh(bool running, int32_t left) {
     }
     widget::setText(m_label.get(), ServerDataTimeManager::getHaveDayInfoTime(0));
     m_counting = false;
-}
-
-bool ActivityCountdown::due() {
-    if (!m_counting) {
-        return false;
-    }
-    const int32_t now = TimeUtils::GetTime();
-    if (now <= m_lastTime) {
-        return false;
-    }
-    m_lastTime = now;
-    return true;
 }
 
 } // namespace kt

@@ -3,6 +3,7 @@
 // once it ends or when it does not run, which also stops the count.
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "ui/utils/SecondTick.h"
 
 #include <cstdint>
 
@@ -14,13 +15,13 @@ public:
     // Redraws from the running state and the seconds left; counts on while both allow.
     void refresh(bool running, int32_t left);
     // True once per new device second while it counts: the moment to redraw.
-    bool due();
+    bool due() { return m_counting && m_tick.due(); }
     bool counting() const { return m_counting; }
 
 private:
     engine::Ref<engine::ui::UILabel> m_label;
     bool m_counting = false;
-    int32_t m_lastTime = 0;
+    SecondTick m_tick;
 };
 
 } // namespace kt

@@ -64,7 +64,7 @@ void ActivityAccCostCell::init() {
     }
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("NEWGIFT_LANGUAGE_HAD_GET_STR"));
-    gifts::onTap(get, [this] { Global::use<ActivityManager>().send_acc_consume_gold_reward_c2s(m_grade); });
+    widget::onTap(get, [this] { Global::use<ActivityManager>().send_acc_consume_gold_reward_c2s(m_grade); });
 }
 
 void ActivityAccCostCell::setCellsObject(engine::GameObject* itemTemplate) {
@@ -72,7 +72,7 @@ void ActivityAccCostCell::setCellsObject(engine::GameObject* itemTemplate) {
     if (!is_cellready) {
         engine::GameObject* anchor = widget::childAt(gameObject(), "itemPos");
         for (size_t i = 0; i < m_itemcells.size(); ++i) {
-            m_itemcells[i] = gifts::makeItemCell(itemTemplate, anchor, SLOT_STEP * static_cast<float>(i));
+            m_itemcells[i] = activity_widgets::addItemCell(itemTemplate, anchor, SLOT_STEP * static_cast<float>(i));
         }
         is_cellready = true;
     }
@@ -110,7 +110,7 @@ void ActivityAccCostCell::draw() {
         }
         if (BaseItem* cell = m_itemcells[shown].get()) {
             widget::show(cell->gameObject(), true);
-            gifts::showItem(cell, pair->list[0], pair->list[1]);
+            activity_widgets::showItem(cell, pair->list[0], pair->list[1], ActivityAccCostWnd::NAME);
             cell->setCountFontSize(26);
             cell->setCountPos(44, -33);
             cell->setNameFontSize(30);
@@ -155,7 +155,7 @@ void ActivityAccCostWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* cellGo = widget::childAt(go, "CostRewardCell");
     if (auto* content = widget::childAt(go, "scroll/content"); content && cellGo) {
         auto* grid = addGrid(content, cellGo,
@@ -188,7 +188,7 @@ void ActivityAccCostWnd::init() {
     widget::setText(widget::labelAt(go, "hadCostTitleLb"), UIUtils::lanStr("ACTIVITY_ACC_COST_HADCOST_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
     m_isinit = true;
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 void ActivityAccCostWnd::fill() {

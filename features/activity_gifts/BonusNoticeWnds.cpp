@@ -146,7 +146,7 @@ void ActivityBonusNoticeWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(m_notice->type));
     widget::setText(widget::labelAt(go, "countTime/timeTitleLb"),
                     UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
@@ -157,13 +157,13 @@ void ActivityBonusNoticeWnd::init() {
         engine::GameObject* btn = widget::childAt(go, "content/goBtn");
         widget::show(btn, true);
         widget::setText(widget::labelAt(go, "content/goBtn/btnLb"), UIUtils::lanStr(m_notice->goKey));
-        gifts::onTap(btn, [go = m_notice->go] {
+        widget::onTap(btn, [go = m_notice->go] {
             if (go) {
                 go();
             }
         });
     }
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), m_notice->name);
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), m_notice->name);
 }
 
 void ActivityBonusNoticeWnd::updateTime() {

@@ -69,7 +69,7 @@ void ActivityCardCell::init() {
         gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
     }
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
-    gifts::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
+    widget::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
 }
 
 void ActivityCardCell::SetData(const GridData& data) {
@@ -208,7 +208,7 @@ void ActivityCardWnd::setData() {
 void ActivityCardWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     Proto::recharge_proto::Instance().ListItem([this](const Proto::recharge_protoItem& row) {
         if (isCard(row.type)) {
             if (auto id = Proto::decimalRowId<Proto::recharge_proto>(row.id)) {
@@ -225,7 +225,7 @@ void ActivityCardWnd::init() {
         cell->transform()->setLocalPosition({CELL_STEP * static_cast<float>(i), 0.f, 0.f});
         m_cardcells.emplace_back(cell->AddComponent<ActivityCardCell>());
     }
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 void ActivityCardWnd::initWnd(bool first) {

@@ -67,7 +67,7 @@ void ActivityFoodWnd::setData() {
 void ActivityFoodWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FOOD_SHOP_WND_TITLE_STR"));
     auto* everyday = widget::labelAt(go, "everydayLb");
     widget::setText(everyday, UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_EVERYDAY_STR"));
@@ -81,8 +81,8 @@ void ActivityFoodWnd::init() {
         tp.z = 0.f;
         times->transform()->setLocalPosition(tp);
     }
-    gifts::onTap(widget::childAt(go, "eatPart/eatBtn"), [] { Global::use<ActivityManager>().send_snack_eat_c2s(); });
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    widget::onTap(widget::childAt(go, "eatPart/eatBtn"), [] { Global::use<ActivityManager>().send_snack_eat_c2s(); });
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 
     const auto* row = Proto::activity_proto::Instance().Find(int64_t{FOOD});
     std::vector<std::string> spans;
@@ -129,8 +129,8 @@ void DownLoadGiftWnd::onLoadFin() {
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
     widget::setText(widget::labelAt(go, "tipLb1"), UIUtils::lanStr("FIRST_DOWN_LOAD_TIP_STR"));
     widget::setText(widget::labelAt(go, "tipLb2"), UIUtils::lanStr("FIRST_DOWN_LOAD_REWARD_TIP_STR"));
-    gifts::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    widget::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 void DownLoadGiftWnd::onGetReward() {
@@ -144,7 +144,7 @@ void ActivityFacepageCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_FACEBOOK_BTN_STR"));
-        gifts::onTap(widget::childAt(go, "goBtn"), [this] { onGotoFacePage(); });
+        widget::onTap(widget::childAt(go, "goBtn"), [this] { onGotoFacePage(); });
     }
     m_facepageId = static_cast<int32_t>(data.asNumber().value_or(0));
     is_havedata = true;
@@ -209,7 +209,7 @@ void ActivityFacepagePanel::init() {
             m_grid = grid;
         }
     }
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FACEPAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FANSPAGE_WND_TITLE_STR"));
     m_isinit = true;
@@ -245,8 +245,8 @@ void ActivityGooglePanel::setData() {
     widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_CONTENT_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR"));
     m_isinit = true;
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
-    gifts::onTap(widget::childAt(go, "goBtn"), [this] { onGoGoogle(); });
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    widget::onTap(widget::childAt(go, "goBtn"), [this] { onGoGoogle(); });
 }
 
 void ActivityGooglePanel::onGoGoogle() {

@@ -124,14 +124,14 @@ void ActivityGropUpCell::init() {
     widget::setText(widget::labelAt(go, "rewardTitleLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_STR"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
-    gifts::onTap(widget::childAt(go, "getBtn"),
-                 [this] { Global::use<ActivityManager>().send_growth_fund_reward_c2s(m_levelpackId); });
+    widget::onTap(widget::childAt(go, "getBtn"),
+                  [this] { Global::use<ActivityManager>().send_growth_fund_reward_c2s(m_levelpackId); });
 }
 
 void ActivityGropUpCell::setCellsObject(engine::GameObject* itemTemplate) {
     init();
     if (!is_cellready) {
-        m_itemcell = gifts::makeItemCell(itemTemplate, widget::childAt(gameObject(), "itemPos"), 0.f);
+        m_itemcell = activity_widgets::addItemCell(itemTemplate, widget::childAt(gameObject(), "itemPos"), 0.f);
         is_cellready = true;
     }
     if (is_havedata) {
@@ -161,7 +161,7 @@ void ActivityGropUpCell::draw() {
         m_rewardTip->setProtoId(row->reward_type, 80, true);
     }
     widget::setText(widget::labelAt(go, "rewardNumLb"), std::to_string(row->reward_count));
-    gifts::showItem(m_itemcell.get(), row->reward_type, row->reward_count);
+    activity_widgets::showItem(m_itemcell.get(), row->reward_type, row->reward_count, ActivityGropUpWnd::NAME);
     onStateChange();
 }
 
@@ -229,7 +229,7 @@ void ActivityGropUpWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     if (auto* sp = widget::childAt(go, "rewardSp")) {
         sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
     }
@@ -262,8 +262,8 @@ void ActivityGropUpWnd::init() {
     widget::setText(widget::labelAt(go, "hadBuy/hadBuyLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(GROWTH_FUND_TYPE));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    gifts::onTap(widget::childAt(go, "buyBtn"), [this] { buy(); });
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    widget::onTap(widget::childAt(go, "buyBtn"), [this] { buy(); });
 }
 
 void ActivityGropUpWnd::buy() {

@@ -92,7 +92,7 @@ void ActivityGiftCell::init() {
     }
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
-    gifts::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
+    widget::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
 }
 
 void ActivityGiftCell::setCellsObject(engine::GameObject* itemTemplate) {
@@ -100,7 +100,8 @@ void ActivityGiftCell::setCellsObject(engine::GameObject* itemTemplate) {
     if (!is_cellready) {
         engine::GameObject* holder = widget::childAt(gameObject(), "itemPos");
         for (size_t i = 0; i < REWARD_SLOTS; ++i) {
-            m_items[i] = gifts::makeItemCell(itemTemplate, holder, LEVEL_GIFT_REWARD_STEP * static_cast<float>(i));
+            m_items[i] =
+                activity_widgets::addItemCell(itemTemplate, holder, LEVEL_GIFT_REWARD_STEP * static_cast<float>(i));
         }
         is_cellready = true;
     }
@@ -141,7 +142,7 @@ void ActivityGiftCell::draw() {
         const bool used = i < rewards.size();
         widget::show(cell ? cell->gameObject() : nullptr, used);
         if (used) {
-            gifts::showItem(cell, rewards[i].first, rewards[i].second);
+            activity_widgets::showItem(cell, rewards[i].first, rewards[i].second, ActivityLevelGiftWnd::NAME);
         }
     }
     m_shown = rewards.size();
@@ -200,7 +201,7 @@ void ActivityLevelGiftWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* cellGo = widget::childAt(go, "giftCell");
     if (auto* content = widget::childAt(go, "scroll/content"); content && cellGo) {
         auto* grid = addGrid(content, cellGo,
@@ -225,7 +226,7 @@ void ActivityLevelGiftWnd::init() {
         }
     }
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(LEVEL_GIFT_TYPE));
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 ActivityGiftCell* ActivityLevelGiftWnd::cellOfPack(int32_t packId) const {

@@ -38,7 +38,7 @@ void ActivityLoginGiftWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* items = widget::childAt(go, "itemPos");
     if (const auto* row = Proto::findRow<Proto::login_gift_proto>(int64_t{1}, "the gift shows empty")) {
         int32_t i = 0;
@@ -47,8 +47,9 @@ void ActivityLoginGiftWnd::init() {
                 LoggerHelper::Error("ActivityLoginRewardWnd: a gift of login_gift_proto is not an [id, count] pair");
                 continue;
             }
-            gifts::showItem(gifts::makeItemCell(m_itemGo.get(), items, ITEM_STEP * static_cast<float>(i)),
-                            pair->list[0], pair->list[1]);
+            activity_widgets::showItem(
+                activity_widgets::addItemCell(m_itemGo.get(), items, ITEM_STEP * static_cast<float>(i)), pair->list[0],
+                pair->list[1], NAME);
             ++i;
         }
     }
@@ -59,8 +60,8 @@ void ActivityLoginGiftWnd::init() {
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
-    gifts::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    widget::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     m_isinit = true;
 }
 

@@ -80,7 +80,7 @@ void NewFuncOpenNoticeWnd::init() {
             m_grid = grid;
         }
     }
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("NEW_FUNC_OPEN_TITLE_STR"));
     m_isinit = true;
 }

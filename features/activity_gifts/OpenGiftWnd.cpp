@@ -66,14 +66,14 @@ void ActivityChristmasGiftWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(OPEN_GIFT_TYPE));
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("ACTIVITY_OPENGIFT_LEFT_TIP_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
     m_isinit = true;
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    gifts::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_open_gift_open_c2s(); });
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    widget::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_open_gift_open_c2s(); });
 }
 
 void ActivityChristmasGiftWnd::OnOpenGiftRewardChange() {

@@ -42,7 +42,7 @@ void ActivitySendGoldWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     if (auto* sp = widget::childAt(go, "sendgold/price/priceSp")) {
         sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
     }
@@ -52,8 +52,8 @@ void ActivitySendGoldWnd::init() {
     widget::setText(widget::labelAt(go, "sendgold/getBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_GO_GET_STR"));
     m_isinit = true;
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    gifts::onTap(widget::childAt(go, "sendgold/getBtn"), [] {
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    widget::onTap(widget::childAt(go, "sendgold/getBtn"), [] {
         if (Global::get<ChargeManager>()) {
             Global::use<ChargeManager>().onOpenChargeWnd(-1, VIP_TAB, -1);
         }

@@ -47,14 +47,14 @@ void ActivityTavernTimeWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(activityType()));
     widget::setText(widget::labelAt(go, "limit/tipsLb"), UIUtils::lanStr(tipKey()));
     widget::setText(widget::labelAt(go, "limit/goBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_GO_BTN_STR"));
     m_isinit = true;
-    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
-    gifts::onTap(widget::childAt(go, "limit/goBtn"), [] { goToTavern(); });
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
+    widget::onTap(widget::childAt(go, "limit/goBtn"), [] { goToTavern(); });
 }
 
 void ActivityTavernTimeWnd::initWnd() {
@@ -93,10 +93,8 @@ void ActivityTavernTimeWnd::Update() {
     if (!m_iscounttime) {
         return;
     }
-    const int32_t now = TimeUtils::GetTime();
-    if (now > m_lasttimeLb) {
+    if (m_tick.due()) {
         updateLefttime();
-        m_lasttimeLb = now;
     }
 }
 

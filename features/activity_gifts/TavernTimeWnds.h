@@ -4,6 +4,7 @@
 // the return to it; at zero, the way goes and the end caption shows.
 #include "defs/WndNameDefine.h"
 #include "features/recruiting/NewBarWindows.h"
+#include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <string_view>
@@ -32,7 +33,7 @@ private:
     void updateLefttime();
 
     bool m_iscounttime = false;
-    int32_t m_lasttimeLb = 0;
+    SecondTick m_tick;
     bool m_isinit = false;
 };
 

@@ -133,7 +133,7 @@ void ActivityTeamCell::init() {
                     AppConfig::Language == ELanguage::AR ? colon + reward : reward + colon);
     widget::setText(widget::labelAt(go, "content/timeNode/timeTitleLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_COUNT_TIME_STR"));
-    gifts::onTap(widget::childAt(go, "content/getbtn"), [this] { onGetReward(); });
+    widget::onTap(widget::childAt(go, "content/getbtn"), [this] { onGetReward(); });
 }
 
 void ActivityTeamCell::SetData(const GridData& data) {
@@ -219,11 +219,9 @@ void ActivityTeamCell::Update() {
     if (!m_timecount) {
         return;
     }
-    const int32_t now = TimeUtils::GetTime();
-    if (now <= m_lastTime) {
+    if (!m_tick.due()) {
         return;
     }
-    m_lastTime = now;
     const int32_t left = Global::use<MutilPlayerInstanceManager>().getBoxLeftTime(m_boxId);
     if (left < 1) {
         m_timecount = false;
@@ -253,7 +251,7 @@ void ActivityTeamWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* row = widget::childAt(go, "TeamRewardCell");
     if (auto* content = widget::childAt(go, "scroll/content"); content && row) {
         auto* grid = addGrid(content, row,
@@ -294,8 +292,8 @@ void ActivityTeamWnd::init() {
             }
         };
     }
-    gifts::onTap(widget::childAt(go, "allGetBtn"),
-                 [] { Global::use<MutilPlayerInstanceManager>().send_group_outpost_one_key_open_box_c2s(); });
+    widget::onTap(widget::childAt(go, "allGetBtn"),
+                  [] { Global::use<MutilPlayerInstanceManager>().send_group_outpost_one_key_open_box_c2s(); });
     m_isinit = true;
 }
 

@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <string_view>
@@ -34,7 +35,7 @@ private:
     engine::Ref<QVSpriteAnimation> m_glow;
     int32_t m_boxId = 0;
     bool m_timecount = false;
-    int32_t m_lastTime = 0;
+    SecondTick m_tick;
     bool is_init = false;
     bool is_havedata = false;
 };

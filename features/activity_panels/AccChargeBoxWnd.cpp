@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "defs/ActivityDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -60,13 +59,6 @@ std::vector<std::pair<int32_t, int32_t>> boxRewards(int32_t type) {
     return out;
 }
 
-void back() {
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-    }
-    Global::use<PopWindowManager>().hide(AccChargeBoxPreviewWnd::NAME, {});
-}
-
 } // namespace
 
 void AccChargeBoxPreviewWnd::SetItemGo(engine::GameObject* itemcellGo, int32_t activitytype) {
@@ -93,13 +85,7 @@ void AccChargeBoxPreviewWnd::init() {
             }
         };
     }
-    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                back();
-            }
-        };
-    }
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 void AccChargeBoxPreviewWnd::fill() {

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ActivityDefine.h"
 #include "defs/ColorDefine.h"
@@ -98,7 +97,7 @@ void ActivityAccChargeWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), "ActivityAccChargeWnd");
+    activity_widgets::addTopBar(widget::childAt(go, "topbar"), "ActivityAccChargeWnd");
     for (int32_t n = 1; n <= 7; ++n) {
         m_marks[n - 1] = widget::childAt(go, "daywg/finish" + std::to_string(n));
         m_dayLbs[n - 1] = widget::labelAt(go, "daywg/dayLb" + std::to_string(n));
@@ -113,12 +112,7 @@ void ActivityAccChargeWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     m_isinit = true;
-    widget::onRelease(widget::childAt(go, "closeBtn"), [name = std::string(wndName())] {
-        if (Global::get<SoundManager>()) {
-            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-        }
-        Global::use<PopWindowManager>().hide(name, {});
-    });
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
     widget::onTap(widget::childAt(go, "chargeBtn"), [] { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
     widget::onTap(widget::childAt(go, "threeBoxSp"),
                   [type] { Global::use<PopWindowManager>().open(WndNameDefine::ACCCHARGE_BOX_WND_NAME, Args{type}); });

@@ -96,7 +96,7 @@ void ActivityTaskContentCell::init() {
 void ActivityTaskContentCell::SetItemCellGo(engine::GameObject* itemcellGo) {
     init();
     if (!is_cellready) {
-        m_itemcell = activity_panels::addItemCell(itemcellGo, widget::childAt(gameObject(), "itempos"));
+        m_itemcell = activity_widgets::addItemCell(itemcellGo, widget::childAt(gameObject(), "itempos"));
         is_cellready = m_itemcell.get() != nullptr;
     }
     if (is_havedata) {
@@ -127,8 +127,8 @@ void ActivityTaskContentCell::updateUI() {
     engine::GameObject* go = gameObject();
     UIUtils::setTaskStar(row->star, widget::spriteAt(go, "starSp"), widget::labelAt(go, "starLb"));
     widget::setText(widget::labelAt(go, "targetLb"), "x" + std::to_string(row->targetnum));
-    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum,
-                              WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
+    activity_widgets::showItem(m_itemcell.get(), row->rewardid, row->rewardnum,
+                               WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
     updateGetState();
 }
 
@@ -330,7 +330,7 @@ void ActivityTaskWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
+    activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
     engine::GameObject* content = widget::childAt(go, "listview/content");
     engine::GameObject* titleTmpl = widget::childAt(go, "ActivityTaskTitleCell");
     engine::GameObject* contentTmpl = widget::childAt(go, "ActivityTaskContentCell");

@@ -157,7 +157,7 @@ void ActivityBeatBossWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME.data());
+    activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME.data());
     for (size_t i = 0; i < BOXES; ++i) {
         if (engine::GameObject* box = widget::childAt(go, "progress/finish" + std::to_string(i + 1))) {
             m_cells[i] = box->GetOrAddComponent<ActivityBeatBossProgressCell>();
@@ -279,7 +279,7 @@ void ActivityDrawTenHeroWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME.data());
+    activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME.data());
     if (engine::GameObject* tex = widget::childAt(go, "roleTexture")) {
         tex->GetOrAddComponent<RotateModel>()->p_needaction = false;
         widget::onClick(tex, this, [](ActivityDrawTenHeroWnd& s) { s.onClickRole(); });

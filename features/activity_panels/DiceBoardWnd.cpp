@@ -77,7 +77,7 @@ void hideWaitOverlay() {
 // --- A square.
 
 void ActivityYaoShaiZiCell::setItemcellGo(engine::GameObject* tmpl) {
-    m_itemcell = activity_panels::addItemCell(tmpl, widget::childAt(gameObject(), "itempos"));
+    m_itemcell = activity_widgets::addItemCell(tmpl, widget::childAt(gameObject(), "itempos"));
     if (m_itemcell) {
         m_itemcell->is_needShowCount = false;
         m_itemcell->is_needShowName = false;
@@ -108,7 +108,8 @@ void ActivityYaoShaiZiCell::updateUI() {
         return;
     }
     widget::setText(widget::labelAt(gameObject(), "indexLb"), std::to_string(r->second));
-    activity_panels::showItem(m_itemcell.get(), r->first, r->second, WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
+    activity_widgets::showItem(m_itemcell.get(), r->first, r->second,
+                               WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
     updateIsPass();
 }
 
@@ -156,7 +157,7 @@ void ActivityYaoShaiZiWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
+    activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
     engine::GameObject* die = widget::childAt(go, "dieSp");
     if (die) {
         m_origionpos = die->transform()->localPosition();
@@ -392,7 +393,7 @@ void ActivityYaoShaiZiWnd::onThrowReinit() {
 // --- A face of the result window.
 
 void YaoShaiziTipCell::setItemcellGo(engine::GameObject* tmpl) {
-    m_itemcell = activity_panels::addItemCell(tmpl, widget::childAt(gameObject(), "itempos"));
+    m_itemcell = activity_widgets::addItemCell(tmpl, widget::childAt(gameObject(), "itempos"));
     if (m_itemcell) {
         m_itemcell->is_needShowName = false;
     }
@@ -416,7 +417,7 @@ void YaoShaiziTipCell::SetData(const GridData& data) {
                       m_index <= 5 ? "shaizi" + std::to_string(m_index) : "shaizi6");
     if (m_itemcell) {
         m_itemcell->gameObject()->SetActive(true);
-        activity_panels::showItem(m_itemcell.get(), r->first, r->second, "YaoShaiziTipWnd");
+        activity_widgets::showItem(m_itemcell.get(), r->first, r->second, "YaoShaiziTipWnd");
     }
 }
 

@@ -1,7 +1,6 @@
 #include "features/city/alchemy/AlchemyWnds.h"
 
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/WndNameDefine.h"
@@ -82,8 +81,7 @@ void AlchemyWnd::init() {
     onClick<AlchemyWnd>(m_enhanceBtn.get(), this, [](AlchemyWnd&) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
     });
-    onRelease<AlchemyWnd>(m_closeBtn.get(), this,
-                          [](AlchemyWnd&) { closeWindow(W::ALCHEMYWND_WND_NAME); });
+    onRelease<AlchemyWnd>(m_closeBtn.get(), this, [](AlchemyWnd&) { closeWindow(W::ALCHEMYWND_WND_NAME); });
     m_isinit = true;
 }
 
@@ -197,9 +195,7 @@ void AlchemyDrugCell::Update() {
         setTime();
         return;
     }
-    const int32_t now = TimeUtils::GetTime();
-    if (now > m_lastTime) {
-        m_lastTime = now;
+    if (m_tick.due()) {
         setTime();
     }
 }
@@ -218,8 +214,7 @@ void AlchemyDrugWnd::setData(AlchemyData* data, const BaseBuildingVoPtr& record)
 void AlchemyDrugWnd::init() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("top/CloseBtn");
-    onRelease<AlchemyDrugWnd>(m_closeBtn.get(), this,
-                              [](AlchemyDrugWnd&) { closeWindow(W::ALCHEMY_DRUG_WND_NAME); });
+    onRelease<AlchemyDrugWnd>(m_closeBtn.get(), this, [](AlchemyDrugWnd&) { closeWindow(W::ALCHEMY_DRUG_WND_NAME); });
     m_titleLb = labelAt(root, "top/titleLb");
     setText(m_titleLb.get(), "");
     m_alchemyDrugCell = root->findChild("drugcell");
@@ -317,8 +312,8 @@ void AlchemyBatchUseWnd::init() {
     onClick<AlchemyBatchUseWnd>(m_reducetenBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onReduceTen(); });
     onClick<AlchemyBatchUseWnd>(m_useBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onUse(); });
     for (GameObject* btn : {m_closeBtn.get(), m_cancelbtn.get()}) {
-        onRelease<AlchemyBatchUseWnd>(
-            btn, this, [](AlchemyBatchUseWnd&) { closeWindow(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
+        onRelease<AlchemyBatchUseWnd>(btn, this,
+                                      [](AlchemyBatchUseWnd&) { closeWindow(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
     }
     m_isinit = true;
 }
@@ -388,9 +383,7 @@ void AlchemyBatchUseWnd::Update() {
     if (!m_isinit || !m_ishavedata) {
         return;
     }
-    const int32_t now = TimeUtils::GetTime();
-    if (now > m_lasttime) {
-        m_lasttime = now;
+    if (m_tick.due()) {
         showLeftTime();
     }
 }

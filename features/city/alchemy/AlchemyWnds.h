@@ -8,6 +8,7 @@
 #include "features/items/ItemVo.h"
 #include "tables/building_cost.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ public:
     engine::Ref<engine::GameObject> m_gainBtn, m_speedUpNodeGo, m_speedUpBtn, m_unlockNodeGo;
     engine::Ref<engine::ui::UISprite> m_itemSp, m_infobgSp;
     AlchemyDrugCellVoPtr m_vo;
-    int32_t m_lastTime = 0;
+    SecondTick m_tick;
 
 private:
     void init();
@@ -103,7 +104,7 @@ public:
     bool m_isinit = false;
     bool m_ishavedata = false;
     int32_t m_willUseCount = 1;
-    int32_t m_lasttime = 0;
+    SecondTick m_tick;
     int32_t m_oneReducenum = 0;
 
 private:

@@ -1,7 +1,6 @@
 #include "features/city/queues/ConstructBatchUseTimeWnd.h"
 
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/ItemAttrKey.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -147,7 +146,7 @@ void ConstructBatchUseTimeWnd::refreshFreeTime() {
     if (!m_data) {
         return;
     }
-    m_lasttime = TimeUtils::GetTime();
+    m_tick.note();
     const ConstructQueueVo& q = *m_data->p_constructdata;
     const bool mayUseFree = BuildingUtil::getIsCanUseFreeSpeedupTime(q.p_type);
     show(m_freetimeLeftLb ? m_freetimeLeftLb->gameObject() : nullptr, mayUseFree);
@@ -164,7 +163,7 @@ void ConstructBatchUseTimeWnd::Update() {
     if (!m_isinit || !m_ishavedata) {
         return;
     }
-    if (TimeUtils::GetTime() == m_lasttime) {
+    if (!m_tick.moved()) {
         return;
     }
     // As the queue runs, fewer items stay useful: the chosen count follows them down.

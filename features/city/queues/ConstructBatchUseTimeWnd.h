@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/city/queues/ConstructQueueVo.h"
 #include "features/items/ItemVo.h"
+#include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ public:
     bool m_isinit = false;
     bool m_ishavedata = false;
     int32_t m_willUseCount = 0;
-    int32_t m_lasttime = 0;
+    SecondTick m_tick;
     engine::Ref<ConstructQueueBar> m_queuebar;
     engine::Ref<engine::ui::UILabel> m_freetimeLeftLb, m_tipsLb, m_numLb, m_totaltimeLb, m_useBtnLb, m_quitBtnLb;
 

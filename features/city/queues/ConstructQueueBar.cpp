@@ -1,6 +1,5 @@
 #include "features/city/queues/ConstructQueueBar.h"
 
-#include "core/util/TimeUtils.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -39,7 +38,7 @@ void ConstructQueueBar::showTime() {
     if (!m_data) {
         return;
     }
-    m_lasttime = TimeUtils::GetTime();
+    m_tick.note();
     if (m_timeLb) {
         m_timeLb->setText(ServerDataTimeManager::getHaveDayInfoTime(m_data->getLeftTime()));
     }
@@ -55,7 +54,7 @@ void ConstructQueueBar::Update() {
     if (!is_init || !is_havedata || !m_data) {
         return;
     }
-    if (TimeUtils::GetTime() != m_lasttime) {
+    if (m_tick.moved()) {
         showTime();
     }
 }

@@ -4,6 +4,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "features/city/queues/ConstructQueueVo.h"
+#include "ui/utils/SecondTick.h"
 
 #include <cstdint>
 
@@ -27,7 +28,7 @@ public:
     bool is_init = false;
     bool is_havedata = false;
     ConstructQueueVoPtr m_data;
-    int32_t m_lasttime = 0;
+    SecondTick m_tick;
 
 private:
     void init();

@@ -2,7 +2,6 @@
 
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
@@ -11,11 +10,11 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityEvents.h"
+#include "features/city/ItemOffers.h"
 #include "features/city/queues/ConstructBatchUseTimeWnd.h"
 #include "features/city/queues/ConstructQueueBar.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/BaseItem.h"
-#include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/RowIds.h"
@@ -137,30 +136,14 @@ std::vector<ConstructSpeedUpCellDataPtr> buildSpeedUpOffers(const ConstructQueue
     }
     // Ties keep table order, so the list reads the same on every run.
     std::stable_sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return CompareAddTimeItem(a, b) < 0; });
-
-    std::vector<int32_t> notOffered;
-    bool covered = false;
-    for (int32_t id : ids) {
-        ItemVoPtr held = Global::use<ItemManager>().getItemDataByProto(id);
-        if (held && !covered) {
-            offer(ConstructSpeedUpMothod::USEITEM)->p_itemdata = held;
-            covered = TimeItems::seconds(id).value_or(0) >= left;
+    const ItemCovers covers = [left](int32_t id) { return TimeItems::seconds(id).value_or(0) >= left; };
+    for (ItemOffer& o : itemOffers(ids, covers)) {
+        if (o.held) {
+            offer(ConstructSpeedUpMothod::USEITEM)->p_itemdata = std::move(o.held);
         } else {
-            notOffered.push_back(id);
+            offer(ConstructSpeedUpMothod::BUYANDUSEITEM)->p_goodsId = o.goodsId;
         }
     }
-    bool shopCovered = false;
-    Proto::slg_mall_proto::Instance().ListItem([&](const Proto::slg_mall_protoItem& r) {
-        if (shopCovered || std::find(notOffered.begin(), notOffered.end(), r.protoId) == notOffered.end()) {
-            return;
-        }
-        const auto goodsId = Proto::decimalRowId<Proto::slg_mall_proto>(r.id);
-        if (!goodsId) {
-            return;
-        }
-        offer(ConstructSpeedUpMothod::BUYANDUSEITEM)->p_goodsId = *goodsId;
-        shopCovered = TimeItems::seconds(r.protoId).value_or(0) >= left;
-    });
     return out;
 }
 
@@ -291,7 +274,7 @@ void ConstructSpeedUpCell::refreshTimed() {
     if (!m_data || !m_data->p_queuedata) {
         return;
     }
-    m_lasttime = TimeUtils::GetTime();
+    m_tick.note();
     const ConstructQueueVo& q = *m_data->p_queuedata;
     if (m_data->p_mothod == ConstructSpeedUpMothod::IMMIDIATELY) {
         setText(m_costLb.get(), std::to_string(BuildingUtil::getTimeCostGold(q.getLeftWithFreeTime())));
@@ -314,7 +297,7 @@ void ConstructSpeedUpCell::Update() {
     if (m != ConstructSpeedUpMothod::IMMIDIATELY && m != ConstructSpeedUpMothod::FREETIME) {
         return;
     }
-    if (TimeUtils::GetTime() != m_lasttime) {
+    if (m_tick.moved()) {
         refreshTimed();
     }
 }
@@ -427,7 +410,7 @@ void ConstructSpeedUpWnd::initCells(bool isinit) {
     }
     const auto offers = buildSpeedUpOffers(m_queuedata);
     m_offerKey = offerKeyOf(offers);
-    m_lasttime = TimeUtils::GetTime();
+    m_tick.note();
     GridDataList data = toGridData(offers);
     if (isinit) {
         m_grid->SetData(std::move(data), 0, true, true);
@@ -438,10 +421,9 @@ void ConstructSpeedUpWnd::initCells(bool isinit) {
 }
 
 void ConstructSpeedUpWnd::Update() {
-    if (!m_isinit || !m_ishavedata || !m_queuedata || TimeUtils::GetTime() == m_lasttime) {
+    if (!m_isinit || !m_ishavedata || !m_queuedata || !m_tick.moved()) {
         return;
     }
-    m_lasttime = TimeUtils::GetTime();
     // Cells refresh their own times; the list itself changes only when the offers do (an item
     // that no longer covers, the time left falling within the free time).
     if (offerKeyOf(buildSpeedUpOffers(m_queuedata)) != m_offerKey) {

@@ -10,6 +10,7 @@
 #include "features/city/queues/ConstructQueueVo.h"
 #include "features/items/ItemVo.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -72,7 +73,7 @@ public:
     bool is_havedata = false;
     bool is_cellready = false;
     ConstructSpeedUpCellDataPtr m_data;
-    int32_t m_lasttime = 0;
+    SecondTick m_tick;
 
     // The parts every offer row has, and the gold and free-time parts of this list's rows.
     OfferRowParts m_row;
@@ -120,7 +121,7 @@ private:
     // What the shown offers are (kind, item slot, shop row), to rebuild them when the time left
     // changes which offers there are; checked once a second.
     std::vector<std::tuple<int32_t, int32_t, int32_t>> m_offerKey;
-    int32_t m_lasttime = 0;
+    SecondTick m_tick;
     // The two queue listeners; cut when the window goes.
     engine::Connections m_events;
 };

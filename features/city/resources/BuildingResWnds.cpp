@@ -4,14 +4,12 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityEvents.h"
-#include "features/city/windows/BuildingNodes.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -19,7 +17,6 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
-#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -85,34 +82,14 @@ void BuildingWarehouseCell::SetData(const GridData& data) {
 
 // ---------------------------------------------------------------- the shared frame
 
-void BuildingResFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::GameObject* leftNodeGo,
-                                     engine::GameObject* infoNodeGo, const char* wndName,
-                                     std::function<void(engine::GameObject*)> addCell) {
+void BuildingResFrameWnd::buildFrame(const char* wndName, std::function<void(engine::GameObject*)> addCell) {
     engine::GameObject* root = gameObject();
-    if (engine::GameObject* top = root->findChild("topTitleGo")) {
-        const WndTitleParts title = attachWndTitle(top, 4, 0, 0);
-        m_titleLb = title.title;
-        m_closeBtn = title.close;
-    }
-    using Node = BuildingNodeKind;
-    auto node = [this](engine::GameObject* tmpl, engine::GameObject* parent, Node kind) -> engine::GameObject* {
-        if (!tmpl || !parent) {
-            return nullptr;
-        }
-        engine::GameObject* go = engine::Instantiate(tmpl, parent);
-        go->SetActive(true);
-        bindBuildingNode(kind, *go, m_buildingVo, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::RES));
-        return go;
-    };
-    m_levelUpNode = node(levelUpNodeGo, root, Node::LEVEL_UP);
-    m_leftNode = node(leftNodeGo, root, Node::LEFT);
-    m_infoNode = node(infoNodeGo, root->findChild("infoNodePosGo"), Node::INFO);
-
+    bindBuildingFrame(ResourceTypeDefine::GOLD, 0, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::RES));
     std::string name(wndName);
     onRelease<BuildingResFrameWnd>(m_closeBtn.get(), this, [name](BuildingResFrameWnd&) { closeWindow(name); });
     engine::Ref<BuildingResFrameWnd> self(this);
     auto refreshOn = [self](const Args& a) {
-        if (self && self->m_buildingVo && argAt<int32_t>(a, 0, 0) == self->m_buildingVo->p_locationId) {
+        if (self && self->m_data && argAt<int32_t>(a, 0, 0) == self->m_data->p_locationId) {
             self->UpdateInfo();
         }
     };
@@ -122,7 +99,7 @@ void BuildingResFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::
     }
     m_desLb = labelAt(root, "desLb");
     m_leveleffecttitleLb = labelAt(root, "leveleffecttitleLb");
-    const int32_t type = m_buildingVo ? m_buildingVo->p_buildtype : 0;
+    const int32_t type = m_data ? m_data->p_buildtype : 0;
     setText(m_titleLb.get(), BuildingUtil::getBuildingName(type));
     setText(m_desLb.get(), lan(BuildingUtil::getBuildingFuncDes(type)));
     setText(m_leveleffecttitleLb.get(), lan("BUILDING_FUNC_HINT_NAME"));
@@ -139,7 +116,7 @@ void BuildingResFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::
 
 void BuildingResFrameWnd::_OnDestroy() {
     m_events.clear();
-    BaseWnd::_OnDestroy();
+    BuildingFrameWnd::_OnDestroy();
 }
 
 // ---------------------------------------------------------------- the resource window
@@ -150,11 +127,10 @@ void BuildingResWnd::SetData(BuildingResData* data, const BaseBuildingVoPtr& vo,
         LoggerHelper::Error("BuildingResWnd: opened without a building record");
         return;
     }
-    m_data = data;
-    m_buildingVo = vo;
-    m_ishavedata = true;
+    m_resData = data;
+    keepBuildingLayouts(vo, levelUpNode, leftNode, infoNode);
     if (!m_isinit) {
-        buildFrame(levelUpNode, leftNode, infoNode, BuildingResManager::RES_WND.data(), [](engine::GameObject* go) {
+        buildFrame(BuildingResManager::RES_WND.data(), [](engine::GameObject* go) {
             if (!go->GetComponent<BuildingResInfoCell>()) {
                 go->AddComponent<BuildingResInfoCell>();
             }
@@ -169,21 +145,20 @@ void BuildingResWnd::onFrameBuilt() {
     m_gainbtnLb = labelAt(root, "gainBtn/btnLb");
     setText(m_gainbtnLb.get(), lan("ROBMINE_LANGUAGE_HARVEST_BTN_STR"));
     onClick<BuildingResWnd>(m_gainBtn.get(), this, [](BuildingResWnd& w) {
-        if (w.m_buildingVo && w.m_gainBtn) {
-            Global::use<BuildingResManager>().gainRes(w.m_buildingVo->p_locationId,
-                                                      w.m_gainBtn->transform()->position());
+        if (w.m_data && w.m_gainBtn) {
+            Global::use<BuildingResManager>().gainRes(w.m_data->p_locationId, w.m_gainBtn->transform()->position());
         }
     });
 }
 
 void BuildingResWnd::UpdateInfo() {
-    if (!m_isinit || !m_data || !m_buildingVo) {
+    if (!m_isinit || !m_resData || !m_data) {
         return;
     }
-    const auto* record = m_data->getDataBylocaitonid(m_buildingVo->p_locationId);
+    const auto* record = m_resData->getDataBylocaitonid(m_data->p_locationId);
     std::vector<BuildingResInfoCellVoPtr> rows;
     if (record) {
-        rows = m_data->getResInfoVo(*record);
+        rows = m_resData->getResInfoVo(*record);
     }
     if (rows.empty()) {
         show(m_gainBtn.get(), false);
@@ -192,9 +167,9 @@ void BuildingResWnd::UpdateInfo() {
         }
         return;
     }
-    const BaseBuildingVo& b = *m_buildingVo;
+    const BaseBuildingVo& b = *m_data;
     UIParticleEffectManager& fx = Global::use<UIParticleEffectManager>();
-    if (m_data->checkReachBuildingMaxLimit(b.p_locationId, b.p_buildtype, b.p_buildlevel)) {
+    if (m_resData->checkReachBuildingMaxLimit(b.p_locationId, b.p_buildtype, b.p_buildlevel)) {
         if (m_gaineffect == 0) {
             m_gaineffect =
                 fx.addUIParticleFX(std::string(BuildingResManager::RES_WND), "", GAIN_EFFECT, m_gainBtn.get(), 0, 7.0f,
@@ -226,15 +201,13 @@ void BuildingWarehouseWnd::SetData(const BaseBuildingVoPtr& vo, engine::GameObje
         LoggerHelper::Error("BuildingWarehouseWnd: opened without a building record");
         return;
     }
-    m_buildingVo = vo;
-    m_ishavedata = true;
+    keepBuildingLayouts(vo, levelUpNode, leftNode, infoNode);
     if (!m_isinit) {
-        buildFrame(levelUpNode, leftNode, infoNode, BuildingResManager::WAREHOUSE_WND.data(),
-                   [](engine::GameObject* go) {
-                       if (!go->GetComponent<BuildingWarehouseCell>()) {
-                           go->AddComponent<BuildingWarehouseCell>();
-                       }
-                   });
+        buildFrame(BuildingResManager::WAREHOUSE_WND.data(), [](engine::GameObject* go) {
+            if (!go->GetComponent<BuildingWarehouseCell>()) {
+                go->AddComponent<BuildingWarehouseCell>();
+            }
+        });
     }
     UpdateInfo();
 }

@@ -2,11 +2,11 @@
 // The resource building window ("BuildingResWnd": hourly output, output against its limit,
 // storage capacity, hourly earning and a collect button that glows at the limit) and the
 // warehouse window ("BuildingWarehouseWnd": the storage capacity of each city resource). Both
-// share one frame: the shared title bar, the building nodes and a list of rows.
+// show the frame of a single building's window with a list of rows.
 #include "features/city/BuildingData.h"
 #include "features/city/resources/BuildingResManager.h"
+#include "features/city/windows/BuildingFrameWnd.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 
@@ -46,23 +46,20 @@ public:
     int32_t m_restype = 0;
 };
 
-// The frame both windows share. Not the city's BuildingFrameWnd: this one owns the row list and
-// the level-up events, so it keeps a name of its own.
-class BuildingResFrameWnd : public BaseWnd {
+// What both windows add to the building frame: the row list, the building's description, and the
+// redraw when the building's level-up or construction finishes.
+class BuildingResFrameWnd : public BuildingFrameWnd {
 public:
     virtual void UpdateInfo() = 0;
     void _OnDestroy() override;
 
-    BaseBuildingVoPtr m_buildingVo;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<QVGridList> m_grid;
-    engine::Ref<engine::ui::UILabel> m_titleLb, m_desLb, m_leveleffecttitleLb;
-    engine::Ref<engine::GameObject> m_closeBtn, m_levelUpNode, m_leftNode, m_infoNode;
+    engine::Ref<engine::ui::UILabel> m_desLb, m_leveleffecttitleLb;
 
 protected:
-    void buildFrame(engine::GameObject* levelUpNodeGo, engine::GameObject* leftNodeGo, engine::GameObject* infoNodeGo,
-                    const char* wndName, std::function<void(engine::GameObject*)> addCell);
+    // The frame (title bar counting gold, the nodes with the resource level-up bar) and the rows;
+    // after keepBuildingLayouts.
+    void buildFrame(const char* wndName, std::function<void(engine::GameObject*)> addCell);
     virtual void onFrameBuilt() {}
 
 private:
@@ -76,7 +73,7 @@ public:
     void UpdateInfo() override;
     void _OnDestroy() override;
 
-    BuildingResData* m_data = nullptr;
+    BuildingResData* m_resData = nullptr;
     engine::Ref<engine::GameObject> m_gainBtn;
     engine::Ref<engine::ui::UILabel> m_gainbtnLb;
     int32_t m_gaineffect = 0;

@@ -2,7 +2,6 @@
 
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingUtil.h"
+#include "features/city/ItemOffers.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/alchemy/AlchemyManager.h"
 #include "features/city/alchemy/AlchemyWnds.h"
@@ -80,31 +80,20 @@ std::vector<ResUnenougthCellDataPtr> buildResOffers(int32_t resType) {
     });
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.amount < b.amount; });
-    std::vector<ResUnenougthCellDataPtr> out;
-    std::vector<int32_t> missing;
+    std::vector<int32_t> ids;
+    ids.reserve(candidates.size());
     for (const Candidate& c : candidates) {
-        if (ItemVoPtr held = Global::use<ItemManager>().getItemDataByProto(c.id)) {
-            auto d = std::make_shared<ResUnenougthCellData>();
-            d->p_ishaveitem = true;
-            d->p_itemdata = held;
-            d->p_goodsId = c.id;
-            out.push_back(d);
-        } else {
-            missing.push_back(c.id);
-        }
+        ids.push_back(c.id);
     }
-    Proto::slg_mall_proto::Instance().ListItem([&](const Proto::slg_mall_protoItem& r) {
-        if (std::find(missing.begin(), missing.end(), r.protoId) == missing.end()) {
-            return;
-        }
-        const auto goodsId = Proto::decimalRowId<Proto::slg_mall_proto>(r.id);
-        if (!goodsId) {
-            return;
-        }
+    // Every held item and every good is offered, whatever the shortfall.
+    std::vector<ResUnenougthCellDataPtr> out;
+    for (ItemOffer& o : itemOffers(ids, {})) {
         auto d = std::make_shared<ResUnenougthCellData>();
-        d->p_goodsId = *goodsId;
+        d->p_ishaveitem = o.held != nullptr;
+        d->p_itemdata = std::move(o.held);
+        d->p_goodsId = d->p_ishaveitem ? o.protoId : o.goodsId;
         out.push_back(d);
-    });
+    }
     return out;
 }
 
@@ -116,16 +105,19 @@ std::vector<ResUnenougthCellDataPtr> buildAlchemyOffers(int32_t effectId) {
         }
     });
     std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->seconds < b->seconds; });
-    std::vector<ResUnenougthCellDataPtr> out;
+    std::vector<int32_t> props;
+    props.reserve(rows.size());
     for (const auto* r : rows) {
-        if (ItemVoPtr held = Global::use<ItemManager>().getItemDataByProto(r->prop)) {
-            auto d = std::make_shared<ResUnenougthCellData>();
-            d->p_ishaveitem = true;
-            d->p_itemdata = held;
-            d->p_goodsId = r->prop;
-            d->p_alchemySpeedUpData = r;
-            out.push_back(d);
-        }
+        props.push_back(r->prop);
+    }
+    std::vector<ResUnenougthCellDataPtr> out;
+    for (HeldOffer& h : heldItemOffers(props, {})) {
+        auto d = std::make_shared<ResUnenougthCellData>();
+        d->p_ishaveitem = true;
+        d->p_itemdata = std::move(h.item);
+        d->p_goodsId = props[h.candidate];
+        d->p_alchemySpeedUpData = rows[h.candidate];
+        out.push_back(d);
     }
     return out;
 }
@@ -428,7 +420,7 @@ void ResUnenougthWnd::refreshRes() {
 
 void ResUnenougthWnd::refreshAlchemyTime() {
     const int64_t left = Global::use<AlchemyManager>().getAlchemyLeftTime(m_restype);
-    m_lastTime = TimeUtils::GetTime();
+    m_tick.note();
     setText(m_gainLeftTimeLb.get(), lan("BUILDING_GAIN_DRUG_LEFT_TIME_1",
                                         {ServerDataTimeManager::getHaveDayInfoTime(std::max<int64_t>(0, left))}));
 }
@@ -438,7 +430,7 @@ void ResUnenougthWnd::Update() {
         return;
     }
     const int64_t left = Global::use<AlchemyManager>().getAlchemyLeftTime(m_restype);
-    if (left < 1 || TimeUtils::GetTime() != m_lastTime) {
+    if (left < 1 || m_tick.moved()) {
         refreshAlchemyTime();
     }
 }

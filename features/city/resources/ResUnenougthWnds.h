@@ -10,6 +10,7 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -131,7 +132,7 @@ public:
     int32_t m_restype = 0;
     int64_t m_needcount = 0;
     int32_t m_openType = OPEN_SHORTFALL;
-    int32_t m_lastTime = 0;
+    SecondTick m_tick;
 
 protected:
     std::vector<ResUnenougthCellDataPtr> offers() const override;

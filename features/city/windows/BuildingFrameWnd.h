@@ -1,9 +1,13 @@
 #pragma once
 // The frame every window of a single building shares: the building's record, the title bar with
 // its close button, and copies of the three building nodes bound to the record.
+#include "defs/BuildingDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Ref.h"
 #include "features/city/BuildingData.h"
 #include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
 
 namespace kt {
 
@@ -25,9 +29,12 @@ protected:
     // Keeps the record and the node layouts the first binding copies.
     void keepBuildingLayouts(const BaseBuildingVoPtr& record, engine::GameObject* levelUpLayout,
                              engine::GameObject* leftLayout, engine::GameObject* infoLayout);
-    // The title bar ("topTitleGo") and, with a record, the three nodes ("infoNodePosGo" holds the
-    // info node).
-    void bindBuildingFrame();
+    // The title bar ("topTitleGo") counting the two resources (0 = none) and, with a record, the
+    // three nodes ("infoNodePosGo" holds the info node), the level-up bar shown as `levelUpType`
+    // (a BuildingDefine::BuildingLevelUpNodeEnum).
+    void
+    bindBuildingFrame(int32_t titleResOne = ResourceTypeDefine::MONEY, int32_t titleResTwo = ResourceTypeDefine::GOLD,
+                      int32_t levelUpType = static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::COMMCON));
 };
 
 } // namespace kt

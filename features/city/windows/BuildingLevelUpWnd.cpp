@@ -1,7 +1,6 @@
 #include "features/city/windows/BuildingLevelUpWnd.h"
 
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -178,9 +177,7 @@ void BuildingLevelUpConditionCell::Update() {
     if (!is_init || !m_conditiondata || m_conditiondata->p_condtiontype != CondType::BUILD_QUEUE) {
         return;
     }
-    const int32_t now = TimeUtils::GetTime();
-    if (now > m_lasttime) {
-        m_lasttime = now;
+    if (m_tick.due()) {
         updateQueue();
     }
 }

@@ -10,6 +10,7 @@
 #include "features/city/BuildingData.h"
 #include "features/city/windows/CityWndSupport.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -80,7 +81,7 @@ private:
     void onResChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
     void unlisten();
 
-    int32_t m_lasttime = 0;
+    SecondTick m_tick;
     bool is_init = false;
     bool is_havedata = false;
     std::shared_ptr<BuildingLevelUpConditionCellData> m_conditiondata;

@@ -1,7 +1,6 @@
 #include "features/city/windows/BuildingNodes.h"
 
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -207,9 +206,7 @@ void BuildingLevelUpNode::Update() {
     if (!m_ishavedata || !m_data || !m_data->getIsInConstructQueue()) {
         return;
     }
-    const int32_t now = TimeUtils::GetTime();
-    if (now > m_lasttime) {
-        m_lasttime = now;
+    if (m_tick.due()) {
         // The server announces the start before it adds the queue: a queue that came (or went)
         // since the last refresh redraws the whole bar, not only its progress.
         const bool hasQueue =

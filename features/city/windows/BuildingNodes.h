@@ -10,6 +10,7 @@
 #include "engine/Signal.h"
 #include "features/city/BuildingData.h"
 #include "features/city/windows/CityWndSupport.h"
+#include "ui/utils/SecondTick.h"
 
 #include <cstdint>
 #include <string>
@@ -88,7 +89,7 @@ private:
     // Start level-up, construct finish, level-up finish, queue quit, guild help.
     engine::Connections m_events;
     int32_t m_type = 0;
-    int32_t m_lasttime = 0;
+    SecondTick m_tick;
     // The last refresh found a queue on the location.
     bool m_showsQueue = false;
 };
