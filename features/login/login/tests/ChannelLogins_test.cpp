@@ -108,7 +108,9 @@ TEST_F(ChannelLoginsTest, APublisherLoginIsTriedAgainTakenOverAndEnteredWithTheP
     sdkSays("zenra_login_faild");
     const double failedAt = engine::Time::time();
     ASSERT_TRUE(runUntil([] { return activity().count("zenra_login") == 2; })) << trace();
-    EXPECT_GE(engine::Time::time() - failedAt, 1.0);
+    // A second later, to within the rounding of the frames' sum (twenty 50 ms steps can add up to
+    // a hair under one second).
+    EXPECT_GE(engine::Time::time() - failedAt, 1.0 - 1e-9);
     EXPECT_TRUE(showing(LoadingType::CONNECT_SERVER));
     EXPECT_FALSE(wndOpen(WndNameDefine::LOGINBG));
 
@@ -208,7 +210,7 @@ TEST_F(FailedChannelLoginTest, TheDialogOffersExitOrARetryThreeSecondsLater) {
     frames(1);
     EXPECT_TRUE(showing(LoadingType::CONNECT_SERVER));
     ASSERT_TRUE(runUntil([this] { return channels->count("/account/devicelogin") == 2; })) << trace();
-    EXPECT_GE(engine::Time::time() - pressedAt, 3.0);
+    EXPECT_GE(engine::Time::time() - pressedAt, 3.0 - 1e-9); // the same rounding as above
     ASSERT_TRUE(loginWindow()) << trace();
     EXPECT_FALSE(showing(LoadingType::CONNECT_SERVER));
     EXPECT_FALSE(engine::Application::quitRequested());
