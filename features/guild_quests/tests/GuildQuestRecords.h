@@ -25,11 +25,7 @@ inline qz_net::g_q guildQuest(int64_t id, int64_t dispatcher, int64_t owner, int
 }
 // An entry of the quests the guild may still dispatch, `count` of them dispatched.
 inline qz_net::g_dis_q dispatchEntry(int32_t id, int32_t proto, int32_t count = 0) {
-    qz_net::g_dis_q d;
-    d.id = id;
-    d.protoid = proto;
-    d.dispatched_count = count;
-    return d;
+    return qz_net::g_dis_q(id, proto, count);
 }
 
 } // namespace kt::testing
