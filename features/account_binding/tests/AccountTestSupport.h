@@ -11,6 +11,7 @@
 #include "features/account_binding/AccountBindManager.h"
 #include "features/account_binding/AccountWindows.h"
 #include "features/account_binding/Feature.h"
+#include "features/player/testing/AtOnceSetup.h"
 #include "features/vip/tests/VipTestSupport.h"
 #include "net/GameStartServices.h"
 #include "net/HostUtil.h"
@@ -84,8 +85,7 @@ protected:
             Global::get<AccountBindManager>()->doClean();
             Global::slot<AccountBindManager>().reset();
         }
-        NowSetup setup;
-        features::account_binding::registerFeature(setup);
+        registerAtOnce(features::account_binding::registerFeature);
         return *c;
     }
     // The first channel's kind; the window manager keeps the first registrations of a start.

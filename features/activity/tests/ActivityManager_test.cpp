@@ -19,8 +19,8 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"
-#include "platform/Facebook.h"
 #include "net/NetMsgDispatch.h"
+#include "platform/Facebook.h"
 #include "protocol/acc_charge_activity.h"
 #include "protocol/boss_win_count.h"
 #include "protocol/dice.h"
@@ -599,45 +599,42 @@ qz_net::rw reward(int32_t id, int32_t num) {
     return qz_net::rw(id, num);
 }
 
+struct AccChargeCase {
+    int32_t type;
+    std::function<void(ActivityPanelMessagesTest&)> takeBox, takeChoice;
+    std::function<bool()> boxTaken, choiceTaken;
+};
+
+// The hero and the mount activities take their boxes through messages of one shape: the 3-day box
+// with its rewards, the 7-day choice with the hero or mount chosen; `taken` reads either back.
+template <class BoxMsg, class ChoiceMsg, class Chosen>
+AccChargeCase accChargeCase(int32_t type, Chosen ChoiceMsg::*chosen, bool (ActivityManager::*taken)(int32_t) const) {
+    return {type,
+            [](ActivityPanelMessagesTest& t) {
+                BoxMsg m;
+                m.recv_tag_3 = 1;
+                m.rewards = {reward(7, 2)};
+                t.deliver(m);
+            },
+            [chosen](ActivityPanelMessagesTest& t) {
+                ChoiceMsg m;
+                m.recv_tag_7 = 1;
+                m.*chosen = 4101;
+                t.deliver(m);
+            },
+            [taken] { return (Global::use<ActivityManager>().*taken)(3); },
+            [taken] { return (Global::use<ActivityManager>().*taken)(7); }};
+}
+
 TEST_F(ActivityPanelMessagesTest, AccumulatedChargeBoxesCloseTheirWindowsAndShowWhatWasTaken) {
-    struct Case {
-        int32_t type;
-        std::function<void(ActivityPanelMessagesTest&)> takeBox, takeChoice;
-        std::function<bool()> boxTaken, choiceTaken;
+    const AccChargeCase cases[] = {
+        accChargeCase<qz_net::acc_charge_3_day_rewards_s2c>(13, &qz_net::acc_charge_7_day_rewards_s2c::hero_protoid,
+                                                            &ActivityManager::getAccChargeIsGetbyType),
+        accChargeCase<qz_net::acc_charge_horse_3_day_rewards_s2c>(
+            20, &qz_net::acc_charge_horse_7_day_rewards_s2c::horse_protoid,
+            &ActivityManager::getAccChargeHorseIsGetbyType),
     };
-    const Case cases[] = {
-        {13,
-         [](auto& t) {
-             qz_net::acc_charge_3_day_rewards_s2c m;
-             m.recv_tag_3 = 1;
-             m.rewards = {reward(7, 2)};
-             t.deliver(m);
-         },
-         [](auto& t) {
-             qz_net::acc_charge_7_day_rewards_s2c m;
-             m.recv_tag_7 = 1;
-             m.hero_protoid = 4101;
-             t.deliver(m);
-         },
-         [] { return Global::use<ActivityManager>().getAccChargeIsGetbyType(3); },
-         [] { return Global::use<ActivityManager>().getAccChargeIsGetbyType(7); }},
-        {20,
-         [](auto& t) {
-             qz_net::acc_charge_horse_3_day_rewards_s2c m;
-             m.recv_tag_3 = 1;
-             m.rewards = {reward(7, 2)};
-             t.deliver(m);
-         },
-         [](auto& t) {
-             qz_net::acc_charge_horse_7_day_rewards_s2c m;
-             m.recv_tag_7 = 1;
-             m.horse_protoid = 4101;
-             t.deliver(m);
-         },
-         [] { return Global::use<ActivityManager>().getAccChargeHorseIsGetbyType(3); },
-         [] { return Global::use<ActivityManager>().getAccChargeHorseIsGetbyType(7); }},
-    };
-    for (const Case& c : cases) {
+    for (const AccChargeCase& c : cases) {
         SCOPED_TRACE(c.type);
         pw->hideAll();
         runFrames();

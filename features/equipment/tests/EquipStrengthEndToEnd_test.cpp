@@ -2,6 +2,7 @@
 // detail window and strengthened; the peer takes the copper, raises the piece and the lord's
 // attribute, and the window redraws from the bag as it then stands.
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/HeardSounds.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemDefine.h"
@@ -15,9 +16,9 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroServices.h"
 #include "features/heroes/HeroSetup.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemServices.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -46,15 +47,7 @@ protected:
         strength = std::make_unique<peer::EquipStrengthAnswers>(*peer, *items);
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
         // The sound manager plays the interface sounds; the test hears what was asked of it.
-        addSetUp([this] {
-            auto& ui = Services<UIServices>::get();
-            ui.playUIEffectSound = [this, wired = ui.playUIEffectSound](const std::string& file, bool loop) {
-                services->playUIEffectSound(file, loop);
-                if (wired) {
-                    wired(file, loop);
-                }
-            };
-        });
+        addSetUp([this] { testing::hearUISounds(services); });
     }
     void TearDown() override {
         HeroHooks::reset();

@@ -3,6 +3,7 @@
 // window comes back to the tip window (choice emptied, success sound, effect and result tip) and
 // to the open bag.
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/HeardSounds.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "features/equipment/EquipCommon.h"
@@ -57,15 +58,7 @@ protected:
         equips = std::make_unique<peer::EquipAnswers>(*peer, *items);
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
         // The sound manager plays the interface sounds; the test hears what was asked of it.
-        addSetUp([this] {
-            auto& ui = Services<UIServices>::get();
-            ui.playUIEffectSound = [this, wired = ui.playUIEffectSound](const std::string& file, bool loop) {
-                services->playUIEffectSound(file, loop);
-                if (wired) {
-                    wired(file, loop);
-                }
-            };
-        });
+        addSetUp([this] { testing::hearUISounds(services); });
     }
     void TearDown() override {
         ClientHarness::TearDown();

@@ -62,6 +62,20 @@ protected:
         EXPECT_FALSE(pw->isOpen(wnd)) << wnd;
         EXPECT_EQ(callsLike("sound"), std::vector<std::string>{"sound back.mp3"}) << wnd;
     }
+    // An online friend with a gift to take, the only one: the friend window opened on the friends
+    // sub-tab, its list and the friend's row.
+    void listOnlineGiver(int64_t roleId, FriendListPanel*& list, engine::GameObject*& row) {
+        auto giver = relation(roleId, 1);
+        giver.phy_rec_tag = 1;
+        giver.online = 1;
+        add(giver);
+        FriendWnd* w = friendWnd(Args{0, 0});
+        ASSERT_TRUE(w);
+        list = w->listPanel();
+        ASSERT_TRUE(list);
+        row = list->rowObject(0);
+        ASSERT_TRUE(row);
+    }
     testing::ShippedTitles titles;
 };
 
@@ -310,16 +324,9 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
 }
 
 TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensTheConversation) {
-    auto giver = relation(91, 1);
-    giver.phy_rec_tag = 1;
-    giver.online = 1;
-    add(giver);
-    FriendWnd* w = friendWnd(Args{0, 0});
-    ASSERT_TRUE(w);
-    FriendListPanel* list = w->listPanel();
-    ASSERT_TRUE(list);
-    engine::GameObject* row = list->rowObject(0);
-    ASSERT_TRUE(row);
+    FriendListPanel* list = nullptr;
+    engine::GameObject* row = nullptr;
+    ASSERT_NO_FATAL_FAILURE(listOnlineGiver(91, list, row));
     EXPECT_EQ(text(row, "pos/FriendBaseCell/nameLb"), "r91");
     EXPECT_TRUE(shown(row, "giftBtn/effect"));
     EXPECT_FALSE(shown(row, "addBtn"));
@@ -394,16 +401,9 @@ TEST_F(FriendWindowsTest, RowsComeAndGoInFriendOrderWithoutScrollingAndAGoneSele
 }
 
 TEST_F(FriendWindowsTest, ARowsHeadSelectsItsRoleAndItsGiftAnimatesOnlyWhileAGiftCanBeTaken) {
-    auto giver = relation(141, 1);
-    giver.phy_rec_tag = 1;
-    giver.online = 1;
-    add(giver);
-    FriendWnd* w = friendWnd(Args{0, 0});
-    ASSERT_TRUE(w);
-    FriendListPanel* list = w->listPanel();
-    ASSERT_TRUE(list);
-    engine::GameObject* row = list->rowObject(0);
-    ASSERT_TRUE(row);
+    FriendListPanel* list = nullptr;
+    engine::GameObject* row = nullptr;
+    ASSERT_NO_FATAL_FAILURE(listOnlineGiver(141, list, row));
     auto* cell = row->GetComponent<FriendCell>();
     ASSERT_TRUE(cell);
     ASSERT_TRUE(cell->giftAnimation());

@@ -27,13 +27,6 @@
 namespace kt {
 namespace {
 
-qz_net::rw reward(int32_t protoId, int32_t count) {
-    qz_net::rw r;
-    r.protoid = protoId;
-    r.count = count;
-    return r;
-}
-
 class GoldEggEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
@@ -51,15 +44,15 @@ protected:
         egg->with([](peer::PeerGoldEggWorld& w) {
             w.gold = 200;
             w.selfIndex = 4;
-            w.normalRewards = {reward(5001, 1)};
+            w.normalRewards = {qz_net::rw(5001, 1)};
             qz_net::msg_rank_info top;
             top.index = 1;
             top.rank_id = 1;
             top.role.rolename = "Top";
             top.rank_value = 99;
             w.rank = {top};
-            w.targets[1] = {5, {reward(5001, 7)}};
-            w.targets[2] = {20, {reward(5001, 9)}};
+            w.targets[1] = {5, {qz_net::rw(5001, 7)}};
+            w.targets[2] = {20, {qz_net::rw(5001, 9)}};
         });
     }
     void TearDown() override {
@@ -162,7 +155,7 @@ TEST_F(GoldEggEndToEndTest, ATakenServerGiftNamesItsGiverAndLeavesTheList) {
         peer::PeerGoldEggGift g;
         g.id = 71;
         g.type = 1;
-        g.rewards = {reward(5001, 3)};
+        g.rewards = {qz_net::rw(5001, 3)};
         g.from.roleid = 9001;
         g.from.rolename = "Giver";
         w.gifts = {g};
@@ -193,7 +186,7 @@ TEST_F(GoldEggEndToEndTest, AGiftThatComesWithTheWorldIsOfferedOnceTheAnnounceme
         peer::PeerGoldEggGift g;
         g.id = 72;
         g.type = 1;
-        g.rewards = {reward(5001, 2)};
+        g.rewards = {qz_net::rw(5001, 2)};
         w.gifts = {g};
     });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();

@@ -11,7 +11,6 @@
 #include "features/gold_egg/ServerGiftWnds.h"
 #include "features/items/BaseItem.h"
 
-#include "core/FeatureSetup.h"
 #include "core/lang/GameLanguageManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
@@ -21,6 +20,7 @@
 #include "features/campaign/RewardWndSources.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/player/testing/AtOnceSetup.h"
 #include "features/player/testing/WindowParts.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/world_map/WorldManager.h"
@@ -59,17 +59,12 @@ class GoldEggWndTest : public testing::PlayerTest, protected testing::VisiblePar
 protected:
     // The reward sources as the program's wiring left them, put back after the feature's own entry.
     std::function<void()> putBackRewardSources = saveRewardWndSources();
-    struct NowSetup final : FeatureSetup {
-        void managerField(GlobalField, std::function<void()> make) override { make(); }
-        void onGameStart(std::function<void(bool)> step) override { step(false); }
-    };
     void SetUp() override {
         PlayerTest::SetUp();
         useShippedLayouts();
         tables.feed(GOLD_EGG_WNDS_TABLES);
         setNow(2'000'000);
-        NowSetup setup;
-        features::gold_egg::registerFeature(setup);
+        testing::registerAtOnce(features::gold_egg::registerFeature);
         registerWnd(std::string(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND));
         registerWnd(std::string(W::BOX_REWARD_SUCCESS_WND));
     }

@@ -8,6 +8,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild_help/GuildHelpManager.h"
 #include "features/guild_help/GuildHelpWnd.h"
+#include "features/guild_help/tests/GuildHelpRequest.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildAnswers.h"
@@ -26,15 +27,7 @@ constexpr int64_t HARBOR = 8100;
 constexpr int32_t QUEUE = 31;
 
 qz_net::guild_q_help request(int32_t id, const char* asker, int32_t cur, int32_t max) {
-    qz_net::guild_q_help h;
-    h.id = id;
-    h.role.rolename = asker;
-    h.queue_type = 1;
-    h.queue_content = 101;
-    h.queue_value = 4;
-    h.cur_count = cur;
-    h.max_count = max;
-    return h;
+    return testing::helpRequest(id, asker, 1, 101, 4, cur, max);
 }
 
 class GuildHelpEndToEndTest : public testing::ClientHarness {

@@ -4,6 +4,7 @@
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_help/GuildHelpManager.h"
 #include "features/guild_help/GuildHelpWnd.h"
+#include "features/guild_help/tests/GuildHelpRequest.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/player/MainCharManager.h"
 
@@ -22,15 +23,7 @@ namespace kt {
 namespace guild_help_test {
 
 qz_net::guild_q_help request(int32_t id, int32_t type, int32_t cur, int32_t max) {
-    qz_net::guild_q_help h;
-    h.id = id;
-    h.role.rolename = "Asker" + std::to_string(id);
-    h.queue_type = type;
-    h.queue_content = 7;
-    h.queue_value = 3;
-    h.cur_count = cur;
-    h.max_count = max;
-    return h;
+    return testing::helpRequest(id, "Asker" + std::to_string(id), type, 7, 3, cur, max);
 }
 
 class GuildHelpTest : public testing::GuildTest {

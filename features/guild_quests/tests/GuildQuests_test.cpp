@@ -2,6 +2,7 @@
 // dispatched the quest, the over-level rule, the guild quest order and the reward tip text.
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_quests/GuildTaskManager.h"
+#include "features/guild_quests/tests/GuildQuestRecords.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/player/MainCharManager.h"
@@ -15,25 +16,11 @@
 namespace kt {
 namespace guild_quests_test {
 
+using testing::dispatchEntry;
+using testing::guildQuest;
+
 constexpr int64_t SELF = 9001;
 
-qz_net::g_q quest(int64_t id, int64_t dispatcher, int64_t owner, int32_t state, int32_t proto = 1) {
-    qz_net::g_q q;
-    q.questid = id;
-    q.protoid = proto;
-    q.dispatcher.roleid = dispatcher;
-    q.owner.roleid = owner;
-    q.state = static_cast<uint8_t>(state);
-    q.leftsec = 100;
-    return q;
-}
-qz_net::g_dis_q entry(int32_t id, int32_t proto, int32_t count = 0) {
-    qz_net::g_dis_q d;
-    d.id = id;
-    d.protoid = proto;
-    d.dispatched_count = count;
-    return d;
-}
 std::vector<int64_t> ids(const std::vector<TaskBaseVoPtr>& list) {
     std::vector<int64_t> out;
     for (const auto& t : list) {
@@ -57,11 +44,11 @@ protected:
 };
 
 TEST_F(GuildQuestsTest, PushesChangeOnlyTheirListAndTheDotsTestTheState) {
-    receive(qz_net::guild_q_can_accept_list_s2c({quest(50, 700, 0, 2)}));
+    receive(qz_net::guild_q_can_accept_list_s2c({guildQuest(50, 700, 0, 2)}));
     qz_net::guild_q_init_s2c init;
-    init.acc_list = {quest(10, 700, SELF, 2)};
-    init.dis_list = {quest(20, SELF, 0, 2), quest(10, SELF, 800, 2)};
-    init.can_dis_list = {entry(5, 1), entry(3, 2)};
+    init.acc_list = {guildQuest(10, 700, SELF, 2)};
+    init.dis_list = {guildQuest(20, SELF, 0, 2), guildQuest(10, SELF, 800, 2)};
+    init.can_dis_list = {dispatchEntry(5, 1), dispatchEntry(3, 2)};
     receive(init);
     const GuildTaskData& d = mgr().data();
     EXPECT_EQ(ids(d.getCanAcceptData()), std::vector<int64_t>{50}) << "the world start leaves the open quests";
@@ -70,23 +57,23 @@ TEST_F(GuildQuestsTest, PushesChangeOnlyTheirListAndTheDotsTestTheState) {
     EXPECT_FALSE(mgr().getIshaveMyDisFin());
 
     // A quest in both lists: only the accepted record changes.
-    receive(qz_net::guild_q_update_status_s2c(quest(10, 700, SELF, 1)));
+    receive(qz_net::guild_q_update_status_s2c(guildQuest(10, 700, SELF, 1)));
     EXPECT_EQ(d.m_acceptData.at(10)->p_state, 1);
     EXPECT_EQ(d.m_disData.at(10)->p_state, 2);
     EXPECT_TRUE(mgr().getIshaveMyAcceptFin());
-    receive(qz_net::guild_q_update_status_s2c(quest(20, SELF, 800, 4)));
+    receive(qz_net::guild_q_update_status_s2c(guildQuest(20, SELF, 800, 4)));
     EXPECT_TRUE(mgr().getIshaveMyDisFin());
-    receive(qz_net::guild_q_update_status_s2c(quest(99, SELF, 800, 4)));
+    receive(qz_net::guild_q_update_status_s2c(guildQuest(99, SELF, 800, 4)));
     EXPECT_EQ(d.m_acceptData.size() + d.m_disData.size(), 3u) << "an unknown quest changes nothing";
 
     // Entry pushes: a count for an unknown entry is dropped; a replacement goes under its own id.
-    receive(qz_net::guild_q_can_dispatch_update_s2c(entry(8, 1, 4)));
+    receive(qz_net::guild_q_can_dispatch_update_s2c(dispatchEntry(8, 1, 4)));
     EXPECT_FALSE(d.m_can_disData.count(8));
-    receive(qz_net::guild_q_can_dispatch_update_s2c(entry(5, 1, 4)));
+    receive(qz_net::guild_q_can_dispatch_update_s2c(dispatchEntry(5, 1, 4)));
     EXPECT_EQ(d.m_can_disData.at(5)->p_dispatched_count, 4);
-    receive(qz_net::guild_q_delete_add_can_dispatch_s2c(5, entry(7, 2)));
+    receive(qz_net::guild_q_delete_add_can_dispatch_s2c(5, dispatchEntry(7, 2)));
     EXPECT_EQ(ids(d.getCanDisData()), (std::vector<int64_t>{3, 7}));
-    receive(qz_net::guild_q_delete_add_can_dispatch_s2c(42, entry(9, 1)));
+    receive(qz_net::guild_q_delete_add_can_dispatch_s2c(42, dispatchEntry(9, 1)));
     EXPECT_EQ(ids(d.getCanDisData()), (std::vector<int64_t>{3, 7, 9})) << "an absent id only adds";
 
     receive(qz_net::guild_q_delete_accepted_s2c(10));
@@ -104,17 +91,17 @@ TEST_F(GuildQuestsTest, CompletenessOverLevelAndTheGuildOrder) {
         bool complete;
     } cases[] = {{SELF, 1, false}, {SELF, 4, true}, {700, 1, true}, {700, 4, false}, {700, 0, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(GuildTaskVo(quest(1, c.dispatcher, 0, c.state)).getTaskIsComplete(), c.complete)
+        EXPECT_EQ(GuildTaskVo(guildQuest(1, c.dispatcher, 0, c.state)).getTaskIsComplete(), c.complete)
             << c.dispatcher << " " << c.state;
     }
     // The lord is at level 10: recommended 12 is not over level, 13 is.
-    EXPECT_FALSE(GuildIssueVo(entry(1, 1)).getIsOverLevel());
-    EXPECT_TRUE(GuildIssueVo(entry(1, 2)).getIsOverLevel());
-    EXPECT_TRUE(GuildTaskVo(quest(1, 700, 0, 2, 2)).getIsOverLevel());
+    EXPECT_FALSE(GuildIssueVo(dispatchEntry(1, 1)).getIsOverLevel());
+    EXPECT_TRUE(GuildIssueVo(dispatchEntry(1, 2)).getIsOverLevel());
+    EXPECT_TRUE(GuildTaskVo(guildQuest(1, 700, 0, 2, 2)).getIsOverLevel());
 
     // Complete first, whatever the id; then owned; then the lower id.
-    receive(qz_net::guild_q_can_accept_list_s2c(
-        {quest(30, 700, 0, 2), quest(10, 700, 0, 2), quest(20, 700, 800, 2), quest(90, 700, 800, 1)}));
+    receive(qz_net::guild_q_can_accept_list_s2c({guildQuest(30, 700, 0, 2), guildQuest(10, 700, 0, 2),
+                                                 guildQuest(20, 700, 800, 2), guildQuest(90, 700, 800, 1)}));
     EXPECT_EQ(ids(mgr().data().getCanAcceptData()), (std::vector<int64_t>{90, 20, 10, 30}));
 }
 

@@ -5,6 +5,7 @@
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_quests/GuildTaskManager.h"
 #include "features/guild_quests/GuildTaskWnd.h"
+#include "features/guild_quests/tests/GuildQuestRecords.h"
 
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
@@ -28,6 +29,9 @@
 namespace kt {
 namespace guild_task_wnd_test {
 
+using testing::dispatchEntry;
+using testing::guildQuest;
+
 constexpr int64_t SELF = 9001;
 
 // Quest 1: one dispatcher reward, goal 10, three copies. Quest 2: two dispatcher rewards, seven
@@ -47,27 +51,6 @@ constexpr const char* QUEST_TABLES = R"({
   "res_type_proto": {"3": {"des": "Copper"}, "4": {"des": "Gold"}, "10": {"des": "Contribution"}},
   "item_proto": {"300044": {"name": "Lantern"}}
 })";
-
-qz_net::g_q quest(int64_t id, int64_t dispatcher, int64_t owner, int32_t state, int32_t proto = 1, int32_t value = 0) {
-    qz_net::g_q q;
-    q.questid = id;
-    q.protoid = proto;
-    q.dispatcher.roleid = dispatcher;
-    q.dispatcher.rolename = "Role" + std::to_string(dispatcher);
-    q.owner.roleid = owner;
-    q.owner.rolename = owner ? "Role" + std::to_string(owner) : "";
-    q.state = static_cast<uint8_t>(state);
-    q.value = value;
-    q.leftsec = 100;
-    return q;
-}
-qz_net::g_dis_q entry(int32_t id, int32_t proto, int32_t count = 0) {
-    qz_net::g_dis_q d;
-    d.id = id;
-    d.protoid = proto;
-    d.dispatched_count = count;
-    return d;
-}
 
 class GuildTaskWndTest : public testing::GuildTest, protected testing::WindowParts {
 protected:
@@ -115,8 +98,8 @@ protected:
 };
 
 TEST_F(GuildTaskWndTest, TheAnswerOpensTabZeroAndTabZeroIsAlwaysFetchedAfresh) {
-    init({quest(10, 700, SELF, 2)}, {}, {entry(5, 1)});
-    GuildTaskWnd* w = open({quest(50, 700, 0, 2), quest(51, 701, 0, 2)});
+    init({guildQuest(10, 700, SELF, 2)}, {}, {dispatchEntry(5, 1)});
+    GuildTaskWnd* w = open({guildQuest(50, 700, 0, 2), guildQuest(51, 701, 0, 2)});
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject();
     EXPECT_EQ(w->selectTab(), 0);
@@ -133,7 +116,7 @@ TEST_F(GuildTaskWndTest, TheAnswerOpensTabZeroAndTabZeroIsAlwaysFetchedAfresh) {
     click(go->findChild("tabs/tab0"));
     EXPECT_EQ(sent("guild_q_can_accept_list_c2s"), 1u);
     EXPECT_EQ(w->selectTab(), 2) << "no tab change until the answer";
-    receive(qz_net::guild_q_can_accept_list_s2c({quest(52, 700, 0, 2)}));
+    receive(qz_net::guild_q_can_accept_list_s2c({guildQuest(52, 700, 0, 2)}));
     EXPECT_EQ(w->selectTab(), 0);
     EXPECT_EQ(selectedId(w), 52);
 
@@ -141,7 +124,7 @@ TEST_F(GuildTaskWndTest, TheAnswerOpensTabZeroAndTabZeroIsAlwaysFetchedAfresh) {
     click(go->findChild("right/accept/acceptbtn"));
     EXPECT_EQ(sent("guild_q_accept_c2s"), 1u);
     click(go->findChild("tabs/tab2"));
-    receive(qz_net::guild_q_refresh_dispatch_s2c({entry(6, 2)}));
+    receive(qz_net::guild_q_refresh_dispatch_s2c({dispatchEntry(6, 2)}));
     EXPECT_EQ(w->selectTab(), 1);
     EXPECT_EQ(selectedId(w), 6);
 
@@ -155,9 +138,9 @@ TEST_F(GuildTaskWndTest, TheAnswerOpensTabZeroAndTabZeroIsAlwaysFetchedAfresh) {
 }
 
 TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
-    auto taken = quest(30, SELF, 800, 2, 2);
+    auto taken = guildQuest(30, SELF, 800, 2, 2);
     taken.owner.rolename = "Ann[b]";
-    init({quest(10, 700, SELF, 2, 1, 3)}, {quest(20, SELF, 0, 2, 1), taken}, {entry(5, 2)});
+    init({guildQuest(10, 700, SELF, 2, 1, 3)}, {guildQuest(20, SELF, 0, 2, 1), taken}, {dispatchEntry(5, 2)});
     GuildTaskWnd* w = open({});
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject();
@@ -173,7 +156,7 @@ TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
     EXPECT_FALSE(shown(go, "right/accepted/submitbtn")) << "not finished yet";
     EXPECT_TRUE(shown(go, "right/accepted/gotipLb"));
     EXPECT_TRUE(w->infoPanel()->counting());
-    receive(qz_net::guild_q_update_status_s2c(quest(10, 700, SELF, 1, 1, 10)));
+    receive(qz_net::guild_q_update_status_s2c(guildQuest(10, 700, SELF, 1, 1, 10)));
     EXPECT_EQ(text(go, "right/scroll/content/goal/valueLb"), "Q_ONE_GOAL(10/10)");
     EXPECT_TRUE(shown(go, "right/accepted/submitbtn"));
     EXPECT_TRUE(shown(go, "tabs/tab2/redSp"));
@@ -207,7 +190,7 @@ TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
     box->onLeft();
     EXPECT_EQ(sent("guild_q_abandon_c2s"), 1u);
     // Delivered by its taker: the quit button collects.
-    receive(qz_net::guild_q_update_status_s2c(quest(20, SELF, 800, 4, 1)));
+    receive(qz_net::guild_q_update_status_s2c(guildQuest(20, SELF, 800, 4, 1)));
     EXPECT_EQ(text(go, "right/dispatched/quitbtn/btnLb"), "GUILD_TASK_LANGUAGE_REWARD_TASK_BTN_STR");
     EXPECT_TRUE(shown(go, "tabs/tab3/redSp"));
     click(go->findChild("right/dispatched/quitbtn"));
@@ -227,7 +210,7 @@ TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
 }
 
 TEST_F(GuildTaskWndTest, TheCountdownOfAQuestWithNoTimeLeftDoesNotRun) {
-    auto late = quest(10, 700, SELF, 2);
+    auto late = guildQuest(10, 700, SELF, 2);
     late.leftsec = 0;
     init({late}, {}, {});
     GuildTaskWnd* w = open({});
@@ -240,7 +223,7 @@ TEST_F(GuildTaskWndTest, TheCountdownOfAQuestWithNoTimeLeftDoesNotRun) {
 TEST_F(GuildTaskWndTest, LeavingQuestsHandTheSelectionToTheirNeighbours) {
     std::vector<qz_net::g_q> five;
     for (int64_t id = 51; id <= 55; ++id) {
-        five.push_back(quest(id, 700, 0, 2));
+        five.push_back(guildQuest(id, 700, 0, 2));
     }
     GuildTaskWnd* w = open(five);
     ASSERT_TRUE(w);
@@ -253,7 +236,7 @@ TEST_F(GuildTaskWndTest, LeavingQuestsHandTheSelectionToTheirNeighbours) {
     EXPECT_EQ(selectedId(w), 52);
 
     // Tab 2: the selected one between two hands over to the one after it; the last to the one before.
-    init({quest(10, 700, SELF, 2), quest(11, 700, SELF, 2), quest(12, 700, SELF, 2)}, {}, {});
+    init({guildQuest(10, 700, SELF, 2), guildQuest(11, 700, SELF, 2), guildQuest(12, 700, SELF, 2)}, {}, {});
     w->onSelectTab(2, true);
     w->onCellClick(mgr().data().m_acceptData.at(11));
     receive(qz_net::guild_q_delete_accepted_s2c(11));
@@ -264,7 +247,7 @@ TEST_F(GuildTaskWndTest, LeavingQuestsHandTheSelectionToTheirNeighbours) {
     EXPECT_TRUE(shown(w->gameObject(), "left/emptyLb"));
 
     // Tab 3 is rebuilt around the selected quest.
-    init({}, {quest(20, SELF, 0, 2), quest(21, SELF, 0, 2), quest(22, SELF, 0, 2)}, {});
+    init({}, {guildQuest(20, SELF, 0, 2), guildQuest(21, SELF, 0, 2), guildQuest(22, SELF, 0, 2)}, {});
     w->onSelectTab(3, true);
     w->onCellClick(mgr().data().m_disData.at(21));
     receive(qz_net::guild_q_delete_dispatched_s2c({21, 77}));
@@ -272,14 +255,16 @@ TEST_F(GuildTaskWndTest, LeavingQuestsHandTheSelectionToTheirNeighbours) {
 }
 
 TEST_F(GuildTaskWndTest, TheNearestIndexWalksForwardThenBack) {
-    init({quest(10, 700, SELF, 2), quest(11, 700, SELF, 2), quest(12, 700, SELF, 2), quest(13, 700, SELF, 2)}, {}, {});
+    init({guildQuest(10, 700, SELF, 2), guildQuest(11, 700, SELF, 2), guildQuest(12, 700, SELF, 2),
+          guildQuest(13, 700, SELF, 2)},
+         {}, {});
     GuildTaskWnd* w = open({});
     ASSERT_TRUE(w);
     w->onSelectTab(2, true);
     auto list = [&](std::vector<int64_t> ids) {
         std::vector<TaskBaseVoPtr> out;
         for (int64_t id : ids) {
-            out.push_back(std::make_shared<GuildTaskVo>(quest(id, 700, SELF, 2)));
+            out.push_back(std::make_shared<GuildTaskVo>(guildQuest(id, 700, SELF, 2)));
         }
         return out;
     };
@@ -300,7 +285,7 @@ TEST_F(GuildTaskWndTest, TheNearestIndexWalksForwardThenBack) {
 }
 
 TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
-    init({}, {}, {entry(5, 2), entry(6, 1, 3), entry(7, 3)});
+    init({}, {}, {dispatchEntry(5, 2), dispatchEntry(6, 1, 3), dispatchEntry(7, 3)});
     GuildTaskWnd* w = open({});
     ASSERT_TRUE(w);
     auto openDis = [&](int32_t id) -> GuildTaskDisWnd* {

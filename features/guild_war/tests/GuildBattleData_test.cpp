@@ -3,6 +3,7 @@
 // the round, the applied points and bought streaks, the countdowns and the member orders.
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_war/GuildBattleData.h"
+#include "features/guild_war/tests/GuildWarTeamMember.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,7 @@ qz_net::g_war_b_overview fight(int32_t room, int32_t section, qz_net::g_war_batt
 }
 
 qz_net::g_war_t_member member(int64_t role, int32_t index, int32_t position = 6, int64_t power = 100) {
-    qz_net::g_war_t_member m;
-    m.role.roleid = role;
-    m.team_index = index;
-    m.position = position;
-    m.fightforce = power;
-    return m;
+    return testing::warTeamMember(role, index, position, power);
 }
 
 class GuildBattleDataTest : public testing::GuildTest {

@@ -8,6 +8,7 @@
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
+#include "features/guild_war/tests/GuildWarTeamMember.h"
 #include "features/guild_war/tests/GuildWarTestSupport.h"
 #include "features/player/MainCharManager.h"
 #include "ui/grid/QVGridList.h"
@@ -25,12 +26,8 @@ constexpr int64_t SELF = 77;
 constexpr int32_t TEAM = 1010001; // a team of point 101
 
 qz_net::g_war_t_member member(int64_t role, int32_t position, int32_t slot) {
-    qz_net::g_war_t_member m;
-    m.role.roleid = role;
+    auto m = testing::warTeamMember(role, slot, position, 1000);
     m.role.rolename = "R" + std::to_string(role);
-    m.position = position;
-    m.team_index = slot;
-    m.fightforce = 1000;
     return m;
 }
 

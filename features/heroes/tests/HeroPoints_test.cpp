@@ -34,14 +34,6 @@ qz_net::hero_points points(int64_t hero, std::vector<qz_net::point_data> list, i
     return h;
 }
 
-qz_net::exp_rush_data rush(int64_t hero, int32_t times, uint8_t isFree) {
-    qz_net::exp_rush_data r;
-    r.heroid = hero;
-    r.times = times;
-    r.is_free = isFree;
-    return r;
-}
-
 class HeroPointsTest : public HeroTest {
 protected:
     void SetUp() override {
@@ -164,7 +156,8 @@ TEST_F(HeroPointsTest, PointReadsAndTheBoughtPointTest) {
 
 TEST_F(HeroPointsTest, RushPricesWithTheFreeRushAndTheDiscount) {
     data.initAssistantData({heroRec({10, 2, 101, 10}), heroRec({11, 2, 101, 10}), heroRec({12, 2, 101, 10})});
-    data.initHeroExpRush({rush(10, 4, 1), rush(11, 4, 0), rush(12, 9, 0)});
+    data.initHeroExpRush(
+        {qz_net::exp_rush_data(10, 4, 1), qz_net::exp_rush_data(11, 4, 0), qz_net::exp_rush_data(12, 9, 0)});
     struct Case {
         const char* name;
         int64_t hero;

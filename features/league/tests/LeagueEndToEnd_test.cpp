@@ -10,6 +10,7 @@
 #include "features/league/LeagueJoinWnd.h"
 #include "features/league/LeagueManager.h"
 #include "features/league/tests/LeagueTestSupport.h"
+#include "features/league/tests/PeerLeagues.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -43,15 +44,9 @@ protected:
         leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world);
         leagues->with([](peer::PeerLeagueWorld& w) {
             w.force.force = 1;
-            peer::PeerLeague harbor;
-            harbor.info.leagueid = HARBOR;
-            harbor.info.leaguename = "Harbor";
-            harbor.info.flag = 20003;
-            harbor.info.force = 1;
-            harbor.info.language = 1;
+            auto harbor = testing::peerLeague(HARBOR, "Harbor", 20003, 4);
             harbor.info.leaderid = 900;
             harbor.info.leadername = "Captain";
-            harbor.info.member_count = 4;
             w.leagues = {harbor};
         });
     }

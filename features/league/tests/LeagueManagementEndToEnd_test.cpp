@@ -16,6 +16,7 @@
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
 #include "features/league/tests/LeagueTestSupport.h"
+#include "features/league/tests/PeerLeagues.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -52,14 +53,7 @@ protected:
         leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world, items.get());
         leagues->with([](peer::PeerLeagueWorld& w) {
             w.force.force = 1;
-            peer::PeerLeague harbor;
-            harbor.info.leagueid = HARBOR;
-            harbor.info.leaguename = "Harbor";
-            harbor.info.flag = 20001;
-            harbor.info.force = 1;
-            harbor.info.language = 1;
-            harbor.info.member_count = 3;
-            w.leagues = {harbor};
+            w.leagues = {testing::peerLeague(HARBOR, "Harbor", 20001, 3)};
             w.leagueId = HARBOR;
             w.position = 1;
             w.members = {memberRec(501, 3), memberRec(502, 3)};

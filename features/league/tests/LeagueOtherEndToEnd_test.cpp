@@ -11,6 +11,7 @@
 #include "features/league/LeagueOtherWnds.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league/tests/LeagueTestSupport.h"
+#include "features/league/tests/PeerLeagues.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -30,14 +31,8 @@ constexpr int32_t RIVER = 4200;
 using testing::leagueMemberRec;
 
 peer::PeerLeague leagueRec(int32_t id, const std::string& name) {
-    peer::PeerLeague l;
-    l.info.leagueid = id;
-    l.info.leaguename = name;
-    l.info.flag = 20001;
-    l.info.force = 1;
-    l.info.language = 1;
+    auto l = testing::peerLeague(id, name, 20001, 3);
     l.info.leadername = name + "Chief";
-    l.info.member_count = 3;
     return l;
 }
 

@@ -5,7 +5,6 @@
 #include "features/lucky_wheel/TurnTableManager.h"
 #include "features/lucky_wheel/TurnTableWnds.h"
 
-#include "core/FeatureSetup.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/Tweens.h"
@@ -16,6 +15,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/player/testing/AtOnceSetup.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -45,16 +45,11 @@ class LuckyWheelTest : public testing::PlayerTest {
 protected:
     // The reward sources as the program's wiring left them, put back after the feature's own entry.
     std::function<void()> putBackRewardSources = saveRewardWndSources();
-    struct NowSetup final : FeatureSetup {
-        void managerField(GlobalField, std::function<void()> make) override { make(); }
-        void onGameStart(std::function<void(bool)> step) override { step(false); }
-    };
     void SetUp() override {
         PlayerTest::SetUp();
         useShippedLayouts();
         tables.feed(LUCKY_WHEEL_TABLES);
-        NowSetup setup;
-        features::lucky_wheel::registerFeature(setup);
+        testing::registerAtOnce(features::lucky_wheel::registerFeature);
         registerWnd(std::string(W::BOX_REWARD_SUCCESS_WND));
     }
     void TearDown() override {

@@ -2,7 +2,6 @@
 // The offers on the charging test set-up: the feature's own set-up entry (its managers, windows and
 // hooks), the reward and hero windows recorded on blank layouts, and small tables of login-gift
 // days, packs with their layout types, and a featured hero.
-#include "core/FeatureSetup.h"
 #include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "engine/Prefab.h"
@@ -15,6 +14,7 @@
 #include "features/offers/LimitPacketManager.h"
 #include "features/offers/MonthActivityManager.h"
 #include "features/offers/NewGiftManager.h"
+#include "features/player/testing/AtOnceSetup.h"
 #include "features/world_map/WorldMapServices.h"
 
 #include <string>
@@ -54,10 +54,6 @@ class OffersTest : public ChargeTest {
 protected:
     // The reward sources as the program's wiring left them, put back after the feature's own entry.
     std::function<void()> putBackRewardSources = saveRewardWndSources();
-    struct NowSetup final : FeatureSetup {
-        void managerField(GlobalField, std::function<void()> make) override { make(); }
-        void onGameStart(std::function<void(bool)> step) override { step(false); }
-    };
     void SetUp() override {
         ChargeTest::SetUp();
         tables.feed(OFFER_TABLES);
@@ -68,8 +64,7 @@ protected:
                 assets->templates[path] = engine::PrefabIO::blank(path);
             }
         }
-        NowSetup setup;
-        features::offers::registerFeature(setup);
+        testing::registerAtOnce(features::offers::registerFeature);
     }
     void TearDown() override {
         ActivityHooks::reset();

@@ -6,12 +6,12 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestSetup.h"
 #include "features/quests/InternalQuestWnd.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/InternalQuestAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +28,9 @@ protected:
         engine::Time::setWallClock(T0 * 1000, 0);
         answers = std::make_unique<peer::InternalQuestAnswers>(*peer, &world);
         answers->with([](peer::PeerInternalQuestWorld& w) {
-            w.quests = {qz_net::internal_quest(), qz_net::internal_quest()};
-            w.quests[0].index = 1;
-            w.quests[0].protoid = 11;
-            w.quests[0].status = 3;
-            w.quests[1].index = 2;
-            w.quests[1].protoid = 12;
-            w.quests[1].status = 3;
+            w.quests = {qz_net::internal_quest(1, 11, 3), qz_net::internal_quest(2, 12, 3)};
             w.questSeconds = 60;
-            qz_net::rw item;
-            item.protoid = 9001;
-            item.count = 2;
-            w.rewards[11] = {item};
+            w.rewards[11] = {qz_net::rw(9001, 2)};
             w.now = T0;
         });
         tables.feed(R"({"internal_quest_proto": {

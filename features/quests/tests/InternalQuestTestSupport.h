@@ -12,11 +12,7 @@
 namespace kt::testing {
 
 inline qz_net::internal_quest questRec(uint16_t index, int32_t protoid, uint8_t status) {
-    qz_net::internal_quest q;
-    q.index = index;
-    q.protoid = protoid;
-    q.status = status;
-    return q;
+    return qz_net::internal_quest(index, protoid, status);
 }
 
 class InternalQuestTest : public PlayerTest {

@@ -30,13 +30,6 @@ constexpr int32_t HARD_LEVEL = 501;   // a chain with nothing open
 constexpr int32_t BEATEN_LEVEL = 103; // its reward waits
 constexpr int32_t LOAD_FIELD = 7;
 
-qz_net::racing_data goal(int32_t outpost, uint8_t tag) {
-    qz_net::racing_data d;
-    d.outpostid = outpost;
-    d.tag = tag;
-    return d;
-}
-
 class RacingEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
@@ -65,7 +58,8 @@ protected:
         racing->with([](peer::PeerRacingWorld& w) {
             w.running = true;
             w.leftSec = 3600;
-            w.outposts = {goal(OPEN_LEVEL, 3), goal(CLOSED_LEVEL, 3), goal(BEATEN_LEVEL, 2), goal(HARD_LEVEL, 3)};
+            w.outposts = {qz_net::racing_data(OPEN_LEVEL, 3), qz_net::racing_data(CLOSED_LEVEL, 3),
+                          qz_net::racing_data(BEATEN_LEVEL, 2), qz_net::racing_data(HARD_LEVEL, 3)};
         });
     }
     void TearDown() override {

@@ -28,13 +28,6 @@
 namespace kt {
 namespace {
 
-qz_net::racing_data goal(int32_t outpost, uint8_t tag) {
-    qz_net::racing_data d;
-    d.outpostid = outpost;
-    d.tag = tag;
-    return d;
-}
-
 class RacingTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
@@ -70,28 +63,28 @@ TEST_F(RacingTest, GoalsAndEventStateFollowTheServer) {
          [&] {
              qz_net::racing_init_s2c m;
              m.left_sec = 100;
-             m.list = {goal(11, 3), goal(12, 1)};
+             m.list = {qz_net::racing_data(11, 3), qz_net::racing_data(12, 1)};
              receive(m);
          },
          false, false, 3, 1, 2},
         {"update of an outpost without a goal",
          [&] {
              qz_net::racing_update_s2c m;
-             m.data = goal(99, 2);
+             m.data = qz_net::racing_data(99, 2);
              receive(m);
          },
          false, false, 3, 1, 2},
         {"goal beaten",
          [&] {
              qz_net::racing_update_s2c m;
-             m.data = goal(11, 2);
+             m.data = qz_net::racing_data(11, 2);
              receive(m);
          },
          false, true, 2, 1, 2},
         {"a second goal of the same outpost",
          [&] {
              qz_net::racing_add_s2c m;
-             m.data = goal(12, 2);
+             m.data = qz_net::racing_data(12, 2);
              receive(m);
          },
          false, true, 2, 1, 3},
@@ -100,7 +93,7 @@ TEST_F(RacingTest, GoalsAndEventStateFollowTheServer) {
          [&] {
              qz_net::racing_init_s2c m;
              m.left_sec = 50;
-             m.list = {goal(12, 3)};
+             m.list = {qz_net::racing_data(12, 3)};
              receive(m);
          },
          false, false, 3, 3, 1},
@@ -175,16 +168,27 @@ TEST_F(RacingWndTest, ListStartsAtTheFirstGoalWorthALook) {
         int32_t index;
     };
     const Case cases[] = {
-        {"one collectable at index 4", {goal(11, 1), goal(12, 3), goal(13, 1), goal(14, 3), goal(15, 2)}, 4},
-        {"none collectable: the first unbeaten", {goal(11, 1), goal(12, 1), goal(13, 3), goal(14, 3), goal(15, 3)}, 2},
-        {"an outpost never listed counts as unbeaten", {goal(11, 1)}, 1},
-        {"all collected", {goal(11, 1), goal(12, 1), goal(13, 1), goal(14, 1), goal(15, 1)}, 0},
+        {"one collectable at index 4",
+         {qz_net::racing_data(11, 1), qz_net::racing_data(12, 3), qz_net::racing_data(13, 1),
+          qz_net::racing_data(14, 3), qz_net::racing_data(15, 2)},
+         4},
+        {"none collectable: the first unbeaten",
+         {qz_net::racing_data(11, 1), qz_net::racing_data(12, 1), qz_net::racing_data(13, 3),
+          qz_net::racing_data(14, 3), qz_net::racing_data(15, 3)},
+         2},
+        {"an outpost never listed counts as unbeaten", {qz_net::racing_data(11, 1)}, 1},
+        {"all collected",
+         {qz_net::racing_data(11, 1), qz_net::racing_data(12, 1), qz_net::racing_data(13, 1),
+          qz_net::racing_data(14, 1), qz_net::racing_data(15, 1)},
+         0},
     };
     for (const Case& c : cases) {
         init(c.goals);
         EXPECT_EQ(RacingWnd::getFirstcangetData(all), c.index) << c.what;
     }
-    init({goal(11, 1), goal(12, 3), goal(13, 1), goal(14, 3), goal(15, 2)}, 90061);
+    init({qz_net::racing_data(11, 1), qz_net::racing_data(12, 3), qz_net::racing_data(13, 1),
+          qz_net::racing_data(14, 3), qz_net::racing_data(15, 2)},
+         90061);
     openRacing();
     ASSERT_TRUE(racing().m_wnd);
     RacingWnd& w = *racing().m_wnd;
@@ -199,7 +203,7 @@ TEST_F(RacingWndTest, ListStartsAtTheFirstGoalWorthALook) {
 }
 
 TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
-    init({goal(11, 3)});
+    init({qz_net::racing_data(11, 3)});
     openRacing();
     ASSERT_TRUE(racing().m_wnd);
     frame();
@@ -222,7 +226,7 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
     };
     for (const Case& c : cases) {
         qz_net::racing_update_s2c m;
-        m.data = goal(11, c.tag);
+        m.data = qz_net::racing_data(11, c.tag);
         receive(m);
         EXPECT_EQ(shown(go, "hadget"), c.mark) << int(c.tag);
         EXPECT_EQ(shown(go, "goBtn"), c.button) << int(c.tag);
@@ -273,7 +277,7 @@ private:
 
 TEST_F(RacingWndTest, TheMusicLoopsOnTheWindowsOwnSourceUntilTheWindowGoes) {
     SoundRecorder sounds;
-    init({goal(11, 3)});
+    init({qz_net::racing_data(11, 3)});
     openRacing();
     ASSERT_TRUE(racing().m_wnd);
     RacingWnd& w = *racing().m_wnd;
@@ -292,7 +296,7 @@ TEST_F(RacingWndTest, TheMusicLoopsOnTheWindowsOwnSourceUntilTheWindowGoes) {
 }
 
 TEST_F(RacingWndTest, RewardIconsShowTheirResourceTipsAndDragsOnTheButtonScrollTheList) {
-    init({goal(11, 3)});
+    init({qz_net::racing_data(11, 3)});
     openRacing();
     ASSERT_TRUE(racing().m_wnd);
     frame();

@@ -16,6 +16,7 @@
 #include "features/score_table/ScoreTableManager.h"
 #include "features/score_table/ScoreTableSeqWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
+#include "features/score_table/tests/ScoreTableRecords.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -28,12 +29,7 @@ namespace kt {
 namespace {
 
 qz_net::score_table_pool servedPrize(int32_t index, int32_t protoId, bool rare) {
-    qz_net::score_table_pool p;
-    p.index = static_cast<uint8_t>(index);
-    p.protoid = protoId;
-    p.count = 2;
-    p.is_rare = rare ? 1 : 0;
-    return p;
+    return testing::poolPrize(index, protoId, rare, 2);
 }
 
 class ScoreTableEndToEndTest : public testing::ClientHarness {

@@ -4,6 +4,7 @@
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/score_table/ScoreTableManager.h"
 #include "features/score_table/ScoreTableSeqWnd.h"
+#include "features/score_table/tests/ScoreTableRecords.h"
 
 #include "defs/ColorDefine.h"
 #include "defs/WndNameDefine.h"
@@ -24,10 +25,8 @@ namespace {
 using W = WndNameDefine;
 
 qz_net::score_table_seq_no_box box(int32_t id, int32_t seq, int32_t number) {
-    qz_net::score_table_seq_no_box b;
-    b.id = id;
+    auto b = testing::sequenceBox(id, number);
     b.seq_id = seq;
-    b.number = number;
     b.box_des_type = 1;
     return b;
 }
@@ -35,20 +34,10 @@ qz_net::score_table_seq_no_box box(int32_t id, int32_t seq, int32_t number) {
 qz_net::score_table_seq_proto shownSequence(int32_t id, std::vector<int32_t> ids,
                                             std::vector<qz_net::score_table_seq_no_box> boxes = {},
                                             uint16_t offered = 0) {
-    qz_net::score_table_seq_proto s;
-    s.seq_id = id;
+    auto s = testing::sequenceOf(id, std::move(ids), std::move(boxes));
     s.seq_word_key = "SEQ_" + std::to_string(id);
-    s.hero_horse_ids = std::move(ids);
-    s.boxes = std::move(boxes);
     s.offer_no_number = offered;
     s.seq_rewards = {qz_net::rw(5001, 1)};
-    return s;
-}
-
-qz_net::score_table_seq_no number(int32_t seq, int32_t n) {
-    qz_net::score_table_seq_no s;
-    s.seq_id = seq;
-    s.number = n;
     return s;
 }
 
@@ -103,7 +92,7 @@ protected:
 
 TEST_F(ScoreTableSeqWndTest, SequencesAreListedByIdEachWithItsNumberFromTheReply) {
     state({shownSequence(3, {11}), shownSequence(1, {12}), shownSequence(2, {13})}, {});
-    ScoreTableSeqWnd* w = open({number(2, 7), number(3, 4)});
+    ScoreTableSeqWnd* w = open({qz_net::score_table_seq_no(2, 7), qz_net::score_table_seq_no(3, 4)});
     ASSERT_TRUE(w);
     std::vector<std::pair<int32_t, int32_t>> listed;
     for (const auto& d : w->datas()) {
@@ -188,7 +177,7 @@ TEST_F(ScoreTableSeqWndTest, NumberBoxesFillFromTheNextLowerBoxAndGlowOnlyWhenTh
     // Sequence 1 is incomplete and offers boxes up to 20: the 10 box may be claimed, the 50 box is
     // reached but not claimable; the 100 box is out of reach.
     state({shownSequence(1, {11, 12}, {box(3, 1, 100), box(1, 1, 10), box(2, 1, 50)}, 20)}, {11});
-    ScoreTableSeqWnd* w = open({number(1, 60)});
+    ScoreTableSeqWnd* w = open({qz_net::score_table_seq_no(1, 60)});
     ASSERT_TRUE(w);
     ScoreTableSeqCell* cell = row(w, w->datas()[0]);
     const auto& boxes = cell->boxCells();

@@ -6,6 +6,7 @@
 #include "features/score_table/ScoreTableRecordPanel.h"
 #include "features/score_table/ScoreTableRuleWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
+#include "features/score_table/tests/ScoreTableRecords.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -30,12 +31,7 @@ namespace kt {
 namespace {
 
 qz_net::score_table_pool shownPrize(int32_t index, bool rare) {
-    qz_net::score_table_pool p;
-    p.index = static_cast<uint8_t>(index);
-    p.protoid = rare ? 5001 : 5002;
-    p.count = 1;
-    p.is_rare = rare ? 1 : 0;
-    return p;
+    return testing::poolPrize(index, rare ? 5001 : 5002, rare);
 }
 
 class ScoreTableWndTest : public testing::PlayerTest {

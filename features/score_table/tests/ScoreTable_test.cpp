@@ -3,6 +3,7 @@
 // stored order kept), and the left time against the device clock.
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "features/score_table/tests/ScoreTableRecords.h"
 
 #include "core/EventCenterManager.h"
 #include "defs/MainUIDefine.h"
@@ -24,28 +25,16 @@ qz_net::score_table_times_box timesBox(int32_t id, int32_t turns) {
 }
 
 qz_net::score_table_seq_no_box numberBox(int32_t id, int32_t number) {
-    qz_net::score_table_seq_no_box b;
-    b.id = id;
-    b.number = number;
-    return b;
+    return testing::sequenceBox(id, number);
 }
 
 qz_net::score_table_seq_proto sequence(int32_t id, std::vector<int32_t> ids,
                                        std::vector<qz_net::score_table_seq_no_box> boxes = {}) {
-    qz_net::score_table_seq_proto s;
-    s.seq_id = id;
-    s.hero_horse_ids = std::move(ids);
-    s.boxes = std::move(boxes);
-    return s;
+    return testing::sequenceOf(id, std::move(ids), std::move(boxes));
 }
 
 qz_net::score_table_pool prize(int32_t index, int32_t protoId, bool rare = false) {
-    qz_net::score_table_pool p;
-    p.index = static_cast<uint8_t>(index);
-    p.protoid = protoId;
-    p.count = 1;
-    p.is_rare = rare ? 1 : 0;
-    return p;
+    return testing::poolPrize(index, protoId, rare);
 }
 
 class ScoreTableTest : public testing::PlayerTest {

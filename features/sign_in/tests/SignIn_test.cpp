@@ -8,7 +8,6 @@
 #include "features/sign_in/SignManager.h"
 #include "features/sign_in/SignWnds.h"
 
-#include "core/FeatureSetup.h"
 #include "core/lang/StringUtils.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIButton.h"
@@ -19,6 +18,7 @@
 #include "features/activity/ActivityServices.h"
 #include "features/items/BaseItem.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "features/player/testing/AtOnceSetup.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/role_entry.h"
 #include "ui/grid/QVGridList.h"
@@ -57,18 +57,13 @@ int64_t utc(int32_t y, int32_t m, int32_t d, int32_t h = 12) {
 
 class SignInTest : public testing::PlayerTest {
 protected:
-    struct NowSetup final : FeatureSetup {
-        void managerField(GlobalField, std::function<void()> make) override { make(); }
-        void onGameStart(std::function<void(bool)> step) override { step(false); }
-    };
     void SetUp() override {
         PlayerTest::SetUp();
         useShippedLayouts();
         tables.feed(SIGN_IN_TABLES);
         Global::install<ServerDataTimeManager>();
         setDay(2023, 3, 10);
-        NowSetup setup;
-        features::sign_in::registerFeature(setup);
+        testing::registerAtOnce(features::sign_in::registerFeature);
         registerWnd(std::string(W::BOX_REWARD_SUCCESS_WND));
         registerActivityPanels();
     }

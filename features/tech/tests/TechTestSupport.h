@@ -16,11 +16,7 @@
 namespace kt::testing {
 
 inline qz_net::tech techRec(int32_t id, int32_t level, uint8_t status = 1) {
-    qz_net::tech t;
-    t.id = id;
-    t.level = level;
-    t.status = status;
-    return t;
+    return qz_net::tech(id, level, status);
 }
 
 class TechTest : public PlayerTest {

@@ -43,21 +43,6 @@ constexpr const char* GEM_MANAGER_TABLES = R"({
   "item_proto": {"9001": {"type": 8, "starlevel": 2}, "9003": {"type": 8, "starlevel": 3}}
 })";
 
-qz_net::orecord rec(int32_t outpost, int32_t made, int32_t bought) {
-    qz_net::orecord r;
-    r.outpost_id = outpost;
-    r.challenge_times = made;
-    r.buy_times = bought;
-    return r;
-}
-
-qz_net::treasure_chip chip(int32_t proto, int32_t count) {
-    qz_net::treasure_chip c;
-    c.protoid = proto;
-    c.count = count;
-    return c;
-}
-
 class GemManagerTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
@@ -141,7 +126,7 @@ TEST_F(GemManagerTest, AWalkAroundALoopInTheContentStopsAndIsLogged) {
 TEST_F(GemManagerTest, TriesAndRobsLeftNeverGoBelowZero) {
     qz_net::treasure_outpost_init_s2c init;
     init.next_outpostid = 2;
-    init.records = {rec(1, 7, 1), rec(2, 2, 1)};
+    init.records = {qz_net::orecord(1, 7, 1), qz_net::orecord(2, 2, 1)};
     receive(init);
     GemManager& g = gems();
     EXPECT_EQ(g.getLeftChallengeTimes(1), 0);
@@ -161,12 +146,12 @@ TEST_F(GemManagerTest, TriesAndRobsLeftNeverGoBelowZero) {
 
 TEST_F(GemManagerTest, FragmentChecksNeedEveryFragmentOfANonEmptyList) {
     GemManager& g = gems();
-    chips({chip(801, 1)});
+    chips({qz_net::treasure_chip(801, 1)});
     EXPECT_TRUE(g.getTreasureIsHaveCostbyProtoId(9001));
     EXPECT_FALSE(g.getIsCanComposeByProtoId(9001));
     EXPECT_FALSE(g.getIsHaveCanCompose());
     qz_net::treasure_chip_add_s2c add;
-    add.add_list = {chip(802, 2)};
+    add.add_list = {qz_net::treasure_chip(802, 2)};
     receive(add);
     EXPECT_TRUE(g.getIsCanComposeByProtoId(9001));
     EXPECT_TRUE(g.getIsHaveCanCompose());
@@ -183,15 +168,15 @@ TEST_F(GemManagerTest, FragmentMessagesChangeTheFirstEntryAndLeaveTheOutpostsAlo
     GemManager& g = gems();
     qz_net::treasure_outpost_init_s2c init;
     init.next_outpostid = 3;
-    init.records = {rec(1, 2, 0)};
+    init.records = {qz_net::orecord(1, 2, 0)};
     receive(init);
-    chips({chip(801, 1), chip(802, 1)}, 1, 0);
+    chips({qz_net::treasure_chip(801, 1), qz_net::treasure_chip(802, 1)}, 1, 0);
     qz_net::treasure_chip_add_s2c add;
-    add.add_list = {chip(801, 4)};
+    add.add_list = {qz_net::treasure_chip(801, 4)};
     receive(add);
     ASSERT_EQ(g.getAllTreasureClipDatas().size(), 3u);
     qz_net::treasure_chip_update_s2c up;
-    up.update_list = {chip(801, 9), chip(999, 1)};
+    up.update_list = {qz_net::treasure_chip(801, 9), qz_net::treasure_chip(999, 1)};
     receive(up);
     EXPECT_EQ(g.getAllTreasureClipDatas()[0].p_count, 9);
     EXPECT_EQ(g.getAllTreasureClipDatas()[2].p_count, 4);
@@ -211,7 +196,7 @@ TEST_F(GemManagerTest, FragmentMessagesChangeTheFirstEntryAndLeaveTheOutpostsAlo
     EXPECT_EQ(g.getAllTreasureClipDatas().size(), 2u);
     EXPECT_EQ(g.getChallengeTimes(1), 0);
     qz_net::treasure_outpost_challenge_buy_record_update_s2c one;
-    one.record = rec(2, 1, 1);
+    one.record = qz_net::orecord(2, 1, 1);
     receive(one);
     qz_net::treasure_chip_reinit_s2c chipsAgain;
     receive(chipsAgain);
@@ -241,7 +226,7 @@ TEST_F(GemManagerTest, PurchasesGoThroughTheSharedDialogAndNeedAnOutpost) {
     EXPECT_TRUE(openArgs["FieldBuyLeftCountWnd"].empty());
 
     qz_net::treasure_outpost_init_s2c init;
-    init.records = {rec(2, 5, 3)};
+    init.records = {qz_net::orecord(2, 5, 3)};
     receive(init);
     g.send_treasure_outpost_challenge_c2s(2);
     EXPECT_EQ(g.m_lastoutpostId, 2);

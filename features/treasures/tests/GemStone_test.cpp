@@ -32,13 +32,6 @@ constexpr const char* GEM_STONE_TABLES = R"({
                               "13": {"preid": 12, "nextid": 0}}
 })";
 
-qz_net::gem_stone socket(uint8_t index, int32_t proto) {
-    qz_net::gem_stone g;
-    g.index = index;
-    g.protoid = proto;
-    return g;
-}
-
 class GemStoneTest : public testing::ItemTest {
 protected:
     void SetUp() override {
@@ -91,7 +84,7 @@ protected:
 
 TEST_F(GemStoneTest, ASocketIsDrilledWhenListedHoldsAStoneWhenItsProtoIsSetAndTheNextFollowsTheDrilled) {
     qz_net::i rec = testing::itemRec(7, 13);
-    rec.stones = {socket(1, 13), socket(2, 0)};
+    rec.stones = {qz_net::gem_stone(1, 13), qz_net::gem_stone(2, 0)};
     auto item = std::make_shared<ItemVo>();
     ASSERT_TRUE(item->initDataByServer(rec));
     struct Case {

@@ -1,11 +1,11 @@
 #pragma once
 // The VIP feature on the charging test set-up: its manager in the registry, its window registered,
 // its hooks installed by its own set-up entry, and a small table of four VIP levels.
-#include "core/FeatureSetup.h"
 #include "engine/Console.h"
 #include "features/activity/ActivityServices.h"
 #include "features/charging/tests/ChargeTestSupport.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/player/testing/AtOnceSetup.h"
 #include "features/quests/QuestBoardServices.h"
 #include "features/settings/SimpleWndManager.h"
 #include "features/vip/Feature.h"
@@ -34,15 +34,10 @@ inline constexpr const char* VIP_TABLES = R"({
 
 class VipTest : public ChargeTest {
 protected:
-    struct NowSetup final : FeatureSetup {
-        void managerField(GlobalField, std::function<void()> make) override { make(); }
-        void onGameStart(std::function<void(bool)> step) override { step(false); }
-    };
     void SetUp() override {
         ChargeTest::SetUp();
         tables.feed(VIP_TABLES);
-        NowSetup setup;
-        features::vip::registerFeature(setup);
+        testing::registerAtOnce(features::vip::registerFeature);
     }
     void TearDown() override {
         ActivityHooks::reset();

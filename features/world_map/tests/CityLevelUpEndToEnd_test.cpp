@@ -3,8 +3,8 @@
 // its button sends the level-up, the server's start closes the window, and the construct queue
 // runs on the device clock while the bar counts it down; the bar's speed-up opens the speed-up
 // window, a time item from the bag finishes the work and the building stands at its new level.
-#include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
@@ -13,15 +13,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/CityEvents.h"
+#include "features/city/CityQueueSetup.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/CityMapRecords.h"
-#include "features/city/windows/BuildingLevelUpWnd.h"
-#include "features/city/windows/BuildingNodes.h"
-#include "features/city/CityQueueSetup.h"
 #include "features/city/queues/ConstructSpeedUpWnd.h"
 #include "features/city/queues/tests/CityQueueTestSupport.h"
+#include "features/city/windows/BuildingLevelUpWnd.h"
+#include "features/city/windows/BuildingNodes.h"
 #include "features/items/ItemManager.h"
 #include "features/settings/SimpleWndManager.h"
 #include "tables/tests/FedTables.h"
@@ -47,15 +47,6 @@ std::string contentFile(const std::string& rel) {
 // The main city's map template as the content ships it.
 constexpr const char* CITY_TEMPLATE = "Prefabs/Scenes/Wallmap/WallmapPrefab.prefab";
 
-qz_net::building_data rec(int32_t location, int32_t type, int32_t level) {
-    qz_net::building_data d;
-    d.location = location;
-    d.type = type;
-    d.level = level;
-    d.status = 1;
-    return d;
-}
-
 class CityLevelUpEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
@@ -80,7 +71,7 @@ protected:
         tables.feed(doc + "}");
         city = std::make_unique<peer::CityAnswers>(*peer, &world);
         city->with([](peer::PeerCityWorld& w) {
-            w.buildings = {rec(1, 1, 3)};
+            w.buildings = {qz_net::building_data(1, 1, 3, 1)};
             w.buildSeconds = 60;
             w.itemSeconds = 300;
             w.now = 1767225600;

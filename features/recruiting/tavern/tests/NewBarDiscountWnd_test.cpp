@@ -25,13 +25,8 @@ constexpr const char* NEW_BAR_DISCOUNT_WND_TABLES = R"({
                           "5": {"buy_type": 4, "buy_price": 500}}
 })";
 
-qz_net::h_discount offer(uint8_t num, int32_t proto, int32_t left) {
-    qz_net::h_discount d;
-    d.num = num;
-    d.protoid = proto;
-    d.left_count = left;
-    return d;
-}
+// An offer of the list: its place, the hero or mount and how many are left.
+using Offer = qz_net::h_discount;
 
 class NewBarDiscountWndTest : public testing::RecruitingTest {
 protected:
@@ -86,7 +81,7 @@ protected:
 };
 
 TEST_F(NewBarDiscountWndTest, CellsShowStarsPriceAndSoldOutState) {
-    setOffers({offer(1, 601, 2), offer(2, 401, 0)});
+    setOffers({Offer(1, 601, 2), Offer(2, 401, 0)});
     NewBarDiscountWnd* w = open();
     ASSERT_TRUE(w);
     struct Case {
@@ -118,15 +113,15 @@ TEST_F(NewBarDiscountWndTest, CellsShowStarsPriceAndSoldOutState) {
 }
 
 TEST_F(NewBarDiscountWndTest, ShorterListEmptiesTheCellsItNoLongerFillsAndLongerListIsBounded) {
-    setOffers({offer(1, 601, 1), offer(2, 401, 1), offer(3, 951, 1)});
+    setOffers({Offer(1, 601, 1), Offer(2, 401, 1), Offer(3, 951, 1)});
     NewBarDiscountWnd* w = open();
     ASSERT_TRUE(w);
     ASSERT_TRUE(shown(w->cell(2)->gameObject()));
     const World::BaseModelPtr six = w->cell(0)->model();
     ASSERT_TRUE(six);
-    setOffers({offer(1, 601, 0), offer(2, 401, 1), offer(3, 951, 1)});
+    setOffers({Offer(1, 601, 0), Offer(2, 401, 1), Offer(3, 951, 1)});
     EXPECT_EQ(w->cell(0)->model(), six) << "the same model stays";
-    setOffers({offer(1, 401, 1)});
+    setOffers({Offer(1, 401, 1)});
     EXPECT_NE(w->cell(0)->model(), six) << "a changed model id takes a new model";
     EXPECT_EQ(w->cell(0)->getData()->protoid, 401);
     for (size_t i : {size_t{1}, size_t{2}}) {
@@ -144,7 +139,7 @@ TEST_F(NewBarDiscountWndTest, ShorterListEmptiesTheCellsItNoLongerFillsAndLonger
     EXPECT_TRUE(shown(w->cell(0)->gameObject()));
     EXPECT_FALSE(shown(w->cell(1)->gameObject()));
 
-    setOffers({offer(1, 601, 1), offer(2, 601, 1), offer(3, 601, 1), offer(4, 401, 1), offer(5, 401, 1)});
+    setOffers({Offer(1, 601, 1), Offer(2, 601, 1), Offer(3, 601, 1), Offer(4, 401, 1), Offer(5, 401, 1)});
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(w->cell(i)->getData()->num, static_cast<int32_t>(i + 1));
     }
@@ -160,7 +155,7 @@ TEST_F(NewBarDiscountWndTest, CountdownAndItsColourFollowTheData) {
         qz_net::hero_discount_act_tag_update_s2c act;
         act.act_tag = static_cast<uint8_t>(k.actTag);
         receive(act);
-        setOffers({offer(1, 601, 1)}, k.cd);
+        setOffers({Offer(1, 601, 1)}, k.cd);
         NewBarDiscountWnd* w = open();
         ASSERT_TRUE(w);
         frame();
@@ -174,7 +169,7 @@ TEST_F(NewBarDiscountWndTest, CountdownAndItsColourFollowTheData) {
 }
 
 TEST_F(NewBarDiscountWndTest, TapsOpenTheMountOrHeroInformationAndCollectionHidesTheControls) {
-    setOffers({offer(1, 951, 1), offer(2, 601, 1)});
+    setOffers({Offer(1, 951, 1), Offer(2, 601, 1)});
     NewBarDiscountWnd* w = open();
     ASSERT_TRUE(w);
     click(w->cell(0)->gameObject());
@@ -202,7 +197,7 @@ protected:
         session.wire(scheduler->gameObject());
         ASSERT_TRUE(session.startPeer());
         answers = std::make_unique<peer::TavernAnswers>(*session.peer);
-        answers->with([](peer::PeerTavernWorld& w) { w.offers = {offer(1, 601, 1), offer(2, 401, 3)}; });
+        answers->with([](peer::PeerTavernWorld& w) { w.offers = {Offer(1, 601, 1), Offer(2, 401, 3)}; });
     }
     void TearDown() override {
         session.tearDown();
