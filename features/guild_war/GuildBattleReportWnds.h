@@ -3,9 +3,9 @@
 // expanding in place to its rounds), the rounds of a point's last war, and the single fights of
 // one round with their replays and like buttons.
 #include "engine/Ref.h"
+#include "features/league_war/FoldingReports.h"
 #include "features/league_war/WarDuelRecord.h"
 #include "protocol/guild_war_battle.h"
-#include "features/league_war/FoldingReports.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -139,9 +139,8 @@ public:
 
 private:
     void setUp();
-    void updateUI();
+    void drawWhenReady() override;
     bool is_init = false;
-    bool is_cellready = false;
     engine::Ref<BaseEvaluateTip> m_leftevaluateTip;
     engine::Ref<BaseEvaluateTip> m_rightevaluateTip;
     std::shared_ptr<GuildBattleDetailRecordVo> m_data;

@@ -360,8 +360,7 @@ void PataRewardCell::initCellGo(GameObject* itemcellgo) {
         item->is_needShowCount = true;
         m_items.emplace_back(item);
     }
-    m_slotsReady = true;
-    draw();
+    templateCame();
 }
 
 void PataRewardCell::SetData(const GridData& data) {
@@ -371,19 +370,16 @@ void PataRewardCell::SetData(const GridData& data) {
         return;
     }
     m_outpostId = static_cast<int32_t>(*id);
-    m_hasData = true;
-    draw();
+    dataCame();
 }
 
-void PataRewardCell::draw() {
-    if (!m_slotsReady || !m_hasData) {
-        return;
-    }
+void PataRewardCell::drawWhenReady() {
     GameObject* root = gameObject();
     const auto* row = outpostRow(m_outpostId);
     if (row) {
-        widget::setText(label(root, "nameLb"),
-                HtmlUtils::getWidgetColorText(std::string(row->name), ColorDefine::getFieldNameColor(row->color_type)));
+        widget::setText(
+            label(root, "nameLb"),
+            HtmlUtils::getWidgetColorText(std::string(row->name), ColorDefine::getFieldNameColor(row->color_type)));
     }
     const auto rewards = listedRewards(m_outpostId);
     for (size_t i = 0; i < m_items.size(); ++i) {
