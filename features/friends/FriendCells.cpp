@@ -19,6 +19,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -46,12 +47,11 @@ template <class Cell, class F> void onRowClick(Cell* cell, std::string_view path
     }
     // Drags that start on a button scroll the list.
     btn->template GetOrAddComponent<QVDragScrollView>();
-    engine::Ref<Cell> self(cell);
-    eui::UIEventListener::get(btn)->onClick = [self, fn](GameObject*) {
-        if (self && self->p_parent && self->record()) {
-            fn(*self->p_parent.get(), self->record());
+    widget::onClick(btn, cell, [fn](Cell& c) {
+        if (c.p_parent && c.record()) {
+            fn(*c.p_parent.get(), c.record());
         }
-    };
+    });
 }
 
 } // namespace

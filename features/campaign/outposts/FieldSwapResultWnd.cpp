@@ -259,14 +259,7 @@ void FieldSwapResultWnd::start() {
     m_isinit = true;
     needBg = false;
     engine::GameObject* root = gameObject();
-    engine::Ref<FieldSwapResultWnd> self(this);
-    if (engine::GameObject* close = widget::childAt(root, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self && !pressed) {
-                self->onClose();
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](FieldSwapResultWnd& s) { s.onClose(); });
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
         widget::onClick(tap, this, [](FieldSwapResultWnd& s) { s.onClickTap(); });
     }

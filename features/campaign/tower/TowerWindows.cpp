@@ -173,12 +173,8 @@ void PataUIWnd::bind() {
     });
     widget::onTap(root->findChild("righttop/embattleBtn"),
                   [] { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, {}); });
-    engine::Ref<PataUIWnd> self(this);
-    widget::onTap(root->findChild("righttop/strategybtn"), [self] {
-        if (!self) {
-            return;
-        }
-        const int32_t cur = self->currentOutpost();
+    widget::onClick(root->findChild("righttop/strategybtn"), this, [](PataUIWnd& s) {
+        const int32_t cur = s.currentOutpost();
         Global::use<OutPostManager>().send_outpost_hint_list_c2s(
             cur != 0 ? cur : Global::use<PataManager>().getEndoutpostId());
     });
