@@ -36,6 +36,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -75,21 +76,11 @@ bool iPhone() {
 }
 
 template <class W> void wire(GameObject* go, W* wnd, void (W::*fn)()) {
-    engine::Ref<W> self(wnd);
-    widget::onTap(go, [self, fn] {
-        if (W* w = self.get()) {
-            (w->*fn)();
-        }
-    });
+    widget::onClick(go, wnd, [fn](W& w) { (w.*fn)(); });
 }
 
 template <class W> void wireRelease(GameObject* go, W* wnd, void (W::*fn)()) {
-    engine::Ref<W> self(wnd);
-    widget::onRelease(go, [self, fn] {
-        if (W* w = self.get()) {
-            (w->*fn)();
-        }
-    });
+    widget::onRelease(go, wnd, [fn](W& w) { (w.*fn)(); });
 }
 
 // A bind through one provider: sign in, bind the identity to the device's account, record it.

@@ -86,11 +86,10 @@ void AchievementCell::init() {
 }
 
 void AchievementCell::setItemCellGo(GameObject* itemCellTemplate) {
-    if (is_cellready) {
+    if (templateHasCome()) {
         return;
     }
     init();
-    is_cellready = true;
     GameObject* place = widget::childAt(gameObject(), "itemposform");
     if (itemCellTemplate && place) {
         GameObject* icon = engine::Instantiate(itemCellTemplate, place);
@@ -104,9 +103,7 @@ void AchievementCell::setItemCellGo(GameObject* itemCellTemplate) {
     } else {
         LoggerHelper::Error("AchievementCell: no item cell template; the reward is not shown");
     }
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void AchievementCell::SetData(const GridData& data) {
@@ -114,13 +111,10 @@ void AchievementCell::SetData(const GridData& data) {
     if (!m_achieveData) {
         LoggerHelper::Error("AchievementCell: a row that is not an achievement is not shown");
     }
-    is_havedata = true;
-    if (is_cellready) {
-        updateUI();
-    }
+    dataCame();
 }
 
-void AchievementCell::updateUI() {
+void AchievementCell::drawWhenReady() {
     if (!m_achieveData) {
         return;
     }
@@ -201,7 +195,7 @@ void AchievementCell::updateRight() {
 }
 
 void AchievementCell::onProgressChange() {
-    if (is_havedata && is_cellready) {
+    if (readyToDraw()) {
         updateRight();
     }
 }

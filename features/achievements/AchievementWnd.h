@@ -45,14 +45,12 @@ public:
 
 private:
     void init();
-    void updateUI();
+    void drawWhenReady() override;
     void updateRight();
 
     AchievementVoPtr m_achieveData;
     engine::Ref<BaseItem> m_itemcell;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 class AchievementWnd : public BaseWnd {

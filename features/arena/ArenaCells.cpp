@@ -100,28 +100,22 @@ void ArenaChallengeCell::init() {
 
 void ArenaChallengeCell::setRoleCellGo(GameObject* tmpl) {
     m_baserolecellGo = tmpl;
-    is_cellready = true;
     if (!is_init) {
         init();
     }
     m_baserolecell = makeHead(gameObject(), tmpl, true);
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void ArenaChallengeCell::setData(const ArenaOtherRoleVo& rival) {
     m_challengedata = rival;
-    is_havedata = true;
     if (!is_init) {
         init();
     }
-    if (is_cellready) {
-        draw();
-    }
+    dataCame();
 }
 
-void ArenaChallengeCell::draw() {
+void ArenaChallengeCell::drawWhenReady() {
     if (!m_challengedata) {
         return;
     }
@@ -178,10 +172,7 @@ void ArenaRecordCell::setRoleCellGo(GameObject* tmpl) {
         init();
     }
     m_baserolecell = makeHead(gameObject(), tmpl, false);
-    is_cellready = true;
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void ArenaRecordCell::SetData(const GridData& data) {
@@ -191,13 +182,10 @@ void ArenaRecordCell::SetData(const GridData& data) {
         return;
     }
     m_data = *record;
-    is_havedata = true;
     if (!is_init) {
         init();
     }
-    if (is_cellready) {
-        draw();
-    }
+    dataCame();
 }
 
 GridData ArenaRecordCell::GetData() {
@@ -208,7 +196,7 @@ GridDataId ArenaRecordCell::GetDataId() {
     return m_data ? GridDataId(m_data->p_videoid) : GridDataId();
 }
 
-void ArenaRecordCell::draw() {
+void ArenaRecordCell::drawWhenReady() {
     if (!m_data) {
         return;
     }

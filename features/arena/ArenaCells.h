@@ -40,7 +40,7 @@ public:
     std::string_view typeName() const override { return "ArenaChallengeCell"; }
     void setRoleCellGo(engine::GameObject* tmpl);
     void setData(const ArenaOtherRoleVo& rival);
-    bool getIsReady() const { return is_init && is_havedata; }
+    bool getIsReady() const { return is_init && dataHasCome(); }
     void onClickChallenge();
 
     std::optional<ArenaOtherRoleVo> m_challengedata;
@@ -48,12 +48,10 @@ public:
     engine::Ref<BaseRoleCell> m_baserolecell;
     float m_startX = 0;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 
 private:
     void init();
-    void draw();
+    void drawWhenReady() override;
 };
 
 class ArenaRecordCell : public QVBaseCell {
@@ -69,19 +67,17 @@ public:
     void SetData(const GridData& data) override;
     GridData GetData() override;
     GridDataId GetDataId() override;
-    bool getIsReady() const { return is_init && is_cellready && is_havedata; }
+    bool getIsReady() const { return is_init && readyToDraw(); }
     void onClickReplay();
 
     std::optional<ArenaRecordVo> m_data;
     engine::Ref<engine::GameObject> m_roleCellgo;
     engine::Ref<BaseRoleCell> m_baserolecell;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 
 private:
     void init();
-    void draw();
+    void drawWhenReady() override;
 };
 
 class ArenaExplainRewardCell : public QVBaseCell {

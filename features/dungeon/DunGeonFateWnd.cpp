@@ -273,13 +273,9 @@ void DunGeonFateWnd::build() {
     setText(widget::labelAt(root, "choose/tipLb"), UIUtils::lanStr("DUNGEON_FATE_CHOOSE_TIP_STR"));
     setText(widget::labelAt(root, "fate/changeBtn/btnLb"), UIUtils::lanStr("DUNGEON_FATE_CHANGE_BTN_STR"));
     setText(widget::labelAt(root, "fate/enterBtn/btnLb"), UIUtils::lanStr("DUNGEON_FATE_ENTER_BTN_STR"));
-    engine::Ref<DunGeonFateWnd> self(this);
     for (int32_t i = 0; i < CARDS; ++i) {
-        widget::onTap(widget::childAt(root, "choose/card" + std::to_string(i + 1)), [self, i] {
-            if (self) {
-                self->onClickCard(i);
-            }
-        });
+        widget::onClick(widget::childAt(root, "choose/card" + std::to_string(i + 1)), this,
+                        [i](DunGeonFateWnd& s) { s.onClickCard(i); });
     }
     widget::onClick(widget::childAt(root, "fate/changeBtn"), this, [](DunGeonFateWnd& s) { s.onClickChange(); });
     widget::onClick(widget::childAt(root, "fate/enterBtn"), this, [](DunGeonFateWnd& s) { s.onClickEnter(); });

@@ -18,6 +18,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -61,12 +62,7 @@ DunGeonRivalHead::DunGeonRivalHead(std::shared_ptr<World::BaseModel> owner, qz_n
 void DunGeonRivalHead::onTemplate() {
     GameObject* head = m_head.get();
     widget::setText(widget::labelAt(head, "footdown/ChangeBtn/BtnLb"), UIUtils::lanStr("DUNGEON_CHANGE_ROLE_BTN_STR"));
-    auto self = weakSelf(this);
-    widget::onTap(widget::childAt(head, "footdown/ChangeBtn"), [self] {
-        if (self) {
-            self->onClickChange();
-        }
-    });
+    widget::onClick(widget::childAt(head, "footdown/ChangeBtn"), this, [](DunGeonRivalHead& s) { s.onClickChange(); });
 }
 
 void DunGeonRivalHead::updateInfo() {

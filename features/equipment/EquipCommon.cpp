@@ -36,8 +36,11 @@ void EquipCandidateCell::init() {
 }
 
 void EquipCandidateCell::setItemCellGo(engine::GameObject* itemcellgo) {
-    if (!is_cellready && itemcellgo) {
-        is_cellready = true;
+    if (!templateHasCome()) {
+        // No template yet and none given: there is nothing to draw the icon from.
+        if (!itemcellgo) {
+            return;
+        }
         if (!is_init) {
             init();
         }
@@ -47,9 +50,7 @@ void EquipCandidateCell::setItemCellGo(engine::GameObject* itemcellgo) {
             m_icon = icon;
         }
     }
-    if (getIsReady()) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void EquipCandidateCell::SetData(const GridData& data) {
@@ -59,10 +60,7 @@ void EquipCandidateCell::SetData(const GridData& data) {
         return;
     }
     m_data = std::move(item);
-    is_havedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
 void EquipCandidateCell::drawCommon(int32_t level, bool attrLines) {

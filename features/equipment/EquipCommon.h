@@ -88,12 +88,10 @@ public:
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
+    bool getIsReady() const { return is_init && readyToDraw(); }
 
     ItemVoPtr m_data;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
     engine::Ref<engine::GameObject> m_equipBtn;
 
 protected:
@@ -101,6 +99,7 @@ protected:
     virtual void init();
     virtual void bindButton() = 0;
     virtual void updateUI() = 0;
+    void drawWhenReady() override { updateUI(); }
     // Name in its quality colour, the level text, the icon, and (when asked) the attribute lines.
     void drawCommon(int32_t level, bool attrLines);
 

@@ -57,10 +57,7 @@ void EquipGemStoneCell::SetItemcellGo(engine::GameObject* itemcellgo, bool isnee
     if (!is_init) {
         init(itemcellgo);
     }
-    is_cellready = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void EquipGemStoneCell::SetData(const GridData& data) {
@@ -70,17 +67,14 @@ void EquipGemStoneCell::SetData(const GridData& data) {
         return;
     }
     m_gemstonedata = std::move(hole);
-    is_havedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
 void EquipGemStoneCell::SetData(const GemStoneVo& hole) {
     SetData(GridData(std::make_shared<GemStoneVo>(hole)));
 }
 
-void EquipGemStoneCell::updateUI() {
+void EquipGemStoneCell::drawWhenReady() {
     const GemStoneVo& hole = *m_gemstonedata;
     engine::GameObject* iconGo = m_icon ? m_icon->gameObject() : nullptr;
     const bool open = equip::holeIsOpen(hole);

@@ -28,7 +28,7 @@ public:
     void SetData(const GemStoneVo& hole);
     GridData GetData() override { return GridData(m_gemstonedata); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
+    bool getIsReady() const { return is_init && readyToDraw(); }
 
     void onPunchSuccess();
     void onGemStoneInlaySuccess();
@@ -42,8 +42,6 @@ public:
     bool p_isneedtip = false;
     bool p_isself = true;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 
     engine::Ref<engine::GameObject> m_inlaybg, m_addsp, m_tipsp, m_specialtipsp;
     engine::Ref<BaseItem> m_icon;
@@ -51,7 +49,7 @@ public:
 
 private:
     void init(engine::GameObject* itemcellgo);
-    void updateUI();
+    void drawWhenReady() override;
     void playEffect();
 };
 

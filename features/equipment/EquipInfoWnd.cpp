@@ -21,6 +21,7 @@
 #include "tables/RowLookup.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/AsynPanelManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -150,14 +151,7 @@ void EquipInfoWnd::_init() {
     }
     m_panels.clear();
 
-    if (m_closeBtn) {
-        engine::Ref<EquipInfoWnd> self(this);
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](engine::GameObject*, bool press) {
-            if (self && !press) {
-                self->onCloseWnd();
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](EquipInfoWnd& w) { w.onCloseWnd(); });
     if (!m_itemupdatakey.connected()) {
         engine::Ref<EquipInfoWnd> self(this);
         m_itemupdatakey = Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,

@@ -26,7 +26,6 @@ using K = ItemAttrKey;
 // ---- cost cell
 
 void NewItemTipsGemStoneStrengthCostCell::setItemCellGo(engine::GameObject* itemcellgo) {
-    is_cellready = true;
     if (!is_init) {
         engine::GameObject* root = gameObject();
         m_bgSp = widget::spriteAt(root, "bgsp");
@@ -47,24 +46,19 @@ void NewItemTipsGemStoneStrengthCostCell::setItemCellGo(engine::GameObject* item
         }
         is_init = true;
     }
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void NewItemTipsGemStoneStrengthCostCell::SetData(const GridData& data) {
     m_data = data.as<NewItemTipsGemStoneStrengthCostCellData>();
-    is_havedata = true;
-    if (is_init && is_cellready) {
-        draw();
-    }
+    dataCame();
 }
 
 GridDataId NewItemTipsGemStoneStrengthCostCell::GetDataId() {
     return m_data ? GridDataId(int64_t{m_data->p_index}) : GridDataId();
 }
 
-void NewItemTipsGemStoneStrengthCostCell::draw() {
+void NewItemTipsGemStoneStrengthCostCell::drawWhenReady() {
     const bool stone = m_data && m_data->getIsHaveData();
     widget::show(m_itempos.get(), stone);
     widget::show(m_bgSp.get(), !stone);

@@ -57,12 +57,10 @@ public:
     engine::Ref<engine::GameObject> m_addSp, m_itempos;
     engine::Ref<BaseItem> m_itemcell;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
     std::shared_ptr<NewItemTipsGemStoneStrengthCostCellData> m_data;
 
 private:
-    void draw();
+    void drawWhenReady() override;
 };
 
 class NewItemTipsGemStoneStrengthPanel : public KetravoBehaviour {

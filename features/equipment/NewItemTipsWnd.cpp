@@ -15,6 +15,7 @@
 #include "tables/RowLookup.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -106,14 +107,7 @@ void NewItemTipsWnd::init() {
     if (wantsTabs()) {
         initTabBar();
     }
-    if (m_closeBtnGo) {
-        engine::Ref<NewItemTipsWnd> self(this);
-        engine::ui::UIEventListener::get(m_closeBtnGo.get())->onPress = [self](engine::GameObject*, bool press) {
-            if (self && !press) {
-                self->onCloseWnd();
-            }
-        };
-    }
+    widget::onRelease(m_closeBtnGo.get(), this, [](NewItemTipsWnd& w) { w.onCloseWnd(); });
     if (!m_itemupdatakey.connected()) {
         engine::Ref<NewItemTipsWnd> self(this);
         m_itemupdatakey = Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,

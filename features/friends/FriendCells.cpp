@@ -19,6 +19,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -46,12 +47,11 @@ template <class Cell, class F> void onRowClick(Cell* cell, std::string_view path
     }
     // Drags that start on a button scroll the list.
     btn->template GetOrAddComponent<QVDragScrollView>();
-    engine::Ref<Cell> self(cell);
-    eui::UIEventListener::get(btn)->onClick = [self, fn](GameObject*) {
-        if (self && self->p_parent && self->record()) {
-            fn(*self->p_parent.get(), self->record());
+    widget::onClick(btn, cell, [fn](Cell& c) {
+        if (c.p_parent && c.record()) {
+            fn(*c.p_parent.get(), c.record());
         }
-    };
+    });
 }
 
 } // namespace
@@ -68,8 +68,7 @@ void FriendBaseCell::SetData(const GridData& data) {
 
 void FriendBaseCell::SetData(const FriendVoPtr& vo) {
     m_data = vo;
-    is_havedata = vo != nullptr;
-    draw();
+    dataCame();
 }
 
 void FriendBaseCell::init() {
@@ -101,12 +100,11 @@ void FriendBaseCell::setRoleCellGo(GameObject* rolecellTemplate) {
         head->onClick = p_chooseFunc;
     }
     m_baseroleCell = head;
-    is_cellready = true;
-    draw();
+    templateCame();
 }
 
-void FriendBaseCell::draw() {
-    if (!is_cellready || !is_havedata || !m_data) {
+void FriendBaseCell::drawWhenReady() {
+    if (!m_data) {
         return;
     }
     const FriendVo& vo = *m_data;
@@ -179,14 +177,10 @@ GridDataId FriendRowCell::GetDataId() {
 
 void FriendRowCell::SetData(const GridData& data) {
     m_data = data.as<FriendVo>();
-    is_havedata = m_data != nullptr;
-    if (is_cellready) {
-        draw();
-    }
+    dataCame();
 }
 
 void FriendRowCell::setBaseCellGo(GameObject* friendcellTemplate, GameObject* rolecellTemplate) {
-    is_cellready = true;
     if (!is_init) {
         is_init = true;
         setUp();
@@ -206,13 +200,11 @@ void FriendRowCell::setBaseCellGo(GameObject* friendcellTemplate, GameObject* ro
             m_basefriendcell = block;
         }
     }
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void FriendRowCell::draw() {
-    if (!is_cellready || !is_havedata || !m_data) {
+    if (!readyToDraw() || !m_data) {
         return;
     }
     if (m_basefriendcell) {
@@ -305,7 +297,7 @@ void FriendCell::updateChatTip() {
 }
 
 void FriendCell::onAttrChange(int32_t key) {
-    if (!is_cellready || !is_havedata) {
+    if (!readyToDraw() || !m_data) {
         return;
     }
     switch (key) {

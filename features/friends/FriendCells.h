@@ -40,13 +40,11 @@ public:
 
 private:
     void init();
-    void draw();
+    void drawWhenReady() override;
 
     engine::Ref<BaseRoleCell> m_baseroleCell;
     FriendVoPtr m_data;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 // What every row of the friend window has: its record, its block and the set-up the grid's
@@ -72,12 +70,11 @@ protected:
     // Called before the head is made: rows may take the head's click.
     virtual void prepareBlock(FriendBaseCell&) {}
     virtual void drawSide() {}
+    void drawWhenReady() override { draw(); }
 
     FriendVoPtr m_data;
     engine::Ref<FriendBaseCell> m_basefriendcell;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 // A row of the relation list.

@@ -186,16 +186,11 @@ void FriendInventRewardCell::init() {
     is_init = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
-    engine::Ref<FriendInventRewardCell> self(this);
     widget::onRelease(widget::childAt(go, "icon"), this, [](FriendInventRewardCell& s) {
         Global::use<PopWindowManager>().open(FriendManager::GIFT_WND, Args{s.m_protoId});
     });
-    onRelease(widget::childAt(go, "getBtn"), [self] {
-        if (!self) {
-            return;
-        }
-        FriendInventPanel::onTake(self->m_protoId);
-    });
+    widget::onRelease(widget::childAt(go, "getBtn"), this,
+                      [](FriendInventRewardCell& s) { FriendInventPanel::onTake(s.m_protoId); });
 }
 
 void FriendInventRewardCell::setProtoId(int32_t tierId) {

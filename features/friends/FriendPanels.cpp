@@ -17,6 +17,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -33,12 +34,7 @@ constexpr int32_t SUB_TYPES[] = {1, 2, 4};
 
 // A button of a panel: the release reaches the panel, if it is still there.
 template <class P, class F> void bind(P* panel, std::string_view path, F fn) {
-    engine::Ref<P> self(panel);
-    widget::onRelease(widget::childAt(panel->gameObject(), path), [self, fn] {
-        if (self) {
-            fn(*self.get());
-        }
-    });
+    widget::onRelease(widget::childAt(panel->gameObject(), path), panel, fn);
 }
 
 std::string subTabPath(int32_t i) {

@@ -11,6 +11,7 @@
 #include "features/friends/FriendManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
@@ -86,12 +87,7 @@ void FriendWnd::build() {
                           "FRIEND_LANGUAGE_TAB_APPLY_STR"};
     for (int32_t i = 0; i < 3; ++i) {
         widget::setText(widget::labelAt(root, tabPath(i) + "/btnLb"), UIUtils::lanStr(tabs[i]));
-        engine::Ref<FriendWnd> self(this);
-        widget::onRelease(widget::childAt(root, tabPath(i)), [self, i] {
-            if (self) {
-                self->onSelectTab(i);
-            }
-        });
+        widget::onRelease(widget::childAt(root, tabPath(i)), this, [i](FriendWnd& s) { s.onSelectTab(i); });
     }
     m_listPanel = addPanelAt<FriendListPanel>(PANEL_PATHS[TAB_LIST]);
     m_addPanel = addPanelAt<FriendAddPanel>(PANEL_PATHS[TAB_ADD]);

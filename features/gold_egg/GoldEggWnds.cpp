@@ -601,21 +601,18 @@ void GoldEggRankCell::setRoleCellGo(GameObject* rolecellgo) {
         };
         m_rolecell = cell;
     }
-    is_cellready = true;
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void GoldEggRankCell::SetData(const GridData& data) {
     m_data = data.as<RankVo>();
-    is_havedata = m_data != nullptr;
-    if (is_cellready && is_havedata) {
-        updateUI();
-    }
+    dataCame();
 }
 
-void GoldEggRankCell::updateUI() {
+void GoldEggRankCell::drawWhenReady() {
+    if (!m_data) {
+        return;
+    }
     GameObject* go = gameObject();
     const RankVo& vo = *m_data;
     auto* top = widget::spriteAt(go, "topSp");

@@ -138,15 +138,13 @@ public:
 
 private:
     void init();
-    void updateUI();
+    void drawWhenReady() override;
     void addEffect();
     void removeEffect();
     QVSpriteAnimation* effect() const;
     std::shared_ptr<RankVo> m_data;
     engine::Ref<BaseRoleCell> m_rolecell;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 class GoldEggRankWnd : public BaseWnd {

@@ -12,6 +12,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -25,16 +26,7 @@ using W = WndNameDefine;
 using widget::keyText;
 
 template <class Wnd> void onSure(engine::GameObject* root, Wnd* wnd) {
-    engine::GameObject* go = widget::childAt(root, "surebtn");
-    if (!go) {
-        return;
-    }
-    engine::Ref<Wnd> self(wnd);
-    engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject*) {
-        if (Wnd* w = self.get()) {
-            w->onClickSure();
-        }
-    };
+    widget::onClick(widget::childAt(root, "surebtn"), wnd, [](Wnd& w) { w.onClickSure(); });
 }
 
 } // namespace

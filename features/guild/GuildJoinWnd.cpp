@@ -15,9 +15,9 @@
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
@@ -78,7 +78,6 @@ void GuildRowCell::initRow() {
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
     const bool reversed = colonFirstInArabic() && GameLanguageManager::Instance().isArabic();
     widget::setText(widget::labelAt(go, "leaderstrLb"), reversed ? colon + leader : leader + colon);
-    engine::Ref<GuildRowCell> self(this);
     auto tapOf = [&](const char* path, std::function<void(const GuildinfoVo&)> fn) {
         engine::GameObject* part = widget::childAt(go, path);
         if (!part) {
@@ -86,11 +85,11 @@ void GuildRowCell::initRow() {
         }
         // A drag that starts on a tappable part still scrolls the list.
         part->GetOrAddComponent<QVDragScrollView>();
-        engine::ui::UIEventListener::get(part)->onClick = [self, fn](engine::GameObject*) {
-            if (self && self->m_data) {
-                fn(*self->m_data);
+        widget::onClick(part, this, [fn](GuildRowCell& c) {
+            if (c.m_data) {
+                fn(*c.m_data);
             }
-        };
+        });
     };
     tapOf("numsp", [](const GuildinfoVo& g) { Global::use<GuildManager>().send_guild_query_members_c2s(g.p_guildid); });
     tapOf("leaderLb", [](const GuildinfoVo& g) {

@@ -105,30 +105,27 @@ void GuildPositionCell::init() {
 
 void GuildPositionCell::SetRoleCellGo(engine::GameObject* rolecellGo) {
     init();
-    if (is_cellready) {
+    if (templateHasCome()) {
         return;
     }
     m_rolecell = makeHead(widget::childAt(gameObject(), "headpos"), rolecellGo, 0.8f);
-    is_cellready = true;
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void GuildPositionCell::SetData(const GridData& data) {
     init();
     m_roleData = data.as<GuildPosRoleVo>();
-    is_havedata = m_roleData != nullptr;
-    if (is_cellready && is_havedata) {
-        updateUI();
-    }
+    dataCame();
 }
 
 GridDataId GuildPositionCell::GetDataId() {
     return GridDataId(m_roleData && !m_roleData->isFree() ? m_roleData->p_role.roleid : int64_t{0});
 }
 
-void GuildPositionCell::updateUI() {
+void GuildPositionCell::drawWhenReady() {
+    if (!m_roleData) {
+        return;
+    }
     engine::GameObject* go = gameObject();
     auto* btn = UIUtils::componentAt<engine::ui::UIButton>(go, "actionbtn");
     auto* btnLb = widget::labelAt(go, "actionbtn/btnLb");

@@ -49,13 +49,11 @@ public:
 
 private:
     void init();
-    void updateUI();
+    void drawWhenReady() override;
 
     GuildPosRoleVoPtr m_roleData;
     engine::Ref<BaseRoleCell> m_rolecell;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 class GuildPositionWnd : public BaseWnd {

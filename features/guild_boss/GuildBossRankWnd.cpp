@@ -267,10 +267,7 @@ void GuildBossDamegeRankCell::SetCellGo(engine::GameObject* roleCell, engine::Ga
             m_itemcells.emplace_back(cell->GetOrAddComponent<BaseItem>());
         }
     }
-    is_cellready = true;
-    if (m_data) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void GuildBossDamegeRankCell::SetData(const GridData& data) {
@@ -282,9 +279,7 @@ void GuildBossDamegeRankCell::SetData(const GridData& data) {
     }
     m_data = *vo;
     init();
-    if (is_cellready) {
-        updateUI();
-    }
+    dataCame();
 }
 
 GridData GuildBossDamegeRankCell::GetData() {
@@ -295,7 +290,7 @@ GridDataId GuildBossDamegeRankCell::GetDataId() {
     return m_data ? GridDataId(int64_t{m_data->p_index}) : GridDataId();
 }
 
-void GuildBossDamegeRankCell::updateUI() {
+void GuildBossDamegeRankCell::drawWhenReady() {
     engine::GameObject* go = gameObject();
     const GuildBossDamageVo& d = *m_data;
     const qz_net::display_role& role = d.p_damagerank.role;

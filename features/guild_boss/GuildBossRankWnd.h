@@ -81,12 +81,11 @@ public:
 
 private:
     void init();
-    void updateUI();
+    void drawWhenReady() override;
     std::optional<GuildBossDamageVo> m_data;
     engine::Ref<BaseRoleCell> m_rolecell;
     std::vector<engine::Ref<BaseItem>> m_itemcells;
     bool is_init = false;
-    bool is_cellready = false;
 };
 
 class GuildBossDamageRankWnd : public BaseWnd {

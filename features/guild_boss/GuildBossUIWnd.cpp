@@ -26,6 +26,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -73,17 +74,11 @@ void GuildBossUIWnd::init() {
     if (engine::GameObject* area = widget::childAt(go, "TouchArea")) {
         area->GetOrAddComponent<GuildBossTouch>();
     }
-    engine::Ref<GuildBossUIWnd> self(this);
-    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
-            if (!self || pressed) {
-                return;
-            }
-            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-            Global::use<PopWindowManager>().hide(W::GUILDBOSS_UIWND_NAME, {});
-            Global::use<GuildBossManager>().leaveGuildBossScene(true);
-        };
-    }
+    widget::onRelease(widget::childAt(go, "closeBtn"), this, [](GuildBossUIWnd&) {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        Global::use<PopWindowManager>().hide(W::GUILDBOSS_UIWND_NAME, {});
+        Global::use<GuildBossManager>().leaveGuildBossScene(true);
+    });
     onTap(widget::childAt(go, "rankBtn"),
           [] { Global::use<GuildBossManager>().send_guild_boss_query_kill_rank_c2s(); });
     onTap(widget::childAt(go, "explainBtn"),

@@ -492,12 +492,11 @@ void GuildEscortTeamInfoWnd::init() {
             }
         }
     }
-    engine::Ref<GuildEscortTeamInfoWnd> self(this);
     widget::onClick(widget::childAt(go, "actionBtn"), this, [](GuildEscortTeamInfoWnd& s) { s.onClickAction(); });
     for (size_t i = 0; i < 2; ++i) {
-        onTap(widget::childAt(go, i == 0 ? "crewLb1" : "crewLb2"), [self, i] {
-            if (self && i < self->m_crew.size()) {
-                inspectByName(self->m_crew[i].p_rolename);
+        widget::onClick(widget::childAt(go, i == 0 ? "crewLb1" : "crewLb2"), this, [i](GuildEscortTeamInfoWnd& s) {
+            if (i < s.m_crew.size()) {
+                inspectByName(s.m_crew[i].p_rolename);
             }
         });
     }

@@ -130,7 +130,7 @@ void GuildHelpCell::SetData(const GridData& data) {
         widget::setText(role, PlayerText::literal(m_data->p_role.rolename));
         RoleUtil::setRoleNameByTitle(role, m_data->p_role.role_title);
     }
-    showRole();
+    dataCame();
     updateProgress();
 }
 
@@ -139,11 +139,11 @@ void GuildHelpCell::setRoleCellGo(engine::GameObject* roleCellGo) {
         return;
     }
     m_rolecell = makeRoleCell(roleCellGo, widget::childAt(gameObject(), "rolePos"));
-    showRole();
+    templateCame();
 }
 
-void GuildHelpCell::showRole() {
-    if (m_rolecell && m_data) {
+void GuildHelpCell::drawWhenReady() {
+    if (m_rolecell) {
         m_rolecell->SetData(std::make_shared<World::BaseData>(m_data->p_role));
     }
 }

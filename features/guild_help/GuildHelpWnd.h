@@ -60,7 +60,8 @@ protected:
 
 private:
     void init();
-    void showRole();
+    // The asker's head, once both the head and the request are in.
+    void drawWhenReady() override;
     GuildHelpVoPtr m_data;
     engine::Ref<BaseRoleCell> m_rolecell;
     bool m_isinit = false;

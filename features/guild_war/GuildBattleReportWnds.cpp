@@ -249,7 +249,7 @@ void GuildBattleDetailResultCell::setUp() {
 
 void GuildBattleDetailResultCell::setRoleCell(engine::GameObject* evaluateGo) {
     setUp();
-    if (!is_cellready && evaluateGo) {
+    if (!templateHasCome() && evaluateGo) {
         auto make = [evaluateGo](engine::GameObject* pos) -> BaseEvaluateTip* {
             if (!pos) {
                 return nullptr;
@@ -263,8 +263,7 @@ void GuildBattleDetailResultCell::setRoleCell(engine::GameObject* evaluateGo) {
         m_leftevaluateTip = make(widget::childAt(gameObject(), "left/evaluatepos"));
         m_rightevaluateTip = make(widget::childAt(gameObject(), "right/evaluatepos"));
     }
-    is_cellready = true;
-    updateUI();
+    templateCame();
 }
 
 void GuildBattleDetailResultCell::SetData(const GridData& data) {
@@ -275,13 +274,10 @@ void GuildBattleDetailResultCell::SetData(const GridData& data) {
     }
     m_data = std::move(d);
     setUp();
-    updateUI();
+    dataCame();
 }
 
-void GuildBattleDetailResultCell::updateUI() {
-    if (!m_data || !is_cellready || !is_init) {
-        return;
-    }
+void GuildBattleDetailResultCell::drawWhenReady() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
             {std::to_string(m_data->p_round)});

@@ -139,9 +139,8 @@ public:
 
 private:
     void setUp();
-    void updateUI();
+    void drawWhenReady() override;
     bool is_init = false;
-    bool is_cellready = false;
     engine::Ref<BaseEvaluateTip> m_leftevaluateTip;
     engine::Ref<BaseEvaluateTip> m_rightevaluateTip;
     std::shared_ptr<GuildBattleDetailRecordVo> m_data;

@@ -153,41 +153,42 @@ void AdvanceModelStage::show(int32_t modelId, bool win, int32_t ride) {
     const uint64_t build = ++m_build;
     std::weak_ptr<World::BaseModel> weak = m_model;
     // A completion after the window went, or after a newer model was asked for, places nothing.
-    m_model->asyncCreateModelOrFail([life = engine::Ref<AdvanceModelStage>(this), weak, build, modelId, win](bool built) {
-        World::BaseModelPtr model = weak.lock();
-        AdvanceModelStage* self = life.get();
-        if (!self || !model || build != self->m_build || model != self->m_model) {
-            return;
-        }
-        if (!built) {
-            LoggerHelper::ErrorF("hero advance: model {} could not be built; the stage shows none", modelId);
-            self->release();
-            return;
-        }
-        if (!self->m_modelPlat) {
-            return;
-        }
-        GameObject* plat = self->m_modelPlat.get();
-        GameObject* go = model->p_ModelNode();
-        if (!go) {
-            return;
-        }
-        UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), go);
-        float scale = 1.0f;
-        float angle = 0.0f;
-        if (const auto* row = Proto::findRow<Proto::model_config>(int64_t{modelId})) {
-            scale = row->bar_scale;
-            angle = row->angle;
-        }
-        go->transform()->setLocalScale({scale, scale, scale});
-        GameObject* pos = plat->findChild("ModelPos");
-        go->setParent(pos ? pos : plat);
-        go->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
-        go->transform()->setLocalEulerAngles({0.0f, angle, 0.0f});
-        if (win) {
-            model->simplePlayAction("win", false, 1.0f);
-        }
-    });
+    m_model->asyncCreateModelOrFail(
+        [life = engine::Ref<AdvanceModelStage>(this), weak, build, modelId, win](bool built) {
+            World::BaseModelPtr model = weak.lock();
+            AdvanceModelStage* self = life.get();
+            if (!self || !model || build != self->m_build || model != self->m_model) {
+                return;
+            }
+            if (!built) {
+                LoggerHelper::ErrorF("hero advance: model {} could not be built; the stage shows none", modelId);
+                self->release();
+                return;
+            }
+            if (!self->m_modelPlat) {
+                return;
+            }
+            GameObject* plat = self->m_modelPlat.get();
+            GameObject* go = model->p_ModelNode();
+            if (!go) {
+                return;
+            }
+            UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), go);
+            float scale = 1.0f;
+            float angle = 0.0f;
+            if (const auto* row = Proto::findRow<Proto::model_config>(int64_t{modelId})) {
+                scale = row->bar_scale;
+                angle = row->angle;
+            }
+            go->transform()->setLocalScale({scale, scale, scale});
+            GameObject* pos = plat->findChild("ModelPos");
+            go->setParent(pos ? pos : plat);
+            go->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
+            go->transform()->setLocalEulerAngles({0.0f, angle, 0.0f});
+            if (win) {
+                model->simplePlayAction("win", false, 1.0f);
+            }
+        });
 }
 
 void AdvanceModelStage::release() {
@@ -271,7 +272,7 @@ void HeroAdvanceCell::initCell() {
 
 void HeroAdvanceCell::initRoleGo(GameObject* headLayout) {
     initCell();
-    if (is_cellGo || !headLayout) {
+    if (templateHasCome() || !headLayout) {
         return;
     }
     GameObject* parent = m_heroPos ? m_heroPos.get() : gameObject();
@@ -285,22 +286,16 @@ void HeroAdvanceCell::initRoleGo(GameObject* headLayout) {
     m_roleCell = head;
     HeroHeadCellHooks::call("tavern head cell", &HeroHeadCellServices::attach, *head,
                             std::function<void(const World::BaseDataPtr&)>(&HeroAdvanceCell::onClickRoleCell));
-    is_cellGo = true;
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void HeroAdvanceCell::SetData(const GridData& data) {
     initCell();
     m_roleData = data.as<World::BaseData>();
-    is_havedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
-void HeroAdvanceCell::updateUI() {
+void HeroAdvanceCell::drawWhenReady() {
     if (m_roleCell) {
         HeroHeadCellHooks::call("tavern head cell", &HeroHeadCellServices::setData, *m_roleCell, m_roleData);
         HeroHeadCellHooks::call("tavern head cell", &HeroHeadCellServices::setBottomPos, *m_roleCell, 0, -25);

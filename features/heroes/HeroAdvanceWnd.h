@@ -87,11 +87,10 @@ public:
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_roleData); }
     void initRoleGo(engine::GameObject* headLayout);
-    void updateUI();
     void setSelect(bool select);
     void onChoose();
     static void onClickRoleCell(const World::BaseDataPtr& hero);
-    bool getIsReady() const { return is_havedata && is_init && is_cellGo; }
+    bool getIsReady() const { return is_init && readyToDraw(); }
 
     const World::BaseDataPtr& hero() const { return m_roleData; }
 
@@ -102,11 +101,10 @@ public:
 
 private:
     void initCell();
+    void drawWhenReady() override;
 
     World::BaseDataPtr m_roleData;
     bool is_init = false;
-    bool is_cellGo = false;
-    bool is_havedata = false;
 };
 
 class HeroAdvanceWnd : public BaseWnd {

@@ -62,15 +62,10 @@ void LeagueFlagPartCell::initPart(std::string_view spritePath) {
     is_init = true;
     m_sprite = widget::spriteAt(gameObject(), spritePath);
     m_choosesp = widget::childAt(gameObject(), "choosesp");
-    engine::Ref<LeagueFlagPartCell> self(this);
-    auto tap = [self](engine::GameObject*) {
-        if (self) {
-            self->onTap();
-        }
-    };
-    engine::ui::UIEventListener::get(gameObject())->onClick = tap;
+    auto tap = [](LeagueFlagPartCell& c) { c.onTap(); };
+    widget::onClick(gameObject(), this, tap);
     if (m_sprite) {
-        engine::ui::UIEventListener::get(m_sprite->gameObject())->onClick = tap;
+        widget::onClick(m_sprite->gameObject(), this, tap);
         m_sprite->gameObject()->GetOrAddComponent<QVDragScrollView>();
     }
 }
@@ -264,17 +259,11 @@ void LeagueChangeFlagWnd::init() {
     widget::setText(widget::labelAt(node, "changebtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
     m_costLb = widget::labelAt(node, "right/costnode/costLb");
     m_pickers.build(node, "right/flagnode/flagposnode", p_flagCellGo.get(), this);
-    engine::Ref<LeagueChangeFlagWnd> self(this);
     if (engine::GameObject* change = widget::childAt(node, "changebtn")) {
         widget::onClick(change, this, [](LeagueChangeFlagWnd& s) { s.onClickChangeBtn(); });
     }
-    if (engine::GameObject* close = widget::childAt(node, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self && !pressed) {
-                closeLeagueWindow(LeagueWndNames::CHANGE_FLAG);
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(node, "btnClose"), this,
+                      [](LeagueChangeFlagWnd&) { closeLeagueWindow(LeagueWndNames::CHANGE_FLAG); });
 }
 
 void LeagueChangeFlagWnd::setData(engine::GameObject* flagCellGo) {

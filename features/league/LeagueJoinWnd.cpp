@@ -78,7 +78,7 @@ void LeagueInviteCell::SetData(const GridData& data) {
         LoggerHelper::Error("LeagueInviteCell: a row that is not a league record is not shown");
         return;
     }
-    if (!is_cellready) {
+    if (!templateHasCome()) {
         setCellGo(p_flagCellGo.get());
     }
     LeagueRowCell::SetData(data);

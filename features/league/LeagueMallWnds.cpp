@@ -161,7 +161,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::init() {
 }
 
 template <class Shop> void LeagueMallShopCell<Shop>::setItemGo(engine::GameObject* itemgo) {
-    if (is_cellready) {
+    if (templateHasCome()) {
         return;
     }
     init();
@@ -174,10 +174,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::setItemGo(engine::GameObjec
         item->is_needShowName = true;
         m_itemcell = item;
     }
-    is_cellready = true;
-    if (is_havedata) {
-        show();
-    }
+    templateCame();
 }
 
 template <class Shop> void LeagueMallShopCell<Shop>::SetData(const GridData& data) {
@@ -187,13 +184,10 @@ template <class Shop> void LeagueMallShopCell<Shop>::SetData(const GridData& dat
         LoggerHelper::ErrorF("{}: data that is not a goods record; the cell is left as it was", Shop::CELL);
         return;
     }
-    is_havedata = true;
-    if (is_cellready) {
-        show();
-    }
+    dataCame();
 }
 
-template <class Shop> void LeagueMallShopCell<Shop>::show() {
+template <class Shop> void LeagueMallShopCell<Shop>::drawWhenReady() {
     if (m_good->p_goods.empty()) {
         LoggerHelper::ErrorF("league shops: goods {} names no item; its item is not shown", m_good->p_id);
     } else if (m_itemcell) {
@@ -244,7 +238,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::showMark() {
 }
 
 template <class Shop> void LeagueMallShopCell<Shop>::onUpdateData() {
-    if (!is_init || !is_havedata || !is_cellready) {
+    if (!readyToDraw()) {
         return;
     }
     showMark();
@@ -256,8 +250,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::onUpdateData() {
 }
 
 template <class Shop> void LeagueMallShopCell<Shop>::onResChange(int32_t restype) {
-    if (!is_init || !is_havedata || !is_cellready || m_good->p_cost_res.empty() ||
-        m_good->p_cost_res.front().protoid != restype) {
+    if (!readyToDraw() || m_good->p_cost_res.empty() || m_good->p_cost_res.front().protoid != restype) {
         return;
     }
     for (auto& c : m_rescells) {
@@ -289,10 +282,7 @@ template <class Shop>
 void LeagueMallShopBigCell<Shop>::setItemGo(engine::GameObject* cellgo, engine::GameObject* itemgo) {
     m_cellgo = cellgo;
     m_itemgo = itemgo;
-    is_cellready = true;
-    if (is_havedata && is_init) {
-        build();
-    }
+    templateCame();
 }
 
 template <class Shop> void LeagueMallShopBigCell<Shop>::SetData(const GridData& data) {
@@ -301,14 +291,10 @@ template <class Shop> void LeagueMallShopBigCell<Shop>::SetData(const GridData& 
         LoggerHelper::ErrorF("{}: data that is not a goods group; the cell is left as it was", Shop::BIG);
         return;
     }
-    is_havedata = true;
-    is_init = true;
-    if (is_cellready) {
-        build();
-    }
+    dataCame();
 }
 
-template <class Shop> void LeagueMallShopBigCell<Shop>::build() {
+template <class Shop> void LeagueMallShopBigCell<Shop>::drawWhenReady() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), mallGroupTitle(*m_data));
     engine::GameObject* content = widget::childAt(go, "contentpos");
@@ -345,7 +331,7 @@ template <class Shop> void LeagueMallShopBigCell<Shop>::onUpdateData(int32_t goo
 }
 
 template <class Shop> void LeagueMallShopBigCell<Shop>::onResChange(int32_t restype) {
-    if (!is_init || !is_havedata || !is_cellready) {
+    if (!readyToDraw()) {
         return;
     }
     for (auto& c : m_cells) {

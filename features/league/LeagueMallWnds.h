@@ -119,11 +119,9 @@ public:
 
 private:
     void init();
-    void show();
+    void drawWhenReady() override;
     void showMark();
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
     engine::Ref<BaseItem> m_itemcell;
     std::array<engine::Ref<BaseResCell>, 2> m_rescells;
     std::shared_ptr<Vo> m_good;
@@ -143,10 +141,8 @@ public:
     const std::vector<engine::Ref<LeagueMallShopCell<Shop>>>& cells() const { return m_cells; }
 
 private:
-    void build();
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
+    // Makes the group's goods cells from the cell template.
+    void drawWhenReady() override;
     int32_t m_height = 0;
     engine::Ref<engine::GameObject> m_cellgo;
     engine::Ref<engine::GameObject> m_itemgo;

@@ -348,26 +348,28 @@ void LeagueApplyMemberCell::init() {
 
 void LeagueApplyMemberCell::setRoleCellGo(engine::GameObject* rolecellGo) {
     init();
-    if (!is_cellready && rolecellGo) {
+    if (!templateHasCome()) {
+        // Without a head template the row waits for one.
+        if (!rolecellGo) {
+            return;
+        }
         engine::GameObject* head = engine::Instantiate(rolecellGo, widget::childAt(gameObject(), "rolenode"));
         head->SetActive(true);
         auto* cell = head->AddComponent<BaseRoleCell>();
         cell->p_isshowName = false;
         m_roleCell = cell;
-        is_cellready = true;
     }
-    refresh();
+    templateCame();
 }
 
 void LeagueApplyMemberCell::SetData(const GridData& data) {
     m_data = data.as<LeagueApplyInfoVo>();
-    is_havedata = m_data != nullptr;
     init();
-    refresh();
+    dataCame();
 }
 
-void LeagueApplyMemberCell::refresh() {
-    if (!is_init || !is_havedata || !is_cellready) {
+void LeagueApplyMemberCell::drawWhenReady() {
+    if (!m_data) {
         return;
     }
     engine::GameObject* go = gameObject();

@@ -137,10 +137,8 @@ public:
 
 private:
     void init();
-    void refresh();
+    void drawWhenReady() override;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
     bool m_filled = false;
     engine::Ref<BaseRoleCell> m_roleCell;
     std::shared_ptr<LeagueApplyInfoVo> m_data;

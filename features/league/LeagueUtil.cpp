@@ -266,10 +266,11 @@ void LeagueRowCell::setCellGo(engine::GameObject* flagCellGo) {
     if (!m_flagcell) {
         m_flagcell = makeLeagueFlagCell(flagCellGo, m_flagnode.get());
     }
-    is_cellready = bool(m_flagcell);
-    if (is_havedata && is_cellready) {
-        drawRow();
+    // The row waits for a template its flag can be made from.
+    if (!m_flagcell) {
+        return;
     }
+    templateCame();
 }
 
 void LeagueRowCell::SetData(const GridData& data) {
@@ -280,17 +281,14 @@ void LeagueRowCell::SetData(const GridData& data) {
     }
     initRow();
     m_data = std::move(vo);
-    is_havedata = true;
-    if (is_cellready) {
-        drawRow();
-    }
+    dataCame();
 }
 
 GridDataId LeagueRowCell::GetDataId() {
     return m_data ? GridDataId(int64_t{m_data->p_leagueid}) : GridDataId{};
 }
 
-void LeagueRowCell::drawRow() {
+void LeagueRowCell::drawWhenReady() {
     if (!m_data) {
         return;
     }

@@ -100,14 +100,14 @@ public:
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
+    bool getIsReady() const { return is_init && readyToDraw(); }
     const LeaguebinfoVoPtr& league() const { return m_data; }
     LeagueFlagCell* flagCell() const { return m_flagcell.get(); }
     int32_t drawCount() const { return m_draws; }
 
 protected:
     void initRow();
-    void drawRow();
+    void drawWhenReady() override;
     virtual bool showsRank() const { return true; }
     virtual void initExtra() {}
     virtual void drawExtra() {}
@@ -126,8 +126,6 @@ protected:
     engine::Ref<engine::GameObject> m_rolenumSp;
     engine::Ref<engine::ui::UILabel> m_languageLb;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
     LeaguebinfoVoPtr m_data;
     int32_t m_draws = 0;
 };

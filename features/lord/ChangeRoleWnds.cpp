@@ -51,14 +51,13 @@ void ChangeRoleFrameCell::_Awake() {
     m_frameSp = lord::at<eui::UISprite>(go, "iconbgsp");
     m_markSp = lord::at<eui::UISprite>(go, "lockSp");
     m_desLb = lord::at<eui::UILabel>(go, "desLb");
-    auto self = engine::Ref<ChangeRoleFrameCell>(this);
-    widget::onTap(m_frameSp ? m_frameSp->gameObject() : go, [self] {
-        if (!self || self->m_frameId == 0) {
+    widget::onClick(m_frameSp ? m_frameSp->gameObject() : go, this, [](ChangeRoleFrameCell& s) {
+        if (s.m_frameId == 0) {
             return;
         }
         // Also the frame worn: the server answers and the marks follow its reply.
-        if (Global::use<ChangeRoleFrameManager>().getFrameIsHave(self->m_frameId)) {
-            Global::use<ChangeRoleFrameManager>().send_frame_update_c2s(self->m_frameId);
+        if (Global::use<ChangeRoleFrameManager>().getFrameIsHave(s.m_frameId)) {
+            Global::use<ChangeRoleFrameManager>().send_frame_update_c2s(s.m_frameId);
         } else {
             lord::flyTipKey("ROLEINFO_LANGUAGE_FRAME_CHANGE_FAIL_TIP_STR");
         }
@@ -233,18 +232,13 @@ void ChangeRoleIconAndFrameWnd::_Awake() {
     if (GameObject* i = go->findChild("icon")) {
         m_iconpanel = i->GetOrAddComponent<ChangeRoleIconPanel>();
     }
-    auto self = engine::Ref<ChangeRoleIconAndFrameWnd>(this);
     const char* tabs[2] = {"top/iconBtn", "top/frameBtn"};
     const char* keys[2] = {"CHANGE_ROLE_ICON_BTN_BAR_STR", "CHANGE_ROLE_FRAME_BTN_BAR_STR"};
     for (int32_t i = 0; i < 2; ++i) {
         GameObject* tab = go->findChild(tabs[i]);
         lord::setLan(lord::at<eui::UILabel>(tab, "btnLb"), keys[i]);
         // The chosen tab stays tappable: tapping it rebuilds its panel.
-        widget::onTap(tab, [self, i] {
-            if (self) {
-                self->onSelectTab(i);
-            }
-        });
+        widget::onClick(tab, this, [i](ChangeRoleIconAndFrameWnd& s) { s.onSelectTab(i); });
     }
     lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "ROLEINFO_LANGUAGE_CHANGE_ICON_STR");
     m_isinit = true;
@@ -306,12 +300,8 @@ void ChangeRoleGenderWnd::setData(int32_t cardMode) {
 void ChangeRoleGenderWnd::init() {
     GameObject* go = gameObject();
     auto self = engine::Ref<ChangeRoleGenderWnd>(this);
-    auto choose = [self](int32_t gender) {
-        return [self, gender] {
-            if (self) {
-                self->onSelectGender(gender);
-            }
-        };
+    auto choose = [this](GameObject* button, int32_t gender) {
+        widget::onClick(button, this, [gender](ChangeRoleGenderWnd& s) { s.onSelectGender(gender); });
     };
     struct Side {
         const char* path;
@@ -323,7 +313,7 @@ void ChangeRoleGenderWnd::init() {
                              Side{"content/right", 0, DISPLAY_ID_FEMALE, &m_rightModel}}) {
         GameObject* part = go->findChild(side.path);
         GameObject* texture = part ? part->findChild("roletexture") : nullptr;
-        widget::onTap(part ? part->findChild("chooseBtn") : nullptr, choose(side.gender));
+        choose(part ? part->findChild("chooseBtn") : nullptr, side.gender);
         if (texture) {
             auto* view = texture->GetOrAddComponent<RotateModel>();
             view->p_needaction = false;
@@ -333,7 +323,7 @@ void ChangeRoleGenderWnd::init() {
     }
     // The textures take the taps after the views are made (a view keeps its own press handler).
     for (const Side& side : {Side{"content/left", 1, 0, nullptr}, Side{"content/right", 0, 0, nullptr}}) {
-        widget::onTap(go->findChild(std::string(side.path) + "/roletexture"), choose(side.gender));
+        choose(go->findChild(std::string(side.path) + "/roletexture"), side.gender);
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
     widget::onClick(go->findChild("content/sureBtn"), this, [](ChangeRoleGenderWnd& s) { s.onConfirm(); });

@@ -51,11 +51,11 @@ void CollegeCell::_Awake() {
             self->m_parent->onTouchCellUp(self->m_schoolId);
         }
     };
-    l->onClick = [self](GameObject*) {
-        if (self && self->m_school) {
-            Global::use<PopWindowManager>().open(WndNameDefine::SKILL_WND, {self->m_school});
+    widget::onClick(gameObject(), this, [](CollegeCell& c) {
+        if (c.m_school) {
+            Global::use<PopWindowManager>().open(WndNameDefine::SKILL_WND, {c.m_school});
         }
-    };
+    });
     m_ready = true;
     if (m_school) {
         initCell();

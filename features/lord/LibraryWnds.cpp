@@ -230,10 +230,9 @@ void LibraryCell::_Awake() {
     m_selectSp = go->findChild("selectSp");
     m_bookSp = lord::at<eui::UISprite>(go, "iconbgsp/bookSp");
     m_tagSp = lord::at<eui::UISprite>(go, "iconbgsp/tagSp");
-    auto self = engine::Ref<LibraryCell>(this);
-    widget::onTap(go->findChild("iconbgsp"), [self] {
-        if (self && self->p_parent) {
-            self->p_parent->onCellClick(self.get());
+    widget::onClick(go->findChild("iconbgsp"), this, [](LibraryCell& s) {
+        if (s.p_parent) {
+            s.p_parent->onCellClick(&s);
             lord::guideNext();
         }
     });
@@ -312,13 +311,8 @@ void LibraryInfoWnd::initWnd() {
                     ItemUtil::getItemName(ResourceTypeDefine::FUSHI) + colon);
     widget::setText(lord::at<eui::UILabel>(go, "top/creditCaption"),
                     ItemUtil::getItemName(ResourceTypeDefine::CREDIT) + colon);
-    auto self = engine::Ref<LibraryInfoWnd>(this);
     for (int32_t i = 0; i < 2; ++i) {
-        widget::onTap(m_tabs[static_cast<size_t>(i)].get(), [self, i] {
-            if (self) {
-                self->onSelectTab(i);
-            }
-        });
+        widget::onClick(m_tabs[static_cast<size_t>(i)].get(), this, [i](LibraryInfoWnd& s) { s.onSelectTab(i); });
     }
     widget::onClick(m_readBtn.get(), this, [](LibraryInfoWnd& s) { s.onReadBook(); });
     widget::onRelease(go->findChild("closeBtn"), this, [](LibraryInfoWnd& s) { s.onPressCloseWnd(); });
@@ -330,6 +324,7 @@ void LibraryInfoWnd::initWnd() {
             A::ATTR_SELF_FUSHI, World::AttrListener::of(this, &LibraryInfoWnd::onFushiChange));
     }
     if (!m_grid) {
+        auto self = engine::Ref<LibraryInfoWnd>(this);
         item_popup::GridShape shape;
         shape.cols = 1;
         shape.cellW = 300;

@@ -63,10 +63,9 @@ void SkillCell::_Awake() {
     m_icon = lord::at<eui::UISprite>(go, "skillbgsp");
     m_selectSp = go->findChild("selectsp");
     m_learnedSp = go->findChild("learnedsp");
-    auto self = engine::Ref<SkillCell>(this);
-    widget::onTap(m_icon ? m_icon->gameObject() : go, [self] {
-        if (self && self->m_parent) {
-            self->m_parent->onChoseSkill(self.get());
+    widget::onClick(m_icon ? m_icon->gameObject() : go, this, [](SkillCell& s) {
+        if (s.m_parent) {
+            s.m_parent->onChoseSkill(&s);
             lord::guideNext();
         }
     });

@@ -104,17 +104,14 @@ void TurnTableWnd::init() {
     }
     m_rowform = widget::childAt(go, "content/row");
     widget::childAt(go, "content/row/result");
-    engine::Ref<TurnTableWnd> self(this);
     widget::onClick(widget::childAt(go, "content/row/rowsp"), this, [](TurnTableWnd& s) { s.onClickTurn(); });
     widget::onTap(widget::childAt(go, "preBtn"),
                   [] { Global::use<PopWindowManager>().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
-    if (GameObject* close = widget::childAt(go, "btnclose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [self](GameObject*, bool pressed) {
-            if (!pressed && self && self->getIsCanAction()) {
-                closeWindow(W::TURNTABLE_WND_NAME);
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(go, "btnclose"), this, [](TurnTableWnd& s) {
+        if (s.getIsCanAction()) {
+            closeWindow(W::TURNTABLE_WND_NAME);
+        }
+    });
     widget::setText(widget::labelAt(go, "titleLb"), lan("ZHUANPAN_TITLE_STR"));
     widget::setText(widget::labelAt(go, "content/row/rowsp/startLb"), lan("ZHUANPAN_START_DRAW_BTN_STR"));
     widget::setText(widget::labelAt(go, "preBtn/btnLb"), lan("Common_Reward_Preview_STR"));

@@ -30,6 +30,7 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/scene/SceneManager.h"
@@ -179,15 +180,8 @@ void FoeLetterWnd::setData(GameObject* evaluateGo) {
 void FoeLetterWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    engine::Ref<FoeLetterWnd> self(this);
     auto bind = [&](std::string_view path, void (FoeLetterWnd::*fn)()) {
-        if (GameObject* go = widget::childAt(root, path)) {
-            engine::ui::UIEventListener::get(go)->onPress = [self, fn](GameObject*, bool pressed) {
-                if (self && !pressed) {
-                    (self.get()->*fn)();
-                }
-            };
-        }
+        widget::onRelease(widget::childAt(root, path), this, [fn](FoeLetterWnd& w) { (w.*fn)(); });
     };
     if (GameObject* close = widget::childAt(root, "closeBtn")) {
         engine::ui::UIEventListener::get(close)->onPress = [](GameObject*, bool pressed) {

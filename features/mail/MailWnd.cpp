@@ -26,6 +26,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -40,16 +41,7 @@ using engine::GameObject;
 namespace eui = engine::ui;
 
 template <class F> void bind(MailWnd* wnd, std::string_view path, F fn) {
-    GameObject* go = widget::childAt(wnd->gameObject(), path);
-    if (!go) {
-        return;
-    }
-    engine::Ref<MailWnd> self(wnd);
-    eui::UIEventListener::get(go)->onPress = [self, fn](GameObject*, bool pressed) {
-        if (self && !pressed) {
-            fn(*self.get());
-        }
-    };
+    widget::onRelease(widget::childAt(wnd->gameObject(), path), wnd, fn);
 }
 
 bool inGuild() {
@@ -108,12 +100,7 @@ void MailCell::init() {
     if (GameObject* btn = widget::childAt(gameObject(), "selectBtn")) {
         // Drags that start on the mail scroll the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<MailCell> self(this);
-        eui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->OnCellClick();
-            }
-        };
+        widget::onClick(btn, this, [](MailCell& c) { c.OnCellClick(); });
     }
 }
 

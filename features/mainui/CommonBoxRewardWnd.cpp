@@ -14,6 +14,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -103,30 +104,6 @@ void setLabel(const engine::Ref<engine::ui::UILabel>& lb, const std::string& key
 
 using widget::show;
 
-// A click on `go` calls `fn` on the window while the window lives.
-template <class W> void onClick(GameObject* go, W* owner, void (*fn)(W&)) {
-    if (!go) {
-        return;
-    }
-    engine::ui::UIEventListener::get(go)->onClick = [self = engine::Ref<W>(owner), fn](GameObject*) {
-        if (W* w = self.get()) {
-            fn(*w);
-        }
-    };
-}
-
-// Close buttons act on release only: a press (and a drag off the button) does nothing.
-template <class W> void onRelease(GameObject* go, W* owner, void (*fn)(W&)) {
-    if (!go) {
-        return;
-    }
-    engine::ui::UIEventListener::get(go)->onPress = [self = engine::Ref<W>(owner), fn](GameObject*, bool pressed) {
-        if (W* w = self.get(); w && !pressed) {
-            fn(*w);
-        }
-    };
-}
-
 // Plays "back.mp3", then hides the window by name.
 void showLabel(const engine::Ref<engine::ui::UILabel>& lb, bool on) {
     if (lb) {
@@ -186,8 +163,9 @@ void BoxRewardWndBase::bindCommon(GameObject* getBtn) {
     if (auto* get = labelAt(go, "bode/getBtn/btnLb")) {
         get->setText(lan("Common_Receive_Str"));
     }
-    onClick<BoxRewardWndBase>(getBtn, this, [](BoxRewardWndBase& w) { w.onGetReward(); });
-    onRelease<BoxRewardWndBase>(go->findChild("bode/closeBtn"), this, [](BoxRewardWndBase& w) { w.onPressCloseWnd(); });
+    widget::onClick(getBtn, this, [](BoxRewardWndBase& w) { w.onGetReward(); });
+    // Close buttons act on release only: a press (and a drag off the button) does nothing.
+    widget::onRelease(go->findChild("bode/closeBtn"), this, [](BoxRewardWndBase& w) { w.onPressCloseWnd(); });
 }
 
 // ---------------------------------------------------------------- box preview
@@ -366,8 +344,8 @@ void CommonBoxRewardWithRandomWnd::init() {
     m_tipsLb = labelAt(go, "bode/tipsLb");
     m_hadgetLb = labelAt(go, "bode/hadgetLb");
     bindCommon(m_getBtn.get());
-    onClick<CommonBoxRewardWithRandomWnd>(go->findChild("bode/random/randombtn"), this,
-                                          [](CommonBoxRewardWithRandomWnd& w) { w.onClickRandom(); });
+    widget::onClick(go->findChild("bode/random/randombtn"), this,
+                    [](CommonBoxRewardWithRandomWnd& w) { w.onClickRandom(); });
 }
 
 GridDataList CommonBoxRewardWithRandomWnd::getShowItemdata() const {

@@ -69,7 +69,7 @@ void RideAwakeCell::init() {
 
 void RideAwakeCell::setRoleGo(engine::GameObject* rolego) {
     init();
-    if (is_haverolego) {
+    if (templateHasCome()) {
         return;
     }
     if (!rolego || !m_rolepos) {
@@ -89,8 +89,7 @@ void RideAwakeCell::setRoleGo(engine::GameObject* rolego) {
         }
     };
     m_herocell = cell;
-    is_haverolego = true;
-    refresh();
+    templateCame();
 }
 
 void RideAwakeCell::SetData(const GridData& data) {
@@ -101,14 +100,10 @@ void RideAwakeCell::SetData(const GridData& data) {
     }
     init();
     m_heroData = std::move(record);
-    is_havedata = true;
-    refresh();
+    dataCame();
 }
 
-void RideAwakeCell::refresh() {
-    if (!is_init || !is_haverolego || !is_havedata) {
-        return;
-    }
+void RideAwakeCell::drawWhenReady() {
     if (m_herocell) {
         m_herocell->SetData(m_heroData);
     }

@@ -43,14 +43,12 @@ public:
 
 private:
     void init();
-    void refresh();
+    void drawWhenReady() override;
 
     World::BaseDataPtr m_heroData;
     engine::Ref<NewBarRoleCell> m_herocell;
     engine::Ref<engine::GameObject> m_rolepos;
     bool is_init = false;
-    bool is_haverolego = false;
-    bool is_havedata = false;
 };
 
 class RideAwakeCostCell : public KetravoBehaviour {

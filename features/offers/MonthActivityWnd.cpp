@@ -30,6 +30,7 @@
 #include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/UIModelShow.h"
@@ -46,12 +47,6 @@ constexpr int32_t STARS = 6;
 
 const MonthActivityData& offer() {
     return Global::use<MonthActivityManager>().data();
-}
-
-void onTap(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
 }
 
 // The layout's one star and five copies of it beside it.
@@ -142,12 +137,7 @@ void MonthActivityWnd::init() {
         auto* model = tex->GetOrAddComponent<RotateModel>();
         model->p_needaction = false;
         model->p_needInitAction = false;
-        engine::Ref<MonthActivityWnd> self(this);
-        onTap(tex, [self] {
-            if (self) {
-                self->onRoleClick();
-            }
-        });
+        widget::onClick(tex, this, [](MonthActivityWnd& s) { s.onRoleClick(); });
     }
     m_stars = makeStars(widget::childAt(go, "heroform/starnode"));
     if (GameObject* holder = widget::childAt(go, "sellform/heronode")) {
@@ -163,12 +153,7 @@ void MonthActivityWnd::init() {
     if (GameObject* cost = widget::childAt(go, "sellform/costSp")) {
         m_costTip = cost->GetOrAddComponent<BaseResTips>();
     }
-    engine::Ref<MonthActivityWnd> self(this);
-    onTap(widget::childAt(go, "sellform/buyBtn"), [self] {
-        if (self) {
-            self->onBuyClick();
-        }
-    });
+    widget::onClick(widget::childAt(go, "sellform/buyBtn"), this, [](MonthActivityWnd& s) { s.onBuyClick(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), MonthActivityManager::WND);
 }
 
@@ -303,12 +288,7 @@ void MonthActivityNewRecomentWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_NEWHERO_TIELT_STR"));
     widget::setText(widget::labelAt(go, "goBtn/label"), UIUtils::lanStr("ACTIVITY_NEWHERO_GOBTN_STR"));
     m_stars = makeStars(widget::childAt(go, "starnode"));
-    engine::Ref<MonthActivityNewRecomentWnd> self(this);
-    onTap(widget::childAt(go, "goBtn"), [self] {
-        if (self) {
-            self->onGoClick();
-        }
-    });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](MonthActivityNewRecomentWnd& s) { s.onGoClick(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), MonthActivityManager::RECOMMEND_WND);
 }
 

@@ -47,7 +47,7 @@ void NewGiftCell::init() {
 
 void NewGiftCell::setCellsObject(GameObject* itemTemplate) {
     init();
-    if (!is_cellready) {
+    if (!templateHasCome()) {
         GameObject* anchor = widget::childAt(gameObject(), "rewardPos");
         for (int32_t i = 0; anchor && i < SLOTS; ++i) {
             GameObject* slot =
@@ -59,11 +59,8 @@ void NewGiftCell::setCellsObject(GameObject* itemTemplate) {
             item->is_needShowName = false;
             m_itemcells.emplace_back(item);
         }
-        is_cellready = true;
     }
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void NewGiftCell::SetData(const GridData& data) {
@@ -74,13 +71,10 @@ void NewGiftCell::SetData(const GridData& data) {
     }
     m_day = static_cast<int32_t>(*day);
     init();
-    is_havedata = true;
-    if (is_cellready) {
-        updateUI();
-    }
+    dataCame();
 }
 
-void NewGiftCell::updateUI() {
+void NewGiftCell::drawWhenReady() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"),
                     UIUtils::lanStr("NEWGIFT_LANGUAGE_CELL_TITLE_STR", {std::to_string(m_day)}));

@@ -21,7 +21,7 @@ public:
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(int64_t{m_day}); }
     GridDataId GetDataId() override { return GridDataId(int64_t{m_day}); }
-    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
+    bool getIsReady() const { return is_init && readyToDraw(); }
     void setCellsObject(engine::GameObject* itemTemplate);
     void onStateUpdate() { updateRight(); }
     void onGetReward();
@@ -31,14 +31,12 @@ public:
 
 private:
     void init();
-    void updateUI();
+    void drawWhenReady() override;
     void updateRight();
 
     std::vector<engine::Ref<BaseItem>> m_itemcells;
     int32_t m_day = 0;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 class NewGiftWnd : public BaseWnd {

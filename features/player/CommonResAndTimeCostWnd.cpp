@@ -94,20 +94,13 @@ void CommonResAndTimeCostWnd::build() {
     if (UILabel* lb = UIUtils::componentAt<UILabel>(go, "Node/tipnode/choosetipLb")) {
         lb->setText(UIUtils::lanStr("COMMON_NOT_NOTICE_TODAY_AGAIN_STR"));
     }
-    const engine::Ref<CommonResAndTimeCostWnd> self(this);
     if (GameObject* b = go->findChild("Node/BtnOk")) {
         widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickMiddle(); });
     }
     if (GameObject* b = go->findChild("Node/tipnode/selectbtn")) {
         widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickChoose(); });
     }
-    if (GameObject* b = go->findChild("Node/closeBtn")) {
-        UIEventListener::get(b)->onPress = [self](GameObject*, bool pressed) {
-            if (self && !pressed) {
-                self->onCloseWnd();
-            }
-        };
-    }
+    widget::onRelease(go->findChild("Node/closeBtn"), this, [](CommonResAndTimeCostWnd& s) { s.onCloseWnd(); });
 }
 
 void CommonResAndTimeCostWnd::setData(const std::any& vo) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/text/SymbolLabel.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -31,12 +32,6 @@ void setLabel(UILabel* label, const std::string& text, const std::string& defaul
         label->setText(text);
     } else if (std::optional<std::string> t = knownText(defaultKey)) {
         label->setText(*t);
-    }
-}
-
-void onClickOf(GameObject* btn, std::function<void()> fn) {
-    if (btn) {
-        UIEventListener::get(btn)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
     }
 }
 
@@ -70,14 +65,7 @@ void MessageBox::_Awake() {
             tween->method = engine::ui::UITweener::Method::EaseOut;
         }
     }
-    const engine::Ref<MessageBox> self(this);
-    if (m_closeBtn) {
-        UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
-            if (self && !pressed) {
-                self->onCloseWnd();
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](MessageBox& s) { s.onCloseWnd(); });
     isInit = true;
     initUI();
 }
@@ -123,13 +111,8 @@ void MessageBox::initOneBtnUI() {
         m_midBtn->SetActive(true);
     }
     setLabel(m_midLb.get(), m_data->btnMidstr, "Common_notice_text_0001");
-    const engine::Ref<MessageBox> self(this);
     // Each layout replaces the handlers, so a button never calls twice.
-    onClickOf(m_midBtn.get(), [self] {
-        if (self) {
-            self->onMid();
-        }
-    });
+    widget::onClick(m_midBtn.get(), this, [](MessageBox& s) { s.onMid(); });
 }
 
 void MessageBox::initTwoBtnUI() {
@@ -143,17 +126,8 @@ void MessageBox::initTwoBtnUI() {
     }
     setLabel(m_leftLb.get(), m_data->btnLeftstr, "Common_notice_text_0001");
     setLabel(m_rightLb.get(), m_data->btnRightstr, "Common_notice_text_0002");
-    const engine::Ref<MessageBox> self(this);
-    onClickOf(m_leftBtn.get(), [self] {
-        if (self) {
-            self->onLeft();
-        }
-    });
-    onClickOf(m_rightBtn.get(), [self] {
-        if (self) {
-            self->onRight();
-        }
-    });
+    widget::onClick(m_leftBtn.get(), this, [](MessageBox& s) { s.onLeft(); });
+    widget::onClick(m_rightBtn.get(), this, [](MessageBox& s) { s.onRight(); });
 }
 
 void MessageBox::press(const DialogCallback& action) {

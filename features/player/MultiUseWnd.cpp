@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -54,15 +55,8 @@ void MultiUseWnd::build() {
     if (UILabel* lb = UIUtils::componentAt<UILabel>(go, "buttonnode/addmaxbtn/btnLb")) {
         lb->setText(UIUtils::lanStr("ITEM_LANGUAGE_MAX_SELL_STR"));
     }
-    const engine::Ref<MultiUseWnd> self(this);
     auto click = [&](std::string_view path, void (MultiUseWnd::*fn)()) {
-        if (GameObject* b = go->findChild(path)) {
-            UIEventListener::get(b)->onClick = [self, fn](GameObject*) {
-                if (MultiUseWnd* w = self.get()) {
-                    (w->*fn)();
-                }
-            };
-        }
+        widget::onClick(go->findChild(path), this, [fn](MultiUseWnd& w) { (w.*fn)(); });
     };
     click("buttonnode/addonebtn", &MultiUseWnd::onAddOne);
     click("buttonnode/addtenbtn", &MultiUseWnd::onAddTen);
@@ -70,13 +64,7 @@ void MultiUseWnd::build() {
     click("buttonnode/reduceonebtn", &MultiUseWnd::onReduceOne);
     click("buttonnode/reducetenbtn", &MultiUseWnd::onReduceTen);
     click("bottom/usebtn", &MultiUseWnd::onClickUseBtn);
-    if (GameObject* b = go->findChild("closebtn")) {
-        UIEventListener::get(b)->onPress = [self](GameObject*, bool pressed) {
-            if (self && !pressed) {
-                self->onCloseWnd();
-            }
-        };
-    }
+    widget::onRelease(go->findChild("closebtn"), this, [](MultiUseWnd& w) { w.onCloseWnd(); });
 }
 
 void MultiUseWnd::setData(const std::any& vo, Chosen chosen, Changed changed, Closed close) {

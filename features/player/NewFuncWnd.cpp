@@ -54,14 +54,7 @@ void NewFuncWnd::_Awake() {
     if (m_goBtnLb) {
         m_goBtnLb->setText(UIUtils::lanStr("GUIDE_LANGUAGE_TOUCH_GO_STR"));
     }
-    const engine::Ref<NewFuncWnd> self(this);
-    if (m_closeBtn) {
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
-            if (self && !pressed) {
-                self->onClose();
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](NewFuncWnd& s) { s.onClose(); });
     if (m_goBtn) {
         widget::onClick(m_goBtn.get(), this, [](NewFuncWnd& s) { s.onGo(); });
     }

@@ -142,14 +142,8 @@ void ScoreTableGetRewardRecordPanel::_init() {
                 line->p_interval = SUMMARY_INTERVAL;
             }
         });
-    engine::Ref<ScoreTableGetRewardRecordPanel> self(this);
-    if (GameObject* close = widget::childAt(root, "detailform/closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [self](GameObject*, bool pressed) {
-            if (self && !pressed) {
-                self->onClickClose();
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(root, "detailform/closeBtn"), this,
+                      [](ScoreTableGetRewardRecordPanel& s) { s.onClickClose(); });
     if (GameObject* bg = widget::childAt(root, "simpleform/bgSp")) {
         widget::onClick(bg, this, [](ScoreTableGetRewardRecordPanel& s) { s.onClickSmallBg(); });
     }

@@ -229,28 +229,26 @@ void ScoreTableSeqCell::init(GameObject* rolecellgo, GameObject* itemcellgo) {
 }
 
 void ScoreTableSeqCell::SetCellGo(GameObject* rolecellgo, GameObject* itemcellgo) {
-    m_iscellready = true;
     if (!m_isinit) {
         init(rolecellgo, itemcellgo);
     }
-    if (getIsReady()) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void ScoreTableSeqCell::SetData(const GridData& data) {
     m_data = data.as<ScoreTableSeqCellVo>();
-    m_ishavedata = m_data != nullptr;
     if (!m_data) {
         LoggerHelper::Error("ScoreTableSeqCell: a row that is no sequence is not shown");
         return;
     }
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
-void ScoreTableSeqCell::updateUI() {
+void ScoreTableSeqCell::drawWhenReady() {
+    // A row given something else after its sequence shows nothing until a sequence comes again.
+    if (!m_data) {
+        return;
+    }
     initHeroHorse();
     initRewardItems();
     initGetState();

@@ -73,7 +73,7 @@ public:
     GridDataId GetDataId() override {
         return m_data ? GridDataId(int64_t{m_data->p_protodata.p_seq_id}) : GridDataId{};
     }
-    bool getIsReady() const { return m_isinit && m_iscellready && m_ishavedata; }
+    bool getIsReady() const { return m_isinit && readyToDraw() && m_data; }
     void onUpdateRewardState();
     void onRecvSeqBoxRewardSuccess(int32_t boxId);
     void onClickGet();
@@ -84,7 +84,7 @@ public:
 
 private:
     void init(engine::GameObject* rolecellgo, engine::GameObject* itemcellgo);
-    void updateUI();
+    void drawWhenReady() override;
     void initHeroHorse();
     void initRewardItems();
     void initGetState();
@@ -94,8 +94,6 @@ private:
     std::vector<engine::Ref<ScoreTableSeqProgressCell>> m_cells;
     ScoreTableSeqCellVoPtr m_data;
     bool m_isinit = false;
-    bool m_iscellready = false;
-    bool m_ishavedata = false;
 };
 
 class ScoreTableSeqWnd : public BaseWnd {

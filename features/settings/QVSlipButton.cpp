@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -13,13 +14,9 @@ void QVSlipButton::init() {
     }
     m_isinit = true;
     m_slipSp = gameObject()->GetComponent<engine::ui::UISprite>();
+    widget::onClick(gameObject(), this, [](QVSlipButton& s) { s.onClickSlip(); });
     engine::Ref<QVSlipButton> self(this);
     auto* l = engine::ui::UIEventListener::get(gameObject());
-    l->onClick = [self](engine::GameObject*) {
-        if (self) {
-            self->onClickSlip();
-        }
-    };
     l->onPress = [self](engine::GameObject*, bool pressed) {
         if (self) {
             self->onPress(pressed);

@@ -20,6 +20,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -279,14 +280,7 @@ void ExplainWnd::_Awake() {
         grid->init();
         m_grid = grid;
     }
-    if (m_closeBtn) {
-        const engine::Ref<ExplainWnd> self(this);
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->OnCloseWnd(pressed);
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](ExplainWnd& w) { w.OnCloseWnd(false); });
     nodesFound();
 }
 

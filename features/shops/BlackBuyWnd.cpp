@@ -193,14 +193,7 @@ void BlackBuyWnd::initScript() {
     if (m_buySp) {
         m_buyresTip = m_buySp->gameObject()->GetOrAddComponent<BaseResTips>();
     }
-    engine::Ref<BlackBuyWnd> self(this);
-    if (m_closeBtn) {
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool press) {
-            if (self && !press) {
-                self->onClickClose();
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](BlackBuyWnd& s) { s.onClickClose(); });
     if (m_buyBtn) {
         widget::onClick(m_buyBtn.get(), this, [](BlackBuyWnd& s) { s.onClickBuy(); });
     }

@@ -299,8 +299,7 @@ void CollegeShopCell::setCellsObject(GameObject* itemcellgo, CollegeShopWnd* par
         return;
     }
     m_itemcell = placeTappedItem(itemcellgo, pos, this, [](CollegeShopCell& c) { c.OnCellClick(); });
-    is_cellsready = true;
-    updateUI();
+    templateCame();
 }
 
 void CollegeShopCell::SetData(const GridData& data) {
@@ -311,8 +310,7 @@ void CollegeShopCell::SetData(const GridData& data) {
     }
     init();
     m_goodsdata = *vo;
-    is_havedata = true;
-    updateUI();
+    dataCame();
 }
 
 GridData CollegeShopCell::GetData() {
@@ -345,10 +343,7 @@ void CollegeShopCell::updateSellLb() {
     widget::show(m_selloutGo.get(), (now ? now->p_leftcount : m_goodsdata->p_leftcount) == 0);
 }
 
-void CollegeShopCell::updateUI() {
-    if (!is_init || !is_havedata || !is_cellsready || !m_goodsdata) {
-        return;
-    }
+void CollegeShopCell::drawWhenReady() {
     if (m_itemcell) {
         bool showCount = false;
         auto item = goodsItem(*m_goodsdata, showCount);

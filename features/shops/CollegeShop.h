@@ -97,18 +97,16 @@ public:
     void OnCellClick() override;
     void setSelected(bool selected);
     void updateSellLb();
-    void updateUI();
 
     std::optional<CollegeShopGoodVo> m_goodsdata;
     engine::Ref<CollegeShopWnd> p_parent;
     engine::Ref<BaseItem> m_itemcell;
     engine::Ref<engine::GameObject> m_selloutGo;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellsready = false;
 
 private:
     void init();
+    void drawWhenReady() override;
 };
 
 class CollegeShopWnd : public BaseWnd {

@@ -220,8 +220,7 @@ void CrossLimitRewardCell::setCellsObject(GameObject* cellgo) {
             m_itemcells.emplace_back(item);
         }
     }
-    is_cellready = true;
-    updateUI();
+    templateCame();
 }
 
 void CrossLimitRewardCell::SetData(const GridData& data) {
@@ -233,18 +232,14 @@ void CrossLimitRewardCell::SetData(const GridData& data) {
     init();
     m_grid = data;
     m_data = *vo;
-    is_havedata = true;
-    updateUI();
+    dataCame();
 }
 
 GridDataId CrossLimitRewardCell::GetDataId() {
     return m_data ? GridDataId(int64_t{m_data->p_id}) : GridDataId();
 }
 
-void CrossLimitRewardCell::updateUI() {
-    if (!ready()) {
-        return;
-    }
+void CrossLimitRewardCell::drawWhenReady() {
     const auto* row = Proto::findRow<Proto::cross_limit_proto>(int64_t{m_data->p_id}, "its row shows no rewards");
     size_t shown = 0;
     if (row) {

@@ -103,7 +103,6 @@ public:
     GridDataId GetDataId() override;
     void onBuySuccess();
     void onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data);
-    void updateUI();
     void updateLeftCount();
     void updateRight();
 
@@ -112,12 +111,11 @@ public:
     engine::Ref<engine::ui::UILabel> m_leftcountLb, m_costLb, m_getBtnLb, m_hadgetLb;
     engine::Ref<engine::GameObject> m_getBtn, m_hadgetform;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 
 private:
     void init();
-    bool ready() const { return is_init && is_havedata && is_cellready && m_data; }
+    void drawWhenReady() override;
+    bool ready() const { return is_init && readyToDraw(); }
     GridData m_grid;
 };
 

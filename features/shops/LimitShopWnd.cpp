@@ -84,7 +84,7 @@ std::optional<int32_t> LimitShopCell::priceResource() const {
 }
 
 void LimitShopCell::updateUI() {
-    if (!is_init || !is_havedata || !is_cellsready || m_goods_Id == 0) {
+    if (!is_init || !readyToDraw() || m_goods_Id == 0) {
         return;
     }
     const auto* row = merchantGoodsRow(m_goods_Id);

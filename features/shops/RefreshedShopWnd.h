@@ -53,7 +53,7 @@ protected:
     // While the cell is ready, the item `protoId` x `count` (its name in its quality's colour) at
     // `price` in `resType`, then the price's colour and the sold-out mark.
     void showEntry(int32_t protoId, int32_t count, int32_t resType, std::string price);
-    bool ready() const { return is_init && is_havedata && is_cellsready && m_goodId; }
+    bool ready() const { return is_init && readyToDraw() && m_goodId; }
 
 private:
     Kind m_kind;

@@ -176,8 +176,7 @@ void MarketGoodsCell::placeItem(engine::GameObject* cellgo, bool showName, bool 
             m_itemcell = item;
         }
     }
-    is_cellsready = true;
-    updateUI();
+    templateCame();
 }
 
 void MarketGoodsCell::showSold(bool sold) {
@@ -196,9 +195,8 @@ void MarketGoodsCell::SetData(const GridData& data) {
     listen(false);
     takeData(data);
     listen(true);
-    is_havedata = true;
     init();
-    updateUI();
+    dataCame();
 }
 
 void MarketGoodsCell::listen(bool on) {

@@ -132,8 +132,7 @@ public:
     // "itemPos"; the "sellout" mark and the "bgBtn" whose tap buys, in a cell that binds them.
     engine::Ref<engine::GameObject> m_itempos, m_selloutform, m_bgBtn;
     engine::Ref<BaseItem> m_itemcell;
-    // The cell draws once its widgets, its entry and its item are all there.
-    bool is_init = false, is_havedata = false, is_cellsready = false;
+    bool is_init = false;
 
 protected:
     void init();
@@ -146,6 +145,8 @@ protected:
     // The resource the shown entry's price is in, while there is one.
     virtual std::optional<int32_t> priceResource() const = 0;
     virtual void updateUI() = 0;
+    // The cell draws once its widgets, its entry and its item are all there.
+    void drawWhenReady() override { updateUI(); }
     virtual void updatePriceColor() = 0;
     // Puts the item copied from `cellgo` in place (once, its name shown when `showName`, a tap on it
     // buying when `tapBuys`), then draws.

@@ -100,7 +100,7 @@ void StoneShopCell::takeData(const GridData& data) {
 }
 
 void StoneShopCell::updateUI() {
-    if (!is_init || !is_havedata || !is_cellsready) {
+    if (!is_init || !readyToDraw()) {
         return;
     }
     showShopItem(m_itemcell.get(), m_nameLb.get(), shopItem(R::FUSHI, stoneBuyCount(m_resId), "stone shop"));

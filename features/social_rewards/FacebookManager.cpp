@@ -27,6 +27,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -214,15 +215,8 @@ void FacebookWnd::setData(FacebookData& data, GameObject* itemCell) {
 void FacebookWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    engine::Ref<FacebookWnd> self(this);
     auto bind = [&](std::string_view path, std::function<void(FacebookWnd&)> fn) {
-        if (GameObject* go = widget::childAt(root, path)) {
-            engine::ui::UIEventListener::get(go)->onPress = [self, fn](GameObject*, bool pressed) {
-                if (self && !pressed) {
-                    fn(*self.get());
-                }
-            };
-        }
+        widget::onRelease(widget::childAt(root, path), this, std::move(fn));
     };
     bind("closeBtn", [](FacebookWnd& w) { w.CloseWnd(std::string(NAME)); });
     bind("like/likeBtn", [](FacebookWnd& w) { w.onLike(); });
@@ -325,13 +319,7 @@ void FacebookWnd::fillLike() {
         go->SetActive(true);
         go->transform()->setLocalPosition(engine::Vector3(0, -152.0f * static_cast<float>(i), 0));
         widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("WATCH_AD_BUTTON"));
-        if (GameObject* watch = widget::childAt(go, "watchBtn")) {
-            engine::ui::UIEventListener::get(watch)->onClick = [self, id](GameObject*) {
-                if (self) {
-                    self->onWatch(id);
-                }
-            };
-        }
+        widget::onClick(widget::childAt(go, "watchBtn"), this, [id](FacebookWnd& w) { w.onWatch(id); });
         GameObject* rewards = widget::childAt(go, "rewards");
         const size_t n = std::min(row.RewardId.size(), row.RewardCount.size());
         for (size_t r = 0; rewards && r < n; ++r) {

@@ -8,7 +8,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
@@ -29,18 +28,6 @@ namespace {
 
 using engine::GameObject;
 using GiftStatus = SpeedUpGiftDefine::Status;
-
-template <class Cell> void onClick(GameObject* go, Cell* owner, void (Cell::*what)()) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Cell> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, what](GameObject*) {
-        if (self) {
-            (self.get()->*what)();
-        }
-    };
-}
 
 std::shared_ptr<SpeedUpGiftData> dataArg(const Args& list, std::string_view wnd) {
     auto data = argAt<std::shared_ptr<SpeedUpGiftData>>(list, 0, nullptr);
@@ -108,7 +95,7 @@ void SpeedUpContentCell::init() {
 }
 
 void SpeedUpContentCell::registEvent() {
-    onClick(widget::childAt(gameObject(), "getBtn"), this, &SpeedUpContentCell::onReward);
+    widget::onClick(widget::childAt(gameObject(), "getBtn"), this, [](SpeedUpContentCell& c) { c.onReward(); });
 }
 
 void SpeedUpContentCell::SetData(const GridData& data) {

@@ -20,6 +20,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -167,14 +168,7 @@ void TechBuildingWnd::initGrid() {
 }
 
 void TechBuildingWnd::registEvent() {
-    if (m_closeBtn) {
-        engine::Ref<TechBuildingWnd> self(this);
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
-            if (self) {
-                self->onCloseWnd(pressed);
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](TechBuildingWnd& w) { w.onCloseWnd(false); });
     if (m_events.empty()) {
         m_events += cityListen<TechBuildingWnd>(EventType::CONSTRUCT_QUEUE_ADD, this,
                                                 [](TechBuildingWnd& w, const Args& a) { w.onConstructQueueAdd(a); });

@@ -27,6 +27,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -388,14 +389,7 @@ void TechLevelUpWnd::registEvent() {
     onClick<TechLevelUpWnd>(m_immiteBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickImmite(); });
     onClick<TechLevelUpWnd>(m_techBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickResearch(); });
     onClick<TechLevelUpWnd>(m_infoBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickInfo(); });
-    if (m_closeBtn) {
-        engine::Ref<TechLevelUpWnd> self(this);
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
-            if (self) {
-                self->onClose(pressed);
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](TechLevelUpWnd& w) { w.onClose(false); });
     if (m_events.empty()) {
         m_events += cityListen<TechLevelUpWnd>(EventType::CONSTRUCT_QUEUE_DELETE, this,
                                                [](TechLevelUpWnd& w, const Args& a) { w.onQueueDelete(a); });

@@ -33,6 +33,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -337,13 +338,7 @@ void GemFragmentWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     engine::Ref<GemFragmentWnd> self(this);
-    auto act = [self](void (GemFragmentWnd::*step)()) {
-        return [self, step] {
-            if (self) {
-                (self.get()->*step)();
-            }
-        };
-    };
+    auto act = [](void (GemFragmentWnd::*step)()) { return [step](GemFragmentWnd& w) { (w.*step)(); }; };
 
     const std::array<int32_t, TABS> stars{6, 5, 4, 3, 2};
     for (int32_t i = 0; i < TABS; ++i) {
@@ -352,9 +347,9 @@ void GemFragmentWnd::build() {
         const std::string tab = "tabs/tab_" + std::to_string(i);
         m_tipSps[i] = widget::spriteAt(root, tab + "/tipSp");
         setText(widget::labelAt(root, tab + "/btnLb"), UIUtils::lanStr("COMMON_STAR_STR", {std::to_string(star)}));
-        widget::onTap(widget::childAt(root, tab), [self, i] {
-            if (self && i != self->m_currentTab) {
-                self->showTab(i);
+        widget::onClick(widget::childAt(root, tab), this, [i](GemFragmentWnd& w) {
+            if (i != w.m_currentTab) {
+                w.showTab(i);
             }
         });
     }
@@ -408,16 +403,16 @@ void GemFragmentWnd::build() {
     } else {
         LoggerHelper::Error("GemFragmentWnd: the layout has no enemy list; the enemies are not shown");
     }
-    if (QVGridList* grid = addGrid(widget::childAt(root, "bottom/list/content"),
-                                   widget::childAt(root, "bottom/treasureCellTmpl"),
-                                   {.direction = QVGridList::ScrollDirection::HORIZONTAL,
-                                    .cellW = 108,
-                                    .cellH = 100,
-                                    .rowNum = 1,
-                                    .startX = 20,
-                                    .startY = 9,
-                                    .changePageDis = 150,
-                                    .totaladd = true})) {
+    if (QVGridList* grid =
+            addGrid(widget::childAt(root, "bottom/list/content"), widget::childAt(root, "bottom/treasureCellTmpl"),
+                    {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                     .cellW = 108,
+                     .cellH = 100,
+                     .rowNum = 1,
+                     .startX = 20,
+                     .startY = 9,
+                     .changePageDis = 150,
+                     .totaladd = true})) {
         grid->OnCreateCell.add([self](GameObject* go) {
             if (!go || !self) {
                 return;
@@ -438,15 +433,15 @@ void GemFragmentWnd::build() {
         LoggerHelper::Error("GemFragmentWnd: the layout has no treasure row; the treasures are not shown");
     }
 
-    widget::onTap(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
+    widget::onClick(widget::childAt(root, "middle/composeBtn"), this, act(&GemFragmentWnd::onClickCompose));
     widget::onTap(widget::childAt(root, "middle/recordBtn"),
                   [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
     widget::onTap(widget::childAt(root, "middle/explainBtn"), [] {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{EXPLAIN_TREASURECOMPOSE});
     });
-    widget::onTap(widget::childAt(root, "middle/goBtn"), act(&GemFragmentWnd::onClickGo));
-    widget::onTap(widget::childAt(root, "right/self/bg"), act(&GemFragmentWnd::backToOwnView));
-    onRelease(widget::childAt(root, "closeBtn"), act(&GemFragmentWnd::onClickClose));
+    widget::onClick(widget::childAt(root, "middle/goBtn"), this, act(&GemFragmentWnd::onClickGo));
+    widget::onClick(widget::childAt(root, "right/self/bg"), this, act(&GemFragmentWnd::backToOwnView));
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, act(&GemFragmentWnd::onClickClose));
 }
 
 void GemFragmentWnd::openSteps() {

@@ -14,7 +14,6 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Physics.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -25,6 +24,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
@@ -364,12 +364,7 @@ void PaTaHeader::onTemplate() {
         if (hasItems) {
             const auto* rw = reward->GetComponent<engine::ui::UIWidget>();
             setLocalX(reward, localX(power ? power->gameObject() : nullptr) - (rw ? rw->width() : 0) / 2 - 20);
-            auto self = weakSelf(this);
-            engine::ui::UIEventListener::get(reward)->onClick = [self](GameObject*) {
-                if (self) {
-                    self->onClickBox();
-                }
-            };
+            widget::onClick(reward, this, [](PaTaHeader& s) { s.onClickBox(); });
         }
     }
     placeLock(HeadHooks::call("the tower", &HeadServices::pataCurrentLevel) < m_level);

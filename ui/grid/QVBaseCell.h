@@ -54,6 +54,9 @@ protected:
         }
     }
     bool readyToDraw() const { return m_templateCame && m_dataCame; }
+    // A template is handed once: a cell that builds its parts from it ignores a second one.
+    bool templateHasCome() const { return m_templateCame; }
+    bool dataHasCome() const { return m_dataCame; }
     virtual void drawWhenReady() {}
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <functional>
 #include <string>
@@ -28,12 +29,7 @@ using widget::onRelease;
 
 // A button under the owner's object that calls `fn(owner)` on release, while the owner lives.
 template <class T, class F> void onReleaseOf(T* owner, std::string_view path, F fn) {
-    engine::Ref<T> self(owner);
-    onRelease(widget::childAt(owner->gameObject(), path), [self, fn = std::move(fn)] {
-        if (self) {
-            fn(*self.get());
-        }
-    });
+    widget::onRelease(widget::childAt(owner->gameObject(), path), owner, std::move(fn));
 }
 
 // Every cell object the grid makes gets a `Cell`; then the grid is set up.

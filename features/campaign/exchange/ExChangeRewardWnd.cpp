@@ -21,6 +21,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/grid/BaseResCell.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/UIModelShow.h"
 
@@ -88,15 +89,8 @@ void ExChangeRewardWnd::initWnd() {
     engine::GameObject* root = gameObject();
     if (!m_bound) {
         m_bound = true;
-        engine::Ref<ExChangeRewardWnd> self(this);
-        auto click = [self](std::string_view path, void (ExChangeRewardWnd::*fn)()) {
-            if (engine::GameObject* go = widget::childAt(self->gameObject(), path)) {
-                engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-                    if (self) {
-                        (self.get()->*fn)();
-                    }
-                };
-            }
+        auto click = [this, root](std::string_view path, void (ExChangeRewardWnd::*fn)()) {
+            widget::onClick(widget::childAt(root, path), this, [fn](ExChangeRewardWnd& w) { (w.*fn)(); });
         };
         click("challengeBtn", &ExChangeRewardWnd::onChallenge);
         click("strategyBtn", &ExChangeRewardWnd::onCheckStrate);

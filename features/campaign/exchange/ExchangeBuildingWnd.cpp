@@ -14,6 +14,7 @@
 #include "features/city/BuildingUtil.h"
 #include "features/city/windows/BuildingNodes.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
 
@@ -57,20 +58,9 @@ void ExchangeBuildingWnd::build() {
             LoggerHelper::Error("ExchangeBuildingWnd: opened without the building-node layout");
         }
     }
-    engine::Ref<ExchangeBuildingWnd> self(this);
-    onRelease(title.close, [self] {
-        if (self) {
-            self->onCloseWnd();
-        }
-    });
-    auto click = [&self](engine::GameObject* go, void (ExchangeBuildingWnd::*fn)()) {
-        if (go) {
-            engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-                if (self) {
-                    (self.get()->*fn)();
-                }
-            };
-        }
+    widget::onRelease(title.close, this, [](ExchangeBuildingWnd& w) { w.onCloseWnd(); });
+    auto click = [this](engine::GameObject* go, void (ExchangeBuildingWnd::*fn)()) {
+        widget::onClick(go, this, [fn](ExchangeBuildingWnd& w) { (w.*fn)(); });
     };
     click(widget::childAt(root, "ladderBtn"), &ExchangeBuildingWnd::onLadder);
     click(widget::childAt(root, "promoteBtn"), &ExchangeBuildingWnd::onPromote);

@@ -36,6 +36,7 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"
@@ -394,20 +395,9 @@ void NewExChangeWnd::initFixLb() {
 }
 
 void NewExChangeWnd::registEvent() {
-    auto self = weakSelf(this);
-    if (GameObject* close = widget::childAt(gameObject(), "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [self](GameObject*, bool pressed) {
-            if (self) {
-                self->onCloseWnd(pressed);
-            }
-        };
-    }
-    auto bind = [&self](GameObject* go, void (NewExChangeWnd::*fn)()) {
-        widget::onTap(go, [self, fn] {
-            if (self) {
-                (self.get()->*fn)();
-            }
-        });
+    widget::onRelease(widget::childAt(gameObject(), "btnClose"), this, [](NewExChangeWnd& w) { w.onCloseWnd(false); });
+    auto bind = [this](GameObject* go, void (NewExChangeWnd::*fn)()) {
+        widget::onClick(go, this, [fn](NewExChangeWnd& w) { (w.*fn)(); });
     };
     bind(bottom("strategybtn"), &NewExChangeWnd::onCheckStrate);
     bind(bottom("challengeBtn"), &NewExChangeWnd::onChallenge);

@@ -29,6 +29,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "world/camera/CameraManager.h"
 
 #include <cmath>
@@ -141,36 +142,24 @@ void WorldMapUI::_init() {
     initGrid();
     initTipVisible();
     changeModelType(m_fielddifficultytype, true);
-    auto self = weakSelf(this);
-    auto onClick = [](engine::GameObject* go, std::function<void()> fn) {
-        if (go) {
-            engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-        }
-    };
-    onClick(find("toppanel/backBtn"), [] {
+    widget::onTap(find("toppanel/backBtn"), [] {
         if (Global::get<WorldManager>()) {
             Global::get<WorldManager>()->backToMainCity(true);
         }
     });
-    onClick(find(TAB_BUTTONS[0]), [self] {
-        if (self) {
-            self->changeModelType(Tab::SIMPLE, false);
-        }
-    });
+    widget::onClick(find(TAB_BUTTONS[0]), this, [](WorldMapUI& w) { w.changeModelType(Tab::SIMPLE, false); });
     for (Tab t : {Tab::DIFFICULTY, Tab::NIGHTMARE}) {
-        onClick(find(TAB_BUTTONS[static_cast<int>(t) - 1]), [self, t] {
-            if (self) {
-                self->changeModelType(t, false);
-                nextGuide();
-            }
+        widget::onClick(find(TAB_BUTTONS[static_cast<int>(t) - 1]), this, [t](WorldMapUI& w) {
+            w.changeModelType(t, false);
+            nextGuide();
         });
     }
-    onClick(find(TAB_BUTTONS[3]), [self] {
-        if (!self || !Global::get<FunctionOpenManager>() ||
+    widget::onClick(find(TAB_BUTTONS[3]), this, [](WorldMapUI& w) {
+        if (!Global::get<FunctionOpenManager>() ||
             !Global::get<FunctionOpenManager>()->checkandFlyTip(FUNCTION_OPEN_ID_REAL_OUTPOST)) {
             return;
         }
-        self->changeModelType(Tab::REAL, false);
+        w.changeModelType(Tab::REAL, false);
         nextGuide();
     });
     m_isinit = true;

@@ -26,6 +26,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -79,12 +80,6 @@ int64_t unitsFor(int64_t amount, int64_t price) {
 
 int32_t toCount(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX));
-}
-
-void bind(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
-    if (engine::GameObject* go = widget::childAt(root, path)) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-    }
 }
 
 } // namespace
@@ -326,32 +321,17 @@ void FiledBuyLeftCountWnd::initWidgets() {
     widget::setText(widget::labelAt(root, "buyBtn/btnLb"), UIUtils::lanStr("Common_Buy_Str"));
     widget::setText(widget::labelAt(root, "price/captionLb"),
                     UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr("Common_Total_Price_Str")}));
-    engine::Ref<FiledBuyLeftCountWnd> self(this);
-    auto act = [self](void (FiledBuyLeftCountWnd::*fn)()) {
-        return [self, fn] {
-            if (self) {
-                (self.get()->*fn)();
-            }
-        };
+    auto bind = [this, root](std::string_view path, void (FiledBuyLeftCountWnd::*fn)()) {
+        widget::onClick(widget::childAt(root, path), this, [fn](FiledBuyLeftCountWnd& w) { (w.*fn)(); });
     };
-    bind(root, "count/reduceOneBtn", act(&FiledBuyLeftCountWnd::onReduceOne));
-    bind(root, "count/reduceTenBtn", act(&FiledBuyLeftCountWnd::onReduceTen));
-    bind(root, "count/addOneBtn", act(&FiledBuyLeftCountWnd::onAddOne));
-    bind(root, "count/addTenBtn", act(&FiledBuyLeftCountWnd::onAddTen));
-    bind(root, "buyBtn", act(&FiledBuyLeftCountWnd::onBuyChallenge));
-    if (engine::GameObject* close = widget::childAt(root, "closeBtn")) {
-        auto* l = engine::ui::UIEventListener::get(close);
-        l->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onCloseWnd(false);
-            }
-        };
-        l->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self && !pressed) {
-                self->onCloseWnd(true);
-            }
-        };
-    }
+    bind("count/reduceOneBtn", &FiledBuyLeftCountWnd::onReduceOne);
+    bind("count/reduceTenBtn", &FiledBuyLeftCountWnd::onReduceTen);
+    bind("count/addOneBtn", &FiledBuyLeftCountWnd::onAddOne);
+    bind("count/addTenBtn", &FiledBuyLeftCountWnd::onAddTen);
+    bind("buyBtn", &FiledBuyLeftCountWnd::onBuyChallenge);
+    engine::GameObject* close = widget::childAt(root, "closeBtn");
+    widget::onClick(close, this, [](FiledBuyLeftCountWnd& w) { w.onCloseWnd(false); });
+    widget::onRelease(close, this, [](FiledBuyLeftCountWnd& w) { w.onCloseWnd(true); });
 }
 
 void FiledBuyLeftCountWnd::draw() {

@@ -38,6 +38,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/UIModelShow.h"
 
@@ -273,15 +274,8 @@ void FieldRewardWnd::bind() {
         widget::show(slot, false);
         m_toprewards.emplace_back(slot);
     }
-    engine::Ref<FieldRewardWnd> self(this);
-    auto click = [this, &self](std::string_view path, void (FieldRewardWnd::*fn)()) {
-        if (engine::GameObject* go = at(path)) {
-            engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-                if (self) {
-                    (self.get()->*fn)();
-                }
-            };
-        }
+    auto click = [this](std::string_view path, void (FieldRewardWnd::*fn)()) {
+        widget::onClick(at(path), this, [fn](FieldRewardWnd& w) { (w.*fn)(); });
     };
     click("challengeBtn", &FieldRewardWnd::onChallenge);
     click("strategyBtn", &FieldRewardWnd::onStrategy);

@@ -83,15 +83,12 @@ FieldSwapResultCell::Gains FieldSwapResultCell::gainsOf(const std::vector<qz_net
 
 void FieldSwapResultCell::initScript(engine::GameObject* itemCell) {
     m_rewardgo = itemCell;
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     widget::show(widget::childAt(root, "reward/panel"), false);
     widget::setText(widget::labelAt(root, "reward/panel/noRewardLb"),
                     UIUtils::lanStr("FIELD_SWAPTEN_UNREWARD_TIP_STR"));
     widget::setText(widget::labelAt(root, "finish/successLb"), UIUtils::lanStr("FIELD_SWAPTEN_SUCCESS_STR"));
-    if (m_hasData) {
-        show();
-    }
+    templateCame();
 }
 
 void FieldSwapResultCell::SetData(const GridData& data) {
@@ -105,25 +102,22 @@ void FieldSwapResultCell::SetData(const GridData& data) {
 }
 
 void FieldSwapResultCell::SetData(const FieldSwapData& data) {
-    const bool again = m_hasData && data.index == m_data.index;
+    const bool again = dataHasCome() && data.index == m_data.index;
     m_data = data;
-    m_hasData = true;
     if (!again) {
         m_reported = false;
     }
-    if (m_isinit) {
-        show();
-    }
+    dataCame();
 }
 
 int FieldSwapResultCell::GetContentHeight() {
-    if (!m_hasData) {
+    if (!dataHasCome()) {
         return 0;
     }
     return m_data.index < 0 ? FieldSwapResultWnd::FINISH_HEIGHT : FieldSwapResultWnd::ENTRY_HEIGHT;
 }
 
-void FieldSwapResultCell::show() {
+void FieldSwapResultCell::drawWhenReady() {
     engine::GameObject* root = gameObject();
     engine::GameObject* reward = widget::childAt(root, "reward");
     engine::GameObject* finish = widget::childAt(root, "finish");
@@ -265,14 +259,7 @@ void FieldSwapResultWnd::start() {
     m_isinit = true;
     needBg = false;
     engine::GameObject* root = gameObject();
-    engine::Ref<FieldSwapResultWnd> self(this);
-    if (engine::GameObject* close = widget::childAt(root, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self && !pressed) {
-                self->onClose();
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](FieldSwapResultWnd& s) { s.onClose(); });
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
         widget::onClick(tap, this, [](FieldSwapResultWnd& s) { s.onClickTap(); });
     }

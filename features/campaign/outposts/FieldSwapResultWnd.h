@@ -50,7 +50,6 @@ public:
 
     FieldSwapData m_data;
     std::shared_ptr<FieldSwapData> m_entry;
-    bool m_hasData = false;
     engine::Ref<FieldSwapResultWnd> p_parent;
     engine::Ref<engine::GameObject> m_rewardgo;
     int32_t rewardnum = 0;
@@ -62,11 +61,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> p_items;
 
 private:
-    void show();
+    void drawWhenReady() override;
     bool waited();
     void showNextItem();
     void endEntry();
-    bool m_isinit = false;
 };
 
 class FieldSwapResultWnd : public CampaignWnd {

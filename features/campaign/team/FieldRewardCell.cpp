@@ -11,6 +11,7 @@
 #include "tables/resource_model.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <string>
@@ -43,11 +44,7 @@ void FieldRewardCell::_Awake() {
                 self->onPress(pressed);
             }
         };
-        listener->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClick();
-            }
-        };
+        widget::onClick(frame, this, [](FieldRewardCell& c) { c.onClick(); });
     }
     is_init = true;
     if (is_havedata) {

@@ -173,12 +173,8 @@ void PataUIWnd::bind() {
     });
     widget::onTap(root->findChild("righttop/embattleBtn"),
                   [] { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, {}); });
-    engine::Ref<PataUIWnd> self(this);
-    widget::onTap(root->findChild("righttop/strategybtn"), [self] {
-        if (!self) {
-            return;
-        }
-        const int32_t cur = self->currentOutpost();
+    widget::onClick(root->findChild("righttop/strategybtn"), this, [](PataUIWnd& s) {
+        const int32_t cur = s.currentOutpost();
         Global::use<OutPostManager>().send_outpost_hint_list_c2s(
             cur != 0 ? cur : Global::use<PataManager>().getEndoutpostId());
     });
@@ -360,8 +356,7 @@ void PataRewardCell::initCellGo(GameObject* itemcellgo) {
         item->is_needShowCount = true;
         m_items.emplace_back(item);
     }
-    m_slotsReady = true;
-    draw();
+    templateCame();
 }
 
 void PataRewardCell::SetData(const GridData& data) {
@@ -371,19 +366,16 @@ void PataRewardCell::SetData(const GridData& data) {
         return;
     }
     m_outpostId = static_cast<int32_t>(*id);
-    m_hasData = true;
-    draw();
+    dataCame();
 }
 
-void PataRewardCell::draw() {
-    if (!m_slotsReady || !m_hasData) {
-        return;
-    }
+void PataRewardCell::drawWhenReady() {
     GameObject* root = gameObject();
     const auto* row = outpostRow(m_outpostId);
     if (row) {
-        widget::setText(label(root, "nameLb"),
-                HtmlUtils::getWidgetColorText(std::string(row->name), ColorDefine::getFieldNameColor(row->color_type)));
+        widget::setText(
+            label(root, "nameLb"),
+            HtmlUtils::getWidgetColorText(std::string(row->name), ColorDefine::getFieldNameColor(row->color_type)));
     }
     const auto rewards = listedRewards(m_outpostId);
     for (size_t i = 0; i < m_items.size(); ++i) {

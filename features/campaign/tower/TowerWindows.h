@@ -92,11 +92,9 @@ public:
     int32_t m_outpostId = 0;
     engine::Ref<engine::GameObject> m_itemcellgo;
     std::vector<engine::Ref<BaseItem>> m_items;
-    bool m_slotsReady = false;
-    bool m_hasData = false;
 
 private:
-    void draw();
+    void drawWhenReady() override;
 };
 
 class PataRewardPreWnd : public NewBaseWnd {

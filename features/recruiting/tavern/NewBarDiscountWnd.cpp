@@ -263,14 +263,7 @@ void NewBarDiscountWnd::build() {
                     UIUtils::lanStr("NEW_BAR_TEHUI_TOP_BUY_TIP_STR"));
     widget::setText(UIUtils::componentAt<UILabel>(root, "refreshtimestrLb"),
                     UIUtils::lanStr("NEW_BAR_TEHUI_REFRESH_TIME_STR"));
-    engine::Ref<NewBarDiscountWnd> self(this);
-    if (m_closeBtn) {
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](engine::GameObject*, bool press) {
-            if (self && !press) {
-                self->onCloseWnd();
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](NewBarDiscountWnd& s) { s.onCloseWnd(); });
     if (m_showBtn) {
         widget::onClick(m_showBtn.get(), this, [](NewBarDiscountWnd& s) { s.onShowCollection(); });
     }

@@ -468,17 +468,9 @@ void NewBarRecruitWnd::becomeReady() {
     initActivityTag();
     engine::Ref<NewBarRecruitWnd> self(this);
     for (int32_t type : {NORMAL, SPECIAL}) {
-        onRelease(group(type).tapArea.get(), [self, type] {
-            if (self) {
-                self->openCard(type);
-            }
-        });
+        widget::onRelease(group(type).tapArea.get(), this, [type](NewBarRecruitWnd& w) { w.openCard(type); });
     }
-    onRelease(m_closeBtnGo.get(), [self] {
-        if (self) {
-            self->onClose();
-        }
-    });
+    widget::onRelease(m_closeBtnGo.get(), this, [](NewBarRecruitWnd& w) { w.onClose(); });
     if (!m_scoretabledrawtimeshandler.connected()) {
         m_scoretabledrawtimeshandler = Global::use<EventCenterManager>().connect(
             EventCenterDefine::EventCenterType::SCORE_TABLE_TEN_DRAW_TIMES_CHANGE, [self](const Args&) {

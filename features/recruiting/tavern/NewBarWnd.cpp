@@ -22,6 +22,7 @@
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -231,35 +232,24 @@ void NewBarWnd::trigger() {
 
 void NewBarWnd::build() {
     initHero();
-    engine::Ref<NewBarWnd> self(this);
     for (engine::GameObject* title : {m_titleWaiter.get(), m_titleHuishou.get()}) {
         if (title) {
             engine::Ref<engine::GameObject> t(title);
-            widget::onTap(title, [self, t] {
-                if (self && t) {
-                    self->onClickTitle(t.get());
+            widget::onClick(title, this, [t](NewBarWnd& w) {
+                if (t) {
+                    w.onClickTitle(t.get());
                 }
             });
         }
     }
-    if (m_closeBtnGo) {
-        engine::ui::UIEventListener::get(m_closeBtnGo.get())->onPress = [self](engine::GameObject*, bool press) {
-            if (self && !press) {
-                self->onClose();
-            }
-        };
-    }
-    auto bind = [self](void (NewBarWnd::*fn)()) {
-        return [self, fn] {
-            if (NewBarWnd* w = self.get()) {
-                (w->*fn)();
-            }
-        };
+    widget::onRelease(m_closeBtnGo.get(), this, [](NewBarWnd& w) { w.onClose(); });
+    auto bind = [this](engine::GameObject* go, void (NewBarWnd::*fn)()) {
+        widget::onClick(go, this, [fn](NewBarWnd& w) { (w.*fn)(); });
     };
-    widget::onTap(m_showBtn.get(), bind(&NewBarWnd::onShow));
-    widget::onTap(m_rideshowBtn.get(), bind(&NewBarWnd::onRideShow));
-    widget::onTap(m_discountBtn.get(), bind(&NewBarWnd::onClickDiscount));
-    widget::onTap(m_heroRebornBtn.get(), bind(&NewBarWnd::onHeroReborn));
+    bind(m_showBtn.get(), &NewBarWnd::onShow);
+    bind(m_rideshowBtn.get(), &NewBarWnd::onRideShow);
+    bind(m_discountBtn.get(), &NewBarWnd::onClickDiscount);
+    bind(m_heroRebornBtn.get(), &NewBarWnd::onHeroReborn);
     if (m_topcenter && !m_templates.empty() && m_templates[0]) {
         m_titleBar = engine::Instantiate(m_templates[0].get(), m_topcenter.get());
         if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
