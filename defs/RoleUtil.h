@@ -11,6 +11,7 @@
 // and the 32-bit sums wrap as 32-bit integers do.
 #include "core/OrderedMap.h"
 #include "core/Services.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // A hero's or mount's attributes by key; an absent key reads as 0 (none for text).
 class IAttrBag {

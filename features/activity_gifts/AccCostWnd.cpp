@@ -69,28 +69,22 @@ void ActivityAccCostCell::init() {
 
 void ActivityAccCostCell::setCellsObject(engine::GameObject* itemTemplate) {
     init();
-    if (!is_cellready) {
+    if (!templateHasCome()) {
         engine::GameObject* anchor = widget::childAt(gameObject(), "itemPos");
         for (size_t i = 0; i < m_itemcells.size(); ++i) {
             m_itemcells[i] = activity_widgets::addItemCell(itemTemplate, anchor, SLOT_STEP * static_cast<float>(i));
         }
-        is_cellready = true;
     }
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void ActivityAccCostCell::SetData(const GridData& data) {
     m_grade = static_cast<int32_t>(data.asNumber().value_or(0));
     init();
-    is_havedata = true;
-    if (is_cellready) {
-        draw();
-    }
+    dataCame();
 }
 
-void ActivityAccCostCell::draw() {
+void ActivityAccCostCell::drawWhenReady() {
     const auto* row = Proto::findRow<Proto::acccost_proto>(int64_t{m_grade}, "the grade shows empty");
     if (!row) {
         return;

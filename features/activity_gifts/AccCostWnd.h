@@ -25,14 +25,12 @@ public:
 
 private:
     void init();
-    void draw();
+    void drawWhenReady() override;
 
     std::array<engine::Ref<BaseItem>, 4> m_itemcells;
     engine::Ref<QVSpriteAnimation> m_glow;
     int32_t m_grade = 0;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 class ActivityAccCostWnd : public BaseWnd {

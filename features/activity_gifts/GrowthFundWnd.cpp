@@ -130,25 +130,19 @@ void ActivityGropUpCell::init() {
 
 void ActivityGropUpCell::setCellsObject(engine::GameObject* itemTemplate) {
     init();
-    if (!is_cellready) {
+    if (!templateHasCome()) {
         m_itemcell = activity_widgets::addItemCell(itemTemplate, widget::childAt(gameObject(), "itemPos"), 0.f);
-        is_cellready = true;
     }
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void ActivityGropUpCell::SetData(const GridData& data) {
     init();
     m_levelpackId = static_cast<int32_t>(data.asNumber().value_or(0));
-    is_havedata = true;
-    if (is_cellready) {
-        draw();
-    }
+    dataCame();
 }
 
-void ActivityGropUpCell::draw() {
+void ActivityGropUpCell::drawWhenReady() {
     engine::GameObject* go = gameObject();
     const auto* row = Proto::findRow<Proto::growth_fund_proto>(int64_t{m_levelpackId}, "the level shows empty");
     if (!row) {

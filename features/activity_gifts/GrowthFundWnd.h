@@ -29,15 +29,13 @@ public:
 
 private:
     void init();
-    void draw();
+    void drawWhenReady() override;
 
     int32_t m_levelpackId = 0;
     engine::Ref<BaseItem> m_itemcell;
     engine::Ref<QVSpriteAnimation> m_glow;
     engine::Ref<BaseResTips> m_rewardTip;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 class ActivityGropUpWnd : public BaseWnd {

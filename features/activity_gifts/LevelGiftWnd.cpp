@@ -97,29 +97,23 @@ void ActivityGiftCell::init() {
 
 void ActivityGiftCell::setCellsObject(engine::GameObject* itemTemplate) {
     init();
-    if (!is_cellready) {
+    if (!templateHasCome()) {
         engine::GameObject* holder = widget::childAt(gameObject(), "itemPos");
         for (size_t i = 0; i < REWARD_SLOTS; ++i) {
             m_items[i] =
                 activity_widgets::addItemCell(itemTemplate, holder, LEVEL_GIFT_REWARD_STEP * static_cast<float>(i));
         }
-        is_cellready = true;
     }
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void ActivityGiftCell::SetData(const GridData& data) {
     init();
     m_packId = static_cast<int32_t>(data.asNumber().value_or(0));
-    is_havedata = true;
-    if (is_cellready) {
-        draw();
-    }
+    dataCame();
 }
 
-void ActivityGiftCell::draw() {
+void ActivityGiftCell::drawWhenReady() {
     engine::GameObject* go = gameObject();
     const auto* row = levelPackRow(m_packId);
     m_shown = 0;
@@ -150,7 +144,7 @@ void ActivityGiftCell::draw() {
 }
 
 void ActivityGiftCell::onStateChange() {
-    if (!is_havedata || !Global::get<ActivityManager>()) {
+    if (!dataHasCome() || !Global::get<ActivityManager>()) {
         return;
     }
     engine::GameObject* go = gameObject();

@@ -38,7 +38,7 @@ public:
 
 private:
     void init();
-    void draw();
+    void drawWhenReady() override;
 
     int32_t m_packId = 0;
     int32_t m_level = 0;
@@ -46,8 +46,6 @@ private:
     size_t m_shown = 0;
     engine::Ref<QVSpriteAnimation> m_glow;
     bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 };
 
 class ActivityLevelGiftWnd : public BaseWnd {

@@ -3,6 +3,7 @@
 // challenge button), a row of the player's own battle record (win or loss, the rank change, the
 // opponent, how long ago, and the replay button) and a row of the daily rank rewards.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/arena/ArenaData.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -13,10 +14,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class BaseRoleCell;
 
 // The two rank labels of a record row, and the arrow between them.

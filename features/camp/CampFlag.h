@@ -3,15 +3,12 @@
 // the emblem id (background x 10000 + emblem), and the background is tinted in the colour of the
 // camp that flies it.
 #include "engine/Math.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 namespace CampFlag {
 

@@ -5,6 +5,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/camp/CampData.h"
 #include "protocol/camp.h"
 #include "ui/grid/QVBaseCell.h"
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UITexture;
-} // namespace engine::ui
 
 class QVGridList;
 

@@ -5,6 +5,7 @@
 // refusing a card the player holds; every result is told by a floating tip.
 #include "defs/ChargeDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/charging/ChargeData.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -16,10 +17,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class BaseItem;
 
 // The store kinds a ChargeCellKey holds, as the key spells them.

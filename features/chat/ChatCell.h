@@ -4,6 +4,7 @@
 // only the message's half shows. The bubble grows with the text. A tap on a name or head icon
 // inspects the sender. No code path makes this cell: a layout may carry it (the component name
 // "ChatCell").
+#include "engine/ui/UIForward.h"
 #include "features/chat/ChatVo.h"
 #include "features/chat/RichTextView.h"
 #include "ui/grid/QVBaseCell.h"
@@ -13,11 +14,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-class UILabel;
-} // namespace engine::ui
 
 class ChatCell : public QVBaseCell {
 public:

@@ -3,6 +3,7 @@
 // channel's newest messages as one-line cells stacked by a chat grid, the oldest dropped when a
 // new one arrives at the maximum, a red dot for unread guild chat, the chat window on a tap.
 #include "core/KetravoBehaviour.h"
+#include "engine/ui/UIForward.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/RichTextView.h"
 #include "ui/grid/QVBaseCell.h"
@@ -14,14 +15,6 @@
 namespace kt {
 
 class ChatGrid;
-namespace engine::ui {
-class UIPanel;
-class UIProgressBar;
-class UIScrollView;
-class UISprite;
-class UIWidget;
-} // namespace engine::ui
-
 class ChatMiniCell : public QVBaseCell {
 public:
     std::function<void(ChatMiniCell*)> onUpdate;

@@ -4,6 +4,7 @@
 // private message. The window owns no chat data: it reads and writes the chat manager's store.
 #include "core/KetravoBehaviour.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/chat/ChatManager.h"
 #include "ui/widgets/QVTab.h"
 #include "ui/windows/BaseWnd.h"
@@ -17,14 +18,6 @@ namespace kt {
 
 class ChatWnd;
 class QVGridList;
-namespace engine::ui {
-class BoxCollider;
-class UIInput;
-class UILabel;
-class UIPanel;
-class UISprite;
-} // namespace engine::ui
-
 // The input line and the send button of the chat window.
 class ChatInput : public engine::Anchored {
 public:

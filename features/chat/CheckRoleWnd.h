@@ -3,6 +3,7 @@
 // player: chat, friend, enemy and black lists, a duel challenge, guild or league invitation, camp
 // position change, likes and dislikes, and a tap through to the player's heroes. Inspections inside the league war
 // (reply type 2) show the camp view, every other one the normal view.
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -15,12 +16,6 @@ struct inspect_role_base_s2c;
 }
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class CheckRoleWnd : public BaseWnd {
 public:

@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "ui/text/HtmlUtils.h"
 
 #include <cstdint>
@@ -21,11 +22,6 @@ namespace kt {
 namespace engine {
 class GameObject;
 }
-namespace engine::ui {
-class UILabel;
-class UIWidget;
-} // namespace engine::ui
-
 struct LineItem {
     std::string text;
     std::string color = "ffffff";

@@ -4,13 +4,9 @@
 // and the buy button of a shop good with its price.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseItem;
 

@@ -3,6 +3,7 @@
 // dungeon and outpost features built after them (through a narrow provider that logs "not
 // available" until installed), the attribute lines of a candidate cell, a bar fraction that
 // never divides by zero, and the few layout helpers of every panel.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 
@@ -24,10 +25,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class BaseItem;
 class QVGridList;
 

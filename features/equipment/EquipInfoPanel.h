@@ -7,6 +7,7 @@
 // stone, the gem-stone holes, the gem-stone level-up, the treasure or the soul panel. The host
 // forwards the results of item requests; the panel passes each to the action panel of that kind.
 // Every refresh reads the item record again, which the bag changes in place.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 
@@ -24,11 +25,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseItem;
 class BaseStar;

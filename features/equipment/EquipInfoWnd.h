@@ -6,6 +6,7 @@
 // and as "EquipGemStoneInfoWnd" for a stone in a hole (which may stand over the first); the item
 // services hand it the results of item requests, which it passes to the panel that shows them.
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIForward.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/items/EquipResults.h"
 #include "features/items/ItemUtil.h"
@@ -22,11 +23,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class EquipInfoPanel;
 class QVIconTab;

@@ -10,17 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/mainui/HudUtil.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIToggle;
-} // namespace engine::ui
 
 class BaseResTips;
 class EquipInfoPanel;

@@ -4,6 +4,7 @@
 // first attribute now and after, three cost places filled with the matching stones held, and the
 // level-up button; at the top level only a note. A reported compose makes the cost stones fly to
 // the stone's icon before the page is drawn again.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 
@@ -21,11 +22,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseItem;
 

@@ -2,6 +2,7 @@
 // Levelling a soul by feeding it up to five other souls: the level and experience now, a
 // blinking preview of the experience and levels the chosen souls give, the attribute gains of
 // those levels, and the level-up request. At the top level only a note shows.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/KetravoBehaviour.h"
@@ -13,10 +14,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class QVGridList;
 
 struct NewItemTipsSoulCostCellData {

@@ -5,6 +5,7 @@
 // for equipment opened from the bag, a hero or the selection, reopening with new arguments, and
 // the relay of server results to the panel.
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIForward.h"
 #include "features/items/EquipResults.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
@@ -17,10 +18,6 @@
 #include <memory>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class EquipInfoPanel;
 class QVIconTab;

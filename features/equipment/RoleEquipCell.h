@@ -4,6 +4,7 @@
 // holds or whether something could go in, the red-dot tips for better items or due upgrades and
 // the suit effect, and opens the selection window, the equipment detail window or the item tip on
 // a press. The three kinds share one drawing; what differs is a kind's own hooks below.
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/hero_window/slots/RoleSlotPanels.h"
 #include "features/items/ItemUtil.h"
@@ -21,10 +22,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class QVSpriteAnimation;
 
 class RoleEquipSlotCell : public RoleSlotCell {

@@ -10,6 +10,7 @@
 // it can be taken, and the take button.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/chat/ChatVo.h"
 #include "features/friends/FriendData.h"
 #include "ui/windows/BaseWnd.h"
@@ -21,10 +22,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UIInput;
-class UILabel;
-} // namespace engine::ui
 class QVGridList;
 
 class FriendChatWnd : public NewBaseWnd {

@@ -13,6 +13,7 @@
 #include "defs/GuideDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -28,12 +29,6 @@ namespace kt {
 namespace engine {
 class Transform;
 }
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIWidget;
-} // namespace engine::ui
-
 // A rectangle by its centre and size, in the window's local space.
 struct GuideArea {
     float x = 0, y = 0, w = 0, h = 0;

@@ -6,16 +6,12 @@
 // they slow down and stop with the game's time scale.
 #include "engine/Ref.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIWidget;
-} // namespace engine::ui
 
 class FirstScenarioWnd : public BaseWnd {
 public:

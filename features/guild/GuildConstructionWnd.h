@@ -3,6 +3,7 @@
 // donation tiers, each drawn by the day's donation (not yet, this one, another one); and the
 // record of who donated and how much experience each donation brought.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "protocol/guild_donation.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-} // namespace engine::ui
 
 class GuildData;
 class GuildFalgCell;

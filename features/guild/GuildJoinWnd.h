@@ -2,6 +2,7 @@
 // What a player without a guild sees in the guild hall: the list of guilds with a search by name,
 // the creation of a guild with a name and a badge, and the guilds that invited the player. The
 // window keeps the received list and the player's pending applications for its panels.
+#include "engine/ui/UIForward.h"
 #include "features/guild/GuildBadgePicker.h"
 #include "features/guild/GuildData.h"
 #include "features/league/GroupJoinWnd.h"
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIInput;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class GuildJoinWnd;
 class GuildFalgCell;

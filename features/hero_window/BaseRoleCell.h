@@ -4,6 +4,7 @@
 // owner takes the tap itself. Windows and list cells of many features put it on a copy of the head
 // template; the options are set before the first record.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
 
@@ -13,10 +14,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class QVGridList;
 
 class BaseRoleCell : public QVBaseCell {

@@ -5,6 +5,7 @@
 #include "core/KetravoBehaviour.h"
 #include "defs/RoleDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "world/data/BaseData.h"
 
 #include "features/hero_window/RoleListCell.h"
@@ -13,11 +14,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class RoleWnd;
 class RotateModel;

@@ -4,6 +4,7 @@
 // hero) and of the hero selection window (`RoleSelectCell`: portrait, line-up tag, level, stars,
 // attack and fight values). The record is shared with its store, never owned here.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
 
@@ -12,11 +13,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class RoleWnd;
 class QVGridList;

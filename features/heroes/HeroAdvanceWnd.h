@@ -6,6 +6,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UIForward.h"
 #include "protocol/records.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -24,12 +25,6 @@ namespace kt {
 namespace engine {
 class Camera;
 }
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIWidget;
-} // namespace engine::ui
-
 class BaseItem;
 class QVGridList;
 

@@ -2,6 +2,7 @@
 // "HeroUpLevelWnd": the lord's new level and one line per changed attribute, popped in, held for
 // about a second, then shrunk and faded; it hides itself at the end, or on a tap of its background.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "protocol/hero_roster.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class HeroLevelUpWnd : public BaseWnd {
 public:

@@ -5,17 +5,13 @@
 // and the advance steps window list these.
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 

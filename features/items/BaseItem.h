@@ -3,6 +3,7 @@
 // layout ("Item/itemCell"). Given an item it draws frame, icon, count or level, fragment mark,
 // name, effect label and enchant stone; by default a click opens the item's detail window and a
 // press shows a floating tip. Features switch the defaults off or set their own callbacks.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemVo.h"
 
 #include "engine/Ref.h"
@@ -12,10 +13,6 @@
 #include <functional>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 class BaseItem : public QVBaseCell {
 public:

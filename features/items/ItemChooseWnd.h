@@ -3,6 +3,7 @@
 // is acted on: a hero or mount card turns into the chosen one, a chosen-reward box into the
 // chosen reward, a choose request (the hero exchange) hands the choice to its callback. In
 // preview mode the list shows without the choose button.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemWindow.h"
 
 #include "engine/Signal.h"
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIToggle;
-} // namespace engine::ui
 
 class BaseItem;
 

@@ -4,6 +4,7 @@
 // refills everything on each new item and refreshes on `updatePanel` only what can change while
 // the item stays selected. Content is stacked downward in a scroll view, each block placed at
 // the running height.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemBasePanel.h"
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemUtil.h"
@@ -22,11 +23,6 @@ namespace kt {
 class BaseStar;
 class BaseResTips;
 class QVGridList;
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
-
 // What the props panel's use button asks of features built later: the hero roster's count of
 // heroes besides the lord, and the scene the player is in. Unset, there are no heroes and the
 // scene is not the main city.

@@ -2,6 +2,7 @@
 // Pieces the bag window's detail panels and the item info panel share: finding widgets by path,
 // stacking content downward, the attribute and suit lines made from a line template, the sale
 // price rows, the sell confirmation and the heights each content area reserves.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 
@@ -20,11 +21,6 @@ namespace kt {
 class BaseResTips;
 class BaseStar;
 class QVGridList;
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
-
 // The parts every item panel layout offers, found once by their paths; a panel reads the ones it
 // shows. Finding them also gives every caption its fixed text and hides the line templates.
 struct ItemPanelWidgets {

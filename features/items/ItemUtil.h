@@ -7,6 +7,7 @@
 // Rules read the tables, the bag (through the item manager), the inspected player and the line-up.
 // A table row a rule needs and does not find is logged with its table and key, and the rule takes
 // its neutral answer (0, false, an empty list or text); nothing throws.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemVo.h"
 
 #include "defs/RoleDefine.h"
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-class UILabel;
-} // namespace engine::ui
 
 // [type, value] pairs in order.
 using AttrList = std::vector<std::pair<int32_t, int32_t>>;

@@ -4,6 +4,7 @@
 // confirmed change request.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/league/LeagueUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -13,11 +14,6 @@
 #include <memory>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 

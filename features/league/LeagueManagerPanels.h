@@ -5,6 +5,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/league/LeagueData.h"
 #include "features/league/LeagueManagerWnd.h"
 #include "protocol/league_state.h"
@@ -21,11 +22,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 class RichTextView;

@@ -7,6 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/league/LeagueData.h"
 #include "protocol/kvobject.h"
 #include "protocol/league_admin.h"
@@ -25,12 +26,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIInput;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class LeagueFlagCell;
 

@@ -5,6 +5,7 @@
 // league in ranked lists with the list itself.
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/camp/CampFlag.h"
 #include "features/league/LeagueData.h"
 #include "ui/grid/QVBaseCell.h"
@@ -16,11 +17,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The icon shop: the free head icons of the lord's gender above, the paid ones below, each with
 // its current mark, and the paid ones with their price or their bought state.
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/AttrValue.h"
@@ -11,11 +12,6 @@
 namespace kt {
 
 class QVGridList;
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // One icon of the shop or of the icon tab: its picture and current mark, and in the shop its
 // price or bought state. A tap runs the icon choice rule.

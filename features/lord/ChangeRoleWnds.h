@@ -3,6 +3,7 @@
 // free icons of the lord's gender, every frame), the frame list alone, and the name-and-gender
 // window with the two lords side by side, a name field and, when a card is needed, the cards held.
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/lord/BuyIconWnd.h"
 #include "features/lord/ChangeRoleFrameManager.h"
 #include "ui/grid/QVBaseCell.h"
@@ -12,12 +13,6 @@
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UIInput;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 class RotateModel;

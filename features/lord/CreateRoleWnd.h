@@ -2,6 +2,7 @@
 // The create-role window: the male and the female lord side by side in the create-role scene,
 // each with two effects; the chosen one plays its choice show and turns under a drag; a name
 // field with the server's proposal and the create button.
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -14,12 +15,6 @@ namespace kt {
 namespace World {
 class BaseModel;
 }
-
-namespace engine::ui {
-class UIButton;
-class UIInput;
-class UILabel;
-} // namespace engine::ui
 
 class BaseEffect;
 

@@ -3,6 +3,7 @@
 // shelf; and one shelf, its active and passive books on two tabs, the chosen book's effect,
 // price and conditions, and the read button.
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/touch/BaseTouchArea.h"
 #include "ui/windows/BaseWnd.h"
@@ -20,11 +21,6 @@ class kvobject;
 }
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class ItemVo;
 class LibraryInfoWnd;

@@ -3,6 +3,7 @@
 // its challenge, and the buttons to the challenge ladder, to the preview of the chain and to
 // promote; the preview lists every step of the chain and what the next step changes.
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -20,12 +21,6 @@ namespace kt {
 namespace World {
 class BaseModel;
 }
-
-namespace engine::ui {
-class RenderTexture;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class PromoteWnd : public BaseWnd {
 public:

@@ -5,6 +5,7 @@
 // - SkillShowWnd: the lord's model in its victory pose, then a title badge animation, a typed
 //   line naming the skill, and the lord's attribute changes floating up.
 #include "core/KetravoBehaviour.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -13,21 +14,11 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
-
 class UIEffect;
 
 namespace World {
 class BaseModel;
 }
-
-namespace engine::ui {
-class UITexture;
-class UITweener;
-} // namespace engine::ui
 
 class SkillShowWnd2 : public BaseWnd {
 public:

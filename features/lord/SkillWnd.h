@@ -2,6 +2,7 @@
 // One school of the college: its active and passive skills in two sections, the chosen skill's
 // effect and study conditions, and the learn button that pays the skill's cost or hands in a
 // study card from the bag.
+#include "engine/ui/UIForward.h"
 #include "features/lord/CollegeManager.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIWidget;
-} // namespace engine::ui
 
 class ItemVo;
 class SkillWnd;

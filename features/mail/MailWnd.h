@@ -6,6 +6,7 @@
 // MailCell rows that find their mail again by id.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/mail/MailManager.h"
 #include "features/settings/TranslatManager.h"
 #include "ui/grid/QVBaseCell.h"
@@ -17,10 +18,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UIInput;
-class UISprite;
-} // namespace engine::ui
 class MailWnd;
 class QVGridList;
 

@@ -6,6 +6,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/mainui/ConstructQueueView.h"
 #include "ui/anim/TwoLabelChangeTween.h"
 
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIProgressBar;
-} // namespace engine::ui
 
 struct ConstructQueueCellData {
     bool p_isempty = false;

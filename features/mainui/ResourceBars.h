@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/mainui/HudUtil.h"
 #include "ui/windows/UIServices.h"
 #include "world/data/BaseData.h"
@@ -19,11 +20,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // A counter cell of a resource bar: its tap area "resbgsp", icon "ressp" and count "resLb",
 // following its type's player attribute.

@@ -4,6 +4,7 @@
 // unlocks the fourth skill slot. The first view shows the next step, its effect and the material;
 // a second view lists every step. Display-only shows the steps without the material or actions.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/mounts/RideOtherAdvancePanel.h"
 #include "ui/grid/QVBaseCell.h"
@@ -17,11 +18,6 @@ struct horse_upgrade_s2c;
 } // namespace qz_net
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 class BaseRideSkillCell;

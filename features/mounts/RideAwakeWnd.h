@@ -6,6 +6,7 @@
 // on success.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/mounts/RideWindows.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -16,11 +17,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class NewBarRoleCell;
 class QVGridList;

@@ -4,6 +4,7 @@
 // and the selection frame. A tap selects the mount in the window; the ride button asks the server
 // to ride or dismount it, and the cell waits for the answer to redraw.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleListCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
@@ -13,12 +14,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVSpriteAnimation;
 class RideWnd;

@@ -6,6 +6,7 @@
 // up to the limit); confirming hands the chosen ids to the callback once and closes the window.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -18,9 +19,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 class NewBarRoleCell;
 class RideChooseWnd;
 

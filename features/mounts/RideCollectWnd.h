@@ -7,6 +7,7 @@
 // stay until it answers.
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/mounts/RideWindows.h"
 #include "features/recruiting/album/AlbumWindow.h"
 
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 class RideCollectWnd;
 

@@ -4,6 +4,7 @@
 // celebration when that mount advances, awakens or super-awakens.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleListCell.h"
 #include "world/data/BaseData.h"
 
@@ -12,11 +13,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class RotateModel;
 

@@ -5,6 +5,7 @@
 // was opened for this mount only, the arrows step through the tavern's shown mounts as table-only
 // records. It leads to the advance preview and to the preview with the lord riding.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/mounts/RideWindows.h"
 #include "features/recruiting/InfoModelStage.h"
@@ -16,11 +17,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class RideSkillTip;
 struct RideSkillCellData;

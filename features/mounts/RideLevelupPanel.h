@@ -5,6 +5,7 @@
 // mount experience). A mount shown for display only, or another player's, shows its level,
 // experience and four attributes without the material part.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/mounts/RideVo.h"
 #include "ui/grid/QVBaseCell.h"
@@ -21,12 +22,6 @@ struct horse_levelup_s2c;
 } // namespace qz_net
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-} // namespace engine::ui
 
 class QVBar;
 class QVGridList;

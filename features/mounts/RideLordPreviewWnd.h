@@ -3,6 +3,7 @@
 // any advance. A short tap plays the lord's attack, a drag turns the model. The window lights the
 // scene for its model while it is open and restores the light when it goes.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/heroes/HeroAdvanceWnd.h"
 #include "features/mounts/RideWindows.h"
 
@@ -10,10 +11,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class RideWithRolePreWnd : public RideWindow {
 public:

@@ -3,6 +3,7 @@
 // with its effect, the steps already reached in the reached colour. It has no controls and sends
 // nothing; advancing happens in the mount window.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -12,10 +13,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class QVGridList;
 

@@ -2,6 +2,7 @@
 // The advance preview of a mount: every step up to its star count with its effect, the sixth step
 // with the skill it unlocks, the steps already reached in the reached colour.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/mounts/RideWindows.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -10,10 +11,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class QVGridList;
 class BaseRideSkillCell;

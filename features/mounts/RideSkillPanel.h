@@ -6,6 +6,7 @@
 // skill icon with a press tip that other mount windows place on a copy of the row layout.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/mounts/RideVo.h"
 #include "ui/grid/QVBaseCell.h"
@@ -26,11 +27,6 @@ struct horse_upgrade_s2c;
 } // namespace qz_net
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 class RideSkillTip;

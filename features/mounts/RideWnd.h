@@ -9,6 +9,7 @@
 // the tavern's recycling window.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RolePanelFrame.h"
 #include "features/mounts/RideWindows.h"
 #include "world/data/BaseData.h"
@@ -22,10 +23,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class QVIconTab;
 class RideCell;

@@ -6,6 +6,7 @@
 #include "core/KetravoBehaviour.h"
 #include "core/OrderedMap.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/DialogManager.h"
 
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 struct CommonResAndTimeCostData {
     // Seconds still to pay for.

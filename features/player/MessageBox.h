@@ -4,17 +4,13 @@
 // and a right one, an optional close button and an optional outline on the text. A button runs
 // its action, then the box closes; the close button closes it without any action.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/DialogManager.h"
 
 #include <memory>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class TweenScale;
-} // namespace engine::ui
 
 class SymbolLabel;
 

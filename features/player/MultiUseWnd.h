@@ -7,6 +7,7 @@
 // The maximum can be 0 or below when the player owns nothing or the limit is 0; such a count is
 // shown but never handed to the caller: the use button refuses it.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <any>
@@ -15,10 +16,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 struct MultiUseVo {
     // 0: attribute points, also capped so that p_currentNum plus the count stays within 500.

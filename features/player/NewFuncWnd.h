@@ -3,16 +3,13 @@
 // leads the player to the first one and hands over to the tutorial. Features 13 and 18 must be
 // taken through "go": the window then has no close button.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class NewFuncWnd : public BaseWnd {
 public:

@@ -2,13 +2,10 @@
 // "GoogleOpenWnd": when the store-page feature opens, the player is invited to the game's page in
 // the device's store; "go" opens it and tells the server, "not now" only closes.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class NewGoogleFuncOpenWnd : public BaseWnd {
 public:

@@ -5,6 +5,7 @@
 // single achievement cell.
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/quests/InternalQuestManager.h"
 #include "tables/TableCells.h"
 #include "ui/grid/QVBaseCell.h"
@@ -20,12 +21,6 @@ namespace kt {
 
 class QVGridList;
 class ConstructQueueVo;
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIProgressBar;
-} // namespace engine::ui
-
 // How a quest row shows its star grade.
 struct TaskStarLook {
     const char* sprite;

@@ -4,6 +4,7 @@
 // screen's quest tip) lists only the player's own quests, with a go-get button when there are
 // none. The selected quest is shown in the info panel on the right.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/quests/QuestBoardData.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 class QVIconTab;

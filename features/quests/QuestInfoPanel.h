@@ -7,6 +7,7 @@
 // item can be obtained.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/mainui/HudUtil.h"
 #include "features/player/MainCharManager.h"
 #include "features/quests/QuestBoardData.h"
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseItem;
 class QVGridList;

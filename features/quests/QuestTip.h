@@ -5,16 +5,12 @@
 // finished, and a tap opens the quest board window on the player's own quests.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/quests/QuestBoardData.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class TaskMainUITip : public KetravoBehaviour {
 public:

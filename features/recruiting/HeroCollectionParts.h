@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemPopupSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/widgets/QVIconTab.h"
@@ -26,12 +27,6 @@ struct servant_hero_protoItem;
 } // namespace Proto
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIProgressBar;
-} // namespace engine::ui
 
 class NewBarRoleCell;
 

@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/UIForward.h"
 #include "features/recruiting/InfoModelStage.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "world/model/BaseModel.h"
@@ -21,11 +22,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BarHeroSpecialCell : public KetravoBehaviour {
 public:

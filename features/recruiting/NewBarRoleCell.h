@@ -9,6 +9,7 @@
 // The record is not owned: it belongs to the hero or mount store, or to the owner that built it;
 // the cell keeps it shared so it never dangles. Star counts beyond the six places show six.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleListCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
@@ -18,11 +19,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // The star sprite of a record: "xingxingzi" for a mount awakened and super-awakened,
 // "xingxinghong" for a mount with one of the two, "xingxing" otherwise (heroes, the lord, and

@@ -6,14 +6,11 @@
 // nothing: its only effect is to take over its sprite's press handler.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 class BaseSkillTips : public KetravoBehaviour {
 public:

@@ -4,16 +4,12 @@
 // window "ChangeNameTipWnd" instead, which buys one card for a fixed price. The client applies no
 // rule of its own to the name beyond its not being empty: the server decides the rest.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UIInput;
-class UILabel;
-} // namespace engine::ui
 
 class ChangeNameWnd : public BaseWnd {
 public:

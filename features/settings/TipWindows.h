@@ -4,16 +4,13 @@
 // row or one record of a feature service, fills its labels and sizes its background to the text.
 // A tip draws once both its nodes are found and its data is given, whichever comes last.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class QVGridList;
 
 // The text's laid-out height; 0 without a label.

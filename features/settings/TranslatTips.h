@@ -5,16 +5,13 @@
 // tip closes it. It is set up once both its layout and its arguments are there, whichever comes
 // last.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/settings/BaseTranslatVo.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <memory>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class TranslatTips : public BaseWnd {
 public:

@@ -5,6 +5,7 @@
 // the shop's request at once, the market's half-price card path, or the shared count window first.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/mainui/HudUtil.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -16,11 +17,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class ItemBaseInfoPanel;
 class BaseResTips;

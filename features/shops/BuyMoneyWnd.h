@@ -4,6 +4,7 @@
 // the last row does), the money scaled by the lord's level. While the critical activity runs the
 // window says so, and the multiples the server answers a purchase with rise from it one by one.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -19,11 +20,6 @@ struct gold_to_money_buy_success_s2c;
 }
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // Gold then money of `n` exchanges after `made` of them, at the lord's `level`; each exchange's
 // money is level x basenum x ratio x goldnum multiplied in 32 bits (wrapping), as the server does.

@@ -3,6 +3,7 @@
 // current price beside the full one; a tap opens the buy-goods dialog. Closing returns the field
 // camera from the merchant.
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIForward.h"
 #include "features/shops/ShopWidgets.h"
 
 #include <cstdint>
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 // The goods a merchant's scene sells, in table order.
 std::vector<int32_t> limitMerchantGoods(int32_t sceneId);

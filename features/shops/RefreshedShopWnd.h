@@ -3,6 +3,7 @@
 // server chose, the time left until the set is renewed, and a refresh that is free a number of
 // times, then priced by the paid refreshes made. Each shop says where its state and goods are and
 // which cell shows a goods entry.
+#include "engine/ui/UIForward.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
@@ -15,10 +16,6 @@
 #include <type_traits>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 // A goods entry of a refreshed shop: its item, its name in its quality's colour, its price in the
 // resource it costs (red while the player holds too little, kept current as the holding changes)

@@ -4,6 +4,7 @@
 // window shows the purchases left today over all entries.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/shops/RefreshedShopWnd.h"
 
 #include <cstddef>
@@ -12,10 +13,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 struct ResShopVo;
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/items/BaseItem.h"
 #include "features/mainui/HudUtil.h"
 #include "ui/grid/GridSetup.h"
@@ -22,11 +23,6 @@
 namespace kt {
 
 class LeftTip;
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // The goods grid of the market's shops: three cells a line in a 680 x 430 view, paged rather than
 // dragged, coasting alike, scrolled in `dir` over cells of `w` x `h`, the first at (`x`, `y`).

@@ -2,6 +2,7 @@
 // "StoneShopWnd": stones for money, credit or gold, one cell per currency; each purchase in a
 // currency gives a fixed number of stones at a price that follows the purchases made in it.
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIForward.h"
 #include "features/shops/ShopWidgets.h"
 
 #include <cstdint>
@@ -10,9 +11,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 class BaseResTips;
 
 // Stones per purchase in a currency (money 3, gold 4, credit otherwise), and the price of the

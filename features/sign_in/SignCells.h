@@ -6,6 +6,7 @@
 #include "core/KetravoBehaviour.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 struct SignDateVo {
     bool p_isinmonth = false;

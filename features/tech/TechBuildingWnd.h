@@ -4,6 +4,7 @@
 // type; the hero type opens the technology tree, the others answer that they are not open.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/BuildingData.h"
 #include "features/city/windows/BuildingFrameWnd.h"
 #include "features/tech/TechCells.h"
@@ -15,11 +16,6 @@
 namespace kt {
 
 class QVGridList;
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class TechTypeCell : public QVBaseCell {
 public:

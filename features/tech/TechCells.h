@@ -4,6 +4,7 @@
 // node of the technology tree with its line and state marks (TechWithStateCell), and the bar of
 // one running research queue (TechQueueBar).
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/queues/ConstructQueueVo.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -11,12 +12,6 @@
 #include <functional>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-} // namespace engine::ui
 
 class ConstructActionBtn;
 class TwoLabelChangeTween;

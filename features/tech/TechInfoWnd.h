@@ -4,6 +4,7 @@
 // level of the technology gives, the current one highlighted.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/tech/TechCells.h"
 #include "features/tech/TechUtils.h"
 #include "features/tech/TechVo.h"
@@ -17,11 +18,6 @@
 namespace kt {
 
 class QVGridList;
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 struct TechInfoEffectCellData {
     std::string p_effectkey;

@@ -7,6 +7,7 @@
 #include "defs/TechDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/player/MainCharManager.h"
 #include "features/tech/TechCells.h"
 #include "features/tech/TechVo.h"
@@ -20,11 +21,6 @@
 namespace kt {
 
 class QVGridList;
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 struct TechLevelUpConditionCellCellData {
     TechDefine::TechLevelUpConditionType p_condtiontype = TechDefine::TechLevelUpConditionType::TECH_QUEUE;

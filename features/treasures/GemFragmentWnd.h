@@ -5,6 +5,7 @@
 // viewed enemy's in the enemy view.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemVo.h"
 #include "features/treasures/GemData.h"
 #include "features/treasures/GemServices.h"
@@ -28,11 +29,6 @@ namespace kt {
 
 class BaseItem;
 class QVGridList;
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // One fragment around the chosen treasure: its icon and how many are held.
 class GemFragmentCell : public QVBaseCell {

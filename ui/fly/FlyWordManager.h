@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/battle/BattleFly.h"
 #include "ui/fly/FlyBroadCastWord.h"
 
@@ -21,10 +22,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 struct FlyAttr {
     int32_t key = 0;

@@ -3,16 +3,12 @@
 // page. The dots are reused when the page count changes; dots beyond the count are hidden.
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
+#include "engine/ui/UIForward.h"
 
 #include <memory>
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIAtlas;
-class UISprite;
-} // namespace engine::ui
 
 class PageFlags : public KetravoBehaviour {
 public:

@@ -17,6 +17,7 @@
 #include "core/assets/AssetType.h"
 #include "engine/Math.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/GridData.h"
 
 #include <array>
@@ -26,12 +27,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class TweenPosition;
-class UIPanel;
-class UIWidget;
-} // namespace engine::ui
 
 class QVBaseCell;
 class QVGridTag;

@@ -5,16 +5,12 @@
 #include "core/BaseManager.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UICamera;
-class UIRoot;
-} // namespace engine::ui
 
 class UIManager : public BaseManager<UIManager> {
 public:

@@ -6,17 +6,13 @@
 // geometry build of the label, from the glyph vertices of the marker's characters.
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // A match in the laid-out text; index and length count code points (one glyph each).
 struct SymbolMatch {

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UIForward.h"
 #include "engine/ui/UITweener.h"
 
 #include <cstdint>
@@ -18,16 +19,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-class UITexture;
-class TweenAlpha;
-class TweenPosition;
-class TweenScale;
-} // namespace engine::ui
 
 class QVSpriteAnimation;
 

@@ -6,6 +6,7 @@
 // rather than stopping at the first gap.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/utils/UIUtils.h"
 
 #include <cstdint>
@@ -16,11 +17,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 namespace widget {
 

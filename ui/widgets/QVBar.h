@@ -3,16 +3,12 @@
 // step each 0.03 s, optionally counting an experience label ("EXP+" and a number) up with it.
 #include "core/KetravoBehaviour.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-} // namespace engine::ui
 
 class QVBar : public KetravoBehaviour {
 public:

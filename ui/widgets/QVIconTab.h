@@ -5,18 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVIconButton {
 public:

@@ -8,6 +8,7 @@
 #include "core/KetravoBehaviour.h"
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <string>
@@ -15,13 +16,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UIPanel;
-class UIWidget;
-} // namespace engine::ui
 
 class QVGridList;
 class TopTitleBase;

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIDragDrop.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/model/BaseModel.h"
 
@@ -20,14 +21,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UIGrid;
-class UILabel;
-class UISprite;
-class UIWidget;
-} // namespace engine::ui
 
 class EmBattleCell;
 class EmBattleWnd;

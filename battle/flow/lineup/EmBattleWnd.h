@@ -8,6 +8,7 @@
 #include "core/Args.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-class UIWidget;
-} // namespace engine::ui
 
 class QVGridList;
 class EmBattleRole;

@@ -8,6 +8,7 @@
 #include "core/OrderedMap.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/camera/BaseMapDrag.h"
 #include "world/data/BaseData.h"
@@ -22,12 +23,6 @@ namespace kt {
 namespace engine {
 class GameObject;
 }
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIProgressBar;
-} // namespace engine::ui
-
 class BattlePauseWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "BattlePauseWnd"; }

@@ -10,6 +10,7 @@
 #include "core/KetravoBehaviour.h"
 #include "core/OrderedMap.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -21,12 +22,6 @@ namespace kt {
 namespace engine {
 class GameObject;
 }
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
-
 class BattleAttrAddTip;
 class BattleHelperWnd;
 

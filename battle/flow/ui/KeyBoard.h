@@ -8,6 +8,7 @@
 // decides from its own uses and state what it shows.
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
@@ -18,12 +19,6 @@ namespace kt {
 namespace engine {
 class GameObject;
 }
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
-
 class KeyBoard : public QVBaseCell {
 public:
     static constexpr const char* CAST_FX = "jinenganniu_FX_empty";

@@ -7,6 +7,7 @@
 #include "defs/RobMineDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/campaign/mines/MineData.h"
 #include "protocol/mine_seizing.h"
 #include "ui/grid/QVBaseCell.h"
@@ -29,11 +30,6 @@ struct wild_treasure_protoItem;
 }
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseSkillCell;
 class QVGridList;

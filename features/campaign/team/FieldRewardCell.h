@@ -3,16 +3,12 @@
 // kind of drop. A touch shows the item's tip; an item with a detail window opens that instead.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class FieldRewardCell : public KetravoBehaviour {
 public:

@@ -82,6 +82,19 @@ protected:
         HostUtil::parserHost();
         ChargeTest::TearDown();
     }
+    // The device key's place under the test's folder.
+    std::filesystem::path keyInTempDir() {
+        const auto key = tempDir() / "keys" / "account_key.bin";
+        PasswordSeal::setKeyPathForTests(key.string());
+        return key;
+    }
+    // A flow charging recharge row 1 for the test's role.
+    static void forTheTestRole(IosStoreFlow& flow) {
+        flow.m_chargeId = "1";
+        flow.m_roleid = "42";
+        flow.m_serverid = "7";
+        flow.m_account = "me";
+    }
     // Answers the oldest request.
     void answer(const std::string& body) {
         ASSERT_FALSE(requests.empty());
@@ -306,10 +319,7 @@ TEST_F(StoreFlowTest, AReceiptWithoutOrderRecordNeedsTheKeptPurchaseState) {
 TEST_F(StoreFlowTest, AKeptLastReceiptIsPostedAgainToTheConfiguredServer) {
     {
         IosStoreFlow first;
-        first.m_chargeId = "1";
-        first.m_roleid = "42";
-        first.m_serverid = "7";
-        first.m_account = "me";
+        forTheTestRole(first);
         first.saveLastState();
         first.ProvideContent("o-4###R4");
     }
@@ -329,14 +339,10 @@ TEST_F(StoreFlowTest, AKeptLastReceiptIsPostedAgainToTheConfiguredServer) {
 
 TEST_F(StoreFlowTest, AKeptReceiptIsOnDiskAtOnceAndWaitsForAKeyThatCannotBeRead) {
     namespace fs = std::filesystem;
-    const fs::path key = tempDir() / "keys" / "account_key.bin";
-    PasswordSeal::setKeyPathForTests(key.string());
+    const fs::path key = keyInTempDir();
     {
         IosStoreFlow first;
-        first.m_chargeId = "1";
-        first.m_roleid = "42";
-        first.m_serverid = "7";
-        first.m_account = "me";
+        forTheTestRole(first);
         first.saveLastState();
         first.ProvideContent("o-5###R5");
     }
@@ -369,8 +375,7 @@ TEST_F(StoreFlowTest, AKeptReceiptIsOnDiskAtOnceAndWaitsForAKeyThatCannotBeRead)
 
 TEST_F(StoreFlowTest, PaidOrdersOutliveAKeyThatCannotBeRead) {
     namespace fs = std::filesystem;
-    const fs::path key = tempDir() / "keys" / "account_key.bin";
-    PasswordSeal::setKeyPathForTests(key.string());
+    const fs::path key = keyInTempDir();
     {
         IosStoreFlow first;
         first.ProvideContentWithOrder("o-1###pf-1###R1");
@@ -427,9 +432,8 @@ TEST_F(StoreFlowTest, PaidOrdersOutliveAKeyThatCannotBeRead) {
 
 TEST_F(StoreFlowTest, AnOrderNoKeySealsIsStoredByALaterTryOfItsFlowOnly) {
     namespace fs = std::filesystem;
-    const fs::path key = tempDir() / "keys" / "account_key.bin";
+    const fs::path key = keyInTempDir();
     const fs::path orderKey = tempDir() / "keys" / "order_key.bin";
-    PasswordSeal::setKeyPathForTests(key.string());
     // A key's place holding a folder cannot be read; an empty place has a key made on sealing.
     auto keysReadable = [&](bool readable) {
         fs::remove_all(key);
@@ -471,14 +475,10 @@ TEST_F(StoreFlowTest, AnOrderNoKeySealsIsStoredByALaterTryOfItsFlowOnly) {
 
 TEST_F(StoreFlowTest, AReceiptPostedWithoutAKeyLeavesTheKeptOneAsItIs) {
     namespace fs = std::filesystem;
-    const fs::path key = tempDir() / "keys" / "account_key.bin";
-    PasswordSeal::setKeyPathForTests(key.string());
+    const fs::path key = keyInTempDir();
     {
         IosStoreFlow first;
-        first.m_chargeId = "1";
-        first.m_roleid = "42";
-        first.m_serverid = "7";
-        first.m_account = "me";
+        forTheTestRole(first);
         first.ProvideContent("o-5###R5");
     }
     requests.clear();
@@ -489,10 +489,7 @@ TEST_F(StoreFlowTest, AReceiptPostedWithoutAKeyLeavesTheKeptOneAsItIs) {
     PasswordSeal::reset();
 
     IosStoreFlow flow;
-    flow.m_chargeId = "1";
-    flow.m_roleid = "42";
-    flow.m_serverid = "7";
-    flow.m_account = "me";
+    forTheTestRole(flow);
     flow.ProvideContent("o-6###R6");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].form[0].second, "R6");

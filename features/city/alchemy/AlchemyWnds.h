@@ -3,6 +3,7 @@
 // "AlchemyExpDrugWnd" (one line per drug with its lock, countdown, collect and speed-up) and
 // "AlchemyMultiUseWnd" (several speed-up items of one kind at once).
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/alchemy/AlchemyManager.h"
 #include "features/city/windows/BuildingFrameWnd.h"
 #include "features/items/ItemVo.h"
@@ -15,11 +16,6 @@
 #include <optional>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseWndTitle;
 class QVGridList;

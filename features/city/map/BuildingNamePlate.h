@@ -6,15 +6,11 @@
 #include "core/KetravoBehaviour.h"
 #include "core/OrderedMap.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseBuildingObjectNameUI : public KetravoBehaviour {
 public:

@@ -3,18 +3,13 @@
 // its time left and its progress, redrawn when the device second moves on.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/queues/ConstructQueueVo.h"
 #include "ui/utils/SecondTick.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-} // namespace engine::ui
 
 class ConstructQueueBar : public KetravoBehaviour {
 public:

@@ -6,6 +6,7 @@
 #include "defs/ConstructQueueDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/OfferRowParts.h"
 #include "features/city/queues/ConstructQueueVo.h"
 #include "features/items/ItemVo.h"
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseItem;
 class ConstructQueueBar;

@@ -3,6 +3,7 @@
 // storage capacity, hourly earning and a collect button that glows at the limit) and the
 // warehouse window ("BuildingWarehouseWnd": the storage capacity of each city resource). Both
 // show the frame of a single building's window with a list of rows.
+#include "engine/ui/UIForward.h"
 #include "features/city/BuildingData.h"
 #include "features/city/resources/BuildingResManager.h"
 #include "features/city/windows/BuildingFrameWnd.h"
@@ -11,12 +12,6 @@
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 

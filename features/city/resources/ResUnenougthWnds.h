@@ -6,6 +6,7 @@
 // resources and the same offers for the chosen one). Both list their offers with one row cell.
 #include "defs/WndNameDefine.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/OfferRowParts.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/HudUtil.h"
@@ -24,11 +25,6 @@ struct building_alchemy_speedup_protoItem;
 }
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseItem;
 class QVGridList;

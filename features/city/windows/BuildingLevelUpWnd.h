@@ -7,6 +7,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/BuildingData.h"
 #include "features/city/windows/CityWndSupport.h"
 #include "ui/grid/QVBaseCell.h"
@@ -20,11 +21,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BuildingInfoNode;
 class BuildingLeftNode;

@@ -8,6 +8,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/BuildingData.h"
 #include "features/city/windows/CityWndSupport.h"
 #include "ui/utils/SecondTick.h"
@@ -16,12 +17,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-} // namespace engine::ui
 
 class TwoLabelChangeTween;
 

@@ -5,6 +5,7 @@
 // level with the current level highlighted, and a list cell for a building record.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/BuildingData.h"
 #include "features/settings/SimpleWndManager.h"
 #include "ui/grid/QVBaseCell.h"
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-class UIWidget;
-} // namespace engine::ui
 
 class QVGridList;
 

@@ -4,6 +4,7 @@
 // server cooldown) with its slot cell, and "HeroAttrExchangeWnd" (sets of named heroes traded for
 // items, from a list the server renews) with its entry cell.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/city/BuildingData.h"
 #include "features/city/windows/BuildingFrameWnd.h"
 #include "features/hero_growth/exchange/HeroExchangeManager.h"
@@ -18,10 +19,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class BaseItem;
 class BaseWndTitle;

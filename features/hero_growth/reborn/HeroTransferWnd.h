@@ -6,6 +6,7 @@
 // forced transfer with its price.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_growth/reborn/RebornActionWnd.h"
 #include "features/hero_growth/reborn/RebornWidgets.h"
 #include "features/mounts/RideVo.h"
@@ -20,10 +21,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class NewBarRoleCell;
 class QVGridList;
 

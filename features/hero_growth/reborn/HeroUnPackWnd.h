@@ -4,6 +4,7 @@
 // unpack cooldown runs, the button offers the forced unpack with its price.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_growth/reborn/RebornActionWnd.h"
 #include "features/hero_growth/reborn/RebornWidgets.h"
 #include "ui/windows/BaseWnd.h"
@@ -16,10 +17,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UIGrid;
-} // namespace engine::ui
 class BaseItem;
 class NewBarRoleCell;
 

@@ -5,6 +5,7 @@
 // The server takes the card; a success reply closes the window.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemVo.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -16,9 +17,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 class NewBarRoleCell;
 
 class ItemTransferCardWnd : public BaseWnd {

@@ -5,6 +5,7 @@
 // cooldown, adds its own widgets and content, and sends its action.
 #include "defs/ExplainDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_growth/reborn/RebornWidgets.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -13,10 +14,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class RebornActionWnd : public BaseWnd {
 public:

@@ -3,6 +3,7 @@
 // (the cooldown refresh runs every frame outside a cooldown), the chooser request, and the
 // cooldown block of the action button with its forced price.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "engine/ui/UILabel.h"
 #include "ui/utils/WidgetAccess.h"
 #include "world/data/BaseData.h"
@@ -20,10 +21,6 @@ class QVGridList;
 namespace engine {
 class GameObject;
 } // namespace engine
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
-
 namespace reborn {
 
 using widget::setText;

@@ -5,6 +5,7 @@
 // levels, one under the other in one vertical scroll area.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/hero_window/attributes/RoleAttrCell.h"
 
@@ -15,10 +16,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 class QVGridList;
 
 // One special skill of a hero, with the advance level it still needs.

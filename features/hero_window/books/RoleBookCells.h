@@ -5,6 +5,7 @@
 // library records) and an inspected player's lord (the inspection reply).
 #include "core/Services.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 // What the book cells ask of the library, which comes after the hero window; until installed
 // no book counts as read (logged once).

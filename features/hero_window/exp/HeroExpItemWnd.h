@@ -3,6 +3,7 @@
 // experience item kind with the owned count; a tap uses one item, and when the hero's experience
 // changes the item flies into the bar, the bar runs through the gained levels and the gain floats.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/hero_window/exp/HeroExpShow.h"
 #include "features/items/ItemVo.h"
@@ -11,11 +12,6 @@
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-} // namespace engine::ui
 
 class BaseItem;
 class HeroExpItemWnd;

@@ -1,6 +1,7 @@
 #pragma once
 // What the experience block and the experience windows show alike: the bar's fraction, the
 // "current/needed" text, and a level change flown beside the level label.
+#include "engine/ui/UIForward.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -11,10 +12,6 @@ namespace kt {
 namespace engine {
 class GameObject;
 }
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-} // namespace engine::ui
 class QVBar;
 
 namespace HeroExpShow {

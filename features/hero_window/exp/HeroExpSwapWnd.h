@@ -3,6 +3,7 @@
 // the cost of the chosen number, the rush button, the critical-rush note and the critical texts
 // flown one by one; and "RoleExpRushTipWnd", the summary after a rush.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/hero_window/exp/HeroExpShow.h"
 #include "protocol/exp_rush.h"
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-} // namespace engine::ui
 
 class QVBar;
 

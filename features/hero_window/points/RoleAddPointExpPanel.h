@@ -5,17 +5,12 @@
 // the buttons give way to a note; the lord never gets the buttons.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UIProgressBar;
-} // namespace engine::ui
 
 namespace World {
 class AttrValue;

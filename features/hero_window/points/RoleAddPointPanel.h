@@ -9,6 +9,7 @@
 #include "core/Services.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
 
 #include <cstdint>
@@ -26,12 +27,6 @@ class AttrValue;
 }
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 class RoleAddPointExpPanel;

@@ -2,18 +2,13 @@
 // "ResetPointWnd": resets a hero's distributed attribute points, potential points or both, for a
 // price; and "RoleResInfoWnd": the player's personal resources, as they stood when it opened.
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleWindow.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIToggle;
-} // namespace engine::ui
 
 class BaseResTips;
 

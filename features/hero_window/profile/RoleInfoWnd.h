@@ -6,6 +6,7 @@
 // a channel service.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/mainui/HudUtil.h"
 #include "world/data/BaseData.h"
@@ -14,12 +15,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-} // namespace engine::ui
 
 class RoleInfoWnd : public RoleWindow {
 public:

@@ -3,6 +3,7 @@
 // every state, the normal skill and, for heroes, the active skill, each with its resolved effect.
 // It shows data only.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
 
 #include <array>
@@ -11,9 +12,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 class QVGridList;
 
 class RoleSkillPanel : public RoleBasePanel {

@@ -1,6 +1,7 @@
 #pragma once
 // The cell of the bag window's item grid: one held item with its frame, icon, count or level, the
 // worn, fragment and compose marks, the enchant stone, the effect label and the selection frame.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 
@@ -12,10 +13,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UISprite;
-class UILabel;
-} // namespace engine::ui
 class ItemWnd;
 
 // What the cell shows of an item, apart from its sprites.

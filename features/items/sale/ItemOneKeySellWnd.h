@@ -2,6 +2,7 @@
 // "OneKeySellWnd": sells all unworn equipment of the ticked qualities (white, green, blue,
 // purple) in one request, after a dialog that shows the client's count of pieces and what they
 // return. The server decides what it sells; the window stays open.
+#include "engine/ui/UIForward.h"
 #include "features/items/ItemWindow.h"
 
 #include "engine/Signal.h"
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIToggle;
-} // namespace engine::ui
 
 // What a one-key sale of the qualities would sell, by the client's reckoning of its bag.
 struct OneKeySellReckoning {

@@ -5,6 +5,7 @@
 // that the purchase window raises with gold.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/league_war/LeagueWarData.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -15,10 +16,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class BaseRoleCell;
 class QVGridList;

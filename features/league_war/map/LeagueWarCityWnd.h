@@ -7,6 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/league_war/LeagueWarCityPanel.h"
 #include "features/league_war/LeagueWarData.h"
 #include "ui/grid/QVBaseCell.h"
@@ -20,12 +21,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIButton;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class BaseItem;
 class BaseResTips;

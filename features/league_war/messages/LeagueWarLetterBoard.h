@@ -5,6 +5,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/league_war/messages/LeagueWarMsgManager.h"
 #include "features/settings/TranslatManager.h"
 #include "protocol/camp.h"
@@ -21,12 +22,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UIInput;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 class RichTextView;

@@ -2,13 +2,10 @@
 // The full-screen black backdrop the window framework puts under the topmost window that asks for
 // a darkened background.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/UIServices.h"
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 class BlackWnd : public BlackWndBase {
 public:

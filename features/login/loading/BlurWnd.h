@@ -3,13 +3,10 @@
 // that asks for one. A texture given before the component is ready shows once it is.
 #include "engine/Ref.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UIForward.h"
 #include "ui/windows/UIServices.h"
 
 namespace kt {
-
-namespace engine::ui {
-class UITexture;
-} // namespace engine::ui
 
 class BlurWnd : public BlurWndBase {
 public:

@@ -4,12 +4,9 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 class LoadingTransferWnd : public KetravoBehaviour {
 public:

@@ -6,18 +6,12 @@
 #include "core/KetravoBehaviour.h"
 #include "defs/LoadingDefine.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 
 #include <cstdint>
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-class UISprite;
-class UITexture;
-} // namespace engine::ui
 
 using LoadingType = Module::LoadingDefine::LoadingType;
 

@@ -4,6 +4,7 @@
 // battle scene starts loading and destroys it when the battle starts.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 
 #include <array>
 #include <cstdint>
@@ -15,11 +16,6 @@ struct u_p;
 }
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIProgressBar;
-} // namespace engine::ui
 
 class MutilBattleLoadingWnd : public KetravoBehaviour {
 public:

@@ -4,6 +4,7 @@
 // checks and the mapping of account-centre outcomes to error texts. "LoginVisitBox" is the small
 // confirmation box beside it.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/login/account/AccountForm.h"
 #include "features/login/login/LoginData.h"
 #include "features/login/login/LoginDefine.h"
@@ -15,12 +16,6 @@
 #include <string_view>
 
 namespace kt {
-
-namespace engine::ui {
-class UIInput;
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 

@@ -3,6 +3,7 @@
 // another), the current account or a visitor mark, the enter button, announcements, account,
 // customer service and language buttons.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/login/serverlist/ServerListManager.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -10,11 +11,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class LoginWnd : public BaseWnd {
 public:

@@ -4,6 +4,7 @@
 // login window holds), and the account's last server on top. Tapping an open server chooses it;
 // a closed one gives the maintenance dialog.
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/login/serverlist/ServerListManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class QVGridList;
 

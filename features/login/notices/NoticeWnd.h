@@ -4,6 +4,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/login/notices/NoticeManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UIScrollBar;
-class UIScrollView;
-} // namespace engine::ui
 
 class ChatGrid;
 class NoticePanel;

@@ -10,6 +10,7 @@
 // tab stays hidden while the window stays open.
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "features/recruiting/album/AlbumWindow.h"
 
@@ -17,10 +18,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UISprite;
-} // namespace engine::ui
 
 class NewBarCollectWnd;
 

@@ -10,6 +10,7 @@
 // hero (or the mount) in its own window, display only.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
@@ -22,12 +23,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIToggle;
-} // namespace engine::ui
 
 class NewBarRoleCell;
 class NewBarRecycleWnd;

@@ -10,6 +10,7 @@
 // ignored), so no sold offer stays on show.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/recruiting/NewBarData.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "world/model/BaseModel.h"
@@ -20,11 +21,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class NewBarDiscountCell : public KetravoBehaviour {
 public:

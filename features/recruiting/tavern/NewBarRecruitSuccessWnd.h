@@ -8,6 +8,7 @@
 // the reveal in the same window. The recruit and discount windows stay hidden meanwhile.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIForward.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "world/model/BaseModel.h"
 
@@ -20,11 +21,6 @@ namespace kt {
 namespace engine {
 class AudioSource;
 }
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
-
 class ActionController;
 class NewBarRoleCell;
 

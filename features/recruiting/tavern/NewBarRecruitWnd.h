@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/recruiting/NewBarWindows.h"
 
 #include <array>
@@ -19,11 +20,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
 
 class ActionController;
 class QVSpriteAnimation;

@@ -14,6 +14,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/UIForward.h"
 #include "features/recruiting/NewBarWindows.h"
 
 #include <cstdint>
@@ -21,10 +22,6 @@
 #include <string>
 
 namespace kt {
-
-namespace engine::ui {
-class UILabel;
-} // namespace engine::ui
 
 class ActionController;
 
