@@ -228,27 +228,8 @@ void ActivityGropUpWnd::init() {
         sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
     }
     m_growthGo = widget::childAt(go, "growthCell");
-    if (auto* content = widget::childAt(go, "scroll/content"); content && m_growthGo) {
-        auto* grid = addGrid(content, m_growthGo.get(),
-                             {.direction = QVGridList::ScrollDirection::VERTICAL,
-                              .cellW = 700,
-                              .cellH = 110,
-                              .colNum = 1,
-                              .rowNum = 1,
-                              .startX = 174,
-                              .startY = -122,
-                              .riskDis = 2,
-                              .totaladd = false,
-                              .dampen = GridSetup::Dampen{15, 70, 50}});
-        if (grid) {
-            grid->OnCreateCell.add([this](engine::GameObject* cell) {
-                if (!cell->GetComponent<ActivityGropUpCell>()) {
-                    cell->AddComponent<ActivityGropUpCell>()->setCellsObject(m_itemGo.get());
-                }
-            });
-            grid->init();
-            m_grid = grid;
-        }
+    if (auto* grid = gifts::addGiftList<ActivityGropUpCell>(go, m_growthGo.get(), 110, m_itemGo)) {
+        m_grid = grid;
     }
     widget::setText(widget::labelAt(go, "fundTitleLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_TITLE_STR"));
     widget::setText(widget::labelAt(go, "rewardTitleLb"),

@@ -197,27 +197,8 @@ void ActivityLevelGiftWnd::init() {
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* cellGo = widget::childAt(go, "giftCell");
-    if (auto* content = widget::childAt(go, "scroll/content"); content && cellGo) {
-        auto* grid = addGrid(content, cellGo,
-                             {.direction = QVGridList::ScrollDirection::VERTICAL,
-                              .cellW = 700,
-                              .cellH = 130,
-                              .colNum = 1,
-                              .rowNum = 1,
-                              .startX = 174,
-                              .startY = -122,
-                              .riskDis = 2,
-                              .totaladd = false,
-                              .dampen = GridSetup::Dampen{15, 70, 50}});
-        if (grid) {
-            grid->OnCreateCell.add([this](engine::GameObject* cell) {
-                if (!cell->GetComponent<ActivityGiftCell>()) {
-                    cell->AddComponent<ActivityGiftCell>()->setCellsObject(m_itemGo.get());
-                }
-            });
-            grid->init();
-            m_grid = grid;
-        }
+    if (auto* grid = gifts::addGiftList<ActivityGiftCell>(go, cellGo, 130, m_itemGo)) {
+        m_grid = grid;
     }
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(LEVEL_GIFT_TYPE));
     activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
