@@ -150,40 +150,23 @@ constexpr FoldingReportPaths REPORT_ROW{.background = "bgsp",
                                         .content = "content",
                                         .form = "content/form"};
 
+constexpr FoldingReportMisses REPORT_MISSES{
+    .notReport = "GuildBattleCheckResultBigCell: a row that is no report is not shown",
+    .noTemplate = "GuildBattleCheckResultBigCell: no round row template; the rounds are not listed"};
+
 } // namespace
 
 GuildBattleCheckResultBigCell::GuildBattleCheckResultBigCell()
-    : FoldingReportCell(REPORT_ROW, GuildBattleCheckResultCell::BASE_HEIGHT) {}
+    : FoldingReportRow(REPORT_ROW, GuildBattleCheckResultCell::BASE_HEIGHT, REPORT_MISSES) {}
 
-void GuildBattleCheckResultBigCell::SetData(const GridData& data) {
-    auto d = data.as<GuildBattleCheckResultVo>();
-    if (!d) {
-        LoggerHelper::Error("GuildBattleCheckResultBigCell: a row that is no report is not shown");
-        return;
-    }
-    startReport();
-    m_data = std::move(d);
-    updateUI();
-}
-
-void GuildBattleCheckResultBigCell::updateUI() {
+FoldingReportHeader GuildBattleCheckResultBigCell::header(const GuildBattleCheckResultVo& report) const {
     const auto* point =
-        Proto::findRow<Proto::guild_war_point_proto>(int64_t{m_data->p_protoid}, "the report names no point");
-    showHeader({.defence = m_data->p_faction == 2,
-                .isNew = m_data->getIsNewReport(),
-                .result = m_data->p_self_result,
-                .name = point ? point->name.str() : std::string(),
-                .timestamp = m_data->p_timestamp});
-}
-
-int32_t GuildBattleCheckResultBigCell::buildRounds() {
-    if (!m_data) {
-        return 0;
-    }
-    const auto& rounds = m_data->getOrderData();
-    placeRounds(m_resultcells, rounds,
-                "GuildBattleCheckResultBigCell: no round row template; the rounds are not listed");
-    return static_cast<int32_t>(rounds.size());
+        Proto::findRow<Proto::guild_war_point_proto>(int64_t{report.p_protoid}, "the report names no point");
+    return {.defence = report.p_faction == 2,
+            .isNew = report.getIsNewReport(),
+            .result = report.p_self_result,
+            .name = point ? point->name.str() : std::string(),
+            .timestamp = report.p_timestamp};
 }
 
 // --- Reports window ---

@@ -87,20 +87,14 @@ protected:
 };
 
 // One report: the side, the outcome, the point, the time and the new mark; expands to its rounds.
-class GuildBattleCheckResultBigCell : public FoldingReportCell {
+class GuildBattleCheckResultBigCell : public FoldingReportRow<GuildBattleCheckResultVo, GuildBattleCheckResultCell> {
 public:
     GuildBattleCheckResultBigCell();
     std::string_view typeName() const override { return "GuildBattleCheckResultBigCell"; }
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
-    GridDataId GetDataId() override { return GridDataId(int64_t{m_data ? m_data->p_protoid : 0}); }
-    const std::vector<engine::Ref<GuildBattleCheckResultCell>>& roundCells() const { return m_resultcells; }
+    GridDataId GetDataId() override { return GridDataId(int64_t{report() ? report()->p_protoid : 0}); }
 
 private:
-    void updateUI();
-    int32_t buildRounds() override;
-    std::shared_ptr<GuildBattleCheckResultVo> m_data;
-    std::vector<engine::Ref<GuildBattleCheckResultCell>> m_resultcells;
+    FoldingReportHeader header(const GuildBattleCheckResultVo& report) const override;
 };
 
 class GuildBattleCheckResultWnd

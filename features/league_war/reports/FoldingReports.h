@@ -191,11 +191,12 @@ protected:
         cells = std::move(rows);
     }
 
+    static void logMissing(std::string_view message);
+
 private:
     engine::GameObject* makeRoundRow();
     void placeRound(engine::GameObject* row, size_t index) const;
     static void dropRound(QVBaseCell* cell);
-    static void logMissing(std::string_view message);
     void onFoldEnd();
 
     const FoldingReportPaths& m_paths;
@@ -207,6 +208,56 @@ private:
     int32_t m_shownums = 0;
     engine::Ref<engine::GameObject> m_roundTemplate;
     engine::Ref<QVGridList> m_gridlist;
+};
+
+// What a report row logs when it cannot show a report.
+struct FoldingReportMisses {
+    std::string_view notReport;  // handed a row that is no report
+    std::string_view noTemplate; // no round template to make the rounds from
+};
+
+// A report row over a war's report `Vo`, its rounds by index shown as `Round` rows. The war says
+// what the header shows of a report.
+template <class Vo, class Round> class FoldingReportRow : public FoldingReportCell {
+public:
+    void SetData(const GridData& data) override {
+        auto vo = data.as<Vo>();
+        if (!vo) {
+            logMissing(m_misses.notReport);
+            return;
+        }
+        // Every report starts folded; its rounds are made again on its first unfolding.
+        startReport();
+        m_data = std::move(vo);
+        showHeader(header(*m_data));
+    }
+    GridData GetData() override { return GridData(m_data); }
+    const std::vector<engine::Ref<Round>>& roundCells() const { return m_rounds; }
+    // How often the rounds were made.
+    int32_t builds() const { return m_builds; }
+
+protected:
+    FoldingReportRow(const FoldingReportPaths& paths, int32_t roundHeight, const FoldingReportMisses& misses)
+        : FoldingReportCell(paths, roundHeight), m_misses(misses) {}
+
+    const Vo* report() const { return m_data.get(); }
+    virtual FoldingReportHeader header(const Vo& report) const = 0;
+
+private:
+    int32_t buildRounds() override {
+        if (!m_data) {
+            return 0;
+        }
+        ++m_builds;
+        const auto& rounds = m_data->getOrderData();
+        placeRounds(m_rounds, rounds, m_misses.noTemplate);
+        return static_cast<int32_t>(rounds.size());
+    }
+
+    const FoldingReportMisses& m_misses;
+    std::shared_ptr<Vo> m_data;
+    std::vector<engine::Ref<Round>> m_rounds;
+    int32_t m_builds = 0;
 };
 
 // Where a report window keeps its parts and what it calls them.

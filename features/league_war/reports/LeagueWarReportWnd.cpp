@@ -415,36 +415,25 @@ constexpr FoldingReportPaths REPORT_ROW{.background = "bgsp",
                                         .content = "contentnode",
                                         .form = "contentnode/form"};
 
+constexpr FoldingReportMisses REPORT_MISSES{
+    .notReport = "LeagueWarSelfReportTitleCell: a row that is no round is not shown",
+    .noTemplate = "LeagueWarSelfReportTitleCell: no row template; the round's battles are not shown"};
+
 } // namespace
 
-LeagueWarSelfReportTitleCell::LeagueWarSelfReportTitleCell() : FoldingReportCell(REPORT_ROW, ROW_HEIGHT) {}
+LeagueWarSelfReportTitleCell::LeagueWarSelfReportTitleCell()
+    : FoldingReportRow(REPORT_ROW, ROW_HEIGHT, REPORT_MISSES) {}
 
-void LeagueWarSelfReportTitleCell::SetData(const GridData& data) {
-    auto vo = data.as<LeagueWarSelfRecordVo>();
-    if (!vo) {
-        LoggerHelper::Error("LeagueWarSelfReportTitleCell: a row that is no round is not shown");
-        return;
-    }
-    // Every record starts folded; its rows are built again on its first unfolding.
-    startReport();
-    m_data = std::move(vo);
-    showHeader({.defence = m_data->p_faction == static_cast<int32_t>(LeagueDefine::LeagueWarFactionState::DEFEND),
-                .isNew = m_data->getIsNewReport(),
-                .result = m_data->p_self_result,
-                .name = cityName(m_data->p_cityid),
-                .timestamp = m_data->p_timestamp});
+FoldingReportHeader LeagueWarSelfReportTitleCell::header(const LeagueWarSelfRecordVo& report) const {
+    return {.defence = report.p_faction == static_cast<int32_t>(LeagueDefine::LeagueWarFactionState::DEFEND),
+            .isNew = report.getIsNewReport(),
+            .result = report.p_self_result,
+            .name = cityName(report.p_cityid),
+            .timestamp = report.p_timestamp};
 }
 
 GridDataId LeagueWarSelfReportTitleCell::GetDataId() {
-    return GridDataId(int64_t{m_data ? m_data->p_cityid : 0});
-}
-
-int32_t LeagueWarSelfReportTitleCell::buildRounds() {
-    ++m_builds;
-    const auto& reports = m_data->getOrderData();
-    placeRounds(m_resultcells, reports,
-                "LeagueWarSelfReportTitleCell: no row template; the round's battles are not shown");
-    return static_cast<int32_t>(reports.size());
+    return GridDataId(int64_t{report() ? report()->p_cityid : 0});
 }
 
 // Report window.

@@ -144,23 +144,17 @@ private:
 
 // One round in the report window: the side, the result, the city and the time; a tap unfolds its
 // battles by index (built once per round, on the first unfolding).
-class LeagueWarSelfReportTitleCell : public FoldingReportCell {
+class LeagueWarSelfReportTitleCell : public FoldingReportRow<LeagueWarSelfRecordVo, LeagueWarSelfReportCell> {
 public:
     static constexpr int32_t ROW_HEIGHT = 140;
     LeagueWarSelfReportTitleCell();
     std::string_view typeName() const override { return "LeagueWarSelfReportTitleCell"; }
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
     bool isShown() const { return expanded(); }
-    const std::vector<engine::Ref<LeagueWarSelfReportCell>>& rows() const { return m_resultcells; }
-    int32_t builds() const { return m_builds; }
+    const std::vector<engine::Ref<LeagueWarSelfReportCell>>& rows() const { return roundCells(); }
 
 private:
-    int32_t buildRounds() override;
-    int32_t m_builds = 0;
-    std::shared_ptr<LeagueWarSelfRecordVo> m_data;
-    std::vector<engine::Ref<LeagueWarSelfReportCell>> m_resultcells;
+    FoldingReportHeader header(const LeagueWarSelfRecordVo& report) const override;
 };
 
 class LeagueWarSelfReportWnd : public FoldingReportTabsWnd<LeagueWarSelfRecordData, LeagueWarSelfReportTitleCell> {
