@@ -77,14 +77,7 @@ void NewItemTipsSoulPanel::init() {
     m_expBar = UIUtils::componentAt<engine::ui::UISprite>(root, "Top/barnode/bartopsp");
     m_expBaradd = UIUtils::componentAt<engine::ui::UISprite>(root, "Top/barnode/expParForeadd");
     m_expLb = labelAt(root, "Top/barnode/expLb");
-    m_oneattrnode = root->findChild("Top/attronenode");
-    m_one_attrLb = labelAt(root, "Top/attronenode/attrstrLb");
-    m_one_attrNowLb = labelAt(root, "Top/attronenode/attrnowaddLb");
-    m_one_attrAddLb = labelAt(root, "Top/attronenode/attraddafterLb");
-    m_twoattrnode = root->findChild("Top/attrtwonode");
-    m_two_attrLb = labelAt(root, "Top/attrtwonode/attrstrLb");
-    m_two_attrNowLb = labelAt(root, "Top/attrtwonode/attrnowaddLb");
-    m_two_attrAddLb = labelAt(root, "Top/attrtwonode/attraddafterLb");
+    m_attrs = findTipsAttrRows(root, "attrnowaddLb", "attraddafterLb");
     m_cosform = root->findChild("cosform");
     m_bottomform = root->findChild("Bottom");
     m_maxform = root->findChild("maxform");
@@ -181,15 +174,13 @@ void NewItemTipsSoulPanel::updateLevel() {
     show(m_cosform.get(), true);
     show(m_bottomform.get(), true);
     show(m_maxform.get(), false);
-    show(m_oneattrnode.get(), false);
-    show(m_twoattrnode.get(), false);
+    for (const TipsAttrRow& row : m_attrs) {
+        show(row.node.get(), false);
+    }
     const AttrList attrs = ItemUtil::getEnhanceAttrKV(soul);
     for (size_t i = 0; i < attrs.size(); ++i) {
-        if (i == 0) {
-            showAttrLine(m_oneattrnode.get(), m_one_attrLb.get(), m_one_attrNowLb.get(), attrs[i]);
-        } else {
-            showAttrLine(m_twoattrnode.get(), m_two_attrLb.get(), m_two_attrNowLb.get(), attrs[i]);
-        }
+        const TipsAttrRow& row = tipsAttrRow(m_attrs, i);
+        showAttrLine(row.node.get(), row.name.get(), row.now.get(), attrs[i]);
     }
 }
 
@@ -231,8 +222,9 @@ void NewItemTipsSoulPanel::updatePreview() {
     engine::GameObject* addBar = m_expBaradd ? m_expBaradd->gameObject() : nullptr;
     auto hideGains = [this] {
         show(m_levleaddLb ? m_levleaddLb->gameObject() : nullptr, false);
-        show(m_one_attrAddLb ? m_one_attrAddLb->gameObject() : nullptr, false);
-        show(m_two_attrAddLb ? m_two_attrAddLb->gameObject() : nullptr, false);
+        for (const TipsAttrRow& row : m_attrs) {
+            show(row.after ? row.after->gameObject() : nullptr, false);
+        }
     };
     if (m_selectcostitemdatas.empty()) {
         show(addBar, false);
@@ -260,10 +252,11 @@ void NewItemTipsSoulPanel::updatePreview() {
     }
     show(m_levleaddLb ? m_levleaddLb->gameObject() : nullptr, true);
     setText(m_levleaddLb.get(), lan("COMMON_ADD_STR", {std::to_string(gained)}));
-    show(m_two_attrAddLb ? m_two_attrAddLb->gameObject() : nullptr, false);
+    engine::ui::UILabel* secondGain = m_attrs[1].after.get();
+    show(secondGain ? secondGain->gameObject() : nullptr, false);
     const AttrList gains = ItemUtil::getEnhanveEffectKeys(soul.int32Or(K::ITEM_ATTR_PROTO));
     for (size_t i = 0; i < gains.size(); ++i) {
-        engine::ui::UILabel* lb = i == 0 ? m_one_attrAddLb.get() : m_two_attrAddLb.get();
+        engine::ui::UILabel* lb = tipsAttrRow(m_attrs, i).after.get();
         show(lb ? lb->gameObject() : nullptr, true);
         const int64_t total = int64_t{gains[i].second} * gained;
         setText(lb, lan("COMMON_ADD_STR",

@@ -3,6 +3,7 @@
 // blinking preview of the experience and levels the chosen souls give, the attribute gains of
 // those levels, and the level-up request. At the top level only a note shows.
 #include "engine/ui/UIForward.h"
+#include "features/equipment/NewItemTipsAttrRows.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/KetravoBehaviour.h"
@@ -61,10 +62,11 @@ public:
     bool m_isinit = false;
     bool m_ishavedata = false;
 
-    engine::Ref<engine::GameObject> m_topform, m_cosform, m_bottomform, m_maxform, m_oneattrnode, m_twoattrnode;
+    engine::Ref<engine::GameObject> m_topform, m_cosform, m_bottomform, m_maxform;
     engine::Ref<engine::ui::UISprite> m_expBar, m_expBaradd;
-    engine::Ref<engine::ui::UILabel> m_levelLb, m_levleaddLb, m_expLb, m_one_attrLb, m_one_attrNowLb, m_one_attrAddLb,
-        m_two_attrLb, m_two_attrNowLb, m_two_attrAddLb;
+    engine::Ref<engine::ui::UILabel> m_levelLb, m_levleaddLb, m_expLb;
+    // Each attribute's value now, and on `after` what the chosen souls add.
+    TipsAttrRows m_attrs;
     engine::Ref<QVGridList> m_grid;
 
 private:

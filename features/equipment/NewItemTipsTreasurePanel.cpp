@@ -120,14 +120,7 @@ void NewItemTipsTreasurePanel::build() {
     m_topform = root->findChild("Top");
     m_levelLb = labelAt(root, "Top/strengthnode/levelnowLb");
     m_levlenextLb = labelAt(root, "Top/strengthnode/levelafterLb");
-    m_oneattrnode = root->findChild("Top/attronenode");
-    m_one_attrNowLb = labelAt(root, "Top/attronenode/attrnowLb");
-    m_one_attrAffterLb = labelAt(root, "Top/attronenode/attrafterLb");
-    m_one_attrLb = labelAt(root, "Top/attronenode/attrstrLb");
-    m_twoattrnode = root->findChild("Top/attrtwonode");
-    m_two_attrNowLb = labelAt(root, "Top/attrtwonode/attrnowLb");
-    m_two_attrAffterLb = labelAt(root, "Top/attrtwonode/attrafterLb");
-    m_two_attrLb = labelAt(root, "Top/attrtwonode/attrstrLb");
+    m_attrs = findTipsAttrRows(root, "attrnowLb", "attrafterLb");
     m_unlockTipSp = root->findChild("Top/unlocksp");
     m_cosform = root->findChild("cosform");
     m_costLb = labelAt(root, "cosform/costitem/needitemnumLb");
@@ -171,25 +164,24 @@ void NewItemTipsTreasurePanel::updateLevel() {
         show(m_cosform.get(), true);
         show(m_bottomform.get(), true);
         show(m_maxform.get(), false);
-        show(m_oneattrnode.get(), false);
-        show(m_twoattrnode.get(), false);
+        for (const TipsAttrRow& row : m_attrs) {
+            show(row.node.get(), false);
+        }
         const AttrList now = ItemUtil::getEnhanceAttrKV(t);
         for (size_t i = 0; i < now.size(); ++i) {
-            const bool first = i == 0;
-            show(first ? m_oneattrnode.get() : m_twoattrnode.get(), true);
-            setText(first ? m_one_attrLb.get() : m_two_attrLb.get(),
-                    lan("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(now[i].first)}) +
-                        lan("Common_ChineseMaohao_STR"));
-            setText(first ? m_one_attrNowLb.get() : m_two_attrNowLb.get(),
-                    ItemUtil::getAttrEffectShowNumStr(now[i].first, now[i].second));
+            const TipsAttrRow& row = tipsAttrRow(m_attrs, i);
+            show(row.node.get(), true);
+            setText(row.name.get(), lan("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(now[i].first)}) +
+                                        lan("Common_ChineseMaohao_STR"));
+            setText(row.now.get(), ItemUtil::getAttrEffectShowNumStr(now[i].first, now[i].second));
         }
         const AttrList after = ItemUtil::getEnhanceAttrKVPreNextLevel(t);
         for (size_t i = 0; i < after.size(); ++i) {
+            const TipsAttrRow& row = tipsAttrRow(m_attrs, i);
             if (i > 0) {
-                show(m_twoattrnode.get(), true);
+                show(row.node.get(), true);
             }
-            setText(i == 0 ? m_one_attrAffterLb.get() : m_two_attrAffterLb.get(),
-                    ItemUtil::getAttrEffectShowNumStr(after[i].first, after[i].second));
+            setText(row.after.get(), ItemUtil::getAttrEffectShowNumStr(after[i].first, after[i].second));
         }
         show(m_unlockTipSp.get(), unlocksAt(level + 1, common(6)));
     } else {

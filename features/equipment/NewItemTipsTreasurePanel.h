@@ -3,6 +3,7 @@
 // and after, a mark when the next level unlocks an attribute, the cost against what the player
 // holds, the spare treasures of the same kind, and the level-up button, which first offers a
 // fitting half-price card. At the top level only a note shows.
+#include "features/equipment/NewItemTipsAttrRows.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/KetravoBehaviour.h"
@@ -39,10 +40,10 @@ public:
     bool m_iscellready = false;
     engine::Ref<engine::GameObject> m_itemcellgo;
 
-    engine::Ref<engine::GameObject> m_topform, m_oneattrnode, m_twoattrnode, m_unlockTipSp, m_cosform, m_bottomform,
-        m_maxform;
-    engine::Ref<engine::ui::UILabel> m_levelLb, m_levlenextLb, m_one_attrNowLb, m_one_attrAffterLb, m_one_attrLb,
-        m_two_attrNowLb, m_two_attrAffterLb, m_two_attrLb, m_costLb, m_costitemLb;
+    engine::Ref<engine::GameObject> m_topform, m_unlockTipSp, m_cosform, m_bottomform, m_maxform;
+    engine::Ref<engine::ui::UILabel> m_levelLb, m_levlenextLb, m_costLb, m_costitemLb;
+    // Each attribute's value now and after the next level.
+    TipsAttrRows m_attrs;
     engine::Ref<BaseItem> m_costItemcell, m_costitemItemcell;
 
 private:
