@@ -56,6 +56,15 @@ template <class... P, class... A> void gifts(const char* what, Hook<void(P...)> 
     ActivityGiftHooks::call(what, call, std::forward<A>(args)...);
 }
 
+// What an open panel shows has changed: the panel hears of it, then the activity's tip is drawn
+// again to match.
+template <class... P, class... A>
+void panelsThenTip(ActivityManager& mgr, TipType tip, const char* what, Hook<void(P...)> ActivityPanelCalls::*call,
+                   A&&... args) {
+    panels(what, call, std::forward<A>(args)...);
+    mgr.updateTipVisible(tip);
+}
+
 // The main screen's button of the accumulated gold spending: its dot, then whether it shows.
 void refreshFeedBackButton() {
     if (!Global::get<UICenterManager>()) {
@@ -64,6 +73,22 @@ void refreshFeedBackButton() {
     const std::string key(MainUIDefine::FEEDBACKTIP);
     Global::use<UICenterManager>().UpdataTips(key, false);
     Global::use<UICenterManager>().UpdateBtnVisible(key);
+}
+
+// A gift's state has changed: its tip is drawn again first, then the open gift window hears of it.
+template <class... P, class... A>
+void tipThenGifts(ActivityManager& mgr, TipType tip, const char* what, Hook<void(P...)> ActivityGiftCalls::*call,
+                  A&&... args) {
+    mgr.updateTipVisible(tip);
+    gifts(what, call, std::forward<A>(args)...);
+}
+
+// The accumulated gold spending has changed: its window, its tip and its main screen button.
+template <class... P, class... A>
+void spendingChanged(ActivityManager& mgr, Hook<void(P...)> ActivityGiftCalls::*call, A&&... args) {
+    gifts("gold spending", call, std::forward<A>(args)...);
+    mgr.updateTipVisible(TipType::ACCCOST);
+    refreshFeedBackButton();
 }
 
 // The download gift's reward is the client's own: the option message carries none.
@@ -89,8 +114,7 @@ TipType tipOf(int32_t type) {
 void accChargeBoxTaken(ActivityManager& mgr, int32_t type, const std::vector<qz_net::rw>& rewards) {
     hideIfOpen(WndNameDefine::ACCCHARGE_BOX_WND_NAME);
     showRewards(rewards);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
-    mgr.updateTipVisible(tipOf(type));
+    panelsThenTip(mgr, tipOf(type), "accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
 }
 
 // The 7-day choice was taken: every window but the scene's own closes before the result shows.
@@ -396,13 +420,13 @@ void ActivityManager::recv_acc_charge_7_day_rewards_s2c(const qz_net::acc_charge
 }
 void ActivityManager::recv_acc_charge_activity_tag_update_s2c(const qz_net::acc_charge_activity_tag_update_s2c& m) {
     m_data.updateAccChargeData(m);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, typeNumber(Type::ACCCHARGE));
-    updateTipVisible(TipType::ACCCHARGE);
+    panelsThenTip(*this, TipType::ACCCHARGE, "accumulated charge", &ActivityPanelCalls::accChargeRewardGet,
+                  typeNumber(Type::ACCCHARGE));
 }
 void ActivityManager::recv_acc_charge_acc_days_update_s2c(const qz_net::acc_charge_acc_days_update_s2c& m) {
     m_data.updateAccChargeDays(m.acc_charge_days);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate, typeNumber(Type::ACCCHARGE));
-    updateTipVisible(TipType::ACCCHARGE);
+    panelsThenTip(*this, TipType::ACCCHARGE, "accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate,
+                  typeNumber(Type::ACCCHARGE));
 }
 
 // Accumulated quests.
@@ -418,19 +442,17 @@ void ActivityManager::recv_acc_quest_reinit_s2c(const qz_net::acc_quest_reinit_s
 void ActivityManager::recv_acc_quest_rewards_s2c(const qz_net::acc_quest_rewards_s2c& m) {
     m_data.addAccTaskGetRewardId(m.reward_id);
     showRewards(m.rewards);
-    panels("accumulated quests", &ActivityPanelCalls::accTaskGetReward, m.reward_id);
-    updateTipVisible(TipType::ACCTASK);
+    panelsThenTip(*this, TipType::ACCTASK, "accumulated quests", &ActivityPanelCalls::accTaskGetReward, m.reward_id);
 }
 void ActivityManager::recv_acc_quest_update_s2c(const qz_net::acc_quest_update_s2c& m) {
     m_data._initAccTaskData(m.activity_tag, m.star_3_count, m.star_4_count, m.star_5_count, m.recved_reward_ids,
                             m.left_sec);
-    panels("accumulated quests", &ActivityPanelCalls::accTaskOpenCloseUpdate);
-    updateTipVisible(TipType::ACCTASK);
+    panelsThenTip(*this, TipType::ACCTASK, "accumulated quests", &ActivityPanelCalls::accTaskOpenCloseUpdate);
 }
 void ActivityManager::recv_acc_quest_update_finish_count_s2c(const qz_net::acc_quest_update_finish_count_s2c& m) {
     m_data.updateAccTaskFinishCount(m.star, m.count);
-    panels("accumulated quests", &ActivityPanelCalls::accTaskUpdateCount, m.star, m.count);
-    updateTipVisible(TipType::ACCTASK);
+    panelsThenTip(*this, TipType::ACCTASK, "accumulated quests", &ActivityPanelCalls::accTaskUpdateCount, m.star,
+                  m.count);
 }
 
 // Fan page.
@@ -466,18 +488,17 @@ void ActivityManager::recv_acc_charge_horse_7_day_rewards_s2c(const qz_net::acc_
 void ActivityManager::recv_acc_charge_horse_activity_tag_update_s2c(
     const qz_net::acc_charge_horse_activity_tag_update_s2c& m) {
     m_data.updateAccChargeHorseData(m);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, typeNumber(Type::ACCCHARGEHORSE));
-    updateTipVisible(TipType::ACCCHARGEHORSE);
+    panelsThenTip(*this, TipType::ACCCHARGEHORSE, "accumulated charge", &ActivityPanelCalls::accChargeRewardGet,
+                  typeNumber(Type::ACCCHARGEHORSE));
 }
 void ActivityManager::recv_acc_charge_horse_acc_days_update_s2c(const qz_net::acc_charge_horse_acc_days_update_s2c& m) {
     m_data.updateAccChargeHorseDays(m.acc_charge_days);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate, typeNumber(Type::ACCCHARGEHORSE));
-    updateTipVisible(TipType::ACCCHARGEHORSE);
+    panelsThenTip(*this, TipType::ACCCHARGEHORSE, "accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate,
+                  typeNumber(Type::ACCCHARGEHORSE));
 }
 void ActivityManager::recv_acc_charge_horse_acc_day_vip_exp_s2c(const qz_net::acc_charge_horse_acc_day_vip_exp_s2c& m) {
     m_data.updateAccChargeHorseDayVipExp(m.day_vip_exp);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeHorseDayVipExp);
-    updateTipVisible(TipType::ACCCHARGEHORSE);
+    panelsThenTip(*this, TipType::ACCCHARGEHORSE, "accumulated charge", &ActivityPanelCalls::accChargeHorseDayVipExp);
 }
 
 // The download gift rides on the player options.
@@ -548,13 +569,11 @@ void ActivityManager::recv_k_g_boss_act_reinit_s2c(const qz_net::k_g_boss_act_re
 }
 void ActivityManager::recv_k_g_boss_act_update_s2c(const qz_net::k_g_boss_act_update_s2c& m) {
     m_data._initBeatBossData(m.win_times, m.recved_times, m.act_tag, m.left_sec);
-    panels("beat the boss", &ActivityPanelCalls::beatBossActChange);
-    updateTipVisible(TipType::BEATBOSS);
+    panelsThenTip(*this, TipType::BEATBOSS, "beat the boss", &ActivityPanelCalls::beatBossActChange);
 }
 void ActivityManager::recv_k_g_boss_act_win_times_update_s2c(const qz_net::k_g_boss_act_win_times_update_s2c& m) {
     m_data.updateBeatBossWinTimes(m.win_times);
-    panels("beat the boss", &ActivityPanelCalls::beatBossProgressChange);
-    updateTipVisible(TipType::BEATBOSS);
+    panelsThenTip(*this, TipType::BEATBOSS, "beat the boss", &ActivityPanelCalls::beatBossProgressChange);
 }
 void ActivityManager::recv_k_g_boss_act_recv_reward_success_s2c(const qz_net::k_g_boss_act_recv_reward_success_s2c& m) {
     m_data.addBeatBossRecved(m.add_recved_times);
@@ -579,8 +598,7 @@ void ActivityManager::recv_luxury_ten_hero_free_act_update_s2c(const qz_net::lux
 void ActivityManager::recv_luxury_ten_hero_free_act_update_times_s2c(
     const qz_net::luxury_ten_hero_free_act_update_times_s2c& m) {
     m_data.updateDrawTimes(m.luxury_times);
-    panels("ten-hero draw", &ActivityPanelCalls::drawTenHeroProgressChange);
-    updateTipVisible(TipType::DRAWREWARD);
+    panelsThenTip(*this, TipType::DRAWREWARD, "ten-hero draw", &ActivityPanelCalls::drawTenHeroProgressChange);
 }
 
 // Accumulated gold spending.
@@ -592,22 +610,16 @@ void ActivityManager::recv_acc_consume_gold_reinit_s2c(const qz_net::acc_consume
 }
 void ActivityManager::recv_acc_consume_gold_update_s2c(const qz_net::acc_consume_gold_update_s2c& m) {
     m_data._initAccCostData(m.act_tag, m.left_sec, m.acc_consume_gold, m.reced_grade_list);
-    gifts("gold spending", &ActivityGiftCalls::accCostActChange);
-    updateTipVisible(TipType::ACCCOST);
-    refreshFeedBackButton();
+    spendingChanged(*this, &ActivityGiftCalls::accCostActChange);
 }
 void ActivityManager::recv_acc_consume_gold_update_acc_s2c(const qz_net::acc_consume_gold_update_acc_s2c& m) {
     m_data.updateAccConsumeGold(m.acc_consume_gold);
-    gifts("gold spending", &ActivityGiftCalls::accCostGoldChange);
-    updateTipVisible(TipType::ACCCOST);
-    refreshFeedBackButton();
+    spendingChanged(*this, &ActivityGiftCalls::accCostGoldChange);
 }
 void ActivityManager::recv_acc_consume_gold_reward_s2c(const qz_net::acc_consume_gold_reward_s2c& m) {
     // Taken before the windows hear of it, so they draw the grade as taken.
     m_data.addAccCostGrade(m.grade);
-    gifts("gold spending", &ActivityGiftCalls::accCostGradeTaken, static_cast<int32_t>(m.grade));
-    updateTipVisible(TipType::ACCCOST);
-    refreshFeedBackButton();
+    spendingChanged(*this, &ActivityGiftCalls::accCostGradeTaken, static_cast<int32_t>(m.grade));
     showRewards(m.rewards);
 }
 
@@ -621,8 +633,7 @@ void ActivityManager::recv_open_gift_reinit_s2c(const qz_net::open_gift_reinit_s
 }
 void ActivityManager::recv_open_gift_update_s2c(const qz_net::open_gift_update_s2c& m) {
     m_data._initOpenGiftData(m.act_tag, m.left_sec, m.count);
-    updateTipVisible(TipType::CHRISTMAS_GIFT);
-    gifts("open gift", &ActivityGiftCalls::openGiftChange);
+    tipThenGifts(*this, TipType::CHRISTMAS_GIFT, "open gift", &ActivityGiftCalls::openGiftChange);
 }
 void ActivityManager::recv_open_gift_update_count_s2c(const qz_net::open_gift_update_count_s2c& m) {
     m_data.updateOpenGiftCount(m.count);
@@ -636,8 +647,7 @@ void ActivityManager::recv_open_gift_open_success_s2c(const qz_net::open_gift_op
 }
 void ActivityManager::recv_open_gift_update_count_day_s2c(const qz_net::open_gift_update_count_day_s2c& m) {
     m_data.updateOpenGiftCount(m.count);
-    updateTipVisible(TipType::CHRISTMAS_GIFT);
-    gifts("open gift", &ActivityGiftCalls::openGiftChange);
+    tipThenGifts(*this, TipType::CHRISTMAS_GIFT, "open gift", &ActivityGiftCalls::openGiftChange);
 }
 
 // Login gift.
@@ -650,13 +660,11 @@ void ActivityManager::recv_login_gift_reinit_s2c(const qz_net::login_gift_reinit
 }
 void ActivityManager::recv_login_gift_update_s2c(const qz_net::login_gift_update_s2c& m) {
     m_data._initLoginGiftData(m.act_tag, m.left_sec, m.recv_tag);
-    updateTipVisible(TipType::CHRISTMAS_LOGIN);
-    gifts("login gift", &ActivityGiftCalls::loginGiftChange);
+    tipThenGifts(*this, TipType::CHRISTMAS_LOGIN, "login gift", &ActivityGiftCalls::loginGiftChange);
 }
 void ActivityManager::recv_login_gift_recv_tag_update_s2c(const qz_net::login_gift_recv_tag_update_s2c& m) {
     m_data.updateLoginGiftRecvTag(m.recv_tag);
-    updateTipVisible(TipType::CHRISTMAS_LOGIN);
-    gifts("login gift", &ActivityGiftCalls::loginGiftChange);
+    tipThenGifts(*this, TipType::CHRISTMAS_LOGIN, "login gift", &ActivityGiftCalls::loginGiftChange);
 }
 void ActivityManager::recv_login_gift_recv_success_s2c(const qz_net::login_gift_recv_success_s2c& m) {
     showRewards(m.rewards);
