@@ -414,7 +414,9 @@ TEST_F(StoreFlowTest, PaidOrdersOutliveAKeyThatCannotBeRead) {
         EXPECT_TRUE(waiting.empty()) << "nothing waits to be stored";
         const std::string stored = PlayerPrefs::GetString(IosStoreFlow::SAVE_KEY_ORDER_INFO);
         EXPECT_EQ(stored.find("###"), std::string::npos);
-        EXPECT_EQ(stored.find("R2"), std::string::npos);
+        // The order's own text: a sealed value is base64, which holds no '-', so this cannot turn up by
+        // chance as two letters like the receipt's "R2" can.
+        EXPECT_EQ(stored.find("pf-2"), std::string::npos);
     }
     // What a kill leaves while the key still cannot be read: the new order opens under its own key,
     // the older one waits for the device's.
