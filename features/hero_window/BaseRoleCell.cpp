@@ -8,6 +8,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/hero_window/RoleListCell.h"
 #include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "ui/fly/FlyWordManager.h"
@@ -75,11 +76,7 @@ void BaseRoleCell::updateUI() {
     if (m_levelbgSp) {
         m_levelbgSp->gameObject()->SetActive(p_ishowLevel);
         if (p_ishowLevel) {
-            const int32_t level = m_roleData->getValueInt32(A::ATTR_LEVEL);
-            if (m_levelLb) {
-                m_levelLb->setText(std::to_string(level));
-            }
-            m_levelbgSp->setWidth(level < 100 ? 28 : 36);
+            showRoleLevel(m_levelLb.get(), m_levelbgSp.get(), m_roleData->getValueInt32(A::ATTR_LEVEL));
         }
     }
     const int32_t icon = m_roleData->getValueInt32(A::ATTR_ICON);

@@ -107,6 +107,45 @@ void RoleStarRow::setSprite(const std::string& name) {
     }
 }
 
+void findRolePortrait(GameObject* root, const RolePortraitRefs& refs) {
+    refs.frame = UIUtils::componentAt<UISprite>(root, "bgSp");
+    refs.icon = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
+    refs.tag = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
+    refs.select = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
+    refs.levelPlate = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
+    refs.level = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
+    refs.advance = UIUtils::componentAt<UILabel>(root, "advanceLb");
+}
+
+int32_t showHeroPortrait(UISprite* frame, UISprite* icon, const Proto::servant_hero_protoItem& row) {
+    if (icon) {
+        icon->setSpriteName(std::string(row.headicon));
+    }
+    RoleUtil::setHeroIconBgSp(frame, row.star);
+    return row.star;
+}
+
+void showLordPortrait(UISprite* frame, UISprite* icon, const Proto::lord_hero_protoItem* lord) {
+    if (frame) {
+        frame->setSpriteName(LORD_FRAME);
+    }
+    if (lord) {
+        RoleUtil::setRoleIconSp(icon, lord->iconId);
+    }
+}
+
+void showRoleLevel(UILabel* label, UISprite* plate, int32_t level) {
+    widget::setText(label, std::to_string(level));
+    UIUtils::adjustLevelAndBg(plate, level);
+}
+
+void showAdvance(UILabel* label, int32_t advance) {
+    widget::show(label, advance != 0);
+    if (advance != 0) {
+        widget::setText(label, "+" + std::to_string(advance));
+    }
+}
+
 // --- RoleRecordCell ---
 
 void RoleRecordCell::_Awake() {
@@ -148,14 +187,14 @@ void RoleRecordCell::SetData(const World::BaseDataPtr& record) {
 
 void RoleCell::build() {
     GameObject* root = gameObject();
-    m_iconbgSp = UIUtils::componentAt<UISprite>(root, "bgSp");
-    m_iconSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
-    m_tagSp = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
+    findRolePortrait(root, {.frame = m_iconbgSp,
+                            .icon = m_iconSp,
+                            .tag = m_tagSp,
+                            .select = m_selectSp,
+                            .levelPlate = m_levelbgSp,
+                            .level = m_levelLb,
+                            .advance = m_advanceLb});
     m_tipSp = UIUtils::componentAt<UISprite>(root, "bgSp/tipsp");
-    m_selectSp = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
-    m_levelbgSp = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
-    m_levelLb = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
-    m_advanceLb = UIUtils::componentAt<UILabel>(root, "advanceLb");
     m_bottom = root->findChild("bottom");
     m_starnode = root->findChild("bottom/starnode");
     m_mainbottom = m_bottom ? m_bottom->findChild("main") : nullptr;
@@ -194,11 +233,9 @@ void RoleCell::updateUI() {
         widget::show(m_mainbottom, true);
         widget::show(m_assistantbottom, false);
         widget::setText(m_leaderLb, item_popup::lan("ROLE_LANGUAGE_LEADER_STR"));
-        if (m_iconbgSp) {
-            m_iconbgSp->setSpriteName(LORD_FRAME);
-        }
-        if (const auto* lord = lordRow(d, "RoleCell")) {
-            RoleUtil::setRoleIconSp(m_iconSp.get(), lord->iconId);
+        const auto* lord = lordRow(d, "RoleCell");
+        showLordPortrait(m_iconbgSp.get(), m_iconSp.get(), lord);
+        if (lord) {
             stars = titleStars(lord->titleId, "RoleCell");
         }
         widget::show(m_advanceLb, false);
@@ -210,17 +247,9 @@ void RoleCell::updateUI() {
             widget::setText(m_leaderLb, item_popup::lan("NEW_MAINUI_RIDE_BTN_STR"));
         }
         if (const auto* row = heroRow(d, "RoleCell")) {
-            if (m_iconSp) {
-                m_iconSp->setSpriteName(std::string(row->headicon));
-            }
-            RoleUtil::setHeroIconBgSp(m_iconbgSp.get(), row->star);
-            stars = row->star;
+            stars = showHeroPortrait(m_iconbgSp.get(), m_iconSp.get(), *row);
         }
-        const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
-        widget::show(m_advanceLb, advance != 0);
-        if (advance != 0) {
-            widget::setText(m_advanceLb, "+" + std::to_string(advance));
-        }
+        showAdvance(m_advanceLb.get(), d.getValueInt32(A::ATTR_UPGRADE_LEVEL));
     }
     updateFieldTag();
     m_starsps.place(stars, START_WIDTH);
@@ -234,11 +263,7 @@ void RoleCell::updateLevel() {
     if (!p_heroData) {
         return;
     }
-    const int32_t level = p_heroData->getValueInt32(A::ATTR_LEVEL);
-    widget::setText(m_levelLb, std::to_string(level));
-    if (m_levelbgSp) {
-        m_levelbgSp->setWidth(level < 100 ? 28 : 36);
-    }
+    showRoleLevel(m_levelLb.get(), m_levelbgSp.get(), p_heroData->getValueInt32(A::ATTR_LEVEL));
 }
 
 void RoleCell::updateFieldTag() {

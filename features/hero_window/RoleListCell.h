@@ -12,6 +12,11 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Proto {
+struct lord_hero_protoItem;
+struct servant_hero_protoItem;
+} // namespace Proto
+
 namespace kt {
 
 class RoleWnd;
@@ -39,6 +44,31 @@ struct RoleStarRow {
     void place(int32_t count, int32_t width);
     void setSprite(const std::string& name);
 };
+
+// The portrait block of the hero and mount cells' templates, found under the cell's root: the
+// frame "bgSp" holding the portrait, the state marker, the selection frame and the level plate with
+// its label, and the advance level beside the frame. The cells keep their own references; this
+// names them so every cell finds the same nodes.
+struct RolePortraitRefs {
+    engine::Ref<engine::ui::UISprite>& frame;
+    engine::Ref<engine::ui::UISprite>& icon;
+    engine::Ref<engine::ui::UISprite>& tag;
+    engine::Ref<engine::ui::UISprite>& select;
+    engine::Ref<engine::ui::UISprite>& levelPlate;
+    engine::Ref<engine::ui::UILabel>& level;
+    engine::Ref<engine::ui::UILabel>& advance;
+};
+void findRolePortrait(engine::GameObject* root, const RolePortraitRefs& refs);
+
+// A hero's or mount's head icon in the frame of its star grade; returns the star count of the row.
+int32_t showHeroPortrait(engine::ui::UISprite* frame, engine::ui::UISprite* icon,
+                         const Proto::servant_hero_protoItem& row);
+// The lord's frame, and the lord's icon when its row is known.
+void showLordPortrait(engine::ui::UISprite* frame, engine::ui::UISprite* icon, const Proto::lord_hero_protoItem* lord);
+// The level on its plate; the plate widens from level 100 to hold three digits.
+void showRoleLevel(engine::ui::UILabel* label, engine::ui::UISprite* plate, int32_t level);
+// "+n" for an advanced record; the label is hidden at advance 0.
+void showAdvance(engine::ui::UILabel* label, int32_t advance);
 
 // A cell that shows one hero record: the record kept shared, found by its id, drawn once the
 // cell's widgets are found.

@@ -3,13 +3,11 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/EffectDefine.h"
-#include "defs/RoleUtil.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/mounts/RideManager.h"
-#include "features/mounts/RidePanelSupport.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWnd.h"
 #include "tables/servant_hero.h"
@@ -21,7 +19,6 @@
 namespace kt {
 
 using A = AttrKeyDefine;
-using engine::ui::UILabel;
 using engine::ui::UISprite;
 
 namespace {
@@ -34,15 +31,15 @@ const Proto::servant_hero_protoItem* protoRow(const World::BaseData& d) {
 
 void RideCell::init() {
     engine::GameObject* root = gameObject();
-    m_bgSp = UIUtils::componentAt<UISprite>(root, "bgSp");
-    m_iconSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
+    findRolePortrait(root, {.frame = m_bgSp,
+                            .icon = m_iconSp,
+                            .tag = m_tagSp,
+                            .select = m_selectSp,
+                            .levelPlate = m_levelbgSp,
+                            .level = m_levelLb,
+                            .advance = m_advanceLb});
     m_iconeffectSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconeffectsp");
-    m_tagSp = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
     m_tipSp = UIUtils::componentAt<UISprite>(root, "bgSp/tipsp");
-    m_selectSp = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
-    m_levelbgSp = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
-    m_levelLb = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
-    m_advanceLb = UIUtils::componentAt<UILabel>(root, "advanceLb");
     m_goBtn = UIUtils::componentAt<engine::ui::UIButton>(root, "bottom/goBtn");
     m_btnSp = UIUtils::componentAt<UISprite>(root, "bottom/goBtn/btnsp");
 
@@ -95,11 +92,8 @@ void RideCell::refresh() {
         LoggerHelper::ErrorF("RideCell: mount {} has prototype {} without a hero table row", rideId(),
                              p_heroData->getValueInt32(A::ATTR_PROTOID));
     }
-    if (m_iconSp && row) {
-        m_iconSp->setSpriteName(row->headicon);
-    }
     if (row) {
-        RoleUtil::setHeroIconBgSp(m_bgSp.get(), row->star);
+        showHeroPortrait(m_bgSp.get(), m_iconSp.get(), *row);
     }
     updateRideUpgrade();
     updateRideOnTag();
@@ -114,19 +108,12 @@ void RideCell::updateLevel() {
     if (!p_heroData) {
         return;
     }
-    const int32_t level = p_heroData->getValueInt32(A::ATTR_LEVEL);
-    ride_ui::setText(m_levelLb, std::to_string(level));
-    UIUtils::adjustLevelAndBg(m_levelbgSp.get(), level);
+    showRoleLevel(m_levelLb.get(), m_levelbgSp.get(), p_heroData->getValueInt32(A::ATTR_LEVEL));
 }
 
 void RideCell::updateRideUpgrade() {
-    if (!p_heroData || !m_advanceLb) {
-        return;
-    }
-    const int32_t advance = p_heroData->getValueInt32(A::ATTR_UPGRADE_LEVEL);
-    m_advanceLb->gameObject()->SetActive(advance != 0);
-    if (advance != 0) {
-        m_advanceLb->setText("+" + std::to_string(advance));
+    if (p_heroData) {
+        showAdvance(m_advanceLb.get(), p_heroData->getValueInt32(A::ATTR_UPGRADE_LEVEL));
     }
 }
 

@@ -44,9 +44,6 @@ std::string_view starSpriteNameOf(const World::BaseData& data) {
 
 namespace {
 
-constexpr const char* LORD_FRAME = "zhujiaotouxiangkuang";
-constexpr int32_t NARROW_PLATE = 28;
-constexpr int32_t WIDE_PLATE = 36;
 // The grey of a greyed name: 175 of 255.
 constexpr float GREY = 0.6862745f;
 
@@ -77,15 +74,15 @@ void NewBarRoleCell::init() {
         return;
     }
     engine::GameObject* root = gameObject();
-    m_bgSp = UIUtils::componentAt<UISprite>(root, "bgSp");
-    m_iconSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
-    m_selectSp = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
-    m_tagSp = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
-    m_levelbgSp = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
-    m_levelLb = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
+    findRolePortrait(root, {.frame = m_bgSp,
+                            .icon = m_iconSp,
+                            .tag = m_tagSp,
+                            .select = m_selectSp,
+                            .levelPlate = m_levelbgSp,
+                            .level = m_levelLb,
+                            .advance = m_advanceLb});
     m_countLb = UIUtils::componentAt<UILabel>(root, "bgSp/countLb");
     m_nameLb = UIUtils::componentAt<UILabel>(root, "rolenameLb");
-    m_advanceLb = UIUtils::componentAt<UILabel>(root, "advanceLb");
     m_bottom = root->findChild("bottom");
     m_bottomSp = UIUtils::componentAt<UISprite>(root, "bottom");
     m_starnode = root->findChild("bottom/starnode");
@@ -166,11 +163,9 @@ void NewBarRoleCell::refresh() {
     int32_t stars = 0;
     if (type == CreatureDefine::HEROTYPE_LORD) {
         widget::show(m_advanceLb, false);
-        if (m_bgSp) {
-            m_bgSp->setSpriteName(LORD_FRAME);
-        }
-        if (const auto* lord = lordRow(d)) {
-            RoleUtil::setRoleIconSp(m_iconSp.get(), lord->iconId);
+        const auto* lord = lordRow(d);
+        showLordPortrait(m_bgSp.get(), m_iconSp.get(), lord);
+        if (lord) {
             if (const auto* title = Proto::findRow<Proto::title_contrast_proto>(int64_t{lord->titleId})) {
                 stars = title->starlevel;
             }
@@ -188,17 +183,10 @@ void NewBarRoleCell::refresh() {
     } else {
         const auto* row = cellHeroRow(d);
         if (row) {
-            if (m_iconSp) {
-                m_iconSp->setSpriteName(std::string(row->headicon));
-            }
-            RoleUtil::setHeroIconBgSp(m_bgSp.get(), row->star);
-            stars = row->star;
+            stars = showHeroPortrait(m_bgSp.get(), m_iconSp.get(), *row);
         }
-        const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
-        widget::show(m_advanceLb, advance >= 1);
-        if (advance >= 1) {
-            widget::setText(m_advanceLb, "+" + std::to_string(advance));
-        }
+        // The tavern shows no advance below 1.
+        showAdvance(m_advanceLb.get(), std::max(d.getValueInt32(A::ATTR_UPGRADE_LEVEL), 0));
         if (p_isshowName && m_nameLb) {
             m_nameLb->setText(row ? std::string(row->name) : std::string());
             colourName(row ? row->quality : 0);
@@ -214,11 +202,7 @@ void NewBarRoleCell::updateLevel() {
     if (!m_heroData) {
         return;
     }
-    const int32_t level = m_heroData->getValueInt32(A::ATTR_LEVEL);
-    widget::setText(m_levelLb, std::to_string(level));
-    if (m_levelbgSp) {
-        m_levelbgSp->setWidth(level < 100 ? NARROW_PLATE : WIDE_PLATE);
-    }
+    showRoleLevel(m_levelLb.get(), m_levelbgSp.get(), m_heroData->getValueInt32(A::ATTR_LEVEL));
 }
 
 void NewBarRoleCell::updateIsAWeak() {

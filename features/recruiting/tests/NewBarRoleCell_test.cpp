@@ -57,7 +57,10 @@ TEST_F(NewBarRoleCellTest, PlatesLabelsAndStarsFollowTheRecord) {
     struct Case {
         int32_t proto, level, advance, width, stars, firstX;
         bool advanceShown;
-    } cases[] = {{601, 99, 0, 28, 6, 0, false}, {601, 100, 1, 36, 6, 0, true}, {101, 5, 0, 28, 1, 37, false}};
+    } cases[] = {{601, 99, 0, 28, 6, 0, false},
+                 {601, 100, 1, 36, 6, 0, true},
+                 {101, 5, 0, 28, 1, 37, false},
+                 {101, 5, -1, 28, 1, 37, false}};
     for (const Case& k : cases) {
         NewBarRoleCell* c = cell();
         c->SetData(heroRecord(5, k.proto, k.level, k.advance));
