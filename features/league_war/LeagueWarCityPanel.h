@@ -13,8 +13,8 @@ namespace kt {
 class LeagueWarCityBasePanel : public KetravoBehaviour {
 public:
     std::string_view typeName() const override { return "LeagueWarCityBasePanel"; }
-    // datas[0] is the tab's data.
-    virtual void initPanel(const Args& /*datas*/) {}
+    // datas[0] is the tab's data; every tab shows it its own way.
+    virtual void initPanel(const Args& datas) = 0;
     engine::Ref<engine::GameObject> p_flagcellGo;
     engine::Ref<engine::GameObject> p_itemcellGo;
 };
