@@ -27,7 +27,7 @@ class AchievementWnd;
 // kinds whose progress comes from elsewhere.
 bool getIsNeedShowGoBtn(const Proto::achieve_protoItem& row);
 
-class AchievementCell : public QVBaseCell {
+class AchievementCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AchievementCell"; }
     void SetData(const GridData& data) override;

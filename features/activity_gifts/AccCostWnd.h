@@ -14,7 +14,7 @@ namespace kt {
 
 class QVGridList;
 
-class ActivityAccCostCell : public QVBaseCell {
+class ActivityAccCostCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "ActivityAccCostCell"; }
     void setCellsObject(engine::GameObject* itemTemplate);

@@ -18,7 +18,7 @@ class BaseResTips;
 class QVGridList;
 class QVSpriteAnimation;
 
-class ActivityGropUpCell : public QVBaseCell {
+class ActivityGropUpCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "ActivityGropUpCell"; }
     void SetData(const GridData& data) override;

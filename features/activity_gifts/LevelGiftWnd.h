@@ -18,7 +18,7 @@ class BaseItem;
 class QVGridList;
 class QVSpriteAnimation;
 
-class ActivityGiftCell : public QVBaseCell {
+class ActivityGiftCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr size_t REWARD_SLOTS = 4;
 

@@ -29,7 +29,7 @@ std::pair<std::string, int32_t> arenaTimeAgo(int32_t seconds);
 // The rank label of a reward row: the language text for a single rank, "first-last：" for a band.
 std::string arenaRewardRankText(const std::vector<int32_t>& rankarea);
 
-class ArenaChallengeCell : public QVBaseCell {
+class ArenaChallengeCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr int32_t FIGHT_BOX_WIDTH = 156;
     static constexpr const char* CHALLENGE_BTN = "changebtn";
@@ -51,7 +51,7 @@ private:
     void drawWhenReady() override;
 };
 
-class ArenaRecordCell : public QVBaseCell {
+class ArenaRecordCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr const char* successstr = "win_biao";
     static constexpr const char* losestr = "lost_biao";

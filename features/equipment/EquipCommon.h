@@ -76,7 +76,7 @@ using EquipInfoWndDataPtr = std::shared_ptr<EquipInfoWndData>;
 // The shape both candidate lists share (items for a wearing slot, stones for a hole): icon,
 // level, name, attribute lines and a wear button. The icon is made from the item-cell template
 // the first time it comes; the cell draws once the template, its children and an item are in.
-class EquipCandidateCell : public QVBaseCell {
+class EquipCandidateCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr int32_t STARTX = -5;
     static constexpr int32_t STARTY = -10;

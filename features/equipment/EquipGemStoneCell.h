@@ -18,7 +18,7 @@ class UILabel;
 class BaseItem;
 class UIEffect;
 
-class EquipGemStoneCell : public QVBaseCell {
+class EquipGemStoneCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "EquipGemStoneCell"; }
 

@@ -39,7 +39,7 @@ struct NewItemTipsGemStoneStrengthCostCellData {
     int32_t getNeedAdditionNums() const { return std::max(p_neednums - p_totalhadnums, 0); }
 };
 
-class NewItemTipsGemStoneStrengthCostCell : public QVBaseCell {
+class NewItemTipsGemStoneStrengthCostCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "NewItemTipsGemStoneStrengthCostCell"; }
 

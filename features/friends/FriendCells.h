@@ -21,7 +21,7 @@ class FriendApplyPanel;
 class FriendListPanel;
 class QVSpriteAnimation;
 
-class FriendBaseCell : public QVBaseCell {
+class FriendBaseCell : public QVBaseCell, public DrawsWhenReady {
 public:
     // The head's click action; without one the head keeps its own (inspecting the role).
     std::function<void(const World::BaseDataPtr&)> p_chooseFunc;
@@ -49,7 +49,7 @@ private:
 
 // What every row of the friend window has: its record, its block and the set-up the grid's
 // create-cell callback runs.
-class FriendRowCell : public QVBaseCell {
+class FriendRowCell : public QVBaseCell, public DrawsWhenReady {
 public:
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }

@@ -122,7 +122,7 @@ private:
 };
 
 // One row of the gold-egg ranking.
-class GoldEggRankCell : public QVBaseCell {
+class GoldEggRankCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GoldEggRankCell"; }
     void setRoleCellGo(engine::GameObject* rolecellgo);

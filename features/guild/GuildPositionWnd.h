@@ -38,7 +38,7 @@ using GuildPosRoleVoPtr = std::shared_ptr<GuildPosRoleVo>;
 std::vector<GuildPosRoleVoPtr> guildPositionSlots(const std::vector<qz_net::g_promote>& holders, int32_t nextPos,
                                                   int32_t mycon);
 
-class GuildPositionCell : public QVBaseCell {
+class GuildPositionCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildPositionCell"; }
     void SetData(const GridData& data) override;

@@ -65,7 +65,7 @@ private:
 class BaseItem;
 class BaseRoleCell;
 
-class GuildBossDamegeRankCell : public QVBaseCell {
+class GuildBossDamegeRankCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr size_t m_maxrewardnum = 2;
     static constexpr float REWARD_STEP = -120.0f;

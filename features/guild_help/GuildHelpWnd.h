@@ -41,7 +41,7 @@ struct GuildHelpVo {
 };
 using GuildHelpVoPtr = std::shared_ptr<GuildHelpVo>;
 
-class GuildHelpCell : public QVBaseCell {
+class GuildHelpCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildHelpCell"; }
     void SetData(const GridData& data) override;

@@ -122,7 +122,7 @@ private:
     bool m_isinit = false;
 };
 
-class GuildBattleDetailResultCell : public QVBaseCell {
+class GuildBattleDetailResultCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildBattleDetailResultCell"; }
     void SetData(const GridData& data) override;

@@ -72,7 +72,7 @@ private:
     uint64_t m_build = 0;
 };
 
-class HeroAdvanceCell : public QVBaseCell {
+class HeroAdvanceCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::function<void(HeroAdvanceCell&)> p_chooseAction;
     std::function<bool(const World::BaseDataPtr&)> p_func;

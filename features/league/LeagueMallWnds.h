@@ -104,7 +104,7 @@ private:
     hud::AttrWatch<MainCharManager> m_watch;
 };
 
-template <class Shop> class LeagueMallShopCell : public QVBaseCell {
+template <class Shop> class LeagueMallShopCell : public QVBaseCell, public DrawsWhenReady {
 public:
     using Vo = typename Shop::Vo;
     std::string_view typeName() const override { return Shop::CELL; }
@@ -127,7 +127,7 @@ private:
     std::shared_ptr<Vo> m_good;
 };
 
-template <class Shop> class LeagueMallShopBigCell : public QVBaseCell {
+template <class Shop> class LeagueMallShopBigCell : public QVBaseCell, public DrawsWhenReady {
 public:
     using Group = LeagueMallGroup<typename Shop::Vo>;
     std::string_view typeName() const override { return Shop::BIG; }

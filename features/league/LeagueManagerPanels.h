@@ -120,7 +120,7 @@ private:
 };
 
 // Applications: one applicant with accept and refuse.
-class LeagueApplyMemberCell : public QVBaseCell {
+class LeagueApplyMemberCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueApplyMemberCell"; }
     void setRoleCellGo(engine::GameObject* rolecellGo);

@@ -87,7 +87,7 @@ using LeaguebinfoVoPtr = std::shared_ptr<const LeaguebinfoVo>;
 // The rows that draw one league: rank (medals 1..3, else the number), flag, name, leader link,
 // fight force, members against the limit, language. The join row, the invitation row and the
 // ranked row share it.
-class LeagueRowCell : public QVBaseCell {
+class LeagueRowCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr const char* RANK_SPRITES[3] = {"ph_haihang1", "ph_haihang2", "ph_haihang3"};
 

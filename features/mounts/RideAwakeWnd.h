@@ -22,7 +22,7 @@ class NewBarRoleCell;
 class QVGridList;
 class BaseRideSkillCell;
 
-class RideAwakeCell : public QVBaseCell {
+class RideAwakeCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "RideAwakeCell"; }
     // Takes a mount record; anything else is refused (logged) and the cell keeps what it showed.

@@ -14,7 +14,7 @@ namespace kt {
 class BaseItem;
 class QVGridList;
 
-class NewGiftCell : public QVBaseCell {
+class NewGiftCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr int32_t SLOTS = 5;
     std::string_view typeName() const override { return "NewGiftCell"; }

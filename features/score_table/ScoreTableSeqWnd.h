@@ -62,7 +62,7 @@ private:
     bool is_init = false;
 };
 
-class ScoreTableSeqCell : public QVBaseCell {
+class ScoreTableSeqCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr int32_t SHOWN = 4;
     static constexpr int32_t BOXES = 5;

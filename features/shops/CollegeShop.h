@@ -83,7 +83,7 @@ int64_t collegeCostPrice(int32_t price);
 
 class CollegeShopWnd;
 
-class CollegeShopCell : public QVBaseCell {
+class CollegeShopCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CollegeShopCell"; }
     void setCellsObject(engine::GameObject* itemcellgo, CollegeShopWnd* parent);

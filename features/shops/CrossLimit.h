@@ -93,7 +93,7 @@ private:
 
 void registerCrossLimitWindows();
 
-class CrossLimitRewardCell : public QVBaseCell {
+class CrossLimitRewardCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr int32_t MAX_REWARDS = 5;
     std::string_view typeName() const override { return "CrossLimitRewardCell"; }

@@ -119,7 +119,7 @@ private:
 // template (a tap on the item buys like a tap on the cell, unless the item keeps its own), its
 // price's colour kept current while the player's holding of the price's resource changes, and its
 // sold-out mark.
-class MarketGoodsCell : public QVBaseCell {
+class MarketGoodsCell : public QVBaseCell, public DrawsWhenReady {
 public:
     void SetData(const GridData& data) override;
     virtual void onSelectCell() = 0;

@@ -59,7 +59,7 @@ private:
     void initEffect();
 };
 
-class TechWithStateCell : public QVBaseCell {
+class TechWithStateCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "TechWithStateCell"; }
     void setTechEffectCell(engine::GameObject* effectCellLayout);

@@ -28,7 +28,7 @@ enum class VipGiftState { Locked, Bought, Buyable };
 VipGiftState vipGiftState(int32_t playerLevel, int32_t cellLevel, bool bought);
 
 // One gift: its items, its price and its buy state.
-class NewVIPCell : public QVBaseCell {
+class NewVIPCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr int32_t m_maxnum = 4;
     std::string_view typeName() const override { return "NewVIPCell"; }
@@ -54,7 +54,7 @@ private:
 };
 
 // The page of one level: its privileges on the left, its gifts on the right.
-class NewVIPBigCell : public QVBaseCell {
+class NewVIPBigCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "NewVIPBigCell"; }
     void SetData(const GridData& data) override;

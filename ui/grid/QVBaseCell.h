@@ -37,10 +37,16 @@ public:
     virtual int GetContentHeight() { return 0; }
     // Grids of title cells pass every in-view update on.
     virtual void OverrideUpdateCellInView(bool /*force*/) {}
+};
+
+// A cell that draws from a template its list hands it as well as from its data reports each
+// arrival here; drawWhenReady() runs once both have come, and again on every later arrival. Only
+// such cells take it beside their cell base, and each of them says how it draws.
+class DrawsWhenReady {
+public:
+    virtual ~DrawsWhenReady() = default;
 
 protected:
-    // A cell that draws from a template its list hands it as well as from its data reports each
-    // arrival here; drawWhenReady() runs once both have come, and again on every later arrival.
     void templateCame() {
         m_templateCame = true;
         if (m_dataCame) {
@@ -57,7 +63,7 @@ protected:
     // A template is handed once: a cell that builds its parts from it ignores a second one.
     bool templateHasCome() const { return m_templateCame; }
     bool dataHasCome() const { return m_dataCame; }
-    virtual void drawWhenReady() {}
+    virtual void drawWhenReady() = 0;
 
 private:
     bool m_templateCame = false;

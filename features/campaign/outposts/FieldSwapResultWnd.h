@@ -25,7 +25,7 @@ struct FieldSwapData {
 
 class QVGridList;
 
-class FieldSwapResultCell : public QVBaseCell {
+class FieldSwapResultCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr float STEP_WAIT_SEC = 0.15f;
     static constexpr int32_t innerwidth = 100;

@@ -76,7 +76,7 @@ private:
 
 // One floor of the reward preview: its name and up to three listed rewards, and whether they
 // are earned.
-class PataRewardCell : public QVBaseCell {
+class PataRewardCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr int32_t m_maxreward = 3;
     std::string_view typeName() const override { return "PataRewardCell"; }

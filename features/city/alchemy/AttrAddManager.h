@@ -73,7 +73,7 @@ private:
 };
 
 // One boost effect of the window: its item's icon, grey while the boost is not active.
-class AttrAddShowCell : public QVBaseCell {
+class AttrAddShowCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AttrAddShowCell"; }
     void SetData(const GridData& data) override;
