@@ -199,7 +199,8 @@ private:
     static void dropRound(QVBaseCell* cell);
     void onFoldEnd();
 
-    const FoldingReportPaths& m_paths;
+    // Copies, so that a row relies on no table of its maker living as long as it does.
+    const FoldingReportPaths m_paths;
     const int32_t m_roundHeight;
     bool m_isinit = false;
     bool m_hasreport = false;
@@ -254,7 +255,7 @@ private:
         return static_cast<int32_t>(rounds.size());
     }
 
-    const FoldingReportMisses& m_misses;
+    const FoldingReportMisses m_misses;
     std::shared_ptr<Vo> m_data;
     std::vector<engine::Ref<Round>> m_rounds;
     int32_t m_builds = 0;
