@@ -46,6 +46,15 @@ const typename T::Item* findRow(const RowKey& key, std::string_view what = {},
     return row;
 }
 
+// Said in place of `what` by a reader for whom a missing row is an ordinary answer (a presence
+// test, an optional extra): the same look-up, without a line.
+struct MayLack {};
+inline constexpr MayLack mayLack{};
+
+template <class T> const typename T::Item* findRow(const RowKey& key, MayLack) {
+    return key.findIn<T>();
+}
+
 // The same, with `what` formatted from `args` (only when the row is missing).
 template <class T, class... A>
 const typename T::Item* findRowF(const RowKey& key, kt::LogFormat<std::type_identity_t<A>...> what, A&&... args) {

@@ -51,6 +51,15 @@ TEST_F(RowLookupTest, AMissingRowIsLoggedOnceWithTheTablesOwnName) {
     EXPECT_EQ(count(log, "has no row"), 4u) << log;
 }
 
+TEST_F(RowLookupTest, ARowThatMayLackIsLookedUpWithoutALine) {
+    const size_t before = logText().size();
+    EXPECT_EQ(findRow<test_proto>(7, mayLack)->level, 3);
+    EXPECT_EQ(findRow<test_proto>("x1", mayLack)->level, 4);
+    EXPECT_EQ(findRow<test_proto>(8, mayLack), nullptr);
+    EXPECT_EQ(findRow<test_proto>("x2", mayLack), nullptr);
+    EXPECT_EQ(logText().size(), before) << logText();
+}
+
 TEST_F(RowLookupTest, ARowIdThatIsNoNumberIsLoggedAndSkipped) {
     EXPECT_EQ(decimalRowId<test_proto>("12"), 12);
     EXPECT_EQ(decimalRowId<test_proto>("-4"), -4);
