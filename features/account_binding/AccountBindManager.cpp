@@ -63,24 +63,27 @@ void AccountBindManager::registerWindows() {
     if (!Global::get<PopWindowManager>()) {
         return;
     }
-    using N = AccountWndNames;
-    registerWindow<AccountInfoWnd>(N::INFO, WindowLayer::Wnd, &AccountBindManager::m_InfoWnd);
+    registerWindow<AccountInfoWnd>(WndNameDefine::ACCOUNT_INFO_WND, WindowLayer::Wnd, &AccountBindManager::m_InfoWnd);
     WindowCalls<AccountBindWnd> bind;
     bind.opened = [](AccountBindWnd& w, const Args& list) { w.setSwitch(argAsBool(list, 0)); };
-    registerWindow<AccountBindWnd>(N::BIND, WindowLayer::Wnd, &AccountBindManager::m_BindWnd, bind);
+    registerWindow<AccountBindWnd>(WndNameDefine::ACCOUNT_BIND_WND, WindowLayer::Wnd, &AccountBindManager::m_BindWnd,
+                                   bind);
     WindowCalls<AccountBindTipsWnd> tips;
     tips.opened = [](AccountBindTipsWnd& w, const Args& list) { w.setData(list); };
-    registerWindow<AccountBindTipsWnd>(N::TIPS, WindowLayer::Wnd, &AccountBindManager::m_TipsWnd, tips);
-    registerWindow<AccountBindGiftWnd>(N::GIFT, WindowLayer::Wnd, &AccountBindManager::m_GiftWnd);
+    registerWindow<AccountBindTipsWnd>(WndNameDefine::ACCOUNT_TIPS_WND, WindowLayer::Wnd,
+                                       &AccountBindManager::m_TipsWnd, tips);
+    registerWindow<AccountBindGiftWnd>(WndNameDefine::ACCOUNT_BIND_GIFT_WND, WindowLayer::Wnd,
+                                       &AccountBindManager::m_GiftWnd);
     WindowCalls<AccountUnBindConfirmWnd> unbind;
     unbind.opened = [](AccountUnBindConfirmWnd& w, const Args& list) {
         if (argIs<std::function<void()>>(list, 0)) {
             w.setCallBack(argAt<std::function<void()>>(list, 0));
         }
     };
-    registerWindow<AccountUnBindConfirmWnd>(N::UNBIND_CONFIRM, WindowLayer::Wnd,
+    registerWindow<AccountUnBindConfirmWnd>(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, WindowLayer::Wnd,
                                             &AccountBindManager::m_UnbindConfirmWnd, unbind);
-    registerWindow<LoginAccountInfoWnd>(N::LOGIN_INFO, WindowLayer::Wnd, &AccountBindManager::m_LoginAccountInfoWnd);
+    registerWindow<LoginAccountInfoWnd>(WndNameDefine::LOGIN_ACCOUNT_INFO_WND, WindowLayer::Wnd,
+                                        &AccountBindManager::m_LoginAccountInfoWnd);
     WindowCalls<LogoutAccountInfoWnd> logout;
     // The window framework hides the tutorial's display while this window shows.
     logout.closed = [](const Args&) {
@@ -88,8 +91,8 @@ void AccountBindManager::registerWindows() {
             Global::use<GuideManager>().ShowCurGuideShow();
         }
     };
-    registerWindow<LogoutAccountInfoWnd>(N::LOGOUT_INFO, WindowLayer::Msg, &AccountBindManager::m_LogoutAccoutInfoWnd,
-                                         logout);
+    registerWindow<LogoutAccountInfoWnd>(WndNameDefine::LOGOUT_ACCOUNT_INFO_WND, WindowLayer::Msg,
+                                         &AccountBindManager::m_LogoutAccoutInfoWnd, logout);
 }
 
 bool AccountBindManager::isOpen() {
@@ -103,7 +106,7 @@ void AccountBindManager::openGiftWnd() {
         }
         return;
     }
-    Global::use<PopWindowManager>().open(AccountWndNames::GIFT, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
 }
 
 void AccountBindManager::send_register_to_server() {

@@ -24,16 +24,6 @@ class LoginAccountInfoWnd;
 class LogoutAccountInfoWnd;
 class BindAccountInfo;
 
-struct AccountWndNames {
-    static constexpr std::string_view INFO = WndNameDefine::ACCOUNT_INFO_WND;
-    static constexpr std::string_view BIND = WndNameDefine::ACCOUNT_BIND_WND;
-    static constexpr std::string_view TIPS = WndNameDefine::ACCOUNT_TIPS_WND;
-    static constexpr std::string_view GIFT = WndNameDefine::ACCOUNT_BIND_GIFT_WND;
-    static constexpr std::string_view UNBIND_CONFIRM = WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND;
-    static constexpr std::string_view LOGIN_INFO = WndNameDefine::LOGIN_ACCOUNT_INFO_WND;
-    static constexpr std::string_view LOGOUT_INFO = WndNameDefine::LOGOUT_ACCOUNT_INFO_WND;
-};
-
 // The text form of an argument read as a boolean the way the account windows take it: a bool as
 // it is, "true"/"false" in any letter case with spaces around; anything else false.
 bool argAsBool(const Args& list, size_t i);

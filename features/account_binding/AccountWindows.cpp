@@ -45,7 +45,6 @@
 namespace kt {
 
 using engine::GameObject;
-using N = AccountWndNames;
 using LT = Module::LoadingDefine::LoadingType;
 
 namespace {
@@ -192,7 +191,7 @@ void refreshAccountWindows() {
 } // namespace
 
 void accountNotice(const std::string& key) {
-    Global::use<PopWindowManager>().open(N::TIPS, Args{std::any(), true, lan(key)});
+    Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_TIPS_WND, Args{std::any(), true, lan(key)});
 }
 
 void accountQuestion(std::function<void(bool)> answer, const std::string& key1, const std::string& key2) {
@@ -200,7 +199,7 @@ void accountQuestion(std::function<void(bool)> answer, const std::string& key1, 
     if (!key2.empty()) {
         args.emplace_back(lan(key2));
     }
-    Global::use<PopWindowManager>().open(N::TIPS, args);
+    Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_TIPS_WND, args);
 }
 
 bool unbindWordMatches(const std::string& typed, const std::string& word) {
@@ -331,7 +330,7 @@ void AccountBindTipsWnd::initWnd() {
 void AccountBindTipsWnd::answer(bool ok) {
     // Taken before the dialog goes, so that the answer may open a new dialog at once.
     auto cb = m_callback;
-    Global::use<PopWindowManager>().hide(N::TIPS, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_TIPS_WND, {});
     if (cb) {
         cb(ok);
     }
@@ -384,14 +383,14 @@ void AccountUnBindConfirmWnd::onOk() {
         return;
     }
     auto cb = m_successCb;
-    Global::use<PopWindowManager>().hide(N::UNBIND_CONFIRM, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, {});
     if (cb) {
         cb();
     }
 }
 
 void AccountUnBindConfirmWnd::closeWnd() {
-    Global::use<PopWindowManager>().hide(N::UNBIND_CONFIRM, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, {});
 }
 
 // Binding window.
@@ -447,7 +446,7 @@ void AccountBindWnd::initUI() {
 
 void AccountBindWnd::onCloseWnd() {
     backSound();
-    Global::use<PopWindowManager>().hide(N::BIND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_BIND_WND, {});
 }
 
 void AccountBindWnd::onClickFb() {
@@ -484,7 +483,7 @@ void AccountBindWnd::bindFbAccount() {
 }
 
 void AccountBindWnd::unbindFbAccount() {
-    Global::use<PopWindowManager>().open(N::UNBIND_CONFIRM,
+    Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND,
                                          Args{std::function<void()>([] { unbindFbAccount_core(); })});
 }
 
@@ -614,12 +613,12 @@ void AccountBindGiftWnd::initFiexed() {
 
 void AccountBindGiftWnd::onClickClose() {
     backSound();
-    Global::use<PopWindowManager>().hide(N::GIFT, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
 }
 
 namespace {
 void afterGiftBind() {
-    Global::use<PopWindowManager>().hide(N::GIFT, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
     if (Global::get<AccountBindManager>()) {
         Global::use<AccountBindManager>().send_register_to_server();
     }
@@ -696,24 +695,24 @@ void AccountInfoBase::initWnd() {
 }
 
 void AccountInfoBase::onClickBind() {
-    Global::use<PopWindowManager>().open(N::BIND, Args{false});
+    Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, Args{false});
 }
 
 void AccountInfoBase::onClickSwitch() {
     if (bindRecord().isBind()) {
-        Global::use<PopWindowManager>().open(N::BIND, Args{true});
+        Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, Args{true});
         return;
     }
     engine::Ref<AccountInfoBase> self(this);
     auto goBind = [self] {
-        Global::use<PopWindowManager>().open(N::TIPS, Args{std::function<void(bool)>([](bool ok) {
-                                                               if (ok) {
-                                                                   Global::use<PopWindowManager>().open(N::BIND,
-                                                                                                        Args{false});
-                                                               }
-                                                           }),
-                                                           true, lan("Account_Switch_unbound_tips1_str"), std::string(),
-                                                           lan("Account_NewGame_GoToBind_str")});
+        Global::use<PopWindowManager>().open(
+            WndNameDefine::ACCOUNT_TIPS_WND,
+            Args{std::function<void(bool)>([](bool ok) {
+                     if (ok) {
+                         Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, Args{false});
+                     }
+                 }),
+                 true, lan("Account_Switch_unbound_tips1_str"), std::string(), lan("Account_NewGame_GoToBind_str")});
     };
     if (!switchNeedsCheck()) {
         goBind();
@@ -721,7 +720,7 @@ void AccountInfoBase::onClickSwitch() {
     }
     AccountSwitchCheck::run([goBind](bool allowed) {
         if (allowed) {
-            Global::use<PopWindowManager>().open(N::BIND, Args{true});
+            Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, Args{true});
         } else {
             goBind();
         }
@@ -730,7 +729,7 @@ void AccountInfoBase::onClickSwitch() {
 
 void AccountInfoBase::gotoBind(bool ok) {
     if (ok) {
-        Global::use<PopWindowManager>().open(N::BIND, Args{false});
+        Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, Args{false});
     }
 }
 
@@ -740,7 +739,7 @@ void AccountInfoBase::onCloseWnd() {
 }
 
 const char* AccountInfoWnd::wndName() const {
-    return N::INFO.data();
+    return WndNameDefine::ACCOUNT_INFO_WND.data();
 }
 
 bool AccountInfoWnd::switchNeedsCheck() const {
@@ -791,7 +790,7 @@ void AccountInfoWnd::onClickReturnLogin() {
 }
 
 const char* LoginAccountInfoWnd::wndName() const {
-    return N::LOGIN_INFO.data();
+    return WndNameDefine::LOGIN_ACCOUNT_INFO_WND.data();
 }
 
 // Prompt before quitting.
@@ -844,7 +843,7 @@ void LogoutAccountInfoWnd::onClickGoogle() {
 
 void LogoutAccountInfoWnd::onClickCancel() {
     backSound();
-    Global::use<PopWindowManager>().hide(N::LOGOUT_INFO, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LOGOUT_ACCOUNT_INFO_WND, {});
 }
 
 void LogoutAccountInfoWnd::onClickQuit() {

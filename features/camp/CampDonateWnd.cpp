@@ -130,7 +130,7 @@ void CampDonateWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CAMP_DONATE_WND_TITLE_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), CampWndNames::DONATE);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::CAMP_DONATE_WND);
     engine::GameObject* tmpl = widget::childAt(go, "DanoteCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {

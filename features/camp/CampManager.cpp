@@ -22,8 +22,6 @@ namespace kt {
 
 namespace {
 
-using N = CampWndNames;
-
 void open(std::string_view name, const Args& args) {
     if (Global::get<PopWindowManager>()) {
         Global::use<PopWindowManager>().open(name, args);
@@ -123,13 +121,14 @@ void CampManager::registerWindows() {
     // The window layout, then the item cell.
     LayoutWindowCalls<CampDonateWnd> donate;
     donate.opened = [](CampDonateWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
-        w.setMyWndname(std::string(N::DONATE));
+        w.setMyWndname(std::string(WndNameDefine::CAMP_DONATE_WND));
         w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<CampDonateWnd>(N::DONATE, WindowLayer::Wnd, &CampManager::m_donatewnd, std::move(donate));
+    registerWindow<CampDonateWnd>(WndNameDefine::CAMP_DONATE_WND, WindowLayer::Wnd, &CampManager::m_donatewnd,
+                                  std::move(donate));
     WindowCalls<CampJoinWnd> join;
     join.opened = [](CampJoinWnd& w, const Args& args) {
-        w.setMyWndname(std::string(N::JOIN));
+        w.setMyWndname(std::string(WndNameDefine::CAMP_JOIN_WND));
         // Without a tab the shops show while the war's season is about to end, else the ranking.
         int32_t tab = CampJoinWnd::SECOND_CAMP_TAG;
         if (args.empty()) {
@@ -145,28 +144,30 @@ void CampManager::registerWindows() {
         }
         w.setData(tab, data);
     };
-    registerWindow<CampJoinWnd>(N::JOIN, WindowLayer::Wnd, &CampManager::m_joinwnd, std::move(join));
+    registerWindow<CampJoinWnd>(WndNameDefine::CAMP_JOIN_WND, WindowLayer::Wnd, &CampManager::m_joinwnd,
+                                std::move(join));
     WindowCalls<CampInfoWnd> info;
     info.opened = [](CampInfoWnd& w, const Args& args) {
         using Msg = std::shared_ptr<const qz_net::force_info_s2c>;
-        w.setMyWndname(std::string(N::INFO));
+        w.setMyWndname(std::string(WndNameDefine::CAMP_INFO_WND));
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
     };
-    registerWindow<CampInfoWnd>(N::INFO, WindowLayer::Wnd, &CampManager::m_campinfownd, std::move(info));
+    registerWindow<CampInfoWnd>(WndNameDefine::CAMP_INFO_WND, WindowLayer::Wnd, &CampManager::m_campinfownd,
+                                std::move(info));
     WindowCalls<CampPositionListWnd> list;
     list.opened = [](CampPositionListWnd& w, const Args& args) {
-        w.setMyWndname(std::string(N::POSITION_LIST));
+        w.setMyWndname(std::string(WndNameDefine::CAMP_POSITION_LIST_WND));
         Args data;
         if (args.size() > 1) {
             data.push_back(args[1]);
         }
         w.setData(argAt<int32_t>(args, 0, CampPositionListWnd::CAMPPOSITION), data);
     };
-    registerWindow<CampPositionListWnd>(N::POSITION_LIST, WindowLayer::Wnd, &CampManager::m_camplistwnd,
-                                        std::move(list));
+    registerWindow<CampPositionListWnd>(WndNameDefine::CAMP_POSITION_LIST_WND, WindowLayer::Wnd,
+                                        &CampManager::m_camplistwnd, std::move(list));
     WindowCalls<CampAppointWnd> appoint;
     appoint.opened = [](CampAppointWnd& w, const Args& args) {
-        w.setMyWndname(std::string(N::APPOINT));
+        w.setMyWndname(std::string(WndNameDefine::CAMP_APPOINT_WND));
         auto msg = argAt<std::shared_ptr<const qz_net::force_position_left_s2c>>(args, 0, nullptr);
         if (!msg) {
             LoggerHelper::Error("CampAppointWnd: opened without the free positions; nothing is listed");
@@ -174,22 +175,23 @@ void CampManager::registerWindows() {
         }
         w.setData(*msg);
     };
-    registerWindow<CampAppointWnd>(N::APPOINT, WindowLayer::PopWnd, &CampManager::m_campappointwnd, std::move(appoint));
+    registerWindow<CampAppointWnd>(WndNameDefine::CAMP_APPOINT_WND, WindowLayer::PopWnd, &CampManager::m_campappointwnd,
+                                   std::move(appoint));
     WindowCalls<CampSupplementWnd> supplement;
     supplement.opened = [](CampSupplementWnd& w, const Args&) {
-        w.setMyWndname(std::string(N::SUPPLEMENT));
+        w.setMyWndname(std::string(WndNameDefine::CAMP_SUPPLEMENT_WND));
         w.setData();
     };
-    registerWindow<CampSupplementWnd>(N::SUPPLEMENT, WindowLayer::Wnd, &CampManager::m_campsupplementwnd,
-                                      std::move(supplement));
+    registerWindow<CampSupplementWnd>(WndNameDefine::CAMP_SUPPLEMENT_WND, WindowLayer::Wnd,
+                                      &CampManager::m_campsupplementwnd, std::move(supplement));
     // The window layout, then the item cell.
     LayoutWindowCalls<CampSuppleunEnougthWnd> supply;
     supply.opened = [](CampSuppleunEnougthWnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
-        w.setMyWndname(std::string(N::SUPPLE_UNENOUGH));
+        w.setMyWndname(std::string(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND));
         w.setData(argAt<int32_t>(args, 0, ResourceTypeDefine::ACTION), objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<CampSuppleunEnougthWnd>(N::SUPPLE_UNENOUGH, WindowLayer::Wnd, &CampManager::m_campsuppleenougthwnd,
-                                           std::move(supply));
+    registerWindow<CampSuppleunEnougthWnd>(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND, WindowLayer::Wnd,
+                                           &CampManager::m_campsuppleenougthwnd, std::move(supply));
 }
 
 CampManager::CampManager() : m_packet(this) {
@@ -219,7 +221,7 @@ void CampManager::recv_force_position_list_s2c(const qz_net::force_position_list
     if (m_camplistwnd) {
         m_camplistwnd->onReceCampPositionList(list);
     } else {
-        open(N::POSITION_LIST, Args{CampPositionListWnd::CAMPPOSITION, list});
+        open(WndNameDefine::CAMP_POSITION_LIST_WND, Args{CampPositionListWnd::CAMPPOSITION, list});
     }
 }
 
@@ -228,20 +230,21 @@ void CampManager::onReceMainlandPositionList(const qz_net::mainland_position_lis
     if (m_camplistwnd) {
         m_camplistwnd->onReceMainlandPositionList(list);
     } else {
-        open(N::POSITION_LIST, Args{CampPositionListWnd::MAINLANDPOSITION, list});
+        open(WndNameDefine::CAMP_POSITION_LIST_WND, Args{CampPositionListWnd::MAINLANDPOSITION, list});
     }
 }
 
 void CampManager::recv_force_info_s2c(const qz_net::force_info_s2c& msg) {
     if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(N::INFO, Args{std::make_shared<const qz_net::force_info_s2c>(msg)});
+        Global::use<PopWindowManager>().open(WndNameDefine::CAMP_INFO_WND,
+                                             Args{std::make_shared<const qz_net::force_info_s2c>(msg)});
     }
 }
 
 void CampManager::recv_force_join_success_s2c(const qz_net::force_join_success_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("FORCE_JOIN_SUCCESS_TIP_STR");
-    hide(N::INFO);
-    hide(N::JOIN);
+    hide(WndNameDefine::CAMP_INFO_WND);
+    hide(WndNameDefine::CAMP_JOIN_WND);
     CampHooks::call("the league war map", &CampServices::joinCampScene, -1);
 }
 
@@ -251,33 +254,33 @@ void CampManager::recv_force_rank_s2c(const qz_net::force_rank_s2c& msg) {
         // A window still loading drops the ranking.
         m_joinwnd->onReceiveRankList(ranking);
     } else if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(N::JOIN, Args{CampJoinWnd::SECOND_CAMP_TAG, ranking});
+        Global::use<PopWindowManager>().open(WndNameDefine::CAMP_JOIN_WND, Args{CampJoinWnd::SECOND_CAMP_TAG, ranking});
     }
 }
 
 void CampManager::recv_force_position_appoint_success_s2c(const qz_net::force_position_appoint_success_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("FORCE_APPOINT_SUCCESS_TIP_STR");
-    hide(N::APPOINT);
-    hide(N::POSITION_LIST);
+    hide(WndNameDefine::CAMP_APPOINT_WND);
+    hide(WndNameDefine::CAMP_POSITION_LIST_WND);
     hide(WndNameDefine::CHECK_ROLE_WND_NAME);
     hide(WndNameDefine::LEAGUE_POSITIONACTION_WND);
 }
 
 void CampManager::recv_force_position_left_s2c(const qz_net::force_position_left_s2c& msg) {
     // An open appointment window keeps the player it was opened for.
-    open(N::APPOINT, Args{std::make_shared<const qz_net::force_position_left_s2c>(msg)});
+    open(WndNameDefine::CAMP_APPOINT_WND, Args{std::make_shared<const qz_net::force_position_left_s2c>(msg)});
 }
 
 void CampManager::recv_league_war_one_key_add_action_success_s2c(
     const qz_net::league_war_one_key_add_action_success_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("LEAGUEWAR_ONEKEY_ADDACTION_SUCCESS_STR");
-    hide(N::SUPPLE_UNENOUGH);
+    hide(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND);
 }
 
 void CampManager::recv_league_war_one_key_add_energy_success_s2c(
     const qz_net::league_war_one_key_add_energy_success_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("LEAGUEWAR_ONEKEY_ADDENERGY_SUCCESS_STR");
-    hide(N::SUPPLE_UNENOUGH);
+    hide(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND);
 }
 
 void CampManager::recv_force_donate_success_s2c(const qz_net::force_donate_success_s2c&) {

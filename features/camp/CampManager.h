@@ -48,16 +48,6 @@ private:
     engine::Connections m_subs;
 };
 
-struct CampWndNames {
-    static constexpr std::string_view JOIN = WndNameDefine::CAMP_JOIN_WND;
-    static constexpr std::string_view INFO = WndNameDefine::CAMP_INFO_WND;
-    static constexpr std::string_view POSITION_LIST = WndNameDefine::CAMP_POSITION_LIST_WND;
-    static constexpr std::string_view APPOINT = WndNameDefine::CAMP_APPOINT_WND;
-    static constexpr std::string_view SUPPLEMENT = WndNameDefine::CAMP_SUPPLEMENT_WND;
-    static constexpr std::string_view SUPPLE_UNENOUGH = WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND;
-    static constexpr std::string_view DONATE = WndNameDefine::CAMP_DONATE_WND;
-};
-
 class CampManager : public BaseManager<CampManager> {
 public:
     using OptType = CampDefine::CampOptType;

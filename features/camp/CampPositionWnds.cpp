@@ -6,6 +6,7 @@
 #include "defs/RoleUtil.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "features/camp/AppointGrid.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampTabs.h"
@@ -13,7 +14,6 @@
 #include "tables/RowIds.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
-#include "features/camp/AppointGrid.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -32,8 +32,6 @@
 namespace kt {
 
 namespace {
-
-using N = CampWndNames;
 using widget::onClick;
 
 const Proto::force_pos_protoItem* campPosRow(int32_t position) {
@@ -322,7 +320,7 @@ void CampPositionListWnd::init() {
     m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     widget::keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_TITLE_NAME_STR");
-    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), N::POSITION_LIST);
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), WndNameDefine::CAMP_POSITION_LIST_WND);
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
     addCampTabs(*m_tabbar, tags, {"CAMP_POSITION_TAG_NAME_STR", "MAINLAND_POSITION_TAG_NAME_STR"},
                 "CampPositionListWnd");
@@ -442,7 +440,7 @@ void CampAppointWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::keyText(widget::labelAt(go, "bode/titlesp/titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "bode/closeBtn"), N::APPOINT);
+    closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::CAMP_APPOINT_WND);
     engine::GameObject* content = widget::childAt(go, "bode/contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "bode/PositionCell");
     if (!content || !tmpl) {

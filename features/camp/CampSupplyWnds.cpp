@@ -35,8 +35,6 @@
 namespace kt {
 
 namespace {
-
-using N = CampWndNames;
 using ET = EventCenterDefine::EventCenterType;
 using K = ItemAttrKey;
 using widget::onClick;
@@ -142,14 +140,16 @@ void CampSupplementWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
-    closeOnRelease(widget::childAt(node, "closeBtn"), N::SUPPLEMENT);
+    closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_SUPPLEMENT_WND);
     m_reservenode = widget::childAt(node, "reservenode");
     m_actionnode = widget::childAt(node, "actionnode");
     onClick(widget::childAt(m_reservenode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
-        Global::use<PopWindowManager>().open(N::SUPPLE_UNENOUGH, Args{int32_t{ResourceTypeDefine::ENERGY}});
+        Global::use<PopWindowManager>().open(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND,
+                                             Args{int32_t{ResourceTypeDefine::ENERGY}});
     });
     onClick(widget::childAt(m_actionnode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
-        Global::use<PopWindowManager>().open(N::SUPPLE_UNENOUGH, Args{int32_t{ResourceTypeDefine::ACTION}});
+        Global::use<PopWindowManager>().open(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND,
+                                             Args{int32_t{ResourceTypeDefine::ACTION}});
     });
     if (Global::get<MainCharManager>() && !m_listening) {
         m_listening = true;
@@ -315,10 +315,11 @@ void CampSuppleunEnougthWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "Node");
-    closeOnRelease(widget::childAt(node, "closebtn"), N::SUPPLE_UNENOUGH);
+    closeOnRelease(widget::childAt(node, "closebtn"), WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND);
     onClick(widget::childAt(node, "goshopBtn"), this, [](CampSuppleunEnougthWnd&) {
         Global::use<PopWindowManager>().open(
-            N::JOIN, Args{int32_t{0}, int32_t{static_cast<int32_t>(CampDefine::CampShopType::NORMAL_SHOP)}});
+            WndNameDefine::CAMP_JOIN_WND,
+            Args{int32_t{0}, int32_t{static_cast<int32_t>(CampDefine::CampShopType::NORMAL_SHOP)}});
     });
     widget::keyText(widget::labelAt(node, "goshopBtn/btnLb"), "COMMON_GO_SHOP_STR");
     m_emptyform = widget::childAt(node, "empty");

@@ -41,8 +41,6 @@ namespace kt {
 
 namespace {
 
-using N = CampWndNames;
-
 using widget::onClick;
 std::string campName(int32_t force) {
     const auto* row = Proto::findRow<Proto::force_proto>(int64_t{force}, "the camp has no name");
@@ -278,7 +276,7 @@ void CampJoinWnd::init() {
     if (engine::GameObject* shops = widget::childAt(node, "CampShopPanel")) {
         m_shoppanel = shops->AddComponent<CampShopPanel>();
     }
-    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), N::JOIN);
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), WndNameDefine::CAMP_JOIN_WND);
 }
 
 void CampJoinWnd::setData(int32_t choosetag, const Args& choosedata) {
@@ -345,7 +343,7 @@ void CampInfoWnd::init() {
     m_isinit = true;
     m_node = widget::childAt(gameObject(), "node");
     engine::GameObject* node = m_node.get();
-    closeOnRelease(widget::childAt(node, "closeBtn"), N::INFO);
+    closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_INFO_WND);
     onClick(widget::childAt(node, "actionnode/actionBtn"), this, [](CampInfoWnd& w) { w.onClickAction(); });
     onClick(widget::childAt(node, "leftrowsp"), this, [](CampInfoWnd& w) { w.page(false); });
     onClick(widget::childAt(node, "rightrowsp"), this, [](CampInfoWnd& w) { w.page(true); });

@@ -63,61 +63,66 @@ void registerOne(std::string_view name, engine::Ref<SlotT> OutPostManager::*slot
 
 void registerCampaignWindows(OutPostManager& mgr) {
     using M = OutPostManager;
-    using N = CampaignWndNames;
-    registerOne<FieldWorldWnd>(N::WORLD, &M::m_worldWnd, [](FieldWorldWnd& w, const Args&) { w.setWorldMaoId(1); });
-    registerOne<FieldRewardWnd>(N::FIELD_REWARD, &M::m_rewardWnd, [](FieldRewardWnd& w, const Args& list) {
+    registerOne<FieldWorldWnd>(WndNameDefine::OUTPOST_WND_NAME, &M::m_worldWnd,
+                               [](FieldWorldWnd& w, const Args&) { w.setWorldMaoId(1); });
+    registerOne<FieldRewardWnd>(WndNameDefine::FIELD_REWARD, &M::m_rewardWnd, [](FieldRewardWnd& w, const Args& list) {
         const int32_t level = argOr<int32_t>(list, 0, 0);
         Global::use<OutPostManager>().data().m_chooseOutPostId = level;
         w.setLevelId(level, w.layout(0));
     });
-    registerOne<BoxRewardWnd>(N::BOX, &M::m_boxrewardWnd, [](BoxRewardWnd& w, const Args& list) {
+    registerOne<BoxRewardWnd>(WndNameDefine::BOX_REWARD_WND, &M::m_boxrewardWnd, [](BoxRewardWnd& w, const Args& list) {
         w.setBoxId(argOr<int32_t>(list, 0, 0), w.layout(0));
     });
-    registerOne<BoxSuccessWnd>(N::BOX_SUCCESS, &M::m_boxsuccessWnd, [](BoxSuccessWnd& w, const Args& list) {
-        w.setData(w.layout(0), w.layout(1), w.layout(2), boxSuccessCells(list), argOr<int32_t>(list, 0, 0),
-                  argOr<Args>(list, 2, {}));
-    });
-    registerOne<BoxSuccessWithTitleWnd>(N::BOX_SUCCESS_TITLE, &M::m_boxsuccesstitleWnd,
+    registerOne<BoxSuccessWnd>(WndNameDefine::BOX_REWARD_SUCCESS_WND, &M::m_boxsuccessWnd,
+                               [](BoxSuccessWnd& w, const Args& list) {
+                                   w.setData(w.layout(0), w.layout(1), w.layout(2), boxSuccessCells(list),
+                                             argOr<int32_t>(list, 0, 0), argOr<Args>(list, 2, {}));
+                               });
+    registerOne<BoxSuccessWithTitleWnd>(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, &M::m_boxsuccesstitleWnd,
                                         [](BoxSuccessWithTitleWnd& w, const Args& list) {
                                             w.setData(w.layout(0), argOr<std::vector<BoxSuccessTitleData>>(list, 1, {}),
                                                       argOr<int32_t>(list, 0, 0), argOr<Args>(list, 2, {}));
                                         });
-    registerOne<FieldResultWnd>(N::FIELD_RESULT, &M::m_resultWnd, [](FieldResultWnd& w, const Args& list) {
-        if (!argIs<FieldResultData>(list, 0)) {
-            LoggerHelper::Error("campaign: the result window opened without its result");
-            return;
-        }
-        w.setData(std::any_cast<FieldResultData>(list[0]), w.layout(0), w.layout(1), w.layout(2), w.layout(3));
-    });
-    registerOne<FiledBuyLeftCountWnd>(N::BUY_LEFT_COUNT, &M::m_buyWnd, [](FiledBuyLeftCountWnd& w, const Args& list) {
-        w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0), argOr<int32_t>(list, 2, 0),
-                  argOr<std::function<void(int32_t)>>(list, 3, {}),
-                  list.size() > 4 ? argOr<Args>(list, 4, {}) : Args{});
-    });
-    registerOne<FieldSwapResultWnd>(N::SWAP, &M::m_swapWnd, [](FieldSwapResultWnd& w, const Args& list) {
-        std::vector<qz_net::oreward> rewards;
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (argIs<qz_net::oreward>(list, i)) {
-                rewards.push_back(std::any_cast<qz_net::oreward>(list[i]));
-            } else {
-                LoggerHelper::ErrorF("campaign: sweep result {} is not a sweep's rewards; it is left out", i);
+    registerOne<FieldResultWnd>(
+        WndNameDefine::FIELD_RESULT_WND, &M::m_resultWnd, [](FieldResultWnd& w, const Args& list) {
+            if (!argIs<FieldResultData>(list, 0)) {
+                LoggerHelper::Error("campaign: the result window opened without its result");
+                return;
             }
-        }
-        w.setData(w.layout(0), std::move(rewards));
-    });
+            w.setData(std::any_cast<FieldResultData>(list[0]), w.layout(0), w.layout(1), w.layout(2), w.layout(3));
+        });
+    registerOne<FiledBuyLeftCountWnd>(
+        WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, &M::m_buyWnd, [](FiledBuyLeftCountWnd& w, const Args& list) {
+            w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0), argOr<int32_t>(list, 2, 0),
+                      argOr<std::function<void(int32_t)>>(list, 3, {}),
+                      list.size() > 4 ? argOr<Args>(list, 4, {}) : Args{});
+        });
+    registerOne<FieldSwapResultWnd>(
+        WndNameDefine::FIELD_SWAP_WND, &M::m_swapWnd, [](FieldSwapResultWnd& w, const Args& list) {
+            std::vector<qz_net::oreward> rewards;
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (argIs<qz_net::oreward>(list, i)) {
+                    rewards.push_back(std::any_cast<qz_net::oreward>(list[i]));
+                } else {
+                    LoggerHelper::ErrorF("campaign: sweep result {} is not a sweep's rewards; it is left out", i);
+                }
+            }
+            w.setData(w.layout(0), std::move(rewards));
+        });
     registerOne<RoleLevelUpWnd>(
-        N::ROLE_LEVEL, &M::m_roleLevelUpWnd,
+        WndNameDefine::ROLE_LEVEL_UP_WND, &M::m_roleLevelUpWnd,
         [](RoleLevelUpWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0)); },
         WindowLayer::Msg);
-    registerOne<StrategyWnd>(N::STRATEGY, &M::m_strategyWnd, [](StrategyWnd& w, const Args& list) {
-        if (!argIs<std::vector<qz_net::outpost_replay>>(list, 2)) {
-            LoggerHelper::Error("campaign: the strategy window opened without its recorded fights");
-            return;
-        }
-        w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0),
-                  std::any_cast<std::vector<qz_net::outpost_replay>>(list[2]));
-    });
-    registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd,
+    registerOne<StrategyWnd>(
+        WndNameDefine::FIELD_STRATEGY_WND, &M::m_strategyWnd, [](StrategyWnd& w, const Args& list) {
+            if (!argIs<std::vector<qz_net::outpost_replay>>(list, 2)) {
+                LoggerHelper::Error("campaign: the strategy window opened without its recorded fights");
+                return;
+            }
+            w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0),
+                      std::any_cast<std::vector<qz_net::outpost_replay>>(list[2]));
+        });
+    registerOne<FieldProgressWnd>(WndNameDefine::FIELD_PROGRESS_WND, &M::m_progressWnd,
                                   [](FieldProgressWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0)); });
     // The open progress and level windows follow the manager's news.
     mgr.OnBoxClaimed.add([&mgr](int32_t boxId) {

@@ -64,7 +64,7 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
                     Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
                 }
                 if (Global::get<PopWindowManager>()) {
-                    Global::get<PopWindowManager>()->hide(CampaignWndNames::BOX, {});
+                    Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_WND, {});
                 }
             }
         };
@@ -173,7 +173,7 @@ void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* li
             btn->gameObject()->SetActive(false);
             engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
                 if (Global::get<PopWindowManager>()) {
-                    Global::get<PopWindowManager>()->hide(CampaignWndNames::BOX_SUCCESS, {});
+                    Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_SUCCESS_WND, {});
                 }
                 if (Global::get<GuideManager>()) {
                     Global::get<GuideManager>()->execuitNextGuide();
@@ -336,7 +336,7 @@ void BoxSuccessWithTitleWnd::setData(engine::GameObject* itemCell, std::vector<B
             btn->gameObject()->SetActive(false);
             engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
                 if (Global::get<PopWindowManager>()) {
-                    Global::get<PopWindowManager>()->hide(CampaignWndNames::BOX_SUCCESS_TITLE, {});
+                    Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, {});
                 }
                 if (Global::get<GuideManager>()) {
                     Global::get<GuideManager>()->execuitNextGuide();

@@ -36,7 +36,6 @@ namespace kt {
 namespace {
 
 using PlayerType = OutPostDefine::OutPostLevelPlayerType;
-using Names = CampaignWndNames;
 
 constexpr int32_t ONLINE3V1 = static_cast<int32_t>(BattleType::ONLINE3V1);
 constexpr int32_t FUNCTION_OPEN_ID_REAL_OUTPOST = 37;
@@ -183,8 +182,9 @@ void OutPostManager::recv_outpost_hint_list_s2c(const qz_net::outpost_hint_list_
         systemTip("FIELD_LANGUAGE_STRATEGY_NO");
         return;
     }
-    openWnd(Names::STRATEGY, Args{static_cast<int32_t>(OutPostDefine::OutPostVideoType::FIELD_SINGLE_VIDEO),
-                                  msg.outpostid, msg.rep_list});
+    openWnd(
+        WndNameDefine::FIELD_STRATEGY_WND,
+        Args{static_cast<int32_t>(OutPostDefine::OutPostVideoType::FIELD_SINGLE_VIDEO), msg.outpostid, msg.rep_list});
 }
 
 void OutPostManager::recv_outpost_hint_s2c(const qz_net::outpost_hint_s2c& msg) {
@@ -209,7 +209,7 @@ void OutPostManager::recv_outpost_sweep_success_s2c(const qz_net::outpost_sweep_
     for (const auto& r : msg.rewards) {
         rewards.emplace_back(r);
     }
-    openWnd(Names::SWAP, rewards);
+    openWnd(WndNameDefine::FIELD_SWAP_WND, rewards);
     Global::use<FiledManager>().clearTargetLevelId();
     updateWndRecord();
 }
@@ -258,9 +258,9 @@ void OutPostManager::announceOpenedScenes(int32_t levelId) {
 void OutPostManager::recv_outpost_open_box_success_s2c(const qz_net::outpost_open_box_success_s2c& msg) {
     m_data.addBoxInfo(msg.box_id);
     if (m_boxrewardWnd) {
-        hideWnd(Names::BOX);
+        hideWnd(WndNameDefine::BOX_REWARD_WND);
     }
-    openWnd(Names::BOX_SUCCESS, Args{int32_t{1}, msg.rewards, Args{msg.box_id}});
+    openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{1}, msg.rewards, Args{msg.box_id}});
     Global::use<FiledManager>().setBoxGotAward(msg.box_id);
     OnBoxClaimed.emit(msg.box_id);
     if (Global::get<UICenterManager>()) {
@@ -392,7 +392,7 @@ void OutPostManager::onJoinField() {
     }
     const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_data.p_lookOutPostId});
     if (row && isSingleChain(row->player_type)) {
-        openWnd(Names::FIELD_REWARD, Args{m_data.p_lookOutPostId});
+        openWnd(WndNameDefine::FIELD_REWARD, Args{m_data.p_lookOutPostId});
     }
     m_data.p_lookOutPostId = -1;
 }
@@ -438,7 +438,7 @@ void OutPostManager::openBuyChallengeWnd(OutPostDefine::OutPostBuyLeftType type)
 
 void OutPostManager::openGuardedBuyTimesWnd(int32_t bought, OutPostDefine::OutPostBuyLeftType mode,
                                             OutPostDefine::BUY_TIMES_TYPE kind, std::function<void(int32_t)> answer) {
-    openWnd(Names::BUY_LEFT_COUNT,
+    openWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
             Args{bought, static_cast<int32_t>(mode), static_cast<int32_t>(kind), std::move(answer)});
 }
 
@@ -450,7 +450,7 @@ void OutPostManager::showBuySuccess() {
     if (!m_buyWnd) {
         return;
     }
-    hideWnd(Names::BUY_LEFT_COUNT);
+    hideWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
     systemTip("FIELD_BUY_LEFT_COUNT_SUCCESS_TIPS");
 }
 

@@ -24,8 +24,6 @@ namespace kt {
 
 namespace {
 
-using N = GuildBattleWndNames;
-
 using widget::keyText;
 
 // The applications and the limits are both a titled pop-up list; they differ in their row and its place.
@@ -135,8 +133,9 @@ void GuildBattleApplyListWnd::setUp() {
     m_isinit = true;
     engine::GameObject* root = gameObject();
     keyText(widget::labelAt(root, "tipLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TIP_STR");
-    setUpApplyList(m_grid, root, "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR", N::APPLY_LIST, "CheckApplyCell", 59, 316,
-                   -90, 920.0f, [](engine::GameObject* go) {
+    setUpApplyList(m_grid, root, "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR",
+                   WndNameDefine::GUILDBATTLE_APPLY_LIST_WND_NAME, "CheckApplyCell", 59, 316, -90, 920.0f,
+                   [](engine::GameObject* go) {
                        if (go && !go->GetComponent<GuildBattleApplyListCell>()) {
                            go->AddComponent<GuildBattleApplyListCell>();
                        }
@@ -181,8 +180,9 @@ void GuildBattleApplyExplainWnd::fill() {
     engine::GameObject* root = gameObject();
     if (!m_isinit) {
         m_isinit = true;
-        setUpApplyList(m_grid, root, "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR", N::APPLY_EXPLAIN, "ExplainCell", 111,
-                       324, -1, 640.0f, [](engine::GameObject* go) {
+        setUpApplyList(m_grid, root, "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR",
+                       WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME, "ExplainCell", 111, 324, -1, 640.0f,
+                       [](engine::GameObject* go) {
                            if (go && !go->GetComponent<GuildBattleApplyExplainCell>()) {
                                go->AddComponent<GuildBattleApplyExplainCell>();
                            }
@@ -202,21 +202,21 @@ void GuildBattleApplyExplainWnd::fill() {
 void registerGuildBattleApplyWnds() {
     WindowCalls<GuildBattleApplyListWnd> list;
     list.opened = [](GuildBattleApplyListWnd& w, const Args& args) {
-        w.setMyWndname(std::string(N::APPLY_LIST));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_APPLY_LIST_WND_NAME));
         if (!argIs<qz_net::guild_war_applied_guilds_s2c>(args, 0)) {
             LoggerHelper::Error("GuildBattleApplyListWnd: opened without the applied guilds; nothing is shown");
             return;
         }
         w.setData(std::any_cast<const qz_net::guild_war_applied_guilds_s2c&>(args[0]));
     };
-    registerWindow<GuildBattleApplyListWnd>(N::APPLY_LIST, WindowLayer::Wnd, &GuildBattleManager::m_applylistwnd,
-                                            std::move(list));
+    registerWindow<GuildBattleApplyListWnd>(WndNameDefine::GUILDBATTLE_APPLY_LIST_WND_NAME, WindowLayer::Wnd,
+                                            &GuildBattleManager::m_applylistwnd, std::move(list));
     WindowCalls<GuildBattleApplyExplainWnd> explain;
     explain.opened = [](GuildBattleApplyExplainWnd& w, const Args&) {
-        w.setMyWndname(std::string(N::APPLY_EXPLAIN));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME));
         w.fill();
     };
-    registerWindow<GuildBattleApplyExplainWnd>(N::APPLY_EXPLAIN, WindowLayer::PopWnd,
+    registerWindow<GuildBattleApplyExplainWnd>(WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME, WindowLayer::PopWnd,
                                                &GuildBattleManager::m_applyexplainwnd, std::move(explain));
 }
 

@@ -26,8 +26,6 @@
 namespace kt {
 
 namespace {
-
-using N = GuildBattleWndNames;
 constexpr int32_t GUILD_WAR = 1;
 constexpr float FOLD_X = 252.0f;
 constexpr float FOLD_TIME = 0.2f;
@@ -114,7 +112,7 @@ void GuildBattleBeginWnd::setUp(engine::GameObject* leaguecellgo) {
     }
     widget::onClick(widget::childAt(root, "quitBtn"), this, [](GuildBattleBeginWnd&) {
         if (Global::get<PopWindowManager>()) {
-            Global::use<PopWindowManager>().hide(N::BEGIN, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME, {});
         }
         if (GuildBattleManager::hasInstance()) {
             Global::use<GuildBattleManager>().leaveGuildBattleInBattleScene(true);
@@ -343,12 +341,12 @@ void registerGuildBattleBeginWnd() {
     using Data = std::shared_ptr<GuildBattleToBeginData>;
     LayoutWindowCalls<GuildBattleBeginWnd> calls;
     calls.opened = [](GuildBattleBeginWnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
-        w.setMyWndname(std::string(N::BEGIN));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME));
         w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, objs.size() > 1 ? objs[1] : nullptr,
                   objs.size() > 2 ? objs[2] : nullptr);
     };
-    registerWindow<GuildBattleBeginWnd>(N::BEGIN, WindowLayer::WndBg, &GuildBattleManager::m_beginwnd,
-                                        std::move(calls));
+    registerWindow<GuildBattleBeginWnd>(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME, WindowLayer::WndBg,
+                                        &GuildBattleManager::m_beginwnd, std::move(calls));
 }
 
 } // namespace kt

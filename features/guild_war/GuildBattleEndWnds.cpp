@@ -21,8 +21,6 @@
 namespace kt {
 
 namespace {
-
-using N = GuildBattleWndNames;
 constexpr int32_t LEAGUE_WAR = 2;
 
 using widget::keyText;
@@ -92,7 +90,7 @@ void GuildBattleResultWnd::onClose() {
     if (m_data.p_type != LEAGUE_WAR && GuildBattleManager::hasInstance()) {
         Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(m_data.p_protoId);
     }
-    closeWindow(N::RESULT);
+    closeWindow(WndNameDefine::GUILDBATTLE_RESULT_NAME);
 }
 
 // --- End ---
@@ -118,7 +116,7 @@ void GuildBattleEndWnd::setUp() {
             Global::use<GuildBattleManager>().send_guild_war_query_last_report_c2s(w.m_data.protoid);
         }
     });
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::END, [] { leaveShow(); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_END_WND_NAME, [] { leaveShow(); });
 }
 
 void GuildBattleEndWnd::initWnd() {
@@ -168,25 +166,26 @@ void GuildBattleEndWnd::Update() {
 void registerGuildBattleEndWnds() {
     WindowCalls<GuildBattleResultWnd> result;
     result.opened = [](GuildBattleResultWnd& w, const Args& args) {
-        w.setMyWndname(std::string(N::RESULT));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_RESULT_NAME));
         if (!argIs<GuildBattleOverviewData>(args, 0)) {
             LoggerHelper::Error("GuildBattleResultWnd: opened without the war's round; nothing is shown");
             return;
         }
         w.setData(std::any_cast<const GuildBattleOverviewData&>(args[0]));
     };
-    registerWindow<GuildBattleResultWnd>(N::RESULT, WindowLayer::PopWnd, &GuildBattleManager::m_resultwnd,
-                                         std::move(result));
+    registerWindow<GuildBattleResultWnd>(WndNameDefine::GUILDBATTLE_RESULT_NAME, WindowLayer::PopWnd,
+                                         &GuildBattleManager::m_resultwnd, std::move(result));
     WindowCalls<GuildBattleEndWnd> end;
     end.opened = [](GuildBattleEndWnd& w, const Args& args) {
-        w.setMyWndname(std::string(N::END));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_END_WND_NAME));
         if (!argIs<qz_net::guild_war_battle_end_s2c>(args, 0)) {
             LoggerHelper::Error("GuildBattleEndWnd: opened without the war's end; nothing is shown");
             return;
         }
         w.setData(std::any_cast<const qz_net::guild_war_battle_end_s2c&>(args[0]));
     };
-    registerWindow<GuildBattleEndWnd>(N::END, WindowLayer::PopWnd, &GuildBattleManager::m_endwnd, std::move(end));
+    registerWindow<GuildBattleEndWnd>(WndNameDefine::GUILDBATTLE_END_WND_NAME, WindowLayer::PopWnd,
+                                      &GuildBattleManager::m_endwnd, std::move(end));
 }
 
 } // namespace kt

@@ -46,8 +46,6 @@
 namespace kt {
 
 namespace {
-
-using N = GuildBattleWndNames;
 using LT = Module::LoadingDefine::LoadingType;
 using Tip = GuildDefine::GuildTipUpdateType;
 
@@ -80,7 +78,7 @@ void guildTip(Tip type) {
 // round itself.
 bool beginWndRegistered() {
     const auto pw = Global::get<PopWindowManager>();
-    return pw && pw->isRegistered(N::BEGIN);
+    return pw && pw->isRegistered(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME);
 }
 
 engine::GameObject* templateRoot() {
@@ -308,14 +306,15 @@ void GuildBattleManager::recv_guild_war_point_details_s2c(const qz_net::guild_wa
     vo.initData(msg);
     m_lastprotoId = vo.p_protoid;
     if (currentScene() == SHOW_SCENE) {
-        JoinGuildBattleScene(true, vo.p_protoid, [vo] { openWnd(N::POINT_INFO, Args{vo}); });
+        JoinGuildBattleScene(true, vo.p_protoid,
+                             [vo] { openWnd(WndNameDefine::GUILDBATTLE_POINT_WND_NAME, Args{vo}); });
         return;
     }
     if (m_pointinfownd) {
         m_pointinfownd->onRefresh(vo);
         return;
     }
-    openWnd(N::POINT_INFO, Args{vo});
+    openWnd(WndNameDefine::GUILDBATTLE_POINT_WND_NAME, Args{vo});
 }
 
 void GuildBattleManager::recv_guild_war_check_team_s2c(const qz_net::guild_war_check_team_s2c& msg) {
@@ -325,15 +324,15 @@ void GuildBattleManager::recv_guild_war_check_team_s2c(const qz_net::guild_war_c
     team.p_guildId = msg.guildid;
     team.initApplyLeftTime(msg.apply_left_sec);
     team.initMembers(msg.members);
-    openWnd(N::CHECK_TEAM, Args{team});
+    openWnd(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, Args{team});
 }
 
 void GuildBattleManager::recv_guild_war_applied_guilds_s2c(const qz_net::guild_war_applied_guilds_s2c& msg) {
-    openWnd(N::APPLY_LIST, Args{msg});
+    openWnd(WndNameDefine::GUILDBATTLE_APPLY_LIST_WND_NAME, Args{msg});
 }
 
 void GuildBattleManager::recv_guild_war_schedule_s2c(const qz_net::guild_war_schedule_s2c& msg) {
-    openWnd(N::SCHEDULE, Args{msg});
+    openWnd(WndNameDefine::GUILDBATTLE_SCHEDULER_LIST_WND_NAME, Args{msg});
 }
 
 void GuildBattleManager::recv_guild_war_apply_success_s2c(const qz_net::guild_war_apply_success_s2c&) {
@@ -343,7 +342,7 @@ void GuildBattleManager::recv_guild_war_apply_success_s2c(const qz_net::guild_wa
 void GuildBattleManager::recv_guild_war_cancel_apply_success_s2c(
     const qz_net::guild_war_cancel_apply_success_s2c& msg) {
     tipWhileTipsRun("GUILDBATTLE_LANGUAGE_QUIT_APPLY_SUCCESS_TIP_STR");
-    hideWnd(N::CHECK_TEAM);
+    hideWnd(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME);
     if (m_selfapplywnd) {
         m_selfapplywnd->onCancelApply(msg.protoid);
     }
@@ -357,7 +356,7 @@ void GuildBattleManager::recv_guild_war_self_team_s2c(const qz_net::guild_war_se
     team.p_teamid = msg.teamid;
     team.initApplyLeftTime(msg.apply_left_sec);
     team.initMembers(msg.members);
-    openWnd(N::CHECK_TEAM, Args{team});
+    openWnd(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, Args{team});
 }
 
 void GuildBattleManager::recv_guild_war_self_team_update_s2c(const qz_net::guild_war_self_team_update_s2c& msg) {
@@ -385,7 +384,7 @@ void GuildBattleManager::recv_guild_war_be_kick_from_team_s2c(const qz_net::guil
     DialogArgs args;
     args.info = UIUtils::lanStr("GUILD_BATTLE_BE_KICK_TIP_STR", {row ? row->name.str() : std::string()});
     args.showBtnType = DialogShowBtnType::ONE;
-    args.btnMidFunc = [](MessageResult) { hideWnd(N::CHECK_TEAM); };
+    args.btnMidFunc = [](MessageResult) { hideWnd(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME); };
     args.btnLeftFunc = args.btnMidFunc;
     Global::use<DialogManager>().ShowCommonDialog(args);
 }
@@ -406,11 +405,11 @@ void GuildBattleManager::recv_guild_war_quit_team_success_s2c(const qz_net::guil
 
 void GuildBattleManager::recv_guild_war_guild_applied_list_s2c(const qz_net::guild_war_guild_applied_list_s2c& msg) {
     // The own applications window builds its record from the message.
-    openWnd(N::SELF_APPLY, Args{msg});
+    openWnd(WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME, Args{msg});
 }
 
 void GuildBattleManager::recv_guild_war_query_last_report_s2c(const qz_net::guild_war_query_last_report_s2c& msg) {
-    openWnd(N::LAST_RECORD, Args{msg});
+    openWnd(WndNameDefine::GUILDBATTLE_LAST_RESULT_WND_NAME, Args{msg});
 }
 
 void GuildBattleManager::recv_guild_war_about_to_begin_s2c(const qz_net::guild_war_about_to_begin_s2c& msg) {
@@ -427,7 +426,7 @@ void GuildBattleManager::recv_guild_war_battle_overview_s2c(const qz_net::guild_
 }
 
 void GuildBattleManager::recv_guild_war_battle_details_s2c(const qz_net::guild_war_battle_details_s2c& msg) {
-    openWnd(N::DETAIL_RESULT, Args{msg});
+    openWnd(WndNameDefine::GUILDBATTLE_DETAIL_RESULT_WND_NAME, Args{msg});
 }
 
 void GuildBattleManager::recv_guild_war_battle_ongoing_s2c(const qz_net::guild_war_battle_ongoing_s2c& msg) {
@@ -458,9 +457,9 @@ void GuildBattleManager::recv_guild_war_hint_s2c(const qz_net::guild_war_hint_s2
 
 void GuildBattleManager::recv_guild_war_battle_end_s2c(const qz_net::guild_war_battle_end_s2c& msg) {
     auto open = [msg] {
-        openWnd(N::END, Args{msg});
+        openWnd(WndNameDefine::GUILDBATTLE_END_WND_NAME, Args{msg});
         // The end window takes the about-to-begin window's place.
-        hideWnd(N::BEGIN);
+        hideWnd(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME);
         Global::use<GuildBattleManager>().m_beginData.reset();
     };
     if (currentScene() != SHOW_SCENE) {
@@ -474,7 +473,7 @@ void GuildBattleManager::recv_guild_war_battle_end_s2c(const qz_net::guild_war_b
 }
 
 void GuildBattleManager::recv_guild_war_return_self_report_s2c(const qz_net::guild_war_return_self_report_s2c& msg) {
-    openWnd(N::CHECK_RESULT, Args{msg});
+    openWnd(WndNameDefine::GUILDBATTLE_CHECK_RESULT_NAME, Args{msg});
 }
 
 void GuildBattleManager::recv_guild_war_self_report_new_tag_update_s2c(
@@ -500,7 +499,7 @@ void GuildBattleManager::recv_guild_war_straight_add_s2c(const qz_net::guild_war
     if (m_checkteamwnd) {
         m_checkteamwnd->onMaxWinTimesUpdate();
     }
-    hideWnd(N::BUY_TIMES);
+    hideWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
     tipWhileTipsRun("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
 }
 
@@ -510,7 +509,7 @@ void GuildBattleManager::recv_guild_war_straight_update_one_data_s2c(
     if (m_checkteamwnd) {
         m_checkteamwnd->onMaxWinTimesUpdate();
     }
-    hideWnd(N::BUY_TIMES);
+    hideWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
     tipWhileTipsRun("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
 }
 
@@ -560,7 +559,7 @@ void GuildBattleManager::JoinGuildBattleScene(bool needupdate, int32_t focusId, 
 
 void GuildBattleManager::onWarMapLoaded(int32_t focusId, const std::function<void()>& endcall) {
     cerateAllHead();
-    openWnd(N::UI, {});
+    openWnd(WndNameDefine::GUILDBATTLE_UI_WND_NAME, {});
     if (focusId != -1) {
         setFocusToPointId(focusId, false);
     }
@@ -586,7 +585,7 @@ void GuildBattleManager::leaveGuildBattleScene(bool isActive) {
     Global::use<WorldManager>().addSceneChangedFunc(
         [](const Args&) {
             auto open = [] {
-                openWnd(N::GUILD, {});
+                openWnd(WndNameDefine::GUILD_WND_NAME, {});
                 if (Global::get<LoadingManager>()) {
                     Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
                 }
@@ -735,7 +734,7 @@ void GuildBattleManager::buyMaxWinTimes(int32_t protoid) {
             self->callbackBuyTimes(count);
         }
     };
-    openWnd(N::BUY_TIMES,
+    openWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
             Args{getStraingtBoughtTimes(protoid), static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO),
                  static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::BUY_GUILD_MAX_WIN_TIMES), buy});
 }
@@ -782,7 +781,7 @@ void GuildBattleManager::onRecvBattleDataUpdate(std::shared_ptr<GuildBattleToBeg
 void GuildBattleManager::openBeginWnd(std::shared_ptr<GuildBattleToBeginData> data) {
     m_beginData = data;
     if (beginWndRegistered()) {
-        openWnd(N::BEGIN, Args{data});
+        openWnd(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME, Args{data});
         return;
     }
     // Without the about-to-begin window the round is still played: the manager does what the
@@ -835,7 +834,7 @@ void GuildBattleManager::updateBattleShowNext(bool isStart) {
     }
     if (fights.empty()) {
         stopBattleShow();
-        openWnd(N::RESULT, Args{m_data.p_battleoverviewData});
+        openWnd(WndNameDefine::GUILDBATTLE_RESULT_NAME, Args{m_data.p_battleoverviewData});
         return;
     }
     if (isStart) {
@@ -871,7 +870,9 @@ void GuildBattleManager::stopBattleShow() {
 }
 
 void GuildBattleManager::onHideGuildBattleWnd() {
-    for (std::string_view w : {N::RESULT, N::DETAIL_RESULT, N::LAST_RECORD, N::END}) {
+    for (std::string_view w :
+         {WndNameDefine::GUILDBATTLE_RESULT_NAME, WndNameDefine::GUILDBATTLE_DETAIL_RESULT_WND_NAME,
+          WndNameDefine::GUILDBATTLE_LAST_RESULT_WND_NAME, WndNameDefine::GUILDBATTLE_END_WND_NAME}) {
         hideWnd(w);
     }
 }

@@ -39,24 +39,6 @@ class GuildBattleApplyExplainWnd;
 class GuildBattleResultWnd;
 class GuildBattleEndWnd;
 
-struct GuildBattleWndNames {
-    static constexpr std::string_view UI = WndNameDefine::GUILDBATTLE_UI_WND_NAME;
-    static constexpr std::string_view POINT_INFO = WndNameDefine::GUILDBATTLE_POINT_WND_NAME;
-    static constexpr std::string_view CHECK_TEAM = WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME;
-    static constexpr std::string_view APPLY_LIST = WndNameDefine::GUILDBATTLE_APPLY_LIST_WND_NAME;
-    static constexpr std::string_view SCHEDULE = WndNameDefine::GUILDBATTLE_SCHEDULER_LIST_WND_NAME;
-    static constexpr std::string_view SELF_APPLY = WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME;
-    static constexpr std::string_view DETAIL_RESULT = WndNameDefine::GUILDBATTLE_DETAIL_RESULT_WND_NAME;
-    static constexpr std::string_view LAST_RECORD = WndNameDefine::GUILDBATTLE_LAST_RESULT_WND_NAME;
-    static constexpr std::string_view BEGIN = WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME;
-    static constexpr std::string_view APPLY_EXPLAIN = WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME;
-    static constexpr std::string_view END = WndNameDefine::GUILDBATTLE_END_WND_NAME;
-    static constexpr std::string_view RESULT = WndNameDefine::GUILDBATTLE_RESULT_NAME;
-    static constexpr std::string_view CHECK_RESULT = WndNameDefine::GUILDBATTLE_CHECK_RESULT_NAME;
-    static constexpr std::string_view BUY_TIMES = WndNameDefine::FIELD_BUY_LEFT_COUNT_WND;
-    static constexpr std::string_view GUILD = WndNameDefine::GUILD_WND_NAME;
-};
-
 class GuildBattlePacket {
 public:
     explicit GuildBattlePacket(GuildBattleManager* mgr);

@@ -23,8 +23,6 @@ namespace kt {
 
 namespace {
 
-using N = GuildBattleWndNames;
-
 using widget::keyText;
 
 // A list window's rows: copies of its records, in their order.
@@ -174,7 +172,7 @@ FoldingReportHeader GuildBattleCheckResultBigCell::header(const GuildBattleCheck
 namespace {
 
 constexpr FoldingReportWndLayout REPORTS_WND{
-    .wndName = N::CHECK_RESULT,
+    .wndName = WndNameDefine::GUILDBATTLE_CHECK_RESULT_NAME,
     .title = "titleLb",
     .titleKey = "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR",
     .close = "closeBtn",
@@ -212,8 +210,8 @@ void GuildBattleLastRecordWnd::setUp() {
     };
     const GridSetup rows =
         guildBattleFixedRows({.cellW = 180, .cellH = 177, .startX = 437, .startY = -13, .riskDis = 0});
-    if (!setUpGuildBattleListWnd(m_grid, gameObject(), "GUILDBATTLE_LANGUAGE_LAST_RESULT_TITLE_STR", N::LAST_RECORD,
-                                 "RoundResultCell", rows, onCreate)) {
+    if (!setUpGuildBattleListWnd(m_grid, gameObject(), "GUILDBATTLE_LANGUAGE_LAST_RESULT_TITLE_STR",
+                                 WndNameDefine::GUILDBATTLE_LAST_RESULT_WND_NAME, "RoundResultCell", rows, onCreate)) {
         LoggerHelper::Error("GuildBattleLastRecordWnd: the layout has no list or no row; no round is listed");
     }
 }
@@ -314,8 +312,9 @@ void GuildBattleDetailResultWnd::setUp() {
     };
     const GridSetup rows =
         guildBattleFixedRows({.cellW = 494, .cellH = 127, .colNum = 2, .startX = 358, .startY = -31, .riskDis = 16});
-    if (!setUpGuildBattleListWnd(m_grid, gameObject(), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR", N::DETAIL_RESULT,
-                                 "DetailResultCell", rows, onCreate)) {
+    if (!setUpGuildBattleListWnd(m_grid, gameObject(), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR",
+                                 WndNameDefine::GUILDBATTLE_DETAIL_RESULT_WND_NAME, "DetailResultCell", rows,
+                                 onCreate)) {
         LoggerHelper::Error("GuildBattleDetailResultWnd: the layout has no list or no row; no fight is listed");
     }
 }
@@ -347,15 +346,15 @@ void registerRecordWnd(std::string_view name, WindowLayer layer, engine::Ref<Wnd
 
 void registerGuildBattleRecordWnds() {
     registerRecordWnd<GuildBattleCheckResultWnd, GuildBattleCheckResultData, qz_net::guild_war_return_self_report_s2c>(
-        N::CHECK_RESULT, WindowLayer::Wnd, &GuildBattleManager::m_reportswnd,
+        WndNameDefine::GUILDBATTLE_CHECK_RESULT_NAME, WindowLayer::Wnd, &GuildBattleManager::m_reportswnd,
         "GuildBattleCheckResultWnd: opened without reports; nothing is shown",
         [](auto& w, auto data, const auto&) { w.setData(std::move(data)); });
     registerRecordWnd<GuildBattleLastRecordWnd, GuildBattleLastRecordData, qz_net::guild_war_query_last_report_s2c>(
-        N::LAST_RECORD, WindowLayer::PopWnd, &GuildBattleManager::m_lastrecordwnd,
+        WndNameDefine::GUILDBATTLE_LAST_RESULT_WND_NAME, WindowLayer::PopWnd, &GuildBattleManager::m_lastrecordwnd,
         "GuildBattleLastRecordWnd: opened without rounds; nothing is shown",
         [](auto& w, auto data, const auto&) { w.setData(std::move(data)); });
     registerRecordWnd<GuildBattleDetailResultWnd, GuildBattleDetailRecordData, qz_net::guild_war_battle_details_s2c>(
-        N::DETAIL_RESULT, WindowLayer::PopWnd, &GuildBattleManager::m_detailresultwnd,
+        WndNameDefine::GUILDBATTLE_DETAIL_RESULT_WND_NAME, WindowLayer::PopWnd, &GuildBattleManager::m_detailresultwnd,
         "GuildBattleDetailResultWnd: opened without fights; nothing is shown",
         [](auto& w, auto data, const auto& objs) { w.setData(std::move(data), objs.size() > 1 ? objs[1] : nullptr); });
 }

@@ -28,8 +28,6 @@
 namespace kt {
 
 namespace {
-
-using N = GuildBattleWndNames;
 constexpr std::string_view DEFPATH = "fangshou";
 constexpr std::string_view ATKPATH = "jingong";
 const engine::Color BELOW_CAP{251 / 255.0f, 54 / 255.0f, 54 / 255.0f, 1.0f};
@@ -138,7 +136,7 @@ void GuildBattleSelfApplyCell::setUp() {
         if (c.m_data && GuildBattleManager::hasInstance()) {
             Global::use<GuildBattleManager>().setFocusToPointId(c.m_data->p_protoid, true);
             if (Global::get<PopWindowManager>()) {
-                Global::use<PopWindowManager>().hide(N::SELF_APPLY, {});
+                Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME, {});
             }
         }
     });
@@ -268,10 +266,10 @@ void GuildBattleSelfApplyWnd::setUp() {
     if (!addGuildBattleList(m_grid, root, "SignUpCell", "contentview/content", rows, onCreate)) {
         LoggerHelper::Error("GuildBattleSelfApplyWnd: the layout has no list or no row; no application is listed");
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::SELF_APPLY);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME);
     widget::onClick(widget::childAt(root, "explainBtn"), this, [](GuildBattleSelfApplyWnd&) {
         if (Global::get<PopWindowManager>()) {
-            Global::use<PopWindowManager>().open(N::APPLY_EXPLAIN, {});
+            Global::use<PopWindowManager>().open(WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME, {});
         }
     });
 }
@@ -372,7 +370,7 @@ void GuildBattleSelfApplyWnd::onCancelApply(int32_t protoid) {
 void registerGuildBattleSelfApplyWnd() {
     LayoutWindowCalls<GuildBattleSelfApplyWnd> calls;
     calls.opened = [](GuildBattleSelfApplyWnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
-        w.setMyWndname(std::string(N::SELF_APPLY));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME));
         if (!argIs<qz_net::guild_war_guild_applied_list_s2c>(args, 0)) {
             LoggerHelper::Error("GuildBattleSelfApplyWnd: opened without applications; nothing is shown");
             return;
@@ -381,8 +379,8 @@ void registerGuildBattleSelfApplyWnd() {
         data->initData(std::any_cast<const qz_net::guild_war_guild_applied_list_s2c&>(args[0]));
         w.setData(std::move(data), objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<GuildBattleSelfApplyWnd>(N::SELF_APPLY, WindowLayer::Wnd, &GuildBattleManager::m_selfapplywnd,
-                                            std::move(calls));
+    registerWindow<GuildBattleSelfApplyWnd>(WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME, WindowLayer::Wnd,
+                                            &GuildBattleManager::m_selfapplywnd, std::move(calls));
 }
 
 } // namespace kt

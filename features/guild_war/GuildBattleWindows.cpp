@@ -50,8 +50,6 @@
 namespace kt {
 
 namespace {
-
-using N = GuildBattleWndNames;
 using Tip = GuildDefine::GuildTipUpdateType;
 using State = GuildBattleDefine::GUILD_POINT_STATE;
 
@@ -156,7 +154,7 @@ void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
     keyText(widget::labelAt(root, "LeftDown/applyBtn/btnLb"), "GUILDBATTLE_LANGUAGE_APPLY_BTN_STR");
     keyText(widget::labelAt(root, "LeftDown/reportBtn/btnLb"), "Common_Strategy_Str");
     keyText(widget::labelAt(root, "LeftDown/explainBtn/btnLb"), "Common_Explain_STR");
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::UI, [] {
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_UI_WND_NAME, [] {
         if (GuildBattleManager::hasInstance()) {
             Global::use<GuildBattleManager>().leaveGuildBattleScene(true);
         }
@@ -239,7 +237,7 @@ void GuildPointInfoWnd::setUp() {
     for (const auto& [path, key] : FIXED) {
         keyText(widget::labelAt(root, path), key);
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::POINT_INFO);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_POINT_WND_NAME);
     widget::onClick(widget::childAt(root, "top/checkteamBtn"), this, [](GuildPointInfoWnd& w) {
         Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(w.m_data.p_protoid, w.m_data.p_own_guildid);
     });
@@ -439,7 +437,7 @@ void GuildPointInfoWnd::updateCountDownTime() {
                 },
                 [](MessageResult) {
                     if (Global::get<PopWindowManager>()) {
-                        Global::use<PopWindowManager>().hide(N::POINT_INFO, {});
+                        Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_POINT_WND_NAME, {});
                     }
                 });
         }
@@ -556,8 +554,9 @@ void GuildBattleScheduleWnd::setUp() {
     };
     const GridSetup rows =
         guildBattleFixedRows({.cellW = 180, .cellH = 110, .startX = 350, .startY = -54, .riskDis = 16});
-    if (!setUpGuildBattleListWnd(m_grid, root, "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR", N::SCHEDULE,
-                                 "CheckScheduleCell", rows, onCreate)) {
+    if (!setUpGuildBattleListWnd(m_grid, root, "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR",
+                                 WndNameDefine::GUILDBATTLE_SCHEDULER_LIST_WND_NAME, "CheckScheduleCell", rows,
+                                 onCreate)) {
         LoggerHelper::Error("GuildBattleScheduleWnd: the layout has no list or no row; no war is listed");
     }
 }
@@ -586,30 +585,33 @@ void registerGuildBattleWindows() {
     using M = GuildBattleManager;
     LayoutWindowCalls<GuildBattleUIWnd> ui;
     ui.opened = [](GuildBattleUIWnd& w, const Layouts& objs, const Args&) {
-        w.setMyWndname(std::string(N::UI));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_UI_WND_NAME));
         w.setData(layoutAt(objs, 1));
     };
-    registerWindow<GuildBattleUIWnd>(N::UI, WindowLayer::WndBg, &M::m_uiwnd, std::move(ui));
+    registerWindow<GuildBattleUIWnd>(WndNameDefine::GUILDBATTLE_UI_WND_NAME, WindowLayer::WndBg, &M::m_uiwnd,
+                                     std::move(ui));
     LayoutWindowCalls<GuildPointInfoWnd> point;
     point.opened = [](GuildPointInfoWnd& w, const Layouts& objs, const Args& args) {
-        w.setMyWndname(std::string(N::POINT_INFO));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_POINT_WND_NAME));
         if (!argIs<GuildDetailPointVo>(args, 0)) {
             LoggerHelper::Error("GuildPointInfoWnd: opened without a point's details; nothing is shown");
             return;
         }
         w.setData(std::any_cast<GuildDetailPointVo>(args[0]), layoutAt(objs, 1));
     };
-    registerWindow<GuildPointInfoWnd>(N::POINT_INFO, WindowLayer::Wnd, &M::m_pointinfownd, std::move(point));
+    registerWindow<GuildPointInfoWnd>(WndNameDefine::GUILDBATTLE_POINT_WND_NAME, WindowLayer::Wnd, &M::m_pointinfownd,
+                                      std::move(point));
     LayoutWindowCalls<GuildBattleScheduleWnd> schedule;
     schedule.opened = [](GuildBattleScheduleWnd& w, const Layouts&, const Args& args) {
-        w.setMyWndname(std::string(N::SCHEDULE));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_SCHEDULER_LIST_WND_NAME));
         if (!argIs<qz_net::guild_war_schedule_s2c>(args, 0)) {
             LoggerHelper::Error("GuildBattleScheduleWnd: opened without a schedule; nothing is shown");
             return;
         }
         w.setData(std::any_cast<const qz_net::guild_war_schedule_s2c&>(args[0]));
     };
-    registerWindow<GuildBattleScheduleWnd>(N::SCHEDULE, WindowLayer::Wnd, &M::m_schedulewnd, std::move(schedule));
+    registerWindow<GuildBattleScheduleWnd>(WndNameDefine::GUILDBATTLE_SCHEDULER_LIST_WND_NAME, WindowLayer::Wnd,
+                                           &M::m_schedulewnd, std::move(schedule));
     registerGuildCheckTeamWnd();
     registerGuildBattleRecordWnds();
     registerGuildBattleApplyWnds();

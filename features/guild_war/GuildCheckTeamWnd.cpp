@@ -37,8 +37,6 @@
 namespace kt {
 
 namespace {
-
-using N = GuildBattleWndNames;
 using Opt = GuildDefine::GuildOptType;
 using A = GuildTeamSlotAction;
 constexpr int32_t LEADER = 1;
@@ -368,10 +366,10 @@ void GuildCheckTeamWnd::setUp() {
     if (!addGuildBattleList(m_grid, root, "TeamRoleCell", "contentview/content", rows, onCreate)) {
         LoggerHelper::Error("GuildCheckTeamWnd: the layout has no list or no slot; no slot is listed");
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::CHECK_TEAM);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME);
     widget::onClick(widget::childAt(root, "okarea/okBtn"), this, [](GuildCheckTeamWnd&) {
         if (Global::get<PopWindowManager>()) {
-            Global::use<PopWindowManager>().hide(N::CHECK_TEAM, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, {});
         }
     });
     widget::onClick(widget::childAt(root, "ownarea/quitBtn"), this, [](GuildCheckTeamWnd& w) {
@@ -490,15 +488,15 @@ void GuildCheckTeamWnd::onMaxWinTimesUpdate() {
 void registerGuildCheckTeamWnd() {
     LayoutWindowCalls<GuildCheckTeamWnd> calls;
     calls.opened = [](GuildCheckTeamWnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
-        w.setMyWndname(std::string(N::CHECK_TEAM));
+        w.setMyWndname(std::string(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME));
         if (!argIs<GuildBattleTeamVo>(args, 0)) {
             LoggerHelper::Error("GuildCheckTeamWnd: opened without a war team; nothing is shown");
             return;
         }
         w.setData(std::any_cast<const GuildBattleTeamVo&>(args[0]), objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<GuildCheckTeamWnd>(N::CHECK_TEAM, WindowLayer::Wnd, &GuildBattleManager::m_checkteamwnd,
-                                      std::move(calls));
+    registerWindow<GuildCheckTeamWnd>(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, WindowLayer::Wnd,
+                                      &GuildBattleManager::m_checkteamwnd, std::move(calls));
 }
 
 } // namespace kt

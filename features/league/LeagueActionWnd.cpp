@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "features/camp/AppointGrid.h"
 #include "features/chat/ChatServices.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueManager.h"
@@ -10,7 +11,6 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
-#include "features/camp/AppointGrid.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
@@ -49,7 +49,7 @@ void LeagueActionWnd::init() {
     onClick(m_actions[Chat].get(), this, [](LeagueActionWnd& w) { w.onClickChat(); });
     onClick(m_actions[Kick].get(), this, [](LeagueActionWnd& w) { w.onClickKick(); });
     onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeagueActionWnd&) { closeLeagueWindow(LeagueWndNames::ACTION); });
+              [](LeagueActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_ACTION_WND); });
 }
 
 void LeagueActionWnd::setData(const std::shared_ptr<LeagueMemberInfoVo>& data) {
@@ -174,7 +174,7 @@ void LeagueAppointWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
     onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeagueAppointWnd&) { closeLeagueWindow(LeagueWndNames::APPOINT); });
+              [](LeagueAppointWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_APPOINT_WND); });
     engine::Ref<LeagueAppointWnd> self(this);
     QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
     if (!grid) {
@@ -216,7 +216,7 @@ void LeagueAppointWnd::setData(const qz_net::league_position_left_s2c& msg) {
 
 void LeagueAppointWnd::onChoosePosition(int32_t position) {
     if (position == static_cast<int32_t>(D::Position::ARMY_CHIEF)) {
-        Global::use<PopWindowManager>().open(LeagueWndNames::TRANSFER_TIP, Args{m_roleId});
+        Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_TRANSFERTIP_WND, Args{m_roleId});
         return;
     }
     Global::use<LeagueManager>().send_league_appoint_c2s(m_roleId, position);

@@ -263,7 +263,7 @@ void LeagueChangeFlagWnd::init() {
         widget::onClick(change, this, [](LeagueChangeFlagWnd& s) { s.onClickChangeBtn(); });
     }
     widget::onRelease(widget::childAt(node, "btnClose"), this,
-                      [](LeagueChangeFlagWnd&) { closeLeagueWindow(LeagueWndNames::CHANGE_FLAG); });
+                      [](LeagueChangeFlagWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHANGEFLAG_WND); });
 }
 
 void LeagueChangeFlagWnd::setData(engine::GameObject* flagCellGo) {

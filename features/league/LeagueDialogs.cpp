@@ -57,7 +57,7 @@ void LeagueDialogWnd::build() {
 
 // Rename.
 std::string_view LeagueChangeNameWnd::name() const {
-    return LeagueWndNames::CHANGE_NAME;
+    return WndNameDefine::LEAGUE_CHANGENAME_WND;
 }
 void LeagueChangeNameWnd::buildExtra() {
     if (auto* in = input("nameInput")) {
@@ -77,7 +77,7 @@ void LeagueChangeNameWnd::onClickSure() {
 
 // Password.
 std::string_view LeagueChangePasswordWnd::name() const {
-    return LeagueWndNames::CHANGE_PASSWORD;
+    return WndNameDefine::LEAGUE_CHANGEPASSWORD_WND;
 }
 void LeagueChangePasswordWnd::buildExtra() {
     engine::GameObject* go = gameObject();
@@ -105,7 +105,7 @@ void LeagueChangePasswordWnd::onClickSure() {
 
 // Disband.
 std::string_view LeagueDisbandTipWnd::name() const {
-    return LeagueWndNames::DISBAND_TIP;
+    return WndNameDefine::LEAGUE_DISBAND_WND;
 }
 void LeagueDisbandTipWnd::buildExtra() {
     keyText(widget::labelAt(gameObject(), "pwLb"), "LEAGUE_DISBAND_PASSWORD_TIP_STR");
@@ -122,7 +122,7 @@ void LeagueDisbandTipWnd::onClickSure() {
 
 // Quit.
 std::string_view LeagueQuitTipWnd::name() const {
-    return LeagueWndNames::QUIT_TIP;
+    return WndNameDefine::LEAGUE_QUITTIP_WND;
 }
 void LeagueQuitTipWnd::onClickSure() {
     Global::use<LeagueManager>().send_league_quit_c2s();
@@ -130,7 +130,7 @@ void LeagueQuitTipWnd::onClickSure() {
 
 // Transfer.
 std::string_view LeagueTransferTipWnd::name() const {
-    return LeagueWndNames::TRANSFER_TIP;
+    return WndNameDefine::LEAGUE_TRANSFERTIP_WND;
 }
 void LeagueTransferTipWnd::buildExtra() {
     keyText(widget::labelAt(gameObject(), "pwLb"), "LEAGUE_DISBAND_PASSWORD_TIP_STR");

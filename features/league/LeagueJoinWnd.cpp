@@ -343,7 +343,7 @@ void LeagueJoinWnd::build(engine::GameObject* go) {
     }
     addPanel<LeagueInvitePanel>(LeagueInviteList, "invite", this);
     widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueJoinWnd&) { closeLeagueWindow(LeagueWndNames::JOIN); });
+                      [](LeagueJoinWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_JOIN_WND); });
     keyText(widget::labelAt(go, "titlesp/titlelb"), "LEAGUE_LANGUAGE_STR");
 }
 

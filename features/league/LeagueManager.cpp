@@ -169,36 +169,39 @@ void LeagueManager::registerWindows() {
     auto layoutAt = [](const Layouts& objs, size_t i) { return i < objs.size() ? objs[i] : nullptr; };
     LayoutWindowCalls<LeagueJoinWnd> join;
     join.opened = [layoutAt](LeagueJoinWnd& w, const Layouts& objs, const Args& list) {
-        w.setMyWndname(std::string(N::JOIN));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_JOIN_WND));
         w.setData(argIs<std::shared_ptr<const qz_net::league_list_s2c>>(list, 0)
                       ? std::any_cast<std::shared_ptr<const qz_net::league_list_s2c>>(list[0])
                       : nullptr,
                   layoutAt(objs, 1));
     };
-    registerWindow<LeagueJoinWnd>(N::JOIN, WindowLayer::Wnd, &LeagueManager::m_jionwnd, std::move(join));
+    registerWindow<LeagueJoinWnd>(WndNameDefine::LEAGUE_JOIN_WND, WindowLayer::Wnd, &LeagueManager::m_jionwnd,
+                                  std::move(join));
     LayoutWindowCalls<LeagueChangeFlagWnd> flag;
     flag.opened = [layoutAt](LeagueChangeFlagWnd& w, const Layouts& objs, const Args&) {
-        w.setMyWndname(std::string(N::CHANGE_FLAG));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_CHANGEFLAG_WND));
         w.setData(layoutAt(objs, 1));
     };
-    registerWindow<LeagueChangeFlagWnd>(N::CHANGE_FLAG, WindowLayer::Wnd, &LeagueManager::m_changeflagwnd,
-                                        std::move(flag));
+    registerWindow<LeagueChangeFlagWnd>(WndNameDefine::LEAGUE_CHANGEFLAG_WND, WindowLayer::Wnd,
+                                        &LeagueManager::m_changeflagwnd, std::move(flag));
     // The window layout, then the flag cell, the role head cell and the member panel cell.
     LayoutWindowCalls<LeagueManagerWnd> manager;
     manager.opened = [layoutAt](LeagueManagerWnd& w, const Layouts& objs, const Args&) {
-        w.setMyWndname(std::string(N::MANAGER));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_MANAGER_WND));
         w.setData(layoutAt(objs, 1), layoutAt(objs, 2), layoutAt(objs, 3));
     };
-    registerWindow<LeagueManagerWnd>(N::MANAGER, WindowLayer::Wnd, &LeagueManager::m_managerwnd, std::move(manager));
+    registerWindow<LeagueManagerWnd>(WndNameDefine::LEAGUE_MANAGER_WND, WindowLayer::Wnd, &LeagueManager::m_managerwnd,
+                                     std::move(manager));
     WindowCalls<LeagueActionWnd> action;
     action.opened = [](LeagueActionWnd& w, const Args& list) {
-        w.setMyWndname(std::string(N::ACTION));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_ACTION_WND));
         w.setData(argAt<std::shared_ptr<LeagueMemberInfoVo>>(list, 0, nullptr));
     };
-    registerWindow<LeagueActionWnd>(N::ACTION, WindowLayer::PopWnd, &LeagueManager::m_actionwnd, std::move(action));
+    registerWindow<LeagueActionWnd>(WndNameDefine::LEAGUE_ACTION_WND, WindowLayer::PopWnd, &LeagueManager::m_actionwnd,
+                                    std::move(action));
     WindowCalls<LeagueAppointWnd> appoint;
     appoint.opened = [](LeagueAppointWnd& w, const Args& list) {
-        w.setMyWndname(std::string(N::APPOINT));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_APPOINT_WND));
         auto msg = argAt<std::shared_ptr<const qz_net::league_position_left_s2c>>(list, 0, nullptr);
         if (!msg) {
             LoggerHelper::Error("LeagueAppointWnd: opened without the free positions; nothing is listed");
@@ -206,19 +209,21 @@ void LeagueManager::registerWindows() {
         }
         w.setData(*msg);
     };
-    registerWindow<LeagueAppointWnd>(N::APPOINT, WindowLayer::PopWnd, &LeagueManager::m_appointwnd, std::move(appoint));
+    registerWindow<LeagueAppointWnd>(WndNameDefine::LEAGUE_APPOINT_WND, WindowLayer::PopWnd,
+                                     &LeagueManager::m_appointwnd, std::move(appoint));
     // The window layout, then the league cell and the flag cell.
     LayoutWindowCalls<LeagueRankWnd> rank;
     rank.opened = [layoutAt](LeagueRankWnd& w, const Layouts& objs, const Args& list) {
-        w.setMyWndname(std::string(N::RANK));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_RANK_WND));
         auto msg = argAt<std::shared_ptr<const qz_net::league_query_rank_s2c>>(list, 0, nullptr);
         w.setData(msg ? *msg : qz_net::league_query_rank_s2c{}, layoutAt(objs, 1), layoutAt(objs, 2));
     };
-    registerWindow<LeagueRankWnd>(N::RANK, WindowLayer::Wnd, &LeagueManager::m_leaguerankwnd, std::move(rank));
+    registerWindow<LeagueRankWnd>(WndNameDefine::LEAGUE_RANK_WND, WindowLayer::Wnd, &LeagueManager::m_leaguerankwnd,
+                                  std::move(rank));
     // The window layout, then the role head cell and the member panel cell.
     LayoutWindowCalls<LeagueMemberWnd> members;
     members.opened = [layoutAt](LeagueMemberWnd& w, const Layouts& objs, const Args& list) {
-        w.setMyWndname(std::string(N::MEMBER));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_MEMBER_WND));
         auto msg = argAt<std::shared_ptr<const qz_net::league_members_s2c>>(list, 0, nullptr);
         if (!msg) {
             LoggerHelper::Error("LeagueMemberWnd: opened without the members; nothing is listed");
@@ -226,24 +231,24 @@ void LeagueManager::registerWindows() {
         }
         w.setData(*msg, layoutAt(objs, 1), layoutAt(objs, 2));
     };
-    registerWindow<LeagueMemberWnd>(N::MEMBER, WindowLayer::Wnd, &LeagueManager::m_leaguememberwnd,
-                                    std::move(members));
+    registerWindow<LeagueMemberWnd>(WndNameDefine::LEAGUE_MEMBER_WND, WindowLayer::Wnd,
+                                    &LeagueManager::m_leaguememberwnd, std::move(members));
     // The management window's layout, then the flag cell, the role head cell and the member panel cell.
     LayoutWindowCalls<LeagueCheckOtherWnd> other;
     other.opened = [layoutAt](LeagueCheckOtherWnd& w, const Layouts& objs, const Args& list) {
-        w.setMyWndname(std::string(N::CHECK_OTHER));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_CHECK_OTHER_WND));
         w.setData(argAt<LeagueCheckOtherWnd::Reply>(list, 0, nullptr), layoutAt(objs, 1), layoutAt(objs, 2),
                   layoutAt(objs, 3));
     };
-    registerWindow<LeagueCheckOtherWnd>(N::CHECK_OTHER, WindowLayer::Wnd, &LeagueManager::m_checkotherwnd,
-                                        std::move(other));
+    registerWindow<LeagueCheckOtherWnd>(WndNameDefine::LEAGUE_CHECK_OTHER_WND, WindowLayer::Wnd,
+                                        &LeagueManager::m_checkotherwnd, std::move(other));
     WindowCalls<LeaguePositionActionWnd> posaction;
     posaction.opened = [](LeaguePositionActionWnd& w, const Args& list) {
-        w.setMyWndname(std::string(N::POSITION_ACTION));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUE_POSITIONACTION_WND));
         w.setData(argAt<LeaguePositionActionWnd::Reply>(list, 0, nullptr));
     };
-    registerWindow<LeaguePositionActionWnd>(N::POSITION_ACTION, WindowLayer::PopWnd, &LeagueManager::m_posactionwnd,
-                                            std::move(posaction));
+    registerWindow<LeaguePositionActionWnd>(WndNameDefine::LEAGUE_POSITIONACTION_WND, WindowLayer::PopWnd,
+                                            &LeagueManager::m_posactionwnd, std::move(posaction));
     registerDialogs();
 }
 
@@ -271,11 +276,11 @@ template <class W> void registerDialog(std::string_view name, size_t slot) {
 } // namespace
 
 void LeagueManager::registerDialogs() {
-    registerDialog<LeagueChangeNameWnd>(N::CHANGE_NAME, 0);
-    registerDialog<LeagueChangePasswordWnd>(N::CHANGE_PASSWORD, 1);
-    registerDialog<LeagueDisbandTipWnd>(N::DISBAND_TIP, 2);
-    registerDialog<LeagueQuitTipWnd>(N::QUIT_TIP, 3);
-    registerDialog<LeagueTransferTipWnd>(N::TRANSFER_TIP, 4);
+    registerDialog<LeagueChangeNameWnd>(WndNameDefine::LEAGUE_CHANGENAME_WND, 0);
+    registerDialog<LeagueChangePasswordWnd>(WndNameDefine::LEAGUE_CHANGEPASSWORD_WND, 1);
+    registerDialog<LeagueDisbandTipWnd>(WndNameDefine::LEAGUE_DISBAND_WND, 2);
+    registerDialog<LeagueQuitTipWnd>(WndNameDefine::LEAGUE_QUITTIP_WND, 3);
+    registerDialog<LeagueTransferTipWnd>(WndNameDefine::LEAGUE_TRANSFERTIP_WND, 4);
 }
 
 LeagueManager::LeagueManager() : m_packet(this) {
@@ -294,7 +299,7 @@ void LeagueManager::recv_league_reinit_s2c(const qz_net::league_reinit_s2c& msg)
 }
 
 void LeagueManager::recv_league_create_success_s2c(const qz_net::league_create_success_s2c&) {
-    hideWindow(N::JOIN);
+    hideWindow(WndNameDefine::LEAGUE_JOIN_WND);
     translatedTip("LEAGUE_CREATE_SUCCESS_TIP_STR");
     send_league_enter_c2s();
 }
@@ -313,13 +318,13 @@ void LeagueManager::recv_league_update_info_s2c(const qz_net::league_update_info
 }
 
 void LeagueManager::recv_league_enter_ok_s2c(const qz_net::league_enter_ok_s2c&) {
-    openWindow(N::MANAGER, {});
+    openWindow(WndNameDefine::LEAGUE_MANAGER_WND, {});
     m_data.setIsUnJoinLeagueCheck(true);
     updateTipVisible(TipType::UnJoinLeague);
 }
 
 void LeagueManager::recv_league_list_s2c(const qz_net::league_list_s2c& msg) {
-    openWindow(N::JOIN, Args{std::make_shared<const qz_net::league_list_s2c>(msg)});
+    openWindow(WndNameDefine::LEAGUE_JOIN_WND, Args{std::make_shared<const qz_net::league_list_s2c>(msg)});
     m_data.setIsUnJoinLeagueCheck(true);
     updateTipVisible(TipType::UnJoinLeague);
 }
@@ -401,7 +406,7 @@ void LeagueManager::recv_league_delete_apply_data_s2c(const qz_net::league_delet
 
 void LeagueManager::recv_league_quit_success_s2c(const qz_net::league_quit_success_s2c&) {
     translatedTip("LEAGUE_QUIT_SUCCESS_STR");
-    hideWindow(N::QUIT_TIP);
+    hideWindow(WndNameDefine::LEAGUE_QUITTIP_WND);
 }
 
 void LeagueManager::recv_league_modify_notice_success_s2c(const qz_net::league_modify_notice_success_s2c&) {
@@ -413,17 +418,17 @@ void LeagueManager::recv_league_modify_notice_success_s2c(const qz_net::league_m
 
 void LeagueManager::recv_league_modify_pw_success_s2c(const qz_net::league_modify_pw_success_s2c&) {
     translatedTip("LEAGUE_MODIFY_PW_SUCCESS_TIP");
-    hideWindow(N::CHANGE_PASSWORD);
+    hideWindow(WndNameDefine::LEAGUE_CHANGEPASSWORD_WND);
 }
 
 void LeagueManager::recv_league_disband_success_s2c(const qz_net::league_disband_success_s2c&) {
     translatedTip("LEAGUE_DISBAND_SUCCESS_TIP");
-    hideWindow(N::DISBAND_TIP);
+    hideWindow(WndNameDefine::LEAGUE_DISBAND_WND);
 }
 
 void LeagueManager::recv_league_change_flag_success_s2c(const qz_net::league_change_flag_success_s2c&) {
     translatedTip("LEAGUE_CHANGE_FLAG_SUCCESS_TIP");
-    hideWindow(N::CHANGE_FLAG);
+    hideWindow(WndNameDefine::LEAGUE_CHANGEFLAG_WND);
 }
 
 void LeagueManager::recv_league_change_language_success_s2c(const qz_net::league_change_language_success_s2c&) {
@@ -435,28 +440,28 @@ void LeagueManager::recv_league_change_language_success_s2c(const qz_net::league
 
 void LeagueManager::recv_league_modify_leaguename_success_s2c(const qz_net::league_modify_leaguename_success_s2c&) {
     translatedTip("LEAGUE_CHANGE_LEAGUENAME_SUCCESS_TIP");
-    hideWindow(N::CHANGE_NAME);
+    hideWindow(WndNameDefine::LEAGUE_CHANGENAME_WND);
 }
 
 void LeagueManager::recv_league_query_rank_s2c(const qz_net::league_query_rank_s2c& msg) {
-    openWindow(N::RANK, Args{std::make_shared<const qz_net::league_query_rank_s2c>(msg)});
+    openWindow(WndNameDefine::LEAGUE_RANK_WND, Args{std::make_shared<const qz_net::league_query_rank_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_kick_member_success_s2c(const qz_net::league_kick_member_success_s2c&) {
     translatedTip("LEAGUE_KICK_MEMBER_SUCCESS_STR");
-    hideWindow(N::ACTION);
+    hideWindow(WndNameDefine::LEAGUE_ACTION_WND);
 }
 
 void LeagueManager::recv_league_position_left_s2c(const qz_net::league_position_left_s2c& msg) {
-    openWindow(N::APPOINT, Args{std::make_shared<const qz_net::league_position_left_s2c>(msg)});
+    openWindow(WndNameDefine::LEAGUE_APPOINT_WND, Args{std::make_shared<const qz_net::league_position_left_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_update_member_position_s2c(const qz_net::league_update_member_position_s2c& msg) {
     if (m_managerwnd) {
         m_managerwnd->onReceiveUpdateMemberPositin(msg.pos_list);
     }
-    hideWindow(N::ACTION);
-    hideWindow(N::APPOINT);
+    hideWindow(WndNameDefine::LEAGUE_ACTION_WND);
+    hideWindow(WndNameDefine::LEAGUE_APPOINT_WND);
 }
 
 void LeagueManager::recv_league_appoint_success_s2c(const qz_net::league_appoint_success_s2c&) {
@@ -465,11 +470,11 @@ void LeagueManager::recv_league_appoint_success_s2c(const qz_net::league_appoint
 
 void LeagueManager::recv_league_transfer_leader_success_s2c(const qz_net::league_transfer_leader_success_s2c&) {
     translatedTip("LEAGUE_TRANSFER_LEADER_SUCCESS_TIP");
-    hideWindow(N::TRANSFER_TIP);
+    hideWindow(WndNameDefine::LEAGUE_TRANSFERTIP_WND);
 }
 
 void LeagueManager::recv_league_members_s2c(const qz_net::league_members_s2c& msg) {
-    openWindow(N::MEMBER, Args{std::make_shared<const qz_net::league_members_s2c>(msg)});
+    openWindow(WndNameDefine::LEAGUE_MEMBER_WND, Args{std::make_shared<const qz_net::league_members_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_accept_apply_success_s2c(const qz_net::league_accept_apply_success_s2c&) {
@@ -477,7 +482,8 @@ void LeagueManager::recv_league_accept_apply_success_s2c(const qz_net::league_ac
 }
 
 void LeagueManager::recv_league_league_info_s2c(const qz_net::league_league_info_s2c& msg) {
-    openWindow(N::CHECK_OTHER, Args{std::make_shared<const qz_net::league_league_info_s2c>(msg)});
+    openWindow(WndNameDefine::LEAGUE_CHECK_OTHER_WND,
+               Args{std::make_shared<const qz_net::league_league_info_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_be_applied_count_update_s2c(const qz_net::league_be_applied_count_update_s2c& msg) {

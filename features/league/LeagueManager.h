@@ -31,20 +31,6 @@ class LeaguePositionActionWnd;
 class LeagueCheckOtherWnd;
 
 struct LeagueWndNames {
-    static constexpr std::string_view JOIN = WndNameDefine::LEAGUE_JOIN_WND;
-    static constexpr std::string_view MANAGER = WndNameDefine::LEAGUE_MANAGER_WND;
-    static constexpr std::string_view CHANGE_FLAG = WndNameDefine::LEAGUE_CHANGEFLAG_WND;
-    static constexpr std::string_view ACTION = WndNameDefine::LEAGUE_ACTION_WND;
-    static constexpr std::string_view APPOINT = WndNameDefine::LEAGUE_APPOINT_WND;
-    static constexpr std::string_view CHANGE_PASSWORD = WndNameDefine::LEAGUE_CHANGEPASSWORD_WND;
-    static constexpr std::string_view QUIT_TIP = WndNameDefine::LEAGUE_QUITTIP_WND;
-    static constexpr std::string_view DISBAND_TIP = WndNameDefine::LEAGUE_DISBAND_WND;
-    static constexpr std::string_view TRANSFER_TIP = WndNameDefine::LEAGUE_TRANSFERTIP_WND;
-    static constexpr std::string_view RANK = WndNameDefine::LEAGUE_RANK_WND;
-    static constexpr std::string_view MEMBER = WndNameDefine::LEAGUE_MEMBER_WND;
-    static constexpr std::string_view CHANGE_NAME = WndNameDefine::LEAGUE_CHANGENAME_WND;
-    static constexpr std::string_view POSITION_ACTION = WndNameDefine::LEAGUE_POSITIONACTION_WND;
-    static constexpr std::string_view CHECK_OTHER = WndNameDefine::LEAGUE_CHECK_OTHER_WND;
     // The main screen's tip of the league button.
     static constexpr std::string_view TIP = "LeagueTip";
 };

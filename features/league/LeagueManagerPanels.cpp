@@ -221,7 +221,7 @@ void LeagueNewMemberCell::onClickBg() {
         return;
     }
     playSound("click.mp3");
-    Global::use<PopWindowManager>().open(LeagueWndNames::ACTION, Args{m_data});
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_ACTION_WND, Args{m_data});
 }
 
 // Member panel.
@@ -255,10 +255,12 @@ void LeagueManagerMemberPanel::init() {
         m_grid = list.grid;
     }
     m_disbandBtn = widget::childAt(go, "disbandBtn");
-    onClick(m_disbandBtn.get(), this,
-            [](LeagueManagerMemberPanel&) { Global::use<PopWindowManager>().open(LeagueWndNames::DISBAND_TIP, {}); });
-    onClick(widget::childAt(go, "quitBtn"), this,
-            [](LeagueManagerMemberPanel&) { Global::use<PopWindowManager>().open(LeagueWndNames::QUIT_TIP, {}); });
+    onClick(m_disbandBtn.get(), this, [](LeagueManagerMemberPanel&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_DISBAND_WND, {});
+    });
+    onClick(widget::childAt(go, "quitBtn"), this, [](LeagueManagerMemberPanel&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_QUITTIP_WND, {});
+    });
     keyText(widget::labelAt(go, "disbandBtn/disbandBtnLb"), "LEAGUE_DISBAND_LEAGUE_STR");
     keyText(widget::labelAt(go, "quitBtn/quitBtnLb"), "LEAGUE_QUIT_LEAGUE_STR");
     keyText(widget::labelAt(go, "tipLb"), "LEAGUE_MEMBER_ORDER_TIP_STR");

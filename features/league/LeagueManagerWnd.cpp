@@ -307,13 +307,13 @@ void LeagueManagerInfoPanel::OnSubmit() {
 }
 
 void LeagueManagerInfoPanel::onClickFlagChange() {
-    Global::use<PopWindowManager>().open(LeagueWndNames::CHANGE_FLAG, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_CHANGEFLAG_WND, {});
 }
 void LeagueManagerInfoPanel::onClickChangeNameBtn() {
-    Global::use<PopWindowManager>().open(LeagueWndNames::CHANGE_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_CHANGENAME_WND, {});
 }
 void LeagueManagerInfoPanel::onClickpasswordBtn() {
-    Global::use<PopWindowManager>().open(LeagueWndNames::CHANGE_PASSWORD, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_CHANGEPASSWORD_WND, {});
 }
 void LeagueManagerInfoPanel::onClickCheckBtn() {
     Global::use<LeagueManager>().send_league_query_rank_c2s();
@@ -389,7 +389,7 @@ void LeagueManagerWnd::init() {
     addLeagueTabs(*m_tabbar, tags, LABELS, "LeagueManagerWnd");
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     onRelease(widget::childAt(go, "toppanel/btnClose"), this,
-              [](LeagueManagerWnd&) { closeLeagueWindow(LeagueWndNames::MANAGER); });
+              [](LeagueManagerWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MANAGER_WND); });
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
     m_isinit = true;
 }

@@ -54,7 +54,7 @@ void LeagueCheckOtherWnd::init() {
     addLeagueTabs(*m_tabbar, tags, LABELS, "LeagueCheckOtherWnd");
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     onRelease(widget::childAt(go, "toppanel/btnClose"), this,
-              [](LeagueCheckOtherWnd&) { closeLeagueWindow(LeagueWndNames::CHECK_OTHER); });
+              [](LeagueCheckOtherWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHECK_OTHER_WND); });
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
 }
 
@@ -123,7 +123,8 @@ void LeagueRankWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_RANK_TITLE_STR");
-    onRelease(widget::childAt(go, "btnClose"), this, [](LeagueRankWnd&) { closeLeagueWindow(LeagueWndNames::RANK); });
+    onRelease(widget::childAt(go, "btnClose"), this,
+              [](LeagueRankWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_RANK_WND); });
     engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
     if (!content || !m_leaguecellGo) {
         LoggerHelper::Error("LeagueRankWnd: no list or no league cell; no league is listed");
@@ -165,7 +166,7 @@ void LeagueMemberWnd::init() {
     m_isinit = true;
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUE_MEMBER_STR");
     onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeagueMemberWnd&) { closeLeagueWindow(LeagueWndNames::MEMBER); });
+              [](LeagueMemberWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MEMBER_WND); });
     engine::Ref<LeagueMemberWnd> self(this);
     const auto list = addLeagueMemberList(
         m_membertitleGo.get(), widget::childAt(go, "titleform"), m_membercellGo.get(),
@@ -233,7 +234,7 @@ void LeaguePositionActionWnd::init() {
     onClick(widget::childAt(go, "campBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCamp(); });
     onClick(widget::childAt(go, "countryBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCountry(); });
     onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeaguePositionActionWnd&) { closeLeagueWindow(LeagueWndNames::POSITION_ACTION); });
+              [](LeaguePositionActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_POSITIONACTION_WND); });
 }
 
 void LeaguePositionActionWnd::setData(const Reply& data) {

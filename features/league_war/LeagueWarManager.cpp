@@ -263,7 +263,7 @@ void LeagueWarManager::recv_league_war_gather_success_s2c(const qz_net::league_w
 }
 
 void LeagueWarManager::recv_league_war_self_gather_s2c(const qz_net::league_war_self_gather_s2c& msg) {
-    openWindow(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
+    openWindow(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, Args{std::make_shared<LeagueWarGatherData>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_join_gather_success_s2c(const qz_net::league_war_join_gather_success_s2c&) {
@@ -276,7 +276,7 @@ void LeagueWarManager::recv_league_war_kick_gather_member_success_s2c(
 }
 
 void LeagueWarManager::recv_league_war_gather_s2c(const qz_net::league_war_gather_s2c& msg) {
-    openWindow(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
+    openWindow(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, Args{std::make_shared<LeagueWarGatherData>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_quit_gather_success_s2c(const qz_net::league_war_quit_gather_success_s2c&) {
@@ -301,7 +301,7 @@ void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2
 }
 
 void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war_battle_start_s2c& msg) {
-    hideWindow(N::CHECK_SINGLE_TEAM);
+    hideWindow(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND);
     DialogArgs args;
     args.info = UIUtils::lanStr("LEAGUEWAR_BATTLE_STATT_TIP_STR");
     args.btnMidstr = UIUtils::lanStr("LEAGUEWAR_BATTLE_STATT_CHECK_LOG_STR");
@@ -318,11 +318,12 @@ void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war
 }
 
 void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::league_war_gather_attack_list_s2c& msg) {
-    openWindow(N::ATTACK_GATHER_LIST, Args{std::make_shared<const qz_net::league_war_gather_attack_list_s2c>(msg)});
+    openWindow(WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND,
+               Args{std::make_shared<const qz_net::league_war_gather_attack_list_s2c>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_season_end_s2c(const qz_net::league_war_season_end_s2c&) {
-    openWindow(N::SEASON_END, {});
+    openWindow(WndNameDefine::LEAGUEWAR_SEASONEND_WND, {});
 }
 
 void LeagueWarManager::recv_league_war_season_day_update_s2c(const qz_net::league_war_season_day_update_s2c& msg) {
@@ -336,24 +337,25 @@ void LeagueWarManager::recv_league_war_season_is_be_going_to_end_update_s2c(
 
 void LeagueWarManager::recv_league_war_buy_straight_success_s2c(const qz_net::league_war_buy_straight_success_s2c&) {
     translatedTip("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR");
-    hideWindow(N::BUY_TIMES);
+    hideWindow(WndNameDefine::LEAGUEWAR_BUYTIMES_WND);
 }
 
 void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
     const qz_net::league_war_buy_skill_recover_success_s2c&) {
     translatedTip("LEAGUEWAR_BUYSKILLRECOVER_SUCCESS_STR");
-    hideWindow(N::BUY_TIMES);
+    hideWindow(WndNameDefine::LEAGUEWAR_BUYTIMES_WND);
 }
 
 void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(
     const qz_net::league_war_king_invited_leagues_s2c& msg) {
     auto data = std::make_shared<LeagueWarInvitedData>();
     data->initData(msg);
-    openWindow(N::INVITE, Args{data});
+    openWindow(WndNameDefine::LEAGUEWAR_INVITE_WND, Args{data});
 }
 
 void LeagueWarManager::recv_league_war_can_invite_leagues_s2c(const qz_net::league_war_can_invite_leagues_s2c& msg) {
-    openWindow(N::INVITE_LIST, Args{std::make_shared<const qz_net::league_war_can_invite_leagues_s2c>(msg)});
+    openWindow(WndNameDefine::LEAGUEWAR_INVITELIST_WND,
+               Args{std::make_shared<const qz_net::league_war_can_invite_leagues_s2c>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_invite_league_to_help_success_s2c(
@@ -421,10 +423,10 @@ bool LeagueWarManager::getIsInKingScene() {
 }
 
 void LeagueWarManager::onGatherDisBand() {
-    hideWindow(N::CHECK_SINGLE_TEAM);
-    hideWindow(N::BUY_TIMES);
-    hideWindow(N::INVITE);
-    hideWindow(N::ATTACK_GATHER_LIST);
+    hideWindow(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND);
+    hideWindow(WndNameDefine::LEAGUEWAR_BUYTIMES_WND);
+    hideWindow(WndNameDefine::LEAGUEWAR_INVITE_WND);
+    hideWindow(WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND);
 }
 
 // The war map.
@@ -547,7 +549,7 @@ void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::fu
             if (Global::get<WorldManager>()) {
                 Global::get<WorldManager>()->callSceneChangedFunc();
             }
-            openWindow(N::KING_UI, Args{god});
+            openWindow(WndNameDefine::LEAGUEWAR_KINGUI_WND, Args{god});
         };
         if (Global::get<UICenterManager>()) {
             Global::get<UICenterManager>()->changeMainUI(7, done);

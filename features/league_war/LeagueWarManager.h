@@ -43,18 +43,6 @@ class LeagueWarInviteListWnd;
 class LeagueWarKingUIWnd;
 
 struct LeagueWarWndNames {
-    static constexpr std::string_view CITY = WndNameDefine::LEAGUEWAR_CITY_WND;
-    static constexpr std::string_view CITY_REWARD_RULE = WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND;
-    static constexpr std::string_view GATHER = WndNameDefine::LEAGUEWAR_GATHER_WND;
-    static constexpr std::string_view CHECK_SINGLE_TEAM = WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND;
-    static constexpr std::string_view BUY_TIMES = WndNameDefine::LEAGUEWAR_BUYTIMES_WND;
-    static constexpr std::string_view DETAIL_RESULT = WndNameDefine::LEAGUEWAR_DETAILRESULT_WND;
-    static constexpr std::string_view SELF_REPORT = WndNameDefine::LEAGUEWAR_SELFREPORT_WND;
-    static constexpr std::string_view INVITE = WndNameDefine::LEAGUEWAR_INVITE_WND;
-    static constexpr std::string_view INVITE_LIST = WndNameDefine::LEAGUEWAR_INVITELIST_WND;
-    static constexpr std::string_view ATTACK_GATHER_LIST = WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND;
-    static constexpr std::string_view SEASON_END = WndNameDefine::LEAGUEWAR_SEASONEND_WND;
-    static constexpr std::string_view KING_UI = WndNameDefine::LEAGUEWAR_KINGUI_WND;
     // The board panel that the gathering window loads for its first tab.
     static constexpr std::string_view MESSAGE_PANEL = "LeagueMessagePanel";
     static constexpr std::string_view GATHER_TIP = "League_Gather_Tip";

@@ -42,103 +42,109 @@ void LeagueWarManager::registerWindows() {
     auto layoutAt = [](const Layouts& objs, size_t i) { return i < objs.size() ? objs[i] : nullptr; };
     LayoutWindowCalls<LeagueWarCityWnd> city;
     city.opened = [layoutAt](LeagueWarCityWnd& w, const Layouts& objs, const Args& args) {
-        w.setMyWndname(std::string(N::CITY));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_CITY_WND));
         Args rest;
         if (args.size() > 1) {
             rest.assign(args.begin() + 1, args.end());
         }
         w.setData(argAt<int32_t>(args, 0, 0), layoutAt(objs, 1), layoutAt(objs, 2), rest);
     };
-    registerWindow<LeagueWarCityWnd>(N::CITY, WindowLayer::Wnd, &LeagueWarManager::m_leaguewarcitywnd, std::move(city));
+    registerWindow<LeagueWarCityWnd>(WndNameDefine::LEAGUEWAR_CITY_WND, WindowLayer::Wnd,
+                                     &LeagueWarManager::m_leaguewarcitywnd, std::move(city));
     WindowCalls<LeagueWarCityRewardRuleWnd> rule;
     rule.opened = [](LeagueWarCityRewardRuleWnd& w, const Args&) {
-        w.setMyWndname(std::string(N::CITY_REWARD_RULE));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND));
         w.setData();
     };
-    registerWindow<LeagueWarCityRewardRuleWnd>(N::CITY_REWARD_RULE, WindowLayer::Wnd,
+    registerWindow<LeagueWarCityRewardRuleWnd>(WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND, WindowLayer::Wnd,
                                                &LeagueWarManager::m_rewardrulewnd, std::move(rule));
     LayoutWindowCalls<LeagueWarGatherWnd> gather;
     gather.opened = [layoutAt](LeagueWarGatherWnd& w, const Layouts& objs, const Args& args) {
         using List = std::shared_ptr<const qz_net::league_war_self_gather_list_s2c>;
-        w.setMyWndname(std::string(N::GATHER));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_GATHER_WND));
         w.setData(argIs<List>(args, 0) ? std::any_cast<List>(args[0]) : nullptr, layoutAt(objs, 1));
     };
-    registerWindow<LeagueWarGatherWnd>(N::GATHER, WindowLayer::Wnd, &LeagueWarManager::m_gatherwnd, std::move(gather));
+    registerWindow<LeagueWarGatherWnd>(WndNameDefine::LEAGUEWAR_GATHER_WND, WindowLayer::Wnd,
+                                       &LeagueWarManager::m_gatherwnd, std::move(gather));
     LayoutWindowCalls<LeagueWarCheckTeamWnd> team;
     team.opened = [layoutAt](LeagueWarCheckTeamWnd& w, const Layouts& objs, const Args& args) {
         using Data = std::shared_ptr<LeagueWarGatherData>;
-        w.setMyWndname(std::string(N::CHECK_SINGLE_TEAM));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND));
         w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, layoutAt(objs, 1), layoutAt(objs, 2),
                   layoutAt(objs, 3));
     };
-    registerWindow<LeagueWarCheckTeamWnd>(N::CHECK_SINGLE_TEAM, WindowLayer::Wnd, &LeagueWarManager::m_checkteamwnd,
-                                          std::move(team));
+    registerWindow<LeagueWarCheckTeamWnd>(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, WindowLayer::Wnd,
+                                          &LeagueWarManager::m_checkteamwnd, std::move(team));
     WindowCalls<LeagueWarBuyTimesWnd> buy;
     buy.opened = [](LeagueWarBuyTimesWnd& w, const Args& args) {
         using Data = std::shared_ptr<LeagueWarBuyTimesWndData>;
-        w.setMyWndname(std::string(N::BUY_TIMES));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_BUYTIMES_WND));
         if (argIs<Data>(args, 0) && std::any_cast<Data>(args[0])) {
             w.setData(*std::any_cast<Data>(args[0]));
         } else {
             LoggerHelper::Error("LeagueWarBuyTimesWnd: opened without a purchase; nothing is shown");
         }
     };
-    registerWindow<LeagueWarBuyTimesWnd>(N::BUY_TIMES, WindowLayer::PopWnd, &LeagueWarManager::m_buytimeswnd,
-                                         std::move(buy));
+    registerWindow<LeagueWarBuyTimesWnd>(WndNameDefine::LEAGUEWAR_BUYTIMES_WND, WindowLayer::PopWnd,
+                                         &LeagueWarManager::m_buytimeswnd, std::move(buy));
     WindowCalls<LeagueWarSelfReportWnd> report;
     report.opened = [](LeagueWarSelfReportWnd& w, const Args& args) {
         using Data = std::shared_ptr<LeagueWarSelfRecordData>;
-        w.setMyWndname(std::string(N::SELF_REPORT));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_SELFREPORT_WND));
         w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr);
     };
-    registerWindow<LeagueWarSelfReportWnd>(N::SELF_REPORT, WindowLayer::Wnd, &LeagueWarManager::m_selfreportwnd,
-                                           std::move(report));
+    registerWindow<LeagueWarSelfReportWnd>(WndNameDefine::LEAGUEWAR_SELFREPORT_WND, WindowLayer::Wnd,
+                                           &LeagueWarManager::m_selfreportwnd, std::move(report));
     WindowCalls<LeagueWarDetailResultWnd> detail;
     detail.opened = [](LeagueWarDetailResultWnd& w, const Args& args) {
         using Data = std::shared_ptr<LeagueWarDetailRecordData>;
-        w.setMyWndname(std::string(N::DETAIL_RESULT));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND));
         w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, argAt<int32_t>(args, 1, 0));
     };
-    registerWindow<LeagueWarDetailResultWnd>(N::DETAIL_RESULT, WindowLayer::PopWnd,
+    registerWindow<LeagueWarDetailResultWnd>(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, WindowLayer::PopWnd,
                                              &LeagueWarManager::m_detailresultwnd, std::move(detail));
     WindowCalls<LeagueWarSeasonEndWnd> seasonEnd;
-    seasonEnd.opened = [](LeagueWarSeasonEndWnd& w, const Args&) { w.setMyWndname(std::string(N::SEASON_END)); };
-    registerWindow<LeagueWarSeasonEndWnd>(N::SEASON_END, WindowLayer::PopWnd, &LeagueWarManager::m_seasonendwnd,
-                                          std::move(seasonEnd));
+    seasonEnd.opened = [](LeagueWarSeasonEndWnd& w, const Args&) {
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_SEASONEND_WND));
+    };
+    registerWindow<LeagueWarSeasonEndWnd>(WndNameDefine::LEAGUEWAR_SEASONEND_WND, WindowLayer::PopWnd,
+                                          &LeagueWarManager::m_seasonendwnd, std::move(seasonEnd));
     LayoutWindowCalls<LeagueWarAttackGatherListWnd> attack;
     attack.opened = [layoutAt](LeagueWarAttackGatherListWnd& w, const Layouts& objs, const Args& args) {
         using Msg = std::shared_ptr<const qz_net::league_war_gather_attack_list_s2c>;
-        w.setMyWndname(std::string(N::ATTACK_GATHER_LIST));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND));
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr, layoutAt(objs, 1));
     };
-    registerWindow<LeagueWarAttackGatherListWnd>(N::ATTACK_GATHER_LIST, WindowLayer::Wnd,
+    registerWindow<LeagueWarAttackGatherListWnd>(WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND, WindowLayer::Wnd,
                                                  &LeagueWarManager::m_attackgatherwnd, std::move(attack));
     LayoutWindowCalls<LeagueWarInviteWnd> invite;
     invite.opened = [layoutAt](LeagueWarInviteWnd& w, const Layouts& objs, const Args& args) {
         using Data = std::shared_ptr<LeagueWarInvitedData>;
-        w.setMyWndname(std::string(N::INVITE));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_INVITE_WND));
         w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, layoutAt(objs, 1));
     };
-    registerWindow<LeagueWarInviteWnd>(N::INVITE, WindowLayer::Wnd, &LeagueWarManager::m_invitewnd, std::move(invite));
+    registerWindow<LeagueWarInviteWnd>(WndNameDefine::LEAGUEWAR_INVITE_WND, WindowLayer::Wnd,
+                                       &LeagueWarManager::m_invitewnd, std::move(invite));
     LayoutWindowCalls<LeagueWarInviteListWnd> candidates;
     candidates.opened = [layoutAt](LeagueWarInviteListWnd& w, const Layouts& objs, const Args& args) {
         using Msg = std::shared_ptr<const qz_net::league_war_can_invite_leagues_s2c>;
-        w.setMyWndname(std::string(N::INVITE_LIST));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_INVITELIST_WND));
         if (argIs<Msg>(args, 0) && std::any_cast<Msg>(args[0])) {
             w.setData(*std::any_cast<Msg>(args[0]), layoutAt(objs, 1), layoutAt(objs, 2));
         } else {
             LoggerHelper::Error("LeagueWarInviteListWnd: opened without candidates; nothing is shown");
         }
     };
-    registerWindow<LeagueWarInviteListWnd>(N::INVITE_LIST, WindowLayer::PopWnd, &LeagueWarManager::m_invitelistwnd,
-                                           std::move(candidates));
+    registerWindow<LeagueWarInviteListWnd>(WndNameDefine::LEAGUEWAR_INVITELIST_WND, WindowLayer::PopWnd,
+                                           &LeagueWarManager::m_invitelistwnd, std::move(candidates));
     LayoutWindowCalls<LeagueWarKingUIWnd> king;
     king.opened = [layoutAt](LeagueWarKingUIWnd& w, const Layouts& objs, const Args& args) {
         using Msg = std::shared_ptr<const qz_net::mainland_god_s2c>;
-        w.setMyWndname(std::string(N::KING_UI));
+        w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_KINGUI_WND));
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr, layoutAt(objs, 1));
     };
-    registerWindow<LeagueWarKingUIWnd>(N::KING_UI, WindowLayer::Wnd, &LeagueWarManager::m_warkingUI, std::move(king));
+    registerWindow<LeagueWarKingUIWnd>(WndNameDefine::LEAGUEWAR_KINGUI_WND, WindowLayer::Wnd,
+                                       &LeagueWarManager::m_warkingUI, std::move(king));
 }
 
 void LeagueWarManager::recv_league_war_city_details_s2c(const qz_net::league_war_city_details_s2c& msg) {
@@ -148,7 +154,7 @@ void LeagueWarManager::recv_league_war_city_details_s2c(const qz_net::league_war
     if (m_leaguewarcitywnd) {
         m_leaguewarcitywnd->onReceiveCityDetails(data);
     } else {
-        openWindow(N::CITY, Args{data->p_city, 0, data});
+        openWindow(WndNameDefine::LEAGUEWAR_CITY_WND, Args{data->p_city, 0, data});
     }
 }
 
@@ -169,7 +175,7 @@ void LeagueWarManager::recv_league_war_gather_list_s2c(const qz_net::league_war_
     if (m_leaguewarcitywnd) {
         m_leaguewarcitywnd->onReceiveWarGatherList(list);
     } else {
-        openWindow(N::CITY, Args{msg.city, 1, list});
+        openWindow(WndNameDefine::LEAGUEWAR_CITY_WND, Args{msg.city, 1, list});
     }
 }
 
@@ -178,7 +184,7 @@ void LeagueWarManager::recv_league_war_report_s2c(const qz_net::league_war_repor
     if (m_leaguewarcitywnd) {
         m_leaguewarcitywnd->onReceiveWarRepostList(report);
     } else {
-        openWindow(N::CITY, Args{msg.city, 2, report});
+        openWindow(WndNameDefine::LEAGUEWAR_CITY_WND, Args{msg.city, 2, report});
     }
 }
 
@@ -188,9 +194,9 @@ void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_w
     if (m_lastcheckData) {
         const int32_t round = m_lastcheckData->p_round;
         m_lastcheckData.reset();
-        openWindow(N::DETAIL_RESULT, Args{data, round});
+        openWindow(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, Args{data, round});
     } else {
-        openWindow(N::DETAIL_RESULT, Args{data});
+        openWindow(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, Args{data});
     }
 }
 
@@ -200,14 +206,14 @@ void LeagueWarManager::onBattleStartDialog(int32_t city) {
         m_leaguewarcitywnd->onChooseTab(static_cast<int32_t>(D::LeagueWarCityWndTab::LeagueLastReport));
         return;
     }
-    hideWindow(N::CITY);
+    hideWindow(WndNameDefine::LEAGUEWAR_CITY_WND);
     send_league_war_query_report_c2s(city);
 }
 
 void LeagueWarManager::recv_league_war_return_self_report_s2c(const qz_net::league_war_return_self_report_s2c& msg) {
     auto data = std::make_shared<LeagueWarSelfRecordData>();
     data->initData(msg);
-    openWindow(N::SELF_REPORT, Args{data});
+    openWindow(WndNameDefine::LEAGUEWAR_SELFREPORT_WND, Args{data});
 }
 
 void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league_war_self_gather_list_s2c& msg) {
@@ -215,7 +221,7 @@ void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league
     if (m_gatherwnd) {
         m_gatherwnd->onUpdateGather(list);
     } else {
-        openWindow(N::GATHER, Args{list});
+        openWindow(WndNameDefine::LEAGUEWAR_GATHER_WND, Args{list});
     }
 }
 

@@ -55,7 +55,7 @@ void installMountServices() {
         if (!ride) {
             return false;
         }
-        Global::use<PopWindowManager>().open(RideWndNames::INFO, {ride, true});
+        Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride, true});
         return true;
     };
     auto& recycle = HeroRecycleHooks::get();

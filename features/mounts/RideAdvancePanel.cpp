@@ -205,7 +205,7 @@ void RideAdvancePanel::onPreview() {
         return;
     }
     if (RideVoPtr vo = Global::use<RideManager>().getOneRideData(p_heroData->getValueInt64(A::ATTR_ID))) {
-        Global::use<PopWindowManager>().open(RideWndNames::PRE, {vo});
+        Global::use<PopWindowManager>().open(WndNameDefine::RIDE_PRE_WND_NAME, {vo});
     }
 }
 

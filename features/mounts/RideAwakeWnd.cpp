@@ -440,7 +440,7 @@ void RideAwakeWnd::onPage(int32_t step) {
 }
 
 void RideAwakeWnd::onClose() {
-    closeWindow(RideWndNames::AWAKE);
+    closeWindow(WndNameDefine::RIDE_AWAKE_WND_NAME);
 }
 
 void RideAwakeWnd::onGoBar() {

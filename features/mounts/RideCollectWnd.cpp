@@ -35,7 +35,7 @@ void RideCollectCell::showCollected(engine::ui::UILabel& label, bool collected) 
 
 void RideCollectCell::openEntry() {
     if (RideVoPtr vo = RideUtil::getProtoRideVo(m_protoId, 0, 0, 0, 0)) {
-        Global::use<PopWindowManager>().open(RideWndNames::INFO, {vo});
+        Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {vo});
     }
 }
 
@@ -46,7 +46,7 @@ std::vector<int32_t> RideCollectWnd::protosOfTab(int32_t starFilter) {
 }
 
 std::string RideCollectWnd::closeName() const {
-    return std::string(RideWndNames::COLLECT);
+    return std::string(WndNameDefine::RIDE_COLLECT_WND_NAME);
 }
 
 void RideCollectWnd::fill() {

@@ -141,8 +141,8 @@ void RideInfoPanel::celebrate() {
         return;
     }
     m_effectShowKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        std::string(RideWndNames::RIDE), "", std::string(CELEBRATION_FX), m_modelGo.get(), 0, 0, 0, 0, true, nullptr,
-        nullptr, 1, 1.0f, false, false);
+        std::string(WndNameDefine::RIDE_WND_NAME), "", std::string(CELEBRATION_FX), m_modelGo.get(), 0, 0, 0, 0, true,
+        nullptr, nullptr, 1, 1.0f, false, false);
 }
 
 void RideInfoPanel::playWin() {

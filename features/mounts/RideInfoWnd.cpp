@@ -193,10 +193,10 @@ void RideInfoWnd::init() {
     item_popup::onClick<RideInfoWnd>(m_leftBtn.get(), this, [](RideInfoWnd& w) { w.browse(false); });
     item_popup::onClick<RideInfoWnd>(m_rightBtn.get(), this, [](RideInfoWnd& w) { w.browse(true); });
     item_popup::onClick<RideInfoWnd>(at(role, "preBtn"), this, [](RideInfoWnd& w) {
-        Global::use<PopWindowManager>().open(RideWndNames::PRE, {w.m_data});
+        Global::use<PopWindowManager>().open(WndNameDefine::RIDE_PRE_WND_NAME, {w.m_data});
     });
     item_popup::onClick<RideInfoWnd>(at(role, "ridepreBtn"), this, [](RideInfoWnd& w) {
-        Global::use<PopWindowManager>().open(RideWndNames::WITH_ROLE, {w.m_data});
+        Global::use<PopWindowManager>().open(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME, {w.m_data});
     });
     if (m_roleTexture) {
         bindModelTouch(m_roleTexture.get(), liveStage());

@@ -46,7 +46,7 @@ private:
 
 class RideInfoWnd : public RideWindow, public InfoModelStage {
 public:
-    static constexpr std::string_view WND = RideWndNames::INFO;
+    static constexpr std::string_view WND = WndNameDefine::RIDE_INFO_WND_NAME;
     static constexpr int32_t STAR_PLACES = 6;
     static constexpr int32_t STAR_WIDTH = 35;
     static constexpr std::array<int32_t, 3> SHOW_ATTRS = {3902, 3904, 3906};

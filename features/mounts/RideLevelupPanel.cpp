@@ -411,11 +411,11 @@ void RideLevelupPanel::onClickSlot() {
             self->onChooseCallBack(ids);
         }
     };
-    Global::use<PopWindowManager>().open(RideWndNames::CHOOSE, {req});
+    Global::use<PopWindowManager>().open(WndNameDefine::RIDE_CHOOSE_WND_NAME, {req});
 }
 
 void RideLevelupPanel::onChooseCallBack(const std::vector<int64_t>& ids) {
-    if (!Global::use<PopWindowManager>().isOpen(RideWndNames::RIDE)) {
+    if (!Global::use<PopWindowManager>().isOpen(WndNameDefine::RIDE_WND_NAME)) {
         return;
     }
     m_selectcostheros = ids;

@@ -69,7 +69,7 @@ void RideWithRolePreWnd::setUp() {
     ride_ui::setText(m_wndtitleLb, UIUtils::lanStr("RIED_WITH_ROLE_PRE_BTN_STR"));
     if (m_closeBtn) {
         item_popup::onRelease<RideWithRolePreWnd>(m_closeBtn->gameObject(), this, [](RideWithRolePreWnd&) {
-            closeWindow(RideWndNames::WITH_ROLE);
+            closeWindow(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME);
         });
     }
     bindModelTouch(m_roletexture.get(), &m_stage, this);

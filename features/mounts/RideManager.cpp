@@ -261,13 +261,13 @@ void RideManager::recv_horse_delete_s2c(const qz_net::horse_delete_s2c& msg) {
 
 void RideManager::recv_horse_weak_s2c(const qz_net::horse_weak_s2c&) {
     if (m_awakewnd) {
-        Global::use<PopWindowManager>().hide(RideWndNames::AWAKE, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::RIDE_AWAKE_WND_NAME, {});
     }
 }
 
 void RideManager::recv_horse_super_weak_s2c(const qz_net::horse_super_weak_s2c&) {
     if (m_awakewnd) {
-        Global::use<PopWindowManager>().hide(RideWndNames::AWAKE, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::RIDE_AWAKE_WND_NAME, {});
     }
 }
 

@@ -142,7 +142,7 @@ void RideAdvancePreWnd::setUp() {
         },
         "RideAdvancePreWnd");
     item_popup::onRelease<RideAdvancePreWnd>(root->findChild("bode/closeBtn"), this,
-                                             [](RideAdvancePreWnd&) { closeWindow(RideWndNames::PRE); });
+                                             [](RideAdvancePreWnd&) { closeWindow(WndNameDefine::RIDE_PRE_WND_NAME); });
     m_isinit = true;
 }
 

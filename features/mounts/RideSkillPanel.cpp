@@ -6,8 +6,8 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RidePanelSupport.h"
 #include "features/mounts/RideUtil.h"
@@ -285,8 +285,8 @@ void RideSkillCell::playSuccessEffect() {
         return;
     }
     m_effectFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        std::string(RideWndNames::RIDE), std::to_string(slot()), std::string(EFFECT), m_iconSp->gameObject(), 2000, 0,
-        0, 0, true, nullptr, m_iconSp.get(), 1, 1.0f, false, false);
+        std::string(WndNameDefine::RIDE_WND_NAME), std::to_string(slot()), std::string(EFFECT), m_iconSp->gameObject(),
+        2000, 0, 0, 0, true, nullptr, m_iconSp.get(), 1, 1.0f, false, false);
 }
 
 void RideSkillCell::onClickAction() {
@@ -308,7 +308,8 @@ void RideSkillCell::onClickAction() {
         break;
     case 3:
     case 5:
-        Global::use<PopWindowManager>().open(RideWndNames::AWAKE, {m_data->p_rideVo, int32_t{s == 3 ? 1 : 2}});
+        Global::use<PopWindowManager>().open(WndNameDefine::RIDE_AWAKE_WND_NAME,
+                                             {m_data->p_rideVo, int32_t{s == 3 ? 1 : 2}});
         break;
     default:
         break;

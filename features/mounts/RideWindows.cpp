@@ -19,21 +19,23 @@
 namespace kt {
 
 bool RideWindow::readOpenArgs(std::string_view wndName, const Args& list, RideOpenData& out) {
-    using N = RideWndNames;
     using C = OpenArgCheck;
     RideOpenData d;
     bool ok = true;
-    if (wndName == N::RIDE) {
+    if (wndName == WndNameDefine::RIDE_WND_NAME) {
         ok = C::optionalInt(wndName, list, 0, d.place) && C::optionalInt(wndName, list, 1, d.tab) &&
              C::optionalBool(wndName, list, 2, d.flag);
-    } else if (wndName == N::AWAKE) {
+    } else if (wndName == WndNameDefine::RIDE_AWAKE_WND_NAME) {
         ok = C::required(wndName, list, 0, d.ride, "a mount") && C::requiredInt(wndName, list, 1, d.awakeType);
-    } else if (wndName == N::INFO) {
+    } else if (wndName == WndNameDefine::RIDE_INFO_WND_NAME) {
         ok = C::required(wndName, list, 0, d.ride, "a mount") && C::optionalBool(wndName, list, 1, d.flag);
-    } else if (wndName == N::PRE || wndName == N::WITH_ROLE) {
+    } else if (wndName == WndNameDefine::RIDE_PRE_WND_NAME || wndName == WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME) {
         ok = C::required(wndName, list, 0, d.ride, "a mount");
     }
-    if (ok && (wndName == N::AWAKE || wndName == N::INFO || wndName == N::PRE || wndName == N::WITH_ROLE) && !d.ride) {
+    if (ok &&
+        (wndName == WndNameDefine::RIDE_AWAKE_WND_NAME || wndName == WndNameDefine::RIDE_INFO_WND_NAME ||
+         wndName == WndNameDefine::RIDE_PRE_WND_NAME || wndName == WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME) &&
+        !d.ride) {
         ok = C::refuse(wndName, 0, "a mount");
     }
     if (ok) {
@@ -53,11 +55,10 @@ void rideGoToTavern() {
 }
 
 void registerRideWindows() {
-    using N = RideWndNames;
-    registerCheckedWindowAs<RideWnd>(N::RIDE, &RideMgr::m_wnd);
-    registerCheckedWindowAs<RideAwakeWnd>(N::AWAKE, &RideMgr::m_awakewnd);
-    registerCheckedWindowAs<RideInfoWnd>(N::INFO, &RideMgr::m_infownd);
-    registerCheckedWindowAs<RideAdvancePreWnd>(N::PRE, &RideMgr::m_prewnd);
+    registerCheckedWindowAs<RideWnd>(WndNameDefine::RIDE_WND_NAME, &RideMgr::m_wnd);
+    registerCheckedWindowAs<RideAwakeWnd>(WndNameDefine::RIDE_AWAKE_WND_NAME, &RideMgr::m_awakewnd);
+    registerCheckedWindowAs<RideInfoWnd>(WndNameDefine::RIDE_INFO_WND_NAME, &RideMgr::m_infownd);
+    registerCheckedWindowAs<RideAdvancePreWnd>(WndNameDefine::RIDE_PRE_WND_NAME, &RideMgr::m_prewnd);
     LayoutWindowCalls<RideChooseWnd> choose;
     choose.opened = [](RideChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the request record is handed on as none, which the window refuses.
@@ -67,13 +68,16 @@ void registerRideWindows() {
         }
         wnd.SetData(data, objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<RideChooseWnd>(N::CHOOSE, WindowLayer::Wnd, &RideMgr::m_choosewnd, std::move(choose));
-    registerCheckedWindowAs<RideCollectWnd>(N::COLLECT, &RideMgr::m_collectwnd, [](const Args&) {
-        if (NewBarManager::hasInstance()) {
-            Global::use<NewBarManager>().onBackShowTitle();
-        }
-    });
-    registerCheckedWindowAs<RideWithRolePreWnd>(N::WITH_ROLE, &RideMgr::m_ridewithroleprewnd);
+    registerWindow<RideChooseWnd>(WndNameDefine::RIDE_CHOOSE_WND_NAME, WindowLayer::Wnd, &RideMgr::m_choosewnd,
+                                  std::move(choose));
+    registerCheckedWindowAs<RideCollectWnd>(WndNameDefine::RIDE_COLLECT_WND_NAME, &RideMgr::m_collectwnd,
+                                            [](const Args&) {
+                                                if (NewBarManager::hasInstance()) {
+                                                    Global::use<NewBarManager>().onBackShowTitle();
+                                                }
+                                            });
+    registerCheckedWindowAs<RideWithRolePreWnd>(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME,
+                                                &RideMgr::m_ridewithroleprewnd);
 }
 
 } // namespace kt

@@ -24,16 +24,6 @@ struct horse_levelup_s2c;
 
 namespace kt {
 
-struct RideWndNames {
-    static constexpr std::string_view RIDE = WndNameDefine::RIDE_WND_NAME;
-    static constexpr std::string_view AWAKE = WndNameDefine::RIDE_AWAKE_WND_NAME;
-    static constexpr std::string_view INFO = WndNameDefine::RIDE_INFO_WND_NAME;
-    static constexpr std::string_view PRE = WndNameDefine::RIDE_PRE_WND_NAME;
-    static constexpr std::string_view CHOOSE = WndNameDefine::RIDE_CHOOSE_WND_NAME;
-    static constexpr std::string_view COLLECT = WndNameDefine::RIDE_COLLECT_WND_NAME;
-    static constexpr std::string_view WITH_ROLE = WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME;
-};
-
 // The open arguments of the mount windows, as checked.
 struct RideOpenData {
     int32_t place = 1;     // RideWnd: the mount selected first, from 1

@@ -88,7 +88,7 @@ private:
 
 class RideWnd : public RideWindow, public RideWndCalls {
 public:
-    static constexpr std::string_view WND = RideWndNames::RIDE;
+    static constexpr std::string_view WND = WndNameDefine::RIDE_WND_NAME;
     static constexpr int32_t FUSHI = 7;
     static constexpr int32_t GOLD = 4;
 

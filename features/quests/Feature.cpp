@@ -42,12 +42,13 @@ void installGuideTargets() {
     using Area = GuideTargets::AreaType;
     static engine::Connections targets;
     targets = {};
-    targets += GuideTargets::add(Area::TASK_WND_CELL,
-                                 guide_targets::inWindow<TaskWnd>(QuestBoardNames::TASK_WND, [](TaskWnd& w, int32_t proto) {
-                                     return w.getWidgetByIndex(proto);
-                                 }));
+    targets +=
+        GuideTargets::add(Area::TASK_WND_CELL,
+                          guide_targets::inWindow<TaskWnd>(WndNameDefine::TASK_WND_NAME, [](TaskWnd& w, int32_t proto) {
+                              return w.getWidgetByIndex(proto);
+                          }));
     targets += GuideTargets::add(Area::TASK_WND_RIGHT, [](const std::string&) -> engine::GameObject* {
-        auto* w = guide_targets::openWindow<TaskWnd>(QuestBoardNames::TASK_WND);
+        auto* w = guide_targets::openWindow<TaskWnd>(WndNameDefine::TASK_WND_NAME);
         return w ? w->getRewardWidgetByIndex() : nullptr;
     });
 }

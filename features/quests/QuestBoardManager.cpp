@@ -39,7 +39,7 @@ void registerTaskWnd() {
         TaskManager& mgr = Global::use<TaskManager>();
         w.setData(objs.size() > 1 ? objs[1] : nullptr, &mgr.data(), mine);
     };
-    registerWindow<TaskWnd>(QuestBoardNames::TASK_WND, WindowLayer::Wnd, &TaskManager::m_wnd, std::move(calls));
+    registerWindow<TaskWnd>(WndNameDefine::TASK_WND_NAME, WindowLayer::Wnd, &TaskManager::m_wnd, std::move(calls));
 }
 
 } // namespace
@@ -174,7 +174,7 @@ void TaskManager::recv_quest_return_list_s2c(const qz_net::quest_return_list_s2c
         m_wnd->RefreshWnd(&m_data);
         return;
     }
-    Global::use<PopWindowManager>().open(QuestBoardNames::TASK_WND, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::TASK_WND_NAME, {});
 }
 
 void TaskManager::recv_quest_list_init_s2c(const qz_net::quest_list_init_s2c& msg) {

@@ -38,8 +38,6 @@ class TaskManager;
 class TaskWnd;
 
 struct QuestBoardNames {
-    static constexpr std::string_view TASK_WND = WndNameDefine::TASK_WND_NAME;
-    static constexpr std::string_view OBTAIN_WND = WndNameDefine::TASK_OBATIN_WND_NAME;
     static constexpr std::string_view TIP_KEY = "TaskTip";
 };
 

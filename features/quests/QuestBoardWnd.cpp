@@ -313,14 +313,14 @@ void TaskWnd::init() {
     });
 
     item_popup::onRelease<TaskWnd>(m_closeBtn.get(), this, [](TaskWnd&) {
-        closeWindow(QuestBoardNames::TASK_WND);
+        closeWindow(WndNameDefine::TASK_WND_NAME);
         nextGuideStep();
     });
     item_popup::onClick<TaskWnd>(m_explainBtn.get(), this, [](TaskWnd&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, {int32_t{1}});
     });
     item_popup::onClick<TaskWnd>(m_gogetBtn.get(), this, [](TaskWnd&) {
-        Global::use<PopWindowManager>().hide(QuestBoardNames::TASK_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TASK_WND_NAME, {});
         Global::use<TaskManager>().OpenWnd();
     });
     m_isinit = true;

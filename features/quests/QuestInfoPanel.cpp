@@ -156,7 +156,7 @@ void TaskGoalCell::setHighlight(bool on) {
 
 void TaskGoalCell::onClickItemCell() {
     // The obtain window offers its go-to buttons only for the player's own quests.
-    Global::use<PopWindowManager>().open(QuestBoardNames::OBTAIN_WND, {m_taskrewardId, m_tasktype == MINE_TAB});
+    Global::use<PopWindowManager>().open(WndNameDefine::TASK_OBATIN_WND_NAME, {m_taskrewardId, m_tasktype == MINE_TAB});
 }
 
 // ---------------------------------------------------------------- panel

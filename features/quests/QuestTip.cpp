@@ -123,7 +123,7 @@ void TaskMainUITip::Update() {
 }
 
 void TaskMainUITip::OnClickTask() {
-    Global::use<PopWindowManager>().open(QuestBoardNames::TASK_WND, {true});
+    Global::use<PopWindowManager>().open(WndNameDefine::TASK_WND_NAME, {true});
 }
 
 } // namespace kt

@@ -558,7 +558,7 @@ void NewBarInfoWnd::onScrollArrow() {
 }
 
 void NewBarInfoWnd::onClose() {
-    closeWindow(NewBarWndNames::INFO);
+    closeWindow(WndNameDefine::NEWBAR_INFO_WND_NAME);
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
 }
 

@@ -285,7 +285,8 @@ using T = NewBarDefine::NewBarTipUpdateType;
 
 void NewBarManager::recv_recruit_success_s2c(const qz_net::recruit_success_s2c& msg) {
     Global::use<PopWindowManager>().open(
-        NewBarWndNames::SUCCESS, {msg.protoids, static_cast<int32_t>(msg.type), static_cast<int32_t>(msg.use_card)});
+        WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
+        {msg.protoids, static_cast<int32_t>(msg.type), static_cast<int32_t>(msg.use_card)});
     Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     if (msg.protoids.size() == 10) {
         FireBaseUtils::draw_10();
@@ -402,7 +403,7 @@ void NewBarManager::recv_recruit_free_10_draw_update_left_times_s2c(
 
 void NewBarManager::onCardExchanged(int32_t protoid) {
     Global::use<PopWindowManager>().hideAllWithOutUIWnd();
-    Global::use<PopWindowManager>().open(NewBarWndNames::SUCCESS,
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
                                          {std::vector<int32_t>{protoid}, DRAW_LUXURY, CARD_EXCHANGE_MARKER});
 }
 

@@ -74,30 +74,29 @@ bool OpenArgCheck::optionalBool(std::string_view wndName, const Args& list, size
 }
 
 bool NewBarWindow::readOpenArgs(std::string_view wndName, const Args& list, NewBarOpenData& out) {
-    using N = NewBarWndNames;
     using C = OpenArgCheck;
     NewBarOpenData d;
-    if (wndName == N::BAR) {
+    if (wndName == WndNameDefine::NEWBAR_WND_NAME) {
         d.index = 0;
         if (!C::optionalInt(wndName, list, 0, d.index) || !C::optionalBool(wndName, list, 1, d.flag) ||
             !C::optionalInt(wndName, list, 2, d.nextIndex)) {
             return false;
         }
-    } else if (wndName == N::CARD) {
+    } else if (wndName == WndNameDefine::NEWBAR_RECRUIT_WND_NAME) {
         if (!C::optionalInt(wndName, list, 0, d.index)) {
             return false;
         }
-    } else if (wndName == N::INFO) {
+    } else if (wndName == WndNameDefine::NEWBAR_INFO_WND_NAME) {
         if (!C::requiredInt(wndName, list, 0, d.protoId) || !C::optionalBool(wndName, list, 1, d.flag) ||
             !C::optionalInt(wndName, list, 2, d.advance)) {
             return false;
         }
-    } else if (wndName == N::SUCCESS) {
+    } else if (wndName == WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME) {
         if (!C::required(wndName, list, 0, d.protoids, "a list of prototype ids") ||
             !C::requiredInt(wndName, list, 1, d.drawType) || !C::requiredInt(wndName, list, 2, d.useCard)) {
             return false;
         }
-    } else if (wndName == N::DISCOUNT) {
+    } else if (wndName == WndNameDefine::NEWBAR_TEHUI_WND_NAME) {
         d.data = &Global::use<NewBarManager>().data();
     }
     out = std::move(d);
@@ -105,7 +104,7 @@ bool NewBarWindow::readOpenArgs(std::string_view wndName, const Args& list, NewB
 }
 
 void goToTavern(const Args& args) {
-    auto open = [args] { Global::use<PopWindowManager>().open(std::string(NewBarWndNames::BAR), args); };
+    auto open = [args] { Global::use<PopWindowManager>().open(std::string(WndNameDefine::NEWBAR_WND_NAME), args); };
     if (!Global::get<SceneManager>() || Global::use<SceneManager>().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
         PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(open),
                           SceneCallPriority::BACK_WND);

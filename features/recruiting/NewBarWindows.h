@@ -27,16 +27,6 @@ class NewBarData;
 // elsewhere, or at once with the city's other windows closed.
 void goToTavern(const Args& args = {});
 
-struct NewBarWndNames {
-    static constexpr std::string_view BAR = WndNameDefine::NEWBAR_WND_NAME;
-    static constexpr std::string_view CARD = WndNameDefine::NEWBAR_RECRUIT_WND_NAME;
-    static constexpr std::string_view RECYCLE = WndNameDefine::NEWBAR_RECYCLE_WND_NAME;
-    static constexpr std::string_view SHOW = WndNameDefine::NEWBAR_SHOW_WND_NAME;
-    static constexpr std::string_view INFO = WndNameDefine::NEWBAR_INFO_WND_NAME;
-    static constexpr std::string_view SUCCESS = WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME;
-    static constexpr std::string_view DISCOUNT = WndNameDefine::NEWBAR_TEHUI_WND_NAME;
-};
-
 // The open arguments of the tavern windows, as checked.
 struct NewBarOpenData {
     int32_t index = -1;               // BarWnd: the part shown first; BarCardWnd: the card panel

@@ -33,22 +33,25 @@ void onlyWhenBarOpen() {
 
 void registerNewBarWindows() {
     using M = NewBarManager;
-    using N = NewBarWndNames;
-    registerCheckedWindowAs<NewBarWnd>(N::BAR, &M::m_wnd);
-    registerCheckedWindowAs<NewBarRecruitWnd>(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
-    registerCheckedWindowAs<NewBarRecycleWnd>(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
-    registerCheckedWindowAs<NewBarCollectWnd>(N::SHOW, &M::m_collectwnd, [](const Args&) {
+    registerCheckedWindowAs<NewBarWnd>(WndNameDefine::NEWBAR_WND_NAME, &M::m_wnd);
+    registerCheckedWindowAs<NewBarRecruitWnd>(WndNameDefine::NEWBAR_RECRUIT_WND_NAME, &M::m_recruitwnd,
+                                              [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarRecycleWnd>(WndNameDefine::NEWBAR_RECYCLE_WND_NAME, &M::m_recyclewnd,
+                                              [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarCollectWnd>(WndNameDefine::NEWBAR_SHOW_WND_NAME, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             Global::use<NewBarManager>().onBackShowTitle();
         }
     });
-    registerCheckedWindowAs<NewBarInfoWnd>(N::INFO, &M::m_infownd);
-    registerCheckedWindowAs<NewBarRecruitSuccessWnd>(N::SUCCESS, &M::m_successwnd, [](const Args&) {
-        if (NewBarManager::hasInstance()) {
-            Global::use<NewBarManager>().setOtherWndForShow(true);
-        }
-    });
-    registerCheckedWindowAs<NewBarDiscountWnd>(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarInfoWnd>(WndNameDefine::NEWBAR_INFO_WND_NAME, &M::m_infownd);
+    registerCheckedWindowAs<NewBarRecruitSuccessWnd>(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, &M::m_successwnd,
+                                                     [](const Args&) {
+                                                         if (NewBarManager::hasInstance()) {
+                                                             Global::use<NewBarManager>().setOtherWndForShow(true);
+                                                         }
+                                                     });
+    registerCheckedWindowAs<NewBarDiscountWnd>(WndNameDefine::NEWBAR_TEHUI_WND_NAME, &M::m_discountwnd,
+                                               [](const Args&) { onlyWhenBarOpen(); });
 }
 
 namespace {

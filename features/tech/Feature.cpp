@@ -19,10 +19,12 @@ void installGuideTargets() {
     targets = {};
     targets += GuideTargets::add(Area::TECH_BIG_TYPE_CHOOSE,
                                  guide_targets::inWindow<TechBuildingWnd>(
-                                     TechWndNames::BUILDING, [](TechBuildingWnd& w, int32_t type) { return w.getGuideWidget(type); }));
+                                     WndNameDefine::TECHBUILDINGWND_WND_NAME,
+                                     [](TechBuildingWnd& w, int32_t type) { return w.getGuideWidget(type); }));
     targets += GuideTargets::add(Area::TECH_ID_CHOOSE,
                                  guide_targets::inWindow<TechHeroListWnd>(
-                                     TechWndNames::HERO_LIST, [](TechHeroListWnd& w, int32_t tech) { return w.getGuideWidget(tech); }));
+                                     WndNameDefine::TECHHEROLIST_WND_NAME,
+                                     [](TechHeroListWnd& w, int32_t tech) { return w.getGuideWidget(tech); }));
 }
 
 void registerFeature(FeatureSetup& setup) {

@@ -94,7 +94,7 @@ void TechTypeCell::onClickChoose() {
     }
     // Only the hero technologies have a tree; the table's open flag decides the lock mark alone.
     if (m_techtype == HERO_TYPE) {
-        Global::use<PopWindowManager>().open(TechWndNames::HERO_LIST, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::TECHHEROLIST_WND_NAME, {});
     } else {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TECH_TYPE_IS_NOT_OPEN"));
     }
@@ -238,7 +238,7 @@ void TechBuildingWnd::OnClickTecTypeCell() {
 }
 
 void TechBuildingWnd::onCloseWnd(bool pressed) {
-    closeAndNextGuide(pressed, TechWndNames::BUILDING);
+    closeAndNextGuide(pressed, WndNameDefine::TECHBUILDINGWND_WND_NAME);
 }
 
 void TechBuildingWnd::toDestory() {

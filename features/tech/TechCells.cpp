@@ -144,7 +144,7 @@ void TechWithEffectCell::onClickTech() {
     if (!vo) {
         vo = std::make_shared<TechVo>(m_techid);
     }
-    Global::use<PopWindowManager>().open(TechWndNames::INFO, {vo});
+    Global::use<PopWindowManager>().open(WndNameDefine::TECH_INFO_WND_NAME, {vo});
 }
 
 // ---------------------------------------------------------------- TechWithStateCell

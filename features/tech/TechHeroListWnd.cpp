@@ -284,7 +284,7 @@ void TechHeroListWnd::onQueueQuit(const Args& a) {
 }
 
 void TechHeroListWnd::onCloseWnd(bool pressed) {
-    closeAndNextGuide(pressed, TechWndNames::HERO_LIST);
+    closeAndNextGuide(pressed, WndNameDefine::TECHHEROLIST_WND_NAME);
 }
 
 void TechHeroListWnd::toDestory() {

@@ -214,16 +214,16 @@ void TechInfoWnd::initBottom() {
 }
 
 void TechInfoWnd::onClickExplain() {
-    Global::use<PopWindowManager>().open(TechWndNames::DETAIL, {m_techdata});
+    Global::use<PopWindowManager>().open(WndNameDefine::TECH_DETAIL_WND, {m_techdata});
 }
 
 void TechInfoWnd::onClickGrade() {
     show(m_guideArowGo.get(), false);
-    Global::use<PopWindowManager>().open(TechWndNames::LEVEL_UP, {m_techdata});
+    Global::use<PopWindowManager>().open(WndNameDefine::TECH_LEVELUP_WND_NAME, {m_techdata});
 }
 
 void TechInfoWnd::close() {
-    Global::use<PopWindowManager>().hide(TechWndNames::INFO, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::TECH_INFO_WND_NAME, {});
 }
 
 void TechInfoWnd::onStartTechGrade(const Args& a) {
@@ -435,7 +435,7 @@ const GridDataList* TechDetailWnd::rows() const {
 
 void TechDetailWnd::onCloseWnd(bool pressed) {
     if (!pressed) {
-        closeWindow(TechWndNames::DETAIL);
+        closeWindow(WndNameDefine::TECH_DETAIL_WND);
     }
 }
 

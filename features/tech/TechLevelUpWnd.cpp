@@ -524,19 +524,19 @@ void TechLevelUpWnd::onClickResearch() {
 
 void TechLevelUpWnd::onClickInfo() {
     if (m_techdata) {
-        Global::use<PopWindowManager>().open(TechWndNames::DETAIL, {m_techdata});
+        Global::use<PopWindowManager>().open(WndNameDefine::TECH_DETAIL_WND, {m_techdata});
     }
 }
 
 void TechLevelUpWnd::onClose(bool pressed) {
     if (!pressed) {
-        closeWindow(TechWndNames::LEVEL_UP);
+        closeWindow(WndNameDefine::TECH_LEVELUP_WND_NAME);
     }
 }
 
 void TechLevelUpWnd::onTechStart(const Args&) {
     if (m_ishavedata) {
-        Global::use<PopWindowManager>().hide(TechWndNames::LEVEL_UP, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TECH_LEVELUP_WND_NAME, {});
     }
 }
 
@@ -557,7 +557,7 @@ void TechLevelUpWnd::onTechEnd(const Args& a) {
         initRight();
         initGuide();
     } else {
-        Global::use<PopWindowManager>().hide(TechWndNames::LEVEL_UP, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TECH_LEVELUP_WND_NAME, {});
     }
 }
 

@@ -36,10 +36,9 @@ template <class W> LayoutWindowCalls<W> calls(std::function<void(W&, const Layou
 } // namespace
 
 void registerTechWindows() {
-    using N = TechWndNames;
     using M = TechManager;
     registerWindow<TechBuildingWnd>(
-        N::BUILDING, WindowLayer::Wnd, &M::m_techbuildingwnd,
+        WndNameDefine::TECHBUILDINGWND_WND_NAME, WindowLayer::Wnd, &M::m_techbuildingwnd,
         calls<TechBuildingWnd>([](TechBuildingWnd& w, const Layouts& objs, const Args& list) {
             BaseBuildingVoPtr record =
                 argIs<BaseBuildingVoPtr>(list, 0) ? std::any_cast<BaseBuildingVoPtr>(list[0]) : nullptr;
@@ -48,21 +47,23 @@ void registerTechWindows() {
             }
             w.setData(record, layoutAt(objs, 0), layoutAt(objs, 1), layoutAt(objs, 2), layoutAt(objs, 3));
         }));
-    registerWindow<TechHeroListWnd>(N::HERO_LIST, WindowLayer::Wnd, &M::m_herolistwnd,
+    registerWindow<TechHeroListWnd>(WndNameDefine::TECHHEROLIST_WND_NAME, WindowLayer::Wnd, &M::m_herolistwnd,
                                     calls<TechHeroListWnd>([](TechHeroListWnd& w, const Layouts& objs, const Args&) {
                                         w.setData(layoutAt(objs, 0), layoutAt(objs, 1));
                                     }));
-    registerWindow<TechLevelUpWnd>(N::LEVEL_UP, WindowLayer::Wnd, &M::m_levelupwnd,
+    registerWindow<TechLevelUpWnd>(WndNameDefine::TECH_LEVELUP_WND_NAME, WindowLayer::Wnd, &M::m_levelupwnd,
                                    calls<TechLevelUpWnd>([](TechLevelUpWnd& w, const Layouts& objs, const Args& list) {
-                                       w.setData(recordArg(N::LEVEL_UP, list), layoutAt(objs, 0));
+                                       w.setData(recordArg(WndNameDefine::TECH_LEVELUP_WND_NAME, list),
+                                                 layoutAt(objs, 0));
                                    }));
-    registerWindow<TechInfoWnd>(N::INFO, WindowLayer::Wnd, &M::m_techinfownd,
+    registerWindow<TechInfoWnd>(WndNameDefine::TECH_INFO_WND_NAME, WindowLayer::Wnd, &M::m_techinfownd,
                                 calls<TechInfoWnd>([](TechInfoWnd& w, const Layouts& objs, const Args& list) {
-                                    w.setData(recordArg(N::INFO, list), layoutAt(objs, 0), layoutAt(objs, 1));
+                                    w.setData(recordArg(WndNameDefine::TECH_INFO_WND_NAME, list), layoutAt(objs, 0),
+                                              layoutAt(objs, 1));
                                 }));
-    registerWindow<TechDetailWnd>(N::DETAIL, WindowLayer::Wnd, &M::m_techdetailwnd,
+    registerWindow<TechDetailWnd>(WndNameDefine::TECH_DETAIL_WND, WindowLayer::Wnd, &M::m_techdetailwnd,
                                   calls<TechDetailWnd>([](TechDetailWnd& w, const Layouts&, const Args& list) {
-                                      w.setData(recordArg(N::DETAIL, list));
+                                      w.setData(recordArg(WndNameDefine::TECH_DETAIL_WND, list));
                                   }));
 }
 

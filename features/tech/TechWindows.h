@@ -7,14 +7,6 @@
 
 namespace kt {
 
-struct TechWndNames {
-    static constexpr std::string_view BUILDING = WndNameDefine::TECHBUILDINGWND_WND_NAME;
-    static constexpr std::string_view HERO_LIST = WndNameDefine::TECHHEROLIST_WND_NAME;
-    static constexpr std::string_view LEVEL_UP = WndNameDefine::TECH_LEVELUP_WND_NAME;
-    static constexpr std::string_view INFO = WndNameDefine::TECH_INFO_WND_NAME;
-    static constexpr std::string_view DETAIL = WndNameDefine::TECH_DETAIL_WND;
-};
-
 void registerTechWindows();
 
 } // namespace kt

@@ -14,8 +14,6 @@
 namespace kt {
 namespace {
 
-using N = AccountWndNames;
-
 class AccountBindingEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
@@ -41,19 +39,19 @@ TEST_F(AccountBindingEndToEndTest, BindThenSwitchToTheAccountOfAnotherIdentity) 
     ASSERT_TRUE(Global::get<AccountBindManager>() && Global::use<AccountBindManager>().active());
 
     // Bind: the sign-in answers, the account server records it, the device's record follows.
-    Global::use<PopWindowManager>().open(N::BIND, {false});
+    Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, {false});
     ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_BindWnd); })) << trace();
     tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn"));
     store->fb_login_cb("f1#Ann");
     ASSERT_TRUE(runUntil([&] { return rec().isBindFacebook; })) << trace();
     EXPECT_EQ(rec().fbId, "f1");
     EXPECT_EQ(channels->count("/account/fbbind"), 1);
-    Global::use<PopWindowManager>().hide(N::BIND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_BIND_WND, {});
     ASSERT_TRUE(runUntil([] { return !Global::use<AccountBindManager>().m_BindWnd; }));
 
     // Switch to the account the second identity is bound to, up to the restart it asks for.
     recordRestarts();
-    Global::use<PopWindowManager>().open(N::BIND, {true});
+    Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, {true});
     ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_BindWnd); })) << trace();
     tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn"));
     store->fb_login_cb("f2#Bob");

@@ -21,7 +21,6 @@ namespace {
 
 using testing::AccountTest;
 using testing::SocialChannel;
-using N = AccountWndNames;
 
 class AccountBindingTest : public AccountTest {
 protected:
@@ -34,7 +33,7 @@ protected:
         return go && go->activeSelf();
     }
     AccountBindWnd* openBind(bool switching) {
-        openWnd(N::BIND, {switching});
+        openWnd(WndNameDefine::ACCOUNT_BIND_WND, {switching});
         return binding().m_BindWnd.get();
     }
     void answerTips(bool ok) {
@@ -57,7 +56,7 @@ TEST_F(AccountBindingTest, TheGiftIsTakenOnlyOnTagOneAndTheButtonLeadsToTheWindo
     MainUIHooks::call("gift", &MainUIServices::accountBindOpenGiftWnd);
     settle();
     EXPECT_TRUE(binding().m_GiftWnd);
-    pw->hide(N::GIFT, {});
+    pw->hide(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
     settle();
     // Bound: the claim while the gift waits, nothing once taken.
     rec().setFb("f1", "Ann");
@@ -85,7 +84,7 @@ protected:
 
 TEST_F(AccountSystemChannelTest, AChannelWithItsOwnAccountSystemGetsNoAccountWindows) {
     EXPECT_FALSE(binding().active());
-    pw->open(N::INFO, {});
+    pw->open(WndNameDefine::ACCOUNT_INFO_WND, {});
     settle();
     EXPECT_FALSE(binding().m_InfoWnd);
 }
@@ -104,7 +103,7 @@ TEST_F(AccountBindingTest, TheNoticeDialogReadsItsArgumentsByPositionAndAnswersA
         {{std::string("no callback"), true, std::string("Line")}, true},
     };
     for (const Case& c : cases) {
-        openWnd(N::TIPS, c.args);
+        openWnd(WndNameDefine::ACCOUNT_TIPS_WND, c.args);
         auto* w = binding().m_TipsWnd.get();
         ASSERT_TRUE(w);
         EXPECT_EQ(shown(w, "midBtn"), c.oneButton);
@@ -121,8 +120,8 @@ TEST_F(AccountBindingTest, TheNoticeDialogReadsItsArgumentsByPositionAndAnswersA
     EXPECT_EQ(answers, (std::vector<std::string>{"cancel", "ok", "cancel"}));
 
     // A second open while showing keeps the first dialog.
-    openWnd(N::TIPS, {cb, false, std::string("First"), std::string("Second")});
-    pw->open(N::TIPS, {cb, true, std::string("Other")});
+    openWnd(WndNameDefine::ACCOUNT_TIPS_WND, {cb, false, std::string("First"), std::string("Second")});
+    pw->open(WndNameDefine::ACCOUNT_TIPS_WND, {cb, true, std::string("Other")});
     settle();
     EXPECT_EQ(text(binding().m_TipsWnd.get(), "bodyLb"), "First\nSecond");
     EXPECT_FALSE(shown(binding().m_TipsWnd.get(), "midBtn"));
@@ -145,7 +144,7 @@ TEST_F(AccountBindingTest, TheUnbindWordMustMatchExactlyAndArabicIsShapedFirst) 
 
     // In the window: a wrong word empties the input and keeps the window; the right one runs the action.
     int done = 0;
-    openWnd(N::UNBIND_CONFIRM, {std::function<void()>([&] { ++done; })});
+    openWnd(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, {std::function<void()>([&] { ++done; })});
     auto* w = binding().m_UnbindConfirmWnd.get();
     ASSERT_TRUE(w);
     w->input()->setValue("account_unbind_confirm_str");
@@ -244,8 +243,8 @@ TEST_F(AccountBindingTest, TheSwitchFlowTakesItsBranches) {
             EXPECT_FALSE(rec().isBindFacebook) << "the binding record is cleared for the new login";
             EXPECT_FALSE(channel->Account.has_value());
         }
-        pw->hide(N::TIPS, {});
-        pw->hide(N::BIND, {});
+        pw->hide(WndNameDefine::ACCOUNT_TIPS_WND, {});
+        pw->hide(WndNameDefine::ACCOUNT_BIND_WND, {});
         settle();
     }
 }
@@ -307,10 +306,10 @@ TEST_F(AccountBindingTest, TheInformationWindowsChooseHowAnUnboundAccountMaySwit
         bool checked;
     };
     const Case cases[] = {
-        {"level 40, no charge", N::INFO, 40, 0, true},
-        {"level 41", N::INFO, 41, 0, false},
-        {"level 1 with a first charge", N::INFO, 1, 1, false},
-        {"the login's window", N::LOGIN_INFO, 41, 1, true},
+        {"level 40, no charge", WndNameDefine::ACCOUNT_INFO_WND, 40, 0, true},
+        {"level 41", WndNameDefine::ACCOUNT_INFO_WND, 41, 0, false},
+        {"level 1 with a first charge", WndNameDefine::ACCOUNT_INFO_WND, 1, 1, false},
+        {"the login's window", WndNameDefine::LOGIN_ACCOUNT_INFO_WND, 41, 1, true},
     };
     web->respondText("https://check.test/do*", R"({"result":"true"})");
     for (const Case& c : cases) {
@@ -335,16 +334,16 @@ TEST_F(AccountBindingTest, TheInformationWindowsChooseHowAnUnboundAccountMaySwit
             ASSERT_TRUE(binding().m_BindWnd) << c.what << ": the go-bind button";
             EXPECT_FALSE(binding().m_BindWnd->switchMode()) << c.what;
         }
-        pw->hide(N::BIND, {});
-        pw->hide(N::TIPS, {});
+        pw->hide(WndNameDefine::ACCOUNT_BIND_WND, {});
+        pw->hide(WndNameDefine::ACCOUNT_TIPS_WND, {});
         pw->hide(c.wnd, {});
         settle();
     }
     // A bound player switches without a check; a bind while the window shows turns it safe.
-    openWnd(N::INFO, {});
+    openWnd(WndNameDefine::ACCOUNT_INFO_WND, {});
     rec().setFb("f1", "Ann <b>");
     binding().RefreshUI();
-    BaseWnd* info = pw->getWndByname(N::INFO);
+    BaseWnd* info = pw->getWndByname(WndNameDefine::ACCOUNT_INFO_WND);
     EXPECT_TRUE(shown(info, "accountSafeLb"));
     EXPECT_EQ(text(info, "fbRow/infoLb"), engine::ui::text::escapeMarkup("Ann <b>"));
     const size_t checks = requestsTo("check.test");
@@ -358,13 +357,13 @@ TEST_F(AccountBindingTest, TheInformationWindowsChooseHowAnUnboundAccountMaySwit
 TEST_F(AccountBindingTest, TheBindGiftWindowShowsItsRewardsAndReportsTheBind) {
     for (auto [rows, slots] : {std::pair{R"([[4, 100]])", 1}, std::pair{R"([[4, 100], [3, 5], [2, 9]])", 2}}) {
         tables.feed(std::string(R"({"register_gift_proto": {"1": {"rw": )") + rows + "}}}");
-        openWnd(N::GIFT, {});
+        openWnd(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
         ASSERT_TRUE(binding().m_GiftWnd);
         EXPECT_EQ(binding().m_GiftWnd->shownRewards(), slots);
-        pw->hide(N::GIFT, {});
+        pw->hide(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
         settle();
     }
-    openWnd(N::GIFT, {});
+    openWnd(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
     auto* w = binding().m_GiftWnd.get();
     EXPECT_EQ(text(w, "secondBtn/label"), "Account_Google_bind_Str");
     click(w->gameObject()->findChild("fbBtn"));
@@ -389,7 +388,7 @@ TEST_F(AccountBindingTest, TheBindGiftWindowShowsItsRewardsAndReportsTheBind) {
     FakeGameCenter* gameCenter = PlatformSdks::fakeGameCenter();
     ASSERT_TRUE(gameCenter);
     gameCenter->answers = {{false, {}, {}}, {true, "gc1", "Cee"}};
-    openWnd(N::GIFT, {});
+    openWnd(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
     w = binding().m_GiftWnd.get();
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w, "secondBtn/label"), "Account_GameCenter_bind_Str");
@@ -411,7 +410,7 @@ TEST_F(AccountBindingTest, TheBindGiftWindowShowsItsRewardsAndReportsTheBind) {
 
 TEST_F(AccountBindingTest, ThePromptBeforeQuittingBindsOnTheSpotAndQuitsOrGoesOn) {
     EXPECT_TRUE(Services<GameStartServices>::callOr("bind", &GameStartServices::unboundGooglePlayAccount, false));
-    openWnd(N::LOGOUT_INFO, {});
+    openWnd(WndNameDefine::LOGOUT_ACCOUNT_INFO_WND, {});
     auto* w = binding().m_LogoutAccoutInfoWnd.get();
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w, "fbBtn"));

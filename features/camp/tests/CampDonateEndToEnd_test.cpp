@@ -58,7 +58,7 @@ protected:
 
 TEST_F(CampDonateEndToEndTest, ADonationPaysItsGoldAndBringsItsMedals) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    Global::use<PopWindowManager>().open(CampWndNames::DONATE, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::CAMP_DONATE_WND, {});
     CampManager& mgr = Global::use<CampManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.m_donatewnd && mgr.m_donatewnd->grid(); })) << trace();
     QVGridList* grid = mgr.m_donatewnd->grid();
@@ -106,7 +106,7 @@ TEST_F(CampDonateEndToEndTest, ADonationPaysItsGoldAndBringsItsMedals) {
     ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("ResUseAddWnd"); })) << trace();
     Global::use<PopWindowManager>().hide("ResUseAddWnd", {});
 
-    Global::use<PopWindowManager>().hide(CampWndNames::DONATE, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::CAMP_DONATE_WND, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_donatewnd; })) << trace();
     runUntil([] { return false; }, 300);
 }

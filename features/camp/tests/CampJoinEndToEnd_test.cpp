@@ -56,7 +56,8 @@ TEST_F(CampJoinEndToEndTest, ATapOnACampsKingAsksForTheKingsProfileAsSeenFromThe
     without.force = 2;
     rank->rank = {withKing, without};
     Global::use<PopWindowManager>().open(
-        CampWndNames::JOIN, Args{CampJoinWnd::SECOND_CAMP_TAG, std::shared_ptr<const qz_net::force_rank_s2c>(rank)});
+        WndNameDefine::CAMP_JOIN_WND,
+        Args{CampJoinWnd::SECOND_CAMP_TAG, std::shared_ptr<const qz_net::force_rank_s2c>(rank)});
     CampManager& mgr = Global::use<CampManager>();
     QVGridList* grid = nullptr;
     ASSERT_TRUE(runUntil([&] {

@@ -125,7 +125,7 @@ TEST_F(CampPositionsEndToEndTest, AMemberIsAppointedToAFreeCampPosition) {
     MainUIHooks::get().send_force_query_position_list_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_camplistwnd && mgr.m_camplistwnd->campPanel(); })) << trace();
     EXPECT_EQ(seats(mgr.m_camplistwnd->campPanel()->grid()), (S{{1, 0}, {3, 802}, {3, 0}, {5, 801}}));
-    Global::use<PopWindowManager>().hide(CampWndNames::POSITION_LIST, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::CAMP_POSITION_LIST_WND, {});
     runUntil([] { return false; }, 300);
 }
 
@@ -134,7 +134,7 @@ TEST_F(CampPositionsEndToEndTest, TheSupplyListRefillsTheActionToItsCap) {
     items->addItem(7301, 3, 200);
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*items->initMessage());
     CampManager& mgr = Global::use<CampManager>();
-    Global::use<PopWindowManager>().open(CampWndNames::SUPPLEMENT, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::CAMP_SUPPLEMENT_WND, {});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_campsupplementwnd); })) << trace();
     engine::GameObject* node = mgr.m_campsupplementwnd->gameObject()->findChild("node");
     tap(node->findChild("actionnode/actionBtn"));
@@ -166,7 +166,7 @@ TEST_F(CampPositionsEndToEndTest, TheSupplyListRefillsTheActionToItsCap) {
     mgr.send_league_war_one_key_add_action_c2s();
     runUntil([] { return false; }, 300);
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_ACTION), 100);
-    Global::use<PopWindowManager>().hide(CampWndNames::SUPPLEMENT, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::CAMP_SUPPLEMENT_WND, {});
     runUntil([] { return false; }, 300);
 }
 

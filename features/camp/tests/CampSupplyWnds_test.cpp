@@ -119,7 +119,7 @@ TEST_F(CampSupplyWndsTest, AnItemIsUsableOnlyAsFarAsTheCapLeavesRoom) {
 TEST_F(CampSupplyWndsTest, TheSupplementWindowShowsBothPartsAgainstTheirCapsAndFollowsThem) {
     setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 150);
     setAttr(AttrKeyDefine::ATTR_SELF_ENERGY, 7);
-    auto* w = dynamic_cast<CampSupplementWnd*>(openWnd(CampWndNames::SUPPLEMENT));
+    auto* w = dynamic_cast<CampSupplementWnd*>(openWnd(WndNameDefine::CAMP_SUPPLEMENT_WND));
     ASSERT_TRUE(w);
     engine::GameObject* node = w->gameObject()->findChild("node");
     EXPECT_EQ(bar(node, "actionnode/actionParBg/actionParFore"), 1.0f) << "over the cap: a full bar";
@@ -129,7 +129,7 @@ TEST_F(CampSupplyWndsTest, TheSupplementWindowShowsBothPartsAgainstTheirCapsAndF
     EXPECT_EQ(bar(node, "actionnode/actionParBg/actionParFore"), 0.25f);
 
     click(node->findChild("actionnode/actionBtn"));
-    auto* list = dynamic_cast<CampSuppleunEnougthWnd*>(openWnd(CampWndNames::SUPPLE_UNENOUGH));
+    auto* list = dynamic_cast<CampSuppleunEnougthWnd*>(openWnd(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND));
     ASSERT_TRUE(list);
     EXPECT_EQ(camp().m_campsuppleenougthwnd.get(), list);
     EXPECT_EQ(text(list->gameObject(), "Node/titleLb"), "ACTION_SUPPLE_TITLE_STR") << "the action button's kind";
@@ -138,7 +138,7 @@ TEST_F(CampSupplyWndsTest, TheSupplementWindowShowsBothPartsAgainstTheirCapsAndF
 TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithItsLastItem) {
     addToBag({bagRec(1, 101, 1, 1), bagRec(2, 102, 3, 2), bagRec(3, 103, 4, 3), bagRec(4, 104, 1, 4)});
     setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 40);
-    auto* w = dynamic_cast<CampSuppleunEnougthWnd*>(openWnd(CampWndNames::SUPPLE_UNENOUGH, {int32_t{23}}));
+    auto* w = dynamic_cast<CampSuppleunEnougthWnd*>(openWnd(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND, {int32_t{23}}));
     ASSERT_TRUE(w);
     EXPECT_EQ(rows(w->grid()), (std::vector<std::string>{"all", "102", "101"}));
     EXPECT_FALSE(w->emptyNode()->activeSelf());

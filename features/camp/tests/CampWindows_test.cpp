@@ -92,7 +92,7 @@ protected:
 };
 
 TEST_F(CampWindowsTest, TheJoinWindowOpensOnTheRankingOnceItArrivesOrOnTheShopsAtTheSeasonsEnd) {
-    auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(CampWndNames::JOIN));
+    auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(WndNameDefine::CAMP_JOIN_WND));
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->currentTab(), -1) << "the ranking is asked for first";
     receive(*ranking(0));
@@ -101,11 +101,11 @@ TEST_F(CampWindowsTest, TheJoinWindowOpensOnTheRankingOnceItArrivesOrOnTheShopsA
     // The tab shown is not shown again, so the ranking is not refreshed by it.
     wnd->onSelectTab(1);
     EXPECT_EQ(wnd->currentTab(), 1);
-    pw->hide(CampWndNames::JOIN, {});
+    pw->hide(WndNameDefine::CAMP_JOIN_WND, {});
     frame();
 
     CampHooks::get().isSeasonBeGoingToEnd = [] { return true; };
-    wnd = dynamic_cast<CampJoinWnd*>(openWnd(CampWndNames::JOIN));
+    wnd = dynamic_cast<CampJoinWnd*>(openWnd(WndNameDefine::CAMP_JOIN_WND));
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->currentTab(), 0);
     ASSERT_EQ(wnd->shopPanel()->cells().size(), 4u);
@@ -120,7 +120,7 @@ TEST_F(CampWindowsTest, ARankingRowShowsTheCampsFlagAndHidesTheStandingsFromAPla
     } cases[] = {{0, "COMMON_FIGHT_UN_KONW_STR", "COMMON_FIGHT_UN_KONW_STR"}, {2, "1200", "3"}};
     for (const Case& c : cases) {
         setCamp(c.camp);
-        auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(CampWndNames::JOIN));
+        auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(WndNameDefine::CAMP_JOIN_WND));
         ASSERT_TRUE(wnd);
         receive(*ranking(2));
         engine::GameObject* first = rankRow(wnd, 1);
@@ -134,13 +134,13 @@ TEST_F(CampWindowsTest, ARankingRowShowsTheCampsFlagAndHidesTheStandingsFromAPla
         EXPECT_EQ(flag->color(), engine::Color(1.0f, 0.0f, 51.0f / 255.0f, 1.0f));
         EXPECT_EQ(shown(rankRow(wnd, 2), "selfsp"), c.camp == 2);
         EXPECT_EQ(shown(rankRow(wnd, 2), "othersp"), c.camp != 2);
-        pw->hide(CampWndNames::JOIN, {});
+        pw->hide(WndNameDefine::CAMP_JOIN_WND, {});
         frame();
     }
 }
 
 TEST_F(CampWindowsTest, TheChosenShopBlinksSevenStepsAndEndsWhite) {
-    auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(CampWndNames::JOIN, Args{0, 4}));
+    auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(WndNameDefine::CAMP_JOIN_WND, Args{0, 4}));
     ASSERT_TRUE(wnd);
     CampShopCell* cell = wnd->shopPanel()->cells()[3].get();
     auto* sprite = cell->gameObject()->findChild("btn")->GetComponent<engine::ui::UISprite>();
@@ -175,7 +175,7 @@ TEST_F(CampWindowsTest, TheShopMarkerPlaysOnceAndOnlyForAShopThatExists) {
     };
     const Case cases[] = {{4, {0, 0, 0, 1}}, {7, {0, 0, 0, 0}}};
     for (const Case& c : cases) {
-        auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(CampWndNames::JOIN, Args{0, c.type}));
+        auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(WndNameDefine::CAMP_JOIN_WND, Args{0, c.type}));
         ASSERT_TRUE(wnd);
         std::vector<int32_t> marks;
         for (const auto& cell : wnd->shopPanel()->cells()) {
@@ -185,7 +185,7 @@ TEST_F(CampWindowsTest, TheShopMarkerPlaysOnceAndOnlyForAShopThatExists) {
         // Showing the shops again marks nothing more.
         wnd->shopPanel()->initPanel(c.type);
         EXPECT_EQ(wnd->shopPanel()->cells()[3]->chooseActions(), c.marks[3]);
-        pw->hide(CampWndNames::JOIN, {});
+        pw->hide(WndNameDefine::CAMP_JOIN_WND, {});
         frame();
     }
 }
@@ -223,7 +223,7 @@ TEST_F(CampWindowsTest, PagingWrapsAndTheActionFollowsThePlayersCamp) {
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "CAMP_CHANGE_LEFT_CD_TIP_STR"), tips.end());
     EXPECT_EQ(Global::use<DialogManager>().commonDialog(), nullptr);
-    pw->hide(CampWndNames::INFO, {});
+    pw->hide(WndNameDefine::CAMP_INFO_WND, {});
     frame();
 
     wnd = openInfo(2, {{2, 0}});

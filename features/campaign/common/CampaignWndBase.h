@@ -12,20 +12,6 @@
 
 namespace kt {
 
-struct CampaignWndNames {
-    static constexpr std::string_view WORLD = WndNameDefine::OUTPOST_WND_NAME;
-    static constexpr std::string_view FIELD_REWARD = WndNameDefine::FIELD_REWARD;
-    static constexpr std::string_view BOX = WndNameDefine::BOX_REWARD_WND;
-    static constexpr std::string_view BOX_SUCCESS = WndNameDefine::BOX_REWARD_SUCCESS_WND;
-    static constexpr std::string_view BOX_SUCCESS_TITLE = WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND;
-    static constexpr std::string_view FIELD_RESULT = WndNameDefine::FIELD_RESULT_WND;
-    static constexpr std::string_view BUY_LEFT_COUNT = WndNameDefine::FIELD_BUY_LEFT_COUNT_WND;
-    static constexpr std::string_view SWAP = WndNameDefine::FIELD_SWAP_WND;
-    static constexpr std::string_view ROLE_LEVEL = WndNameDefine::ROLE_LEVEL_UP_WND;
-    static constexpr std::string_view STRATEGY = WndNameDefine::FIELD_STRATEGY_WND;
-    static constexpr std::string_view PROGRESS = WndNameDefine::FIELD_PROGRESS_WND;
-};
-
 class CampaignWnd : public NewBaseWnd {
 public:
     std::string_view typeName() const override { return "CampaignWnd"; }

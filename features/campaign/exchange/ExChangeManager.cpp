@@ -200,7 +200,7 @@ void ExChangeManager::recv_exchange_hint_list_s2c(const qz_net::exchange_hint_li
         return;
     }
     Global::use<PopWindowManager>().open(
-        CampaignWndNames::STRATEGY,
+        WndNameDefine::FIELD_STRATEGY_WND,
         Args{static_cast<int32_t>(OutPostDefine::OutPostVideoType::EXCHANGE_VIDEO), msg.exchangeid, msg.list});
 }
 

@@ -77,7 +77,7 @@ void FieldBoxCellBase::onUpdateState() {
         // A claimed box is drawn black.
         sp->setColor(claimed ? engine::Color{0.0f, 0.0f, 0.0f, 1.0f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     }
-    m_glow.set(claimable, CampaignWndNames::PROGRESS, box ? box : gameObject(),
+    m_glow.set(claimable, WndNameDefine::FIELD_PROGRESS_WND, box ? box : gameObject(),
                sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f);
 }
 

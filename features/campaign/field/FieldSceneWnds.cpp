@@ -79,7 +79,7 @@ void FieldWorldWnd::setWorldMaoId(int32_t id) {
 void FieldWorldWnd::draw() {
     GameObject* root = gameObject();
     onReleaseOf(widget::childAt(root, "closeBtn"),
-                [] { Global::use<PopWindowManager>().hide(CampaignWndNames::WORLD, {}); });
+                [] { Global::use<PopWindowManager>().hide(WndNameDefine::OUTPOST_WND_NAME, {}); });
     if (GameObject* area = widget::childAt(root, "areaSp")) {
         area->transform()->setLocalPosition(engine::Vector3::zero());
     }
@@ -92,7 +92,7 @@ void FieldWorldWnd::draw() {
     }
     AssetManager* assets = AssetManager::Instance();
     if (!assets) {
-        LoggerHelper::ErrorF("{}: no asset manager; no scene is listed", CampaignWndNames::WORLD);
+        LoggerHelper::ErrorF("{}: no asset manager; no scene is listed", WndNameDefine::OUTPOST_WND_NAME);
         return;
     }
     m_loading = true;
@@ -109,7 +109,8 @@ void FieldWorldWnd::draw() {
             }
             self->m_loading = false;
             if (!loaded) {
-                LoggerHelper::ErrorF("{}: {} did not load; no scene is listed", CampaignWndNames::WORLD, CELL_ASSET);
+                LoggerHelper::ErrorF("{}: {} did not load; no scene is listed", WndNameDefine::OUTPOST_WND_NAME,
+                                     CELL_ASSET);
                 return;
             }
             self->m_cellAsset = loaded;
@@ -203,7 +204,7 @@ void FieldProgressWnd::initWnd() {
     GameObject* root = gameObject();
     const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
     if (!scene) {
-        LoggerHelper::ErrorF("{}: field {} has no out_scene_proto row", CampaignWndNames::PROGRESS, m_fieldId);
+        LoggerHelper::ErrorF("{}: field {} has no out_scene_proto row", WndNameDefine::FIELD_PROGRESS_WND, m_fieldId);
     }
     widget::setText(widget::labelAt(root, "titleLb"), scene ? scene->name.str() : std::string());
     const int32_t progress = outposts() ? outposts()->getFieldProgress(m_fieldId) : 0;
@@ -283,7 +284,7 @@ GameObject* FieldProgressWnd::getGuideWidget(int32_t boxId) const {
 
 void FieldProgressWnd::onClickClose() {
     widget::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide(CampaignWndNames::PROGRESS, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_PROGRESS_WND, {});
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();
     }

@@ -186,7 +186,7 @@ void RobMineManager::recv_seize_capture_success_s2c(const qz_net::seize_capture_
 }
 
 void RobMineManager::recv_seize_rewards_s2c(const qz_net::seize_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open(CampaignWndNames::BOX_SUCCESS, rewardBoxArgs(msg.rewards));
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, rewardBoxArgs(msg.rewards));
     if (m_infownd) {
         Global::use<PopWindowManager>().hide(N::ROBMINE_WND_NAME, {});
     }
@@ -284,7 +284,7 @@ void RobMineManager::onSceneLeave(int32_t newMapType) {
 }
 
 void RobMineManager::onShowRobResult(const qz_net::seize_rob_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(CampaignWndNames::BOX_SUCCESS, rewardBoxArgs(msg.rewards));
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, rewardBoxArgs(msg.rewards));
 }
 
 void RobMineManager::updateTreasureHead(int32_t id) {

@@ -518,7 +518,7 @@ void FieldRewardWnd::onCloseWnd() {
     if (Global::get<SoundManager>()) {
         Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
     }
-    Global::use<PopWindowManager>().hide(CampaignWndNames::FIELD_REWARD, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_REWARD, {});
     nextGuide();
 }
 
@@ -527,7 +527,7 @@ void FieldRewardWnd::completedOpen() {
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->TriggerEvent(
             Module::GuideDefine::GuideTriggerType::OpenWnd,
-            Args{std::string(CampaignWndNames::FIELD_REWARD) + "_" + std::to_string(m_levelId)});
+            Args{std::string(WndNameDefine::FIELD_REWARD) + "_" + std::to_string(m_levelId)});
     }
 }
 

@@ -119,7 +119,7 @@ void StrategyWnd::initList() {
             if (Global::get<SoundManager>()) {
                 Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
             }
-            Global::use<PopWindowManager>().hide(CampaignWndNames::STRATEGY, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_STRATEGY_WND, {});
         });
         engine::GameObject* cellTmpl = widget::childAt(root, "cellTmpl");
         widget::show(cellTmpl, false);

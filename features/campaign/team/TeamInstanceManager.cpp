@@ -40,7 +40,6 @@ namespace kt {
 namespace {
 
 using M = MutilPlayerInstanceManager;
-using WndNames = WndNameDefine;
 
 void openTeamWnd(std::string_view name, const Args& args) {
     if (Global::get<PopWindowManager>()) {
@@ -150,7 +149,7 @@ void MutilPlayerInstancePacket::send(const qz_net::base_message& msg, bool lock)
 MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
     realSecondsSinceStart = secondsSinceStart;
     registerTeamWnd<MutilPlayerInstanceWnd>(
-        WndNames::MUTILPLAYER_INSTANCE_WND_NAME, &M::m_wnd,
+        WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, &M::m_wnd,
         [](MutilPlayerInstanceWnd& w, const auto&, const Args& list) {
             auto& mgr = Global::use<MutilPlayerInstanceManager>();
             mgr.clearInvTime();
@@ -167,15 +166,15 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
             w.setGo(level, w.layout(0));
         });
     registerTeamWnd<MutilPlayerJoinWnd>(
-        WndNames::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, &M::m_showWnd,
+        WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, &M::m_showWnd,
         [](MutilPlayerJoinWnd& w, const auto&, const Args& list) { w.setField(levelArg(list), w.layout(0)); });
-    registerTeamWnd<MutilPlayerInstanceInvFriendWnd>(WndNames::MUTILPLAYER_INSTANCE_INV_WND_NAME, &M::m_invWnd,
+    registerTeamWnd<MutilPlayerInstanceInvFriendWnd>(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, &M::m_invWnd,
                                                      [](MutilPlayerInstanceInvFriendWnd&, const auto&, const Args&) {
                                                          Global::use<MutilPlayerInstanceManager>().m_Packet.send(
                                                              qz_net::group_can_invite_friends_c2s{}, true);
                                                      });
     registerTeamWnd<EveryDayBoxRewardWnd>(
-        WndNames::EVERYDAY_BOX_REWARD_WND, &M::m_boxWnd,
+        WndNameDefine::EVERYDAY_BOX_REWARD_WND, &M::m_boxWnd,
         [](EveryDayBoxRewardWnd& w, const auto&, const Args& list) { w.setBoxId(levelArg(list), w.layout(0)); });
 }
 
@@ -185,7 +184,7 @@ int64_t MutilPlayerInstanceManager::selfId() const {
 }
 
 void MutilPlayerInstanceManager::Open_MutilPlayerWnd(int32_t levelId, bool) {
-    openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
+    openTeamWnd(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
 }
 
 bool MutilPlayerInstanceManager::getLevelIsPass(int32_t levelId) const {
@@ -309,7 +308,7 @@ void MutilPlayerInstanceManager::requestCloseWnd() {
         Global::use<DialogManager>().showDialog(
             info,
             [anchor](MessageResult) {
-                hideTeamWnd(WndNames::COMMON_DIALOG);
+                hideTeamWnd(WndNameDefine::COMMON_DIALOG);
                 if (anchor) {
                     anchor->sendCloseRequest();
                 }
@@ -339,7 +338,7 @@ void MutilPlayerInstanceManager::RegistSceneChangedCallBack() {
     const std::string held = m_lastTips.value_or(std::string());
     m_lastTips.reset();
     auto back = [levelId, held](const Args&) {
-        openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
+        openTeamWnd(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
         if (!held.empty()) {
             Global::use<FlyWordManager>().showSystemTips(held);
         }
@@ -404,7 +403,7 @@ void MutilPlayerInstanceManager::recv_group_inner_info_s2c(const qz_net::group_i
         nextGuide();
     } else {
         m_keepTeamOnOpen = true;
-        openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{msg.outpostid});
+        openTeamWnd(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, Args{msg.outpostid});
     }
     setChatTeam(msg.groupid);
 }
@@ -464,11 +463,11 @@ void MutilPlayerInstanceManager::recv_group_enquire_s2c(const qz_net::group_enqu
     Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("GROUP_ONLINE_ENQUIRE"),
         [level](MessageResult) {
-            hideTeamWnd(WndNames::COMMON_DIALOG);
-            openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{level});
+            hideTeamWnd(WndNameDefine::COMMON_DIALOG);
+            openTeamWnd(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, Args{level});
         },
         [](MessageResult) {
-            hideTeamWnd(WndNames::COMMON_DIALOG);
+            hideTeamWnd(WndNameDefine::COMMON_DIALOG);
             Global::use<MutilPlayerInstanceManager>().send_quit_group();
         },
         Args{UIUtils::lanStr("GROUP_BACK_TEAM"), UIUtils::lanStr("GROUP_LEAVE")});
@@ -479,7 +478,7 @@ void MutilPlayerInstanceManager::recv_group_click_exit_wnd_s2c(const qz_net::gro
 }
 
 void MutilPlayerInstanceManager::trulyCloseWnd() {
-    hideTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME);
+    hideTeamWnd(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME);
     nextGuide();
     setChatTeam(0);
     const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_data.LevelId()});

@@ -154,7 +154,7 @@ void MutilPlayerInstanceManager::recv_group_outpost_box_status_s2c(const qz_net:
 
 void MutilPlayerInstanceManager::recv_group_outpost_open_box_success_s2c(
     const qz_net::group_outpost_open_box_success_s2c& msg) {
-    openIfManaged(CampaignWndNames::BOX_SUCCESS, Args{SINGLE_BOX_REWARD, msg.rewards, Args{msg.box_id}});
+    openIfManaged(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{SINGLE_BOX_REWARD, msg.rewards, Args{msg.box_id}});
     if (m_boxWnd) {
         m_boxWnd->openSueccess();
     }
@@ -162,7 +162,7 @@ void MutilPlayerInstanceManager::recv_group_outpost_open_box_success_s2c(
 
 void MutilPlayerInstanceManager::recv_group_outpost_one_open_boxs_success_s2c(
     const qz_net::group_outpost_one_open_boxs_success_s2c& msg) {
-    openIfManaged(CampaignWndNames::BOX_SUCCESS, Args{ALL_BOXES_REWARD, msg.rewards, Args{}});
+    openIfManaged(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{ALL_BOXES_REWARD, msg.rewards, Args{}});
 }
 
 } // namespace kt

@@ -50,7 +50,7 @@ TEST_F(BoxSuccessWndTest, RewardsAreRevealedInTurnAndTheWindowClosesOnlyAfterThe
     std::vector<int32_t> closed;
     RewardWndSources::add(10, [&] { closed.push_back(10); });
     const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2), qz_net::rw(6, 1), qz_net::rw(7, 3)};
-    ASSERT_TRUE(openWnd(CampaignWndNames::BOX_SUCCESS, Args{int32_t{10}, rewards, Args{}}));
+    ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{10}, rewards, Args{}}));
     BoxSuccessWnd* wnd = outposts().m_boxsuccessWnd.get();
     ASSERT_TRUE(wnd);
     ASSERT_EQ(wnd->m_rewards.size(), 3u);
@@ -70,7 +70,7 @@ TEST_F(BoxSuccessWndTest, RewardsAreRevealedInTurnAndTheWindowClosesOnlyAfterThe
     EXPECT_TRUE(wnd->canClose);
     EXPECT_EQ(wnd->m_rewardsList[2]->gameObject()->transform()->localPosition().x, 320 + 2 * 180);
 
-    pw->hide(CampaignWndNames::BOX_SUCCESS, {});
+    pw->hide(WndNameDefine::BOX_REWARD_SUCCESS_WND, {});
     for (int i = 0; i < 5; ++i) {
         frame();
     }
@@ -102,7 +102,7 @@ TEST_F(BoxRewardWndTest, ABoxShowsItsRewardsAndWhetherItIsClaimedClaimableOrLock
         m.received_boxids = c.claimed;
         m.process = {qz_net::scene_process(1, c.progress)};
         receive(m);
-        ASSERT_TRUE(openWnd(CampaignWndNames::BOX, Args{int32_t{31}}));
+        ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_WND, Args{int32_t{31}}));
         BoxRewardWnd* wnd = outposts().m_boxrewardWnd.get();
         ASSERT_TRUE(wnd);
         EXPECT_EQ(wnd->p_rewards, (std::vector<std::pair<int32_t, int32_t>>{{5, 2}, {7, 3}}));
@@ -111,7 +111,7 @@ TEST_F(BoxRewardWndTest, ABoxShowsItsRewardsAndWhetherItIsClaimedClaimableOrLock
         EXPECT_EQ(t->Find("bode/openBtn")->gameObject()->activeSelf(), c.open) << c.progress;
         EXPECT_EQ(t->Find("bode/hadgetLb")->gameObject()->activeSelf(), c.got) << c.progress;
         EXPECT_EQ(t->Find("bode/unopenLb")->gameObject()->activeSelf(), c.locked) << c.progress;
-        pw->hide(CampaignWndNames::BOX, {});
+        pw->hide(WndNameDefine::BOX_REWARD_WND, {});
         for (int i = 0; i < 5 && outposts().m_boxrewardWnd; ++i) {
             frame();
         }
@@ -138,7 +138,7 @@ TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButt
     giver.roleid = 42;
     giver.rolename = "[ff0000]Mallory[-]";
     const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2)};
-    ASSERT_TRUE(openWnd(CampaignWndNames::BOX_SUCCESS, Args{int32_t{11}, rewards, Args{giver}}));
+    ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{11}, rewards, Args{giver}}));
     BoxSuccessWnd* wnd = outposts().m_boxsuccessWnd.get();
     ASSERT_TRUE(wnd && wnd->m_evaluateTip);
     const std::string tip = at(wnd, "node/toppanel/tipLb")->GetComponent<engine::ui::UILabel>()->text();
@@ -147,10 +147,10 @@ TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButt
     EXPECT_EQ(tip.find("[ff0000]"), std::string::npos) << tip;
     EXPECT_EQ(liked, std::vector<int64_t>{421});
     EXPECT_TRUE(at(wnd, "node/toppanel/evaluatepos")->activeSelf());
-    pw->hide(CampaignWndNames::BOX_SUCCESS, {});
+    pw->hide(WndNameDefine::BOX_REWARD_SUCCESS_WND, {});
     frame();
 
-    ASSERT_TRUE(openWnd(CampaignWndNames::BOX_SUCCESS, Args{int32_t{9}, rewards, Args{int32_t{250}}}));
+    ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{9}, rewards, Args{int32_t{250}}}));
     wnd = outposts().m_boxsuccessWnd.get();
     ASSERT_TRUE(wnd && wnd->m_evaluateTip);
     EXPECT_FALSE(wnd->m_evaluateTip->activeSelf());
@@ -170,9 +170,9 @@ TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
         const char* title;
     };
     const std::vector<Case> wnds = {
-        {CampaignWndNames::BOX, Args{int32_t{31}}, nullptr},
-        {CampaignWndNames::BOX_SUCCESS, Args{int32_t{9}, rewards, Args{int32_t{5}}}, "Common_TITLE_Reward_Str"},
-        {CampaignWndNames::BOX_SUCCESS_TITLE,
+        {WndNameDefine::BOX_REWARD_WND, Args{int32_t{31}}, nullptr},
+        {WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{9}, rewards, Args{int32_t{5}}}, "Common_TITLE_Reward_Str"},
+        {WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND,
          Args{int32_t{102}, std::vector<BoxSuccessTitleData>{{1, rewards}}, Args{}}, "CHRISTMAS_REWARD_TITLE_STR"}};
     auto text = [this](BaseWnd* w, std::string_view path) {
         engine::GameObject* go = at(w, path);
@@ -228,7 +228,7 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
                                                   BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
     for (int32_t type : {102, 101}) {
         closed.clear();
-        ASSERT_TRUE(openWnd(CampaignWndNames::BOX_SUCCESS_TITLE, Args{type, groups, Args{}}));
+        ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, Args{type, groups, Args{}}));
         BoxSuccessWithTitleWnd* wnd = outposts().m_boxsuccesstitleWnd.get();
         ASSERT_TRUE(wnd);
         engine::GameObject* sure = at(wnd, "node/surebtn");
@@ -261,7 +261,7 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
         } else {
             EXPECT_EQ(titles, (std::vector<std::string>{"", ""}));
         }
-        pw->hide(CampaignWndNames::BOX_SUCCESS_TITLE, {});
+        pw->hide(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, {});
         frame();
         EXPECT_EQ(closed, std::vector<int32_t>{type});
     }

@@ -111,7 +111,7 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
     EXPECT_EQ(Global::use<PataManager>().data().getCurOutpostIdBySceneId(801), 3002);
 
     // The world map, then the outpost's field, then its challenge.
-    Global::use<PopWindowManager>().open(CampaignWndNames::WORLD, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::OUTPOST_WND_NAME, {});
     ASSERT_TRUE(runUntil([&] { return bool(outposts.m_worldWnd); })) << trace();
     EXPECT_EQ(outposts.m_worldWnd->m_worldmapId, 1);
     Global::use<FiledManager>().showField(FIELD, LEVEL);

@@ -336,13 +336,13 @@ TEST_F(CampaignSmallWndsTest, TheWorldListsItsScenesOnADiagonalAndALockedOneAnsw
     tables.feed(R"({"out_scene_proto": {
         "1": {"name": "Plain", "worldid": 1, "prelevelid": 0}, "2": {"name": "Hill", "worldid": 1, "prelevelid": 1003},
         "3": {"name": "Coast", "worldid": 1, "prelevelid": 101}, "4": {"name": "Far", "worldid": 2}}})");
-    serve(CampaignWndNames::WORLD, "Field", "WorldPanel");
+    serve(WndNameDefine::OUTPOST_WND_NAME, "Field", "WorldPanel");
     auto cellLayout = testing::uiLayout("Field", "WorldSceneCell");
     ASSERT_TRUE(cellLayout);
     assets->templates[FieldWorldWnd::CELL_ASSET] = *cellLayout;
     engine::GameObject* assetsGo = engine::GameObject::Create("Assets");
     assetsGo->AddComponent<AssetManager>();
-    openWnd(CampaignWndNames::WORLD);
+    openWnd(WndNameDefine::OUTPOST_WND_NAME);
     FieldWorldWnd* w = outposts().m_worldWnd.get();
     ASSERT_TRUE(w);
     for (int i = 0; i < 10 && w->p_cells.size() < 3; ++i) {
@@ -363,7 +363,7 @@ TEST_F(CampaignSmallWndsTest, TheWorldListsItsScenesOnADiagonalAndALockedOneAnsw
     EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
                                        Global::use<FlyWordManager>().m_tipsList.end()),
               std::vector<std::string>{"have not open"});
-    pw->hide(CampaignWndNames::WORLD, {});
+    pw->hide(WndNameDefine::OUTPOST_WND_NAME, {});
     frames(5);
     engine::Object::DestroyImmediate(assetsGo);
 }
@@ -375,7 +375,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsProgressPlacesItsBoxesByThresholdAndMarksCo
         "63": {"sceneid": 1, "type": 1, "process": 100, "closepath": "c", "openpath": "o", "hadgetpath": "h"},
         "64": {"sceneid": 1, "type": 1, "process": 20, "closepath": "c", "openpath": "o", "hadgetpath": "h"},
         "65": {"sceneid": 2, "type": 1, "process": 10}}})");
-    serve(CampaignWndNames::PROGRESS, "Progress", "ChangjingProgressWnd");
+    serve(WndNameDefine::FIELD_PROGRESS_WND, "Progress", "ChangjingProgressWnd");
     for (int32_t progress : {99, 100}) {
         SCOPED_TRACE(progress);
         qz_net::outpost_init_s2c init;
@@ -384,7 +384,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsProgressPlacesItsBoxesByThresholdAndMarksCo
         init.process = {qz_net::scene_process(1, progress)};
         init.received_boxids = {62};
         receive(init);
-        openWnd(CampaignWndNames::PROGRESS, Args{int32_t{1}});
+        openWnd(WndNameDefine::FIELD_PROGRESS_WND, Args{int32_t{1}});
         FieldProgressWnd* w = outposts().m_progressWnd.get();
         ASSERT_TRUE(w);
         engine::GameObject* root = w->gameObject();
@@ -413,7 +413,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsProgressPlacesItsBoxesByThresholdAndMarksCo
         receive(got);
         EXPECT_EQ(next->color().r, 0.0f);
         EXPECT_EQ(UIUtils::componentAt<engine::ui::UISprite>(w->m_cells[2]->gameObject(), "boxSp")->color().r, 1.0f);
-        pw->hide(CampaignWndNames::PROGRESS, {});
+        pw->hide(WndNameDefine::FIELD_PROGRESS_WND, {});
         frames(5);
     }
 }

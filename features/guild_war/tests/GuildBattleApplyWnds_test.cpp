@@ -14,8 +14,6 @@
 namespace kt {
 namespace guild_battle_apply_wnds_test {
 
-using N = GuildBattleWndNames;
-
 qz_net::g_war_g_base applied(int64_t id, int32_t level, int64_t power) {
     qz_net::g_war_g_base g;
     g.guildid = id;
@@ -87,7 +85,7 @@ TEST_F(GuildBattleApplyWndsTest, LimitsGroupConsecutiveLevelsWithEqualLimits) {
         }
         EXPECT_EQ(got, c.groups) << c.what;
     }
-    pw->open(N::APPLY_EXPLAIN, {});
+    pw->open(WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME, {});
     GuildBattleApplyExplainWnd* w = waitFor(Global::use<GuildBattleManager>().m_applyexplainwnd);
     ASSERT_NE(w, nullptr);
     auto* cell = w->grid()->GetCellById(GridDataId(int64_t{1}));

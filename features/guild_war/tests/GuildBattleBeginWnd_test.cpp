@@ -13,8 +13,6 @@
 
 namespace kt {
 namespace guild_battle_begin_wnd_test {
-
-using N = GuildBattleWndNames;
 constexpr int64_t T0 = 1800000000;
 
 GuildBattleTeamRoleVo member(int64_t id) {
@@ -43,11 +41,11 @@ protected:
         d->m_curenttime = static_cast<int32_t>(T0);
         d->p_attackroledatas = {member(1), member(2), member(3)};
         d->p_defensekroledatas = {member(4)};
-        pw->open(N::BEGIN, Args{d});
+        pw->open(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME, Args{d});
         return waitFor(Global::use<GuildBattleManager>().m_beginwnd);
     }
     void close() {
-        pw->hide(N::BEGIN, {});
+        pw->hide(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME, {});
         for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_beginwnd; ++i) {
             frame();
         }

@@ -15,8 +15,6 @@
 
 namespace kt {
 namespace guild_battle_end_wnds_test {
-
-using N = GuildBattleWndNames;
 constexpr int64_t T0 = 1800000000;
 
 class GuildBattleEndWndsTest : public testing::GuildWarWndTest {
@@ -34,7 +32,7 @@ protected:
         d.p_attackguild.p_guildId = 10;
         d.p_defguild.p_guildId = 20;
         d.p_winguildId = winner;
-        pw->open(N::RESULT, Args{d});
+        pw->open(WndNameDefine::GUILDBATTLE_RESULT_NAME, Args{d});
         return waitFor(Global::use<GuildBattleManager>().m_resultwnd);
     }
 };
@@ -78,7 +76,7 @@ TEST_F(GuildBattleEndWndsTest, TheLeaveNoticeComesOnlyWhenTheCountdownRunsOutWhi
     msg.protoid = 101;
     msg.final_win_guild.guildname = "Wolves";
     msg.apply_begin_sec = 0;
-    pw->open(N::END, Args{msg});
+    pw->open(WndNameDefine::GUILDBATTLE_END_WND_NAME, Args{msg});
     GuildBattleEndWnd* w = waitFor(Global::use<GuildBattleManager>().m_endwnd);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->counting());
@@ -86,13 +84,13 @@ TEST_F(GuildBattleEndWndsTest, TheLeaveNoticeComesOnlyWhenTheCountdownRunsOutWhi
         frame();
     }
     EXPECT_EQ(Global::use<DialogManager>().topDialog(), nullptr) << "filled with no time left: no notice";
-    pw->hide(N::END, {});
+    pw->hide(WndNameDefine::GUILDBATTLE_END_WND_NAME, {});
     for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_endwnd; ++i) {
         frame();
     }
 
     msg.apply_begin_sec = 3;
-    pw->open(N::END, Args{msg});
+    pw->open(WndNameDefine::GUILDBATTLE_END_WND_NAME, Args{msg});
     w = waitFor(Global::use<GuildBattleManager>().m_endwnd);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->counting());

@@ -12,8 +12,6 @@
 namespace kt {
 namespace guild_battle_manager_test {
 
-using N = GuildBattleWndNames;
-
 class GuildBattleManagerTest : public testing::GuildTest {
 protected:
     void SetUp() override {
@@ -25,7 +23,7 @@ protected:
         Global::install<GuildBattleManager>();
         GuildHooks::get().warUpdateTipVisible = [this](int32_t t) { record("war " + std::to_string(t)); };
         pw->registFunc(
-            N::BUY_TIMES,
+            WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
             [this](const std::vector<engine::GameObject*>&, const Args& args) -> BaseWnd* {
                 buyOpens.push_back(args);
                 return nullptr;

@@ -19,8 +19,6 @@
 namespace kt {
 namespace guild_battle_report_wnds_test {
 
-using N = GuildBattleWndNames;
-
 qz_net::g_war_report round(uint8_t index, uint8_t result) {
     qz_net::g_war_report r;
     r.index = index;
@@ -129,7 +127,7 @@ TEST_F(GuildBattleReportWndsTest, ARowIsSixtyHighAndGrowsByItsRounds) {
         }
         EXPECT_EQ(cell->GetContentHeight(), 60);
         EXPECT_FALSE(shown(cell->gameObject(), "content"));
-        pw->hide(N::CHECK_RESULT, {});
+        pw->hide(WndNameDefine::GUILDBATTLE_CHECK_RESULT_NAME, {});
         for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_reportswnd; ++i) {
             frame();
         }

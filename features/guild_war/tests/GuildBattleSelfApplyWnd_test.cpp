@@ -14,8 +14,6 @@
 namespace kt {
 namespace guild_battle_self_apply_wnd_test {
 
-using N = GuildBattleWndNames;
-
 qz_net::g_war_applied application(int32_t point, int32_t team, int32_t left, int members = 0) {
     qz_net::g_war_applied a;
     a.protoid = point;

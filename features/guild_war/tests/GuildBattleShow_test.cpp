@@ -43,7 +43,7 @@ protected:
         GuildTest::SetUp();
         Global::install<GuildBattleManager>();
         pw->registFunc(
-            GuildBattleWndNames::RESULT,
+            WndNameDefine::GUILDBATTLE_RESULT_NAME,
             [this](const std::vector<engine::GameObject*>&, const Args& args) -> BaseWnd* {
                 resultOpens.push_back(args);
                 return nullptr;

@@ -21,8 +21,6 @@
 
 namespace kt {
 namespace guild_battle_windows_test {
-
-using N = GuildBattleWndNames;
 constexpr int64_t T0 = 1800000000;
 
 class GuildBattleWindowsTest : public testing::GuildWarWndTest {
@@ -49,7 +47,8 @@ protected:
         };
     }
     void TearDown() override {
-        for (auto name : {N::UI, N::POINT_INFO, N::SCHEDULE}) {
+        for (auto name : {WndNameDefine::GUILDBATTLE_UI_WND_NAME, WndNameDefine::GUILDBATTLE_POINT_WND_NAME,
+                          WndNameDefine::GUILDBATTLE_SCHEDULER_LIST_WND_NAME}) {
             pw->hide(name, {});
         }
         settle();
@@ -118,7 +117,7 @@ TEST_F(GuildBattleWindowsTest, OnlyATapOnAKnownPointAsksForItsDetails) {
 }
 
 TEST_F(GuildBattleWindowsTest, TheHudShowsItsDotsAndRefreshesTheMapAfterSixtyOneSeconds) {
-    pw->open(N::UI, {});
+    pw->open(WndNameDefine::GUILDBATTLE_UI_WND_NAME, {});
     GuildBattleUIWnd* ui = waitFor(Global::use<GuildBattleManager>().m_uiwnd);
     ASSERT_NE(ui, nullptr);
     engine::GameObject* root = ui->gameObject();
@@ -241,7 +240,7 @@ TEST_F(GuildBattleWindowsTest, TheEndOfTheApplicationTimeAsksOnceUnlessAlreadyDe
         EXPECT_FALSE(shown(w->gameObject(), "time/applytime"));
         EXPECT_TRUE(shown(w->gameObject(), "time/applyendLb"));
         EXPECT_EQ(sends("guild_war_point_details_c2s") - before, c.requests) << c.state;
-        pw->hide(N::POINT_INFO, {});
+        pw->hide(WndNameDefine::GUILDBATTLE_POINT_WND_NAME, {});
         for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_pointinfownd; ++i) {
             frame();
         }
@@ -254,7 +253,7 @@ TEST_F(GuildBattleWindowsTest, AWarUnderAMinuteAwayOffersTheBattleAtOnce) {
         GuildPointInfoWnd* w = openPoint(2, 0, left);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->offeredBattle()) << left;
-        pw->hide(N::POINT_INFO, {});
+        pw->hide(WndNameDefine::GUILDBATTLE_POINT_WND_NAME, {});
         for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_pointinfownd; ++i) {
             frame();
         }

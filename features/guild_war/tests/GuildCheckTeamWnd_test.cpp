@@ -19,8 +19,6 @@
 
 namespace kt {
 namespace guild_check_team_wnd_test {
-
-using N = GuildBattleWndNames;
 using A = GuildTeamSlotAction;
 constexpr int64_t SELF = 77;
 constexpr int32_t TEAM = 1010001; // a team of point 101
@@ -45,7 +43,7 @@ protected:
         startWar();
     }
     void TearDown() override {
-        pw->hide(N::CHECK_TEAM, {});
+        pw->hide(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, {});
         settle();
         expectNoMissingPart();
         GuildTest::TearDown();

@@ -167,7 +167,7 @@ TEST_F(GuildWarEndToEndTest, AWarMapThatDoesNotLoadGivesTheCityAndTheGuildWindow
     frames(10);
     EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
     EXPECT_EQ(center.mainMode(), mode);
-    EXPECT_FALSE(windows.isOpen(GuildBattleWndNames::UI));
+    EXPECT_FALSE(windows.isOpen(WndNameDefine::GUILDBATTLE_UI_WND_NAME));
     EXPECT_EQ(pointHeads(), 0u);
 }
 

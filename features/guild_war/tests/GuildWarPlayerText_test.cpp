@@ -16,8 +16,6 @@
 
 namespace kt {
 namespace guild_war_player_text_test {
-
-using N = GuildBattleWndNames;
 using testing::MARKUP_NAME;
 using testing::showsLiterally;
 constexpr int64_t T0 = 1800000000;
@@ -65,7 +63,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              member.p_role.roleid = 9;
              member.p_role.rolename = named("R");
              d->p_attackroledatas = {member};
-             pw->open(N::BEGIN, Args{d});
+             pw->open(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME, Args{d});
              GuildBattleBeginWnd* w = waitFor(Global::use<GuildBattleManager>().m_beginwnd);
              return w ? w->gameObject() : nullptr;
          },
@@ -82,7 +80,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
          {{"nameLb", named("R")}}},
         {"a round's result",
          [&]() -> engine::GameObject* {
-             hide(N::BEGIN);
+             hide(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME);
              GuildBattleOverviewData d;
              d.p_type = 1;
              d.p_protoId = 101;
@@ -92,25 +90,25 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              d.p_defguild.p_guildId = 20;
              d.p_defguild.p_guildname = named("D");
              d.p_winguildId = 10;
-             pw->open(N::RESULT, Args{d});
+             pw->open(WndNameDefine::GUILDBATTLE_RESULT_NAME, Args{d});
              GuildBattleResultWnd* w = waitFor(Global::use<GuildBattleManager>().m_resultwnd);
              return w ? w->gameObject() : nullptr;
          },
          {{"leftnameLb", named("A")}, {"rightnameLb", named("D")}}},
         {"the war's end",
          [&]() -> engine::GameObject* {
-             hide(N::RESULT);
+             hide(WndNameDefine::GUILDBATTLE_RESULT_NAME);
              qz_net::guild_war_battle_end_s2c msg;
              msg.protoid = 101;
              msg.final_win_guild.guildname = named("W");
-             pw->open(N::END, Args{msg});
+             pw->open(WndNameDefine::GUILDBATTLE_END_WND_NAME, Args{msg});
              GuildBattleEndWnd* w = waitFor(Global::use<GuildBattleManager>().m_endwnd);
              return w ? w->gameObject() : nullptr;
          },
          {{"mid/nameLb", named("W")}}},
         {"a point's holder",
          [&]() -> engine::GameObject* {
-             hide(N::END);
+             hide(WndNameDefine::GUILDBATTLE_END_WND_NAME);
              qz_net::guild_war_point_details_s2c d;
              d.protoid = 101;
              d.own_guildid = 77;
@@ -123,7 +121,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
          {{"top/ownerLb", named("H")}}},
         {"the schedule",
          [&]() -> engine::GameObject* {
-             hide(N::POINT_INFO);
+             hide(WndNameDefine::GUILDBATTLE_POINT_WND_NAME);
              qz_net::guild_war_schedule_s2c msg;
              msg.protoid = 101;
              qz_net::g_war_schedule_struct s;
@@ -141,7 +139,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
          {{"leftnameLb", named("A")}, {"rightnameLb", named("D")}}},
         {"a report's rounds",
          [&]() -> engine::GameObject* {
-             hide(N::SCHEDULE);
+             hide(WndNameDefine::GUILDBATTLE_SCHEDULER_LIST_WND_NAME);
              qz_net::g_war_report round;
              round.index = 1;
              round.attack_guildname = named("A");

@@ -375,7 +375,7 @@ void HeroExchangeWnd::onClickSelectHero(int32_t slot) {
         }
     };
     vo->p_type = static_cast<int32_t>(GameValueDefine::CHOOSE_HERO_TYPE::HERO_EXCHANGE);
-    Global::use<PopWindowManager>().open(RideWndNames::CHOOSE, {vo});
+    Global::use<PopWindowManager>().open(WndNameDefine::RIDE_CHOOSE_WND_NAME, {vo});
 }
 
 void HeroExchangeWnd::onChooseCallBack(const std::vector<int64_t>& ids) {

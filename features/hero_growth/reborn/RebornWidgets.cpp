@@ -40,7 +40,7 @@ void openChooser(std::vector<World::BaseDataPtr> candidates, int64_t chosenId, i
     data->p_maxChooseNum = 1;
     data->p_type = type;
     data->p_chooseCall = std::move(chosen);
-    Global::use<PopWindowManager>().open(RideWndNames::CHOOSE, {data});
+    Global::use<PopWindowManager>().open(WndNameDefine::RIDE_CHOOSE_WND_NAME, {data});
 }
 
 void CooldownBlock::find(engine::GameObject* root, std::string textKey, const std::string& forcedKey) {

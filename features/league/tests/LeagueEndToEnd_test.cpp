@@ -117,7 +117,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
 
     // The flag window starts from the league's flag; a new emblem is confirmed and the peer's update
     // reaches the league, and the success closes the window.
-    Global::use<PopWindowManager>().open(LeagueWndNames::CHANGE_FLAG, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_CHANGEFLAG_WND, {});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_changeflagwnd); })) << trace();
     LeagueChangeFlagWnd& flag = *mgr.m_changeflagwnd;
     EXPECT_EQ(flag.pickers().m_chooseflagbgId, 2);

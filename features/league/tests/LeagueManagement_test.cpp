@@ -338,7 +338,7 @@ TEST_F(LeagueManagementTest, TheActionWindowShowsTheActionsOfTheRightsOverTheMem
     // Position 2 (order 2) over a member of position 4 (also order 2): neither right holds.
     joinLeague(5, 2);
     auto peer = std::make_shared<LeagueMemberInfoVo>(memberRec(8, 4));
-    auto* w = dynamic_cast<LeagueActionWnd*>(openWnd(LeagueWndNames::ACTION, Args{peer}));
+    auto* w = dynamic_cast<LeagueActionWnd*>(openWnd(WndNameDefine::LEAGUE_ACTION_WND, Args{peer}));
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->action(LeagueActionWnd::Appoint)->activeSelf());
     EXPECT_FALSE(w->action(LeagueActionWnd::Kick)->GetComponent<engine::ui::UIButton>()->isEnabled());
@@ -352,7 +352,7 @@ TEST_F(LeagueManagementTest, TheActionWindowShowsTheActionsOfTheRightsOverTheMem
     // The chief over a member: every action, from y 50 down.
     joinLeague(5, 1);
     auto member = std::make_shared<LeagueMemberInfoVo>(memberRec(8, 3));
-    w = dynamic_cast<LeagueActionWnd*>(openWnd(LeagueWndNames::ACTION, Args{member}));
+    w = dynamic_cast<LeagueActionWnd*>(openWnd(WndNameDefine::LEAGUE_ACTION_WND, Args{member}));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->action(LeagueActionWnd::Appoint)->activeSelf());
     EXPECT_TRUE(w->action(LeagueActionWnd::Kick)->GetComponent<engine::ui::UIButton>()->isEnabled());
@@ -551,8 +551,9 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
         const char* request;
     };
     const Case cases[] = {
-        {LeagueWndNames::CHANGE_NAME, "nameInput", "LEAGUE_CHANGE_NAME_EMPTY_TIP_STR", "league_modify_leaguename_c2s"},
-        {LeagueWndNames::DISBAND_TIP, "pwInput", "LEAGUE_DISBAND_INPUT_PASSWORD_STR", "league_disband_c2s"},
+        {WndNameDefine::LEAGUE_CHANGENAME_WND, "nameInput", "LEAGUE_CHANGE_NAME_EMPTY_TIP_STR",
+         "league_modify_leaguename_c2s"},
+        {WndNameDefine::LEAGUE_DISBAND_WND, "pwInput", "LEAGUE_DISBAND_INPUT_PASSWORD_STR", "league_disband_c2s"},
     };
     for (const Case& c : cases) {
         BaseWnd* w = openWnd(c.wnd);
@@ -565,15 +566,15 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
         sure(w);
         EXPECT_EQ(sends(c.request), 1) << "spaces are sent as typed";
     }
-    auto* disband = pw->getWndByname(LeagueWndNames::DISBAND_TIP);
+    auto* disband = pw->getWndByname(WndNameDefine::LEAGUE_DISBAND_WND);
     EXPECT_EQ(disband->gameObject()->findChild("pwInput")->GetComponent<engine::ui::UIInput>()->inputType(),
               engine::ui::UIInput::InputType::Password);
     receive(qz_net::league_disband_success_s2c{});
     frame();
-    EXPECT_FALSE(pw->getWndByname(LeagueWndNames::DISBAND_TIP)) << "the success closes it";
+    EXPECT_FALSE(pw->getWndByname(WndNameDefine::LEAGUE_DISBAND_WND)) << "the success closes it";
 
     // The password dialog asks for the old one first.
-    BaseWnd* pwd = openWnd(LeagueWndNames::CHANGE_PASSWORD);
+    BaseWnd* pwd = openWnd(WndNameDefine::LEAGUE_CHANGEPASSWORD_WND);
     ASSERT_TRUE(pwd);
     sure(pwd);
     EXPECT_TRUE(tipped("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR"));
@@ -584,12 +585,13 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
     EXPECT_EQ(sends("league_modify_pw_c2s"), 1);
 
     // The quit dialog sends at once and stays until the success; the transfer names its member.
-    BaseWnd* quit = openWnd(LeagueWndNames::QUIT_TIP);
+    BaseWnd* quit = openWnd(WndNameDefine::LEAGUE_QUITTIP_WND);
     ASSERT_TRUE(quit);
     sure(quit);
     EXPECT_EQ(sends("league_quit_c2s"), 1);
-    EXPECT_TRUE(pw->getWndByname(LeagueWndNames::QUIT_TIP));
-    auto* transfer = dynamic_cast<LeagueTransferTipWnd*>(openWnd(LeagueWndNames::TRANSFER_TIP, Args{int64_t{8}}));
+    EXPECT_TRUE(pw->getWndByname(WndNameDefine::LEAGUE_QUITTIP_WND));
+    auto* transfer =
+        dynamic_cast<LeagueTransferTipWnd*>(openWnd(WndNameDefine::LEAGUE_TRANSFERTIP_WND, Args{int64_t{8}}));
     ASSERT_TRUE(transfer);
     EXPECT_EQ(transfer->roleId(), 8);
     type(transfer, "pwInput", "secret");

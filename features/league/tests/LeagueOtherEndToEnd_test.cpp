@@ -102,7 +102,7 @@ TEST_F(LeagueOtherEndToEndTest, ALeagueLinkOpensThatLeaguesInspectionWithItsMemb
     std::vector<int32_t> asked;
     leagues->with([&](peer::PeerLeagueWorld& w) { asked = w.infoQueries; });
     EXPECT_EQ(asked, std::vector<int32_t>{RIVER});
-    Global::use<PopWindowManager>().hide(LeagueWndNames::CHECK_OTHER, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUE_CHECK_OTHER_WND, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_checkotherwnd; })) << trace();
 
     // The ranking, and from its row of that league the read-only member list.
@@ -121,8 +121,8 @@ TEST_F(LeagueOtherEndToEndTest, ALeagueLinkOpensThatLeaguesInspectionWithItsMemb
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_leaguememberwnd); })) << trace();
     EXPECT_EQ(mgr.m_leaguememberwnd->leagueId(), RIVER);
     EXPECT_EQ(memberIds(mgr.m_leaguememberwnd->grid()), (std::vector<int64_t>{701, 703, 702}));
-    Global::use<PopWindowManager>().hide(LeagueWndNames::MEMBER, {});
-    Global::use<PopWindowManager>().hide(LeagueWndNames::RANK, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUE_MEMBER_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUE_RANK_WND, {});
     runUntil([] { return false; }, 300);
 }
 
@@ -134,7 +134,7 @@ TEST_F(LeagueOtherEndToEndTest, AnInspectedCampMemberIsAppointedThroughThePositi
     inspected->force = 1;
     inspected->force_position = 5;
     // As the player inspection window's change button opens it.
-    Global::use<PopWindowManager>().open(LeagueWndNames::POSITION_ACTION,
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_POSITIONACTION_WND,
                                          Args{std::shared_ptr<const qz_net::inspect_role_base_s2c>(inspected)});
     LeagueManager& mgr = Global::use<LeagueManager>();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_posactionwnd); })) << trace();

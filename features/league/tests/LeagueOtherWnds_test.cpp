@@ -197,20 +197,21 @@ TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
         SCOPED_TRACE(::testing::Message() << "force " << int{c.force} << " position " << int{c.position});
         mine.force_position = c.own;
         receive(mine);
-        Global::use<PopWindowManager>().open(LeagueWndNames::POSITION_ACTION, Args{inspected(c.force, c.position)});
+        Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_POSITIONACTION_WND,
+                                             Args{inspected(c.force, c.position)});
         LeaguePositionActionWnd* w = waitFor(league().m_posactionwnd);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->campLooksNormal(), c.normal);
         click(w->gameObject()->findChild("campBtn"));
         EXPECT_EQ(sends("force_query_position_left_c2s"), c.queries);
         EXPECT_EQ(tipCount("CAMP_CHANGE_POSITION_UNAUTHOR_TIP_STR"), c.tipsAfter);
-        Global::use<PopWindowManager>().hide(LeagueWndNames::POSITION_ACTION, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUE_POSITIONACTION_WND, {});
         frame();
         ASSERT_FALSE(league().m_posactionwnd);
     }
 
     // The mainland: only its king may change a position there.
-    Global::use<PopWindowManager>().open(LeagueWndNames::POSITION_ACTION, Args{inspected(1, 3)});
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_POSITIONACTION_WND, Args{inspected(1, 3)});
     LeaguePositionActionWnd* w = waitFor(league().m_posactionwnd);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->countryLooksNormal());

@@ -187,7 +187,7 @@ TEST_F(LeagueWindowsTest, RowsShowRankMedalsTheirTextsEscapedAndTheApplyStateOfT
     receive(removed);
     EXPECT_FALSE(wnd->getLeagueIsApply(3));
 
-    Global::use<PopWindowManager>().hide(LeagueWndNames::JOIN, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUE_JOIN_WND, {});
     frame();
     EXPECT_FALSE(league().getLeagueIsApply(2)) << "without the join window no application is known";
 }
@@ -273,7 +273,7 @@ TEST_F(LeagueWindowsTest, TheFlagWindowStartsFromTheLeaguesFlagAndMovesOneMarkPe
     up.keyvalues = {qz_net::kvobject(LeagueDefine::LEAGUE_ATTR_FLAG, qz_net::KvValue(int32_t{30012}))};
     receive(up);
     Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int32_t{1000});
-    openWnd(LeagueWndNames::CHANGE_FLAG);
+    openWnd(WndNameDefine::LEAGUE_CHANGEFLAG_WND);
     frame();
     LeagueChangeFlagWnd* wnd = league().m_changeflagwnd.get();
     ASSERT_TRUE(wnd);
@@ -308,7 +308,7 @@ TEST_F(LeagueWindowsTest, AFlagWhosePartsHaveNoRowsLeavesThemUnchosen) {
     qz_net::league_update_info_s2c up;
     up.keyvalues = {qz_net::kvobject(LeagueDefine::LEAGUE_ATTR_FLAG, qz_net::KvValue(int32_t{90099}))};
     receive(up);
-    openWnd(LeagueWndNames::CHANGE_FLAG);
+    openWnd(WndNameDefine::LEAGUE_CHANGEFLAG_WND);
     frame();
     ASSERT_TRUE(league().m_changeflagwnd);
     EXPECT_EQ(league().m_changeflagwnd->pickers().m_chooseflagbgId, 0);

@@ -186,19 +186,19 @@ MainLandManager::MainLandManager() : m_packet(this) {
     WindowCalls<MainLandAppointWnd> appoint;
     appoint.opened = [](MainLandAppointWnd& w, const Args& args) {
         using Msg = std::shared_ptr<const qz_net::mainland_position_left_s2c>;
-        w.setMyWndname(std::string(MainLandWndNames::APPOINT));
+        w.setMyWndname(std::string(WndNameDefine::MAINLAND_APPOINT_WND));
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
     };
-    registerWindow<MainLandAppointWnd>(MainLandWndNames::APPOINT, WindowLayer::Wnd, &MainLandManager::m_appointwnd,
-                                       std::move(appoint));
+    registerWindow<MainLandAppointWnd>(WndNameDefine::MAINLAND_APPOINT_WND, WindowLayer::Wnd,
+                                       &MainLandManager::m_appointwnd, std::move(appoint));
     WindowCalls<MainLandHistoryWnd> history;
     history.opened = [](MainLandHistoryWnd& w, const Args& args) {
         using Msg = std::shared_ptr<const qz_net::mainland_epic_s2c>;
-        w.setMyWndname(std::string(MainLandWndNames::HISTORY));
+        w.setMyWndname(std::string(WndNameDefine::MAINLAND_HISTORY_WND));
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
     };
-    registerWindow<MainLandHistoryWnd>(MainLandWndNames::HISTORY, WindowLayer::Wnd, &MainLandManager::m_historywnd,
-                                       std::move(history));
+    registerWindow<MainLandHistoryWnd>(WndNameDefine::MAINLAND_HISTORY_WND, WindowLayer::Wnd,
+                                       &MainLandManager::m_historywnd, std::move(history));
 }
 
 MainLandManager::~MainLandManager() = default;
@@ -219,12 +219,13 @@ void MainLandManager::recv_mainland_reinit_s2c(const qz_net::mainland_reinit_s2c
 
 void MainLandManager::recv_mainland_position_left_s2c(const qz_net::mainland_position_left_s2c& msg) {
     // An open window keeps the member it was opened for.
-    openWindow(MainLandWndNames::APPOINT, Args{std::make_shared<const qz_net::mainland_position_left_s2c>(msg)});
+    openWindow(WndNameDefine::MAINLAND_APPOINT_WND,
+               Args{std::make_shared<const qz_net::mainland_position_left_s2c>(msg)});
 }
 
 void MainLandManager::recv_mainland_position_appoint_success_s2c(const qz_net::mainland_position_appoint_success_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("MAINLAND_APPOOINT_SUCCESS_TIP_STR");
-    hideWindow(MainLandWndNames::APPOINT);
+    hideWindow(WndNameDefine::MAINLAND_APPOINT_WND);
     hideWindow(WndNameDefine::LEAGUE_POSITIONACTION_WND);
     hideWindow(WndNameDefine::CAMP_POSITION_LIST_WND);
     hideWindow(WndNameDefine::CHECK_ROLE_WND_NAME);
@@ -239,7 +240,7 @@ void MainLandManager::recv_mainland_god_force_update_s2c(const qz_net::mainland_
 }
 
 void MainLandManager::recv_mainland_epic_s2c(const qz_net::mainland_epic_s2c& msg) {
-    openWindow(MainLandWndNames::HISTORY, Args{std::make_shared<const qz_net::mainland_epic_s2c>(msg)});
+    openWindow(WndNameDefine::MAINLAND_HISTORY_WND, Args{std::make_shared<const qz_net::mainland_epic_s2c>(msg)});
 }
 
 void MainLandManager::recv_mainland_god_s2c(const qz_net::mainland_god_s2c& msg) {
@@ -290,7 +291,7 @@ void MainLandAppointWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "MAINLAND_APPOOINT_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "closeBtn"), MainLandWndNames::APPOINT);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::MAINLAND_APPOINT_WND);
     QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
     if (!grid) {
         LoggerHelper::Error("MainLandAppointWnd: the layout has no list or no row; nothing is listed");
@@ -379,7 +380,7 @@ void MainLandHistoryWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "closeBtn"), MainLandWndNames::HISTORY);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::MAINLAND_HISTORY_WND);
     keyText(widget::labelAt(go, "titleLb"), "MAIN_LAND_HISTORY_STR");
     keyText(widget::labelAt(go, "captions/seasonLb"), "MAIN_LAND_SEASON_STR");
     widget::setText(widget::labelAt(go, "captions/kingLb"), MainLandManager::getKingStr());

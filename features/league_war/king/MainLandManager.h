@@ -29,11 +29,6 @@ class MainLandAppointWnd;
 class MainLandHistoryWnd;
 class QVGridList;
 
-struct MainLandWndNames {
-    static constexpr std::string_view APPOINT = WndNameDefine::MAINLAND_APPOINT_WND;
-    static constexpr std::string_view HISTORY = WndNameDefine::MAINLAND_HISTORY_WND;
-};
-
 // Both fields stay 0 until the first init message.
 struct MainLandData {
     int32_t p_position = 0;

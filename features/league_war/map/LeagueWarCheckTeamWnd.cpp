@@ -46,7 +46,6 @@ namespace kt {
 namespace {
 
 using D = LeagueDefine;
-using N = LeagueWarWndNames;
 
 constexpr int32_t TEAM_GATHER_EXPLAIN = 23;
 constexpr int32_t KING_LINE_STEP = 36;
@@ -161,7 +160,7 @@ void LeagueSelfBuyNode::onClickAdd(const char* tag) {
     const bool win = std::string_view(tag) == "14" || std::string_view(tag) == "15";
     auto data = std::make_shared<LeagueWarBuyTimesWndData>(m_gatherid, tag, win ? m_straights : m_skill_recovers,
                                                            win ? m_straight_times : m_skill_recover_times, m_isattack);
-    Global::use<PopWindowManager>().open(N::BUY_TIMES, Args{data});
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUEWAR_BUYTIMES_WND, Args{data});
 }
 
 // Purchase window.
@@ -172,7 +171,7 @@ void LeagueWarBuyTimesWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "closebtn"), N::BUY_TIMES);
+    closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_BUYTIMES_WND);
     for (const bool first : {true, false}) {
         engine::GameObject* buttons = widget::childAt(go, first ? "firstnode/buttonnode" : "secondnode/buttonnode");
         onClick(widget::childAt(buttons, "reduceonebtn"), this,
@@ -578,7 +577,7 @@ void LeagueWarCheckTeamWnd::init() {
     }
     m_kingtitleGo = widget::childAt(go, "top/titlenode/teamheadcell");
     widget::show(m_kingtitleGo.get(), false);
-    closeOnRelease(widget::childAt(go, "btnClose"), N::CHECK_SINGLE_TEAM);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND);
     onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this,
             [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
     onClick(widget::childAt(go, "explainBtn"), this, [](LeagueWarCheckTeamWnd&) {

@@ -44,7 +44,6 @@ namespace {
 
 using D = LeagueDefine;
 using S = D::LeagueWarCityState;
-using N = LeagueWarWndNames;
 
 // The explanation of the king city's gathering condition.
 constexpr int32_t CITY_GATHER_EXPLAIN = 22;
@@ -467,7 +466,7 @@ void LeagueWarCityInfoPanel::onClickGoKing() {
 }
 
 void LeagueWarCityInfoPanel::onClickRule() {
-    Global::use<PopWindowManager>().open(N::CITY_REWARD_RULE, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND, {});
 }
 
 // Sign-up.
@@ -681,7 +680,7 @@ void LeagueWarCityWnd::init() {
         [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCitySignUpPanel>(); });
     add(2, "LeagueLastReportPanel",
         [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCityReportPanel>(); });
-    closeOnRelease(widget::childAt(node, "btnClose"), N::CITY);
+    closeOnRelease(widget::childAt(node, "btnClose"), WndNameDefine::LEAGUEWAR_CITY_WND);
 }
 
 void LeagueWarCityWnd::setData(int32_t cityId, engine::GameObject* flagcellgo, engine::GameObject* itemcellgo,
@@ -827,7 +826,7 @@ void LeagueWarCityRewardRuleWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_CITY_RULE_TITLE_STR");
     keyText(widget::labelAt(go, "bottomtipLb"), "LEAGUEWAR_CITY_RULE_TIP_STR");
-    closeOnRelease(widget::childAt(go, "closeBtn"), N::CITY_REWARD_RULE);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* info = widget::childAt(content, "infonode");
     for (int32_t r = 0; r < 4; ++r) {

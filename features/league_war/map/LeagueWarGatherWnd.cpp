@@ -26,7 +26,6 @@ namespace kt {
 namespace {
 
 using D = LeagueDefine;
-using N = LeagueWarWndNames;
 
 using widget::keyText;
 using widget::onClick;
@@ -447,7 +446,7 @@ void LeagueWarGatherWnd::fillPanel(int32_t key) {
 }
 
 std::string_view LeagueWarGatherWnd::boardOwner() const {
-    return N::GATHER;
+    return WndNameDefine::LEAGUEWAR_GATHER_WND;
 }
 
 } // namespace kt

@@ -26,8 +26,6 @@ namespace kt {
 
 namespace {
 
-using N = LeagueWarWndNames;
-
 using widget::onClick;
 
 using widget::keyText;
@@ -114,7 +112,7 @@ void LeagueWarAttackGatherListWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_ATTACKGATHER_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), N::ATTACK_GATHER_LIST);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND);
     engine::GameObject* tmpl = widget::childAt(go, "AttackGatherCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
@@ -239,7 +237,7 @@ void LeagueWarInviteWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_INVITE_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "closebtn"), N::INVITE);
+    closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_INVITE_WND);
     engine::GameObject* tmpl = widget::childAt(go, "InviteCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
@@ -375,7 +373,7 @@ void LeagueWarInviteListWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUEWAR_INVITELIST_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), N::INVITE_LIST);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_INVITELIST_WND);
     engine::GameObject* tmpl = widget::childAt(go, "LeagueWarInviteListCell");
     engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
     if (!tmpl || !content) {

@@ -29,8 +29,6 @@ namespace kt {
 
 namespace {
 
-using N = LeagueWarWndNames;
-
 using widget::onClick;
 
 using widget::keyText;
@@ -441,7 +439,7 @@ GridDataId LeagueWarSelfReportTitleCell::GetDataId() {
 namespace {
 
 constexpr FoldingReportWndLayout REPORTS_WND{
-    .wndName = N::SELF_REPORT,
+    .wndName = WndNameDefine::LEAGUEWAR_SELFREPORT_WND,
     .title = "toppanel/titleLb",
     .titleKey = "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR",
     .close = "toppanel/btnClose",
@@ -514,7 +512,7 @@ void LeagueWarDetailResultWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
     keyText(widget::labelAt(go, "emptyLb"), "LEAGUEWAR_CITY_DETAIL_EMPTY_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), N::DETAIL_RESULT);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_DETAILRESULT_WND);
     engine::GameObject* tmpl = widget::childAt(go, "DetailResultCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
@@ -609,7 +607,7 @@ void LeagueWarSeasonEndWnd::_Awake() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "bode/closeBtn"), N::SEASON_END);
+    closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::LEAGUEWAR_SEASONEND_WND);
     if (engine::GameObject* sure = widget::childAt(go, "bode/sureBtn")) {
         engine::ui::UIEventListener::get(sure)->onClick = [](engine::GameObject*) {
             if (LeagueWarManager::hasInstance()) {

@@ -256,7 +256,7 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
         EXPECT_EQ(w.calls[0].call_type, 2);
         EXPECT_EQ(w.calls[0].gatherid, gatherId);
     });
-    Global::use<PopWindowManager>().hide(LeagueWarWndNames::CITY, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_CITY_WND, {});
 
     // The main screen's camp battle button opens the gathering window, whose board tab waits for
     // the camp's board.
@@ -622,7 +622,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     ASSERT_TRUE(runUntil([&] { return mainland.m_historywnd && mainland.m_historywnd->getIsReady(); })) << trace();
     ASSERT_EQ(mainland.m_historywnd->grid()->getDatas()->size(), 3u);
     EXPECT_EQ(mainland.m_historywnd->grid()->getDatas()->back().as<MainLandEpicVo>()->p_season, 3);
-    Global::use<PopWindowManager>().hide(MainLandWndNames::HISTORY, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MAINLAND_HISTORY_WND, {});
     ASSERT_TRUE(runUntil([&] { return !mainland.m_historywnd; }));
 
     // The throne's help: a free place leads to the candidates, one is invited.
@@ -637,8 +637,8 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{7003}); });
     EXPECT_EQ(mgr.m_invitewnd->grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, 7003);
-    Global::use<PopWindowManager>().hide(LeagueWarWndNames::INVITE_LIST, {});
-    Global::use<PopWindowManager>().hide(LeagueWarWndNames::INVITE, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_INVITELIST_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_INVITE_WND, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_invitewnd && !mgr.m_invitelistwnd; }));
     ASSERT_TRUE(mgr.m_warkingUI) << "the king's window outlives the windows over it";
 
@@ -745,7 +745,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTh
     Global::use<MainLandManager>().send_mainland_query_god_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_warkingUI && mgr.m_warkingUI->getIsReady(); }, 5000)) << trace();
     EXPECT_EQ(labelText(mgr.m_warkingUI->gameObject(), "kingnameLb"), "MAIN_LAND_KING_EMPTY_STR");
-    Global::use<PopWindowManager>().hide(LeagueWarWndNames::KING_UI, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_KINGUI_WND, {});
     ASSERT_TRUE(
         runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
         << trace();
@@ -841,7 +841,7 @@ TEST_F(LeagueWarEndToEndTest, LeavingTheLeagueOnTheWarMapClosesItsWindows) {
     EXPECT_TRUE(mgr.m_leaguewarcitywnd) << "outside the war map the window stays";
     ASSERT_TRUE(peer->push(leagueIs(LANTERNS)));
     ASSERT_TRUE(runUntil([] { return Global::use<LeagueManager>().GetIsHaveLeague(); })) << trace();
-    Global::use<PopWindowManager>().hide(LeagueWarWndNames::CITY, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_CITY_WND, {});
 
     CityMapBuilding camp;
     camp.type = static_cast<int32_t>(BuildingDefine::BuildingType::LEAGUE);
@@ -850,7 +850,7 @@ TEST_F(LeagueWarEndToEndTest, LeavingTheLeagueOnTheWarMapClosesItsWindows) {
     ASSERT_TRUE(openCity()) << trace();
     ASSERT_TRUE(peer->push(leagueIs(0)));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_leaguewarcitywnd; })) << trace();
-    EXPECT_FALSE(wndOpen(LeagueWarWndNames::CITY));
+    EXPECT_FALSE(wndOpen(WndNameDefine::LEAGUEWAR_CITY_WND));
 }
 
 // The battle-start notice's button shows the city's report: in the city window when it shows that
@@ -899,7 +899,7 @@ TEST_F(LeagueWarEndToEndTest, TheBattleStartNoticeLeadsToTheCitysReport) {
     ASSERT_TRUE(runUntil([&] { return reportsAsked() == 2 && shown && shown->currentTab() == report; })) << trace();
     frames(5);
     EXPECT_TRUE(shown && mgr.m_leaguewarcitywnd.get() == shown.get()) << "the same window";
-    EXPECT_TRUE(wndOpen(LeagueWarWndNames::CITY));
+    EXPECT_TRUE(wndOpen(WndNameDefine::LEAGUEWAR_CITY_WND));
     EXPECT_FALSE(testing::shownDialog());
 }
 

@@ -15,8 +15,6 @@
 namespace kt {
 namespace league_war_reports_test {
 
-using N = LeagueWarWndNames;
-
 // Its windows' parts are read as the player sees them.
 class LeagueWarReportsTest : public testing::LeagueWarWindowTest, protected testing::VisibleParts {
 protected:
@@ -25,7 +23,8 @@ protected:
 
     void SetUp() override {
         LeagueWarWindowTest::SetUp();
-        closeAtEnd = {N::CITY, N::SELF_REPORT, N::DETAIL_RESULT, N::SEASON_END};
+        closeAtEnd = {WndNameDefine::LEAGUEWAR_CITY_WND, WndNameDefine::LEAGUEWAR_SELFREPORT_WND,
+                      WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, WndNameDefine::LEAGUEWAR_SEASONEND_WND};
         assets->useContentLayouts("LeagueWar", {"LeagueWarCityWnd", "LeagueWarSelfReportWnd",
                                                 "LeagueWarDetailResultWnd", "LeagueWarSeasonEndWnd"});
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
@@ -210,7 +209,7 @@ TEST_F(LeagueWarReportsTest, DuelsJumpBackToTheWatchedDuelOnlyWhenItIsThere) {
             }
             EXPECT_EQ(order, (std::vector<int32_t>{3, 7, 9}));
         }
-        pw->hide(N::DETAIL_RESULT, {});
+        pw->hide(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, {});
         for (int i = 0; i < 30 && war().m_detailresultwnd; ++i) {
             frame();
         }
@@ -247,7 +246,7 @@ TEST_F(LeagueWarReportsTest, TheSeasonEndNoticeLeavesTheMapOnlyByItsConfirmation
         EXPECT_EQ(text(go, "bode/tipLb"), "LEAGUEWAR_SEASON_END_TIP_STR");
         if (confirm) {
             click(go->findChild("bode/sureBtn"));
-            EXPECT_TRUE(pw->isOpen(N::SEASON_END)) << "the button does not close the notice";
+            EXPECT_TRUE(pw->isOpen(WndNameDefine::LEAGUEWAR_SEASONEND_WND)) << "the button does not close the notice";
         }
         release(go->findChild("bode/closeBtn"));
         for (int i = 0; i < 30 && war().m_seasonendwnd; ++i) {

@@ -237,7 +237,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().getOneRideData(14); }));
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node1/Top/levelform/attrnowLb")->text(), "+1");
 
-    pw->open(RideWndNames::AWAKE, {Global::use<RideManager>().getOneRideData(11), int32_t{1}});
+    pw->open(WndNameDefine::RIDE_AWAKE_WND_NAME, {Global::use<RideManager>().getOneRideData(11), int32_t{1}});
     ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().m_awakewnd.get() != nullptr; }));
     auto* awake = dynamic_cast<RideAwakeWnd*>(Global::use<RideManager>().m_awakewnd.get());
     ASSERT_TRUE(awake);

@@ -194,7 +194,7 @@ TEST_F(RideAdvancePanelTest, StepListViewAndTheAdvanceReply) {
 
 TEST_F(RideAdvancePanelTest, PreviewListsEveryStepWithTheSixthStepsSkill) {
     initHorses({horseOf(1, 961).adv(2)});
-    serve(RideWndNames::PRE, {"Ride/RideAdvancePreviewWnd", "Ride/RideSkillCell"});
+    serve(WndNameDefine::RIDE_PRE_WND_NAME, {"Ride/RideAdvancePreviewWnd", "Ride/RideSkillCell"});
     RideAdvancePanel* p = show(1);
     click(node(p, "node1/Bottom/previewbtn"));
     for (int i = 0; i < 10 && !ride().m_prewnd; ++i) {

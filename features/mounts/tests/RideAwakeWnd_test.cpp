@@ -37,10 +37,11 @@ protected:
                         "horse_to_skill_proto": {"961": {"skill_3": 303}, "951": {"skill_3": 203}},
                         "skill_proto": {"303": {"icon": "i303"}, "203": {"icon": "i203"}},
                         "horse_level_growup_proto": {"5": {"tostone": 7}}})");
-        serve(RideWndNames::AWAKE, {"Ride/RideAwakenWnd", "Bar/BaseRoleCell", "Ride/RideSkillCell"});
+        serve(WndNameDefine::RIDE_AWAKE_WND_NAME, {"Ride/RideAwakenWnd", "Bar/BaseRoleCell", "Ride/RideSkillCell"});
     }
     RideAwakeWnd* open(int64_t id, int32_t type) {
-        return openRide<RideAwakeWnd>(RideWndNames::AWAKE, {ride().getOneRideData(id), type}, &RideManager::m_awakewnd);
+        return openRide<RideAwakeWnd>(WndNameDefine::RIDE_AWAKE_WND_NAME, {ride().getOneRideData(id), type},
+                                      &RideManager::m_awakewnd);
     }
     // Taps the candidate with that id as the player would.
     void tap(RideAwakeWnd* w, int64_t id) {
@@ -110,7 +111,7 @@ TEST_F(RideAwakeWndTest, TapsFillTheLowestEmptySlotAndEmptyTheirOwn) {
             }
             EXPECT_EQ(shown(candidate->m_maskSp.get()), chosen) << "candidate " << id;
         }
-        pw->hide(RideWndNames::AWAKE, {});
+        pw->hide(WndNameDefine::RIDE_AWAKE_WND_NAME, {});
         frames(3);
     }
 }
@@ -194,7 +195,7 @@ TEST_F(RideAwakeWndTest, KindsShowTheirFormTipAndTheAwakeningSkill) {
         // The six-star mount has no other of its star: the way to the tavern instead.
         EXPECT_EQ(shown(w->m_empty.get()), c.id == 2);
         EXPECT_EQ(w->grid()->GetAllCells().size(), c.id == 2 ? 0u : 1u);
-        pw->hide(RideWndNames::AWAKE, {});
+        pw->hide(WndNameDefine::RIDE_AWAKE_WND_NAME, {});
         frames(3);
     }
 }

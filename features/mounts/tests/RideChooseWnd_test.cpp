@@ -38,7 +38,7 @@ protected:
         return d;
     }
     RideChooseWnd* open(const std::shared_ptr<RideChooseWndData>& d) {
-        pw->open(RideWndNames::CHOOSE, {d});
+        pw->open(WndNameDefine::RIDE_CHOOSE_WND_NAME, {d});
         for (int i = 0; i < 10 && !ride().m_choosewnd; ++i) {
             frame();
         }
@@ -83,7 +83,7 @@ TEST_F(RideChooseWndTest, SeveralChoicesStopAtTheLimitWithATip) {
         again->onClickRoleCell(6);
         EXPECT_EQ(tips().size(), 1u) << type;
         EXPECT_EQ(again->chooseIds(), had);
-        pw->hide(RideWndNames::CHOOSE, {});
+        pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
         frame();
     }
 }
@@ -98,7 +98,7 @@ TEST_F(RideChooseWndTest, OneChoiceMovesTheMarkAndConfirmKeepsIdsNotAmongTheCand
         EXPECT_TRUE(marked(w, 3));
         w->onClickRoleCell(3);
         EXPECT_TRUE(w->chooseIds().empty());
-        pw->hide(RideWndNames::CHOOSE, {});
+        pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
         frame();
     }
     // Unchanged, an id the list does not show is handed back; the caller's list is untouched.
@@ -136,7 +136,7 @@ TEST_F(RideChooseWndTest, EmptyFormsByTypeAndClosingCallsNothing) {
     EXPECT_EQ(calls, 0);
 
     // Anything but a request record is refused with a log line; the window offers nothing.
-    pw->open(RideWndNames::CHOOSE, {int32_t{3}});
+    pw->open(WndNameDefine::RIDE_CHOOSE_WND_NAME, {int32_t{3}});
     for (int i = 0; i < 10 && !ride().m_choosewnd; ++i) {
         frame();
     }

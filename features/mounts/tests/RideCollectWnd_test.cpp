@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         RideWindowsTest::SetUp();
         tables.feed(RIDE_COLLECT_WND_TABLES);
-        serve(RideWndNames::COLLECT, {"Ride/RideCollectWnd", "Bar/BaseRoleCell", ""});
+        serve(WndNameDefine::RIDE_COLLECT_WND_NAME, {"Ride/RideCollectWnd", "Bar/BaseRoleCell", ""});
     }
     void collection(std::vector<int32_t> collected, std::vector<int32_t> prompted) {
         qz_net::horse_collect_init_s2c init;
@@ -42,7 +42,9 @@ protected:
         init.prompt_protoids = std::move(prompted);
         receive(init);
     }
-    RideCollectWnd* open() { return openRide<RideCollectWnd>(RideWndNames::COLLECT, {}, &RideManager::m_collectwnd); }
+    RideCollectWnd* open() {
+        return openRide<RideCollectWnd>(WndNameDefine::RIDE_COLLECT_WND_NAME, {}, &RideManager::m_collectwnd);
+    }
     static std::vector<int32_t> listed(RideCollectWnd* w) {
         std::vector<int32_t> ids;
         for (QVBaseCell* c : w->m_grid->GetAllCells()) {

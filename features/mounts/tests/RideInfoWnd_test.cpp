@@ -46,7 +46,7 @@ protected:
         receive(collected);
     }
     RideInfoWnd* open(const Args& args) {
-        auto* w = dynamic_cast<RideInfoWnd*>(openWnd(RideWndNames::INFO, args));
+        auto* w = dynamic_cast<RideInfoWnd*>(openWnd(WndNameDefine::RIDE_INFO_WND_NAME, args));
         frame();
         return w;
     }
@@ -95,7 +95,7 @@ TEST_F(RideInfoWndTest, ATableOnlyMountShowsItsLocksBonusAndNeighbours) {
                                                      "3:S3:RIDE_SKILL_AWAKE_OPEN_CONDITION_STR",
                                                      "4:S4:RIDE_SKILL_ADWANCE_OPEN_CONDITION_STR",
                                                      "5:S5:RIDE_SKILL_SUPERAWAKE_OPEN_CONDITION_STR"}));
-        pw->hide(RideWndNames::INFO, {});
+        pw->hide(WndNameDefine::RIDE_INFO_WND_NAME, {});
         frame();
     }
 }
@@ -105,7 +105,7 @@ TEST_F(RideInfoWndTest, ShowingOnlyHidesTheArrowsAndSteppingReplacesTheMount) {
     ASSERT_TRUE(w);
     EXPECT_FALSE(on(w->m_leftBtn));
     EXPECT_FALSE(on(w->m_rightBtn));
-    pw->hide(RideWndNames::INFO, {});
+    pw->hide(WndNameDefine::RIDE_INFO_WND_NAME, {});
     frame();
 
     w = open({RideUtil::getProtoRideVo(951, 0, 0, 0, 0)});

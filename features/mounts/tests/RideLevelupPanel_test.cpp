@@ -74,7 +74,7 @@ protected:
         frame();
         return panel;
     }
-    void openRideWnd() { ASSERT_TRUE(openWnd(RideWndNames::RIDE)); }
+    void openRideWnd() { ASSERT_TRUE(openWnd(WndNameDefine::RIDE_WND_NAME)); }
     static bool on(RideLevelupPanel* p, std::string_view path) {
         engine::GameObject* go = p->gameObject()->findChild(path);
         return go && go->activeSelf();
@@ -144,7 +144,7 @@ TEST_F(RideLevelupPanelTest, TheChooserLimitShrinksNearTheTopAndNeverGoesNegativ
         }
         ASSERT_TRUE(ride().m_choosewnd && ride().m_choosewnd->data());
         EXPECT_EQ(ride().m_choosewnd->data()->p_maxChooseNum, c.limit);
-        pw->hide(RideWndNames::CHOOSE, {});
+        pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
         frame();
     }
 }

@@ -23,10 +23,10 @@ protected:
                         "lord_hero_proto": {"10001": {"res_id": 5001}},
                         "model_config": {"5001": {"bar_scale": 2, "angle": 30}}})");
         Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_PROTOID, World::AttrValue(int32_t{10001}));
-        serve(RideWndNames::WITH_ROLE, {"Ride/RideWithRolePreviewWnd", ""});
+        serve(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME, {"Ride/RideWithRolePreviewWnd", ""});
     }
     RideWithRolePreWnd* open(int64_t id) {
-        return openRide<RideWithRolePreWnd>(RideWndNames::WITH_ROLE, {ride().getOneRideData(id)},
+        return openRide<RideWithRolePreWnd>(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME, {ride().getOneRideData(id)},
                                             &RideManager::m_ridewithroleprewnd);
     }
 };
@@ -49,7 +49,7 @@ TEST_F(RideLordPreviewWndTest, TheLordRidesTheMountsBaseLookUnderTheWindowsLight
     ASSERT_EQ(Global::use<SceneManager>().renderStack().size(), lights + 1);
     EXPECT_EQ(w->m_wndtitleLb ? w->m_wndtitleLb->text() : std::string(), "RIED_WITH_ROLE_PRE_BTN_STR");
 
-    pw->hide(RideWndNames::WITH_ROLE, {});
+    pw->hide(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME, {});
     frames(30);
     EXPECT_FALSE(ride().m_ridewithroleprewnd);
     EXPECT_EQ(Global::use<SceneManager>().renderStack().size(), lights);

@@ -149,25 +149,25 @@ TEST_F(RideManagerTest, WindowsRefuseMissingOrMistypedArguments) {
         Args args;
         bool accepted;
     } cases[] = {
-        {RideWndNames::RIDE, {}, true},
-        {RideWndNames::RIDE, {int32_t{2}, int32_t{1}, std::string("no")}, false},
-        {RideWndNames::INFO, {}, false},
-        {RideWndNames::INFO, {vo}, true},
-        {RideWndNames::INFO, {RideVoPtr{}}, false},
-        {RideWndNames::AWAKE, {vo}, false},
-        {RideWndNames::AWAKE, {vo, int32_t{2}}, true},
-        {RideWndNames::PRE, {int32_t{3}}, false},
-        {RideWndNames::WITH_ROLE, {vo}, true},
-        {RideWndNames::COLLECT, {}, true},
+        {WndNameDefine::RIDE_WND_NAME, {}, true},
+        {WndNameDefine::RIDE_WND_NAME, {int32_t{2}, int32_t{1}, std::string("no")}, false},
+        {WndNameDefine::RIDE_INFO_WND_NAME, {}, false},
+        {WndNameDefine::RIDE_INFO_WND_NAME, {vo}, true},
+        {WndNameDefine::RIDE_INFO_WND_NAME, {RideVoPtr{}}, false},
+        {WndNameDefine::RIDE_AWAKE_WND_NAME, {vo}, false},
+        {WndNameDefine::RIDE_AWAKE_WND_NAME, {vo, int32_t{2}}, true},
+        {WndNameDefine::RIDE_PRE_WND_NAME, {int32_t{3}}, false},
+        {WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME, {vo}, true},
+        {WndNameDefine::RIDE_COLLECT_WND_NAME, {}, true},
     };
     for (const Case& c : cases) {
         RideOpenData d;
         EXPECT_EQ(RideWindow::readOpenArgs(c.name, c.args, d), c.accepted) << c.name << " " << c.args.size();
     }
     // A close of a window that is not open does nothing.
-    pw->hide(RideWndNames::AWAKE, {});
+    pw->hide(WndNameDefine::RIDE_AWAKE_WND_NAME, {});
     EXPECT_FALSE(ride().m_awakewnd);
-    pw->open(RideWndNames::AWAKE, {vo});
+    pw->open(WndNameDefine::RIDE_AWAKE_WND_NAME, {vo});
     for (int i = 0; i < 5; ++i) {
         frame();
     }

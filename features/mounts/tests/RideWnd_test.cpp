@@ -59,7 +59,7 @@ protected:
     // Mounts in the row's order 13 (ridden), 12 (level 5), 11 (level 3).
     void threeMounts() { initHorses({horseOf(11, 951).lv(3), horseOf(12, 951).lv(5), horseOf(13, 951).lv(1).rid(1)}); }
     RideWnd* open(const Args& args = {}) {
-        auto* w = dynamic_cast<RideWnd*>(openWnd(RideWndNames::RIDE, args));
+        auto* w = dynamic_cast<RideWnd*>(openWnd(WndNameDefine::RIDE_WND_NAME, args));
         settle();
         return w;
     }
@@ -128,7 +128,7 @@ TEST_F(RideWndTest, OpensOnThePlaceAndTabAskedAndKeepsTheTabAfterwards) {
         EXPECT_FALSE(selectedFrame(w, c.selected));
         EXPECT_EQ(w->m_right->currentType(), c.tabType);
         EXPECT_EQ(w->m_right->panelOf(c.tabType)->p_heroData->getValueInt64(A::ATTR_ID), other);
-        pw->hide(RideWndNames::RIDE, {});
+        pw->hide(WndNameDefine::RIDE_WND_NAME, {});
         settle();
     }
 }
@@ -150,7 +150,7 @@ TEST_F(RideWndTest, TheRowOpensOnThePageOfTheMountAsked) {
         if (place < 5) {
             EXPECT_EQ(w->m_grid->CrtPage(), place);
         }
-        pw->hide(RideWndNames::RIDE, {});
+        pw->hide(WndNameDefine::RIDE_WND_NAME, {});
         settle();
     }
 }
@@ -175,12 +175,12 @@ TEST_F(RideWndTest, EveryTabLoadsItsPanelForTheSelectedMount) {
 TEST_F(RideWndTest, SwitchingTabsWhileAPanelLoadsKeepsBothAndShowsTheCurrent) {
     threeMounts();
     assets->hold = true;
-    pw->open(RideWndNames::RIDE, {});
+    pw->open(WndNameDefine::RIDE_WND_NAME, {});
     for (int i = 0; i < 5; ++i) {
         frame();
         assets->completeAll(); // the window's own layout
     }
-    auto* w = dynamic_cast<RideWnd*>(pw->getWndByname(RideWndNames::RIDE));
+    auto* w = dynamic_cast<RideWnd*>(pw->getWndByname(WndNameDefine::RIDE_WND_NAME));
     ASSERT_TRUE(w);
     w->onChooseTabbar(3);
     for (int i = 0; i < 10; ++i) {
@@ -361,7 +361,7 @@ TEST_F(RideWndTest, StarsStandCentredInTheCellAndInThePanel) {
         EXPECT_FLOAT_EQ(w->m_infoPanel->m_starsps[0]->transform()->localPosition().x, c.panelX0);
         EXPECT_FALSE(cell->m_tipSp->gameObject()->activeSelf());
         EXPECT_FALSE(cell->m_advanceLb->gameObject()->activeSelf());
-        pw->hide(RideWndNames::RIDE, {});
+        pw->hide(WndNameDefine::RIDE_WND_NAME, {});
         settle();
     }
 }

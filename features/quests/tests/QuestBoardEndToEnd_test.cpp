@@ -3,7 +3,6 @@
 // closed field asks for), the peer finishes it, and the delivery button hands it in.
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
@@ -16,6 +15,7 @@
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/QuestAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
 
@@ -123,7 +123,7 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     EXPECT_FALSE(mgr.getIshaveTaskByProtoId(3));
     EXPECT_FALSE(wnd.p_selectData) << "no own quest is left to show";
 
-    Global::use<PopWindowManager>().hide(QuestBoardNames::TASK_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::TASK_WND_NAME, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
     runUntil([&] {
         int32_t closes = 0;

@@ -28,7 +28,7 @@ class QuestBoardWindowsTest : public testing::QuestTest {
 protected:
     TaskWnd* board() { return mgr().m_wnd.get(); }
     TaskWnd* openOwn() {
-        openWnd(QuestBoardNames::TASK_WND, {true});
+        openWnd(WndNameDefine::TASK_WND_NAME, {true});
         return board();
     }
     std::string emptyText() {
@@ -179,12 +179,13 @@ TEST_F(QuestBoardWindowsTest, TheTutorialFindsAQuestsCellByPrototypeAndTheShownQ
         return cell ? cell->gameObject()->findChild("cell/bgsp") : nullptr;
     };
     ASSERT_TRUE(cellOf(1) && cellOf(2));
-    testing::expectGuideTargets(Area::TASK_WND_CELL, {{"1", cellOf(1)}, {"3", cellOf(2)}, {"2", nullptr}, {"", nullptr}});
+    testing::expectGuideTargets(Area::TASK_WND_CELL,
+                                {{"1", cellOf(1)}, {"3", cellOf(2)}, {"2", nullptr}, {"", nullptr}});
     // The reward part belongs to whichever quest the panel shows; the parameter names nothing.
     engine::GameObject* reward = wnd->m_infoPanel->getWidget();
     ASSERT_TRUE(reward);
     testing::expectGuideTargets(Area::TASK_WND_RIGHT, {{"0", reward}, {"", reward}});
-    pw->hide(QuestBoardNames::TASK_WND, {});
+    pw->hide(WndNameDefine::TASK_WND_NAME, {});
     frames(3);
     testing::expectGuideTargets(Area::TASK_WND_CELL, {{"1", nullptr}});
     testing::expectGuideTargets(Area::TASK_WND_RIGHT, {{"0", nullptr}});

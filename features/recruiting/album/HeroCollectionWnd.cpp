@@ -58,7 +58,7 @@ void NewBarCollectCell::openEntry() {
         NewBarHooks::callOr("mounts", &NewBarServices::openRideInfoOfProto, false, m_protoId);
         return;
     }
-    Global::use<PopWindowManager>().open(NewBarWndNames::INFO, {m_protoId});
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {m_protoId});
 }
 
 // ---------------------------------------------------------------- the window
@@ -68,7 +68,7 @@ std::vector<int32_t> NewBarCollectWnd::protosOfTab(int32_t starFilter) {
 }
 
 std::string NewBarCollectWnd::closeName() const {
-    return std::string(NewBarWndNames::SHOW);
+    return std::string(WndNameDefine::NEWBAR_SHOW_WND_NAME);
 }
 
 void NewBarCollectWnd::fill() {

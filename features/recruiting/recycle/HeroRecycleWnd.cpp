@@ -548,7 +548,7 @@ void NewBarRecycleWnd::openRecord(const World::BaseDataPtr& record) {
 }
 
 void NewBarRecycleWnd::onClose() {
-    closeWindow(NewBarWndNames::RECYCLE);
+    closeWindow(WndNameDefine::NEWBAR_RECYCLE_WND_NAME);
 }
 
 } // namespace kt

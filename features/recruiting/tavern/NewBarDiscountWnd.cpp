@@ -198,7 +198,7 @@ void NewBarDiscountCell::onTap() {
         NewBarHooks::callOr("mounts", &NewBarServices::openRideInfoOfProto, false, proto);
         return;
     }
-    Global::use<PopWindowManager>().open(NewBarWndNames::INFO, {proto, true});
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {proto, true});
 }
 
 void NewBarDiscountCell::onBuy() {
@@ -344,11 +344,11 @@ void NewBarDiscountWnd::Update() {
 
 void NewBarDiscountWnd::onCloseWnd() {
     playSound("back.mp3");
-    Global::use<PopWindowManager>().hide(NewBarWndNames::DISCOUNT, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_TEHUI_WND_NAME, {});
 }
 
 void NewBarDiscountWnd::onShowCollection() {
-    Global::use<PopWindowManager>().open(NewBarWndNames::SHOW, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_SHOW_WND_NAME, {});
     setTitleShow(false);
 }
 

@@ -725,7 +725,7 @@ void NewBarRecruitSuccessWnd::onAgain() {
 }
 
 void NewBarRecruitSuccessWnd::onSure() {
-    Global::use<PopWindowManager>().hide(NewBarWndNames::SUCCESS, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, {});
     Global::use<GuideManager>().execuitNextGuide();
 }
 

@@ -650,7 +650,7 @@ void NewBarRecruitWnd::onClose() {
         }
     }
     StopAllCoroutines();
-    Global::use<PopWindowManager>().hide(NewBarWndNames::CARD, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_RECRUIT_WND_NAME, {});
     playSound("back.mp3");
     Global::use<GuideManager>().execuitNextGuide();
 }

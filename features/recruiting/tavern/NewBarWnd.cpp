@@ -342,7 +342,7 @@ void NewBarWnd::onChooseIndex(int32_t index) {
         onClickTitle(m_titleHuishou.get());
         break;
     case 3:
-        Global::use<PopWindowManager>().open(NewBarWndNames::SHOW, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_SHOW_WND_NAME, {});
         break;
     case 4:
         onClickDiscount();
@@ -409,14 +409,14 @@ void NewBarWnd::openDetail() {
         if (m_nextindex != -1) {
             const int32_t next = m_nextindex;
             m_nextindex = -1;
-            Global::use<PopWindowManager>().open(NewBarWndNames::CARD, {next});
+            Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECRUIT_WND_NAME, {next});
         } else {
-            Global::use<PopWindowManager>().open(NewBarWndNames::CARD, {});
+            Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECRUIT_WND_NAME, {});
         }
     } else if (m_statu == Statu::HUISHOU) {
-        Global::use<PopWindowManager>().open(NewBarWndNames::RECYCLE, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECYCLE_WND_NAME, {});
     } else if (m_statu == Statu::TEHUI) {
-        Global::use<PopWindowManager>().open(NewBarWndNames::DISCOUNT, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_TEHUI_WND_NAME, {});
     }
 }
 
@@ -543,7 +543,7 @@ void NewBarWnd::onClose() {
     playSound("back.mp3");
     NewBarHooks::call("world manager", &NewBarServices::backToMainCity, false);
     Global::use<UICenterManager>().cameraReturn();
-    Global::use<PopWindowManager>().hide(NewBarWndNames::BAR, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_WND_NAME, {});
     Global::use<GuideManager>().execuitNextGuide();
 }
 
@@ -557,7 +557,7 @@ void NewBarWnd::_OnDestroy() {
 }
 
 void NewBarWnd::onShow() {
-    Global::use<PopWindowManager>().open(NewBarWndNames::SHOW, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_SHOW_WND_NAME, {});
     setTitleShow(false);
 }
 

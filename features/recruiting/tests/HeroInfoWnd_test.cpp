@@ -39,10 +39,11 @@ protected:
         tables.feed(HERO_INFO_WND_TABLES);
     }
     NewBarInfoWnd* open(Args args) {
-        return openWith<NewBarInfoWnd>(NewBarWndNames::INFO, args, {"BarRecuitWnd", "", ""}, &NewBarManager::m_infownd);
+        return openWith<NewBarInfoWnd>(WndNameDefine::NEWBAR_INFO_WND_NAME, args, {"BarRecuitWnd", "", ""},
+                                       &NewBarManager::m_infownd);
     }
     void close() {
-        pw->hide(NewBarWndNames::INFO, {});
+        pw->hide(WndNameDefine::NEWBAR_INFO_WND_NAME, {});
         frames(5);
     }
     static std::pair<bool, bool> arrows(NewBarInfoWnd* w) {

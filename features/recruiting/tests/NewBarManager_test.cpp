@@ -210,25 +210,25 @@ TEST_F(NewBarManagerTest, WindowsRefuseMissingOrMistypedArguments) {
         Args args;
         bool accepted;
     } cases[] = {
-        {NewBarWndNames::INFO, {}, false},
-        {NewBarWndNames::INFO, {std::string("501")}, false},
-        {NewBarWndNames::INFO, {int32_t{501}}, true},
-        {NewBarWndNames::INFO, {int32_t{501}, int32_t{1}}, false},
-        {NewBarWndNames::INFO, {int32_t{501}, true, int64_t{2}}, true},
-        {NewBarWndNames::SUCCESS, {int32_t{501}, int32_t{2}, int32_t{0}}, false},
-        {NewBarWndNames::SUCCESS, {std::vector<int32_t>{501}, int32_t{2}}, false},
-        {NewBarWndNames::SUCCESS, {std::vector<int32_t>{501}, uint8_t{2}, uint8_t{0}}, true},
-        {NewBarWndNames::CARD, {}, true},
-        {NewBarWndNames::CARD, {std::string("x")}, false},
-        {NewBarWndNames::BAR, {int32_t{1}, false}, true},
-        {NewBarWndNames::DISCOUNT, {}, true},
+        {WndNameDefine::NEWBAR_INFO_WND_NAME, {}, false},
+        {WndNameDefine::NEWBAR_INFO_WND_NAME, {std::string("501")}, false},
+        {WndNameDefine::NEWBAR_INFO_WND_NAME, {int32_t{501}}, true},
+        {WndNameDefine::NEWBAR_INFO_WND_NAME, {int32_t{501}, int32_t{1}}, false},
+        {WndNameDefine::NEWBAR_INFO_WND_NAME, {int32_t{501}, true, int64_t{2}}, true},
+        {WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, {int32_t{501}, int32_t{2}, int32_t{0}}, false},
+        {WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, {std::vector<int32_t>{501}, int32_t{2}}, false},
+        {WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, {std::vector<int32_t>{501}, uint8_t{2}, uint8_t{0}}, true},
+        {WndNameDefine::NEWBAR_RECRUIT_WND_NAME, {}, true},
+        {WndNameDefine::NEWBAR_RECRUIT_WND_NAME, {std::string("x")}, false},
+        {WndNameDefine::NEWBAR_WND_NAME, {int32_t{1}, false}, true},
+        {WndNameDefine::NEWBAR_TEHUI_WND_NAME, {}, true},
     };
     for (const Case& c : cases) {
         NewBarOpenData d;
         EXPECT_EQ(NewBarWindow::readOpenArgs(c.name, c.args, d), c.accepted) << c.name << " " << c.args.size();
     }
     // Through the open road: the window stays empty and says why.
-    pw->open(NewBarWndNames::INFO, {std::string("501")});
+    pw->open(WndNameDefine::NEWBAR_INFO_WND_NAME, {std::string("501")});
     for (int i = 0; i < 5; ++i) {
         frame();
     }

@@ -75,7 +75,7 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
     TechManager& t = *Global::get<TechManager>();
     ConstructQueueManager& q = *Global::get<ConstructQueueManager>();
 
-    pw->open(TechWndNames::LEVEL_UP, {std::make_shared<TechVo>(101)});
+    pw->open(WndNameDefine::TECH_LEVELUP_WND_NAME, {std::make_shared<TechVo>(101)});
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
     engine::GameObject* researchBtn = t.m_levelupwnd->m_techBtn.get();
     ASSERT_TRUE(researchBtn);
@@ -85,7 +85,7 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
 
     // The start closes the window; the research stands in a research queue for its technology.
     ASSERT_TRUE(runUntil([&] { return q.getQueueByTechId(101) != nullptr; })) << trace();
-    ASSERT_TRUE(runUntil([&] { return !pw->isOpen(TechWndNames::LEVEL_UP); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return !pw->isOpen(WndNameDefine::TECH_LEVELUP_WND_NAME); })) << trace();
     ConstructQueueVoPtr queue = q.getQueueByTechId(101);
     EXPECT_EQ(queue->p_type, 3);
     TechVoPtr rec = t.getTechDataByTechId(101);
@@ -105,13 +105,13 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
 
     // The last level at once: a price of 0 sends the request without the confirmation window, and
     // reaching the maximum closes the window.
-    pw->open(TechWndNames::LEVEL_UP, {rec});
+    pw->open(WndNameDefine::TECH_LEVELUP_WND_NAME, {rec});
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
     t.m_levelupwnd->onClickImmite();
     ASSERT_TRUE(runUntil([&] { return finished.size() == 2; })) << trace();
     EXPECT_EQ(rec->p_level, 2);
     EXPECT_FALSE(pw->isOpen("CommonResAndTimeCostWnd"));
-    EXPECT_TRUE(runUntil([&] { return !pw->isOpen(TechWndNames::LEVEL_UP); })) << trace();
+    EXPECT_TRUE(runUntil([&] { return !pw->isOpen(WndNameDefine::TECH_LEVELUP_WND_NAME); })) << trace();
     research->with([](peer::PeerTechWorld& w) {
         EXPECT_TRUE(w.researches.empty());
         EXPECT_EQ(w.requests, (std::vector<std::pair<int32_t, uint8_t>>{{101, 0}, {101, 1}}));
@@ -134,7 +134,7 @@ TEST_F(TechEndToEndTest, FinishingAtOnceForAPriceAsksFirstUnlessTheQuestionIsSki
     const int32_t price = TechUtils::getTechLevelUpImmatiateCostGold(*fresh);
     ASSERT_GT(price, 0) << "ten hours cost nothing";
 
-    pw->open(TechWndNames::LEVEL_UP, {fresh});
+    pw->open(WndNameDefine::TECH_LEVELUP_WND_NAME, {fresh});
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
     EXPECT_EQ(t.m_levelupwnd->m_costLb->text(), std::to_string(price));
     auto click = [](engine::GameObject* go) {
@@ -161,7 +161,7 @@ TEST_F(TechEndToEndTest, FinishingAtOnceForAPriceAsksFirstUnlessTheQuestionIsSki
 
     // The question is skipped now: the finish goes at once.
     if (!t.m_levelupwnd) {
-        pw->open(TechWndNames::LEVEL_UP, {rec});
+        pw->open(WndNameDefine::TECH_LEVELUP_WND_NAME, {rec});
         ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
     }
     click(t.m_levelupwnd->m_immiteBtn.get());

@@ -107,20 +107,21 @@ TEST_F(TechManagerTest, ALevelReachedRaisesTheEventAndTipsWithTheStoredLevel) {
 }
 
 TEST_F(TechManagerTest, TheFiveWindowsAreRegisteredAndARecordArgumentIsCheckedByType) {
-    for (auto name : {TechWndNames::BUILDING, TechWndNames::HERO_LIST, TechWndNames::LEVEL_UP, TechWndNames::INFO,
-                      TechWndNames::DETAIL}) {
+    for (auto name :
+         {WndNameDefine::TECHBUILDINGWND_WND_NAME, WndNameDefine::TECHHEROLIST_WND_NAME,
+          WndNameDefine::TECH_LEVELUP_WND_NAME, WndNameDefine::TECH_INFO_WND_NAME, WndNameDefine::TECH_DETAIL_WND}) {
         EXPECT_FALSE(pw->registFunc(
             name, [](const auto&, const Args&) -> BaseWnd* { return nullptr; }, [](const Args&) {}))
             << name << " was not registered by the manager";
     }
     auto vo = std::make_shared<TechVo>(105);
-    openWnd(TechWndNames::LEVEL_UP, {vo});
+    openWnd(WndNameDefine::TECH_LEVELUP_WND_NAME, {vo});
     ASSERT_TRUE(tech().m_levelupwnd);
     EXPECT_EQ(tech().m_levelupwnd->m_techdata, vo);
-    openWnd(TechWndNames::INFO, {std::string("not a record")});
+    openWnd(WndNameDefine::TECH_INFO_WND_NAME, {std::string("not a record")});
     ASSERT_TRUE(tech().m_techinfownd);
     EXPECT_FALSE(tech().m_techinfownd->m_techdata);
-    pw->hide(TechWndNames::LEVEL_UP, {});
+    pw->hide(WndNameDefine::TECH_LEVELUP_WND_NAME, {});
     EXPECT_FALSE(tech().m_levelupwnd);
 }
 

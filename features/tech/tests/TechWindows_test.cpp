@@ -82,7 +82,7 @@ protected:
 
 TEST_F(TechWindowsTest, TheTreeIsLaidOutFromItsTable) {
     initTechs({testing::techRec(103, 1)});
-    auto* wnd = open<TechHeroListWnd>(TechWndNames::HERO_LIST);
+    auto* wnd = open<TechHeroListWnd>(WndNameDefine::TECHHEROLIST_WND_NAME);
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd->m_titleLb), "TECH_TYPE_HERO");
 
@@ -131,17 +131,17 @@ TEST_F(TechWindowsTest, TheLevelUpGuidePointsAtItsTechnology) {
     int32_t guided = 102;
     TechHooks::get().getIsTechLevelUpGuide = [] { return true; };
     TechHooks::get().getCurGuideCondition = [&guided] { return guided; };
-    auto* wnd = open<TechHeroListWnd>(TechWndNames::HERO_LIST);
+    auto* wnd = open<TechHeroListWnd>(WndNameDefine::TECHHEROLIST_WND_NAME);
     ASSERT_TRUE(wnd);
     ASSERT_TRUE(shown(wnd->m_guideArowGo));
     const auto arrow = wnd->m_guideArowGo->transform()->localPosition();
     EXPECT_EQ(arrow.x, 392 - 60);
     EXPECT_EQ(arrow.y, -228);
-    pw->hide(TechWndNames::HERO_LIST, {});
+    pw->hide(WndNameDefine::TECHHEROLIST_WND_NAME, {});
 
     // A guide to a technology that is not in the tree leaves the arrow where the layout puts it.
     guided = 104;
-    wnd = open<TechHeroListWnd>(TechWndNames::HERO_LIST);
+    wnd = open<TechHeroListWnd>(WndNameDefine::TECHHEROLIST_WND_NAME);
     ASSERT_TRUE(wnd);
     EXPECT_TRUE(shown(wnd->m_guideArowGo));
     EXPECT_EQ(wnd->m_guideArowGo->transform()->localPosition().x, 0);
@@ -149,7 +149,7 @@ TEST_F(TechWindowsTest, TheLevelUpGuidePointsAtItsTechnology) {
 
 TEST_F(TechWindowsTest, TreeCellsFollowResearchStartEndAndCancel) {
     initTechs({testing::techRec(103, 1)});
-    auto* wnd = open<TechHeroListWnd>(TechWndNames::HERO_LIST);
+    auto* wnd = open<TechHeroListWnd>(WndNameDefine::TECHHEROLIST_WND_NAME);
     ASSERT_TRUE(wnd);
     TechWithStateCell& c101 = *wnd->m_cells[0];
     TechWithStateCell& c102 = *wnd->m_cells[1];
@@ -196,17 +196,17 @@ TEST_F(TechWindowsTest, LevelUpConditionsFollowTheRecordTheQueuesAndTheCost) {
     // A technology never started: its prerequisites paired by position (the id without a level is
     // left out), and no line for a cost of 0.
     auto fresh = std::make_shared<TechVo>(102);
-    auto* wnd = open<TechLevelUpWnd>(TechWndNames::LEVEL_UP, {fresh});
+    auto* wnd = open<TechLevelUpWnd>(WndNameDefine::TECH_LEVELUP_WND_NAME, {fresh});
     ASSERT_TRUE(wnd);
     EXPECT_EQ(types(*wnd), (std::vector<std::pair<Cond, int64_t>>{
                                {Cond::TECH_BUILDING, 5}, {Cond::PRE_TECH, 1}, {Cond::RES_COST, 10}}));
-    pw->hide(TechWndNames::LEVEL_UP, {});
+    pw->hide(WndNameDefine::TECH_LEVELUP_WND_NAME, {});
 
     // Started before: no prerequisite lines; with every research queue busy the first line is the
     // queue's, and the research caption reads as not possible.
     initTechs({testing::techRec(102, 0)});
     addResearch(8, 103, 90);
-    wnd = open<TechLevelUpWnd>(TechWndNames::LEVEL_UP, {tech().getTechDataByTechId(102)});
+    wnd = open<TechLevelUpWnd>(WndNameDefine::TECH_LEVELUP_WND_NAME, {tech().getTechDataByTechId(102)});
     ASSERT_TRUE(wnd);
     EXPECT_EQ(types(*wnd), (std::vector<std::pair<Cond, int64_t>>{
                                {Cond::TECH_QUEUE, 0}, {Cond::TECH_BUILDING, 5}, {Cond::RES_COST, 10}}));
@@ -231,29 +231,29 @@ TEST_F(TechWindowsTest, LevelUpConditionsFollowTheRecordTheQueuesAndTheCost) {
 
     // Any research start closes the window; so does the shown technology reaching its last level.
     dispatch(EventCenterType::TECH_FINISH_GRADE, {int32_t{103}});
-    EXPECT_TRUE(pw->isOpen(TechWndNames::LEVEL_UP));
+    EXPECT_TRUE(pw->isOpen(WndNameDefine::TECH_LEVELUP_WND_NAME));
     dispatch(EventCenterType::TECH_START_GRADE, {int32_t{103}});
-    EXPECT_FALSE(pw->isOpen(TechWndNames::LEVEL_UP));
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::TECH_LEVELUP_WND_NAME));
 }
 
 TEST_F(TechWindowsTest, AStandAloneRecordGivesWayToTheStoredOneAtTheFirstLevel) {
     auto fresh = std::make_shared<TechVo>(101);
-    auto* wnd = open<TechLevelUpWnd>(TechWndNames::LEVEL_UP, {fresh});
+    auto* wnd = open<TechLevelUpWnd>(WndNameDefine::TECH_LEVELUP_WND_NAME, {fresh});
     ASSERT_TRUE(wnd);
     qz_net::tech_add_s2c add;
     add.data = testing::techRec(101, 1);
     receive(add);
     dispatch(EventCenterType::TECH_FINISH_GRADE, {int32_t{101}});
-    ASSERT_TRUE(pw->isOpen(TechWndNames::LEVEL_UP));
+    ASSERT_TRUE(pw->isOpen(WndNameDefine::TECH_LEVELUP_WND_NAME));
     EXPECT_EQ(wnd->m_techdata, tech().getTechDataByTechId(101));
     add.data = testing::techRec(101, 2);
     receive(add);
     dispatch(EventCenterType::TECH_FINISH_GRADE, {int32_t{101}});
-    EXPECT_FALSE(pw->isOpen(TechWndNames::LEVEL_UP));
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::TECH_LEVELUP_WND_NAME));
 }
 
 TEST_F(TechWindowsTest, InfoWindowComparesLevelsAndClosesOnItsEvents) {
-    auto* wnd = open<TechInfoWnd>(TechWndNames::INFO, {std::make_shared<TechVo>(101)});
+    auto* wnd = open<TechInfoWnd>(WndNameDefine::TECH_INFO_WND_NAME, {std::make_shared<TechVo>(101)});
     ASSERT_TRUE(wnd);
     ASSERT_EQ(wnd->rows()->size(), 2u);
     auto level = (*wnd->rows())[0].as<TechInfoEffectCellData>();
@@ -272,13 +272,13 @@ TEST_F(TechWindowsTest, InfoWindowComparesLevelsAndClosesOnItsEvents) {
 
     // Another technology's end leaves it open; any research cancel closes it.
     dispatch(EventCenterType::TECH_FINISH_GRADE, {int32_t{103}});
-    EXPECT_TRUE(pw->isOpen(TechWndNames::INFO));
+    EXPECT_TRUE(pw->isOpen(WndNameDefine::TECH_INFO_WND_NAME));
     dispatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{3}, int32_t{103}});
-    EXPECT_FALSE(pw->isOpen(TechWndNames::INFO));
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::TECH_INFO_WND_NAME));
 
     // At its maximum level: no comparison, the finish note instead of the button.
     initTechs({testing::techRec(103, 1)});
-    wnd = open<TechInfoWnd>(TechWndNames::INFO, {tech().getTechDataByTechId(103)});
+    wnd = open<TechInfoWnd>(WndNameDefine::TECH_INFO_WND_NAME, {tech().getTechDataByTechId(103)});
     ASSERT_TRUE(wnd);
     EXPECT_TRUE(wnd->rows()->empty());
     EXPECT_TRUE(shown(wnd->m_allfinishform));
@@ -288,7 +288,7 @@ TEST_F(TechWindowsTest, InfoWindowComparesLevelsAndClosesOnItsEvents) {
 
 TEST_F(TechWindowsTest, DetailRowsHighlightTheCurrentLevel) {
     initTechs({testing::techRec(101, 1)});
-    auto* wnd = open<TechDetailWnd>(TechWndNames::DETAIL, {tech().getTechDataByTechId(101)});
+    auto* wnd = open<TechDetailWnd>(WndNameDefine::TECH_DETAIL_WND, {tech().getTechDataByTechId(101)});
     ASSERT_TRUE(wnd);
     const auto title = TechUtils::getTechDetailTitleInfo(*tech().getTechDataByTechId(101));
     EXPECT_EQ(wnd->m_contentCellGo->name(), title.p_contentStrList.size() == 2 ? "HeroTwoCell" : "HeroThreeCell");
@@ -304,7 +304,7 @@ TEST_F(TechWindowsTest, DetailRowsHighlightTheCurrentLevel) {
 TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTree) {
     auto record = std::make_shared<BaseBuildingVo>();
     record->p_buildtype = 2;
-    auto* wnd = open<TechBuildingWnd>(TechWndNames::BUILDING, {record});
+    auto* wnd = open<TechBuildingWnd>(WndNameDefine::TECHBUILDINGWND_WND_NAME, {record});
     ASSERT_TRUE(wnd);
     EXPECT_TRUE(shown(wnd->m_emptyform));
     EXPECT_FALSE(shown(wnd->m_techqueuebar->gameObject()));
@@ -325,7 +325,7 @@ TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTr
     city->onClickChoose();
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "TECH_TYPE_IS_NOT_OPEN");
     hero->onClickChoose();
-    auto* tree = dynamic_cast<TechHeroListWnd*>(openWnd(TechWndNames::HERO_LIST));
+    auto* tree = dynamic_cast<TechHeroListWnd*>(openWnd(WndNameDefine::TECHHEROLIST_WND_NAME));
     ASSERT_TRUE(tree);
 
     // The tutorial asks the open windows: the building's window for a type's cell, the tree for a
@@ -339,7 +339,7 @@ TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTr
     ASSERT_TRUE(tree->getGuideWidget(101));
     testing::expectGuideTargets(Area::TECH_ID_CHOOSE,
                                 {{"101", tree->getGuideWidget(101)->gameObject()}, {"999", nullptr}, {"", nullptr}});
-    pw->hide(TechWndNames::BUILDING, {});
+    pw->hide(WndNameDefine::TECHBUILDINGWND_WND_NAME, {});
     frames(3);
     testing::expectGuideTargets(Area::TECH_BIG_TYPE_CHOOSE, {{"1", nullptr}});
 }

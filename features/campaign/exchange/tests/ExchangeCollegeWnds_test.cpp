@@ -162,7 +162,7 @@ TEST_F(ExchangeCollegeTest, TheCollegesChallengeAsksForStaminaThenForTries) {
         EXPECT_EQ(outcome, c.outcome) << c.stamina << " stamina, " << c.used << " used";
         if (outposts().m_buyWnd) {
             EXPECT_EQ(outposts().m_buyWnd->p_buyType, 3);
-            closeAndWait(CampaignWndNames::BUY_LEFT_COUNT, [this] { return !outposts().m_buyWnd; });
+            closeAndWait(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, [this] { return !outposts().m_buyWnd; });
         }
         // The buy button always offers the purchase of its own accord.
         w->onBuyChallenge();
@@ -175,7 +175,7 @@ TEST_F(ExchangeCollegeTest, TheCollegesChallengeAsksForStaminaThenForTries) {
         const size_t before = logText().size();
         outposts().m_buyWnd->p_buy(2);
         EXPECT_TRUE(sent("exchange_buy_times_c2s", before));
-        closeAndWait(CampaignWndNames::BUY_LEFT_COUNT, [this] { return !outposts().m_buyWnd; });
+        closeAndWait(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, [this] { return !outposts().m_buyWnd; });
         closeAndWait(WndNameDefine::EXCHANGE_REWARD_WND, [this] { return !ladder().m_rewardwnd; });
     }
 }
@@ -208,7 +208,7 @@ TEST_F(ExchangeCollegeTest, TheBuyWindowACollegeOpensBuysForItOnlyWhileTheColleg
     from = logText().size();
     answer(2);
     EXPECT_FALSE(sent("exchange_buy_times_c2s", from));
-    closeAndWait(CampaignWndNames::BUY_LEFT_COUNT, [this] { return !outposts().m_buyWnd; });
+    closeAndWait(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, [this] { return !outposts().m_buyWnd; });
 }
 
 TEST_F(ExchangeCollegeTest, APurchaseAnswerClosesTheBuyWindowOnlyWhenTheBoughtCountMoved) {
@@ -226,7 +226,7 @@ TEST_F(ExchangeCollegeTest, APurchaseAnswerClosesTheBuyWindowOnlyWhenTheBoughtCo
                                            {testing::record(1, 3, 0), false, "2"},
                                            {testing::record(1, 3, 2), true, "4"}}) {
         Global::use<FlyWordManager>().m_tipsList.clear();
-        openWnd(CampaignWndNames::BUY_LEFT_COUNT, Args{0, 1, 3, std::function<void(int32_t)>()});
+        openWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, Args{0, 1, 3, std::function<void(int32_t)>()});
         for (int i = 0; i < 3 && !outposts().m_buyWnd; ++i) {
             frame();
         }
@@ -240,7 +240,7 @@ TEST_F(ExchangeCollegeTest, APurchaseAnswerClosesTheBuyWindowOnlyWhenTheBoughtCo
         EXPECT_EQ(!outposts().m_buyWnd, c.tip) << c.record.challenge_times << "/" << c.record.buy_times;
         EXPECT_EQ(!Global::use<FlyWordManager>().m_tipsList.empty(), c.tip);
         EXPECT_EQ(leftShown(), c.left);
-        closeAndWait(CampaignWndNames::BUY_LEFT_COUNT, [this] { return !outposts().m_buyWnd; });
+        closeAndWait(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, [this] { return !outposts().m_buyWnd; });
     }
 }
 

@@ -214,7 +214,7 @@ TEST_F(ExchangeWndTest, AChallengeAsksForStaminaThenTriesThenTheTitle) {
             // The buy window of the exchange kind, for a challenge that found no try left.
             EXPECT_EQ(outposts().m_buyWnd->p_kind, 2);
             EXPECT_EQ(outposts().m_buyWnd->p_buyType, 3);
-            pw->hide(CampaignWndNames::BUY_LEFT_COUNT, {});
+            pw->hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
             for (int i = 0; i < 60 && outposts().m_buyWnd; ++i) {
                 frame();
             }

@@ -160,15 +160,15 @@ TEST_F(RobMineTest, ARobWonAwayFromTheMineFieldShowsItsRewardsOnceAtTheNextEntry
     for (int i = 0; i < 5; ++i) {
         frame();
     }
-    EXPECT_FALSE(pw->getWndByname(CampaignWndNames::BOX_SUCCESS));
+    EXPECT_FALSE(pw->getWndByname(WndNameDefine::BOX_REWARD_SUCCESS_WND));
 
     mines().onJoinScene();
     EXPECT_FALSE(mines().keptRobResult());
-    for (int i = 0; i < 10 && !pw->getWndByname(CampaignWndNames::BOX_SUCCESS); ++i) {
+    for (int i = 0; i < 10 && !pw->getWndByname(WndNameDefine::BOX_REWARD_SUCCESS_WND); ++i) {
         frame();
     }
-    EXPECT_TRUE(pw->getWndByname(CampaignWndNames::BOX_SUCCESS));
-    pw->hide(CampaignWndNames::BOX_SUCCESS, {});
+    EXPECT_TRUE(pw->getWndByname(WndNameDefine::BOX_REWARD_SUCCESS_WND));
+    pw->hide(WndNameDefine::BOX_REWARD_SUCCESS_WND, {});
     for (int i = 0; i < 5; ++i) {
         frame();
     }
@@ -176,7 +176,7 @@ TEST_F(RobMineTest, ARobWonAwayFromTheMineFieldShowsItsRewardsOnceAtTheNextEntry
     for (int i = 0; i < 5; ++i) {
         frame();
     }
-    EXPECT_FALSE(pw->getWndByname(CampaignWndNames::BOX_SUCCESS));
+    EXPECT_FALSE(pw->getWndByname(WndNameDefine::BOX_REWARD_SUCCESS_WND));
 }
 
 TEST_F(RobMineTest, AReplayPlaysItsFirstBattleAsAChallengeOrAReplayAndNothingWithoutOne) {

@@ -101,7 +101,7 @@ TEST_F(RobMineWindowsTest, WithoutRobTimesTheActionOpensTheBuyWindowInsteadOfARe
     init.bought_times = 0;
     receive(init);
     for (int32_t id : {EMPTY_MINE, FOREIGN_MINE}) {
-        pw->hide(CampaignWndNames::BUY_LEFT_COUNT, {});
+        pw->hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
         auto* w = openMine(id);
         ASSERT_TRUE(w) << id;
         EXPECT_EQ(text(w, "node/tipLb"), id == EMPTY_MINE ? "ROBMINE_LANGUAGE_EMPTY_MINE_TIPS_STR(89)"

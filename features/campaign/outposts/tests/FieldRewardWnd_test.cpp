@@ -16,8 +16,6 @@
 
 namespace kt {
 namespace {
-
-using N = CampaignWndNames;
 constexpr int32_t CAMPAIGN = 5101; // no purchase, 12 tries
 constexpr int32_t BUYABLE = 5102;  // purchases, 3 tries, task goods
 constexpr int32_t NIGHTMARE = 5109;
@@ -32,7 +30,7 @@ protected:
         // the wiring an earlier end-to-end test of the program left in place.
         TowerHooks::reset();
         TreasureOutpostHooks::reset();
-        serve(N::FIELD_REWARD, "Field", "FieldRewardWnd");
+        serve(WndNameDefine::FIELD_REWARD, "Field", "FieldRewardWnd");
         tables.feed(R"({
           "wild_outpost_proto": {
             "5101": {"player_type": 1, "cost": 6, "totalcount": 12, "can_buy_times": 0, "name": "Ford", "battlelevel": 4200, "model_id": 11},
@@ -66,12 +64,12 @@ protected:
     }
     FieldRewardWnd* open(int32_t level) {
         if (outposts().m_rewardWnd) {
-            pw->hide(N::FIELD_REWARD, {});
+            pw->hide(WndNameDefine::FIELD_REWARD, {});
             for (int i = 0; i < 10 && outposts().m_rewardWnd; ++i) {
                 frame();
             }
         }
-        openWnd(N::FIELD_REWARD, Args{level});
+        openWnd(WndNameDefine::FIELD_REWARD, Args{level});
         return outposts().m_rewardWnd.get();
     }
     void setStamina(int32_t v) {
@@ -169,7 +167,7 @@ TEST_F(FieldRewardWndTest, ChallengesAndSweepsAskForWhatIsShortFirst) {
     }
     ASSERT_TRUE(outposts().m_buyWnd);
     EXPECT_EQ(outposts().m_buyWnd->p_kind, 2);
-    pw->hide(N::BUY_LEFT_COUNT, {});
+    pw->hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     for (int i = 0; i < 60 && outposts().m_buyWnd; ++i) {
         frame();
     }
@@ -191,7 +189,7 @@ TEST_F(FieldRewardWndTest, ChallengesAndSweepsAskForWhatIsShortFirst) {
     ASSERT_TRUE(outposts().m_buyWnd);
     EXPECT_EQ(outposts().m_buyWnd->p_kind, 1);
     EXPECT_EQ(staminaPrompts.size(), 1u);
-    pw->hide(N::BUY_LEFT_COUNT, {});
+    pw->hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     for (int i = 0; i < 60 && outposts().m_buyWnd; ++i) {
         frame();
     }

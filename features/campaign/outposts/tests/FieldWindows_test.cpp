@@ -28,7 +28,6 @@ namespace kt {
 namespace {
 
 using A = AttrKeyDefine;
-using N = CampaignWndNames;
 constexpr int32_t ITEM_A = 40001;
 constexpr int32_t ITEM_B = 40002;
 
@@ -118,7 +117,7 @@ protected:
     static constexpr int64_t LORD = 7001;
     void SetUp() override {
         FieldWindowsTest::SetUp();
-        serve(N::FIELD_RESULT, "Field", "FieldResultWnd");
+        serve(WndNameDefine::FIELD_RESULT_WND, "Field", "FieldResultWnd");
         auto lord = Global::use<MainLordManager>().getMainLordData();
         lord->init(A::ATTR_ID, World::AttrValue(LORD));
         lord->init(A::ATTR_LEVEL, World::AttrValue(int16_t{4}));
@@ -128,7 +127,7 @@ protected:
         data().p_allbeforeInfo = {{LORD, LordExpInfo{LORD, 4, 10, 200}}};
     }
     FieldResultWnd* open(const FieldResultData& d) {
-        openWnd(N::FIELD_RESULT, Args{d});
+        openWnd(WndNameDefine::FIELD_RESULT_WND, Args{d});
         return outposts().m_resultWnd.get();
     }
     static FieldResultData win(std::vector<qz_net::rw_add> rewards, int32_t type = 0) {
@@ -239,7 +238,7 @@ TEST_F(FieldResultWndTest, ALossOffersTheWaysToGetStrongerExceptForTheTypesWitho
         EXPECT_EQ(shown(w->gameObject(), "lose/btns"), offered) << type;
         EXPECT_EQ(w->m_isshoweffect, offered) << type;
         EXPECT_TRUE(w->p_bottomShown) << type;
-        pw->hide(N::FIELD_RESULT, {});
+        pw->hide(WndNameDefine::FIELD_RESULT_WND, {});
         frames(3);
         calls->clear();
     }
@@ -287,7 +286,7 @@ TEST_F(FieldResultWndTest, TheWaysToGetStrongerOpenTheirWindowOnceTheBuildingBeh
         frames(3);
         EXPECT_EQ(openArgs[c.wnd].size(), 2u) << c.wnd;
         EXPECT_FALSE(overlayUp()) << c.wnd;
-        pw->hide(N::FIELD_RESULT, {});
+        pw->hide(WndNameDefine::FIELD_RESULT_WND, {});
         frames(3);
     }
 }
@@ -438,7 +437,7 @@ class BuyCountWndTest : public testing::FieldWindowsTest {
 protected:
     void SetUp() override {
         FieldWindowsTest::SetUp();
-        serve(N::BUY_LEFT_COUNT, "Field", "BuyCountWnd");
+        serve(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, "Field", "BuyCountWnd");
         // Five numbered rows and row "0"; the exchange column is cheap and flat, the guild column too.
         tables.feed(R"({"times_price_proto": {
             "0": {"count_price": [4, 50], "exchange_count_price": [4, 2], "buy_g_w_straight_price": [4, 10],
@@ -468,7 +467,7 @@ protected:
         if (!params.empty()) {
             args.emplace_back(params);
         }
-        openWnd(N::BUY_LEFT_COUNT, args);
+        openWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, args);
         return outposts().m_buyWnd.get();
     }
     std::vector<int32_t> bought_;
@@ -604,7 +603,7 @@ class SweepResultsTest : public testing::FieldWindowsTest {
 protected:
     void SetUp() override {
         FieldWindowsTest::SetUp();
-        serve(N::SWAP, "Field", "FieldSwapResultWnd");
+        serve(WndNameDefine::FIELD_SWAP_WND, "Field", "FieldSwapResultWnd");
     }
     FieldSwapResultWnd* open(const std::vector<std::vector<qz_net::rw>>& sweeps) {
         Args args;
@@ -614,7 +613,7 @@ protected:
             o.rewards = s;
             args.emplace_back(o);
         }
-        openWnd(N::SWAP, args);
+        openWnd(WndNameDefine::FIELD_SWAP_WND, args);
         return outposts().m_swapWnd.get();
     }
     void playOut(FieldSwapResultWnd* w) {
@@ -726,7 +725,7 @@ class RoleLevelUpWndTest : public testing::FieldWindowsTest {
 protected:
     void SetUp() override {
         FieldWindowsTest::SetUp();
-        serve(N::ROLE_LEVEL, "Field", "RoleLevelUp");
+        serve(WndNameDefine::ROLE_LEVEL_UP_WND, "Field", "RoleLevelUp");
         tables.feed(R"({"level_proto": {"3": {"max_phy": 70}, "5": {"max_phy": 90}},
                         "levelattr_growup_proto": {"1": {"addphy": 3}}})");
         Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_LEVEL, World::AttrValue(int16_t{5}));
@@ -734,7 +733,7 @@ protected:
 };
 
 TEST_F(RoleLevelUpWndTest, TheNumbersShowStaminaAndCapBeforeAndNow) {
-    openWnd(N::ROLE_LEVEL, Args{int32_t{2}, int32_t{50}});
+    openWnd(WndNameDefine::ROLE_LEVEL_UP_WND, Args{int32_t{2}, int32_t{50}});
     RoleLevelUpWnd* w = outposts().m_roleLevelUpWnd.get();
     ASSERT_TRUE(w);
     EXPECT_EQ(soundsOf("levelup.mp3"), 1u);
@@ -750,7 +749,7 @@ TEST_F(RoleLevelUpWndTest, TheNumbersShowStaminaAndCapBeforeAndNow) {
 }
 
 TEST_F(RoleLevelUpWndTest, OutsideABattleATapClosesOnlyAfterHalfASecond) {
-    openWnd(N::ROLE_LEVEL, Args{int32_t{1}, int32_t{50}});
+    openWnd(WndNameDefine::ROLE_LEVEL_UP_WND, Args{int32_t{1}, int32_t{50}});
     RoleLevelUpWnd* w = outposts().m_roleLevelUpWnd.get();
     ASSERT_TRUE(w);
     frames(3, 100);

@@ -48,7 +48,7 @@ protected:
         }
         auto* w = ride().m_choosewnd.get();
         auto d = w ? w->data() : nullptr;
-        pw->hide(RideWndNames::CHOOSE, {});
+        pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
         frames(3);
         return d;
     }

@@ -119,7 +119,7 @@ TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServer
             shownPositions.push_back(d.as<MainLandLeftPosLeftVo>()->p_position);
         }
         EXPECT_EQ(shownPositions, c.positions);
-        closeAndWait(MainLandWndNames::APPOINT, mainland().m_appointwnd);
+        closeAndWait(WndNameDefine::MAINLAND_APPOINT_WND, mainland().m_appointwnd);
     }
 
     // The last list: a full position is asked for too, MEMBER shows no free places.
@@ -224,7 +224,7 @@ protected:
             R"({"model_config": {"9001": {"prefab": "king_a", "scale": 1}, "9002": {"prefab": "king_b", "scale": 1}}})");
     }
     void TearDown() override {
-        closeAndWait(LeagueWarWndNames::KING_UI, war().m_warkingUI);
+        closeAndWait(WndNameDefine::LEAGUEWAR_KINGUI_WND, war().m_warkingUI);
         frame();
         ModelCacheManager::resetInstance();
         engine::Object::DestroyImmediate(assetsGo);
@@ -245,7 +245,7 @@ protected:
 };
 
 TEST_F(KingWindowTest, TheKingsModelStaysForTheSameFigureAndGoesForAnotherOrAnEmptyThrone) {
-    pw->open(LeagueWarWndNames::KING_UI, Args{std::shared_ptr<const qz_net::mainland_god_s2c>(god(900, 501))});
+    pw->open(WndNameDefine::LEAGUEWAR_KINGUI_WND, Args{std::shared_ptr<const qz_net::mainland_god_s2c>(god(900, 501))});
     LeagueWarKingUIWnd* w = waitFor(war().m_warkingUI);
     ASSERT_TRUE(w && w->getIsReady());
     engine::GameObject* go = w->gameObject();

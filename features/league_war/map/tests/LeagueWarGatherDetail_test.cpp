@@ -24,13 +24,11 @@
 namespace kt {
 namespace league_war_gather_detail_test {
 
-using N = LeagueWarWndNames;
-
 class LeagueWarGatherDetailTest : public testing::LeagueWarWindowTest {
 protected:
     void SetUp() override {
         LeagueWarWindowTest::SetUp();
-        closeAtEnd = {N::CHECK_SINGLE_TEAM, N::BUY_TIMES};
+        closeAtEnd = {WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, WndNameDefine::LEAGUEWAR_BUYTIMES_WND};
         assets->useContentLayouts("LeagueWar", {"LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd",
                                                 "LeagueSelfBuyNode", "LeagueTeamMemberCell"});
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
@@ -94,7 +92,7 @@ protected:
     }
     LeagueWarBuyTimesWnd* openBuy(const char* tag, int32_t current, int32_t reserve, bool attack = false) {
         auto data = std::make_shared<LeagueWarBuyTimesWndData>(41, tag, current, reserve, attack);
-        return dynamic_cast<LeagueWarBuyTimesWnd*>(openWnd(N::BUY_TIMES, Args{data}));
+        return dynamic_cast<LeagueWarBuyTimesWnd*>(openWnd(WndNameDefine::LEAGUEWAR_BUYTIMES_WND, Args{data}));
     }
 };
 
@@ -152,7 +150,7 @@ TEST_F(LeagueWarGatherDetailTest, OwnGatheringShowsCountersAndOffersEarlyStartOn
         EXPECT_EQ(text(node, "straightsnode/straightsmaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(3,22)");
         EXPECT_EQ(text(node, "skillrecovernode/skillrecovermaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(0,3)");
         EXPECT_EQ(w->ownSlot(), 1);
-        pw->hide(N::CHECK_SINGLE_TEAM, {});
+        pw->hide(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, {});
         for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
             frame();
         }
@@ -233,7 +231,7 @@ TEST_F(LeagueWarGatherDetailTest, AddButtonsOpenThePurchaseOnlyForThePlayersCurr
     click(node->findChild("straightsnode/straightsaddBtn"));
     frame();
     EXPECT_TRUE(tipQueued("LEAGUEWAR_UNJOINED_BUY_TIP_STR")) << "the player's gathering is not this one";
-    EXPECT_FALSE(pw->isOpen(N::BUY_TIMES));
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::LEAGUEWAR_BUYTIMES_WND));
 
     receive(qz_net::league_war_update_gatherid_s2c(41));
     click(node->findChild("skillrecovertimesnode/skillrecovertimesaddBtn"));
@@ -285,7 +283,7 @@ TEST_F(LeagueWarGatherDetailTest, PurchaseCountsFollowTheLimitAndTheGold) {
         if (c.tipKey) {
             EXPECT_TRUE(tipQueued(c.tipKey)) << c.current << " " << c.step;
         }
-        pw->hide(N::BUY_TIMES, {});
+        pw->hide(WndNameDefine::LEAGUEWAR_BUYTIMES_WND, {});
         for (int i = 0; i < 30 && war().m_buytimeswnd; ++i) {
             frame();
         }
@@ -309,7 +307,7 @@ TEST_F(LeagueWarGatherDetailTest, ReservesAreLimitedByActionAndEnergyAndAloneNee
                   std::string::npos,
               true)
         << "raised magic uses let the reserve go alone";
-    pw->hide(N::BUY_TIMES, {});
+    pw->hide(WndNameDefine::LEAGUEWAR_BUYTIMES_WND, {});
     for (int i = 0; i < 30 && war().m_buytimeswnd; ++i) {
         frame();
     }
@@ -334,7 +332,7 @@ TEST_F(LeagueWarGatherDetailTest, ReservesAreLimitedByActionAndEnergyAndAloneNee
         click(b->gameObject()->findChild("bottom/buyBtn"));
         frame();
         EXPECT_TRUE(tipQueued(r.tipKey)) << r.tag;
-        pw->hide(N::BUY_TIMES, {});
+        pw->hide(WndNameDefine::LEAGUEWAR_BUYTIMES_WND, {});
         for (int i = 0; i < 30 && war().m_buytimeswnd; ++i) {
             frame();
         }
@@ -387,7 +385,7 @@ TEST_F(LeagueWarGatherDetailTest, EachSeatOffersTheOneActionThatFitsInItsStyle) 
         EXPECT_EQ(go->findChild("actionBtn")->GetComponent<engine::ui::UIButton>()->isEnabled(), c.enabled) << c.seat;
         EXPECT_EQ(shown(go, "selfbg"), c.yellow);
         EXPECT_EQ(shown(go, "otherbg"), !c.yellow);
-        pw->hide(N::CHECK_SINGLE_TEAM, {});
+        pw->hide(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, {});
         for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
             frame();
         }
@@ -452,7 +450,7 @@ TEST_F(LeagueWarGatherDetailTest, LeagueAndMemberNamesShowAsWritten) {
     QVBaseCell* seat = w->grid()->GetCellByIndex(0);
     ASSERT_TRUE(seat);
     EXPECT_TRUE(testing::showsLiterally(seat->gameObject(), "nameLb", m.members[0].role.rolename));
-    pw->hide(N::CHECK_SINGLE_TEAM, {});
+    pw->hide(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, {});
     for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
         frame();
     }

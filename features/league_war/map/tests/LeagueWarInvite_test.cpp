@@ -19,13 +19,12 @@
 namespace kt {
 namespace league_war_invite_test {
 
-using N = LeagueWarWndNames;
-
 class LeagueWarInviteTest : public testing::LeagueWarWindowTest {
 protected:
     void SetUp() override {
         LeagueWarWindowTest::SetUp();
-        closeAtEnd = {N::ATTACK_GATHER_LIST, N::INVITE, N::INVITE_LIST};
+        closeAtEnd = {WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND, WndNameDefine::LEAGUEWAR_INVITE_WND,
+                      WndNameDefine::LEAGUEWAR_INVITELIST_WND};
         assets->useContentLayouts("LeagueWar",
                                   {"LeagueWarAttackGatherListWnd", "LeagueWarInviteWnd", "LeagueWarInviteListWnd"});
         assets->useContentLayouts("League", {"LeagueFlagCell", "LeagueCell"});
@@ -45,7 +44,7 @@ TEST_F(LeagueWarInviteTest, AttackersKeepTheServersOrderAndAPassedGatheringShows
     LeagueWarAttackGatherListWnd* w = waitFor(war().m_attackgatherwnd);
     ASSERT_TRUE(w && w->getIsReady());
     EXPECT_EQ(text(w->gameObject(), "emptyLb"), "LEAGUEWAR_NO_ATTACK_GATHER_STR");
-    pw->hide(N::ATTACK_GATHER_LIST, {});
+    pw->hide(WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND, {});
     for (int i = 0; i < 30 && war().m_attackgatherwnd; ++i) {
         frame();
     }
@@ -107,7 +106,7 @@ TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {
         for (size_t i = 0; i < rows->size(); ++i) {
             EXPECT_EQ((*rows)[i].as<LeagueWarLeagueBaseVo>()->p_ishavedata, static_cast<int>(i) < c.invited);
         }
-        pw->hide(N::INVITE, {});
+        pw->hide(WndNameDefine::LEAGUEWAR_INVITE_WND, {});
         for (int i = 0; i < 30 && war().m_invitewnd; ++i) {
             frame();
         }
@@ -198,7 +197,7 @@ TEST_F(LeagueWarInviteTest, AttackingAndInvitedLeaguesNamesShowAsWritten) {
     auto* attacker = a->grid()->GetCellById(GridDataId(int64_t{71}));
     ASSERT_TRUE(attacker);
     EXPECT_TRUE(testing::showsLiterally(attacker->gameObject(), "nameLb", g.attack.name));
-    pw->hide(N::ATTACK_GATHER_LIST, {});
+    pw->hide(WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND, {});
     for (int i = 0; i < 30 && war().m_attackgatherwnd; ++i) {
         frame();
     }

@@ -31,7 +31,6 @@ namespace league_war_windows_test {
 
 using testing::LeagueWarTest;
 using S = LeagueDefine::LeagueWarCityState;
-using N = LeagueWarWndNames;
 
 constexpr int64_t T0 = 1800000000;
 
@@ -50,7 +49,8 @@ protected:
     }
     void TearDown() override {
         // The windows go with the test, so that the next one opens its own.
-        for (std::string_view name : {N::CITY, N::CITY_REWARD_RULE, N::GATHER}) {
+        for (std::string_view name : {WndNameDefine::LEAGUEWAR_CITY_WND, WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND,
+                                      WndNameDefine::LEAGUEWAR_GATHER_WND}) {
             closeWnd(name);
         }
         for (const auto& e : engine::Console::captured()) {
@@ -118,7 +118,7 @@ protected:
 
 TEST_F(LeagueWarWindowsTest, ATabWithoutItsDataWaitsForTheReplyAndOnlyTheShownTabKeepsData) {
     auto report = std::make_shared<const qz_net::league_war_report_s2c>();
-    BaseWnd* opened = openWnd(N::CITY, Args{101, 2, report});
+    BaseWnd* opened = openWnd(WndNameDefine::LEAGUEWAR_CITY_WND, Args{101, 2, report});
     auto* wnd = dynamic_cast<LeagueWarCityWnd*>(opened);
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->currentTab(), 2);
@@ -175,7 +175,7 @@ TEST_F(LeagueWarWindowsTest, TheInformationPanelShowsWhatTheStateAllows) {
         EXPECT_EQ(shown(p, "left/hadgathersp"), c.hadgather) << c.city << " " << int(c.state);
         EXPECT_FALSE(shown(p, "left/inviteBtn"));
         EXPECT_EQ(shown(p, "bottom/protectnode"), c.state != S::HADGATHER);
-        closeWnd(N::CITY);
+        closeWnd(WndNameDefine::LEAGUEWAR_CITY_WND);
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(LeagueWarWindowsTest, RewardBlocksMoveDownForAFourthRewardAndTheBigCityNo
     EXPECT_EQ(info->dailyRewards()[1]->gameObject()->transform()->localPosition().y, -46.0f);
     const float smallY = info->dailyBlock()->transform()->localPosition().y;
     EXPECT_FALSE(shown(info->gameObject(), "right/contentview/content/joinconditionLb"));
-    closeWnd(N::CITY);
+    closeWnd(WndNameDefine::LEAGUEWAR_CITY_WND);
 
     LeagueWarCityWnd* big = openCity(details(102, S::UNGATHER));
     ASSERT_TRUE(big);
@@ -271,9 +271,10 @@ TEST_F(LeagueWarWindowsTest, TheSignUpPanelShowsTheDefenderApartAndLabelsJoining
         l->teams = std::move(teams);
         return l;
     };
-    BaseWnd* opened = openWnd(N::CITY, Args{102, 1,
-                                            std::shared_ptr<const qz_net::league_war_gather_list_s2c>(
-                                                listOf(102, {team(1, 1, 5, 1), team(2, 2, 9, 2), team(3, 1, 8, 1)}))});
+    BaseWnd* opened = openWnd(WndNameDefine::LEAGUEWAR_CITY_WND,
+                              Args{102, 1,
+                                   std::shared_ptr<const qz_net::league_war_gather_list_s2c>(
+                                       listOf(102, {team(1, 1, 5, 1), team(2, 2, 9, 2), team(3, 1, 8, 1)}))});
     auto* wnd = dynamic_cast<LeagueWarCityWnd*>(opened);
     ASSERT_TRUE(wnd);
     frame();
@@ -310,7 +311,7 @@ TEST_F(LeagueWarWindowsTest, TheSignUpPanelShowsTheDefenderApartAndLabelsJoining
 }
 
 TEST_F(LeagueWarWindowsTest, TheRewardRulesShowTheSecondValueFirstAndTheDefenceRewardInSilver) {
-    auto* wnd = dynamic_cast<LeagueWarCityRewardRuleWnd*>(openWnd(N::CITY_REWARD_RULE));
+    auto* wnd = dynamic_cast<LeagueWarCityRewardRuleWnd*>(openWnd(WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND));
     ASSERT_TRUE(wnd);
     struct Row {
         const char* v0;
@@ -343,7 +344,7 @@ TEST_F(LeagueWarWindowsTest, TheCityWindowShowsLeagueNamesAsWritten) {
     engine::GameObject* info = wnd->infoPanel()->gameObject();
     EXPECT_TRUE(testing::showsLiterally(info, "left/ownernameLb", owner));
     EXPECT_TRUE(testing::showsLiterally(info, "right/contentview/content/ownerLb", owner));
-    closeWnd(N::CITY);
+    closeWnd(WndNameDefine::LEAGUEWAR_CITY_WND);
 
     auto named = [](qz_net::l_war_team t, std::string_view mark) {
         t.leaguename = std::string(testing::MARKUP_NAME) + std::string(mark);
@@ -353,7 +354,8 @@ TEST_F(LeagueWarWindowsTest, TheCityWindowShowsLeagueNamesAsWritten) {
     list->city = 102;
     list->teams = {named(team(1, 1, 5, 1), "A"), named(team(2, 2, 9, 2), "D")};
     auto* signUp = dynamic_cast<LeagueWarCityWnd*>(
-        openWnd(N::CITY, Args{102, 1, std::shared_ptr<const qz_net::league_war_gather_list_s2c>(list)}));
+        openWnd(WndNameDefine::LEAGUEWAR_CITY_WND,
+                Args{102, 1, std::shared_ptr<const qz_net::league_war_gather_list_s2c>(list)}));
     ASSERT_TRUE(signUp);
     frame();
     LeagueWarCitySignUpPanel* panel = signUp->signUpPanel();
@@ -546,7 +548,7 @@ TEST_F(LeagueWarGatherWindowTest, AnEmptyBoardShowsTheEmptyTextAndThePostingBarB
         ASSERT_TRUE(panel && panel->getIsReady());
         EXPECT_TRUE(panel->emptyLb()->activeSelf());
         EXPECT_EQ(panel->bottom()->activeSelf(), c.bar) << "camp " << int(c.force) << " position " << int(c.position);
-        closeWnd(N::GATHER);
+        closeWnd(WndNameDefine::LEAGUEWAR_GATHER_WND);
     }
 }
 

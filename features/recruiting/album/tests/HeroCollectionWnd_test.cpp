@@ -52,7 +52,7 @@ protected:
         receive(init);
     }
     NewBarCollectWnd* open() {
-        return openWith<NewBarCollectWnd>(NewBarWndNames::SHOW, {}, {"BarShowWnd", "BaseRoleCell", ""},
+        return openWith<NewBarCollectWnd>(WndNameDefine::NEWBAR_SHOW_WND_NAME, {}, {"BarShowWnd", "BaseRoleCell", ""},
                                           &NewBarManager::m_collectwnd);
     }
     static std::vector<int32_t> listed(NewBarCollectWnd* w) {
@@ -139,7 +139,7 @@ TEST_F(HeroCollectionWndTest, BonusRowsProgressAndGreyFollowTheCollection) {
     ASSERT_TRUE(got->m_herocell);
     EXPECT_EQ(got->m_herocell->data()->getValueInt32(AttrKeyDefine::ATTR_LEVEL), 1);
     EXPECT_EQ(got->m_herocell->data()->getValueInt64(AttrKeyDefine::ATTR_ID), 601);
-    pw->hide(NewBarWndNames::SHOW, {});
+    pw->hide(WndNameDefine::NEWBAR_SHOW_WND_NAME, {});
     frames(5);
 
     // No shown heroes at all: the bar stays empty instead of dividing by zero.
@@ -196,12 +196,12 @@ protected:
 TEST_F(CollectionSeenTest, ClosingWithPromptedHeroesTellsTheServerAndOnlyThen) {
     collection({601}, {});
     ASSERT_TRUE(open());
-    pw->hide(NewBarWndNames::SHOW, {});
+    pw->hide(WndNameDefine::NEWBAR_SHOW_WND_NAME, {});
     frames(5);
     answers->with([](peer::PeerTavernWorld& w) { w.prompted = {601}; });
     collection({601}, {601});
     ASSERT_TRUE(open());
-    pw->hide(NewBarWndNames::SHOW, {});
+    pw->hide(WndNameDefine::NEWBAR_SHOW_WND_NAME, {});
     ASSERT_TRUE(testing::PeerSession::runRealTime([this](double ms) { frame(ms); },
                                                   [this] { return !bar().GetIsHaveNewHero(); }));
     EXPECT_EQ(checks(), 1u);

@@ -57,7 +57,7 @@ protected:
         heroes.reset();
     }
     NewBarRecycleWnd* open() {
-        Global::use<PopWindowManager>().open(NewBarWndNames::RECYCLE, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECYCLE_WND_NAME, {});
         for (int i = 0; i < 10 && !(Global::use<NewBarManager>().m_recyclewnd &&
                                     Global::use<NewBarManager>().m_recyclewnd->m_ishavedata);
              ++i) {

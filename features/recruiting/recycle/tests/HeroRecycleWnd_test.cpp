@@ -60,8 +60,8 @@ protected:
         HeroCollectionTest::TearDown();
     }
     NewBarRecycleWnd* open() {
-        return openWith<NewBarRecycleWnd>(NewBarWndNames::RECYCLE, {}, {"BarRecycleWnd", "BaseRoleCell", ""},
-                                          &NewBarManager::m_recyclewnd);
+        return openWith<NewBarRecycleWnd>(WndNameDefine::NEWBAR_RECYCLE_WND_NAME, {},
+                                          {"BarRecycleWnd", "BaseRoleCell", ""}, &NewBarManager::m_recyclewnd);
     }
     static std::vector<int64_t> listed(NewBarRecycleWnd* w) {
         std::vector<int64_t> ids;
@@ -315,7 +315,7 @@ TEST_F(RecycleSaleTest, AConfirmationAnsweredAfterTheWindowClosedSellsNothing) {
     w->onSell();
     MessageBox* box = dialog();
     ASSERT_TRUE(box);
-    pw->hide(NewBarWndNames::RECYCLE, {});
+    pw->hide(WndNameDefine::NEWBAR_RECYCLE_WND_NAME, {});
     frames(5);
     ASSERT_FALSE(bar().m_recyclewnd);
     click(box->m_leftBtn.get());

@@ -62,7 +62,7 @@ protected:
     }
     // Opens the shop through the window manager on its layout.
     NewBarDiscountWnd* open() {
-        pw->open(NewBarWndNames::DISCOUNT, {});
+        pw->open(WndNameDefine::NEWBAR_TEHUI_WND_NAME, {});
         for (int i = 0; i < 10 && !(bar().m_discountwnd && bar().m_discountwnd->m_ishavedata); ++i) {
             // The shop's own layout for whatever it asks first; a request completes a frame later.
             for (const auto& names : assets->requests) {
@@ -161,7 +161,7 @@ TEST_F(NewBarDiscountWndTest, CountdownAndItsColourFollowTheData) {
         frame();
         EXPECT_EQ(w->m_refreshtimeLb->text(), k.text);
         EXPECT_FLOAT_EQ(w->m_refreshtimeLb->color().r, k.red);
-        pw->hide(NewBarWndNames::DISCOUNT, {});
+        pw->hide(WndNameDefine::NEWBAR_TEHUI_WND_NAME, {});
         for (int i = 0; i < 5; ++i) {
             frame();
         }
