@@ -278,20 +278,15 @@ void ActivityTeamWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TEAM_ACTIVITY_TYPE));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_TITLE_STR"));
     widget::setText(widget::labelAt(go, "allGetBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_ALL_GET_BTN_STR"));
-    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (pressed) {
-                return;
-            }
-            if (Global::get<SoundManager>()) {
-                Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-            }
-            Global::use<PopWindowManager>().hide(NAME, {});
-            if (Global::get<GuideManager>()) {
-                Global::use<GuideManager>().execuitNextGuide();
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(go, "closeBtn"), [] {
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
+        }
+        Global::use<PopWindowManager>().hide(NAME, {});
+        if (Global::get<GuideManager>()) {
+            Global::use<GuideManager>().execuitNextGuide();
+        }
+    });
     widget::onTap(widget::childAt(go, "allGetBtn"),
                   [] { Global::use<MutilPlayerInstanceManager>().send_group_outpost_one_key_open_box_c2s(); });
     m_isinit = true;

@@ -25,8 +25,9 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
-#include "ui/windows/UIServices.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <fmt/format.h>
@@ -95,14 +96,8 @@ ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&Global::use<ChatManager>()), m_cha
     m_costLb = UIUtils::componentAt<eui::UILabel>(root, "input/sendBtn/cost/costLb");
     setting_ui::onClick(m_sendBtn.get(), this, [](ChatInput& in) { in.onSubmit(); });
     setting_ui::onClick(widget::childAt(root, "input/faceBtn"), this, [](ChatInput& in) { in.onBtnFaceClick(); });
-    if (GameObject* voice = widget::childAt(root, "input/voiceBtn")) {
-        engine::Ref<ChatInput> self(this);
-        eui::UIEventListener::get(voice)->onPress = [self](GameObject*, bool pressed) {
-            if (ChatInput* in = self.get()) {
-                in->onBtnSoundPressed(pressed);
-            }
-        };
-    }
+    widget::onPress(widget::childAt(root, "input/voiceBtn"), this,
+                    [](ChatInput& in, bool pressed) { in.onBtnSoundPressed(pressed); });
 }
 
 void ChatInput::updateSendUI() {

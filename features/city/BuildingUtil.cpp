@@ -1,6 +1,7 @@
 #include "features/city/BuildingUtil.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/ConstructQueueRules.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingManager.h"
@@ -337,8 +338,7 @@ int32_t BuildingUtil::getBuildingLevelUpLeftTime(const BaseBuildingVo& record) {
 }
 
 bool BuildingUtil::getIsCanUseFreeSpeedupTime(int32_t constructType) {
-    const auto types = getBuildingCommonValue(BD::BUILDING_COMMON_VALUE_CANNOT_USE_FREETIME);
-    return std::find(types.begin(), types.end(), constructType) == types.end();
+    return ConstructQueueRule::mayUseFreeTime(constructType);
 }
 
 int32_t BuildingUtil::getConstructFreeTime() {

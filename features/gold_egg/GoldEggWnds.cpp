@@ -839,13 +839,8 @@ void GoldEggExplainWnd::init() {
                     lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "norewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "rankreward/captionLb"), lan("COMMON_RANK_REWARD_STR"));
-    if (GameObject* btn = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(btn)->onPress = [](GameObject*, bool pressed) {
-            if (!pressed) {
-                Global::use<PopWindowManager>().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{});
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(go, "btnClose"),
+                      [] { Global::use<PopWindowManager>().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{}); });
     if (GameObject* content = widget::childAt(go, "contentview/content")) {
         auto* grid = content->GetOrAddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,

@@ -67,11 +67,7 @@ void closeOnPressEnd(GameObject* btn, std::string_view wnd) {
         return;
     }
     std::string name(wnd);
-    engine::ui::UIEventListener::get(btn)->onPress = [name](GameObject*, bool pressed) {
-        if (!pressed) {
-            closeWindow(name);
-        }
-    };
+    widget::onRelease(btn, [name] { closeWindow(name); });
 }
 
 } // namespace

@@ -183,13 +183,7 @@ void FoeLetterWnd::build() {
     auto bind = [&](std::string_view path, void (FoeLetterWnd::*fn)()) {
         widget::onRelease(widget::childAt(root, path), this, [fn](FoeLetterWnd& w) { (w.*fn)(); });
     };
-    if (GameObject* close = widget::childAt(root, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](GameObject*, bool pressed) {
-            if (!pressed) {
-                Global::use<PopWindowManager>().hide(NAME, {});
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
     bind("checkBtn", &FoeLetterWnd::onCheck);
     bind("goBtn", &FoeLetterWnd::onGo);
     bind("nextBtn", &FoeLetterWnd::onNext);

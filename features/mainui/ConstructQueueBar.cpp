@@ -2,6 +2,7 @@
 
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ConstructQueueRules.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -24,7 +25,7 @@ ConstructAction decideConstructAction(const ConstructQueueView& q, int64_t now) 
     if (q.p_type == ConstructQueueView::TASK) {
         return ConstructAction::TaskWindow;
     }
-    if (q.p_type != ConstructQueueView::BUILD && q.p_type != ConstructQueueView::SCENE) {
+    if (!ConstructQueueRule::takesSpeedUps(q.p_type)) {
         return ConstructAction::None;
     }
     if (ConstructQueueRules::getIsCanFree(q, now)) {
@@ -73,7 +74,7 @@ ActionLook lookOf(const ConstructQueueView& q, int64_t now) {
     if (ConstructQueueRules::getIsCanApplyHelp(q)) {
         return {"jiugongge_jz_lan", "jz_lananniu", "GUILD_HELP_HELP_BTN_STR", ""};
     }
-    const bool speedUp = q.p_type == ConstructQueueView::BUILD || q.p_type == ConstructQueueView::SCENE;
+    const bool speedUp = ConstructQueueRule::takesSpeedUps(q.p_type);
     return {"jiugongge_jz_zong", "jz_zonganniu", "", speedUp ? "jz_zonganniu_kuaijin" : "jz_lananniu_chakan"};
 }
 

@@ -5,6 +5,8 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "features/settings/TipsManager.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 namespace {
@@ -140,12 +142,9 @@ void ItemPressEvent::_Awake() {
     m_go = gameObject();
     m_sprit = gameObject()->GetComponent<engine::ui::UISprite>();
     engine::GameObject* target = m_sprit ? m_sprit->gameObject() : gameObject();
-    const engine::Ref<ItemPressEvent> self(this);
-    engine::ui::UIEventListener::get(target)->onPress = [self](engine::GameObject* go, bool pressed) {
-        if (self) {
-            self->OnPressed(go, pressed);
-        }
-    };
+    widget::onPress(target, this, [go = engine::Ref<engine::GameObject>(target)](ItemPressEvent& e, bool pressed) {
+        e.OnPressed(go.get(), pressed);
+    });
     m_isinit = true;
 }
 

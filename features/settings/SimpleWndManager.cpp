@@ -47,14 +47,10 @@ constexpr int32_t LEVELUP_EFFECT_COLUMN = 9999;
 
 // Closes on the release of the press, with the interface sound.
 void closeOnRelease(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                fn();
-            }
-        };
-    }
+    widget::onRelease(go, [fn = std::move(fn)] {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        fn();
+    });
 }
 
 // The resource a resource building produces.

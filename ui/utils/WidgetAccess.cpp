@@ -74,6 +74,13 @@ void onRelease(engine::GameObject* go, std::function<void()> action) {
     }
 }
 
+void onPress(engine::GameObject* go, std::function<void(bool pressed)> action) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onPress = [action = std::move(action)](engine::GameObject*,
+                                                                                     bool pressed) { action(pressed); };
+    }
+}
+
 void setSprite(engine::ui::UISprite* sprite, std::string name) {
     if (sprite) {
         sprite->setSpriteName(std::move(name));

@@ -33,4 +33,18 @@ template <class Owner, class Fn> void onRelease(engine::GameObject* go, Owner* o
     };
 }
 
+// A press on `go` and its release call `fn(owner, pressed)` while the owner lives (tips shown while
+// held, hold-to-talk).
+template <class Owner, class Fn> void onPress(engine::GameObject* go, Owner* owner, Fn fn) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    engine::ui::UIEventListener::get(go)->onPress = [self, fn](engine::GameObject*, bool pressed) {
+        if (Owner* o = self.get()) {
+            fn(*o, pressed);
+        }
+    };
+}
+
 } // namespace kt::widget

@@ -86,7 +86,7 @@ void itemTipOnPress(engine::GameObject* item, engine::GameObject* at, int32_t pr
         return;
     }
     engine::Ref<engine::GameObject> target(at);
-    engine::ui::UIEventListener::get(item)->onPress = [target, protoId](engine::GameObject*, bool pressed) {
+    widget::onPress(item, [target, protoId](bool pressed) {
         if (!Global::get<TipsManager>()) {
             return;
         }
@@ -95,7 +95,7 @@ void itemTipOnPress(engine::GameObject* item, engine::GameObject* at, int32_t pr
         } else {
             Global::get<TipsManager>()->DirectCloseItemTip();
         }
-    };
+    });
 }
 
 // A like (1) or hate (2) button for a role, made from its asset under `parent`.

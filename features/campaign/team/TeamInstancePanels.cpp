@@ -177,14 +177,11 @@ void TeamMemberCell::bind() {
     onReleaseOf(this, "kickBtn", [](TeamMemberCell& c) { c.onClickKick(); });
     onReleaseOf(this, "upBtn", [](TeamMemberCell& c) { c.onClickUp(); });
     onReleaseOf(this, "downBtn", [](TeamMemberCell& c) { c.onClickDown(); });
-    engine::Ref<TeamMemberCell> self(this);
-    if (GameObject* name = widget::childAt(gameObject(), "nameLb")) {
-        engine::ui::UIEventListener::get(name)->onPress = [self](GameObject*, bool pressed) {
-            if (self && pressed) {
-                self->onPressName();
-            }
-        };
-    }
+    widget::onPress(widget::childAt(gameObject(), "nameLb"), this, [](TeamMemberCell& c, bool pressed) {
+        if (pressed) {
+            c.onPressName();
+        }
+    });
     GameObject* root = gameObject();
     write(widget::childAt(root, "emptyLb"), UIUtils::lanStr("GROUP_WAITING"));
     write(widget::childAt(root, "readyLb"), UIUtils::lanStr("GROUP_READY_STR"));

@@ -292,13 +292,13 @@ void MutilPlayerInstanceWnd::initReward() {
             sp->setSpriteName(ResourceTypeDefine::getRespath(type));
         }
         if (icon) {
-            engine::ui::UIEventListener::get(icon)->onPress = [type = type](engine::GameObject* go, bool pressed) {
+            widget::onPress(icon, [type = type, go = engine::Ref<engine::GameObject>(icon)](bool pressed) {
                 if (pressed) {
-                    Global::use<TipsManager>().DirectOpenItemTip(type, go, TIP_OFFSET_Y);
+                    Global::use<TipsManager>().DirectOpenItemTip(type, go.get(), TIP_OFFSET_Y);
                 } else {
                     closeTip(&TipsManager::DirectCloseItemTip);
                 }
-            };
+            });
         }
     }
     initRewardCells();

@@ -14,6 +14,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -94,15 +95,11 @@ void ItemSuitWnd::setData(int32_t equipprotoId, int32_t, engine::GameObject* ite
             g->init();
             m_grid = g;
         }
-        if (engine::GameObject* close = root->findChild("closeBtn")) {
-            engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool press) {
-                if (!press) {
-                    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound,
-                                               std::string("back.mp3"), false);
-                    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
-                }
-            };
-        }
+        widget::onRelease(root->findChild("closeBtn"), [] {
+            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"),
+                                       false);
+            Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
+        });
         m_isinit = true;
     }
     initCells();

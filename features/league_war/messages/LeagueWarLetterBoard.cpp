@@ -399,13 +399,7 @@ void LeagueWarBoardTabsWnd::initFrame(const char* titleKey, const char* otherTab
     }
     m_tabbar->isSetEnabled = false;
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    if (engine::GameObject* close = widget::childAt(node, "toppanel/btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [name = boardOwner()](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                closeLeagueWindow(name);
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(node, "toppanel/btnClose"), [name = boardOwner()] { closeLeagueWindow(name); });
 }
 
 void LeagueWarBoardTabsWnd::onRecvAddBoardMessage(const qz_net::force_board& board) {

@@ -300,11 +300,7 @@ void LoginRegistWnd::_Awake() {
         engine::ui::UIEventListener::get(panelBg)->onClick = [closeList](GameObject*) { closeList(); };
     }
     if (GameObject* frame = m_Login ? m_Login->findChild("account/Editor") : nullptr) {
-        engine::ui::UIEventListener::get(frame)->onPress = [closeList](GameObject*, bool pressed) {
-            if (!pressed) {
-                closeList();
-            }
-        };
+        widget::onRelease(frame, closeList);
     }
     if (m_Regist) {
         bindClick(m_Regist->findChild("btnRegist"), this, &LoginRegistWnd::onRegist);
