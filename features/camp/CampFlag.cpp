@@ -28,8 +28,12 @@ std::optional<engine::Color> forceColor(int32_t forceId) {
     if (!force) {
         return std::nullopt;
     }
-    const auto* color = Proto::color_proto::Instance().Find(int64_t{force->color});
-    if (!color || color->color.size() < 3) {
+    const auto* color =
+        Proto::findRowF<Proto::color_proto>(force->color, "the flag of camp {} has no camp colour", forceId);
+    if (!color) {
+        return std::nullopt;
+    }
+    if (color->color.size() < 3) {
         LoggerHelper::ErrorF("color_proto has no colour in row {} (camp {}); the flag has no camp colour", force->color,
                              forceId);
         return std::nullopt;
@@ -42,10 +46,9 @@ bool setFlagBgSp(engine::ui::UISprite* flagbgSp, int32_t flagbgId, int32_t force
     if (!flagbgSp) {
         return false;
     }
-    const auto* row = Proto::league_flag_bottom_proto::Instance().Find(int64_t{flagbgId});
+    const auto* row = Proto::findRow<Proto::league_flag_bottom_proto>(flagbgId, "the flag background is not drawn");
     const std::optional<engine::Color> tint = forceColor(forceId);
     if (!row) {
-        LoggerHelper::ErrorF("league_flag_bottom_proto has no row {}; the flag background is not drawn", flagbgId);
         return false;
     }
     if (!tint) {

@@ -12,6 +12,7 @@
 #include "features/camp/CampTabs.h"
 #include "features/items/inspection/CheckOtherManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
 #include "ui/grid/GridSetup.h"
@@ -35,7 +36,7 @@ namespace {
 using widget::onClick;
 
 const Proto::force_pos_protoItem* campPosRow(int32_t position) {
-    return Proto::force_pos_proto::Instance().Find(int64_t{position});
+    return Proto::findRow<Proto::force_pos_proto>(position, Proto::mayLack);
 }
 
 int32_t campPosOrder(int32_t position) {
@@ -121,7 +122,7 @@ std::vector<MainLandPosVo> mainlandPositionSeats(const qz_net::mainland_position
         out.emplace_back(r);
     }
     auto order = [](int32_t position) {
-        const auto* row = Proto::mainland_pos_proto::Instance().Find(int64_t{position});
+        const auto* row = Proto::findRow<Proto::mainland_pos_proto>(position, Proto::mayLack);
         return row ? row->order : INT32_MAX;
     };
     std::sort(out.begin(), out.end(), [&](const MainLandPosVo& a, const MainLandPosVo& b) {
@@ -173,7 +174,7 @@ template <> struct SeatKind<MainLandPosVo> {
     static constexpr const char* TABLE = "mainland_pos_proto";
     static constexpr const char* TITLE = "MAINLAND_NAME_STR";
     static const Proto::mainland_pos_protoItem* row(int32_t position) {
-        return Proto::mainland_pos_proto::Instance().Find(int64_t{position});
+        return Proto::findRow<Proto::mainland_pos_proto>(position, Proto::mayLack);
     }
     static std::string nameKey(const Proto::mainland_pos_protoItem& row) { return row.namekey.str(); }
     static bool held(const MainLandPosVo& seat) { return !seat.empty(); }

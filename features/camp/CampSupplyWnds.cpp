@@ -18,6 +18,7 @@
 #include "features/items/ItemVo.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -98,7 +99,7 @@ int32_t CampUtil::getMaxActionOrEnergyCanUsedNums(const ItemVo& item) {
     } else {
         return 0;
     }
-    const auto* row = Proto::item_proto::Instance().Find(int64_t{item.int32Or(K::ITEM_ATTR_PROTO)});
+    const auto* row = Proto::findRow<Proto::item_proto>(item.int32Or(K::ITEM_ATTR_PROTO), Proto::mayLack);
     const std::optional<int32_t> amount = row ? supplyAmount(*row, restype) : std::nullopt;
     if (!amount || *amount <= 0) {
         return 0;

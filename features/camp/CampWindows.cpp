@@ -84,7 +84,7 @@ void CampListCell::SetData(const GridData& data) {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "rankLb"), std::to_string(m_data->p_rankindex));
     widget::setText(widget::labelAt(go, "nameLb"), campName(m_data->p_force));
-    if (const auto* force = Proto::force_proto::Instance().Find(int64_t{m_data->p_force})) {
+    if (const auto* force = Proto::findRow<Proto::force_proto>(m_data->p_force, Proto::mayLack)) {
         int32_t bg = 0;
         int32_t icon = 0;
         CampFlag::splitFlagId(force->flagId, bg, icon);

@@ -16,6 +16,7 @@
 #include "features/campaign/RewardWndSources.h"
 #include "features/chat/ChatServices.h"
 #include "features/guide/GuideManager.h"
+#include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -96,7 +97,7 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
 
 void BoxRewardWnd::initBottom() {
     engine::Transform* t = gameObject()->transform();
-    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{m_boxId});
+    const auto* box = Proto::findRow<Proto::wild_box_proto>(m_boxId, Proto::mayLack);
     auto node = [t](std::string_view path) -> engine::GameObject* {
         engine::Transform* c = t->Find(path);
         return c ? c->gameObject() : nullptr;

@@ -24,6 +24,7 @@
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
@@ -90,9 +91,8 @@ void FiledManager::showField(int32_t fieldId, int32_t levelId) {
     if (fieldToField) {
         leaveField();
     }
-    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{fieldId});
+    const auto* row = Proto::findRow<Proto::out_scene_proto>(fieldId, "the field is not shown");
     if (!row) {
-        LoggerHelper::ErrorF("campaign: no out_scene_proto row {}; the field is not shown", fieldId);
         return;
     }
     if (row->fieldtype == static_cast<int32_t>(FieldType::TOWER)) {
@@ -149,7 +149,7 @@ void FiledManager::backToMainField() {
     if (m_fieldType != FieldType::SENCOND_FIELD) {
         return;
     }
-    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
+    const auto* row = Proto::findRow<Proto::out_scene_proto>(m_fieldId, Proto::mayLack);
     if (row) {
         showField(row->fieldid, 0);
     }
@@ -163,7 +163,7 @@ void FiledManager::buildFieldData(int32_t fieldId) {
             if (e.fieldid != fieldId) {
                 return;
             }
-            if (const auto* place = Proto::map_cloud_proto::Instance().Find(std::string_view(e.id))) {
+            if (const auto* place = Proto::findRow<Proto::map_cloud_proto>(e.id, Proto::mayLack)) {
                 m_data.addTreasureData(*place, e.t_type);
             }
         });
@@ -183,7 +183,7 @@ void FiledManager::buildFieldData(int32_t fieldId) {
             (m_recommendLevelId == 0 || level < m_recommendLevelId)) {
             m_recommendLevelId = level;
         }
-        const auto* place = Proto::map_monsterproto::Instance().Find(std::string_view(row.id));
+        const auto* place = Proto::findRow<Proto::map_monsterproto>(row.id, Proto::mayLack);
         if (!place) {
             return;
         }
@@ -192,7 +192,7 @@ void FiledManager::buildFieldData(int32_t fieldId) {
             if (box.levelid != place->level) {
                 return;
             }
-            if (const auto* boxPlace = Proto::map_box_proto::Instance().Find(std::string_view(box.id))) {
+            if (const auto* boxPlace = Proto::findRow<Proto::map_box_proto>(box.id, Proto::mayLack)) {
                 m_data.addBoxData(*boxPlace);
             }
         });
@@ -339,7 +339,7 @@ void FiledManager::onSceneLeave(int32_t newMapType) {
 
 void FiledManager::completeFinishScene() {
     m_isLoading = false;
-    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
+    const auto* row = Proto::findRow<Proto::out_scene_proto>(m_fieldId, Proto::mayLack);
     if (m_fieldType == FieldType::TREASURE_FIELD) {
         OnMineJoinScene.emit();
     } else {
@@ -402,9 +402,8 @@ void FiledManager::InitObjectPhysicalInfo(bool, engine::GameObject* go, FieldBas
 // Boxes.
 
 void FiledManager::createBox(const std::shared_ptr<FieldBoxVo>& box) {
-    const auto* row = Proto::wild_box_proto::Instance().Find(int64_t{box->m_id});
+    const auto* row = Proto::findRow<Proto::wild_box_proto>(box->m_id, "the box is not placed");
     if (!row) {
-        LoggerHelper::ErrorF("campaign: no wild_box_proto row {}", box->m_id);
         return;
     }
     auto model = World::BaseModel::create(row->modelId, 0, ModelType::NORMAL, box->m_scax, 0, 0);
@@ -573,7 +572,7 @@ void FiledManager::initAOI() {
     const bool treasure = m_fieldType == FieldType::TREASURE_FIELD;
     for (const auto& vo : rangeRecords()) {
         if (!treasure && vo->p_isCanSee) {
-            const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{vo->p_levelId});
+            const auto* row = Proto::findRow<Proto::wild_outpost_proto>(vo->p_levelId, Proto::mayLack);
             if (row && std::find(preload.begin(), preload.end(), row->model_id) == preload.end()) {
                 preload.push_back(row->model_id);
             }
@@ -696,18 +695,16 @@ void FiledManager::createLevelModel(const FieldVoPtr& vo, std::function<void()> 
     int32_t modelId = 0;
     ModelType type = ModelType::NORMAL;
     if (vo->m_type == FieldDefine::FieldObjectType::TREASURE) {
-        const auto* t =
-            Proto::wild_treasure_proto::Instance().Find(int64_t{static_cast<const FieldTreasureVo&>(*vo).p_protoId});
+        const auto* t = Proto::findRowF<Proto::wild_treasure_proto>(static_cast<const FieldTreasureVo&>(*vo).p_protoId,
+                                                                    "mine {} is not placed", vo->p_levelId);
         if (!t) {
-            LoggerHelper::ErrorF("campaign: no wild_treasure_proto row for mine {}", vo->p_levelId);
             return;
         }
         modelId = t->modelid;
         type = ModelType::NAKED_NOACTION;
     } else {
-        const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{vo->p_levelId});
+        const auto* row = Proto::findRow<Proto::wild_outpost_proto>(vo->p_levelId, "the outpost is not placed");
         if (!row) {
-            LoggerHelper::ErrorF("campaign: no wild_outpost_proto row {}", vo->p_levelId);
             return;
         }
         modelId = row->model_id;
@@ -790,7 +787,7 @@ void FiledManager::AddMonsterHead(const World::BaseModelPtr& model, FieldBaseVo&
         AddTreasureHead(model, vo);
         return;
     }
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{vo.p_levelId});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(vo.p_levelId, Proto::mayLack);
     if (!row) {
         return;
     }
@@ -818,7 +815,7 @@ void FiledManager::AddMonsterHead(const World::BaseModelPtr& model, FieldBaseVo&
     }
     int32_t stars = 0;
     if (m_fieldType == FieldType::MAIN_FIELD) {
-        const auto* process = Proto::outpost_process_proto::Instance().Find(int64_t{row->type});
+        const auto* process = Proto::findRow<Proto::outpost_process_proto>(row->type, Proto::mayLack);
         stars = process ? process->star : 0;
     }
     head->setInfo(model, std::string(row->name), "lv" + std::to_string(row->show_level), row->color_type, icon,
@@ -838,7 +835,7 @@ void FiledManager::initNpcHeads() {
         return r.ec == std::errc() ? v : 0;
     };
     auto sceneName = [](int32_t id) {
-        const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::out_scene_proto>(id, Proto::mayLack);
         return row ? std::string(row->name) : std::string();
     };
     for (size_t i = 0; i < root->transform()->childCount(); ++i) {
@@ -1055,7 +1052,7 @@ engine::GameObject* FiledManager::setViewPoartToPata(int32_t sceneId) {
 
 void FiledManager::setTowerOrTwoFieldObjectPointer() {
     m_towerorfieldtarget = {};
-    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
+    const auto* row = Proto::findRow<Proto::out_scene_proto>(m_fieldId, Proto::mayLack);
     if (!row) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "protocol/campaign_outpost.h"
 #include "tables/ConstantTables.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/equip_attr.h"
 #include "tables/field_outpost.h"
 #include "tables/item.h"
@@ -36,11 +37,11 @@ bool hasLevel(const std::vector<int32_t>& list, int32_t v) {
 }
 
 const Proto::wild_outpost_protoItem* levelRow(int32_t levelId) {
-    return Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
+    return Proto::findRow<Proto::wild_outpost_proto>(levelId, Proto::mayLack);
 }
 
 const Proto::out_scene_protoItem* sceneRow(int32_t sceneId) {
-    return Proto::out_scene_proto::Instance().Find(int64_t{sceneId});
+    return Proto::findRow<Proto::out_scene_proto>(sceneId, Proto::mayLack);
 }
 
 bool teamLevelPassed(const OutPostData& data, int32_t levelId) {
@@ -186,9 +187,8 @@ bool OutPostData::getBoxIsHadGet(int32_t boxId) const {
 }
 
 bool OutPostData::getBoxIsCanGet(int32_t boxId) const {
-    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{boxId});
+    const auto* box = Proto::findRow<Proto::wild_box_proto>(boxId, "the box cannot be taken");
     if (!box) {
-        LoggerHelper::ErrorF("campaign: no wild_box_proto row {}", boxId);
         return false;
     }
     if (box->type != static_cast<int32_t>(OutPostDefine::OutPostBoxType::SINGLE_BOX)) {
@@ -268,7 +268,7 @@ void OutPostData::addLevelId(int32_t protoId, std::vector<int32_t>& levelIds) co
 std::vector<int32_t> OutPostData::getAllLevelIdscanGetProtoId(int32_t protoId) const {
     std::vector<int32_t> out;
     addLevelId(protoId, out);
-    const auto* item = Proto::item_proto::Instance().Find(int64_t{protoId});
+    const auto* item = Proto::findRow<Proto::item_proto>(protoId, Proto::mayLack);
     if (item && (item->type == ITEM_EQUIP || item->type == ITEM_ENCHANT_STONE)) {
         int32_t fragment = 0;
         Proto::equip_compose_proto::Instance().ListItem([&](const Proto::equip_compose_protoItem& row) {
@@ -287,9 +287,9 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetProtoId(int32_t protoId) c
 
 std::vector<int32_t> OutPostData::getAllLevelIdscanGetTreasureClip(int32_t treasureId) const {
     std::vector<int32_t> wanted;
-    const auto* item = Proto::item_proto::Instance().Find(int64_t{treasureId});
+    const auto* item = Proto::findRow<Proto::item_proto>(treasureId, Proto::mayLack);
     if (item && item->type == ITEM_TREASURE) {
-        if (const auto* compose = Proto::treasure_compose_proto::Instance().Find(int64_t{treasureId})) {
+        if (const auto* compose = Proto::findRow<Proto::treasure_compose_proto>(treasureId, Proto::mayLack)) {
             for (int32_t f : compose->fragmentlist) {
                 wanted.push_back(f);
             }

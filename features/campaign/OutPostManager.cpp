@@ -22,6 +22,7 @@
 #include "protocol/battle_duel.h"
 #include "protocol/campaign_outpost.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
@@ -188,10 +189,9 @@ void OutPostManager::recv_outpost_hint_list_s2c(const qz_net::outpost_hint_list_
 }
 
 void OutPostManager::recv_outpost_hint_s2c(const qz_net::outpost_hint_s2c& msg) {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{msg.outpost_id});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(msg.outpost_id, "the recorded battle is not shown");
     if (!row) {
         // The replay's level decides its instance and battle kind; without it nothing can be shown.
-        LoggerHelper::ErrorF("campaign: recorded battle of level {} without a wild_outpost_proto row", msg.outpost_id);
         return;
     }
     if (!Global::get<BattleManager>()) {
@@ -232,7 +232,7 @@ void OutPostManager::recv_outpost_result_s2c(const qz_net::outpost_result_s2c& m
 }
 
 void OutPostManager::announceOpenedScenes(int32_t levelId) {
-    const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
+    const auto* level = Proto::findRow<Proto::wild_outpost_proto>(levelId, Proto::mayLack);
     if (!level || level->type != static_cast<int32_t>(OutPostDefine::OutPostType::SUPERBOSS)) {
         return;
     }
@@ -320,9 +320,8 @@ int32_t OutPostManager::getNextOutpostIdByDifficultyModel(int32_t playertype) co
 }
 
 bool OutPostManager::getWorldMapIsOpen(int32_t sceneId) const {
-    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{sceneId});
+    const auto* scene = Proto::findRow<Proto::out_scene_proto>(sceneId, "its world map counts as closed");
     if (!scene) {
-        LoggerHelper::ErrorF("campaign: no out_scene_proto row {}", sceneId);
         return false;
     }
     if (scene->rolelevel_restrict == -1) {
@@ -354,10 +353,9 @@ int32_t OutPostManager::getFieldTotalStar(int32_t sceneId) {
         if (row.sceneId != sceneId) {
             return;
         }
-        if (const auto* p = Proto::outpost_process_proto::Instance().Find(int64_t{row.type})) {
+        if (const auto* p = Proto::findRow<Proto::outpost_process_proto>(
+                row.type, "the level adds no stars to its scene's total")) {
             total += p->star;
-        } else {
-            LoggerHelper::ErrorF("campaign: no outpost_process_proto row {}", row.type);
         }
     });
     return total;
@@ -390,7 +388,7 @@ void OutPostManager::onJoinField() {
     if (m_data.p_lookOutPostId == -1) {
         return;
     }
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_data.p_lookOutPostId});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_data.p_lookOutPostId, Proto::mayLack);
     if (row && isSingleChain(row->player_type)) {
         openWnd(WndNameDefine::FIELD_REWARD, Args{m_data.p_lookOutPostId});
     }
@@ -399,7 +397,7 @@ void OutPostManager::onJoinField() {
 
 void OutPostManager::onGotoRealLevel() {
     const int32_t sceneId = m_data.getCurrentRealSceneId();
-    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{sceneId});
+    const auto* scene = Proto::findRow<Proto::out_scene_proto>(sceneId, Proto::mayLack);
     if (!scene) {
         return;
     }
@@ -427,7 +425,7 @@ void OutPostManager::onGotoRealLevel() {
 
 void OutPostManager::openBuyChallengeWnd(OutPostDefine::OutPostBuyLeftType type) {
     const int32_t level = m_data.m_chooseOutPostId;
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{level});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(level, Proto::mayLack);
     if (!row || row->can_buy_times == 0) {
         systemTip("FIELD_LANGUAGE_LEFT_COUNT_TIPS_STR");
         return;

@@ -128,9 +128,8 @@ std::vector<int32_t> boxIds() {
 }
 
 std::string fateText(int32_t fateId) {
-    const auto* row = Proto::dungeon_fate_proto::Instance().Find(int64_t{fateId});
+    const auto* row = Proto::findRow<Proto::dungeon_fate_proto>(fateId, "the fate has no text");
     if (!row) {
-        LoggerHelper::ErrorF("dungeon: dungeon_fate_proto has no fate {}; no fate text", fateId);
         return {};
     }
     std::string effect;
@@ -146,15 +145,15 @@ std::string fateText(int32_t fateId) {
 }
 
 int32_t levelModelId(int32_t index) {
-    if (const auto* row = Proto::dungeon_outpost_reward_proto::Instance().Find(int64_t{index})) {
+    if (const auto* row =
+            Proto::findRow<Proto::dungeon_outpost_reward_proto>(index, "the dungeon level shows no model")) {
         return row->modelId;
     }
-    LoggerHelper::ErrorF("dungeon: dungeon_outpost_reward_proto has no level {}; it shows no model", index);
     return 0;
 }
 
 float levelModelScale(int32_t index) {
-    const auto* row = Proto::dungeon_outpost_reward_proto::Instance().Find(int64_t{index});
+    const auto* row = Proto::findRow<Proto::dungeon_outpost_reward_proto>(index, Proto::mayLack);
     return row ? static_cast<float>(row->modelscal) / 100.0f : 1.0f;
 }
 

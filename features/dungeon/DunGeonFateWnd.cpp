@@ -27,6 +27,7 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
 #include "tables/ConstantTables.h"
+#include "tables/RowLookup.h"
 #include "tables/dungeon.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
@@ -143,9 +144,8 @@ void DunGeonFatePanel::SetData(int32_t fateid, GameObject* platgo) {
     }
     initPlatform(platgo);
     GameObject* root = gameObject();
-    const auto* row = Proto::dungeon_fate_proto::Instance().Find(int64_t{fateid});
+    const auto* row = Proto::findRow<Proto::dungeon_fate_proto>(fateid, "the fate card shows no text");
     if (!row) {
-        LoggerHelper::ErrorF("dungeon: dungeon_fate_proto has no fate {}; the card shows no text", fateid);
         return;
     }
     setText(widget::labelAt(root, "right/typeLb"), UIUtils::lanStr(row->name));
@@ -182,7 +182,7 @@ void DunGeonFatePanel::PlayShowAction(bool immediate) {
 }
 
 void DunGeonFatePanel::showModel() {
-    const auto* row = Proto::dungeon_fate_proto::Instance().Find(int64_t{m_fateId});
+    const auto* row = Proto::findRow<Proto::dungeon_fate_proto>(m_fateId, Proto::mayLack);
     const int32_t modelId = row ? row->modelId : 0;
     if (m_model && m_model->p_modelId == modelId) {
         return;

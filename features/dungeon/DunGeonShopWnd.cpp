@@ -14,6 +14,7 @@
 #include "features/items/ItemVo.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/soul.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -45,11 +46,7 @@ int64_t soulChips() {
 }
 
 const Proto::soul_clip_shop_protoItem* goodsRow(int32_t id) {
-    const auto* row = Proto::soul_clip_shop_proto::Instance().Find(int64_t{id});
-    if (!row) {
-        LoggerHelper::ErrorF("dungeon: soul_clip_shop_proto has no goods {}; it is not shown", id);
-    }
-    return row;
+    return Proto::findRow<Proto::soul_clip_shop_proto>(id, "the dungeon goods is not shown");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "features/mainui/ResourceBars.h"
 #include "features/quests/InternalQuestServices.h"
 #include "tables/ConstantTables.h"
+#include "tables/RowLookup.h"
 #include "tables/dungeon.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
@@ -44,11 +45,7 @@ void playBack() {
 }
 
 const Proto::dungeon_box_protoItem* boxRow(int32_t id) {
-    const auto* row = Proto::dungeon_box_proto::Instance().Find(int64_t{id});
-    if (!row) {
-        LoggerHelper::ErrorF("dungeon: dungeon_box_proto has no box {}; it is not drawn", id);
-    }
-    return row;
+    return Proto::findRow<Proto::dungeon_box_proto>(id, "the dungeon box is not drawn");
 }
 
 // Shared by every reset dialog; it captures no window.

@@ -19,6 +19,7 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/racing/RacingManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/quest_points.h"
 #include "tables/resource_model.h"
 #include "tables/wild_map.h"
@@ -84,10 +85,9 @@ void RacingCell::SetData(const GridData& data) {
 
 void RacingCell::updateUI() {
     GameObject* go = gameObject();
-    const auto* outpost = Proto::wild_outpost_proto::Instance().Find(int64_t{m_outpostId});
-    if (!outpost) {
-        LoggerHelper::ErrorF("racing: outpost {} has no row; its name is not shown", m_outpostId);
-    } else {
+    const auto* outpost =
+        Proto::findRow<Proto::wild_outpost_proto>(m_outpostId, "the racing outpost's name is not shown");
+    if (outpost) {
         widget::setText(widget::labelAt(go, "nameLb"),
                         UIUtils::lanStr(std::string(outpost->name)) + " " +
                             UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(outpost->show_level)}));
@@ -95,7 +95,7 @@ void RacingCell::updateUI() {
             widget::setSprite(widget::spriteAt(go, "frameSp/headSp"), std::string(outpost->head_icon));
         }
     }
-    const auto* goal = Proto::racing_proto::Instance().Find(int64_t{m_outpostId});
+    const auto* goal = Proto::findRow<Proto::racing_proto>(m_outpostId, Proto::mayLack);
     const size_t count = goal ? goal->rewards.size() : 0;
     for (int32_t i = 0; i < REWARD_SLOTS; ++i) {
         const std::string slot = "rewards/reward" + std::to_string(i);
@@ -106,7 +106,7 @@ void RacingCell::updateUI() {
             continue;
         }
         const auto& r = *goal->rewards[static_cast<size_t>(i)];
-        if (const auto* res = Proto::res_type_proto::Instance().Find(int64_t{r.at(0)})) {
+        if (const auto* res = Proto::findRow<Proto::res_type_proto>(r.at(0), Proto::mayLack)) {
             widget::setSprite(widget::spriteAt(go, slot + "/iconSp"), std::string(res->smallicon));
         }
         if (GameObject* icon = widget::childAt(go, slot + "/iconSp")) {
@@ -168,16 +168,15 @@ void RacingCell::onGoField() {
     if (state != RacingDefine::CANNOTGET) {
         return;
     }
-    const auto* outpost = Proto::wild_outpost_proto::Instance().Find(int64_t{m_outpostId});
+    const auto* outpost = Proto::findRow<Proto::wild_outpost_proto>(m_outpostId, "there is no field to go to");
     if (!outpost) {
-        LoggerHelper::ErrorF("racing: outpost {} has no row; there is no field to go to", m_outpostId);
         return;
     }
     int32_t level = m_outpostId;
     int32_t field = outpost->sceneId;
     if (!Global::use<OutPostManager>().getLevelIsUnlock(m_outpostId)) {
         level = Global::use<OutPostManager>().getNextOutpostIdByDifficultyModel(outpost->player_type);
-        const auto* next = level != 0 ? Proto::wild_outpost_proto::Instance().Find(int64_t{level}) : nullptr;
+        const auto* next = level != 0 ? Proto::findRow<Proto::wild_outpost_proto>(level, Proto::mayLack) : nullptr;
         if (!next) {
             Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_LEVEL_IS_NOT_OPEN"));
             return;

@@ -18,6 +18,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/league.h"
 #include "tables/wild_map.h"
@@ -255,7 +256,7 @@ void FieldTreasureHead::initInfo() {
         }
     };
     if (!record) {
-        const auto* row = Proto::wild_treasure_proto::Instance().Find(int64_t{m_typeId});
+        const auto* row = Proto::findRow<Proto::wild_treasure_proto>(m_typeId, Proto::mayLack);
         show(false, nullptr, false, row ? std::string(row->name) : std::string(), NAME_COLOR_NORMAL);
         return;
     }
@@ -276,7 +277,7 @@ void FieldTreasureHead::updateProgress() {
     if (!record) {
         return;
     }
-    const auto* row = Proto::wild_treasure_proto::Instance().Find(int64_t{m_typeId});
+    const auto* row = Proto::findRow<Proto::wild_treasure_proto>(m_typeId, Proto::mayLack);
     // A row without a production time counts as produced (no division by zero).
     const float total = row ? static_cast<float>(row->total_time) : 0.0f;
     setProgress(total > 0.0f ? 1.0f - static_cast<float>(record->leftSeconds) / total : 1.0f);
@@ -356,7 +357,7 @@ void PaTaHeader::onTemplate() {
         setLocalX(power->gameObject(), localX(level ? level->gameObject() : nullptr) - power->width() / 2);
     }
     m_outpostId = HeadHooks::call("the tower", &HeadServices::pataOutpostIdByLevel, m_level);
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_outpostId});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_outpostId, Proto::mayLack);
     GameObject* reward = child(root, "footdown/RewardBtn");
     if (reward) {
         const bool hasItems = row && !row->showitems.empty();
@@ -401,7 +402,7 @@ void TreasureHeader::updateInfo() {
         return;
     }
     GameObject* root = m_head.get();
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_outpostId});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_outpostId, Proto::mayLack);
     setText(root, "footdown/Name",
             row && row->sceneId == 4002 ? UIUtils::lanStr("COMMON_FIGHT_UN_KONW_STR")
                                         : UIUtils::lanStr("PATA_LANGUAGE_HEADER_POWER", {std::to_string(m_power)}));
@@ -484,7 +485,7 @@ void GuildBattleHead::updateInfo() {
         name->setText(PlayerText::literal(point->p_own_guildname));
         name->setColor(own ? NAME_COLOR_SELF : NAME_COLOR_OTHER);
     }
-    const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{m_protoId});
+    const auto* row = Proto::findRow<Proto::guild_war_point_proto>(m_protoId, Proto::mayLack);
     setText(root, "footdown/tagSp/tagLb", UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_4"));
     widget::show(child(root, "footdown/tagSp"), row && row->type == 3);
 }
@@ -602,7 +603,7 @@ void LeagueWarCityHead::setInfo(std::optional<LeagueWarCityHeadData> citydata) {
 }
 
 void LeagueWarCityHead::onTemplate() {
-    const auto* row = Proto::league_war_common_proto::Instance().Find(std::string_view(SHOW_DISTANCE_KEY));
+    const auto* row = Proto::findRow<Proto::league_war_common_proto>(SHOW_DISTANCE_KEY, Proto::mayLack);
     m_showDistance = row && !row->values.empty() ? static_cast<float>(row->values[0]) / 100.0f : 0.0f;
     setTargetSp(m_isfocus);
 }
@@ -616,7 +617,7 @@ void LeagueWarCityHead::updateInfo() {
         setVisible(false);
         return;
     }
-    const auto* row = Proto::league_city_proto::Instance().Find(int64_t{m_city->cityId});
+    const auto* row = Proto::findRow<Proto::league_city_proto>(m_city->cityId, Proto::mayLack);
     GameObject* top = child(root, "headtop");
     auto* mark = part<UISprite>(root, "headtop/tagnode/TargetTag");
     auto* des = part<UILabel>(root, "headtop/desLb");

@@ -35,6 +35,7 @@
 #include "protocol/player_state.h"
 #include "protocol/role_client_state.h"
 #include "protocol/role_entry.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/item.h"
 #include "tables/map_scene.h"
@@ -313,7 +314,7 @@ void WorldManager::backToMainCity(bool isChangeMainUI) {
 }
 
 void WorldManager::goToWorldScene(int32_t senceId) {
-    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{senceId});
+    const auto* row = Proto::findRow<Proto::out_scene_proto>(senceId, Proto::mayLack);
     if (row && row->rolelevel_restrict != -1) {
         const bool open =
             row->prelevelid == 0 ||
@@ -323,15 +324,13 @@ void WorldManager::goToWorldScene(int32_t senceId) {
         } else {
             std::string level;
             std::string scene;
-            if (const auto* pre = Proto::wild_outpost_proto::Instance().Find(int64_t{row->prelevelid})) {
+            if (const auto* pre =
+                    Proto::findRow<Proto::wild_outpost_proto>(row->prelevelid, "the tip names no level to beat")) {
                 level = pre->name.str();
-                if (const auto* preScene = Proto::out_scene_proto::Instance().Find(int64_t{pre->sceneId})) {
+                if (const auto* preScene =
+                        Proto::findRow<Proto::out_scene_proto>(pre->sceneId, "the tip names no scene of the level")) {
                     scene = preScene->name.str();
-                } else {
-                    LoggerHelper::ErrorF("world: no out_scene_proto row {}", pre->sceneId);
                 }
-            } else {
-                LoggerHelper::ErrorF("world: no wild_outpost_proto row {}", row->prelevelid);
             }
             Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_MAP_FIRST_LEVEL", {level, scene}));
         }
@@ -468,12 +467,11 @@ void WorldManager::setShowBuilding(MainCityCameraType type, std::function<void()
             return;
         }
         if (type == Type::Guild) {
-            if (const auto* row = Proto::map_proto::Instance().Find(int64_t{WorldCityBuilding::sceneIdOf(type)})) {
+            if (const auto* row = Proto::findRow<Proto::map_proto>(WorldCityBuilding::sceneIdOf(type),
+                                                                   "the guild scene plays no music")) {
                 if (Global::get<SoundManager>()) {
                     Global::get<SoundManager>()->playSceneSound(row->music.str(), true);
                 }
-            } else {
-                LoggerHelper::ErrorF("world: no map_proto row {}", WorldCityBuilding::sceneIdOf(type));
             }
         } else if (type == Type::City && !isInit && Global::get<SoundManager>()) {
             Global::get<SoundManager>()->playSceneSound();

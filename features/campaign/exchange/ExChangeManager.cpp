@@ -13,6 +13,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/exchange_ladder.h"
+#include "tables/RowLookup.h"
 #include "tables/exchange_explain.h"
 #include "tables/wild_map.h"
 #include "ui/fly/ErrorTips.h"
@@ -75,10 +76,11 @@ int32_t ExChangeData::getHadBuyTimes(int32_t chargeId) const {
 }
 
 int32_t ExChangeData::getLeftCount(int32_t chargeId) const {
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{chargeId});
-    const auto* outpost = college ? Proto::wild_outpost_proto::Instance().Find(int64_t{college->outpostid}) : nullptr;
+    const auto* college = Proto::findRow<Proto::exchange_proto>(chargeId, "no challenges are left");
+    const auto* outpost = college ? Proto::findRowF<Proto::wild_outpost_proto>(
+                                        college->outpostid, "college {} has no challenges left", chargeId)
+                                  : nullptr;
     if (!outpost) {
-        LoggerHelper::ErrorF("exchange: college {} has no outpost row", chargeId);
         return 0;
     }
     auto it = p_recordData.find(chargeId);
@@ -205,10 +207,12 @@ void ExChangeManager::recv_exchange_hint_list_s2c(const qz_net::exchange_hint_li
 }
 
 void ExChangeManager::recv_exchange_hint_s2c(const qz_net::exchange_hint_s2c& msg) {
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{msg.exchangeid});
-    const auto* outpost = college ? Proto::wild_outpost_proto::Instance().Find(int64_t{college->outpostid}) : nullptr;
+    const auto* college = Proto::findRow<Proto::exchange_proto>(msg.exchangeid, "the recorded fight is not shown");
+    const auto* outpost = college
+                              ? Proto::findRowF<Proto::wild_outpost_proto>(
+                                    college->outpostid, "the recorded fight of college {} is not shown", msg.exchangeid)
+                              : nullptr;
     if (!outpost) {
-        LoggerHelper::ErrorF("exchange: recorded fight of college {} without its rows", msg.exchangeid);
         return;
     }
     if (!Global::get<BattleManager>()) {

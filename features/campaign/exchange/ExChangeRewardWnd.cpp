@@ -16,6 +16,7 @@
 #include "features/campaign/exchange/ExchangeWnd.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/exchange_explain.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordHooks.h"
@@ -37,12 +38,10 @@ constexpr int32_t MODEL_RATE_TYPE = 2;
 constexpr std::string_view SLOT_PATHS[] = {"reward/expSlot", "reward/moneySlot", "reward/firstSlot"};
 
 const Proto::wild_outpost_protoItem* collegeOutpostRow(int32_t collegeId) {
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{collegeId});
-    const auto* outpost = college ? Proto::wild_outpost_proto::Instance().Find(int64_t{college->outpostid}) : nullptr;
-    if (!outpost) {
-        LoggerHelper::ErrorF("exchange: college {} lacks its exchange_proto or wild_outpost_proto row", collegeId);
-    }
-    return outpost;
+    const auto* college = Proto::findRow<Proto::exchange_proto>(collegeId, "its reward window shows no outpost");
+    return college ? Proto::findRowF<Proto::wild_outpost_proto>(
+                         college->outpostid, "the reward window of college {} shows no outpost", collegeId)
+                   : nullptr;
 }
 } // namespace
 
@@ -77,7 +76,7 @@ void ExChangeRewardWnd::_Awake() {
 
 void ExChangeRewardWnd::setCollegeId(int32_t id) {
     m_collegeId = id;
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{id});
+    const auto* college = Proto::findRow<Proto::exchange_proto>(id, Proto::mayLack);
     m_levelId = college ? college->outpostid : 0;
     m_ishavedata = true;
     if (m_isinit) {
@@ -98,7 +97,7 @@ void ExChangeRewardWnd::initWnd() {
         onReleaseOf(this, "closeBtn", [](ExChangeRewardWnd& w) { w.onCloseWnd(); });
     }
     const auto* outpost = collegeOutpostRow(m_collegeId);
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{m_collegeId});
+    const auto* college = Proto::findRow<Proto::exchange_proto>(m_collegeId, Proto::mayLack);
     if (!outpost || !college) {
         return;
     }

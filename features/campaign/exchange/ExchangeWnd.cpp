@@ -135,8 +135,8 @@ void NewExChangeCell::placeModel() {
         return;
     }
     m_model->setEffectsShow(is_select);
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{m_collegeId});
-    const auto* config = college ? Proto::model_config::Instance().Find(int64_t{college->protoid}) : nullptr;
+    const auto* college = Proto::findRow<Proto::exchange_proto>(m_collegeId, Proto::mayLack);
+    const auto* config = college ? Proto::findRow<Proto::model_config>(college->protoid, Proto::mayLack) : nullptr;
     if (is_select) {
         setLight(LIGHT_CHOSEN);
         if (m_rolefront) {
@@ -515,10 +515,13 @@ void NewExChangeWnd::setLightEffectPos() {
 // The bottom.
 
 void NewExChangeWnd::initBottom(int32_t collegeId) {
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{collegeId});
-    const auto* outpost = college ? Proto::wild_outpost_proto::Instance().Find(int64_t{college->outpostid}) : nullptr;
+    const auto* college =
+        Proto::findRow<Proto::exchange_proto>(collegeId, "the exchange window's bottom is left as it is");
+    const auto* outpost =
+        college ? Proto::findRowF<Proto::wild_outpost_proto>(
+                      college->outpostid, "the exchange window's bottom for college {} is left as it is", collegeId)
+                : nullptr;
     if (!college || !outpost) {
-        LoggerHelper::ErrorF("exchange: college {} lacks its exchange_proto or outpost row", collegeId);
         return;
     }
     setNodeText(bottom("nameLb"), std::string(college->finishdes));
@@ -572,10 +575,11 @@ void NewExChangeWnd::initReward(int32_t outpostId) {
 // Actions.
 
 void NewExChangeWnd::onChallenge() {
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{m_selectcollegeId});
-    const auto* outpost = college ? Proto::wild_outpost_proto::Instance().Find(int64_t{college->outpostid}) : nullptr;
+    const auto* college = Proto::findRow<Proto::exchange_proto>(m_selectcollegeId, "the college is not challenged");
+    const auto* outpost = college ? Proto::findRowF<Proto::wild_outpost_proto>(
+                                        college->outpostid, "college {} is not challenged", m_selectcollegeId)
+                                  : nullptr;
     if (!outpost) {
-        LoggerHelper::ErrorF("exchange: college {} lacks its rows; no challenge", m_selectcollegeId);
         return;
     }
     const MainCharManager& lord = Global::use<MainCharManager>();
@@ -588,7 +592,7 @@ void NewExChangeWnd::onChallenge() {
         return;
     }
     if (lord.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) < college->education) {
-        const auto* title = Proto::title_contrast_proto::Instance().Find(int64_t{college->education});
+        const auto* title = Proto::findRow<Proto::title_contrast_proto>(college->education, Proto::mayLack);
         Global::use<FlyWordManager>().showSystemTips(
             UIUtils::lanStr("PROMOTE_LANGUAGE_CANNOTBEAT_TIP", {title ? std::string(title->name) : std::string()}));
         return;

@@ -12,6 +12,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -202,10 +203,8 @@ void FieldProgressWnd::setUp() {
 void FieldProgressWnd::initWnd() {
     initBox();
     GameObject* root = gameObject();
-    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
-    if (!scene) {
-        LoggerHelper::ErrorF("{}: field {} has no out_scene_proto row", WndNameDefine::FIELD_PROGRESS_WND, m_fieldId);
-    }
+    const auto* scene =
+        Proto::findRowF<Proto::out_scene_proto>(m_fieldId, "{} shows no field name", WndNameDefine::FIELD_PROGRESS_WND);
     widget::setText(widget::labelAt(root, "titleLb"), scene ? scene->name.str() : std::string());
     const int32_t progress = outposts() ? outposts()->getFieldProgress(m_fieldId) : 0;
     if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "progressBar")) {

@@ -90,9 +90,9 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
             return;
         case FieldDefine::FieldObjectType::BOX: {
             auto box = std::dynamic_pointer_cast<FieldBoxVo>(record);
-            const auto* row = box ? Proto::wild_box_proto::Instance().Find(int64_t{box->m_id}) : nullptr;
+            const auto* row =
+                box ? Proto::findRow<Proto::wild_box_proto>(box->m_id, "the tapped box opens no window") : nullptr;
             if (!row) {
-                LoggerHelper::ErrorF("field touch: no wild_box_proto row for the tapped box");
                 return;
             }
             Global::use<PopWindowManager>().open(row->type == 1 ? WndNameDefine::BOX_REWARD_WND
@@ -133,7 +133,7 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
         return;
     }
     if (auto id = idAfter(name, "Tower_")) {
-        const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{*id});
+        const auto* scene = Proto::findRow<Proto::out_scene_proto>(*id, Proto::mayLack);
         if (scene && scene->fieldtype == static_cast<int32_t>(FieldDefine::FieldType::TOWER)) {
             clickSound();
             Global::use<PataManager>().JoinTowerScene(*id);

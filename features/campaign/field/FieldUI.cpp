@@ -18,6 +18,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/ResourceBars.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -72,11 +73,11 @@ int32_t FieldUI::flyStarCount(int32_t outpostId) {
     if (outpostId == 0) {
         return 0;
     }
-    const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{outpostId});
-    const auto* process = level ? Proto::outpost_process_proto::Instance().Find(int64_t{level->type}) : nullptr;
+    const auto* level = Proto::findRow<Proto::wild_outpost_proto>(outpostId, "no stars fly in for it");
+    const auto* process =
+        level ? Proto::findRowF<Proto::outpost_process_proto>(level->type, "no stars fly in for outpost {}", outpostId)
+              : nullptr;
     if (!process) {
-        LoggerHelper::ErrorF("field: no star count for outpost {} (wild_outpost_proto or outpost_process_proto)",
-                             outpostId);
         return 0;
     }
     return std::max(0, process->star);
@@ -175,12 +176,9 @@ void FieldUI::onJoinField(int32_t fieldId, int32_t flyOutPostId) {
     m_needFlyStar = flyStarCount(flyOutPostId);
     m_leftFlyStar = m_needFlyStar;
     init();
-    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{fieldId});
+    const auto* scene = Proto::findRow<Proto::out_scene_proto>(fieldId, "the field's progress stays hidden");
     engine::GameObject* progress = widget::childAt(gameObject(), "progress");
     if (!scene || scene->worldid == 0) {
-        if (!scene) {
-            LoggerHelper::ErrorF("field: out_scene_proto has no row {}; the progress stays hidden", fieldId);
-        }
         widget::show(progress, false);
         return;
     }

@@ -21,6 +21,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/grid/GridSetup.h"
@@ -264,9 +265,8 @@ void WorldMapUI::changeModelType(Tab type, bool init) {
 }
 
 void WorldMapUI::setTapState(engine::GameObject* area, int32_t fieldId) {
-    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{fieldId});
+    const auto* row = Proto::findRow<Proto::out_scene_proto>(fieldId, "its world map area is left as it is");
     if (!row) {
-        LoggerHelper::ErrorF("world map: no out_scene_proto row {}", fieldId);
         return;
     }
     auto* lb = area->GetComponentInChildren<engine::ui::UILabel>(true);

@@ -30,6 +30,7 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainUITouches.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -87,8 +88,8 @@ void placeAfter(UILabel* caption, GameObject* value, float gap, bool keepOwnY) {
 }
 
 const Proto::wild_treasure_protoItem* mineType(int32_t mineId) {
-    const auto* entity = Proto::wild_treasure_entity::Instance().Find(int64_t{mineId});
-    return entity ? Proto::wild_treasure_proto::Instance().Find(int64_t{entity->t_type}) : nullptr;
+    const auto* entity = Proto::findRow<Proto::wild_treasure_entity>(mineId, Proto::mayLack);
+    return entity ? Proto::findRow<Proto::wild_treasure_proto>(entity->t_type, Proto::mayLack) : nullptr;
 }
 
 void showResource(GameObject* box, std::string_view iconPath, int32_t resType) {

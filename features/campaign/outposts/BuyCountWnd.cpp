@@ -178,7 +178,7 @@ const BuyCountGoods* FiledBuyLeftCountWnd::goods() const {
 }
 
 int32_t FiledBuyLeftCountWnd::pointCostType() const {
-    const auto* row = Proto::points_common_proto::Instance().Find(int64_t{1});
+    const auto* row = Proto::findRow<Proto::points_common_proto>(int64_t{1}, Proto::mayLack);
     return row ? row->buypoint_cost_type : 0;
 }
 

@@ -183,7 +183,8 @@ std::vector<FieldRewardGridCellData> FieldRewardWnd::getRewardEntries(int32_t le
             add(row.rewardId, row.rewardcount, RT::FIRST);
         }
     });
-    if (const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId}); row && row->taskgoodsId != 0) {
+    if (const auto* row = Proto::findRow<Proto::wild_outpost_proto>(levelId, Proto::mayLack);
+        row && row->taskgoodsId != 0) {
         add(row->taskgoodsId, 1, RT::TASK);
     }
     return out;
@@ -200,7 +201,7 @@ int32_t FieldRewardWnd::getLeftCount() const {
 }
 
 int32_t FieldRewardWnd::getCurrentCanSwapMaxTimes() const {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_levelId});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_levelId, Proto::mayLack);
     return swapCount(getLeftCount(),
                      Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_PHYSICAL),
                      row ? row->cost : 0);

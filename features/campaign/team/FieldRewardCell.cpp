@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemUtil.h"
 #include "features/settings/TipsManager.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/resource_model.h"
 #include "ui/utils/UIUtils.h"
@@ -70,14 +71,14 @@ void FieldRewardCell::setdata(int32_t protoId, int32_t count, int32_t type, bool
 void FieldRewardCell::initCell() {
     ItemUtil::setItemBgSp(m_frameSp.get(), m_protoid);
     if (m_protoid < FIRST_ITEM) {
-        const auto* res = Proto::res_type_proto::Instance().Find(int64_t{m_protoid});
+        const auto* res = Proto::findRow<Proto::res_type_proto>(m_protoid, Proto::mayLack);
         widget::setText(m_nameLb.get(), res ? res->des.str() : std::string());
         if (m_iconSp) {
             m_iconSp->setSpriteName(res ? res->icon.str() : std::string());
         }
         widget::show(m_equipTypeSp.get(), false);
     } else {
-        const auto* item = Proto::item_proto::Instance().Find(int64_t{m_protoid});
+        const auto* item = Proto::findRow<Proto::item_proto>(m_protoid, Proto::mayLack);
         widget::setText(m_nameLb.get(), item ? item->name.str() : std::string());
         ItemUtil::setEquipQualityCorol(m_nameLb.get(), ItemUtil::getItemQuality(m_protoid));
         if (m_iconSp) {

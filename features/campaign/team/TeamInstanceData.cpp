@@ -4,6 +4,7 @@
 #include "defs/MutilPlayerIntanceDefine.h"
 #include "protocol/team_instance.h"
 #include "protocol/team_lobby.h"
+#include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ int32_t MutilPlayerInstanceData::getBoxLeftTime(int32_t boxId, int32_t now) cons
 }
 
 std::optional<int32_t> MutilPlayerInstanceData::boxLevelId(int32_t boxId) {
-    const auto* row = Proto::wild_box_proto::Instance().Find(int64_t{boxId});
+    const auto* row = Proto::findRow<Proto::wild_box_proto>(boxId, Proto::mayLack);
     if (!row) {
         return std::nullopt;
     }

@@ -23,6 +23,7 @@
 #include "net/SendRequest.h"
 #include "protocol/team_instance.h"
 #include "protocol/team_lobby.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/fly/ErrorTips.h"
@@ -198,11 +199,11 @@ bool MutilPlayerInstanceManager::getLevelIsPass(int32_t levelId) const {
 }
 
 bool MutilPlayerInstanceManager::getLevelCanChanllenge(int32_t levelId, bool isErrorFly) const {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
-    const auto* scene = row ? Proto::out_scene_proto::Instance().Find(int64_t{row->sceneId}) : nullptr;
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(levelId, "the level cannot be joined");
+    const auto* scene =
+        row ? Proto::findRowF<Proto::out_scene_proto>(row->sceneId, "level {} cannot be joined", levelId) : nullptr;
     if (!scene) {
         // A level the tables do not know (a stale link, say) cannot be joined.
-        LoggerHelper::ErrorF("team: level {} or its scene has no row", levelId);
         return false;
     }
     const int32_t lordLevel = Global::get<MainLordManager>()
@@ -238,7 +239,7 @@ void MutilPlayerInstanceManager::GoinTeam(int32_t levelId, int64_t groupId) {
 }
 
 bool MutilPlayerInstanceManager::checkPhy(int32_t levelId) const {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(levelId, Proto::mayLack);
     if (!row) {
         return false;
     }
@@ -481,7 +482,7 @@ void MutilPlayerInstanceManager::trulyCloseWnd() {
     hideTeamWnd(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME);
     nextGuide();
     setChatTeam(0);
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_data.LevelId()});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_data.LevelId(), Proto::mayLack);
     if (!row) {
         return;
     }

@@ -32,6 +32,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/settings/TipsManager.h"
 #include "net/NetWorkManager.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
@@ -112,7 +113,8 @@ std::vector<std::tuple<int32_t, int32_t, int32_t>> teamLevelRewardCells(int32_t 
             cells.emplace_back(r.rewardId, r.rewardcount, NORMAL_CELL);
         }
     });
-    if (const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId}); row && row->taskgoodsId != 0) {
+    if (const auto* row = Proto::findRow<Proto::wild_outpost_proto>(levelId, Proto::mayLack);
+        row && row->taskgoodsId != 0) {
         cells.emplace_back(row->taskgoodsId, 1, TASK_CELL);
     }
     return cells;
@@ -221,7 +223,7 @@ void MutilPlayerInstanceWnd::setGo(int32_t levelId, engine::GameObject* titleObj
 
 void MutilPlayerInstanceWnd::initWnd(bool isInit) {
     if (m_rotateModel) {
-        if (const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_levelId})) {
+        if (const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_levelId, Proto::mayLack)) {
             m_rotateModel->setDataWithRateType(row->model_id, 2, nullptr, 0, nullptr);
         }
     }
@@ -241,9 +243,8 @@ void MutilPlayerInstanceWnd::initUI(bool isInit) {
         }
     }
     const auto& mgr = Global::use<MutilPlayerInstanceManager>();
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_levelId});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_levelId, "the team window shows no level");
     if (!row) {
-        LoggerHelper::ErrorF("team window: level {} has no row", m_levelId);
         return;
     }
     // The cost grows with each challenge made today; 64 bits so a large count cannot wrap.
@@ -255,7 +256,7 @@ void MutilPlayerInstanceWnd::initUI(bool isInit) {
     if (row->per_levelid != 0) {
         m_isopen = mgr.getLevelIsPass(row->per_levelid);
         if (!m_isopen) {
-            const auto* prev = Proto::wild_outpost_proto::Instance().Find(int64_t{row->per_levelid});
+            const auto* prev = Proto::findRow<Proto::wild_outpost_proto>(row->per_levelid, Proto::mayLack);
             p_notOpen = UIUtils::lanStr("GROUP_PRE_LEVEL_TIPS", {prev ? prev->name : std::string()});
         }
     }
@@ -336,7 +337,7 @@ void MutilPlayerInstanceWnd::initRewardCells() {
         pos.x = X[n - 1];
         grid->transform()->setLocalPosition(pos);
     }
-    const auto* bonus = Proto::multiply_outpost_reward_add_percent_proto::Instance().Find(int64_t{m_levelId});
+    const auto* bonus = Proto::findRow<Proto::multiply_outpost_reward_add_percent_proto>(m_levelId, Proto::mayLack);
     engine::GameObject* bonusLb = widget::childAt(gameObject(), "Right/top/percentaddLb");
     widget::show(bonusLb, bonus != nullptr);
     if (bonus) {
@@ -554,10 +555,7 @@ void MutilPlayerJoinWnd::setField(int32_t fieldId, engine::GameObject* itemCell)
 
 void MutilPlayerJoinWnd::draw() {
     engine::GameObject* root = gameObject();
-    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
-    if (!scene) {
-        LoggerHelper::ErrorF("MutilPlayerJoinWnd: field {} has no out_scene_proto row", m_fieldId);
-    }
+    const auto* scene = Proto::findRow<Proto::out_scene_proto>(m_fieldId, "MutilPlayerJoinWnd shows no field name");
     write(widget::childAt(root, "titleLb"), scene ? scene->name.str() : std::string());
     const bool any = m_maxLevel >= m_minLevel;
     write(widget::childAt(root, "levelLb"),
@@ -572,7 +570,7 @@ void MutilPlayerJoinWnd::draw() {
     p_icons.clear();
     int32_t shown = 0;
     for (int32_t id : m_reward) {
-        const auto* r = Proto::wild_outpost_rewards_proto::Instance().Find(int64_t{id});
+        const auto* r = Proto::findRow<Proto::wild_outpost_rewards_proto>(id, Proto::mayLack);
         // A missing or non-random preview row leaves no gap.
         if (!r || r->outposttype != RANDOM_DROP || !content) {
             continue;
@@ -609,7 +607,7 @@ void MutilPlayerJoinWnd::draw() {
 }
 
 void MutilPlayerJoinWnd::onJoinClick() {
-    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
+    const auto* scene = Proto::findRow<Proto::out_scene_proto>(m_fieldId, Proto::mayLack);
     const int32_t need = scene ? scene->rolelevel_restrict : 0;
     const int32_t lord = Global::get<MainLordManager>()
                              ? Global::get<MainLordManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
@@ -730,11 +728,9 @@ void EveryDayBoxRewardWnd::hidePanels() {
 void EveryDayBoxRewardWnd::showLocked() {
     engine::GameObject* root = gameObject();
     const auto level = MutilPlayerInstanceData::boxLevelId(m_boxId);
-    const auto* row = level ? Proto::wild_outpost_proto::Instance().Find(int64_t{*level}) : nullptr;
-    const auto* refresh = Proto::refresh_time_proto::Instance().Find(int64_t{REFRESH_TIME_ROW});
-    if (!refresh) {
-        LoggerHelper::ErrorF("refresh_time_proto: no row {}; the box's refresh time shows as 0", REFRESH_TIME_ROW);
-    }
+    const auto* row = level ? Proto::findRow<Proto::wild_outpost_proto>(*level, Proto::mayLack) : nullptr;
+    const auto* refresh =
+        Proto::findRow<Proto::refresh_time_proto>(REFRESH_TIME_ROW, "the box's refresh time shows as 0");
     widget::show(widget::childAt(root, LOCK_PANEL), true);
     write(widget::childAt(root, "bottom/lockPanel/lockLb"),
           UIUtils::lanStr("MULTI_FIELD_BOX_HAD_UNOPEN_STR",
@@ -743,7 +739,7 @@ void EveryDayBoxRewardWnd::showLocked() {
 
 void EveryDayBoxRewardWnd::initBottom() {
     engine::GameObject* root = gameObject();
-    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{m_boxId});
+    const auto* box = Proto::findRow<Proto::wild_box_proto>(m_boxId, Proto::mayLack);
     write(widget::childAt(root, "titlesp/titleLb"), box ? box->name.str() : std::string());
     hidePanels();
     m_timeStop = false;

@@ -14,6 +14,7 @@
 #include "features/login/loading/LoadingManager.h"
 #include "protocol/team_instance.h"
 #include "protocol/team_lobby.h"
+#include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
@@ -97,10 +98,9 @@ void MutilPlayerInstanceManager::recv_invite_friend_s2c(const qz_net::group_invi
 }
 
 void MutilPlayerInstanceManager::show_beInvWnd(int32_t levelId, int64_t groupId, const std::string& rolename) {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(levelId, "the invitation to it is dropped");
     if (!row) {
         // An invitation to a level the tables do not know cannot be followed.
-        LoggerHelper::ErrorF("team: invitation to unknown level {} dropped", levelId);
         return;
     }
     const std::string levelText = "Lv." + std::to_string(row->show_level) + row->name;

@@ -1,6 +1,7 @@
 #include "features/campaign/tower/FloorPlacement.h"
 
 #include "engine/GameObject.h"
+#include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "world/model/BaseModel.h"
 
@@ -17,7 +18,7 @@ bool placeFloorModel(World::BaseModel& model, engine::GameObject* sceneRoot, con
         holder->setParent(slot->gameObject());
     }
     engine::Transform* t = holder->transform();
-    if (const auto* place = Proto::map_pata_proto::Instance().Find(int64_t{outpostId})) {
+    if (const auto* place = Proto::findRow<Proto::map_pata_proto>(outpostId, Proto::mayLack)) {
         t->setLocalPosition({place->posx, place->posy, place->posz});
         t->setLocalEulerAngles({place->rotx, place->roty, place->rotz});
         model.setScale(place->scax);

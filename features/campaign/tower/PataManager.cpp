@@ -19,6 +19,7 @@
 #include "net/SendRequest.h"
 #include "protocol/treasure_outpost_tower.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
 #include "ui/fly/ErrorTips.h"
@@ -56,7 +57,7 @@ constexpr size_t BUTTOM_FLOORS = 7;
 using LoadType = Module::LoadingDefine::LoadingType;
 
 const Proto::wild_outpost_protoItem* row(int32_t id) {
-    return Proto::wild_outpost_proto::Instance().Find(int64_t{id});
+    return Proto::findRow<Proto::wild_outpost_proto>(id, Proto::mayLack);
 }
 
 // Chain walks stop after as many steps as the table has rows, so a loop in the content ends.

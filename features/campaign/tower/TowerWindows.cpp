@@ -22,6 +22,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -46,7 +47,7 @@ constexpr const char* REWARD_COLOR = "ffeec8";
 constexpr int32_t REWARD_SLOTS = 3;
 
 const Proto::wild_outpost_protoItem* outpostRow(int32_t id) {
-    return Proto::wild_outpost_proto::Instance().Find(int64_t{id});
+    return Proto::findRow<Proto::wild_outpost_proto>(id, Proto::mayLack);
 }
 
 template <class T> T* part(GameObject* root, std::string_view path) {
@@ -89,7 +90,7 @@ std::vector<std::pair<int32_t, int32_t>> listedRewards(int32_t outpostId) {
         return out;
     }
     for (int32_t id : row->showitems) {
-        const auto* r = Proto::wild_outpost_rewards_proto::Instance().Find(int64_t{id});
+        const auto* r = Proto::findRow<Proto::wild_outpost_rewards_proto>(id, Proto::mayLack);
         if (r && r->rewardId != 0) {
             out.emplace_back(r->rewardId, r->rewardcount);
         }
