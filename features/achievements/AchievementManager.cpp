@@ -1,7 +1,6 @@
 #include "features/achievements/AchievementManager.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/DunGeonDefine.h"
 #include "defs/MainUIDefine.h"
@@ -27,6 +26,7 @@
 #include "platform/GameServicesAccount.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
+#include "tables/RowLookup.h"
 #include "tables/achievement.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
@@ -69,13 +69,11 @@ void refreshFeatureTask() {
 // Data.
 
 const Proto::achieve_protoItem* AchievementData::row(int32_t protoId) {
-    return Proto::achieve_proto::Instance().Find(int64_t{protoId});
+    return Proto::findRow<Proto::achieve_proto>(protoId, Proto::mayLack);
 }
 
 void AchievementData::append(const qz_net::ac& a) {
-    if (!row(a.protoid)) {
-        LoggerHelper::ErrorF("achieve_proto: no row {}; the achievement is shown nowhere", a.protoid);
-    }
+    Proto::findRow<Proto::achieve_proto>(a.protoid, "the achievement is shown nowhere");
     auto vo = std::make_shared<AchievementVo>();
     vo->p_protoId = a.protoid;
     vo->p_state = a.state;
@@ -410,9 +408,8 @@ void AchievementManager::achievementUpload(int32_t achieveId) {
     if (!googleAchievementSupport()) {
         return;
     }
-    const auto* r = AchievementData::row(achieveId);
+    const auto* r = Proto::findRow<Proto::achieve_proto>(achieveId, "nothing is unlocked in the game service");
     if (!r) {
-        LoggerHelper::ErrorF("achieve_proto: no row {}; nothing is unlocked in the game service", achieveId);
         return;
     }
     if (r->google_achieve_id.empty()) {

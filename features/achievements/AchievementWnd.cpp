@@ -13,6 +13,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/quests/InternalQuestManager.h"
+#include "tables/RowLookup.h"
 #include "tables/achievement.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -119,16 +120,13 @@ void AchievementCell::drawWhenReady() {
         return;
     }
     GameObject* go = gameObject();
-    const auto* row = AchievementData::row(m_achieveData->p_protoId);
+    const auto* row = Proto::findRow<Proto::achieve_proto>(m_achieveData->p_protoId, "the cell is not drawn");
     if (!row) {
-        LoggerHelper::ErrorF("achieve_proto: no row {}; the cell is not drawn", m_achieveData->p_protoId);
         return;
     }
-    if (const auto* kind = Proto::achieve_type_proto::Instance().Find(int64_t{row->name_type})) {
+    if (const auto* kind = Proto::findRow<Proto::achieve_type_proto>(row->name_type, "the category is not shown")) {
         widget::setSprite(widget::spriteAt(go, "iconSp"), kind->icon.str());
         widget::setText(widget::labelAt(go, "nameLb"), kind->name.str());
-    } else {
-        LoggerHelper::ErrorF("achieve_type_proto: no row {}; the category is not shown", row->name_type);
     }
     widget::setText(widget::labelAt(go, "desLb"), row->des.str());
     if (BaseItem* item = m_itemcell.get()) {

@@ -1,7 +1,6 @@
 #include "features/arena/ArenaInfoWnds.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
@@ -114,10 +113,9 @@ void ArenaExplainWnd::initWnd() {
     }
 
     const int32_t rewardId = Global::use<ArenaManager>().getMyArenaDailyRewardId();
-    const auto* row = rewardId == -1 ? nullptr : Proto::arena_day_reward_proto::Instance().Find(int64_t{rewardId});
-    if (rewardId != -1 && !row) {
-        LoggerHelper::ErrorF("arena: arena_day_reward_proto has no row {}; the rules show no reward", rewardId);
-    }
+    const auto* row = rewardId == -1
+                          ? nullptr
+                          : Proto::findRow<Proto::arena_day_reward_proto>(rewardId, "the arena rules show no reward");
     widget::show(widget::childAt(root, "page/content/noRewardLb"), row == nullptr);
     widget::show(widget::childAt(root, "page/content/reward"), row != nullptr);
     if (row) {

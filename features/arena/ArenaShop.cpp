@@ -185,7 +185,7 @@ void ArenaShopBigCell::draw() {
     m_cells.clear();
     std::vector<int32_t> ids = Global::use<ArenaManager>().getGoodsByType(m_type);
     auto orderOf = [](int32_t id) {
-        const auto* row = Proto::arena_mall_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::arena_mall_proto>(id, Proto::mayLack);
         return row ? row->order : 0;
     };
     std::stable_sort(ids.begin(), ids.end(), [&](int32_t a, int32_t b) { return orderOf(a) < orderOf(b); });

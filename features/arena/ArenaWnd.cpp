@@ -24,6 +24,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/arena.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -211,7 +212,8 @@ void ArenaWnd::initRankValue() {
     }
     const int32_t rewardId = Global::use<ArenaManager>().getMyArenaDailyRewardId();
     GameObject* reward = widget::childAt(root, "reward");
-    const auto* row = rewardId == -1 ? nullptr : Proto::arena_day_reward_proto::Instance().Find(int64_t{rewardId});
+    const auto* row =
+        rewardId == -1 ? nullptr : Proto::findRow<Proto::arena_day_reward_proto>(rewardId, Proto::mayLack);
     widget::show(reward, row != nullptr);
     if (!row) {
         return;

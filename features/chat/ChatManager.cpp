@@ -9,6 +9,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/chat.h"
+#include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
 #include "ui/fly/FlyWordManager.h"
 
@@ -168,9 +169,11 @@ void ChatManager::setCurrrentshowChannel(ChatChannelType type) {
 }
 
 std::optional<int32_t> ChatManager::getChatConstValue(std::string_view id) const {
-    const auto* row = Proto::x_svr_chat_proto::Instance().Find(id);
+    const auto* row = Proto::findRow<Proto::x_svr_chat_proto>(id, "the chat setting is unknown");
     if (!row || row->values.empty()) {
-        LoggerHelper::ErrorF("chat: x_svr_chat_proto row '{}' {}", id, row ? "has no value" : "is missing");
+        if (row) {
+            LoggerHelper::ErrorF("chat: x_svr_chat_proto row '{}' has no value", id);
+        }
         return std::nullopt;
     }
     return row->values.front();

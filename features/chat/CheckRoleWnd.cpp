@@ -380,7 +380,7 @@ void CheckRoleWnd::onClickChallenge() {
     }
     // Duels are fought only from scenes of map types 1 to 3; a scene without a map row allows one.
     const int32_t scene = Global::get<SceneManager>() ? Global::use<SceneManager>().SceneId() : 0;
-    if (const auto* map = Proto::map_proto::Instance().Find(int64_t{scene});
+    if (const auto* map = Proto::findRow<Proto::map_proto>(scene, Proto::mayLack);
         map && (map->maptype < 1 || map->maptype > 3)) {
         Global::use<FlyWordManager>().showSystemTips(ChatUtils::lan("CHANELLGE_LANGUAGE_CANCHANELLGE_INTHISSCENE_STR"));
         return;

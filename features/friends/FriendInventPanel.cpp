@@ -199,7 +199,7 @@ void FriendInventRewardCell::setProtoId(int32_t tierId) {
     init();
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), std::to_string(tierId));
-    if (const auto* row = Proto::friend_invite_gift_proto::Instance().Find(int64_t{tierId})) {
+    if (const auto* row = Proto::findRow<Proto::friend_invite_gift_proto>(tierId, Proto::mayLack)) {
         widget::setSprite(widget::spriteAt(go, "icon"), std::string(row->giftIcon));
     }
     undateState();

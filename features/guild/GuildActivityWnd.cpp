@@ -9,6 +9,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildServices.h"
 #include "features/league/LeagueServices.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -64,7 +65,7 @@ void GuildActivityWnd::initBoss() {
         return;
     }
     keyText(des, "GUILD_LANGUAGE_ACTIVITY_BOSS_DES_STR");
-    const auto* row = Proto::guild_func_proto::Instance().Find(int64_t{BOSS_FUNC});
+    const auto* row = Proto::findRow<Proto::guild_func_proto>(BOSS_FUNC, Proto::mayLack);
     widget::setText(level, UIUtils::lanStr("GUILD_LANGUAGE_ACTIVITY_BOSS_OPEN_LEVEL_STR",
                                            {std::to_string(row ? row->openlevel : 0)}));
 }

@@ -6,11 +6,12 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "features/camp/AppointGrid.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
-#include "features/camp/AppointGrid.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -66,7 +67,7 @@ void GuildAppointCell::SetData(const GridData& data) {
             });
         }
     }
-    const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{m_data->p_position});
+    const auto* row = Proto::findRow<Proto::guild_pos_proto>(m_data->p_position, Proto::mayLack);
     widget::setText(widget::labelAt(go, "appointbtn/btnLb"), row ? std::string(row->name) : std::string());
     widget::setText(widget::labelAt(go, "leftLb"),
                     UIUtils::lanStr("GUILD_LANGUAGE_APPOINT_LEFT_STR", {std::to_string(m_data->p_left_count)}));

@@ -4,6 +4,7 @@
 #include "engine/Instantiate.h"
 #include "features/guild/GuildFalgCell.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -44,7 +45,7 @@ void GuildBadgeCell::setData(int32_t badgeId) {
 }
 
 void GuildBadgeCell::updatePrice() {
-    const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{m_badgeId});
+    const auto* row = Proto::findRow<Proto::guild_badge_proto>(m_badgeId, Proto::mayLack);
     engine::GameObject* buynode = widget::childAt(gameObject(), "buynode");
     if (!row || row->cost_type == 0) {
         widget::show(buynode, false);

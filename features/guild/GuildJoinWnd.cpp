@@ -438,7 +438,7 @@ void GuildCreatePanel::onClickCreateBtn() {
         Global::use<GuildManager>().send_guild_create_c2s(name, badge);
         return;
     }
-    const auto* common = Proto::guild_common_proto::Instance().Find("1");
+    const auto* common = Proto::findRow<Proto::guild_common_proto>("1", Proto::mayLack);
     const int64_t create = common ? common->create_cost : 0;
     const std::string item = ItemUtil::getItemName(row->cost_type);
     Global::use<DialogManager>().showDialog(

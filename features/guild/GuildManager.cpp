@@ -873,7 +873,7 @@ bool GuildManager::checkandFlyTip(int32_t funcId) const {
 }
 
 void GuildManager::FlyupOpenTip(int32_t funcId) const {
-    if (const auto* row = Proto::guild_func_proto::Instance().Find(int64_t{funcId})) {
+    if (const auto* row = Proto::findRow<Proto::guild_func_proto>(funcId, Proto::mayLack)) {
         Global::use<FlyWordManager>().showSystemTips(std::string(row->unopen_des));
     }
 }

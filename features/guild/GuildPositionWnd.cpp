@@ -9,6 +9,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
 #include "features/hero_window/BaseRoleCell.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -82,7 +83,7 @@ std::vector<GuildPosRoleVoPtr> guildPositionSlots(const std::vector<qz_net::g_pr
         }
         return a->p_role.roleid < b->p_role.roleid;
     });
-    if (const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{nextPos})) {
+    if (const auto* row = Proto::findRow<Proto::guild_pos_proto>(nextPos, Proto::mayLack)) {
         while (static_cast<int64_t>(out.size()) < row->totalnum) {
             out.push_back(std::make_shared<GuildPosRoleVo>());
         }

@@ -10,6 +10,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
 #include "features/items/inspection/CheckOtherManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -114,7 +115,7 @@ void GuildMemberListCell::SetData(const GridData& data) {
     auto* fightLb = widget::labelAt(go, "fightLb");
     widget::setText(fightLb, std::to_string(m_data->p_fightforce));
     UIUtils::adjustFightLbBg(fightLb, widget::spriteAt(go, "fightbgsp"));
-    const auto* pos = Proto::guild_pos_proto::Instance().Find(int64_t{m_data->p_position});
+    const auto* pos = Proto::findRow<Proto::guild_pos_proto>(m_data->p_position, Proto::mayLack);
     widget::setText(widget::labelAt(go, "positionLb"), pos ? std::string(pos->name) : std::string());
 }
 

@@ -108,7 +108,7 @@ void GuildShopCell::updateState() {
     if (!is_havedata) {
         return;
     }
-    const auto* row = Proto::guild_store_proto::Instance().Find(int64_t{m_shopId});
+    const auto* row = Proto::findRow<Proto::guild_store_proto>(m_shopId, Proto::mayLack);
     if (!row) {
         return;
     }

@@ -73,7 +73,7 @@ void GuildWelfareWnd::setData(GuildData* data, std::shared_ptr<const qz_net::gui
     init();
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "left/levelLb"), std::to_string(m_data->p_guild_level));
-    const auto* pos = Proto::guild_pos_proto::Instance().Find(int64_t{m_data->p_position});
+    const auto* pos = Proto::findRow<Proto::guild_pos_proto>(m_data->p_position, Proto::mayLack);
     widget::setText(widget::labelAt(go, "left/posLb"), pos ? std::string(pos->name) : std::string());
     widget::setText(widget::labelAt(go, "left/contributeLb"), std::to_string(m_data->p_contribute_today));
     updateSelfWelfareState();

@@ -307,7 +307,7 @@ void GuildWnd::initDisTip() {
 }
 
 void GuildWnd::fillDisTip() {
-    const auto* row = Proto::guild_common_proto::Instance().Find("1");
+    const auto* row = Proto::findRow<Proto::guild_common_proto>("1", Proto::mayLack);
     if (!row || !m_data) {
         return;
     }

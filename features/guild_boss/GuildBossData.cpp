@@ -21,11 +21,10 @@ bool GuildBossData::getBossIsBeated(int32_t bossId) const {
     if (p_cur_protoid == 0) {
         return true;
     }
-    const auto* row = Proto::guild_boss_proto::Instance().Find(int64_t{bossId});
-    const auto* cur = Proto::guild_boss_proto::Instance().Find(int64_t{p_cur_protoid});
+    const auto* row = Proto::findRow<Proto::guild_boss_proto>(bossId, "the boss counts as standing");
+    const auto* cur = Proto::findRowF<Proto::guild_boss_proto>(
+        p_cur_protoid, "the current boss is unknown, so boss {} counts as standing", bossId);
     if (!row || !cur) {
-        LoggerHelper::ErrorF("guild_boss_proto lacks boss {} or the current boss {}; the boss counts as standing",
-                             bossId, p_cur_protoid);
         return false;
     }
     return row->order < cur->order;

@@ -41,7 +41,7 @@ constexpr int RIGHT_CONTENT_HEIGHT = 230;
 using widget::onTap;
 
 const Proto::guild_common_protoItem* commonRow() {
-    return Proto::guild_common_proto::Instance().Find("1");
+    return Proto::findRow<Proto::guild_common_proto>("1", Proto::mayLack);
 }
 
 } // namespace
@@ -148,7 +148,7 @@ void GuildBossInfoWnd::initWnd() {
 }
 
 void GuildBossInfoWnd::initTopReward() {
-    const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_bossId});
+    const auto* boss = Proto::findRow<Proto::guild_boss_proto>(m_bossId, Proto::mayLack);
     engine::GameObject* go = gameObject();
     const size_t n = std::min(boss->attact_rewards.size(), boss->attact_reward_counts.size());
     if (boss->attact_rewards.size() != boss->attact_reward_counts.size() || n > TOP_REWARD_SLOTS) {
@@ -167,7 +167,7 @@ void GuildBossInfoWnd::initTopReward() {
 }
 
 void GuildBossInfoWnd::initRewardCells() {
-    const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_bossId});
+    const auto* boss = Proto::findRow<Proto::guild_boss_proto>(m_bossId, Proto::mayLack);
     engine::GameObject* place = widget::childAt(gameObject(), "right/content/rewardPos");
     for (auto& cell : m_rewardcells) {
         if (cell) {

@@ -70,10 +70,11 @@ GuildBossEntity::~GuildBossEntity() {
 }
 
 int32_t GuildBossEntity::getModelResId() const {
-    const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_protoId});
-    const auto* creature = boss ? Proto::creature_proto::Instance().Find(int64_t{boss->monsterId}) : nullptr;
+    const auto* boss = Proto::findRow<Proto::guild_boss_proto>(m_protoId, "the boss has no model");
+    const auto* creature =
+        boss ? Proto::findRowF<Proto::creature_proto>(boss->monsterId, "guild boss {} has no model", m_protoId)
+             : nullptr;
     if (!creature) {
-        LoggerHelper::ErrorF("guild boss {}: no guild_boss_proto row or creature_proto row of its monster", m_protoId);
         return 0;
     }
     return creature->modelid;
@@ -81,7 +82,7 @@ int32_t GuildBossEntity::getModelResId() const {
 
 void GuildBossEntity::Create() {
     const int32_t model = getModelResId();
-    const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_protoId});
+    const auto* boss = Proto::findRow<Proto::guild_boss_proto>(m_protoId, Proto::mayLack);
     if (model == 0 || !boss || !Global::get<ModelCacheManager>()) {
         // Nothing will ever load: the scene must not wait for this boss.
         m_noModel = true;
@@ -352,8 +353,8 @@ int32_t GuildBossManager::getTotalBossNum() const {
 }
 
 bool GuildBossManager::getIsUnLockByBossId(int32_t bossId) const {
-    const auto* row = Proto::guild_boss_proto::Instance().Find(int64_t{bossId});
-    const auto* cur = Proto::guild_boss_proto::Instance().Find(int64_t{m_data.p_cur_protoid});
+    const auto* row = Proto::findRow<Proto::guild_boss_proto>(bossId, Proto::mayLack);
+    const auto* cur = Proto::findRow<Proto::guild_boss_proto>(m_data.p_cur_protoid, Proto::mayLack);
     return row && cur && cur->order >= row->order;
 }
 

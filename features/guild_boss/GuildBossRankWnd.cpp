@@ -19,6 +19,7 @@
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -126,7 +127,7 @@ void GuildBossRankCell::updateUI() {
         }
         widget::setText(widget::labelAt(go, "bar/barLb"), fmt::format("{}/{}", r.p_kill_count, total));
     }
-    const auto* reward = Proto::guild_boss_kill_reward_proto::Instance().Find(int64_t{r.p_index});
+    const auto* reward = Proto::findRow<Proto::guild_boss_kill_reward_proto>(r.p_index, Proto::mayLack);
     widget::show(widget::childAt(go, "reward"), reward != nullptr);
     if (reward) {
         widget::setSprite(widget::spriteAt(go, "reward/resSp"), ResourceTypeDefine::getRespath(GUILDEXP));
@@ -304,7 +305,7 @@ void GuildBossDamegeRankCell::drawWhenReady() {
     widget::setText(widget::labelAt(go, "levelLb"),
                     UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(role.rolelevel)}));
     widget::setText(widget::labelAt(go, "damageLb"), std::to_string(d.p_damagerank.damage));
-    const auto* row = Proto::guild_boss_damage_reward_proto::Instance().Find(int64_t{d.p_index});
+    const auto* row = Proto::findRow<Proto::guild_boss_damage_reward_proto>(d.p_index, Proto::mayLack);
     const size_t n = row ? std::min(row->reward.size(), row->reward_count.size()) : 0;
     if (row && n > m_maxrewardnum) {
         LoggerHelper::WarningF("guild_boss_damage_reward_proto {}: {} rewards, {} shown", d.p_index, n, m_maxrewardnum);

@@ -1,7 +1,6 @@
 #include "features/guild_bounty/GuildDissuasionData.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "features/player/MainCharManager.h"
@@ -34,11 +33,9 @@ template <class List, class Pred> void eraseFirst(List& list, Pred pred) {
 
 const Proto::guild_bounty_protoItem* GuildBountyCellData::row() const {
     const int32_t id = getTaskProtoId();
-    const auto* row = Proto::guild_bounty_proto::Instance().Find(int64_t{id});
-    if (!row && id != 0) {
-        LoggerHelper::ErrorF("guild bounty: guild_bounty_proto has no row {}", id);
-    }
-    return row;
+    // Id 0 names no bounty: that it has no row is no fault.
+    return id == 0 ? Proto::findRow<Proto::guild_bounty_proto>(id, Proto::mayLack)
+                   : Proto::findRow<Proto::guild_bounty_proto>(id, "the bounty shows no name, target or star");
 }
 
 std::string GuildBountyCellData::getTaskName() const {

@@ -1,7 +1,6 @@
 #include "features/guild_bounty/GuildDissuasionManager.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "defs/GuildDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
@@ -116,10 +115,12 @@ int32_t GuildDissuasionManager::getBountyPublishNeedVipLevel() {
 }
 
 int32_t GuildDissuasionManager::getBountyPublishCostByProtoId(int32_t protoId) {
-    const auto* bounty = Proto::guild_bounty_proto::Instance().Find(int64_t{protoId});
-    const auto* star = bounty ? Proto::guild_bounty_star_proto::Instance().Find(int64_t{bounty->star}) : nullptr;
+    const auto* bounty = Proto::findRow<Proto::guild_bounty_proto>(protoId, "its price reads 0");
+    const auto* star =
+        bounty
+            ? Proto::findRowF<Proto::guild_bounty_star_proto>(bounty->star, "the price of bounty {} reads 0", protoId)
+            : nullptr;
     if (!star) {
-        LoggerHelper::ErrorF("guild bounty: no star row for bounty {}; its price reads 0", protoId);
         return 0;
     }
     return star->costgold;

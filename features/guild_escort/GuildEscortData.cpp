@@ -139,13 +139,11 @@ void GuildEscortCarVo::Create() {
     }
     p_carModel = Global::get<ModelCacheManager>()->loadFromCacheOrCreate(
         GuildEscortDefine::CART_MODEL, World::BaseModel::NO_SCALE, World::BaseModel::ModelType::GUILD_ESCORT, 0, 0);
-    const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{getShowGoodsId()});
+    const auto* goods =
+        Proto::findRowF<Proto::guild_goods_proto>(getShowGoodsId(), "van {} carries no goods model", p_carId);
     if (goods) {
         p_heroModel = Global::get<ModelCacheManager>()->loadFromCacheOrCreate(
             goods->modelId, goods->modelScale, World::BaseModel::ModelType::GUILD_ESCORT, 0, 0);
-    } else {
-        LoggerHelper::ErrorF("guild_goods_proto has no row {}; van {} carries no goods model", getShowGoodsId(),
-                             p_carId);
     }
     // A model that cannot be made counts as loaded, so the scene's loading does not wait for it.
     modelLoadedNum = (p_carModel ? 0 : 1) + (p_heroModel ? 0 : 1);

@@ -309,7 +309,8 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
         widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
                         UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
         showResTip(widget::childAt(go, "cost/costSp"), GOLD, RES_TIP_OFFSET);
-        const auto* row = Proto::guild_common_proto::Instance().Find(GuildEscortDefine::GUILD_COMMON_DATA_TIME);
+        const auto* row =
+            Proto::findRow<Proto::guild_common_proto>(GuildEscortDefine::GUILD_COMMON_DATA_TIME, Proto::mayLack);
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));
     } else {
         widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
@@ -543,8 +544,9 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
         widget::setText(caption, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_MYREWARD_STR"));
         const auto me =
             std::find_if(m_crew.begin(), m_crew.end(), [self](const auto& r) { return r.p_roleid == self; });
-        const auto* goods =
-            me != m_crew.end() ? Proto::guild_goods_proto::Instance().Find(int64_t{me->p_goods_id}) : nullptr;
+        const auto* goods = me != m_crew.end() ? Proto::findRow<Proto::guild_goods_proto>(
+                                                     me->p_goods_id, "the van window shows no rewards of the player's")
+                                               : nullptr;
         if (goods) {
             std::vector<std::pair<int32_t, int64_t>> rewards;
             const size_t n = std::min(goods->reward_types.size(), goods->reward_counts.size());
@@ -556,8 +558,6 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
                 rewards.emplace_back(goods->reward_types[i], amount);
             }
             showSlots(rewards);
-        } else {
-            LoggerHelper::Error("escort van window: the player's goods has no row; its rewards are not shown");
         }
     } else if (!sameGuild) {
         widget::setText(caption, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_STR"));

@@ -11,6 +11,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/text/PlayerText.h"
@@ -90,10 +91,12 @@ bool GuildHelpManager::getQueueIsHadApplyHelp(int32_t queueId) const {
 }
 
 int32_t GuildHelpManager::getHelpMaxNums() {
-    const auto* row = Proto::build_com_proto::Instance().Find(HELP_MAX_LIMIT_ROW);
+    const auto* row = Proto::findRow<Proto::build_com_proto>(HELP_MAX_LIMIT_ROW, "the daily help limit reads 0");
     if (!row || row->values.empty()) {
-        LoggerHelper::ErrorF("build_com_proto has no values in row {}; the daily help limit reads 0",
-                             HELP_MAX_LIMIT_ROW);
+        if (row) {
+            LoggerHelper::ErrorF("build_com_proto has no values in row {}; the daily help limit reads 0",
+                                 HELP_MAX_LIMIT_ROW);
+        }
         return 0;
     }
     return row->values[0];

@@ -1,13 +1,13 @@
 #include "features/guild_quests/GuildTaskData.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/TaskDefine.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/resource_model.h"
 
@@ -39,11 +39,9 @@ template <class Map> std::vector<TaskBaseVoPtr> inOrder(const Map& map, bool gui
 } // namespace
 
 const Proto::guild_quest_protoItem* guildQuestRow(int32_t protoId) {
-    const auto* row = Proto::guild_quest_proto::Instance().Find(int64_t{protoId});
-    if (!row && protoId != 0) {
-        LoggerHelper::ErrorF("guild quests: guild_quest_proto has no row {}", protoId);
-    }
-    return row;
+    // Id 0 names no quest: that it has no row is no fault.
+    return protoId == 0 ? Proto::findRow<Proto::guild_quest_proto>(protoId, Proto::mayLack)
+                        : Proto::findRow<Proto::guild_quest_proto>(protoId, "the quest shows no name, star or level");
 }
 
 bool overLevel(int32_t recommended) {
@@ -147,10 +145,8 @@ std::string guildTaskRewardText(const std::vector<qz_net::rw>& rewards) {
         // Quest rewards may be items as well as resources; an item is named by the item rules.
         if (!ItemUtil::getIsResProto(r.protoid)) {
             out += ItemUtil::getItemName(r.protoid);
-        } else if (const auto* row = Proto::res_type_proto::Instance().Find(int64_t{r.protoid})) {
+        } else if (const auto* row = Proto::findRow<Proto::res_type_proto>(r.protoid, "the reward has no name")) {
             out += std::string(row->des);
-        } else {
-            LoggerHelper::ErrorF("guild quests: res_type_proto has no row {}; the reward has no name", r.protoid);
         }
         out += "<" + std::to_string(r.protoid) + ">" + std::to_string(r.count);
     }

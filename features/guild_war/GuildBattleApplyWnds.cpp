@@ -67,7 +67,7 @@ std::vector<std::shared_ptr<GuildBattleApplyExplainVo>> guildBattleApplyLimitGro
     std::vector<std::shared_ptr<GuildBattleApplyExplainVo>> groups;
     const auto n = static_cast<int32_t>(Proto::guild_level_proto::Instance().Count());
     for (int32_t level = 1; level <= n; ++level) {
-        const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{level});
+        const auto* row = Proto::findRow<Proto::guild_level_proto>(level, Proto::mayLack);
         if (!row) {
             continue;
         }

@@ -1,9 +1,9 @@
 #include "features/guild_war/GuildBattleData.h"
 
-#include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/GuildBattleDefine.h"
 #include "features/league/LeagueUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 
@@ -180,12 +180,11 @@ int32_t GuildBattleToBeginData::getMaxMemberNum() const {
     if (p_type == 2) {
         return LeagueUtil::getLeagueWarCityMaxMemberByCity(p_protoid);
     }
-    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{p_protoid});
-    const auto* type = point ? Proto::guild_war_point_type_proto::Instance().Find(int64_t{point->type}) : nullptr;
+    const auto* point = Proto::findRow<Proto::guild_war_point_proto>(p_protoid, "no member cap is known");
+    const auto* type = point ? Proto::findRowF<Proto::guild_war_point_type_proto>(
+                                   point->type, "point {}: no member cap is known", p_protoid)
+                             : nullptr;
     if (!type) {
-        LoggerHelper::ErrorF("guild war: point {} has no guild_war_point_proto row or no row of its type; no member "
-                             "cap is known",
-                             p_protoid);
         return 0;
     }
     return type->max_limit;
@@ -359,8 +358,8 @@ int32_t ComppareRole(const GuildBattleTeamRoleVo& one, const GuildBattleTeamRole
     if (!one.p_ishaverole) {
         return 0;
     }
-    const auto* a = Proto::guild_pos_proto::Instance().Find(int64_t{one.p_position});
-    const auto* b = Proto::guild_pos_proto::Instance().Find(int64_t{two.p_position});
+    const auto* a = Proto::findRow<Proto::guild_pos_proto>(one.p_position, Proto::mayLack);
+    const auto* b = Proto::findRow<Proto::guild_pos_proto>(two.p_position, Proto::mayLack);
     if (!a || !b) {
         return 0;
     }
@@ -379,7 +378,8 @@ int32_t ComppareRole(const GuildBattleTeamRoleVo& one, const GuildBattleTeamRole
 void sortRolesForApplications(std::vector<GuildBattleTeamRoleVo>& roles) {
     // One key per member, so that the order is a strict weak one whatever the rows say.
     auto key = [](const GuildBattleTeamRoleVo& r) {
-        const auto* row = r.p_ishaverole ? Proto::guild_pos_proto::Instance().Find(int64_t{r.p_position}) : nullptr;
+        const auto* row =
+            r.p_ishaverole ? Proto::findRow<Proto::guild_pos_proto>(r.p_position, Proto::mayLack) : nullptr;
         const bool ranked = row != nullptr;
         return std::make_tuple(!r.p_ishaverole, !ranked, ranked ? -int64_t{row->order} : 0,
                                r.p_ishaverole ? r.p_fightforce : 0, r.p_ishaverole ? ~r.p_role.roleid : 0);

@@ -695,7 +695,7 @@ bool GuildBattleManager::getIsHavaCanApplyPoint() const {
         return false;
     }
     const auto* level =
-        Proto::guild_level_proto::Instance().Find(int64_t{Global::use<GuildManager>().GetMyGuildLevel()});
+        Proto::findRow<Proto::guild_level_proto>(Global::use<GuildManager>().GetMyGuildLevel(), Proto::mayLack);
     if (!level) {
         return false;
     }
@@ -703,7 +703,7 @@ bool GuildBattleManager::getIsHavaCanApplyPoint() const {
     int32_t middle = 0;
     int32_t big = 0;
     for (int32_t point : m_data.p_applied_points) {
-        const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{point});
+        const auto* row = Proto::findRow<Proto::guild_war_point_proto>(point, Proto::mayLack);
         if (!row) {
             continue;
         }

@@ -38,13 +38,13 @@ constexpr auto MEMBERS_ACROSS = QVGridList::ScrollDirection::HORIZONTAL;
 using widget::keyText;
 
 int32_t pointType(int32_t protoid) {
-    const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{protoid});
+    const auto* row = Proto::findRow<Proto::guild_war_point_proto>(protoid, Proto::mayLack);
     return row ? row->type : 0;
 }
 
 int32_t pointMaxLimit(int32_t protoid) {
-    const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{protoid});
-    const auto* type = row ? Proto::guild_war_point_type_proto::Instance().Find(int64_t{row->type}) : nullptr;
+    const auto* row = Proto::findRow<Proto::guild_war_point_proto>(protoid, Proto::mayLack);
+    const auto* type = row ? Proto::findRow<Proto::guild_war_point_type_proto>(row->type, Proto::mayLack) : nullptr;
     return type ? type->max_limit : 0;
 }
 
@@ -290,18 +290,15 @@ void GuildBattleSelfApplyWnd::initTop() {
     engine::GameObject* root = gameObject();
     const auto* level =
         Global::get<GuildManager>()
-            ? Proto::guild_level_proto::Instance().Find(int64_t{Global::use<GuildManager>().GetMyGuildLevel()})
+            ? Proto::findRow<Proto::guild_level_proto>(Global::use<GuildManager>().GetMyGuildLevel(), "the caps show 0")
             : nullptr;
-    if (!level) {
-        LoggerHelper::Error("guild_level_proto has no row of the guild's level; the caps show 0");
-    }
     const int32_t counts[] = {m_data->p_small_count, m_data->p_middle_count, m_data->p_big_count};
     const int32_t caps[] = {level ? level->little_max : 0, level ? level->middle_max : 0, level ? level->big_max : 0};
     for (int32_t i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         auto* name = widget::labelAt(root, "top/nameLb" + n);
         auto* count = widget::labelAt(root, "top/countLb" + n);
-        const auto* type = Proto::guild_war_point_type_proto::Instance().Find(int64_t{i + 1});
+        const auto* type = Proto::findRow<Proto::guild_war_point_type_proto>(i + 1, Proto::mayLack);
         widget::setText(name, type ? type->des.str() : std::string());
         widget::setText(count, std::to_string(counts[i]) + "/" + std::to_string(caps[i]));
         if (count) {

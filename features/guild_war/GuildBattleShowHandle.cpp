@@ -16,6 +16,7 @@
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
 #include "ui/battle/BattleFly.h"
@@ -57,14 +58,13 @@ engine::Vector3 midpoint(engine::GameObject* a, engine::GameObject* b) {
 // a row.
 int32_t heroModelId(const qz_net::g_war_m_hero& hero) {
     if (hero.location == LORD_LOCATION) {
-        if (const auto* row = Proto::lord_hero_proto::Instance().Find(int64_t{hero.hero_protoid})) {
+        if (const auto* row = Proto::findRow<Proto::lord_hero_proto>(hero.hero_protoid, "the lord is not shown")) {
             return row->res_id;
         }
-    } else if (const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{hero.hero_protoid})) {
+    } else if (const auto* row = Proto::findRowF<Proto::servant_hero_proto>(
+                   hero.hero_protoid, "the hero at location {} is not shown", int32_t{hero.location})) {
         return row->resId;
     }
-    LoggerHelper::ErrorF("guild war show: hero {} at location {} has no row; it is not shown", hero.hero_protoid,
-                         int32_t{hero.location});
     return 0;
 }
 

@@ -309,13 +309,11 @@ void GuildPointInfoWnd::addRewards(engine::GameObject* pos, const std::vector<in
 
 void GuildPointInfoWnd::initWnd() {
     engine::GameObject* root = gameObject();
-    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data.p_protoid});
-    const auto* type = point ? Proto::guild_war_point_type_proto::Instance().Find(int64_t{point->type}) : nullptr;
-    if (!point || !type) {
-        LoggerHelper::ErrorF("guild_war_point_proto: no row {} or no row of its type; the point shows no name, "
-                             "size or rewards",
-                             m_data.p_protoid);
-    }
+    const auto* point =
+        Proto::findRow<Proto::guild_war_point_proto>(m_data.p_protoid, "the point shows no name, size or rewards");
+    const auto* type = point ? Proto::findRowF<Proto::guild_war_point_type_proto>(
+                                   point->type, "point {} shows no name, size or rewards", m_data.p_protoid)
+                             : nullptr;
     widget::setText(widget::labelAt(root, "titleLb"), point ? point->name.str() : std::string());
     widget::setText(widget::labelAt(root, "top/typeLb"), type ? type->des.str() : std::string());
     keyText(widget::labelAt(root, "top/teamLb"), "GUILDBATTLE_LANGUAGE_TEAM_MAX_ROLE_STR",
@@ -522,11 +520,11 @@ void GuildBattleScheduleCell::updateUI() {
         const engine::Vector3 at = right->transform()->localPosition();
         right->transform()->setLocalPosition({at.x, hasDefender ? 0.0f : -6.0f, 0.0f});
     }
-    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data->p_protoid});
-    const auto* type = point ? Proto::guild_war_point_type_proto::Instance().Find(int64_t{point->type}) : nullptr;
+    const auto* point = Proto::findRow<Proto::guild_war_point_proto>(m_data->p_protoid, "the war shows no time");
+    const auto* type = point ? Proto::findRowF<Proto::guild_war_point_type_proto>(
+                                   point->type, "the war at point {} shows no time", m_data->p_protoid)
+                             : nullptr;
     if (!point || !type) {
-        LoggerHelper::ErrorF("guild_war_point_proto: no row {} or no row of its type; the war shows no time",
-                             m_data->p_protoid);
         widget::setText(widget::labelAt(go, "timeLb"), std::string());
         return;
     }

@@ -386,12 +386,10 @@ void GuildCheckTeamWnd::setUp() {
 
 void GuildCheckTeamWnd::initWnd(bool isfirst) {
     engine::GameObject* root = gameObject();
-    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data.p_protoid});
-    const auto* type = point ? Proto::guild_war_point_type_proto::Instance().Find(int64_t{point->type}) : nullptr;
-    if (!type) {
-        LoggerHelper::ErrorF("guild_war_point_proto: no row {} or no row of its type; the team shows no slot",
-                             m_data.p_protoid);
-    }
+    const auto* point = Proto::findRow<Proto::guild_war_point_proto>(m_data.p_protoid, "the team shows no slot");
+    const auto* type = point ? Proto::findRowF<Proto::guild_war_point_type_proto>(
+                                   point->type, "the team at point {} shows no slot", m_data.p_protoid)
+                             : nullptr;
     const int32_t slots = type ? std::max(0, type->max_limit) : 0;
     GridDataList rows;
     for (int32_t i = 1; i <= slots; ++i) {

@@ -1,7 +1,7 @@
 #include "features/league/LeagueMallData.h"
 
-#include "core/log/LoggerHelper.h"
 #include "defs/ShopDefine.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
 
@@ -48,10 +48,9 @@ int32_t mallGroupKey(const LeagueMainLandMallVo& g) {
 
 namespace {
 
-template <class Table> int64_t orderOf(int32_t position, const char* table) {
-    const auto* row = Table::Instance().Find(int64_t{position});
+template <class Table> int64_t orderOf(int32_t position) {
+    const auto* row = Proto::findRow<Table>(position, "the league shop shows its group last");
     if (!row) {
-        LoggerHelper::ErrorF("league shops: {} has no row {}; its group is shown last", table, position);
         return INT64_MAX - 1;
     }
     return row->order;
@@ -69,10 +68,10 @@ std::vector<int32_t> orderMallGroups(std::vector<int32_t> keys, int32_t shopKind
             rank = k == LeagueMallDefine::LIMIT ? 0 : 1;
             break;
         case K::LEAGUEMALL_FORCESHOP:
-            rank = orderOf<Proto::force_pos_proto>(k, "force_pos_proto");
+            rank = orderOf<Proto::force_pos_proto>(k);
             break;
         case K::LEAGUEMALL_MAINLANDSHOP:
-            rank = k == 0 ? INT64_MAX : orderOf<Proto::mainland_pos_proto>(k, "mainland_pos_proto");
+            rank = k == 0 ? INT64_MAX : orderOf<Proto::mainland_pos_proto>(k);
             break;
         default:
             break;

@@ -18,6 +18,7 @@
 #include "features/league/LeagueWndSupport.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
@@ -40,11 +41,9 @@ int64_t ownAttr64(int32_t key) {
     return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(key) : 0;
 }
 
-template <class Table, class Row, class Col>
-std::string positionKey(int32_t position, const char* table, Col Row::*col) {
-    const auto* row = Table::Instance().Find(int64_t{position});
+template <class Table, class Row, class Col> std::string positionKey(int32_t position, Col Row::*col) {
+    const auto* row = Proto::findRow<Table>(position, "the league shop's group names no position");
     if (!row) {
-        LoggerHelper::ErrorF("league shops: {} has no row {}; the group names no position", table, position);
         return {};
     }
     return UIUtils::lanStr(std::string(row->*col));
@@ -69,17 +68,15 @@ std::string mallGroupTitle(const LeagueMallGroup<LeaguePersonalMallVo>& g) {
     return UIUtils::lanStr("LEAGUEMALL_PERSONAL_BUY_CONDITION_STR", {std::to_string(g.key)});
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeagueForceMallVo>& g) {
-    return UIUtils::lanStr(
-        "LEAGUEMALL_FORCE_CONDITION_STR",
-        {positionKey<Proto::force_pos_proto>(g.key, "force_pos_proto", &Proto::force_pos_protoItem::name_key)});
+    return UIUtils::lanStr("LEAGUEMALL_FORCE_CONDITION_STR",
+                           {positionKey<Proto::force_pos_proto>(g.key, &Proto::force_pos_protoItem::name_key)});
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeagueMainLandMallVo>& g) {
     if (g.key == 0) {
         return UIUtils::lanStr("LEAGUEMALL_MAINLAND_ALL_CANBUY_STR");
     }
-    return UIUtils::lanStr(
-        "LEAGUEMALL_FORCE_CONDITION_STR",
-        {positionKey<Proto::mainland_pos_proto>(g.key, "mainland_pos_proto", &Proto::mainland_pos_protoItem::namekey)});
+    return UIUtils::lanStr("LEAGUEMALL_FORCE_CONDITION_STR",
+                           {positionKey<Proto::mainland_pos_proto>(g.key, &Proto::mainland_pos_protoItem::namekey)});
 }
 
 std::optional<std::pair<int32_t, int32_t>> mallLimitLine(const LeagueNormalMallVo& g) {

@@ -138,7 +138,7 @@ int32_t LeagueUtil::getLeagueWarCityMaxMemberByCity(int32_t cityId) {
 namespace {
 const Proto::force_pos_protoItem* ownForcePosRow() {
     const int32_t position = Global::get<CampManager>() ? Global::get<CampManager>()->getMySelfPosition() : 0;
-    return Proto::force_pos_proto::Instance().Find(int64_t{position});
+    return Proto::findRow<Proto::force_pos_proto>(position, Proto::mayLack);
 }
 int32_t plus(int32_t a, int32_t b) {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));

@@ -19,6 +19,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -391,13 +392,13 @@ void LeagueWarManager::recordWatchData(int32_t cityId, int32_t timestamp, int32_
 
 int32_t LeagueWarManager::getKingCityGatherNeedForceMedal() const {
     int32_t day = m_data.p_season_day;
-    const auto* gather = Proto::league_gather_proto::Instance().Find(int64_t{3});
-    if (!gather || gather->gatherday.empty()) {
+    const auto* gather = Proto::findRow<Proto::league_gather_proto>(int64_t{3}, "the season day is used as it is");
+    if (gather && gather->gatherday.empty()) {
         LoggerHelper::Error("league_gather_proto has no gathering days in row 3; the season day is used as it is");
-    } else {
+    } else if (gather) {
         day = std::max(day, gather->gatherday[0]);
     }
-    const auto* row = Proto::league_king_gather_medal_proto::Instance().Find(int64_t{day});
+    const auto* row = Proto::findRow<Proto::league_king_gather_medal_proto>(day, Proto::mayLack);
     return row ? row->need_medal : INT32_MAX;
 }
 

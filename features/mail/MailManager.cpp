@@ -13,6 +13,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/language.h"
 #include "ui/fly/ErrorTips.h"
@@ -70,7 +71,7 @@ std::string MailVo::getTitle() const {
     if (p_msgtitle.str_id == 0) {
         return ownText(p_title);
     }
-    const auto* row = Proto::noteword::Instance().Find(int64_t{p_msgtitle.str_id});
+    const auto* row = Proto::findRow<Proto::noteword>(p_msgtitle.str_id, Proto::mayLack);
     if (!row) {
         return ownText(p_title);
     }
@@ -97,10 +98,9 @@ std::string mailArgText(const qz_net::kvobject& arg) {
     }
     case Key::GUILDBATTLEPROTOKEY: {
         const std::string id = valueText(arg);
-        if (const auto* row = Proto::guild_war_point_proto::Instance().Find(std::string_view(id))) {
+        if (const auto* row = Proto::findRow<Proto::guild_war_point_proto>(id, "the mail shows the id in its place")) {
             return std::string(row->name);
         }
-        LoggerHelper::ErrorF("mail: guild_war_point_proto has no row '{}'; the id is shown", id);
         return id;
     }
     case Key::STRING_KEY:
@@ -113,7 +113,7 @@ std::string mailArgText(const qz_net::kvobject& arg) {
 
 std::string MailVo::getContent() const {
     const auto* row =
-        p_msgcontent.str_id == 0 ? nullptr : Proto::noteword::Instance().Find(int64_t{p_msgcontent.str_id});
+        p_msgcontent.str_id == 0 ? nullptr : Proto::findRow<Proto::noteword>(p_msgcontent.str_id, Proto::mayLack);
     if (!row) {
         return ownText(content);
     }

@@ -23,6 +23,7 @@
 #include "features/recruiting/tavern/NewBarWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowLookup.h"
 #include "tables/score_sign_in.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
@@ -189,7 +190,8 @@ int32_t ScoreTableManager::getTenRecruitDisCount(int32_t recruittype) const {
         return FULL_PRICE;
     }
     const int32_t made = m_data.getActTenRecruitTimes(recruittype);
-    const auto* row = Proto::score_act_ten_recruit_discount_proto::Instance().Find(std::to_string(made + 1));
+    const auto* row =
+        Proto::findRow<Proto::score_act_ten_recruit_discount_proto>(std::to_string(made + 1), Proto::mayLack);
     return row ? row->discount : FULL_PRICE;
 }
 

@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/score_sign_in.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -33,7 +34,7 @@ void ScoreTableRuleCell::updateUI() {
     widget::setText(
         widget::labelAt(root, "heroLb"),
         UIUtils::lanStr(isHeroKey(m_protokey) ? "COMMON_STAR_ASSISTANT_STR" : "COMMON_STAR_RIDET_STR", {stars}));
-    const auto* row = Proto::score_chart_proto::Instance().Find(std::to_string(m_protokey));
+    const auto* row = Proto::findRow<Proto::score_chart_proto>(std::to_string(m_protokey), Proto::mayLack);
     widget::setText(widget::labelAt(root, "scoreLb"),
                     UIUtils::lanStr("SCORE_TABLE_SOME_SCORE_STR", {std::to_string(row ? row->value : 0)}));
 }

@@ -14,6 +14,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -39,7 +40,7 @@ constexpr int32_t KING = static_cast<int32_t>(MainLandDefine::Position::KING);
 constexpr int32_t MEMBER = static_cast<int32_t>(MainLandDefine::Position::MEMBER);
 
 const Proto::mainland_pos_protoItem* posRow(int32_t position) {
-    return Proto::mainland_pos_proto::Instance().Find(int64_t{position});
+    return Proto::findRow<Proto::mainland_pos_proto>(position, Proto::mayLack);
 }
 
 // Positions without a row sort after every listed one.
@@ -49,9 +50,8 @@ int32_t posOrder(int32_t position) {
 }
 
 std::string posName(int32_t position) {
-    const auto* row = posRow(position);
+    const auto* row = Proto::findRow<Proto::mainland_pos_proto>(position, "the position has no name");
     if (!row) {
-        LoggerHelper::ErrorF("mainland_pos_proto has no row {}; the position has no name", position);
         return {};
     }
     return UIUtils::lanStr(row->namekey.str());
@@ -100,8 +100,7 @@ std::vector<MainLandEpicVo> mainlandHistoryList(const qz_net::mainland_epic_s2c&
 std::vector<MainLandPosVo> mainlandPositionList(const qz_net::mainland_position_list_s2c& msg) {
     std::vector<MainLandPosVo> holders;
     for (const auto& r : msg.list) {
-        if (!posRow(r.position)) {
-            LoggerHelper::ErrorF("mainland_pos_proto has no row {}; its holder is not listed", int32_t{r.position});
+        if (!Proto::findRow<Proto::mainland_pos_proto>(r.position, "its holder is not listed")) {
             continue;
         }
         holders.emplace_back(r);

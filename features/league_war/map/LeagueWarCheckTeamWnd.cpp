@@ -23,6 +23,7 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
@@ -406,7 +407,7 @@ void LeagueWarCheckTeamRoleCell::updateUI() {
     auto* name = widget::labelAt(go, "nameLb");
     widget::show(name, member);
     auto* pos = widget::spriteAt(go, "possp");
-    const auto* posRow = member ? Proto::force_pos_proto::Instance().Find(int64_t{m.p_force_position}) : nullptr;
+    const auto* posRow = member ? Proto::findRow<Proto::force_pos_proto>(m.p_force_position, Proto::mayLack) : nullptr;
     widget::show(pos, posRow != nullptr);
     if (posRow) {
         widget::setSprite(pos, posRow->tag_icon.str());

@@ -54,7 +54,7 @@ using widget::keyText;
 bool LeagueWarTaskVo::getTaskIsComplete() const {
     // Asked in every sort and red-dot refresh: a missing row is logged the first time only.
     const auto* row =
-        m_rowMissingLogged ? Proto::force_member_quest_proto::Instance().Find(int64_t{p_id}) : questRow(p_id);
+        m_rowMissingLogged ? Proto::findRow<Proto::force_member_quest_proto>(p_id, Proto::mayLack) : questRow(p_id);
     m_rowMissingLogged = m_rowMissingLogged || !row;
     return row && p_cur_value >= row->target;
 }
