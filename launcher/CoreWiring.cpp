@@ -155,7 +155,7 @@ void installPlatformServices() {
     p.showRestartGameTips = [] { Services<AppServices>::call("restart question", &AppServices::showRestartGameTips); };
     p.isIOSReview = [] { return Services<AppServices>::callOr("review build", &AppServices::isIOSReview, false); };
     p.localizationWord = [](const std::string& key) -> std::optional<std::string> {
-        const auto* row = Proto::localization::Instance().Find(key);
+        const auto* row = Proto::findRow<Proto::localization>(key, Proto::mayLack);
         if (!row) {
             return std::nullopt;
         }
@@ -211,7 +211,7 @@ void wireCoreServices() {
     // The language service answers the tables' language and the configuration's Arabic shaping.
     installTableLanguageServices();
     Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
-        const auto* row = Proto::localization::Instance().Find(key);
+        const auto* row = Proto::findRow<Proto::localization>(key, Proto::mayLack);
         if (!row) {
             return std::nullopt;
         }
@@ -219,7 +219,7 @@ void wireCoreServices() {
     };
 
     Services<SoundServices>::get().mapMusic = [](const std::string& mapId) -> std::optional<std::string> {
-        const auto* row = Proto::map_proto::Instance().Find(std::string_view(mapId));
+        const auto* row = Proto::findRow<Proto::map_proto>(mapId, Proto::mayLack);
         if (!row) {
             return std::nullopt;
         }
@@ -227,7 +227,7 @@ void wireCoreServices() {
     };
 
     Services<ResourceTypeServices>::get().resIcon = [](int32_t type) -> std::optional<std::string> {
-        const auto* row = Proto::res_type_proto::Instance().Find(static_cast<int64_t>(type));
+        const auto* row = Proto::findRow<Proto::res_type_proto>(type, Proto::mayLack);
         if (!row) {
             return std::nullopt;
         }

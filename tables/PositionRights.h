@@ -2,8 +2,8 @@
 // The rights of the positions a position table holds (a league's, a guild's): each row lists the
 // operations its holders may apply and an order, a smaller order commanding a larger one. A
 // position without a row holds no rights.
-#include "core/log/LoggerHelper.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,13 +14,7 @@ namespace Proto {
 
 // `Rights` is the row's list of operations.
 template <class Table, class Row, auto Rights> struct PositionRights {
-    static const Row* row(int32_t position) {
-        const Row* r = Table::Instance().Find(int64_t{position});
-        if (!r) {
-            kt::LoggerHelper::ErrorF("{} has no row {}; that position holds no rights", Table::kName, position);
-        }
-        return r;
-    }
+    static const Row* row(int32_t position) { return findRow<Table>(position, "that position holds no rights"); }
     static bool lists(const Row& r, int32_t operation) {
         const auto& ops = r.*Rights;
         return std::find(ops.begin(), ops.end(), operation) != ops.end();

@@ -1,6 +1,7 @@
 #include "tables/TableRegistry.h"
 
 #include "core/tables/TablesConfig.h"
+#include "tables/RowLookup.h"
 #include "tables/language.h"
 
 #include <unordered_map>
@@ -25,7 +26,7 @@ void installTables() {
     auto& tables = kt::Services<TableServices>::get();
     tables.createTable = [](std::string_view name) { return createTableByName(name); };
     tables.languageOpenFlag = [](int32_t lan) -> std::optional<int32_t> {
-        const auto* row = mutil_language_setting::Instance().Find(static_cast<int64_t>(lan));
+        const auto* row = findRow<mutil_language_setting>(lan, mayLack);
         if (row == nullptr) {
             return std::nullopt;
         }

@@ -581,7 +581,7 @@ void BattleWorldDisplay::putOnAvatar(int64_t id, uint32_t generation, uint64_t s
             // A sheep grows with a large unit.
             const float factor = std::min(SHEEP_MAX_GROWTH, std::max(1.0f, 0.5f * o->p_Model->p_height));
             if (factor > 1.0f) {
-                const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(a.modelId));
+                const auto* row = Proto::findRow<Proto::model_config>(a.modelId, Proto::mayLack);
                 a.model->setScale(factor * (row ? row->scale : 1.0f));
             }
         }

@@ -779,7 +779,7 @@ void AccountInfoWnd::drawHeader() {
     widget::setText(widget::labelAt(root, "levelLb"),
                     "Lv." + std::to_string(attr(Global::use<MainLordManager>(), AttrKeyDefine::ATTR_LEVEL)));
     // A title number without a row shows no title name.
-    const auto* titleRow = Proto::title_contrast_proto::Instance().Find(int64_t{title});
+    const auto* titleRow = Proto::findRow<Proto::title_contrast_proto>(title, Proto::mayLack);
     widget::setText(widget::labelAt(root, "titleLb"), titleRow ? std::string(titleRow->name) : std::string());
     widget::setSprite(widget::spriteAt(root, "titleSp"), "1zjm_huizhang" + std::to_string(title));
     widget::setText(widget::labelAt(root, "titleLvLb"), std::to_string(title));

@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "features/player/MainLordManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "tables/activity.h"
 #include "tables/growth_misc.h"
@@ -226,9 +227,12 @@ std::optional<std::pair<int32_t, int32_t>> ActivityData::getDiceRewardId(int32_t
     if (it == m_diceDatas.end()) {
         return std::nullopt;
     }
-    const auto* row = Proto::dice_proto::Instance().Find(int64_t{num});
+    const auto* row = Proto::findRowF<Proto::dice_proto>(num, "no reward is given at position {}", it->p_reward_index);
+    if (!row) {
+        return std::nullopt;
+    }
     const int64_t at = int64_t{it->p_reward_index} - 1;
-    if (!row || at < 0 || at >= static_cast<int64_t>(row->rewards.size()) ||
+    if (at < 0 || at >= static_cast<int64_t>(row->rewards.size()) ||
         at >= static_cast<int64_t>(row->rewardnums.size())) {
         LoggerHelper::ErrorF("dice_proto: square {} has no reward at position {}", num, it->p_reward_index);
         return std::nullopt;
@@ -271,9 +275,8 @@ bool ActivityData::getIsCanGetAccCostReward(int32_t grade) const {
     if (getAccCostIsReceved(grade)) {
         return false;
     }
-    const auto* row = Proto::acccost_proto::Instance().Find(int64_t{grade});
+    const auto* row = Proto::findRow<Proto::acccost_proto>(grade, "the grade cannot be taken");
     if (!row) {
-        LoggerHelper::ErrorF("acccost_proto has no grade {}; it cannot be taken", grade);
         return false;
     }
     return m_acc_consume_gold >= row->accgold;

@@ -31,6 +31,7 @@
 #include "platform/Facebook.h"
 #include "platform/PlatformBaseManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "tables/boss_activity.h"
 #include "tables/growth_misc.h"
@@ -189,7 +190,7 @@ bool ActivityManager::getIsHaveCanGetAccTaskRewardByStar(int32_t star) const {
 }
 
 int32_t ActivityManager::getActivityDiscountByType(int32_t type) {
-    const auto* row = Proto::activity_discount_proto::Instance().Find(int64_t{type});
+    const auto* row = Proto::findRow<Proto::activity_discount_proto>(type, Proto::mayLack);
     return row ? row->discount : 50;
 }
 
@@ -229,7 +230,7 @@ bool ActivityManager::getOpenGiftIsFinish() const {
 // --- Red dots.
 
 int32_t ActivityManager::getShowTypeByActivityType(int32_t activitytype) {
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{activitytype});
+    const auto* row = Proto::findRow<Proto::activity_proto>(activitytype, Proto::mayLack);
     return row ? row->show_type : 0;
 }
 

@@ -129,7 +129,7 @@ void ActivityAccCostCell::onStateUpdate() {
     auto* cond = widget::labelAt(go, "conditionLb");
     widget::show(cond, !taken && !claimable);
     if (!taken && !claimable) {
-        const auto* row = Proto::acccost_proto::Instance().Find(int64_t{m_grade});
+        const auto* row = Proto::findRow<Proto::acccost_proto>(m_grade, Proto::mayLack);
         widget::setText(cond,
                         std::to_string(mgr.getAccCostConsumeGold()) + "/" + std::to_string(row ? row->accgold : 0));
     }

@@ -98,7 +98,7 @@ void ActivityCardCell::initUI() {
         p.y = 50;
         icon->transform()->setLocalPosition(p);
     }
-    const auto* card = Proto::privilege_card_proto::Instance().Find(int64_t{row->type});
+    const auto* card = Proto::findRow<Proto::privilege_card_proto>(row->type, Proto::mayLack);
     if (card && !card->rewards.empty() && card->rewards[0] && card->rewards[0]->size() >= 2) {
         const int32_t p = card->rewards[0]->list[0];
         const int32_t n = card->rewards[0]->list[1];
@@ -136,7 +136,7 @@ void ActivityCardCell::initBuyTip(int32_t type) {
     }
     engine::GameObject* go = gameObject();
     auto& charge = Global::use<ChargeManager>();
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{m_chargeId});
+    const auto* row = Proto::findRow<Proto::recharge_proto>(m_chargeId, Proto::mayLack);
     widget::show(widget::childAt(go, "cardNode/tipNode"), true);
     widget::setText(widget::labelAt(go, "cardNode/tipNode/goldLb"), std::to_string(row ? row->getgoldnum : 0));
     auto* tipLb = widget::labelAt(go, "tipLb");
@@ -175,7 +175,7 @@ void ActivityCardCell::onGetReward() {
         return;
     }
     auto& charge = Global::use<ChargeManager>();
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{m_chargeId});
+    const auto* row = Proto::findRow<Proto::recharge_proto>(m_chargeId, Proto::mayLack);
     if (row && isCard(row->type)) {
         const int32_t state = charge.getIshaveCard(row->type) ? charge.getCardstate(row->type) : 0;
         if (state == 1) {

@@ -84,7 +84,7 @@ void ActivityFoodWnd::init() {
     widget::onTap(widget::childAt(go, "eatPart/eatBtn"), [] { Global::use<ActivityManager>().send_snack_eat_c2s(); });
     activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{FOOD});
+    const auto* row = Proto::findRow<Proto::activity_proto>(FOOD, Proto::mayLack);
     std::vector<std::string> spans;
     if (row) {
         for (size_t i = 0; i < 3; ++i) {
@@ -166,7 +166,7 @@ void ActivityFacepageCell::onGotoFacePage() {
         mgr.gotoApps();
         return;
     }
-    const auto* row = Proto::facepage_proto::Instance().Find(int64_t{m_facepageId});
+    const auto* row = Proto::findRow<Proto::facepage_proto>(m_facepageId, Proto::mayLack);
     const std::string url = row ? row->webpath.str() : std::string();
     if (!UtilsGame::linkAllowed(url)) {
         LoggerHelper::ErrorF("FacePageWnd: page {} links outside the package's web hosts ({}); not opened: {}",

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/config/AppConfig.h"
-#include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ActivityDefine.h"
@@ -21,6 +20,7 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/player/MainLordManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
@@ -81,10 +81,11 @@ void showReward(engine::GameObject* go, const char* icon, const char* count, con
 // The field map at the box's level: the field loads when another one is shown; the shown one
 // moves its camera there and every window closes once it arrives.
 void goToBoxLevel(int32_t boxId) {
-    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{boxId});
-    const auto* scene = box ? Proto::out_scene_proto::Instance().Find(int64_t{box->sceneid}) : nullptr;
+    const auto* box = Proto::findRow<Proto::wild_box_proto>(boxId, "ActivityTeamRewardtWnd goes nowhere");
+    const auto* scene = box ? Proto::findRowF<Proto::out_scene_proto>(
+                                  box->sceneid, "ActivityTeamRewardtWnd: box {} goes nowhere", boxId)
+                            : nullptr;
     if (!box || !scene) {
-        LoggerHelper::ErrorF("ActivityTeamRewardtWnd: box {} has no box or scene row; nowhere to go", boxId);
         return;
     }
     if (scene->rolelevel_restrict == SCENE_CLOSED) {
@@ -104,10 +105,9 @@ void goToBoxLevel(int32_t boxId) {
         showTip(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
-    const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{box->levelid});
+    const auto* level =
+        Proto::findRowF<Proto::wild_outpost_proto>(box->levelid, "ActivityTeamRewardtWnd: box {} goes nowhere", boxId);
     if (!level) {
-        LoggerHelper::ErrorF("ActivityTeamRewardtWnd: level {} of box {} has no row; nowhere to go", box->levelid,
-                             boxId);
         return;
     }
     Global::use<FiledManager>().goToLevel(level->sceneId, box->levelid, box->levelid);
@@ -149,7 +149,7 @@ void ActivityTeamCell::updateUI() {
         return;
     }
     engine::GameObject* go = gameObject();
-    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{m_boxId});
+    const auto* box = Proto::findRow<Proto::wild_box_proto>(m_boxId, Proto::mayLack);
     widget::setText(widget::labelAt(go, "content/nameLb"), box ? box->name.str() : std::string());
     showReward(go, "content/rewardSp1", "content/rewardNumLb1", rewards[0]);
     if (rewards.size() >= 2) {
@@ -180,7 +180,7 @@ void ActivityTeamCell::updateUI() {
         updateTimeNode();
     }
     if (box) {
-        const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{box->levelid});
+        const auto* level = Proto::findRow<Proto::wild_outpost_proto>(box->levelid, Proto::mayLack);
         if (level && level->head_icon.str() != "0") {
             widget::setSprite(widget::spriteAt(go, "content/boxSp"), level->head_icon.str());
         }

@@ -10,6 +10,7 @@
 #include "features/activity_panels/PanelSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -37,16 +38,16 @@ engine::Ref<AccChargeBoxPreviewWnd>& previewSlot() {
 std::vector<std::pair<int32_t, int32_t>> boxRewards(int32_t type) {
     const Proto::IntegerListList* list = nullptr;
     if (type == ACC_CHARGE_HORSE) {
-        if (const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1})) {
+        if (const auto* row = Proto::findRowF<Proto::acc_charge_horse_reward_proto>(
+                int64_t{1}, "AccChargeBoxWnd: the box of activity {} shows empty", type)) {
             list = &row->three_rewards;
         }
-    } else if (const auto* row = Proto::acc_charge_reward_proto::Instance().Find(int64_t{1})) {
+    } else if (const auto* row = Proto::findRowF<Proto::acc_charge_reward_proto>(
+                   int64_t{1}, "AccChargeBoxWnd: the box of activity {} shows empty", type)) {
         list = &row->three_rewards;
     }
     std::vector<std::pair<int32_t, int32_t>> out;
     if (!list) {
-        LoggerHelper::ErrorF("AccChargeBoxWnd: the reward table of activity {} has no row 1; the box shows empty",
-                             type);
         return out;
     }
     for (const auto& pair : *list) {

@@ -45,16 +45,16 @@ engine::Ref<AccChargeChooseWnd>& chooseSlot() {
 GridDataList offered(int32_t type) {
     const Proto::TableList<int32_t>* list = nullptr;
     if (type == ACC_CHARGE_HORSE) {
-        if (const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1})) {
+        if (const auto* row = Proto::findRowF<Proto::acc_charge_horse_reward_proto>(
+                int64_t{1}, "AccChargeChooseWnd: activity {} offers nothing to choose", type)) {
             list = &row->seven_rewards;
         }
-    } else if (const auto* row = Proto::acc_charge_reward_proto::Instance().Find(int64_t{1})) {
+    } else if (const auto* row = Proto::findRowF<Proto::acc_charge_reward_proto>(
+                   int64_t{1}, "AccChargeChooseWnd: activity {} offers nothing to choose", type)) {
         list = &row->seven_rewards;
     }
     GridDataList out;
     if (!list) {
-        LoggerHelper::ErrorF("AccChargeChooseWnd: the reward table of activity {} has no row 1; nothing to choose",
-                             type);
         return out;
     }
     for (int32_t id : *list) {

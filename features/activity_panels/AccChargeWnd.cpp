@@ -107,7 +107,7 @@ void ActivityAccChargeWnd::init() {
     m_sevenBox = widget::spriteAt(go, "sevenBoxSp");
     m_time.bind(widget::labelAt(go, "timeLb"));
     const int32_t type = activityType();
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{type});
+    const auto* row = Proto::findRow<Proto::activity_proto>(type, Proto::mayLack);
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));

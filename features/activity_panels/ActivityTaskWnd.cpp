@@ -16,6 +16,7 @@
 #include "features/items/BaseItem.h"
 #include "features/quests/QuestBoardManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "tables/activity.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -45,7 +46,7 @@ engine::Ref<ActivityTaskWnd>& taskSlot() {
 using Row = Proto::acc_quest_reward_protoItem;
 
 const Row* rewardRow(int32_t id) {
-    return Proto::acc_quest_reward_proto::Instance().Find(int64_t{id});
+    return Proto::findRow<Proto::acc_quest_reward_proto>(id, Proto::mayLack);
 }
 
 // The reward ids of a star level, in file order, and the level's greatest target.
@@ -118,10 +119,9 @@ void ActivityTaskContentCell::SetData(const GridData& data) {
 }
 
 void ActivityTaskContentCell::updateUI() {
-    const Row* row = rewardRow(m_rewardId);
+    const Row* row = Proto::findRowF<Proto::acc_quest_reward_proto>(m_rewardId, "{}: the reward is not drawn",
+                                                                    WndNameDefine::ACTIVITY_TASK_WND_NAME);
     if (!row) {
-        LoggerHelper::ErrorF("{}: acc_quest_reward_proto has no row {}; the reward is not drawn",
-                             WndNameDefine::ACTIVITY_TASK_WND_NAME, m_rewardId);
         return;
     }
     engine::GameObject* go = gameObject();
@@ -363,7 +363,7 @@ void ActivityTaskWnd::init() {
         LoggerHelper::ErrorF("{}: the layout has no list or no row template; no star level is shown",
                              WndNameDefine::ACTIVITY_TASK_WND_NAME);
     }
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{ACC_TASK});
+    const auto* row = Proto::findRow<Proto::activity_proto>(ACC_TASK, Proto::mayLack);
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_ACCTASK_GOTASK_STR"));

@@ -74,11 +74,15 @@ std::string plain(const std::string& v) {
 
 // The boss level: the first of row 1's levels; none (logged) without it.
 std::optional<int32_t> bossLevel(const Proto::k_g_boss_act_common_protoItem** common = nullptr) {
-    const auto* row = Proto::k_g_boss_act_common_proto::Instance().Find(int64_t{1});
+    const auto* row = Proto::findRowF<Proto::k_g_boss_act_common_proto>(int64_t{1}, "{}: there is no boss level",
+                                                                        WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME);
     if (common) {
         *common = row;
     }
-    if (!row || row->boss_levelids.empty()) {
+    if (!row) {
+        return std::nullopt;
+    }
+    if (row->boss_levelids.empty()) {
         LoggerHelper::ErrorF("{}: k_g_boss_act_common_proto row 1 names no boss level",
                              WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME);
         return std::nullopt;
@@ -87,12 +91,12 @@ std::optional<int32_t> bossLevel(const Proto::k_g_boss_act_common_protoItem** co
 }
 
 int32_t fieldOfLevel(int32_t level) {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{level});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(level, Proto::mayLack);
     return row ? row->sceneId : 0;
 }
 
 std::string sceneName(int32_t scene) {
-    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{scene});
+    const auto* row = Proto::findRow<Proto::out_scene_proto>(scene, Proto::mayLack);
     return row ? row->name.str() : std::string();
 }
 
@@ -131,7 +135,7 @@ void ActivityBeatBossProgressCell::updateUI() {
         bar->setValue(activity_panels::bossBar(wins, m_accnum, prev));
     }
     widget::show(widget::childAt(go, "finishSp"), wins >= m_accnum);
-    const auto* row = Proto::k_g_boss_act_rewards_proto::Instance().Find(int64_t{m_accnum});
+    const auto* row = Proto::findRow<Proto::k_g_boss_act_rewards_proto>(m_accnum, Proto::mayLack);
     auto* box = widget::spriteAt(go, "boxSp");
     if (!row || !box) {
         return;
@@ -163,7 +167,7 @@ void ActivityBeatBossWnd::init() {
             m_cells[i] = box->GetOrAddComponent<ActivityBeatBossProgressCell>();
         }
     }
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{BOSS});
+    const auto* row = Proto::findRow<Proto::activity_proto>(BOSS, Proto::mayLack);
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
@@ -180,7 +184,7 @@ void ActivityBeatBossWnd::initWnd() {
     std::string where, boss, levels;
     if (common) {
         where = sceneName(common->bigsceneId);
-        if (const auto* big = Proto::out_scene_proto::Instance().Find(int64_t{common->bigsceneId})) {
+        if (const auto* big = Proto::findRow<Proto::out_scene_proto>(common->bigsceneId, Proto::mayLack)) {
             levels = std::to_string(big->minlevel) + "-" + std::to_string(big->maxlevel);
         }
     }
@@ -284,7 +288,7 @@ void ActivityDrawTenHeroWnd::init() {
         tex->GetOrAddComponent<RotateModel>()->p_needaction = false;
         widget::onClick(tex, this, [](ActivityDrawTenHeroWnd& s) { s.onClickRole(); });
     }
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{DRAW});
+    const auto* row = Proto::findRow<Proto::activity_proto>(DRAW, Proto::mayLack);
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_DRAW_TEM_GODRAWBTN_STR"));
@@ -298,7 +302,7 @@ void ActivityDrawTenHeroWnd::initWnd() {
     updateProgress();
     updateTime();
     const int32_t hero = featuredHero();
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{hero});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(hero, Proto::mayLack);
     const std::string name =
         HtmlUtils::getWidgetColorText(row ? row->name.str() : std::string(), RoleUtil::getHeroNameColorByProto(hero));
     widget::setText(widget::labelAt(gameObject(), "contentLb"),

@@ -137,8 +137,12 @@ engine::Vector3 ActivityYaoShaiZiWnd::squarePosition(int32_t n) {
     if (n <= 0) {
         return engine::Vector3(0, 0, 0);
     }
-    const auto* row = Proto::shaizi_proto::Instance().Find(int64_t{n});
-    if (!row || row->pos.size() < 2) {
+    const auto* row = Proto::findRowF<Proto::shaizi_proto>(n, "{}: the square stands on the start",
+                                                           WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME);
+    if (!row) {
+        return engine::Vector3(0, 0, 0);
+    }
+    if (row->pos.size() < 2) {
         LoggerHelper::ErrorF("{}: square {} has no [row, column] place; it stands on the start",
                              WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME, n);
         return engine::Vector3(0, 0, 0);
@@ -171,7 +175,7 @@ void ActivityYaoShaiZiWnd::init() {
         }
     }
     m_iconpaths = {"shaizi1", "shaizi3", "shaizi5", "shaizi4", "shaizi6", "shaizi2", "shaizi6mohu", "shaizi2mohu"};
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{DICE});
+    const auto* row = Proto::findRow<Proto::activity_proto>(DICE, Proto::mayLack);
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("SHAIZI_TIP_STR"));
     widget::setText(widget::labelAt(go, "throwBtn/btnLb"), UIUtils::lanStr("SHAIZI_TOUBTN_STR"));
@@ -210,7 +214,7 @@ void ActivityYaoShaiZiWnd::init() {
         cell->setLineDirection(previous, at);
         previous = at;
         cell->SetData(GridData(id));
-        if (const auto* r = Proto::shaizi_proto::Instance().Find(int64_t{id}); r && !r->pos.empty()) {
+        if (const auto* r = Proto::findRow<Proto::shaizi_proto>(id, Proto::mayLack); r && !r->pos.empty()) {
             rows = std::max(rows, r->pos[0]);
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "features/recruiting/tavern/NewBarWidgets.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -36,7 +37,7 @@ engine::Ref<ChargeSuccessWnd>& successWndSlot() {
 } // namespace
 
 std::string chargeSuccessText(const qz_net::charge_success_s2c& msg) {
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{msg.chargeid});
+    const auto* row = Proto::findRow<Proto::recharge_proto>(msg.chargeid, Proto::mayLack);
     std::string text = UIUtils::lanStr("CHARGE_LANGUAGE_CHARGE_SUCCESS_START_STR") + "\n";
     if (!row) {
         text += UIUtils::lanStr("CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR", {std::to_string(msg.change_gold)});

@@ -10,6 +10,7 @@
 #include "features/charging/ChargeManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowLookup.h"
 #include "tables/first_charge.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/ButtonEffect.h"
@@ -90,11 +91,8 @@ void FirstChargeWnd::setItemCellGo(engine::GameObject* itemCell) {
 
 void FirstChargeWnd::buildItems() {
     engine::GameObject* anchor = widget::childAt(gameObject(), "itemPos");
-    const auto* row = Proto::first_charge_proto::Instance().Find("1");
+    const auto* row = Proto::findRow<Proto::first_charge_proto>("1", "FirstChargeWnd shows no rewards");
     if (!row || !anchor || !m_itemcellGo) {
-        if (!row) {
-            LoggerHelper::Error("FirstChargeWnd: first_charge_proto has no row 1");
-        }
         return;
     }
     float x = 0;

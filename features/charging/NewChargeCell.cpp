@@ -55,8 +55,11 @@ std::string rateText(int32_t rate) {
 } // namespace
 
 std::optional<CardReward> cardRewardOf(int32_t cardType) {
-    const auto* row = Proto::privilege_card_proto::Instance().Find(int64_t{cardType});
-    if (!row || row->rewards.empty() || !row->rewards[0] || row->rewards[0]->size() < 2) {
+    const auto* row = Proto::findRow<Proto::privilege_card_proto>(cardType, "the charge cell shows no card reward");
+    if (!row) {
+        return std::nullopt;
+    }
+    if (row->rewards.empty() || !row->rewards[0] || row->rewards[0]->size() < 2) {
         LoggerHelper::ErrorF("charge cell: privilege_card_proto has no reward pair for card {}", cardType);
         return std::nullopt;
     }
@@ -162,7 +165,7 @@ bool NewChargeCell::isGroupPurchase() const {
 void NewChargeCell::unpdateTag() {
     bool shown = false;
     if (key.type == NORMAL) {
-        const auto* row = Proto::recharge_proto::Instance().Find(int64_t{key.chargeid});
+        const auto* row = Proto::findRow<Proto::recharge_proto>(key.chargeid, Proto::mayLack);
         shown = row && row->type == 0 && row->limit != 0;
     }
     widget::show(at("front/tag"), shown);
@@ -258,7 +261,7 @@ void NewChargeCell::updateUINormal() {
 }
 
 void NewChargeCell::initPalt(const std::string& defaultPrice) {
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{key.chargeid});
+    const auto* row = Proto::findRow<Proto::recharge_proto>(key.chargeid, Proto::mayLack);
     if (!row) {
         return;
     }
@@ -366,7 +369,7 @@ void NewChargeCell::initItemGo() {
 
 void NewChargeCell::initItem() {
     const auto* row =
-        key.type == NORMAL ? Proto::group_purchase_proto::Instance().Find(int64_t{key.chargeid}) : nullptr;
+        key.type == NORMAL ? Proto::findRow<Proto::group_purchase_proto>(key.chargeid, Proto::mayLack) : nullptr;
     // Rewards and their counts are parallel lists: only pairs that have both are shown.
     const size_t shown = row ? std::min(row->rewards.size(), row->rewards_count.size()) : 0;
     for (size_t i = 0; i < m_itemcells.size(); ++i) {
@@ -486,7 +489,7 @@ void NewChargeCell::onClickBuy() {
 }
 
 void NewChargeCell::doCharge() {
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{key.chargeid});
+    const auto* row = Proto::findRow<Proto::recharge_proto>(key.chargeid, Proto::mayLack);
     if (row && Global::use<ChargeManager>().getIshaveCard(row->type)) {
         systemTip(row->type == 1   ? "CARD_LANGUAGE_MONTH_HAD_HAVE_STR"
                   : row->type == 2 ? "CARD_LANGUAGE_SUPER_HAD_HAVE_STR"

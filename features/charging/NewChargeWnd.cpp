@@ -12,6 +12,7 @@
 #include "features/charging/NewChargeCell.h"
 #include "features/charging/SlgShopPanel.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -41,11 +42,11 @@ constexpr const char* TAB_NORMAL = "zuoyeqian_changtai";
 // their price, BluePay first.
 int64_t sortValue(const ChargeCellKey& k) {
     if (k.type == NORMAL) {
-        const auto* row = Proto::recharge_proto::Instance().Find(int64_t{k.chargeid});
+        const auto* row = Proto::findRow<Proto::recharge_proto>(k.chargeid, Proto::mayLack);
         return row ? int64_t{row->order} * 100000000 : 0;
     }
     if (k.type == MYCARD) {
-        const auto* row = Proto::mycard_recharge_proto::Instance().Find(int64_t{k.chargeid});
+        const auto* row = Proto::findRow<Proto::mycard_recharge_proto>(k.chargeid, Proto::mayLack);
         return row ? int64_t{row->price} + 300000000 : 300000000;
     }
     return 0;
@@ -65,7 +66,7 @@ std::vector<ChargeCellKey> chargeListKeys(const std::vector<int32_t>& serverIds,
         }
         if (switches.myCard) {
             // Plain gold packs are sold as MyCard packs there.
-            const auto* row = Proto::recharge_proto::Instance().Find(int64_t{id});
+            const auto* row = Proto::findRow<Proto::recharge_proto>(id, Proto::mayLack);
             if (!row || row->type == 0) {
                 continue;
             }
@@ -270,7 +271,7 @@ void NewChargeWnd::updateonBuyCard() {
         if (!cell->is_havedata || cell->key.type != NORMAL) {
             continue;
         }
-        const auto* row = Proto::recharge_proto::Instance().Find(int64_t{cell->key.chargeid});
+        const auto* row = Proto::findRow<Proto::recharge_proto>(cell->key.chargeid, Proto::mayLack);
         if (row && row->type != 0) {
             cell->unpdateTag();
         }

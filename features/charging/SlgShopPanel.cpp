@@ -1,6 +1,5 @@
 #include "features/charging/SlgShopPanel.h"
 
-#include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ShopDefine.h"
@@ -12,6 +11,7 @@
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/shop_stamina.h"
 #include "ui/grid/GridSetup.h"
@@ -37,7 +37,7 @@ constexpr const char* BUTTON_KEYS[3] = {"ITEM_LANGUAGE_GEM_STONE_STR", "SLG_SHOP
 bool inTag(const Proto::slg_mall_protoItem& row, int32_t tag) {
     switch (tag) {
     case 0: {
-        const auto* item = Proto::item_proto::Instance().Find(int64_t{row.res_type});
+        const auto* item = Proto::findRow<Proto::item_proto>(row.res_type, Proto::mayLack);
         return item && item->type == GEMSTONE_ITEM_TYPE;
     }
     case 1:
@@ -47,14 +47,6 @@ bool inTag(const Proto::slg_mall_protoItem& row, int32_t tag) {
     default:
         return false;
     }
-}
-
-const Proto::slg_mall_protoItem* goodsRow(int32_t id) {
-    const auto* row = Proto::slg_mall_proto::Instance().Find(int64_t{id});
-    if (!row) {
-        LoggerHelper::ErrorF("gem shop: slg_mall_proto has no goods {}; it is not shown", id);
-    }
-    return row;
 }
 
 } // namespace
@@ -80,7 +72,7 @@ std::vector<int32_t> slgShopGoods(int32_t tag) {
 }
 
 void SlgShopCell::drawGoods() {
-    const auto* row = goodsRow(m_goodsId);
+    const auto* row = Proto::findRow<Proto::slg_mall_proto>(m_goodsId, "the gem shop does not show it");
     if (!row) {
         return;
     }

@@ -591,7 +591,7 @@ std::string MyCardFlow::host() {
 }
 
 std::string MyCardFlow::price(const std::string& chargeId) {
-    const auto* row = Proto::recharge_proto::Instance().Find(chargeId);
+    const auto* row = Proto::findRow<Proto::recharge_proto>(chargeId, Proto::mayLack);
     if (!row) {
         return {};
     }
@@ -641,12 +641,12 @@ void MyCardFlow::report(bool ok) {
 }
 
 void MyCardFlow::Buy(const std::string& chargeId, StoreResult cb) {
-    const auto* row = Proto::recharge_proto::Instance().Find(chargeId);
+    const auto* row = Proto::findRow<Proto::recharge_proto>(chargeId, Proto::mayLack);
     getAuthCode(chargeId, row ? std::string(row->itemdes) : std::string(), 1, std::move(cb));
 }
 
 void MyCardFlow::BuyMyCard(const std::string& chargeId, StoreResult cb) {
-    const auto* row = Proto::mycard_recharge_proto::Instance().Find(chargeId);
+    const auto* row = Proto::findRow<Proto::mycard_recharge_proto>(chargeId, Proto::mayLack);
     getAuthCode(chargeId, row ? std::string(row->title) : std::string(), 2, std::move(cb));
 }
 
@@ -771,7 +771,7 @@ std::string OneStoreFlow::formatWon(int64_t value) {
 }
 
 std::string OneStoreFlow::price(const std::string& chargeId) {
-    const auto* row = Proto::recharge_proto::Instance().Find(chargeId);
+    const auto* row = Proto::findRow<Proto::recharge_proto>(chargeId, Proto::mayLack);
     return row ? formatWon(row->kr_price) : std::string();
 }
 
@@ -834,7 +834,7 @@ void OneStoreFlow::genOrderId(const std::string& url, int32_t chargeId, int atte
                 chargeCB(false);
                 return;
             }
-            const auto* row = Proto::recharge_proto::Instance().Find(int64_t{chargeId});
+            const auto* row = Proto::findRow<Proto::recharge_proto>(chargeId, Proto::mayLack);
             if (!row) {
                 chargeCB(false);
                 return;

@@ -296,7 +296,7 @@ void EvaluateExplainWnd::initWnd() {
     }
 
     const int32_t rewardId = EvaluateManager::getMyDailyRewardId(m_rank);
-    const auto* own = rewardId < 0 ? nullptr : Proto::like_hate_reward_proto::Instance().Find(int64_t{rewardId});
+    const auto* own = rewardId < 0 ? nullptr : Proto::findRow<Proto::like_hate_reward_proto>(rewardId, Proto::mayLack);
     widget::show(widget::childAt(content, "noRewardLb"), !own);
     widget::show(widget::childAt(content, "myReward"), own != nullptr);
     if (own) {

@@ -938,10 +938,8 @@ void GoldEggExplainWnd::initSelfReward() {
     GameObject* go = gameObject();
     const std::string c = "contentview/content/";
     const int32_t r = GoldEggManager::getMyDailyRewardId(m_currentrank);
-    const auto* row = r == -1 ? nullptr : Proto::goldegg_rank_reward_proto::Instance().Find(int64_t{r});
-    if (r != -1 && !row) {
-        LoggerHelper::ErrorF("goldegg_rank_reward_proto has no row {}; the own reward is not shown", r);
-    }
+    const auto* row =
+        r == -1 ? nullptr : Proto::findRow<Proto::goldegg_rank_reward_proto>(r, "the own reward is not shown");
     widget::show(widget::childAt(go, c + "norewardLb"), row == nullptr);
     widget::show(widget::childAt(go, c + "selfreward"), row != nullptr);
     if (row) {
@@ -1095,7 +1093,7 @@ void GoldEggRewardPreWnd::updateShowPanel(int32_t index) {
     m_shown = poolOf(type);
     std::vector<std::shared_ptr<ItemVo>> items;
     for (int32_t id : m_shown) {
-        const auto* row = Proto::goldegg_reward_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::goldegg_reward_proto>(id, Proto::mayLack);
         if (!row) {
             continue;
         }

@@ -9,6 +9,7 @@
 #include "features/guide/GuideWnd.h"
 #include "features/guide/ScenarioWnds.h"
 #include "features/player/PlayerServices.h"
+#include "tables/RowLookup.h"
 #include "tables/tutorial.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -55,7 +56,7 @@ std::optional<std::string> Guidetrigger::key(Type type, const Args& args) {
 
 const Proto::guide_trigger_configItem* Guidetrigger::trigger(Type type, const Args& args) const {
     const std::optional<std::string> k = key(type, args);
-    return k ? Proto::guide_trigger_config::Instance().Find(std::string_view(*k)) : nullptr;
+    return k ? Proto::findRow<Proto::guide_trigger_config>(*k, Proto::mayLack) : nullptr;
 }
 
 // ---- showing a step
@@ -134,7 +135,7 @@ GuideManager::GuideManager() {
 }
 
 const GuideStep* GuideManager::step(int32_t id) {
-    return Proto::guide_show_config::Instance().Find(int64_t{id});
+    return Proto::findRow<Proto::guide_show_config>(id, Proto::mayLack);
 }
 
 bool GuideManager::getGuideCondition(int32_t id) const {

@@ -16,6 +16,7 @@
 #include "features/items/ItemVo.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "ui/grid/GridSetup.h"
@@ -83,12 +84,8 @@ void LimitPacketCell::updateUI() {
     initItem();
     GameObject* p = widget::childAt(gameObject(), PANEL);
     const int32_t id = m_data->p_chargeid;
-    const auto* charge = Proto::recharge_proto::Instance().Find(int64_t{id});
-    const auto* pack = Proto::time_limit_pack_proto::Instance().Find(int64_t{id});
-    if (!charge || !pack) {
-        LoggerHelper::ErrorF("limited pack {}: recharge_proto or time_limit_pack_proto has no row; shown without it",
-                             id);
-    }
+    const auto* charge = Proto::findRow<Proto::recharge_proto>(id, "the limited pack is shown without it");
+    const auto* pack = Proto::findRow<Proto::time_limit_pack_proto>(id, "the limited pack is shown without it");
     auto* vip = widget::labelAt(p, "content/vipLb");
     widget::show(vip ? vip->gameObject() : nullptr, true);
     widget::setText(widget::labelAt(p, "content/titleLb"), charge ? UIUtils::lanStr(std::string(charge->itemdes)) : "");
@@ -131,7 +128,7 @@ BaseItem* LimitPacketCell::createItemcell() {
 
 void LimitPacketCell::initItem() {
     clearItem();
-    const auto* pack = Proto::time_limit_pack_proto::Instance().Find(int64_t{m_data->p_chargeid});
+    const auto* pack = Proto::findRow<Proto::time_limit_pack_proto>(m_data->p_chargeid, Proto::mayLack);
     if (!pack) {
         return;
     }
@@ -176,11 +173,12 @@ void LimitPacketCell::updateLimitChargeState() {
 }
 
 void LimitPacketCell::initPosAndColor() {
-    const auto* pack = Proto::time_limit_pack_proto::Instance().Find(int64_t{m_data->p_chargeid});
-    const auto* type = pack ? Proto::time_limit_pack_type_proto::Instance().Find(int64_t{pack->type}) : nullptr;
+    const auto* pack =
+        Proto::findRow<Proto::time_limit_pack_proto>(m_data->p_chargeid, "the limited pack's page keeps its layout");
+    const auto* type = pack ? Proto::findRowF<Proto::time_limit_pack_type_proto>(
+                                  pack->type, "limited pack {}: the page keeps its layout", m_data->p_chargeid)
+                            : nullptr;
     if (!type) {
-        LoggerHelper::ErrorF("limited pack {}: its pack type has no row; the page keeps its layout",
-                             m_data->p_chargeid);
         return;
     }
     GameObject* p = widget::childAt(gameObject(), PANEL);

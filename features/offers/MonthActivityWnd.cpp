@@ -189,7 +189,7 @@ void MonthActivityWnd::initBuyInfo() {
     }
     widget::setText(widget::labelAt(go, "sellform/buyBtn/label"),
                     Global::use<ChargeManager>().getChargeCost(offer().p_chargeid));
-    const auto* charge = Proto::recharge_proto::Instance().Find(int64_t{offer().p_chargeid});
+    const auto* charge = Proto::findRow<Proto::recharge_proto>(offer().p_chargeid, Proto::mayLack);
     widget::setText(widget::labelAt(go, "sellform/additionLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
                                     {std::to_string(charge ? charge->vipexp : 0)}));
@@ -318,7 +318,7 @@ void MonthActivityNewRecomentWnd::initModeInfo() {
     widget::setText(widget::labelAt(go, "nameLb"), row ? UIUtils::lanStr(std::string(row->name)) : std::string());
     showStars(m_stars, row ? row->star : 0, START_WIDTH);
     const int32_t modelId = RoleUtil::getHeroOrRideModelId(hero, 0);
-    const auto* model = Proto::model_config::Instance().Find(int64_t{modelId});
+    const auto* model = Proto::findRow<Proto::model_config>(modelId, Proto::mayLack);
     if (!model || model->role_path.empty()) {
         return;
     }

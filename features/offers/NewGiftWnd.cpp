@@ -10,6 +10,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/offers/NewGiftManager.h"
+#include "tables/RowLookup.h"
 #include "tables/first_charge.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -79,7 +80,7 @@ void NewGiftCell::drawWhenReady() {
     widget::setText(widget::labelAt(go, "titleLb"),
                     UIUtils::lanStr("NEWGIFT_LANGUAGE_CELL_TITLE_STR", {std::to_string(m_day)}));
     // A day without its row keeps its slots as they are.
-    if (const auto* row = Proto::fresh_gift_proto::Instance().Find(int64_t{m_day})) {
+    if (const auto* row = Proto::findRow<Proto::fresh_gift_proto>(m_day, Proto::mayLack)) {
         if (row->rewardsCount.size() < row->rewardsId.size() || row->rewardsId.size() > m_itemcells.size()) {
             LoggerHelper::ErrorF("fresh_gift_proto: day {} lists {} rewards with {} counts; {} are shown", m_day,
                                  row->rewardsId.size(), row->rewardsCount.size(), m_itemcells.size());

@@ -12,6 +12,7 @@
 #include "features/player/PlayerServices.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/frame_function_ctrl.h"
+#include "tables/RowLookup.h"
 #include "tables/frame_fashion.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -33,6 +34,19 @@ std::optional<int32_t> idOf(const std::string& text) {
     return v;
 }
 
+// The feature's row of the unlock table. A missing one is logged once per id: the gate runs on
+// every window opening.
+const Proto::funcopen_protoItem* funcRow(std::set<int32_t>& logged, int32_t id) {
+    if (logged.contains(id)) {
+        return Proto::findRow<Proto::funcopen_proto>(id, Proto::mayLack);
+    }
+    const auto* row = Proto::findRow<Proto::funcopen_proto>(id, "the feature is taken as open");
+    if (!row) {
+        logged.insert(id);
+    }
+    return row;
+}
+
 } // namespace
 
 FunctionOpenManager::FunctionOpenManager() {
@@ -51,16 +65,9 @@ FunctionOpenManager::FunctionOpenManager() {
                                          &FunctionOpenManager::m_newgooglewnd);
 }
 
-void FunctionOpenManager::logMissingRow(int32_t id) const {
-    if (m_loggedMissing.insert(id).second) {
-        LoggerHelper::ErrorF("funcopen_proto has no row for feature {}: it is taken as open", id);
-    }
-}
-
 bool FunctionOpenManager::getFuncIsopen(int32_t id) const {
-    const auto* row = Proto::funcopen_proto::Instance().Find(static_cast<int64_t>(id));
+    const auto* row = funcRow(m_loggedMissing, id);
     if (!row) {
-        logMissingRow(id);
         return true;
     }
     const int32_t reached =
@@ -74,9 +81,8 @@ bool FunctionOpenManager::getFuncIsopen(int32_t id) const {
 }
 
 int32_t FunctionOpenManager::getFuncopenLevel(int32_t id) const {
-    const auto* row = Proto::funcopen_proto::Instance().Find(static_cast<int64_t>(id));
+    const auto* row = funcRow(m_loggedMissing, id);
     if (!row) {
-        logMissingRow(id);
         return 0;
     }
     return row->level;
@@ -90,10 +96,8 @@ void FunctionOpenManager::FlyupOpenTip(int32_t id) const {
     std::string tip;
     if (isServerClosed(id)) {
         tip = UIUtils::lanStr("Common_Func_UnOpen");
-    } else if (const auto* row = Proto::funcopen_proto::Instance().Find(static_cast<int64_t>(id))) {
+    } else if (const auto* row = funcRow(m_loggedMissing, id)) {
         tip = row->tips;
-    } else {
-        logMissingRow(id);
     }
     Global::use<FlyWordManager>().showSystemTips(tip);
 }

@@ -64,7 +64,6 @@ public:
 private:
     // Opens now, or after the next scene change while a battle scene is up.
     void openOrDefer(std::string_view wndName, const Args& args);
-    void logMissingRow(int32_t id) const;
 
     std::vector<int32_t> m_serverCloseFuncs;
     mutable std::set<int32_t> m_loggedMissing;

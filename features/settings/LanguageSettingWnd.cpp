@@ -10,6 +10,7 @@
 #include "features/settings/SettingServices.h"
 #include "features/settings/SettingWndSupport.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -40,7 +41,7 @@ constexpr Color CLOSED_NAME = rgb(152, 152, 152);
 constexpr Color CLOSED_BG = Color(0, 0, 0, 1);
 
 const Proto::mutil_language_settingItem* row(int32_t id) {
-    return Proto::mutil_language_setting::Instance().Find(static_cast<int64_t>(id));
+    return Proto::findRow<Proto::mutil_language_setting>(id, Proto::mayLack);
 }
 
 int32_t gameLanguage() {

@@ -1,6 +1,5 @@
 #include "features/settings/TipWindows.h"
 
-#include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/ExplainDefine.h"
 #include "defs/WndNameDefine.h"
@@ -11,6 +10,7 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/settings/TipsServices.h"
+#include "tables/RowLookup.h"
 #include "tables/exchange_explain.h"
 #include "tables/item.h"
 #include "tables/lord_level.h"
@@ -43,13 +43,6 @@ void setHeight(UISprite* sp, int32_t height) {
     }
 }
 
-template <class Row> const Row* rowOf(const char* table, const Row* row, int32_t id) {
-    if (!row) {
-        LoggerHelper::ErrorF("{} has no row {} (tip)", table, id);
-    }
-    return row;
-}
-
 } // namespace
 
 int32_t laidOutTextHeight(UILabel* label) {
@@ -80,7 +73,7 @@ void ItemTips::initWnd() {
     m_iscounttime = false;
     bool boost = false;
     if (m_itemId < FIRST_ITEM_PROTO) {
-        const auto* row = rowOf("res_type_proto", Proto::res_type_proto::Instance().Find(int64_t{m_itemId}), m_itemId);
+        const auto* row = Proto::findRow<Proto::res_type_proto>(m_itemId, "the tip stays empty");
         if (!row) {
             return;
         }
@@ -88,7 +81,7 @@ void ItemTips::initWnd() {
         widget::setText(m_desLb.get(), row->showdes);
         TipsHooks::call("item quality colour", &TipsServices::setEquipQualityCorol, m_nameLb.get(), row->quality);
     } else {
-        const auto* row = rowOf("item_proto", Proto::item_proto::Instance().Find(int64_t{m_itemId}), m_itemId);
+        const auto* row = Proto::findRow<Proto::item_proto>(m_itemId, "the tip stays empty");
         if (!row) {
             return;
         }
@@ -176,7 +169,7 @@ void LibraryTips::setData(int32_t bookId) {
 }
 
 void LibraryTips::initWnd() {
-    const auto* row = rowOf("library_proto", Proto::library_proto::Instance().Find(int64_t{m_bookId}), m_bookId);
+    const auto* row = Proto::findRow<Proto::library_proto>(m_bookId, "the tip stays empty");
     if (!row) {
         return;
     }
@@ -257,7 +250,7 @@ void ExplainTips::setData(int32_t itemId) {
 
 void ExplainTips::initWnd() {
     widget::setText(m_titleLb.get(), UIUtils::lanStr("Common_Explain_STR"));
-    const auto* row = rowOf("explain_proto", Proto::explain_proto::Instance().Find(int64_t{m_explainId}), m_explainId);
+    const auto* row = Proto::findRow<Proto::explain_proto>(m_explainId, "the tip stays empty");
     if (!row) {
         return;
     }
@@ -293,7 +286,7 @@ void ExplainWnd::initWnd() {
     const bool addPoint = m_explainId == static_cast<int32_t>(ExplainDefine::ExplainType::ADDPOINT);
     widget::setText(m_titleLb.get(),
                     UIUtils::lanStr(addPoint ? "EXPLAIN_TITLE_ADDPOINT_STR" : "EXPLAIN_TITLE_TASK_STR"));
-    const auto* row = rowOf("explain_proto", Proto::explain_proto::Instance().Find(int64_t{m_explainId}), m_explainId);
+    const auto* row = Proto::findRow<Proto::explain_proto>(m_explainId, "the tip stays empty");
     if (!row) {
         return;
     }
@@ -328,7 +321,7 @@ void MagicInfoTips::setData(int32_t skillId) {
 }
 
 void MagicInfoTips::initWnd() {
-    const auto* row = rowOf("skill_proto", Proto::skill_proto::Instance().Find(int64_t{m_skillId}), m_skillId);
+    const auto* row = Proto::findRow<Proto::skill_proto>(m_skillId, "the tip stays empty");
     if (!row) {
         return;
     }

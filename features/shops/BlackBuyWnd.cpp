@@ -25,6 +25,7 @@
 #include "features/shops/BuyGoodsCount.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
+#include "tables/RowLookup.h"
 #include "tables/arena.h"
 #include "tables/charge_gift.h"
 #include "tables/market_shop.h"
@@ -46,14 +47,6 @@ namespace {
 using engine::GameObject;
 using K = BuyGoodsKind;
 using BuyType = OutPostDefine::BUY_TIMES_TYPE;
-
-template <class Table> const auto* rowOf(int32_t id) {
-    const auto* row = Table::Instance().Find(int64_t{id});
-    if (!row) {
-        LoggerHelper::ErrorF("buy dialog: {} has no row {}; nothing is shown", Table::kName, id);
-    }
-    return row;
-}
 
 // The first goods and the first cost of a league goods object, of any of the four shops.
 template <class Vo> std::optional<BuyGoodsTerms> leagueTerms(const std::any& goods) {
@@ -85,22 +78,23 @@ int64_t balanceOf(int32_t resType) {
 std::optional<BuyGoodsTerms> buyGoodsTerms(int32_t kind, int32_t goodsId, const std::any& goods, int32_t boughtTimes) {
     switch (kind) {
     case K::SUNDRY:
-        if (const auto* r = rowOf<Proto::sundry_mall_goods_proto>(goodsId)) {
+        if (const auto* r = Proto::findRow<Proto::sundry_mall_goods_proto>(goodsId, "the buy dialog shows nothing")) {
             return BuyGoodsTerms{r->protoId, r->count, r->needres_type, r->needres_count};
         }
         return std::nullopt;
     case K::ARENA:
-        if (const auto* r = rowOf<Proto::arena_mall_proto>(goodsId)) {
+        if (const auto* r = Proto::findRow<Proto::arena_mall_proto>(goodsId, "the buy dialog shows nothing")) {
             return BuyGoodsTerms{r->protoId, r->count, r->pricetype, r->pricenum};
         }
         return std::nullopt;
     case K::LIMIT:
-        if (const auto* r = rowOf<Proto::limit_merchant_goods_proto>(goodsId)) {
+        if (const auto* r =
+                Proto::findRow<Proto::limit_merchant_goods_proto>(goodsId, "the buy dialog shows nothing")) {
             return BuyGoodsTerms{r->goods_id, r->goods_num, r->price_type, r->price_now};
         }
         return std::nullopt;
     case K::SOUL:
-        if (const auto* r = rowOf<Proto::soul_clip_shop_proto>(goodsId)) {
+        if (const auto* r = Proto::findRow<Proto::soul_clip_shop_proto>(goodsId, "the buy dialog shows nothing")) {
             if (r->woods.size() < 2) {
                 LoggerHelper::ErrorF("buy dialog: soul_clip_shop_proto row {} names no goods and count", goodsId);
                 return std::nullopt;
@@ -109,12 +103,12 @@ std::optional<BuyGoodsTerms> buyGoodsTerms(int32_t kind, int32_t goodsId, const 
         }
         return std::nullopt;
     case K::SLG:
-        if (const auto* r = rowOf<Proto::slg_mall_proto>(goodsId)) {
+        if (const auto* r = Proto::findRow<Proto::slg_mall_proto>(goodsId, "the buy dialog shows nothing")) {
             return BuyGoodsTerms{r->protoId, r->count, r->price_type, r->price_count};
         }
         return std::nullopt;
     case K::RES:
-        if (const auto* r = rowOf<Proto::bm_res_mall_goods_proto>(goodsId)) {
+        if (const auto* r = Proto::findRow<Proto::bm_res_mall_goods_proto>(goodsId, "the buy dialog shows nothing")) {
             if (r->item_count.empty() || r->need_rescount.empty()) {
                 LoggerHelper::ErrorF("buy dialog: bm_res_mall_goods_proto row {} has no purchase steps", goodsId);
                 return std::nullopt;

@@ -93,9 +93,8 @@ int32_t BlackMarketData::getTodayBoughtLefttimes() const {
 }
 
 std::vector<CollegeShopGoodVo>& BlackMarketData::sortedCollegeGoods() {
-    const auto& table = Proto::college_mall_goods_proto::Instance();
-    auto order = [&](const CollegeShopGoodVo& g) {
-        const auto* row = table.Find(int64_t{g.p_itemprotoId});
+    auto order = [](const CollegeShopGoodVo& g) {
+        const auto* row = Proto::findRow<Proto::college_mall_goods_proto>(g.p_itemprotoId, Proto::mayLack);
         return row ? row->order : 0;
     };
     std::stable_sort(m_collegeshopGoods.begin(), m_collegeshopGoods.end(),
@@ -104,7 +103,7 @@ std::vector<CollegeShopGoodVo>& BlackMarketData::sortedCollegeGoods() {
 }
 
 int32_t activityDiscountByType(int32_t type) {
-    const auto* row = Proto::activity_discount_proto::Instance().Find(int64_t{type});
+    const auto* row = Proto::findRow<Proto::activity_discount_proto>(type, Proto::mayLack);
     return row ? row->discount : 50;
 }
 

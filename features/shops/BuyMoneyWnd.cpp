@@ -70,10 +70,8 @@ GoldMoneySum goldAndMoneyOf(int32_t made, int32_t n, int32_t level) {
     for (int64_t k = int64_t{made} + 1; k <= int64_t{made} + n; ++k) {
         // Before the first exchange (a count below 0) the first row prices it.
         const auto r = static_cast<int32_t>(std::clamp<int64_t>(k, 1, rows));
-        if (const auto* row = table.Find(int64_t{r})) {
+        if (const auto* row = Proto::findRow<Proto::gold_to_money_proto>(r, "the exchange costs no gold")) {
             sum.gold += row->goldnum;
-        } else {
-            LoggerHelper::ErrorF("gold_to_money_proto has no row {}; the exchange costs no gold", r);
         }
         sum.money += moneyOfRow(r, level);
     }

@@ -83,7 +83,7 @@ std::shared_ptr<ItemVo> goodsItem(const CollegeShopGoodVo& good, bool& showCount
 }
 
 const Proto::item_protoItem* itemRow(int32_t protoId) {
-    return Proto::item_proto::Instance().Find(int64_t{protoId});
+    return Proto::findRow<Proto::item_proto>(protoId, Proto::mayLack);
 }
 
 int32_t finalTarget(int32_t protoId) {
@@ -493,7 +493,8 @@ void CollegeShopWnd::listenPrice(bool on) {
         return;
     }
     const CollegeShopGoodVo* good = selectedGood();
-    const auto* row = good ? Proto::college_mall_goods_proto::Instance().Find(int64_t{good->p_itemprotoId}) : nullptr;
+    const auto* row =
+        good ? Proto::findRow<Proto::college_mall_goods_proto>(good->p_itemprotoId, Proto::mayLack) : nullptr;
     if (!row) {
         return;
     }
@@ -569,7 +570,7 @@ void CollegeShopWnd::updateInfo() {
     } else if (m_introLb) {
         std::string text = item->stringOr(ItemAttrKey::ITEM_ATTR_DES);
         if (type == 13) {
-            if (const auto* stone = Proto::enchant_stone_proto::Instance().Find(int64_t{good->p_itemprotoId})) {
+            if (const auto* stone = Proto::findRow<Proto::enchant_stone_proto>(good->p_itemprotoId, Proto::mayLack)) {
                 text = UIUtils::lanStr(stone->effectStr) + "\n" + text;
             }
         }
@@ -591,7 +592,7 @@ void CollegeShopWnd::updateInfo() {
     }
     updateLeftTime();
     if (row) {
-        const auto* res = Proto::res_type_proto::Instance().Find(int64_t{row->pricetype});
+        const auto* res = Proto::findRow<Proto::res_type_proto>(row->pricetype, Proto::mayLack);
         widget::setSprite(m_priceSp, res ? res->smallicon : std::string());
         if (m_restip) {
             m_restip->setProtoId(row->pricetype, SHOP_PRICE_TIP_OFFSET, true);
@@ -604,7 +605,8 @@ void CollegeShopWnd::updateInfo() {
 
 void CollegeShopWnd::updatePriceColor() {
     const CollegeShopGoodVo* good = selectedGood();
-    const auto* row = good ? Proto::college_mall_goods_proto::Instance().Find(int64_t{good->p_itemprotoId}) : nullptr;
+    const auto* row =
+        good ? Proto::findRow<Proto::college_mall_goods_proto>(good->p_itemprotoId, Proto::mayLack) : nullptr;
     if (!row || !m_priceLb) {
         return;
     }
@@ -617,7 +619,8 @@ void CollegeShopWnd::updatePriceColor() {
 
 void CollegeShopWnd::updateLeftTime() {
     const CollegeShopGoodVo* good = selectedGood();
-    const auto* row = good ? Proto::college_mall_goods_proto::Instance().Find(int64_t{good->p_itemprotoId}) : nullptr;
+    const auto* row =
+        good ? Proto::findRow<Proto::college_mall_goods_proto>(good->p_itemprotoId, Proto::mayLack) : nullptr;
     if (!row) {
         widget::show(m_leftform.get(), false);
         widget::show(m_onceLb, false);

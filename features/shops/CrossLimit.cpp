@@ -276,7 +276,7 @@ void CrossLimitRewardCell::updateLeftCount() {
     if (!m_data) {
         return;
     }
-    const auto* row = Proto::cross_limit_proto::Instance().Find(int64_t{m_data->p_id});
+    const auto* row = Proto::findRow<Proto::cross_limit_proto>(m_data->p_id, Proto::mayLack);
     const int32_t limit = row ? row->limit : 0;
     if (limit == 0) {
         widget::setText(m_leftcountLb,
@@ -294,7 +294,7 @@ void CrossLimitRewardCell::updateRight() {
     if (!m_data) {
         return;
     }
-    const auto* row = Proto::cross_limit_proto::Instance().Find(int64_t{m_data->p_id});
+    const auto* row = Proto::findRow<Proto::cross_limit_proto>(m_data->p_id, Proto::mayLack);
     widget::setText(m_costLb, std::to_string(row ? row->cost : 0));
     const int32_t limit = row ? row->limit : 0;
     const char* other = nullptr;
@@ -333,9 +333,8 @@ std::vector<CrossLimitPoolVo> CrossLimitWnd::sortedPool(const std::vector<qz_net
     for (const auto& p : pool) {
         out.push_back({p.id, p.count});
     }
-    const auto& table = Proto::cross_limit_proto::Instance();
-    auto order = [&](const CrossLimitPoolVo& v) {
-        const auto* row = table.Find(int64_t{v.p_id});
+    auto order = [](const CrossLimitPoolVo& v) {
+        const auto* row = Proto::findRow<Proto::cross_limit_proto>(v.p_id, Proto::mayLack);
         return row ? row->order : 0;
     };
     std::stable_sort(out.begin(), out.end(),

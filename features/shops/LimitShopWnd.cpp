@@ -1,7 +1,6 @@
 #include "features/shops/LimitShopWnd.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -19,6 +18,7 @@
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/resource_model.h"
 #include "ui/grid/GridCells.h"
@@ -40,7 +40,7 @@ using engine::GameObject;
 constexpr int32_t LIMIT_SHOP_TITLE = 6;
 
 const Proto::limit_merchant_goods_protoItem* merchantGoodsRow(int32_t id) {
-    return Proto::limit_merchant_goods_proto::Instance().Find(int64_t{id});
+    return Proto::findRow<Proto::limit_merchant_goods_proto>(id, Proto::mayLack);
 }
 } // namespace
 
@@ -87,10 +87,9 @@ void LimitShopCell::updateUI() {
     if (!is_init || !readyToDraw() || m_goods_Id == 0) {
         return;
     }
-    const auto* row = merchantGoodsRow(m_goods_Id);
+    const auto* row =
+        Proto::findRow<Proto::limit_merchant_goods_proto>(m_goods_Id, "the limit merchant's cell stays empty");
     if (!row) {
-        LoggerHelper::ErrorF("limit merchant: limit_merchant_goods_proto has no row {}; its cell stays empty",
-                             m_goods_Id);
         return;
     }
     const ItemVoPtr item = shopItem(row->goods_id, row->goods_num, "limit merchant");

@@ -48,7 +48,7 @@ std::optional<int32_t> MallShopCell::takeEntry(const GridData& data) {
 }
 
 std::optional<int32_t> MallShopCell::priceResource() const {
-    const auto* row = m_goodId ? Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr;
+    const auto* row = m_goodId ? Proto::findRow<Proto::sundry_mall_goods_proto>(*m_goodId, Proto::mayLack) : nullptr;
     return row ? std::optional<int32_t>(row->needres_type) : std::nullopt;
 }
 
@@ -64,7 +64,8 @@ void MallShopCell::updateUI() {
 }
 
 void MallShopCell::updatePriceColor() {
-    if (const auto* row = m_goodId ? Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr) {
+    if (const auto* row =
+            m_goodId ? Proto::findRow<Proto::sundry_mall_goods_proto>(*m_goodId, Proto::mayLack) : nullptr) {
         colorShopPrice(m_priceLb.get(), row->needres_type, row->needres_count);
     }
 }

@@ -15,6 +15,7 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
 #include "features/shops/MallShopWnd.h"
+#include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
@@ -108,8 +109,9 @@ void RefreshedShopWnd::initWnd() {
     widget::onClick(m_refreshBtn.get(), this, [](RefreshedShopWnd& w) { w.onClickRefresh(); });
     // The refresh price's colour follows the resource of row "0".
     if (Global::get<MainCharManager>()) {
-        const auto* row0 = Proto::times_price_proto::Instance().Find(int64_t{0});
-        if (!row0 || row0->mallrefresh_price.empty()) {
+        const auto* row0 =
+            Proto::findRowF<Proto::times_price_proto>(int64_t{0}, "{}: the refresh price watches gold", m_kind.what);
+        if (row0 && row0->mallrefresh_price.empty()) {
             LoggerHelper::ErrorF("{}: times_price_proto row 0 names no refresh resource; gold is watched", m_kind.what);
         }
         const int32_t resType =
@@ -186,10 +188,6 @@ int32_t RefreshedShopWnd::refreshesDone() const {
 
 int32_t RefreshedShopWnd::freeRefreshes() const {
     return m_kind.freeRefreshes(m_kind.what);
-}
-
-void RefreshedShopWnd::logNoFreeRefresh(std::string_view what, std::string_view table) {
-    LoggerHelper::ErrorF("{}: {} has no row 1; no refresh is free", what, table);
 }
 
 int32_t RefreshedShopWnd::secondsLeft() const {

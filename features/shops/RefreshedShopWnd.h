@@ -7,6 +7,7 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
+#include "tables/RowLookup.h"
 
 #include <cstdint>
 #include <memory>
@@ -95,9 +96,8 @@ protected:
 
     // The pieces of a Kind that differ between shops only by their tables, entries and cells.
     template <class Table> static int32_t freeRefreshesIn(std::string_view what) {
-        const auto* common = Table::Instance().Find("1");
+        const auto* common = Proto::findRowF<Table>("1", "{}: no refresh is free", what);
         if (!common) {
-            logNoFreeRefresh(what, Table::kName);
             return 0;
         }
         return common->free_time;
@@ -131,7 +131,6 @@ private:
     int32_t refreshesDone() const;
     int32_t freeRefreshes() const;
     int32_t secondsLeft() const;
-    static void logNoFreeRefresh(std::string_view what, std::string_view table);
     Kind m_kind;
     int32_t m_shownLeft = -1;
     hud::AttrWatch<MainCharManager> m_watch;

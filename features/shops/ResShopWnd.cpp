@@ -4,6 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
+#include "tables/RowLookup.h"
 #include "tables/market_shop.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
@@ -41,7 +42,7 @@ std::optional<int32_t> ResShopCell::takeEntry(const GridData& data) {
 }
 
 std::optional<int32_t> ResShopCell::priceResource() const {
-    const auto* row = m_goodId ? Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr;
+    const auto* row = m_goodId ? Proto::findRow<Proto::bm_res_mall_goods_proto>(*m_goodId, Proto::mayLack) : nullptr;
     return row ? std::optional<int32_t>(row->need_restype) : std::nullopt;
 }
 
@@ -49,12 +50,13 @@ void ResShopCell::updateUI() {
     if (!ready()) {
         return;
     }
-    const auto* row = Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId});
+    const auto* row = Proto::findRow<Proto::bm_res_mall_goods_proto>(*m_goodId, "the resource shop's cell stays empty");
     const int32_t t = row ? resShopTier(m_bought, std::min(row->item_count.size(), row->need_rescount.size())) : -1;
     if (!row || t < 0) {
-        LoggerHelper::ErrorF("resource shop: bm_res_mall_goods_proto row {} is missing or has no tiers; its cell "
-                             "stays empty",
-                             *m_goodId);
+        if (row) {
+            LoggerHelper::ErrorF("resource shop: bm_res_mall_goods_proto row {} has no tiers; its cell stays empty",
+                                 *m_goodId);
+        }
         return;
     }
     const auto tier = static_cast<size_t>(t);
@@ -63,7 +65,7 @@ void ResShopCell::updateUI() {
 }
 
 void ResShopCell::updatePriceColor() {
-    const auto* row = m_goodId ? Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr;
+    const auto* row = m_goodId ? Proto::findRow<Proto::bm_res_mall_goods_proto>(*m_goodId, Proto::mayLack) : nullptr;
     const int32_t t = row && m_priceLb ? resShopTier(m_bought, row->need_rescount.size()) : -1;
     if (t >= 0) {
         colorShopPrice(m_priceLb.get(), row->need_restype, row->need_rescount[static_cast<size_t>(t)]);

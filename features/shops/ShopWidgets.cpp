@@ -18,6 +18,7 @@
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -30,7 +31,7 @@
 namespace kt {
 
 std::string shopResIcon(int32_t resType) {
-    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
+    const auto* res = Proto::findRow<Proto::res_type_proto>(resType, Proto::mayLack);
     return res ? res->smallicon : std::string();
 }
 

@@ -353,7 +353,7 @@ void FacebookWnd::drawAd(size_t index) {
     if (index >= m_ads.size()) {
         return;
     }
-    const auto* row = Proto::AdInfo::Instance().Find(int64_t{m_ads[index]});
+    const auto* row = Proto::findRow<Proto::AdInfo>(m_ads[index], Proto::mayLack);
     GameObject* go = widget::childAt(gameObject(), "like/ads/ad" + std::to_string(index));
     if (!row || !go) {
         return;
@@ -371,7 +371,7 @@ void FacebookWnd::drawAd(size_t index) {
 }
 
 void FacebookWnd::onWatch(int32_t adRow) {
-    const auto* row = Proto::AdInfo::Instance().Find(int64_t{adRow});
+    const auto* row = Proto::findRow<Proto::AdInfo>(adRow, Proto::mayLack);
     ADManager* ads = ADManager::instance();
     if (!row || !ads) {
         Global::use<FlyWordManager>().showSystemTips("Play Failed");
@@ -495,7 +495,7 @@ void FBInviteCell::buildRewards() {
     if (!m_itemcells.empty() || !m_itemcellGo || !is_havedata) {
         return;
     }
-    const auto* row = Proto::facebook_invite_proto::Instance().Find(int64_t{m_id});
+    const auto* row = Proto::findRow<Proto::facebook_invite_proto>(m_id, Proto::mayLack);
     GameObject* node = widget::childAt(gameObject(), "rewards");
     if (!row || !node) {
         return;

@@ -231,7 +231,7 @@ void NewVIPBigCell::drawWhenReady() {
     widget::setText(widget::labelAt(root, "rightTitleLb"),
                     UIUtils::lanStr("VIP_LANGUAGE_GIFT_CURRENT_SHOW_STR", {level}));
     std::vector<int32_t> ids;
-    if (const auto* row = Proto::vip_type_proto::Instance().Find(int64_t{m_vipLevel})) {
+    if (const auto* row = Proto::findRow<Proto::vip_type_proto>(m_vipLevel, Proto::mayLack)) {
         for (size_t i = 0; i < row->giftIds.size(); ++i) {
             ids.push_back(row->giftIds[i]);
         }

@@ -15,6 +15,7 @@
 #include "net/SendRequest.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/vip_turntable.h"
+#include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
@@ -26,12 +27,8 @@ namespace kt {
 
 namespace {
 
-const Proto::vip_currency_protoItem* currencyRow(int32_t level) {
-    return Proto::vip_currency_proto::Instance().Find(int64_t{level});
-}
-
 const Proto::vip_type_protoItem* typeRow(int32_t level) {
-    return Proto::vip_type_proto::Instance().Find(int64_t{level});
+    return Proto::findRow<Proto::vip_type_proto>(level, Proto::mayLack);
 }
 
 } // namespace
@@ -81,10 +78,9 @@ int32_t VIPManager::getMaxVipLevel() {
 
 int32_t VIPManager::getNeedCurrency() const {
     const int32_t level = getIsVipFill() ? m_data.p_vipLevel : m_data.p_vipLevel + 1;
-    if (const auto* row = currencyRow(level)) {
+    if (const auto* row = Proto::findRow<Proto::vip_currency_proto>(level, "the charge needed reads 0")) {
         return row->chargenum;
     }
-    LoggerHelper::ErrorF("vip: vip_currency_proto has no row {}", level);
     return 0;
 }
 

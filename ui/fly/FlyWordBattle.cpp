@@ -8,6 +8,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "tables/RowLookup.h"
 #include "tables/buff_effect.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
@@ -343,7 +344,7 @@ void FlyWordManager::setLaberByBlood(engine::ui::UILabel* label, const BattleFly
 }
 
 void FlyWordManager::setLaberByBuff(engine::ui::UILabel* label, const BattleFly& fly) {
-    const auto* row = Proto::buff_proto::Instance().Find(argOrZero(fly.args, 0));
+    const auto* row = Proto::findRow<Proto::buff_proto>(argOrZero(fly.args, 0), Proto::mayLack);
     if (!row) {
         return;
     }
@@ -351,7 +352,7 @@ void FlyWordManager::setLaberByBuff(engine::ui::UILabel* label, const BattleFly&
 }
 
 void FlyWordManager::setLaberByEffect(engine::ui::UILabel* label, const BattleFly& fly) {
-    const auto* row = Proto::effect_show_proto::Instance().Find(argOrZero(fly.args, 0));
+    const auto* row = Proto::findRow<Proto::effect_show_proto>(argOrZero(fly.args, 0), Proto::mayLack);
     if (!row) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "protocol/kvobject.h"
 #include "protocol/records.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 
 #include <algorithm>
@@ -31,11 +32,10 @@ BaseData::BaseData(int64_t roleid, const std::string& protoid, int32_t roleicon,
     init(A::ATTR_ICON_FRAME, AttrValue(roleframe));
     init(A::ATTR_LEVEL, AttrValue(rolelevel));
     init(A::ATTR_UPGRADE_LEVEL, AttrValue(roleupgrade));
-    if (const auto* row = Proto::servant_hero_proto::Instance().Find(std::string_view(protoid))) {
+    // The bag is still made without its row; without its hero type the hero is not taken for the lord.
+    if (const auto* row =
+            Proto::findRowF<Proto::servant_hero_proto>(protoid, "the bag of role {} gets no hero type", roleid)) {
         init(A::ATTR_HERO_TYPE, AttrValue(row->herotype));
-    } else {
-        // The bag is still made; without its hero type the hero is not taken for the lord.
-        LoggerHelper::ErrorF("servant_hero_proto has no row {}: the bag of role {} gets no hero type", protoid, roleid);
     }
     init(A::ATTR_WEAK, AttrValue(wake));
     init(A::ATTR_SUPER_WEAK, AttrValue(superwake));

@@ -11,6 +11,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/Prefab.h"
+#include "tables/RowLookup.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "world/WorldServices.h"
 #include "world/effect/EffectManager.h"
@@ -94,10 +95,9 @@ int32_t BaseEffect::clock() {
 
 bool BaseEffect::baseInit(int32_t effectID, GameObject* parent, Vector3 position, Vector3 euler) {
     p_effectId = effectID;
-    const auto* row = Proto::effect_display_proto::Instance().Find(static_cast<int64_t>(effectID));
+    const auto* row = Proto::findRow<Proto::effect_display_proto>(effectID, "the effect is not made");
     if (!row) {
         m_configItem.reset();
-        LoggerHelper::Error("配置表中没有特效id：" + std::to_string(effectID));
         return false;
     }
     m_configItem = *row;

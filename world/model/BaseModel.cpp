@@ -611,7 +611,7 @@ std::vector<int32_t> BaseModel::getEquipEffectIds() const {
         if (id == 0) {
             continue;
         }
-        if (const auto* row = Proto::equip_effect_config::Instance().Find(static_cast<int64_t>(id))) {
+        if (const auto* row = Proto::findRow<Proto::equip_effect_config>(id, Proto::mayLack)) {
             ids.insert(ids.end(), row->effects.begin(), row->effects.end());
         }
     }

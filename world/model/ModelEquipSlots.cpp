@@ -7,6 +7,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ModelDefine.h"
 #include "engine/Prefab.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -221,7 +222,7 @@ void ModelEquipSlots::failLoader(const EquipPtr& loader, const std::string& why)
 }
 
 const Proto::model_configItem* ModelEquipSlots::partRow(const EquipPtr& loader) {
-    const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(loader->protoid));
+    const auto* row = Proto::findRow<Proto::model_config>(loader->protoid, Proto::mayLack);
     if (!row || !assetManager()) {
         failLoader(loader, fmt::format("equipment part {} for slot {} is not loaded: {}", loader->protoid, loader->key,
                                        row ? "there is no asset manager" : "model_config has no such row"));

@@ -414,7 +414,7 @@ void RotateModel::onModelBuilt(const World::BaseModelPtr& model) {
     }
     const auto [tw, th] = textureSize(widget->width(), widget->height());
     view->setModelDisplay(model, widget->gameObject(), true, tw, th, 0, 0, 0, 0, 0, 0);
-    const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(m_resId));
+    const auto* row = Proto::findRow<Proto::model_config>(m_resId, Proto::mayLack);
     if (m_modelPos != Vector3::zero()) {
         view->SetModuleViewPos(m_modelPos);
     } else {

@@ -12,6 +12,7 @@
 #include "engine/Prefab.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/UIServices.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr auto CHANGE_SCENE = Module::LoadingDefine::LoadingType::CHANGE_SCENE;
 
 const Proto::map_protoItem* mapRow(int32_t id) {
-    return Proto::map_proto::Instance().Find(static_cast<int64_t>(id));
+    return Proto::findRow<Proto::map_proto>(id, Proto::mayLack);
 }
 
 int32_t truncPercent(float x, float scale) {

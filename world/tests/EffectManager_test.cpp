@@ -177,7 +177,7 @@ TEST_F(EffectManagerTest, AnEffectWhoseTemplateOrRowIsMissingIsDisposedAndNeverP
 
     auto unknown = mgr().createWorldEffect(123456, Vector3::zero(), Vector3::zero(), false, nullptr);
     EXPECT_EQ(unknown->state(), BaseEffect::STATE_DISPOSED);
-    EXPECT_THAT(logText(), HasSubstr("配置表中没有特效id：123456"));
+    EXPECT_THAT(logText(), HasSubstr("effect_display_proto has no row 123456; the effect is not made"));
 }
 
 TEST_F(EffectManagerTest, APreCachedEffectGoesIntoThePoolOnArrivalWithoutBeingDriven) {

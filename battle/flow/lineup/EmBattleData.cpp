@@ -3,6 +3,7 @@
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "tables/skill_college.h"
 
@@ -123,10 +124,9 @@ std::optional<std::pair<int32_t, int32_t>> EmBattleData::getFieldStartToEnd(int6
         return std::nullopt;
     }
     std::string proto = hero->getValueString(A::ATTR_PROTOID).value_or(std::string());
-    const auto* row = Proto::servant_hero_proto::Instance().Find(std::string_view(proto));
+    // A hero whose prototype the client does not know cannot be placed safely anywhere.
+    const auto* row = Proto::findRowF<Proto::servant_hero_proto>(proto, "line-up: hero {} is not placed", heroId);
     if (!row) {
-        // A hero whose prototype the client does not know cannot be placed safely anywhere.
-        LoggerHelper::ErrorF("line-up: servant_hero_proto has no row {} (hero {})", proto, heroId);
         return std::nullopt;
     }
     switch (static_cast<PosType>(row->pos)) {

@@ -7,6 +7,7 @@
 #include "battle/core/BattleTables.h"
 #include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
+#include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
 #include "world/WorldServices.h"
 #include "world/effect/BaseEffect.h"
@@ -49,7 +50,7 @@ void installBattlePreloadWiring() {
                                                                World::BaseModel::ModelType::BATTLE);
     };
     h.vitroEffectId = [](int32_t vitroId) -> int32_t {
-        const auto* row = Proto::vitro_display_proto::Instance().Find(static_cast<int64_t>(vitroId));
+        const auto* row = Proto::findRow<Proto::vitro_display_proto>(vitroId, Proto::mayLack);
         return row ? row->effect_id : 0;
     };
     h.skillEffectModelId = [](int32_t effectType, const std::vector<int32_t>& args) -> int32_t {

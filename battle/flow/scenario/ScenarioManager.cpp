@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"
@@ -163,7 +164,7 @@ std::string ScenarioManager::triggerKey(int32_t type, int32_t value) {
 }
 
 bool ScenarioManager::trigger(int32_t type, int32_t value) {
-    const auto* row = Proto::scenario_trigger::Instance().Find(std::string_view(triggerKey(type, value)));
+    const auto* row = Proto::findRow<Proto::scenario_trigger>(triggerKey(type, value), Proto::mayLack);
     if (!row) {
         // Every battle event asks; only the few a script is written for have a row.
         return false;
@@ -189,9 +190,8 @@ void ScenarioManager::runAction(int32_t id) {
 }
 
 void ScenarioManager::startAction(int32_t id) {
-    const auto* row = Proto::scenario_proto::Instance().Find(static_cast<int64_t>(id));
+    const auto* row = Proto::findRow<Proto::scenario_proto>(id, "the scenario action does not start");
     if (!row) {
-        LoggerHelper::ErrorF("scenario action {}: no scenario_proto row", id);
         return;
     }
     std::unique_ptr<BaseSA> made = parseOpt(row->optcode, *row);

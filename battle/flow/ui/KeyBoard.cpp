@@ -10,6 +10,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -124,10 +125,8 @@ void KeyBoard::initUI() {
         };
     }
     if (UISprite* icon = m_skillSp.get()) {
-        if (const auto* row = Proto::skill_proto::Instance().Find(int64_t{m_skillId})) {
+        if (const auto* row = Proto::findRow<Proto::skill_proto>(m_skillId, "the skill button shows no icon")) {
             icon->setSpriteName(row->icon);
-        } else {
-            LoggerHelper::ErrorF("skill_proto: no row {}", m_skillId);
         }
     }
     setMask(0.0f);

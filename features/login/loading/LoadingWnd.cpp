@@ -105,11 +105,13 @@ void LoadingWnd::setType(LoadingType type, const Args& args) {
         std::string tip;
         if (!args.empty()) {
             std::optional<std::string> mapId = mapIdOf(args);
-            const auto* row = mapId ? Proto::map_proto::Instance().Find(std::string_view(*mapId)) : nullptr;
+            const auto* row =
+                mapId ? Proto::findRow<Proto::map_proto>(*mapId, "the scene change shows no tip") : nullptr;
             if (!row) {
                 // No map row: the normal background with no tip.
-                LoggerHelper::ErrorF("map_proto has no row {}: the scene change shows no tip",
-                                     mapId.value_or("(not a map id)"));
+                if (!mapId) {
+                    LoggerHelper::Error("the scene change names no map id; it shows no tip");
+                }
             } else {
                 battle = row->pvepvptype == 2;
                 if (!row->loadwords.empty()) {

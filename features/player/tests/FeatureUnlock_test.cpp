@@ -90,7 +90,7 @@ TEST_F(FeatureUnlockTest, TheOpenRuleFollowsItsLevelAndTheServersClosedList) {
             EXPECT_EQ(flown, std::vector<std::string>{c.tip}) << c.id;
         }
     }
-    EXPECT_NE(logText().find("funcopen_proto has no row for feature 77"), std::string::npos);
+    EXPECT_NE(logText().find("funcopen_proto has no row 77; the feature is taken as open"), std::string::npos);
 }
 
 TEST_F(FeatureUnlockTest, ControlMessagesKeepOneEntryPerClosedFeature) {

@@ -119,7 +119,7 @@ TEST_F(ScenarioRunner, BadLinesStartNothingButTheirConcurrentActions) {
     EXPECT_EQ(actionIds().size(), 2u);
     const std::string log = logText();
     EXPECT_NE(log.find("unknown command \"FOO\""), std::string::npos);
-    EXPECT_NE(log.find("scenario action 404: no scenario_proto row"), std::string::npos);
+    EXPECT_NE(log.find("scenario_proto has no row 404; the scenario action does not start"), std::string::npos);
 }
 
 TEST_F(ScenarioRunner, ARingOfStartsIsCutOff) {
