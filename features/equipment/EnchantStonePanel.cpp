@@ -11,6 +11,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "tables/RowLookup.h"
 #include "tables/enchant_stone.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
@@ -99,10 +100,9 @@ void EnchantStonePanel::draw() {
         }
     }
     if (has) {
-        if (const auto* row = Proto::enchant_stone_proto::Instance().Find(int64_t{m_enchantstoneid})) {
+        if (const auto* row =
+                Proto::findRow<Proto::enchant_stone_proto>(m_enchantstoneid, "the stone shows no effect")) {
             setText(m_attrLb.get(), lan(std::string(row->effectStr)));
-        } else {
-            LoggerHelper::ErrorF("enchant_stone_proto: no row {}", m_enchantstoneid);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/GridSetup.h"
@@ -168,10 +169,7 @@ EquipKitRole EquipInfoChangePanel::kitRole(int32_t fieldId) {
         const int64_t heroId = ItemHooks::callOr("line-up", &ItemServices::getFieldHeroIdByIndex, int64_t{0}, fieldId);
         if (const auto hero = heroId != 0 ? Global::use<HeroInfoManager>().getHeroDataById(heroId) : nullptr) {
             const int32_t proto = hero->getValueInt32(A::ATTR_PROTOID);
-            const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
-            if (!row) {
-                LoggerHelper::ErrorF("servant_hero_proto: no row {}", proto);
-            }
+            const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, "the wearer counts as attack type 0");
             return {heroId, row ? row->attack_type : 0};
         }
     }

@@ -420,10 +420,8 @@ void EquipInfoPanel::initInfo() {
         int32_t exp = 0;
         if (p_selectData) {
             exp = ItemUtil::getSoulAddExp(*p_selectData);
-        } else if (const auto* row = Proto::soul_base_proto::Instance().Find(int64_t{m_protoId})) {
+        } else if (const auto* row = Proto::findRow<Proto::soul_base_proto>(m_protoId, "the soul adds 0 experience")) {
             exp = row->base_exp;
-        } else {
-            items_detail::missing("soul_base_proto", m_protoId);
         }
         placeSection(m_otherbg.get(),
                      fillTextSection(m_otherbg.get(), "SOUL_INFO_ADD_EXP_TITLE_STR",

@@ -19,6 +19,7 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/equip_enhance.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -37,7 +38,7 @@ constexpr int32_t RES_MONEY = 3;
 constexpr int32_t RES_GOLD = 4;
 
 const Proto::equip_enhance_cost_base_protoItem* costRow(int32_t level) {
-    return Proto::equip_enhance_cost_base_proto::Instance().Find(int64_t{level});
+    return Proto::findRow<Proto::equip_enhance_cost_base_proto>(level, Proto::mayLack);
 }
 
 void sound(const char* file) {
@@ -220,9 +221,9 @@ void EquipStrengthSide::setGoldpriceLabel() {
     }
     int32_t price = 0;
     if (row->rate != 100) {
-        const auto* common = Proto::equip_enhance_common_proto::Instance().Find(int64_t{1});
+        const auto* common =
+            Proto::findRow<Proto::equip_enhance_common_proto>(int64_t{1}, "the gold price is not shown");
         if (!common) {
-            items_detail::missing("equip_enhance_common_proto", 1);
             return;
         }
         price = common->gold_cost;

@@ -13,6 +13,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "tables/ConstantTables.h"
+#include "tables/RowLookup.h"
 #include "tables/gem_stone.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/grid/GridSetup.h"
@@ -29,10 +30,9 @@ namespace {
 constexpr const char* NODE = "contentview/content/node/";
 
 int32_t addPercent(int32_t stones) {
-    if (const auto* r = Proto::gem_stone_add_proto::Instance().Find(int64_t{stones})) {
+    if (const auto* r = Proto::findRow<Proto::gem_stone_add_proto>(stones, "the gems add no bonus")) {
         return r->addpercent;
     }
-    LoggerHelper::ErrorF("gem_stone_add_proto: no row {}", stones);
     return 0;
 }
 
@@ -140,10 +140,8 @@ void NewItemTipsGemStonePanel::refreshPunch() {
     show(m_punchnodeform.get(), true);
     const int32_t next = punched + 1;
     int32_t rate = 0;
-    if (const auto* r = Proto::gem_stone_punch_proto::Instance().Find(int64_t{next})) {
+    if (const auto* r = Proto::findRow<Proto::gem_stone_punch_proto>(next, "the next hole shows a rate of 0")) {
         rate = r->rate;
-    } else {
-        LoggerHelper::ErrorF("gem_stone_punch_proto: no row {}", next);
     }
     setText(m_punchindexLb.get(), std::to_string(next));
     setText(m_punchdesLb.get(), lan("EQUIP_PUNCH_NEXT_DES_STR", {std::to_string(rate / 10), std::to_string(next)}));

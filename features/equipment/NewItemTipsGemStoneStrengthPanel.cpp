@@ -13,6 +13,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTables.h"
+#include "tables/RowLookup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -216,7 +217,7 @@ void NewItemTipsGemStoneStrengthPanel::updateLevel() {
     }
     widget::setText(m_one_attrLb.get(), UIUtils::getAttrEffectStr(now.front().first));
     widget::setText(m_one_attrNowLb.get(), std::to_string(now.front().second));
-    const auto* row = Proto::gem_stone_compose_proto::Instance().Find(int64_t{proto});
+    const auto* row = Proto::findRow<Proto::gem_stone_compose_proto>(proto, Proto::mayLack);
     const AttrList next = row ? ItemUtil::getBaseAttrKV(row->nextid) : AttrList{};
     widget::setText(m_one_attrnextLb.get(), next.empty() ? std::string() : std::to_string(next.front().second));
 }

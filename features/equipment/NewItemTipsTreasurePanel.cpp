@@ -12,6 +12,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "tables/RowLookup.h"
 #include "tables/treasure.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -28,10 +29,9 @@ constexpr engine::Color GREEN{77 / 255.0f, 213 / 255.0f, 23 / 255.0f, 1.0f};
 constexpr int32_t RES_FUSHI = 7;
 
 int32_t common(int32_t row) {
-    if (const auto* r = Proto::treasure_common_proto::Instance().Find(int64_t{row})) {
+    if (const auto* r = Proto::findRow<Proto::treasure_common_proto>(row, "the treasure tip reads 0 for it")) {
         return r->value;
     }
-    LoggerHelper::ErrorF("treasure_common_proto: no row {}", row);
     return 0;
 }
 

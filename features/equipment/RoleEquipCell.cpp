@@ -9,7 +9,6 @@
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
 
-#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/EffectDefine.h"
 #include "defs/EquipDefine.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
@@ -395,9 +395,8 @@ ItemList RoleEquipCell::candidates(const World::BaseData& hero) const {
     int32_t roleType = 2;
     if (roleAttr(hero, A::ATTR_HERO_TYPE) != 1) {
         const int64_t proto = roleAttr(hero, A::ATTR_PROTOID);
-        const auto* row = Proto::servant_hero_proto::Instance().Find(proto);
+        const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, "the slot offers no candidates");
         if (!row) {
-            LoggerHelper::ErrorF("servant_hero_proto {}: no row; the slot offers no candidates", proto);
             return {};
         }
         roleType = row->attack_type;

@@ -18,6 +18,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/pack_price_title.h"
 #include "tables/servant_hero.h"
@@ -51,26 +52,17 @@ bool inLineUp(int64_t heroId) {
 
 const Proto::servant_hero_protoItem* heroRow(const World::BaseData& d, const char* who) {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
-    if (!row) {
-        LoggerHelper::ErrorF("{}: servant_hero_proto has no row {}", who, proto);
-    }
-    return row;
+    return Proto::findRowF<Proto::servant_hero_proto>(proto, "{} draws the hero without its kind", who);
 }
 
 const Proto::lord_hero_protoItem* lordRow(const World::BaseData& d, const char* who) {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
-    const auto* row = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
-    if (!row) {
-        LoggerHelper::ErrorF("{}: lord_hero_proto has no row {}", who, proto);
-    }
-    return row;
+    return Proto::findRowF<Proto::lord_hero_proto>(proto, "{} draws the lord without its kind", who);
 }
 
 int32_t titleStars(int32_t titleId, const char* who) {
-    const auto* title = Proto::title_contrast_proto::Instance().Find(int64_t{titleId});
+    const auto* title = Proto::findRowF<Proto::title_contrast_proto>(titleId, "{}: the lord shows no stars", who);
     if (!title) {
-        LoggerHelper::ErrorF("{}: title_contrast_proto has no row {}", who, titleId);
         return 0;
     }
     return title->starlevel;

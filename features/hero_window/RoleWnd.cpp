@@ -25,6 +25,7 @@
 #include "protocol/line_up.h"
 #include "protocol/mount.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -492,7 +493,7 @@ void RoleWnd::updateOnRoleAttrChange(int64_t roleId, int32_t attrkey, const Worl
 
 void RoleWnd::onExpItemCountChange(int32_t itemprotoId) {
     const auto id = Proto::decimalRowId<Proto::item_exp_proto>(std::to_string(itemprotoId));
-    if (!id || !Proto::item_exp_proto::Instance().Find(*id)) {
+    if (!id || !Proto::findRow<Proto::item_exp_proto>(*id, Proto::mayLack)) {
         return;
     }
     eachEquipCell(&RoleWndEquipCells::updateCellTips);

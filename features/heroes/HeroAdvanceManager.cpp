@@ -17,6 +17,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/hero_roster.h"
+#include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/ErrorTips.h"
@@ -42,7 +43,7 @@ HeroAdvanceManager::HeroAdvanceManager() : m_packet(this) {
 }
 
 bool HeroAdvanceManager::getIsCanAdvance(int32_t protoId) {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(protoId, Proto::mayLack);
     return row && row->star >= HeroAdvanceDefine::HEROCANADVANCESTAR;
 }
 
@@ -57,10 +58,7 @@ struct NextCost {
 NextCost nextCost(const World::BaseData& hero) {
     NextCost c;
     const int64_t next = roleAttr(hero, AttrKeyDefine::ATTR_UPGRADE_LEVEL) + 1;
-    c.row = Proto::hero_upgrade_cost_proto::Instance().Find(next);
-    if (!c.row) {
-        LoggerHelper::ErrorF("hero_upgrade_cost_proto has no row {}: the advance costs read as 0", next);
-    }
+    c.row = Proto::findRow<Proto::hero_upgrade_cost_proto>(next, "the advance costs read as 0");
     c.star = protoStar(hero);
     return c;
 }

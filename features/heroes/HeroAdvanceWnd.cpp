@@ -64,10 +64,6 @@ namespace {
 const engine::Color COST_SHORT{1.0f, 0.0f, 0.0f, 1.0f};
 const engine::Color COST_MET{133.0f / 255.0f, 187.0f / 255.0f, 91.0f / 255.0f, 1.0f};
 
-const Proto::servant_hero_protoItem* heroRow(int32_t protoId) {
-    return Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
-}
-
 int32_t protoOf(const World::BaseData& hero) {
     return static_cast<int32_t>(roleAttr(hero, A::ATTR_PROTOID));
 }
@@ -552,10 +548,8 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
     }
     const int32_t proto = protoOf(*hero);
     const int32_t level = advanceOf(*hero);
-    const auto* row = heroRow(proto);
-    if (!row) {
-        LoggerHelper::ErrorF("HeroAdvanceWnd: servant_hero_proto has no row {}", proto);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(
+        proto, "HeroAdvanceWnd: the hero shows quality, attack type and stars 0");
     show(m_leftNode.get(), true);
     setText(m_nameLb.get(), hero->getValueString(A::ATTR_NAME).value_or(std::string()));
     RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);

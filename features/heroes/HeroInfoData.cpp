@@ -11,6 +11,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/TimesPrice.h"
 #include "tables/pack_price_title.h"
 #include "tables/quest_points.h"
@@ -54,18 +55,13 @@ bool isLordRecord(const BaseData& d) {
 
 const Proto::servant_hero_protoItem* kindRow(const BaseData& d) {
     const int64_t proto = roleAttr(d, A::ATTR_PROTOID);
-    const auto* row = Proto::servant_hero_proto::Instance().Find(proto);
-    if (!row) {
-        LoggerHelper::ErrorF("servant_hero_proto: no row {}", proto);
-    }
-    return row;
+    return Proto::findRow<Proto::servant_hero_proto>(proto, "the hero has no kind name and no attack type");
 }
 
 // The `type` of a point's attribute row; 0 without a row.
 int32_t pointType(int32_t attrEffectId) {
-    const auto* row = Proto::points_proto::Instance().Find(static_cast<int64_t>(attrEffectId));
+    const auto* row = Proto::findRow<Proto::points_proto>(attrEffectId, "the point counts toward no type");
     if (!row) {
-        LoggerHelper::ErrorF("points_proto: no row {}", attrEffectId);
         return 0;
     }
     return row->type;
@@ -518,10 +514,7 @@ int64_t HeroInfoData::getExpRushAddExpByHeroId(int64_t heroId) const {
     if (!hero || !getExpRush(heroId)) {
         return 0;
     }
-    const auto* misc = Proto::misc_common_proto::Instance().Find("1");
-    if (!misc) {
-        LoggerHelper::Error("misc_common_proto: no row 1");
-    }
+    const auto* misc = Proto::findRow<Proto::misc_common_proto>("1", "the experience rush adds no base experience");
     const int64_t upexp = roleAttr(*hero, A::ATTR_SELF_UPEXP);
     const int64_t pct = static_cast<int64_t>(static_cast<uint64_t>(upexp) * 5u) / 100;
     return pct + (misc ? misc->exprush_baseexp : 0);

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "features/items/ItemServices.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ int64_t roleAttr(const World::BaseData& data, int32_t key) {
 
 int32_t protoStar(const World::BaseData& data) {
     const int64_t proto = roleAttr(data, A::ATTR_PROTOID);
-    const auto* row = Proto::servant_hero_proto::Instance().Find(proto);
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, Proto::mayLack);
     return row ? row->star : 0;
 }
 

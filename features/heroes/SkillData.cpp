@@ -3,6 +3,7 @@
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleTables.h"
 #include "core/log/LoggerHelper.h"
+#include "tables/RowLookup.h"
 #include "tables/creature_skill.h"
 #include "tables/resource_model.h"
 #include "tables/skill_college.h"
@@ -98,9 +99,8 @@ Status BaseSkillData::initDataByServer(int32_t skillId, const std::vector<int32_
 }
 
 Status BaseSkillData::intProtoData(int32_t skillId) {
-    const auto* row = Proto::skill_proto::Instance().Find(static_cast<int64_t>(skillId));
+    const auto* row = Proto::findRow<Proto::skill_proto>(skillId, "the skill keeps no name and no texts");
     if (!row) {
-        LoggerHelper::Error("Don not have this skill: " + std::to_string(skillId));
         return {};
     }
     m_skillname = row->name;
@@ -117,7 +117,7 @@ BaseSkillDataPtr BaseSkillData::createSkillProtoData(int32_t skillid) {
 }
 
 BaseSkillDataPtr BaseSkillData::createSkillData(int32_t skillId, const std::vector<int32_t>& skillAddIds) {
-    const auto* row = Proto::skill_proto::Instance().Find(static_cast<int64_t>(skillId));
+    const auto* row = Proto::findRow<Proto::skill_proto>(skillId, Proto::mayLack);
     BaseSkillDataPtr record;
     if (row && row->type == 1) {
         record = std::make_shared<ActiveSkillData>();

@@ -7,6 +7,7 @@
 #include "features/heroes/HeroOrder.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/skill.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 
 #include <algorithm>
@@ -28,11 +29,7 @@ SkillManager::SkillManager() : m_packet(this) {}
 namespace {
 
 const Proto::skill_school_protoItem* schoolRow(int32_t skillId) {
-    const auto* row = Proto::skill_school_proto::Instance().Find(static_cast<int64_t>(skillId));
-    if (!row) {
-        LoggerHelper::ErrorF("skill_school_proto: no row {}", skillId);
-    }
-    return row;
+    return Proto::findRow<Proto::skill_school_proto>(skillId, "the skill belongs to no school level and orders as 0");
 }
 
 } // namespace
@@ -183,9 +180,8 @@ void SkillManager::recv_skill_add_skilladd_s2c(const qz_net::skill_add_skilladd_
     if (!set) {
         return;
     }
-    const auto* row = Proto::skill_proto::Instance().Find(static_cast<int64_t>(msg.skillid));
+    const auto* row = Proto::findRow<Proto::skill_proto>(msg.skillid, "the skill addition is dropped");
     if (!row) {
-        LoggerHelper::ErrorF("skill_proto: no row {}", msg.skillid);
         return;
     }
     for (const SkillPtr& s : set->p_SkillIds) {

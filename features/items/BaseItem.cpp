@@ -151,14 +151,15 @@ void BaseItem::updateUI() {
         widget::show(m_itemGroup.get(), false);
         widget::show(m_heroGroup.get(), true);
         auto [heroId, advance] = heroOfCard(proto);
-        const auto* hero = Proto::servant_hero_proto::Instance().Find(int64_t{heroId});
+        // Hero 0 is a card that names none, said already.
+        const auto* hero =
+            heroId != 0 ? Proto::findRow<Proto::servant_hero_proto>(heroId, "the card shows no portrait and no name")
+                        : Proto::findRow<Proto::servant_hero_proto>(heroId, Proto::mayLack);
         if (hero) {
             RoleUtil::setHeroIconBgSp(m_frameSp.get(), hero->star);
             if (m_headSp) {
                 m_headSp->setSpriteName(std::string(hero->headicon));
             }
-        } else if (heroId != 0) {
-            items_detail::missing("servant_hero_proto", heroId);
         }
         if (is_needShowName && hero && m_nameLb) {
             widget::show(m_nameLb, true);
@@ -292,7 +293,7 @@ void BaseItem::onPressItem(bool pressed) {
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
     if (type == itemTypeCode(ItemType::SKILL_COST)) {
         if (pressed) {
-            const auto* row = Proto::item_proto::Instance().Find(int64_t{proto});
+            const auto* row = Proto::findRow<Proto::item_proto>(proto, Proto::mayLack);
             const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
             if (first && !first->empty()) {
                 ItemHooks::call("skill tip", &ItemServices::openSkillTip, (*first)[0], gameObject(), 180, true);

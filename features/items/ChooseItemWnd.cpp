@@ -9,6 +9,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
+#include "tables/RowLookup.h"
 #include "tables/enchant_stone.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
@@ -125,7 +126,7 @@ void ChooseItemWnd::onItemSelected(const ItemVoPtr& item) {
         while (m_attrform->childCount() > 0) {
             engine::Object::DestroyImmediate(m_attrform->child(0));
         }
-        const auto* row = Proto::enchant_stone_proto::Instance().Find(int64_t{item->int32Or(K::ITEM_ATTR_PROTO)});
+        const auto* row = Proto::findRow<Proto::enchant_stone_proto>(item->int32Or(K::ITEM_ATTR_PROTO), Proto::mayLack);
         if (row && m_attrTemplate) {
             engine::GameObject* line = engine::Instantiate(m_attrTemplate.get(), m_attrform.get());
             line->SetActive(true);

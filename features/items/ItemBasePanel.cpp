@@ -1,8 +1,8 @@
 #include "features/items/ItemBasePanel.h"
 
-#include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "tables/RowLookup.h"
 #include "tables/equip_attr.h"
 
 namespace kt {
@@ -16,10 +16,8 @@ int32_t itemPanelFor(const ItemVo& item) {
         return P::EQUIP_PANEL;
     case T::EQUIPFRAGMENT:
     case T::ENCHANT_STONE_FRAGMENT: {
-        const auto* r = Proto::equip_compose_proto::Instance().Find(int64_t{proto});
+        const auto* r = Proto::findRow<Proto::equip_compose_proto>(proto, "the fragment shows as a plain prop");
         if (!r) {
-            // Without its compose row a fragment shows as a plain prop.
-            LoggerHelper::ErrorF("table equip_compose_proto has no row {}", proto);
             return P::PROP_PANEL;
         }
         return r->targetId == 0 ? P::GOLD_FRAGMENT_PANEL : P::FRAGMENT_PANEL;

@@ -13,6 +13,7 @@
 #include "features/items/ItemServices.h"
 #include "features/items/ItemTables.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -128,7 +129,7 @@ void ItemChooseCell::updateUI() {
         }
         return;
     }
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{m_data->p_protoid});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(m_data->p_protoid, Proto::mayLack);
     const std::string name = row ? std::string(row->name) : std::string();
     setText(m_nameLb.get(), name);
     ItemPopupHooks::call("hero cell", &ItemPopupServices::showHeroCell, m_herocell.get(), m_data->p_protoid, name,
@@ -139,7 +140,7 @@ void ItemChooseCell::onClickHero() {
     if (!m_data || m_data->getIsChooseItem()) {
         return;
     }
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{m_data->p_protoid});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(m_data->p_protoid, Proto::mayLack);
     if (row && row->herotype == MOUNT) {
         std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), m_data->p_protoid, 0);
         if (ride.has_value()) {

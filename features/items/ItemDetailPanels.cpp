@@ -453,7 +453,7 @@ void ItemEquipPanel::fillVariable() {
         m_height += heightOf(m_enchantLb.get()) + 80;
     }
 
-    const bool suitRow = Proto::equip_suit_proto::Instance().Find(int64_t{proto()}) != nullptr;
+    const bool suitRow = Proto::findRow<Proto::equip_suit_proto>(proto(), Proto::mayLack) != nullptr;
     widget::show(m_suitform.get(), suitRow);
     if (suitRow) {
         setY(m_suitform.get(), static_cast<float>(-m_height));
@@ -542,7 +542,7 @@ void ItemFashionPanel::onClickEquip() {
 // ---------------------------------------------------------------- fragments
 
 int32_t ItemComposePanel::needCount() const {
-    const auto* row = Proto::equip_compose_proto::Instance().Find(int64_t{p_protoId});
+    const auto* row = Proto::findRow<Proto::equip_compose_proto>(p_protoId, Proto::mayLack);
     return row ? row->needcount : 0;
 }
 
@@ -575,7 +575,7 @@ void ItemComposePanel::onClickSource() {
 }
 
 int32_t ItemFragmentPanel::targetId() const {
-    const auto* row = Proto::equip_compose_proto::Instance().Find(int64_t{p_protoId});
+    const auto* row = Proto::findRow<Proto::equip_compose_proto>(p_protoId, Proto::mayLack);
     return row ? row->targetId : 0;
 }
 
@@ -616,7 +616,7 @@ void ItemFragmentPanel::fill() {
         m_height = FRAGMENT_ATTR_AREA.height(n);
     }
     // A fragment is never worn: no suit step counts as reached.
-    const bool suitRow = Proto::equip_suit_proto::Instance().Find(int64_t{target}) != nullptr;
+    const bool suitRow = Proto::findRow<Proto::equip_suit_proto>(target, Proto::mayLack) != nullptr;
     widget::show(m_suitform.get(), suitRow);
     if (suitRow) {
         setY(m_suitform.get(), static_cast<float>(-m_height));

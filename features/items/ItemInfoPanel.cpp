@@ -46,9 +46,8 @@ int32_t ItemBaseInfoPanel::targetOf(const ItemVo& item) {
     const int32_t proto = item.int32Or(K::ITEM_ATTR_PROTO);
     const int32_t type = item.int32Or(K::ITEM_ATTR_TYPE, -1);
     if (isType(type, {T::EQUIPFRAGMENT, T::ENCHANT_STONE_FRAGMENT})) {
-        const auto* row = Proto::equip_compose_proto::Instance().Find(int64_t{proto});
+        const auto* row = Proto::findRow<Proto::equip_compose_proto>(proto, "the panel shows the fragment itself");
         if (!row) {
-            items_detail::missing("equip_compose_proto", proto);
             return proto;
         }
         return row->targetId;

@@ -21,7 +21,6 @@
 namespace kt {
 
 using K = ItemAttrKey;
-using items_detail::missing;
 
 namespace items_detail {
 // A lord attribute as a number; 0 while no lord is loaded or the value does not convert.
@@ -60,16 +59,16 @@ AttrList ItemUtil::getBaseAttrKV(int32_t protoId) {
     }
     switch (static_cast<ItemType>(r->type)) {
     case ItemType::GEMSTONE: {
-        const auto* g = Proto::gem_stone_attr_proto::Instance().Find(int64_t{protoId});
-        return g ? pairsOf(g->attrs) : (missing("gem_stone_attr_proto", protoId), AttrList{});
+        const auto* g = Proto::findRow<Proto::gem_stone_attr_proto>(protoId, "the gem has no base attributes");
+        return g ? pairsOf(g->attrs) : AttrList{};
     }
     case ItemType::SOUL: {
-        const auto* s = Proto::soul_base_proto::Instance().Find(int64_t{protoId});
-        return s ? pairsOf(s->base_attr) : (missing("soul_base_proto", protoId), AttrList{});
+        const auto* s = Proto::findRow<Proto::soul_base_proto>(protoId, "the soul has no base attributes");
+        return s ? pairsOf(s->base_attr) : AttrList{};
     }
     case ItemType::TREASURE: {
-        const auto* t = Proto::treasure_attr_proto::Instance().Find(int64_t{protoId});
-        return t ? pairsOf(t->baseattr) : (missing("treasure_attr_proto", protoId), AttrList{});
+        const auto* t = Proto::findRow<Proto::treasure_attr_proto>(protoId, "the treasure has no base attributes");
+        return t ? pairsOf(t->baseattr) : AttrList{};
     }
     default: {
         AttrList out;
@@ -94,14 +93,14 @@ AttrList ItemUtil::getEnhanveEffectKeys(int32_t protoId) {
     }
     switch (static_cast<ItemType>(r->type)) {
     case ItemType::GEMSTONE: {
-        const auto* c = Proto::gem_stone_compose_proto::Instance().Find(int64_t{protoId});
+        const auto* c = Proto::findRow<Proto::gem_stone_compose_proto>(protoId, Proto::mayLack);
         if (!c || c->nextid == 0) {
             return {};
         }
-        const auto* next = Proto::gem_stone_attr_proto::Instance().Find(int64_t{c->nextid});
-        const auto* own = Proto::gem_stone_attr_proto::Instance().Find(int64_t{protoId});
+        const auto* next =
+            Proto::findRow<Proto::gem_stone_attr_proto>(c->nextid, "the gem shows no gains for its next level");
+        const auto* own = Proto::findRow<Proto::gem_stone_attr_proto>(protoId, Proto::mayLack);
         if (!next) {
-            missing("gem_stone_attr_proto", c->nextid);
             return {};
         }
         AttrList mine = own ? pairsOf(own->attrs) : AttrList{};
@@ -116,17 +115,16 @@ AttrList ItemUtil::getEnhanveEffectKeys(int32_t protoId) {
         return out;
     }
     case ItemType::SOUL: {
-        const auto* s = Proto::soul_base_proto::Instance().Find(int64_t{protoId});
-        return s ? pairsOf(s->group_attr) : (missing("soul_base_proto", protoId), AttrList{});
+        const auto* s = Proto::findRow<Proto::soul_base_proto>(protoId, "the soul shows no level gains");
+        return s ? pairsOf(s->group_attr) : AttrList{};
     }
     case ItemType::TREASURE: {
-        const auto* t = Proto::treasure_attr_proto::Instance().Find(int64_t{protoId});
+        const auto* t = Proto::findRow<Proto::treasure_attr_proto>(protoId, "the treasure shows no level gains");
         if (!t) {
-            missing("treasure_attr_proto", protoId);
             return {};
         }
-        const auto* g = Proto::treasure_grow_proto::Instance().Find(int64_t{t->growtype});
-        return g ? pairsOf(g->addattrs) : (missing("treasure_grow_proto", t->growtype), AttrList{});
+        const auto* g = Proto::findRow<Proto::treasure_grow_proto>(t->growtype, "the treasure shows no level gains");
+        return g ? pairsOf(g->addattrs) : AttrList{};
     }
     default: {
         const int32_t gain = getStrengthNextAddVale(r->equipslot, r->growth);
@@ -140,9 +138,8 @@ AttrList ItemUtil::getEnhanveEffectKeys(int32_t protoId) {
 }
 
 std::vector<int32_t> ItemUtil::getEnhanveEffectKeys(int32_t equipslot, int32_t attacktype) {
-    const auto* c = Proto::equip_attr_contrast_proto::Instance().Find(int64_t{equipslot});
+    const auto* c = Proto::findRow<Proto::equip_attr_contrast_proto>(equipslot, "the slot has no enhancement effects");
     if (!c) {
-        missing("equip_attr_contrast_proto", equipslot);
         return {};
     }
     return attacktype == 1 ? c->phyaddeffect.vec() : c->magicaddeffect.vec();
@@ -163,19 +160,19 @@ std::vector<int32_t> ItemUtil::getEnhanveEffectKeysByProtoId(int32_t protoid) {
     };
     switch (static_cast<ItemType>(r->type)) {
     case ItemType::GEMSTONE:
-        if (const auto* g = Proto::gem_stone_attr_proto::Instance().Find(int64_t{protoid})) {
+        if (const auto* g = Proto::findRow<Proto::gem_stone_attr_proto>(protoid, Proto::mayLack)) {
             firsts(g->attrs);
         }
         return out;
     case ItemType::TREASURE:
-        if (const auto* t = Proto::treasure_attr_proto::Instance().Find(int64_t{protoid})) {
-            if (const auto* g = Proto::treasure_grow_proto::Instance().Find(int64_t{t->growtype})) {
+        if (const auto* t = Proto::findRow<Proto::treasure_attr_proto>(protoid, Proto::mayLack)) {
+            if (const auto* g = Proto::findRow<Proto::treasure_grow_proto>(t->growtype, Proto::mayLack)) {
                 firsts(g->addattrs);
             }
         }
         return out;
     case ItemType::SOUL:
-        if (const auto* s = Proto::soul_base_proto::Instance().Find(int64_t{protoid})) {
+        if (const auto* s = Proto::findRow<Proto::soul_base_proto>(protoid, Proto::mayLack)) {
             firsts(s->group_attr);
         }
         return out;
@@ -185,9 +182,8 @@ std::vector<int32_t> ItemUtil::getEnhanveEffectKeysByProtoId(int32_t protoid) {
 }
 
 int32_t ItemUtil::getStrengthNextAddVale(int32_t equipslot, int32_t growth) {
-    const auto* r = Proto::equip_enhance_grow_base_proto::Instance().Find(int64_t{equipslot});
+    const auto* r = Proto::findRow<Proto::equip_enhance_grow_base_proto>(equipslot, "the next enhancement adds 0");
     if (!r) {
-        missing("equip_enhance_grow_base_proto", equipslot);
         return 0;
     }
     switch (growth) {
@@ -213,9 +209,8 @@ AttrMap ItemUtil::getTreasureLevelUnLockAttrsByLevel(int32_t protoId, int32_t en
     if (enhancelevel < 5) {
         return out;
     }
-    const auto* row = Proto::treasure_attr_proto::Instance().Find(int64_t{protoId});
+    const auto* row = Proto::findRow<Proto::treasure_attr_proto>(protoId, "the treasure unlocks no attributes");
     if (!row) {
-        missing("treasure_attr_proto", protoId);
         return out;
     }
     const auto locks = items_detail::treasureLocks(*row);
@@ -300,9 +295,8 @@ AttrList ItemUtil::getEnhanceAttrKVPreNextLevel(const ItemVo& data) {
 }
 
 AttrList ItemUtil::getAttrByEffectId(int32_t effectId) {
-    const auto* r = Proto::effect_proto::Instance().Find(int64_t{effectId});
+    const auto* r = Proto::findRow<Proto::effect_proto>(effectId, "the effect has no attributes");
     if (!r) {
-        missing("effect_proto", effectId);
         return {};
     }
     AttrList out;
@@ -412,11 +406,10 @@ std::string ItemUtil::getEnhanceShowString(int32_t level, bool isself) {
 
 namespace items_detail {
 std::optional<float> enhanceCostRatioApplied(float amount, int32_t slot, int32_t growth) {
-    const auto* s = Proto::equip_enhance_cost_ratio_slot_proto::Instance().Find(int64_t{slot});
-    const auto* q = Proto::equip_enhance_cost_ratio_quality_proto::Instance().Find(int64_t{growth});
+    const auto* s = Proto::findRow<Proto::equip_enhance_cost_ratio_slot_proto>(slot, "the enhancement cost is unknown");
+    const auto* q =
+        Proto::findRow<Proto::equip_enhance_cost_ratio_quality_proto>(growth, "the enhancement cost is unknown");
     if (!s || !q) {
-        missing(!s ? "equip_enhance_cost_ratio_slot_proto" : "equip_enhance_cost_ratio_quality_proto",
-                !s ? slot : growth);
         return std::nullopt;
     }
     // Each rate is divided down before it multiplies, the slot's first: in single precision another
@@ -432,7 +425,7 @@ int32_t ItemUtil::getSthrengthCost(const ItemVo* data) {
         return -1;
     }
     const int32_t next = data->int32Or(K::ITEM_ATTR_ENHANCE) + 1;
-    const auto* base = Proto::equip_enhance_cost_base_proto::Instance().Find(int64_t{next});
+    const auto* base = Proto::findRow<Proto::equip_enhance_cost_base_proto>(next, Proto::mayLack);
     if (!base) {
         return -1;
     }
@@ -449,14 +442,18 @@ int32_t ItemUtil::getSthrengthCost(const ItemVo* data) {
 }
 
 bool ItemUtil::getIsStrengthToEnd(int32_t level) {
-    return Proto::equip_enhance_cost_base_proto::Instance().Find(int64_t{level} + 1) == nullptr;
+    return Proto::findRow<Proto::equip_enhance_cost_base_proto>(int64_t{level} + 1, Proto::mayLack) == nullptr;
 }
 
 int32_t ItemUtil::getCurrentStrengthLevel(const ItemVo& data) {
-    const auto* c = Proto::equip_enhance_common_proto::Instance().Find(int64_t{1});
-    if (!c || c->leveldis <= 0) {
-        // Levels per stage come from the table; none or 0 would divide by zero.
-        LoggerHelper::Error("equip_enhance_common_proto: row 1 missing or leveldis not above 0");
+    const auto* c = Proto::findRow<Proto::equip_enhance_common_proto>(int64_t{1}, "the enhancement stage reads 0");
+    if (!c) {
+        return 0;
+    }
+    if (c->leveldis <= 0) {
+        // Levels per stage come from the table; 0 would divide by zero.
+        LoggerHelper::Error(
+            "equip_enhance_common_proto: row 1 has leveldis not above 0; the enhancement stage reads 0");
         return 0;
     }
     return data.int32Or(K::ITEM_ATTR_ENHANCE) / c->leveldis;
@@ -467,7 +464,7 @@ std::vector<int32_t> ItemUtil::getStrengthEffects(int32_t protoId) {
     if (!r) {
         return {};
     }
-    const auto* u = Proto::equip_enhance_unlock_proto::Instance().Find(int64_t{r->sthrengthId});
+    const auto* u = Proto::findRow<Proto::equip_enhance_unlock_proto>(r->sthrengthId, Proto::mayLack);
     if (!u) {
         return {};
     }
@@ -491,7 +488,7 @@ int32_t ItemUtil::getStrengthNextEffect(const ItemVo& data) {
 // ---------------------------------------------------------------- souls
 
 int32_t ItemUtil::getSoulNeedExpAtLevel(const ItemVo& itemdata, int32_t level) {
-    const auto* r = Proto::soul_enhance_level_proto::Instance().Find(int64_t{level});
+    const auto* r = Proto::findRow<Proto::soul_enhance_level_proto>(level, Proto::mayLack);
     if (!r) {
         return 0;
     }
@@ -516,7 +513,8 @@ int32_t ItemUtil::getSoulLevelUpMaxExp(const ItemVo& itemdata) {
 }
 
 bool ItemUtil::getSoulIsMaxEnhanceLevel(const ItemVo& itemdata) {
-    return Proto::soul_enhance_level_proto::Instance().Find(int64_t{itemdata.int32Or(K::ITEM_ATTR_ENHANCE)}) == nullptr;
+    return Proto::findRow<Proto::soul_enhance_level_proto>(itemdata.int32Or(K::ITEM_ATTR_ENHANCE), Proto::mayLack) ==
+           nullptr;
 }
 
 int32_t ItemUtil::getMaxEnhanceLevel() {
@@ -525,7 +523,7 @@ int32_t ItemUtil::getMaxEnhanceLevel() {
 
 namespace {
 bool soulRow(int32_t level) {
-    return Proto::soul_enhance_level_proto::Instance().Find(int64_t{level}) != nullptr;
+    return Proto::findRow<Proto::soul_enhance_level_proto>(level, Proto::mayLack) != nullptr;
 }
 } // namespace
 
@@ -570,7 +568,7 @@ int32_t ItemUtil::getSoulMaxLevelCostExp(const ItemVo& s) {
 
 int32_t ItemUtil::getSoulAddExp(const ItemVo& s) {
     int64_t total = 0;
-    if (const auto* r = Proto::soul_base_proto::Instance().Find(int64_t{s.int32Or(K::ITEM_ATTR_PROTO)})) {
+    if (const auto* r = Proto::findRow<Proto::soul_base_proto>(s.int32Or(K::ITEM_ATTR_PROTO), Proto::mayLack)) {
         total = r->base_exp;
         // Levels above the table's largest key need nothing: the walk stops there.
         const int32_t upto =

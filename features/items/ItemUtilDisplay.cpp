@@ -33,7 +33,7 @@ using items_detail::missing;
 namespace {
 
 bool rowTypeIn(int32_t protoId, std::initializer_list<ItemType> types) {
-    const auto* r = Proto::item_proto::Instance().Find(int64_t{protoId});
+    const auto* r = Proto::findRow<Proto::item_proto>(protoId, Proto::mayLack);
     if (!r) {
         return false;
     }
@@ -163,7 +163,7 @@ bool ItemUtil::getIsCanSell(int32_t protoId) {
 }
 
 bool ItemUtil::getIsAttrAddItem(int32_t protoId) {
-    const auto* r = Proto::item_proto::Instance().Find(int64_t{protoId});
+    const auto* r = Proto::findRow<Proto::item_proto>(protoId, Proto::mayLack);
     return r && r->type == itemTypeCode(ItemType::COST) && r->detailtype == 221;
 }
 
@@ -186,7 +186,7 @@ bool ItemUtil::getIsExpSoul(int32_t protoid) {
 }
 
 bool ItemUtil::getIsCanCompose(const ItemVo& data) {
-    const auto* r = Proto::equip_compose_proto::Instance().Find(int64_t{data.int32Or(K::ITEM_ATTR_PROTO)});
+    const auto* r = Proto::findRow<Proto::equip_compose_proto>(data.int32Or(K::ITEM_ATTR_PROTO), Proto::mayLack);
     return !r || data.int32Or(K::ITEM_ATTR_COUNT) >= r->needcount;
 }
 
@@ -195,7 +195,7 @@ bool fragmentWithTarget(const ItemVo& data) {
     if (data.int32Or(K::ITEM_ATTR_TYPE, -1) != itemTypeCode(ItemType::EQUIPFRAGMENT)) {
         return false;
     }
-    const auto* r = Proto::equip_compose_proto::Instance().Find(int64_t{data.int32Or(K::ITEM_ATTR_PROTO)});
+    const auto* r = Proto::findRow<Proto::equip_compose_proto>(data.int32Or(K::ITEM_ATTR_PROTO), Proto::mayLack);
     return r && r->targetId != 0;
 }
 } // namespace
@@ -269,9 +269,9 @@ int64_t ItemUtil::getSthengthHadCost(const ItemVo& data) {
     const int32_t enhance = data.int32Or(K::ITEM_ATTR_ENHANCE);
     int64_t sum = 0;
     for (int32_t l = 1; l <= enhance; ++l) {
-        const auto* c = Proto::equip_enhance_cost_base_proto::Instance().Find(int64_t{l});
+        const auto* c =
+            Proto::findRow<Proto::equip_enhance_cost_base_proto>(l, "the spent cost counts only the levels below");
         if (!c) {
-            missing("equip_enhance_cost_base_proto", l);
             break;
         }
         sum += c->cost;
@@ -286,17 +286,13 @@ int64_t ItemUtil::getSthengthHadCost(const ItemVo& data) {
 
 int32_t ItemUtil::getTreasureLevelUpNextCost(int32_t protoId, int32_t nextlevel) {
     int32_t level = nextlevel;
-    if (const auto* cap = Proto::treasure_common_proto::Instance().Find(int64_t{4})) {
+    if (const auto* cap =
+            Proto::findRow<Proto::treasure_common_proto>(int64_t{4}, "the treasure level is not capped")) {
         level = std::min(level, cap->value);
-    } else {
-        missing("treasure_common_proto", 4);
     }
-    const auto* row = Proto::treasure_enhance_cost_proto::Instance().Find(int64_t{level});
+    const auto* row = Proto::findRow<Proto::treasure_enhance_cost_proto>(level, "the treasure level-up costs 0");
     const auto* item = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!row || !item) {
-        if (!row) {
-            missing("treasure_enhance_cost_proto", level);
-        }
         return 0;
     }
     switch (item->quality) {
@@ -323,10 +319,7 @@ int32_t ItemUtil::getTreasureSellStoneNum(const ItemVo& itemdata) {
 }
 
 int64_t ItemUtil::getTreasureSellMoneyNum(const ItemVo& itemdata) {
-    const auto* f = Proto::treasure_common_proto::Instance().Find(int64_t{5});
-    if (!f) {
-        missing("treasure_common_proto", 5);
-    }
+    const auto* f = Proto::findRow<Proto::treasure_common_proto>(int64_t{5}, "the treasure sells at its bare price");
     const uint32_t factor =
         static_cast<uint32_t>(itemdata.int32Or(K::ITEM_ATTR_ENHANCE)) * static_cast<uint32_t>(f ? f->value : 0) + 1u;
     return int64_t{static_cast<int32_t>(factor)} * int64_t{itemdata.int32Or(K::ITEM_ATTR_PRICE)};
@@ -334,9 +327,8 @@ int64_t ItemUtil::getTreasureSellMoneyNum(const ItemVo& itemdata) {
 
 std::vector<std::pair<int32_t, AttrList>> ItemUtil::getTreasureAllLevelUnLockAttrs(int32_t protoId) {
     std::vector<std::pair<int32_t, AttrList>> out;
-    const auto* row = Proto::treasure_attr_proto::Instance().Find(int64_t{protoId});
+    const auto* row = Proto::findRow<Proto::treasure_attr_proto>(protoId, "the treasure lists no unlock attributes");
     if (!row) {
-        missing("treasure_attr_proto", protoId);
         return out;
     }
     const auto locks = items_detail::treasureLocks(*row);
@@ -352,9 +344,8 @@ int32_t ItemUtil::getTargetId(int32_t protoId) {
         return protoId;
     }
     if (r->type == itemTypeCode(ItemType::EQUIPFRAGMENT) || r->type == itemTypeCode(ItemType::ENCHANT_STONE_FRAGMENT)) {
-        const auto* c = Proto::equip_compose_proto::Instance().Find(int64_t{protoId});
+        const auto* c = Proto::findRow<Proto::equip_compose_proto>(protoId, "the fragment stands for itself");
         if (!c) {
-            missing("equip_compose_proto", protoId);
             return protoId;
         }
         if (c->targetId != 0) {
@@ -373,7 +364,7 @@ int32_t ItemUtil::getTreasureClipTargetId(int32_t clipId) {
 }
 
 bool ItemUtil::getTreasureCanBeCompose(int32_t protoId) {
-    const auto* r = Proto::treasure_compose_proto::Instance().Find(int64_t{protoId});
+    const auto* r = Proto::findRow<Proto::treasure_compose_proto>(protoId, Proto::mayLack);
     return r && !r->fragmentlist.empty();
 }
 
@@ -431,15 +422,13 @@ int32_t ItemUtil::getRewardsByCal(int32_t oldcount, int32_t starlevel) {
         return oldcount;
     }
     int32_t d = 0;
-    if (const auto* q = Proto::internal_quest_refresh_proto::Instance().Find(int64_t{1})) {
+    if (const auto* q = Proto::findRow<Proto::internal_quest_refresh_proto>(int64_t{1}, "the star bonus reads 0")) {
         for (const auto& p : q->star_rewards) {
             if (p && p->size() >= 2 && p->list[0] == starlevel) {
                 d = p->list[1];
                 break;
             }
         }
-    } else {
-        missing("internal_quest_refresh_proto", 1);
     }
     auto level =
         ItemHooks::callOr("city buildings", &ItemServices::getFirstBuildingLevelByType, std::optional<int32_t>{}, 1);
@@ -449,7 +438,7 @@ int32_t ItemUtil::getRewardsByCal(int32_t oldcount, int32_t starlevel) {
     const int32_t L = level.value_or(0);
     // The effect entry [9, 17, value] of building 31 at level L; -1 when missing.
     int32_t E = -1;
-    if (const auto* row = Proto::building_effect_proto::Instance().Find(int64_t{31} * 10000 + L)) {
+    if (const auto* row = Proto::findRow<Proto::building_effect_proto>(int64_t{31} * 10000 + L, Proto::mayLack)) {
         for (const auto& e : row->effect) {
             if (e && e->size() >= 3 && e->list[0] == 9 && e->list[1] == 17) {
                 E = e->list[2];

@@ -86,7 +86,7 @@ const GemLevels& gemLevels() {
 namespace {
 
 const Proto::gem_stone_compose_protoItem* composeRow(int32_t proto) {
-    return Proto::gem_stone_compose_proto::Instance().Find(int64_t{proto});
+    return Proto::findRow<Proto::gem_stone_compose_proto>(proto, Proto::mayLack);
 }
 
 // Steps allowed on a gem line: one per row, so a loop cannot hang the client.
@@ -131,9 +131,9 @@ int32_t ItemUtil::getEquipGemStoneMaxLevel(int32_t protoId) {
 }
 
 bool ItemUtil::getEquipGemStoneIsArriveMaxLevel(int32_t protoId) {
-    const auto* row = composeRow(protoId);
+    const auto* row =
+        Proto::findRow<Proto::gem_stone_compose_proto>(protoId, "the gem counts as at the top of its line");
     if (!row) {
-        missing("gem_stone_compose_proto", protoId);
         return true;
     }
     return row->nextid == 0;
@@ -369,9 +369,8 @@ int32_t ItemUtil::getEquipGemStonePerMil(const ItemVo& data) {
     if (filled == 0) {
         return 0;
     }
-    const auto* r = Proto::gem_stone_add_proto::Instance().Find(int64_t{filled});
+    const auto* r = Proto::findRow<Proto::gem_stone_add_proto>(filled, "the gems add no bonus");
     if (!r) {
-        missing("gem_stone_add_proto", filled);
         return 0;
     }
     return r->addpercent;
@@ -384,7 +383,7 @@ std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>> ItemUtil::getEquipG
             if (g.protoid == 0) {
                 continue;
             }
-            const auto* r = Proto::gem_stone_attr_proto::Instance().Find(int64_t{g.protoid});
+            const auto* r = Proto::findRow<Proto::gem_stone_attr_proto>(g.protoid, Proto::mayLack);
             if (!r) {
                 continue;
             }
@@ -415,7 +414,7 @@ std::optional<std::string> ItemUtil::getEnchantStoneEffectStr(const ItemVo* vo) 
     if (!checkHasEnchantStone(vo)) {
         return std::nullopt;
     }
-    const auto* r = Proto::enchant_stone_proto::Instance().Find(int64_t{vo->int32Or(K::ITEM_ATTR_ENCHANT_STONE)});
+    const auto* r = Proto::findRow<Proto::enchant_stone_proto>(vo->int32Or(K::ITEM_ATTR_ENCHANT_STONE), Proto::mayLack);
     if (!r) {
         return std::nullopt;
     }

@@ -26,7 +26,6 @@ namespace kt {
 
 using K = ItemAttrKey;
 using A = AttrKeyDefine;
-using items_detail::missing;
 
 namespace items_detail {
 int32_t lordInt32(const World::BaseDataPtr& lord, int32_t key);
@@ -65,10 +64,10 @@ bool worn(const ItemVo& it) {
 
 int32_t suitIdOfPiece(int32_t proto, bool soul) {
     if (soul) {
-        const auto* r = Proto::soul_base_proto::Instance().Find(int64_t{proto});
+        const auto* r = Proto::findRow<Proto::soul_base_proto>(proto, Proto::mayLack);
         return r ? r->suitid : 0;
     }
-    const auto* r = Proto::equip_suit_proto::Instance().Find(int64_t{proto});
+    const auto* r = Proto::findRow<Proto::equip_suit_proto>(proto, Proto::mayLack);
     return r ? r->suitId : 0;
 }
 
@@ -152,9 +151,8 @@ int32_t ItemUtil::getEquipRoleQuality(int32_t slot) {
             title = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_TITLE);
         } catch (const std::exception&) {
         }
-        const auto* r = Proto::title_contrast_proto::Instance().Find(int64_t{title});
+        const auto* r = Proto::findRow<Proto::title_contrast_proto>(title, "the wearer counts as quality 1");
         if (!r) {
-            missing("title_contrast_proto", title);
             return 1;
         }
         return r->quality;
@@ -164,31 +162,30 @@ int32_t ItemUtil::getEquipRoleQuality(int32_t slot) {
     if (!data) {
         return 1;
     }
-    const auto* r = Proto::servant_hero_proto::Instance().Find(int64_t{data->protoId});
+    const auto* r = Proto::findRow<Proto::servant_hero_proto>(data->protoId, "the wearer counts as quality 1");
     if (!r) {
-        missing("servant_hero_proto", data->protoId);
         return 1;
     }
     return r->quality;
 }
 
 bool ItemUtil::getIsSuit(int32_t protoId) {
-    const auto* r = Proto::item_proto::Instance().Find(int64_t{protoId});
+    const auto* r = Proto::findRow<Proto::item_proto>(protoId, Proto::mayLack);
     if (!r) {
         return false;
     }
     if (r->type == itemTypeCode(ItemType::SOUL)) {
-        const auto* s = Proto::soul_base_proto::Instance().Find(int64_t{protoId});
+        const auto* s = Proto::findRow<Proto::soul_base_proto>(protoId, Proto::mayLack);
         return s && s->suitid != 0;
     }
     if (r->type == itemTypeCode(ItemType::EQUIP)) {
-        return Proto::equip_suit_proto::Instance().Find(int64_t{protoId}) != nullptr;
+        return Proto::findRow<Proto::equip_suit_proto>(protoId, Proto::mayLack) != nullptr;
     }
     return false;
 }
 
 int32_t ItemUtil::getSuitId(int32_t protoId) {
-    const auto* r = Proto::item_proto::Instance().Find(int64_t{protoId});
+    const auto* r = Proto::findRow<Proto::item_proto>(protoId, Proto::mayLack);
     if (!r) {
         return 0;
     }
@@ -244,7 +241,7 @@ bool ItemUtil::getSuitIsFull(const ItemVo& itemdata, bool isself) {
     if (!getIsSuit(proto)) {
         return false;
     }
-    const auto* own = Proto::equip_suit_proto::Instance().Find(int64_t{proto});
+    const auto* own = Proto::findRow<Proto::equip_suit_proto>(proto, Proto::mayLack);
     if (!own) {
         return false; // souls have no suit size here
     }
@@ -259,24 +256,24 @@ std::map<int32_t, std::string> ItemUtil::getSuitEffectStrs(int32_t protoId) {
         return out;
     }
     if (r->type == itemTypeCode(ItemType::SOUL)) {
-        const auto* s = Proto::soul_base_proto::Instance().Find(int64_t{protoId});
+        const auto* s = Proto::findRow<Proto::soul_base_proto>(protoId, Proto::mayLack);
         if (!s || s->suitid == 0) {
             return out;
         }
         for (int32_t k = 2; k <= 8; ++k) {
-            if (const auto* e = Proto::soul_suit_proto::Instance().Find(int64_t{s->suitid} * 10000 + k)) {
+            if (const auto* e =
+                    Proto::findRow<Proto::soul_suit_proto>(int64_t{s->suitid} * 10000 + k, Proto::mayLack)) {
                 out[k] = UIUtils::lanStr(std::string(e->effect_des));
             }
         }
         return out;
     }
-    const auto* suit = Proto::equip_suit_proto::Instance().Find(int64_t{protoId});
+    const auto* suit = Proto::findRow<Proto::equip_suit_proto>(protoId, Proto::mayLack);
     if (!suit) {
         return out;
     }
-    const auto* e = Proto::equip_suit_effect_proto::Instance().Find(int64_t{suit->suitId});
+    const auto* e = Proto::findRow<Proto::equip_suit_effect_proto>(suit->suitId, "the suit shows no effects");
     if (!e) {
-        missing("equip_suit_effect_proto", suit->suitId);
         return out;
     }
     const std::string_view cols[] = {e->effect_2_des, e->effect_3_des, e->effect_4_des, e->effect_5_des,

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/resource_model.h"
 
@@ -190,7 +191,7 @@ Status ItemVo::initDataByProtoId(int32_t protoid, int32_t count, int32_t level) 
     if (protoid >= 31) {
         return intProtoData(protoid, false, false);
     }
-    const auto* row = Proto::res_type_proto::Instance().Find(int64_t{protoid});
+    const auto* row = Proto::findRow<Proto::res_type_proto>(protoid, Proto::mayLack);
     if (!row) {
         return fail(ErrorKind::Unavailable, "res_type_proto has no row " + std::to_string(protoid));
     }
@@ -204,7 +205,7 @@ Status ItemVo::initDataByProtoId(int32_t protoid, int32_t count, int32_t level) 
 }
 
 Status ItemVo::intProtoData(int32_t protoid, bool /*newadd*/, bool isreinitproto) {
-    const auto* row = Proto::item_proto::Instance().Find(int64_t{protoid});
+    const auto* row = Proto::findRow<Proto::item_proto>(protoid, Proto::mayLack);
     if (!row) {
         return fail(ErrorKind::Unavailable, "item_proto has no row " + std::to_string(protoid));
     }
@@ -248,7 +249,7 @@ Status ItemVo::update(int32_t key, ItemValue value) {
     if (key == K::ITEM_ATTR_PROTO) {
         // Check the new prototype before anything changes, so a bad one leaves the item whole.
         KT_TRY_ASSIGN(auto proto, value.toInt32());
-        if (!Proto::item_proto::Instance().Find(int64_t{proto})) {
+        if (!Proto::findRow<Proto::item_proto>(proto, Proto::mayLack)) {
             return fail(ErrorKind::Unavailable, "item_proto has no row " + std::to_string(proto));
         }
         it->second = std::move(value);

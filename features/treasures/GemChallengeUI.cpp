@@ -11,6 +11,7 @@
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemTouch.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -33,7 +34,7 @@ constexpr const char* PLAIN_SP = "zuoyeqian_changtai";
 constexpr const char* CHOSEN_SP = "zuoyeqian_dangqian";
 
 const Proto::wild_outpost_protoItem* positiveOutpostRow(int32_t id) {
-    return id <= 0 ? nullptr : Proto::wild_outpost_proto::Instance().Find(int64_t{id});
+    return id <= 0 ? nullptr : Proto::findRow<Proto::wild_outpost_proto>(id, Proto::mayLack);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/treasure.h"
 #include "ui/fly/FlyWordManager.h"
@@ -288,7 +289,7 @@ void GemFragmentEnemyCell::drawSelected() {
 // Window.
 
 std::vector<int32_t> GemFragmentWnd::fragmentsOf(int32_t treasureId) {
-    const auto* row = Proto::treasure_compose_proto::Instance().Find(int64_t{treasureId});
+    const auto* row = Proto::findRow<Proto::treasure_compose_proto>(treasureId, Proto::mayLack);
     if (!row) {
         return {};
     }
@@ -308,7 +309,7 @@ int32_t GemFragmentWnd::fragmentCount(int32_t fragmentId, const std::vector<Trea
 }
 
 int32_t GemFragmentWnd::ownedFragmentCount(int32_t treasureId, const std::vector<TreasureChipVo>& source) {
-    const auto* row = Proto::treasure_compose_proto::Instance().Find(int64_t{treasureId});
+    const auto* row = Proto::findRow<Proto::treasure_compose_proto>(treasureId, Proto::mayLack);
     if (!row) {
         return 0;
     }
@@ -496,15 +497,14 @@ void GemFragmentWnd::redrawEnemyCell(int64_t roleId) {
 void GemFragmentWnd::chooseFirstTreasure() {
     int32_t tab = 0;
     if (m_firstchoosetreasureId != 0) {
-        if (const auto* row = Proto::item_proto::Instance().Find(int64_t{m_firstchoosetreasureId})) {
+        if (const auto* row =
+                Proto::findRow<Proto::item_proto>(m_firstchoosetreasureId, "the window opens on the first tab")) {
             for (const auto& [index, star] : m_tabDict) {
                 if (star == row->starlevel) {
                     tab = index;
                     break;
                 }
             }
-        } else {
-            LoggerHelper::ErrorF("GemFragmentWnd: no item_proto row {}; the first tab shows", m_firstchoosetreasureId);
         }
     }
     showTab(tab);

@@ -452,13 +452,13 @@ int32_t GemManager::getClipRobLeftTimes() const {
 // Fragments.
 
 bool GemManager::getTreasureIsHaveCostbyProtoId(int32_t treasureId) const {
-    const auto* row = Proto::treasure_compose_proto::Instance().Find(int64_t{treasureId});
+    const auto* row = Proto::findRow<Proto::treasure_compose_proto>(treasureId, Proto::mayLack);
     return row && std::any_of(row->fragmentlist.begin(), row->fragmentlist.end(),
                               [&](int32_t f) { return m_data.chipOf(f) != nullptr; });
 }
 
 bool GemManager::getIsCanComposeByProtoId(int32_t treasureId) const {
-    const auto* row = Proto::treasure_compose_proto::Instance().Find(int64_t{treasureId});
+    const auto* row = Proto::findRow<Proto::treasure_compose_proto>(treasureId, Proto::mayLack);
     return row && holdsAll(m_data, row->fragmentlist);
 }
 
@@ -476,7 +476,7 @@ bool GemManager::getIsHaveCanComposeByStar(int32_t star) const {
             return;
         }
         const auto id = Proto::decimalRowId<Proto::treasure_compose_proto>(row.id);
-        const auto* item = id ? Proto::item_proto::Instance().Find(int64_t{*id}) : nullptr;
+        const auto* item = id ? Proto::findRow<Proto::item_proto>(*id, Proto::mayLack) : nullptr;
         any = item && item->starlevel == star && holdsAll(m_data, row.fragmentlist);
     });
     return any;

@@ -2,6 +2,7 @@
 // Lookups the treasure hunt's manager, scene and touch share.
 #include "core/Global.h"
 #include "engine/Camera.h"
+#include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 #include "world/camera/CameraManager.h"
 
@@ -11,7 +12,7 @@ namespace kt {
 
 // The outpost row of `id`; none for 0 (the end of a chain) or an id the table lacks.
 inline const Proto::wild_outpost_protoItem* gemOutpostRow(int32_t id) {
-    return id == 0 ? nullptr : Proto::wild_outpost_proto::Instance().Find(int64_t{id});
+    return id == 0 ? nullptr : Proto::findRow<Proto::wild_outpost_proto>(id, Proto::mayLack);
 }
 
 // The most links a walk along the outpost chain may follow: one per row, so a walk that goes on

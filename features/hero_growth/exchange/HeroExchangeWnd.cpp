@@ -668,7 +668,7 @@ void HeroAttrExchangeWnd::UpdateUI() {
     if (!m_ishavedata || !m_data) {
         return;
     }
-    const auto* settings = Proto::hero_exchange_proto::Instance().Find(int64_t{1});
+    const auto* settings = Proto::findRow<Proto::hero_exchange_proto>(int64_t{1}, Proto::mayLack);
     m_leftRefreshCount = HeroExchangeRules::freeRefreshesLeft(settings ? settings->daily_times : 0,
                                                               m_data->GetAttrExchangeRefreshCount());
     const bool free = m_leftRefreshCount > 0;

@@ -1,7 +1,6 @@
 #include "features/hero_growth/reborn/HeroRebornManager.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
@@ -18,6 +17,7 @@
 #include "net/SendRequest.h"
 #include "protocol/hero_exchange.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
@@ -153,9 +153,8 @@ HeroRecordList HeroRebornManager::getAllCanChooseDirectTransferData(int32_t crea
 std::vector<int32_t> HeroRebornManager::getAllCanChooseDirectTransferProtoData(int32_t protoId) {
     std::vector<int32_t> ids;
     const auto& table = Proto::servant_hero_proto::Instance();
-    const auto* own = table.Find(int64_t{protoId});
+    const auto* own = Proto::findRow<Proto::servant_hero_proto>(protoId, "the hero has no transfer targets");
     if (!own) {
-        LoggerHelper::ErrorF("servant_hero_proto has no row {}: no transfer targets", protoId);
         return ids;
     }
     const int32_t kind = own->herotype;

@@ -174,7 +174,7 @@ void carryGrowth(World::BaseData& target, const World::BaseData& source) {
 
 World::BaseDataPtr cardTargetRecord(int64_t proto, const World::BaseData& source) {
     auto rec = std::make_shared<World::BaseData>();
-    const auto* row = Proto::servant_hero_proto::Instance().Find(proto);
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, Proto::mayLack);
     rec->init(A::ATTR_ID, World::AttrValue(proto));
     // Prototype ids are 32-bit in the tables; a larger chooser id names no prototype.
     const bool fits = proto >= 0 && proto <= std::numeric_limits<int32_t>::max();

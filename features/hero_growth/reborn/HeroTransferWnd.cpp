@@ -22,6 +22,7 @@
 #include "features/mounts/RideWindows.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/settings/BaseSkillTips.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
@@ -109,13 +110,11 @@ void HeroTransferRideSkillCell::updateUI() {
     const RideVo& self = *m_data->p_selfrideVo;
     const int32_t slot = m_data->p_skillindex;
     const int32_t skillId = RideUtil::getRideSkillId(self.p_horseData->getValueInt32(A::ATTR_PROTOID), slot);
-    if (const auto* row = Proto::skill_proto::Instance().Find(int64_t{skillId})) {
+    if (const auto* row = Proto::findRow<Proto::skill_proto>(skillId, "the skill shows no icon and no name")) {
         if (m_iconSp) {
             m_iconSp->setSpriteName(row->icon);
         }
         setText(m_nameLb, row->name);
-    } else {
-        LoggerHelper::ErrorF("skill_proto: no row {}", skillId);
     }
     setText(m_beforeLb, levelText(m_data->getSelfSkillLevel()));
     if (m_skilltip) {

@@ -12,6 +12,7 @@
 #include "features/heroes/RoleAdvanceCell.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/player/FunctionOpenManager.h"
+#include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -86,7 +87,7 @@ void RoleAdvancePanel::onGoAdvance() {
     // Only from the world map and the two field scenes; a scene without a map row does not stop it.
     const auto& scenes = Services<RoleAdvanceServices>::get();
     const int32_t scene = scenes.currentSceneId ? scenes.currentSceneId() : Global::use<SceneManager>().SceneId();
-    if (const auto* map = Proto::map_proto::Instance().Find(int64_t{scene})) {
+    if (const auto* map = Proto::findRow<Proto::map_proto>(scene, Proto::mayLack)) {
         if (map->maptype != 1 && map->maptype != 2 && map->maptype != 3) {
             Global::use<FlyWordManager>().showSystemTips(lan("HERO_UPGRADE_LANGUAGE_CANADVANCE_INSCENE_STR"));
             return;

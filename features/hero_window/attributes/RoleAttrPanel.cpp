@@ -15,6 +15,7 @@
 #include "features/heroes/SkillManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/inspection/CheckOtherManager.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/GridSetup.h"
@@ -166,10 +167,8 @@ void RoleAttrPanel::updateAttr() {
     bool magic = isLord();
     if (!magic) {
         const auto proto = roleAttr(*p_heroData, A::ATTR_PROTOID);
-        if (const auto* row = Proto::servant_hero_proto::Instance().Find(proto)) {
+        if (const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, "the hero shows the force attributes")) {
             magic = row->attack_type != 1;
-        } else {
-            LoggerHelper::ErrorF("servant_hero_proto {}: no row; the hero shows the force attributes", proto);
         }
     }
     for (const auto& [place, magicKey] : MAGIC_PLACES) {
@@ -191,10 +190,8 @@ void RoleAttrPanel::updateSkill() {
         show(m_talentnode.get(), false);
         show(m_specialdes.get(), false);
         int32_t normalId = 0;
-        if (const auto* row = Proto::lord_hero_proto::Instance().Find(proto)) {
+        if (const auto* row = Proto::findRow<Proto::lord_hero_proto>(proto, "the lord shows no normal skill")) {
             normalId = row->normalskillId;
-        } else {
-            LoggerHelper::ErrorF("lord_hero_proto {}: no row; the lord shows no normal skill", proto);
         }
         const auto skill = Global::use<SkillManager>().getLordSkillData(normalId, true);
         setText(m_normalLb.get(), skillLine(skill.get(), colonName(skill.get()), arabic));
@@ -213,11 +210,9 @@ void RoleAttrPanel::updateSkill() {
             angerId = Global::use<CheckOtherManager>().getAngerSkillIdByHeroId(heroId);
         }
         if (normalId == 0 || angerId == 0) {
-            if (const auto* row = Proto::servant_hero_proto::Instance().Find(proto)) {
+            if (const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, "unknown skills stay unnamed")) {
                 normalId = normalId != 0 ? normalId : row->normal_skill;
                 angerId = angerId != 0 ? angerId : row->anger_skill;
-            } else {
-                LoggerHelper::ErrorF("servant_hero_proto {}: no row; unknown skills stay unnamed", proto);
             }
         }
         const auto normal = Global::use<SkillManager>().getLordSkillData(normalId, true);

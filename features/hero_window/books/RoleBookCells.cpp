@@ -140,11 +140,10 @@ void RoleMagicCell::SetData(const GridData& data) {
 }
 
 void RoleMagicCell::refresh() {
-    const auto* row = Proto::skill_proto::Instance().Find(int64_t{m_id});
+    const auto* row = Proto::findRow<Proto::skill_proto>(m_id, "RoleMagicCell: the icon stays empty");
     if (!row) {
         // The college lists skills the skill table may lack: the icon shows nothing rather than
         // another skill's picture.
-        LoggerHelper::ErrorF("RoleMagicCell: skill_proto has no row {}; the icon stays empty", m_id);
         if (m_iconSp) {
             m_iconSp->setSpriteName("");
         }

@@ -372,7 +372,7 @@ void RoleAddPointPanel::updateHeroPoint(bool isUpdateAttr, bool isUpdatePotentia
 }
 
 void RoleAddPointPanel::refreshRow(const BaseAdd& row, bool potential) {
-    const auto* proto = Proto::points_proto::Instance().Find(int64_t{row.attrkey});
+    const auto* proto = Proto::findRow<Proto::points_proto>(row.attrkey, Proto::mayLack);
     const int64_t per = proto ? proto->addvalue : 0;
     const int64_t shown = per * (int64_t{row.basePoint} + row.addPointTmp + row.basesuperPoint + row.addsuperPointTmp);
     if (potential) {

@@ -11,6 +11,7 @@
 #include "features/heroes/SkillData.h"
 #include "features/heroes/SkillManager.h"
 #include "features/items/inspection/CheckOtherManager.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
 #include "tables/talent_tech.h"
@@ -145,20 +146,14 @@ void RoleSkillPanel::updateContent() {
     bool physical = false;
     int32_t height = 436;
     if (p_heroData->getValueInt32(A::ATTR_HERO_TYPE) == 1) {
-        const auto* row = Proto::lord_hero_proto::Instance().Find(proto);
-        if (!row) {
-            LoggerHelper::ErrorF("lord_hero_proto {}: no row; the lord shows no skills", proto);
-        }
+        const auto* row = Proto::findRow<Proto::lord_hero_proto>(proto, "the lord shows no skills");
         talentId = row ? row->talentId : 0;
         widget::show(m_talentnode.get(), false);
         const auto skill = Global::use<SkillManager>().getLordSkillData(row ? row->normalskillId : 0, true);
         widget::setText(m_normalLb, skillLine(skill.get(), namePart(skill.get(), arabic), arabic));
         widget::setText(m_skillLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_NORMAL_STR"));
     } else {
-        const auto* row = Proto::servant_hero_proto::Instance().Find(proto);
-        if (!row) {
-            LoggerHelper::ErrorF("servant_hero_proto {}: no row; the hero shows no skills", proto);
-        }
+        const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, "the hero shows no skills");
         physical = row && row->attack_type == 1;
         int32_t extra = 0;
         if (row && row->special_tag != 0) {
@@ -200,9 +195,8 @@ void RoleSkillPanel::updateContent() {
     if (m_grid) {
         m_grid->setContainerSize(460, height);
     }
-    const auto* talent = Proto::talent_proto::Instance().Find(int64_t{talentId});
+    const auto* talent = Proto::findRow<Proto::talent_proto>(talentId, "the talent shows no values");
     if (!talent) {
-        LoggerHelper::ErrorF("talent_proto {}: no row; the talent shows no values", talentId);
         return;
     }
     const auto values = talentValues(*talent, physical);

@@ -20,6 +20,7 @@
 #include "features/player/MultiUseWnd.h"
 #include "protocol/records.h"
 #include "tables/ConstantTables.h"
+#include "tables/RowLookup.h"
 #include "tables/dungeon.h"
 #include "tables/lord_level.h"
 #include "tables/market_shop.h"
@@ -333,7 +334,7 @@ void ItemCarduseWnd::initWnd() {
     price(m_fullpriceform.get(), m_fullPriceLb.get(), m_fullpriceTip.get(), p.full);
 
     setText(m_useCardLb.get(), lan("ITEM_LANGUAGE_CARD_SKILL_USE_CARD_STR"));
-    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{p.resType});
+    const auto* res = Proto::findRow<Proto::res_type_proto>(p.resType, Proto::mayLack);
     setText(m_noCardLb.get(),
             lan("ITEM_LANGUAGE_CARD_SKILL_USE_RES_STR", {res ? std::string(res->des) : std::string()}));
     show(m_noCardLb ? m_noCardLb->gameObject() : nullptr, true);
@@ -347,7 +348,7 @@ void ItemCarduseWnd::initWnd() {
             const int32_t dup = ItemPopupHooks::callOr("hero advance", &ItemPopupServices::getCostHeroNum, 0, hero);
             setText(m_heroCostLb.get(),
                     lan("ITEM_LANGUAGE_CARD_ADVANCE_COSTHERO_STR", {brief->name, std::to_string(dup)}));
-            const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{brief->protoId});
+            const auto* row = Proto::findRow<Proto::servant_hero_proto>(brief->protoId, Proto::mayLack);
             RoleUtil::setRoleNameByQuality(m_heroCostLb.get(), row ? row->quality : 0);
         }
         // Enough stones show in plain white, not the finish colour.

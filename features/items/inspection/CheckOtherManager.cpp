@@ -11,6 +11,7 @@
 #include "net/SendRequest.h"
 #include "protocol/battle_duel.h"
 #include "protocol/inspection.h"
+#include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
@@ -264,7 +265,7 @@ int32_t CheckOtherManager::getNormalSkillIdByHeroId(int64_t heroId) const {
     }
     const std::string key =
         std::to_string(heroAttr(*hero, A::ATTR_PROTOID)) + "_" + std::to_string(heroAttr(*hero, A::ATTR_UPGRADE_LEVEL));
-    const auto* row = Proto::hero_upgrade_attr_proto::Instance().Find(std::string_view(key));
+    const auto* row = Proto::findRow<Proto::hero_upgrade_attr_proto>(key, Proto::mayLack);
     return row ? row->normalskill : 0;
 }
 
@@ -280,7 +281,7 @@ int32_t CheckOtherManager::getAngerSkillIdByHeroId(int64_t heroId) const {
     int32_t skill = 0;
     for (int64_t j = 1; j <= level; ++j) {
         const std::string key = std::to_string(proto) + "_" + std::to_string(j);
-        if (const auto* row = Proto::hero_upgrade_attr_proto::Instance().Find(std::string_view(key))) {
+        if (const auto* row = Proto::findRow<Proto::hero_upgrade_attr_proto>(key, Proto::mayLack)) {
             if (row->angerskill != 0) {
                 skill = row->angerskill;
             }

@@ -29,9 +29,8 @@ std::vector<int32_t> suitWndPieces(int32_t protoId) {
     }
     if (row->type == static_cast<int32_t>(ItemDefine::ItemType::SOUL)) {
         const auto& souls = Proto::soul_base_proto::Instance();
-        const auto* own = souls.Find(int64_t{protoId});
+        const auto* own = Proto::findRow<Proto::soul_base_proto>(protoId, "the suit window lists no pieces");
         if (!own) {
-            items_detail::missing("soul_base_proto", protoId);
             return {};
         }
         std::vector<int32_t> out;
@@ -45,9 +44,8 @@ std::vector<int32_t> suitWndPieces(int32_t protoId) {
         });
         return out;
     }
-    const auto* own = Proto::equip_suit_proto::Instance().Find(int64_t{protoId});
+    const auto* own = Proto::findRow<Proto::equip_suit_proto>(protoId, "the suit window lists no pieces");
     if (!own) {
-        items_detail::missing("equip_suit_proto", protoId);
         return {};
     }
     return ItemUtil::getSuitPieces(own->suitId);
