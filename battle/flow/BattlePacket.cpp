@@ -26,9 +26,8 @@ void sendTcp(const qz_net::base_message& msg) {
 
 } // namespace
 
-BattlePacket::BattlePacket(BattleManager* mgr) : m_mgr(mgr) {
+BattlePacket::BattlePacket(BattleManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = BattleManager;
     m_subs += d->on(m_mgr, &M::recv_instance_leave_s2c);
     m_subs += d->on(m_mgr, &M::recv_group_outpost_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_battle_set_offline_s2c);

@@ -2,6 +2,7 @@
 // The battle manager's message endpoint: the handlers of the battle messages the server pushes,
 // and the battle requests.
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/base_message.h"
 #include "protocol/battle_team_live.h"
 
@@ -12,7 +13,7 @@ namespace kt {
 
 class BattleManager;
 
-class BattlePacket {
+class BattlePacket : public ManagerPacket<BattleManager> {
 public:
     explicit BattlePacket(BattleManager* mgr);
 
@@ -26,10 +27,6 @@ public:
     void send_update_loading_c2s(uint8_t percent);
     void send_outpost_hint_list_test_c2s();
     void send_outpost_hint_test_c2s(int64_t id);
-
-private:
-    BattleManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 } // namespace kt

@@ -210,9 +210,8 @@ std::vector<AchievementVoPtr> AchievementData::getOrderedAchieveTaskData(int32_t
 
 // Packet.
 
-AchievementPacket::AchievementPacket(AchievementManager* mgr) : m_mgr(mgr) {
+AchievementPacket::AchievementPacket(AchievementManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = AchievementManager;
     onErrorTips<qz_net::achieve_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_achieve_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_achieve_reinit_s2c);

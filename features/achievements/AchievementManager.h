@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/quests/InternalQuestServices.h"
+#include "net/ManagerPacket.h"
 #include "protocol/achievement.h"
 
 #include <cstdint>
@@ -77,14 +78,10 @@ private:
     std::vector<AchievementVoPtr> m_achievedata;
 };
 
-class AchievementPacket {
+class AchievementPacket : public ManagerPacket<AchievementManager> {
 public:
     explicit AchievementPacket(AchievementManager* mgr);
     void send_achieve_rewards_c2s(int32_t protoId);
-
-private:
-    AchievementManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class AchievementManager : public BaseManager<AchievementManager>, public engine::Anchored {

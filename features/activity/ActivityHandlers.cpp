@@ -129,9 +129,8 @@ void accChargeChoiceTaken(ActivityManager& mgr, int32_t type, int32_t protoid) {
 
 } // namespace
 
-ActivityPacket::ActivityPacket(ActivityManager* mgr) : m_mgr(mgr) {
+ActivityPacket::ActivityPacket(ActivityManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ActivityManager;
     onErrorTips<qz_net::level_pack_error_s2c, qz_net::snack_error_s2c, qz_net::growth_fund_error_s2c,
                 qz_net::group_purchase_error_s2c, qz_net::acc_charge_error_s2c, qz_net::acc_quest_error_s2c,
                 qz_net::acc_charge_horse_error_s2c, qz_net::dice_error_s2c, qz_net::k_g_boss_act_error_s2c,

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/activity/ActivityData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/activity.h"
 #include "protocol/heartbeat_world_init.h"
 #include "tables/activity.h"
@@ -25,7 +26,7 @@ class ActivityWonderfulWnd;
 class ActivityChargeTotalWnd;
 class DailyActivityWnd;
 
-class ActivityPacket {
+class ActivityPacket : public ManagerPacket<ActivityManager> {
 public:
     explicit ActivityPacket(ActivityManager* mgr);
     void send_level_pack_receive_c2s(int32_t level);
@@ -46,10 +47,6 @@ public:
     void send_acc_consume_gold_reward_c2s(int32_t grade);
     void send_open_gift_open_c2s();
     void send_login_gift_recv_c2s();
-
-private:
-    ActivityManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class ActivityManager : public BaseManager<ActivityManager> {

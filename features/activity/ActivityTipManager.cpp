@@ -23,9 +23,8 @@ void refreshRestrictDot() {
 
 } // namespace
 
-ActivityTipPacket::ActivityTipPacket(ActivityTipManager* mgr) : m_mgr(mgr) {
+ActivityTipPacket::ActivityTipPacket(ActivityTipManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ActivityTipManager;
     m_subs += d->on(m_mgr, &M::recv_event_reminder_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_event_reminder_update_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_event_reminder_update_s2c);

@@ -3,6 +3,7 @@
 // activity list, and a few reminder states, of which the client reads the restricted gift's (9).
 #include "core/BaseManager.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/social_page.h"
 
 #include <cstdint>
@@ -13,14 +14,10 @@ namespace kt {
 
 class ActivityTipManager;
 
-class ActivityTipPacket {
+class ActivityTipPacket : public ManagerPacket<ActivityTipManager> {
 public:
     explicit ActivityTipPacket(ActivityTipManager* mgr);
     void send_event_reminder_check_c2s(int32_t type);
-
-private:
-    ActivityTipManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 struct ActivityTipData {

@@ -45,9 +45,8 @@ BattleManager* battle() {
 
 // Packet.
 
-ArenaPacket::ArenaPacket(ArenaManager* mgr) : m_mgr(mgr) {
+ArenaPacket::ArenaPacket(ArenaManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ArenaManager;
     onErrorTips<qz_net::arena_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_arena_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_arena_cur_rank_update_s2c);

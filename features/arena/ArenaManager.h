@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/arena/ArenaData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ class ArenaBreakWnd;
 class ArenaShopWnd;
 class ArenaTopRecordWnd;
 
-class ArenaPacket {
+class ArenaPacket : public ManagerPacket<ArenaManager> {
 public:
     explicit ArenaPacket(ArenaManager* mgr);
     void send_arena_request_rivals_c2s();
@@ -38,11 +39,6 @@ public:
     void send_arena_mall_refresh_c2s();
     void send_arena_mall_buy_c2s(int32_t goodId);
     void send_arena_query_top_records_c2s();
-
-    ArenaManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class ArenaManager : public BaseManager<ArenaManager>, public engine::Anchored {

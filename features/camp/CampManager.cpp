@@ -36,9 +36,8 @@ void hide(std::string_view name) {
 
 } // namespace
 
-CampPacket::CampPacket(CampManager* mgr) : m_mgr(mgr) {
+CampPacket::CampPacket(CampManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = CampManager;
     onErrorTips<qz_net::force_error_s2c, qz_net::mainland_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_force_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_reinit_s2c);

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/camp/CampData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/camp.h"
 #include "protocol/league_war_gathering.h"
 #include "protocol/mainland.h"
@@ -28,7 +29,7 @@ class CampAppointWnd;
 class CampSupplementWnd;
 class CampSuppleunEnougthWnd;
 
-class CampPacket {
+class CampPacket : public ManagerPacket<CampManager> {
 public:
     explicit CampPacket(CampManager* mgr);
     void send_force_query_info_c2s(int32_t force);
@@ -42,10 +43,6 @@ public:
     void send_league_war_one_key_add_energy_c2s();
     void send_mainland_position_list_c2s();
     void send_mainland_query_position_left_c2s(int64_t roleid);
-
-private:
-    CampManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class CampManager : public BaseManager<CampManager> {

@@ -83,9 +83,8 @@ LordExpInfo expInfo(int64_t id, int32_t level, int64_t exp, int64_t expMax) {
 
 // Packet.
 
-OutPostPacket::OutPostPacket(OutPostManager* mgr) : m_mgr(mgr) {
+OutPostPacket::OutPostPacket(OutPostManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = OutPostManager;
     m_subs += d->on(m_mgr, &M::recv_outpost_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_outpost_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_outpost_update_scene_process_s2c);

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/campaign/OutPostData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,16 +48,11 @@ class OutPostManager;
 class RoleLevelUpWnd;
 class StrategyWnd;
 
-class OutPostPacket {
+class OutPostPacket : public ManagerPacket<OutPostManager> {
 public:
     explicit OutPostPacket(OutPostManager* mgr);
     void send_outpost_request_beat_info_c2s(int32_t scene_id);
     void send_outpost_request_box_info_c2s(int32_t scene_id);
-
-    OutPostManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class OutPostManager : public BaseManager<OutPostManager>, public engine::Anchored {

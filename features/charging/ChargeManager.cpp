@@ -74,9 +74,8 @@ template <class M> void rewards(const M& msg) {
 
 // Packet.
 
-ChargePacket::ChargePacket(ChargeManager* mgr) : m_mgr(mgr) {
+ChargePacket::ChargePacket(ChargeManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ChargeManager;
     m_subs += d->on(m_mgr, &M::recv_charge_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_charge_first_state_s2c);
     m_subs += d->on(m_mgr, &M::recv_charge_first_rewards_s2c);

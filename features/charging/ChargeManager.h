@@ -9,6 +9,7 @@
 #include "engine/Signal.h"
 #include "features/charging/ChargeData.h"
 #include "features/charging/ChargeStore.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -73,13 +74,9 @@ struct ChargeServices {
 };
 using ChargeHooks = Services<ChargeServices>;
 
-class ChargePacket {
+class ChargePacket : public ManagerPacket<ChargeManager> {
 public:
     explicit ChargePacket(ChargeManager* mgr);
-    ChargeManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class ChargeManager : public BaseManager<ChargeManager>, public engine::Anchored {

@@ -25,7 +25,7 @@ namespace kt {
 using D = BroadCastDefine;
 using T = BroadCastDefine::BroadCastType;
 
-BroadCastPacket::BroadCastPacket(BroadCastManager* mgr) {
+BroadCastPacket::BroadCastPacket(BroadCastManager* mgr) : ManagerPacket(mgr) {
     m_subs += QZNetLib::NetMsgDispatch::Instance()->on(mgr, &BroadCastManager::recv_system_broadcast_s2c);
 }
 

@@ -5,6 +5,7 @@
 // onto the scrolling announcement line.
 #include "core/BaseManager.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/broadcast.h"
 
 #include <cstdint>
@@ -18,12 +19,9 @@ namespace kt {
 
 class BroadCastManager;
 
-class BroadCastPacket {
+class BroadCastPacket : public ManagerPacket<BroadCastManager> {
 public:
     explicit BroadCastPacket(BroadCastManager* mgr);
-
-private:
-    engine::Connections m_subs;
 };
 
 class BroadCastManager : public BaseManager<BroadCastManager> {

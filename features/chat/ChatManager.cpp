@@ -32,7 +32,7 @@ std::optional<uint32_t> serverNumber(const std::string& text) {
     return v;
 }
 
-ChatPacket::ChatPacket(ChatManager* mgr) : m_mgr(mgr) {
+ChatPacket::ChatPacket(ChatManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &ChatManager::recv_chat_s2c);
     m_subs += d->on(m_mgr, &ChatManager::recv_chat_info_init_s2c);

@@ -7,6 +7,7 @@
 #include "core/BaseManager.h"
 #include "engine/Signal.h"
 #include "features/chat/ChatData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <optional>
@@ -48,16 +49,12 @@ public:
     virtual void updateTips() = 0;
 };
 
-class ChatPacket {
+class ChatPacket : public ManagerPacket<ChatManager> {
 public:
     explicit ChatPacket(ChatManager* mgr);
     // Sent without the lock overlay: the player's own message comes back as a push.
     void send_chat_c2s(const ChatVo& vo);
     void send_chat_check_rolename_c2s(const std::string& rolename);
-
-private:
-    ChatManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class ChatManager : public BaseManager<ChatManager> {

@@ -61,9 +61,8 @@ void nextGuide() {
 
 // ---------------------------------------------------------------- requests
 
-BuildingPacket::BuildingPacket(BuildingManager* mgr) : m_mgr(mgr) {
+BuildingPacket::BuildingPacket(BuildingManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = BuildingManager;
     m_subs += d->on(m_mgr, &M::recv_building_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_building_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_building_reinit_s2c);

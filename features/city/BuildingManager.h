@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/city/BuildingData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,17 +42,13 @@ class BuildingMapView;
 // manager calls it when it is made; the city's set-up, which sees the windows' folder, defines it.
 void registerBuildingManagerWindows();
 
-class BuildingPacket {
+class BuildingPacket : public ManagerPacket<BuildingManager> {
 public:
     explicit BuildingPacket(BuildingManager* mgr);
 
     void send_building_construct_c2s(int32_t type, int32_t location, uint8_t is_immediately);
     void send_building_upgrade_c2s(int32_t location, uint8_t is_immediately);
     void send_building_remove_c2s(int32_t location, uint8_t is_immediately);
-
-private:
-    BuildingManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class BuildingManager : public BaseManager<BuildingManager> {

@@ -65,9 +65,8 @@ void SlgEffectData::updateAndAddData(const qz_net::slg_effects_update_s2c& msg,
     }
 }
 
-SlgEffectPacket::SlgEffectPacket(SlgEffectManager* mgr) : m_mgr(mgr) {
+SlgEffectPacket::SlgEffectPacket(SlgEffectManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = SlgEffectManager;
     m_subs += d->on(m_mgr, &M::recv_slg_effects_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_slg_effects_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_slg_effects_update_s2c);

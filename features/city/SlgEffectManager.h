@@ -5,6 +5,7 @@
 // purchase request and its two replies.
 #include "core/BaseManager.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,14 +52,10 @@ private:
 
 class SlgEffectManager;
 
-class SlgEffectPacket {
+class SlgEffectPacket : public ManagerPacket<SlgEffectManager> {
 public:
     explicit SlgEffectPacket(SlgEffectManager* mgr);
     void send_slg_mall_buy_c2s(int32_t id, int32_t count);
-
-private:
-    SlgEffectManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class SlgEffectManager : public BaseManager<SlgEffectManager> {

@@ -79,9 +79,8 @@ engine::GameObject* further(const std::vector<engine::GameObject*>& objs, size_t
 
 // Packet.
 
-DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : m_mgr(mgr) {
+DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = DunGeonManager;
     onErrorTips<qz_net::dungeon_error_s2c, qz_net::soul_mall_error_s2c, qz_net::soul_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_dungeon_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_reinit_s2c);

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/dungeon/DunGeonData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/dungeon.h"
 #include "protocol/soul.h"
 
@@ -34,14 +35,9 @@ class DunGeonShopWnd;
 class DunGeonTopRecordWnd;
 class DunGeonLevelEntity;
 
-class DunGeonPacket {
+class DunGeonPacket : public ManagerPacket<DunGeonManager> {
 public:
     explicit DunGeonPacket(DunGeonManager* mgr);
-
-    DunGeonManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class DunGeonManager : public BaseManager<DunGeonManager>, public engine::Anchored {

@@ -54,9 +54,8 @@ std::string friendInviteRewardText() {
 
 // Packet.
 
-FriendPacket::FriendPacket(FriendManager* mgr) {
+FriendPacket::FriendPacket(FriendManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = FriendManager;
     onErrorTips<qz_net::friend_error_s2c, qz_net::friend_invite_error_s2c>(mgr, m_subs);
     m_subs += d->on(mgr, &M::recv_init_friend_s2c);
     m_subs += d->on(mgr, &M::recv_update_friend_s2c);

@@ -10,6 +10,7 @@
 #include "engine/Signal.h"
 #include "features/chat/ChatVo.h"
 #include "features/friends/FriendData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ class FriendWnd;
 class FriendChatWnd;
 class FriendGiftWnd;
 
-class FriendPacket {
+class FriendPacket : public ManagerPacket<FriendManager> {
 public:
     explicit FriendPacket(FriendManager* mgr);
     void send_add_friend_c2s(int32_t type, const std::string& name);
@@ -34,9 +35,6 @@ public:
     void send_friend_send_all_and_rec_phy_c2s();
     void send_friend_invite_submit_c2s(const std::string& code);
     void send_friend_invite_reward_c2s(int32_t rewardId);
-
-private:
-    engine::Connections m_subs;
 };
 
 class FriendManager : public BaseManager<FriendManager>, public engine::Anchored {

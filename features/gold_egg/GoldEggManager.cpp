@@ -69,9 +69,8 @@ bool GoldEggData::getRewardIsCanRecved(int32_t rewardId) const {
     return p_acc_count >= row->target;
 }
 
-GoldEggPacket::GoldEggPacket(GoldEggManager* mgr) : m_mgr(mgr) {
+GoldEggPacket::GoldEggPacket(GoldEggManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GoldEggManager;
     onErrorTips<qz_net::egg_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_egg_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_egg_reinit_s2c);

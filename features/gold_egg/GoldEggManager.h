@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/gold_egg.h"
 
 #include <cstdint>
@@ -65,7 +66,7 @@ private:
     int32_t m_free_current_time = 0;
 };
 
-class GoldEggPacket {
+class GoldEggPacket : public ManagerPacket<GoldEggManager> {
 public:
     explicit GoldEggPacket(GoldEggManager* mgr);
     void send_egg_smash_normal_c2s(int32_t grade);
@@ -74,10 +75,6 @@ public:
     void send_egg_open_panel_c2s();
     void send_egg_recv_acc_rewards_c2s(int32_t id);
     void send_egg_recv_gift_c2s(int32_t giftId);
-
-private:
-    GoldEggManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class GoldEggManager : public BaseManager<GoldEggManager> {

@@ -113,9 +113,8 @@ std::string guildRewardText(const std::vector<qz_net::rw>& rewards) {
 
 // Packet.
 
-GuildPacket::GuildPacket(GuildManager* mgr) : m_mgr(mgr) {
+GuildPacket::GuildPacket(GuildManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GuildManager;
     onErrorTips<qz_net::guild_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_update_info_s2c);
@@ -172,7 +171,8 @@ GuildPacket::GuildPacket(GuildManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_guild_promote_battle_data_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_abdicate_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_abdicate_info_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_guild_abdicate_success_s2c);}
+    m_subs += d->on(m_mgr, &M::recv_guild_abdicate_success_s2c);
+}
 
 void GuildPacket::send_guild_enter_building_c2s() {
     sendRequest(qz_net::guild_enter_building_c2s{}, true);

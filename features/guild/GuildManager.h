@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild/GuildData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/guild_donation.h"
 #include "protocol/guild_info.h"
 #include "protocol/guild_membership.h"
@@ -48,7 +49,7 @@ class GuildChangeFlagWnd;
 class GuildActivityWnd;
 class GuildActionWnd;
 
-class GuildPacket {
+class GuildPacket : public ManagerPacket<GuildManager> {
 public:
     explicit GuildPacket(GuildManager* mgr);
 
@@ -86,9 +87,6 @@ public:
     void send_guild_promote_challenge_c2s(int64_t roleid, int32_t target_pos);
     void send_guild_abdicate_c2s(int64_t roleid);
     void send_guild_modify_claim_c2s(const std::string& claim);
-private:
-    GuildManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class GuildManager : public BaseManager<GuildManager> {

@@ -174,9 +174,8 @@ void GuildBossEntity::Destroy() {
 
 // Packet.
 
-GuildBossPacket::GuildBossPacket(GuildBossManager* mgr) : m_mgr(mgr) {
+GuildBossPacket::GuildBossPacket(GuildBossManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GuildBossManager;
     onErrorTips<qz_net::guild_boss_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_boss_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_boss_update_s2c);

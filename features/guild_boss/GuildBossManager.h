@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_boss/GuildBossData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/line_up.h"
 
 #include <cstdint>
@@ -70,7 +71,7 @@ private:
     bool m_noModel = false;
 };
 
-class GuildBossPacket {
+class GuildBossPacket : public ManagerPacket<GuildBossManager> {
 public:
     explicit GuildBossPacket(GuildBossManager* mgr);
     void send_guild_boss_enter_map_c2s();
@@ -79,11 +80,6 @@ public:
     void send_guild_boss_inspire_c2s();
     void send_guild_boss_sweep_c2s(int32_t id, int32_t times);
     void send_guild_boss_challenge_c2s(int32_t id);
-
-    GuildBossManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class GuildBossManager : public BaseManager<GuildBossManager>, public engine::Anchored {

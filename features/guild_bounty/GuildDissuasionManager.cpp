@@ -47,9 +47,8 @@ void openRewards(const std::vector<qz_net::rw>& rewards) {
 
 } // namespace
 
-GuildDissuasionPacket::GuildDissuasionPacket(GuildDissuasionManager* mgr) : m_mgr(mgr) {
+GuildDissuasionPacket::GuildDissuasionPacket(GuildDissuasionManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GuildDissuasionManager;
     onErrorTips<qz_net::guild_bounty_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_bounty_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_bounty_reinit_s2c);

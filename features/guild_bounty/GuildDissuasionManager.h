@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_bounty/GuildDissuasionData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ namespace kt {
 class GuildDissuasionManager;
 class GuildDissuasionWnd;
 
-class GuildDissuasionPacket {
+class GuildDissuasionPacket : public ManagerPacket<GuildDissuasionManager> {
 public:
     explicit GuildDissuasionPacket(GuildDissuasionManager* mgr);
     void send_guild_bounty_publish_c2s(int32_t index);
@@ -23,10 +24,6 @@ public:
     void send_guild_bounty_reward_c2s(int64_t bountyid);
     void send_guild_bounty_verify_c2s(int64_t bountyid, int32_t verifyType);
     void send_guild_bounty_one_key_reward_c2s();
-
-private:
-    GuildDissuasionManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class GuildDissuasionManager : public BaseManager<GuildDissuasionManager> {

@@ -54,9 +54,8 @@ void guildTip(Tip type) {
 
 // Packet.
 
-GuildEscortPacket::GuildEscortPacket(GuildEscortManager* mgr) : m_mgr(mgr) {
+GuildEscortPacket::GuildEscortPacket(GuildEscortManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GuildEscortManager;
     m_subs += d->on(m_mgr, &M::recv_g_cargo_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_return_map_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_refresh_map_s2c);

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_escort/GuildEscortData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/line_up.h"
 #include "protocol/records.h"
 
@@ -31,13 +32,9 @@ class GuildEscortTeamWnd;
 class GuildEscortTeamInfoWnd;
 class GuildEscortRecordWnd;
 
-class GuildEscortPacket {
+class GuildEscortPacket : public ManagerPacket<GuildEscortManager> {
 public:
     explicit GuildEscortPacket(GuildEscortManager* mgr);
-    GuildEscortManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class GuildEscortManager : public BaseManager<GuildEscortManager>, public engine::Anchored {

@@ -29,9 +29,8 @@ using W = WndNameDefine;
 
 } // namespace
 
-GuildHelpPacket::GuildHelpPacket(GuildHelpManager* mgr) : m_mgr(mgr) {
+GuildHelpPacket::GuildHelpPacket(GuildHelpManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GuildHelpManager;
     onErrorTips<qz_net::guild_queue_help_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_queue_help_panel_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_queue_help_add_s2c);

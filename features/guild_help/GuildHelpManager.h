@@ -5,6 +5,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/guild_help.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace kt {
 class GuildHelpManager;
 class GuildHelpWnd;
 
-class GuildHelpPacket {
+class GuildHelpPacket : public ManagerPacket<GuildHelpManager> {
 public:
     explicit GuildHelpPacket(GuildHelpManager* mgr);
     void send_guild_queue_help_query_c2s();
@@ -23,10 +24,6 @@ public:
     void send_guild_queue_help_do_c2s(int32_t id);
     void send_guild_queue_help_do_all_c2s();
     void send_guild_queue_help_apply_c2s(int32_t queueId);
-
-private:
-    GuildHelpManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 struct GuildHelpData {

@@ -30,9 +30,8 @@ void guildTips(TipType type) {
 
 } // namespace
 
-GuildTaskPacket::GuildTaskPacket(GuildTaskManager* mgr) : m_mgr(mgr) {
+GuildTaskPacket::GuildTaskPacket(GuildTaskManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GuildTaskManager;
     onErrorTips<qz_net::guild_q_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_q_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_q_update_s2c);

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_quests/GuildTaskData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 
@@ -16,7 +17,7 @@ class GuildTaskManager;
 class GuildTaskWnd;
 class GuildTaskDisWnd;
 
-class GuildTaskPacket {
+class GuildTaskPacket : public ManagerPacket<GuildTaskManager> {
 public:
     explicit GuildTaskPacket(GuildTaskManager* mgr);
     void send_guild_q_can_accept_list_c2s();
@@ -27,10 +28,6 @@ public:
     void send_guild_q_delivery_c2s(int64_t questid);
     void send_guild_q_recv_dispatched_rewards_c2s(int64_t questid);
     void send_guild_q_recv_all_dispatched_rewards_c2s();
-
-private:
-    GuildTaskManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class GuildTaskManager : public BaseManager<GuildTaskManager> {

@@ -113,9 +113,8 @@ template <class Head> Head* findHead(int32_t protoId) {
 
 // --- Packet ---
 
-GuildBattlePacket::GuildBattlePacket(GuildBattleManager* mgr) : m_mgr(mgr) {
+GuildBattlePacket::GuildBattlePacket(GuildBattleManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GuildBattleManager;
     onErrorTips<qz_net::guild_war_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_war_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_war_update_s2c);

@@ -11,6 +11,7 @@
 #include "engine/Signal.h"
 #include "features/guild_war/GuildBattleData.h"
 #include "features/guild_war/GuildBattleShowHandle.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,7 +40,7 @@ class GuildBattleApplyExplainWnd;
 class GuildBattleResultWnd;
 class GuildBattleEndWnd;
 
-class GuildBattlePacket {
+class GuildBattlePacket : public ManagerPacket<GuildBattleManager> {
 public:
     explicit GuildBattlePacket(GuildBattleManager* mgr);
 
@@ -63,10 +64,6 @@ public:
     void send_guild_war_kick_in_team_c2s(int32_t teamid, int64_t roleid);
     void send_guild_war_query_self_report_c2s();
     void send_guild_war_straight_buy_c2s(int32_t protoid, int32_t add_times);
-
-private:
-    GuildBattleManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class GuildBattleManager : public BaseManager<GuildBattleManager>, public engine::Anchored {

@@ -28,7 +28,7 @@ namespace kt {
 
 using W = WndNameDefine;
 
-HeroAdvancePacket::HeroAdvancePacket(HeroAdvanceManager* mgr) : m_mgr(mgr) {
+HeroAdvancePacket::HeroAdvancePacket(HeroAdvanceManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     onErrorTips<qz_net::hero_upgrade_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &HeroAdvanceManager::recv_hero_upgrade_success_s2c);

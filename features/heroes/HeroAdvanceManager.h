@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ItemVo.h"
+#include "net/ManagerPacket.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -25,14 +26,10 @@ class HeroAdvanceWnd;
 class HeroAdvancePreWnd;
 class HeroAdvanceModelPreWnd;
 
-class HeroAdvancePacket {
+class HeroAdvancePacket : public ManagerPacket<HeroAdvanceManager> {
 public:
     explicit HeroAdvancePacket(HeroAdvanceManager* mgr);
     void send_hero_upgrade_exe_c2s(int64_t heroid, int32_t card_slot);
-
-private:
-    HeroAdvanceManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 // The feature keeps no state of its own between requests.

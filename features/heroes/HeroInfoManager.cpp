@@ -23,7 +23,7 @@ namespace kt {
 
 using W = WndNameDefine;
 
-HeroInfoPacket::HeroInfoPacket(HeroInfoManager* mgr) : m_mgr(mgr) {
+HeroInfoPacket::HeroInfoPacket(HeroInfoManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_hero_init_s2c);
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_hero_update_statu_s2c);

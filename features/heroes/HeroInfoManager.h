@@ -8,6 +8,7 @@
 #include "engine/Signal.h"
 #include "features/heroes/HeroInfoData.h"
 #include "features/heroes/HeroLevelUpWnd.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <vector>
@@ -47,7 +48,7 @@ namespace kt {
 
 class HeroInfoManager;
 
-class HeroInfoPacket {
+class HeroInfoPacket : public ManagerPacket<HeroInfoManager> {
 public:
     explicit HeroInfoPacket(HeroInfoManager* mgr);
     void send_point_dispatch_c2s(int64_t heroId, int32_t distype, const std::vector<qz_net::point_data>& datas,
@@ -55,10 +56,6 @@ public:
     void send_point_reset_c2s(int64_t heroId, const std::vector<uint8_t>& types);
     void send_point_buy_c2s(int64_t heroId, uint8_t distype, int32_t count, int32_t card_slot);
     void send_exp_rush_use_c2s(int64_t heroId, int32_t addtimes);
-
-private:
-    HeroInfoManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class HeroInfoManager : public BaseManager<HeroInfoManager> {

@@ -14,7 +14,7 @@
 
 namespace kt {
 
-SkillPacket::SkillPacket(SkillManager* mgr) : m_mgr(mgr) {
+SkillPacket::SkillPacket(SkillManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &SkillManager::recv_skill_init_s2c);
     m_subs += d->on(m_mgr, &SkillManager::recv_skill_add_skilladd_s2c);

@@ -6,6 +6,7 @@
 #include "core/OrderedMap.h"
 #include "engine/Signal.h"
 #include "features/heroes/SkillData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,13 +25,9 @@ namespace kt {
 
 class SkillManager;
 
-class SkillPacket {
+class SkillPacket : public ManagerPacket<SkillManager> {
 public:
     explicit SkillPacket(SkillManager* mgr);
-
-private:
-    SkillManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class SkillManager : public BaseManager<SkillManager> {

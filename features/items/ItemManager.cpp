@@ -54,9 +54,8 @@ uint8_t countByte(int32_t v) {
 
 // ---------------------------------------------------------------- packet
 
-ItemPacket::ItemPacket(ItemManager* mgr) : m_mgr(mgr) {
+ItemPacket::ItemPacket(ItemManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ItemManager;
     m_subs += d->on(m_mgr, &M::recv_use_item_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_init_onhands_item_s2c);
     m_subs += d->on(m_mgr, &M::recv_update_item_s2c);

@@ -8,6 +8,7 @@
 #include "features/items/EquipResults.h"
 #include "features/items/ItemData.h"
 #include "features/items/ItemWindow.h"
+#include "net/ManagerPacket.h"
 
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
@@ -53,7 +54,7 @@ class ItemManager;
 
 // Builds and sends the item requests (locking, with the request key); the manager's handlers are
 // registered here, one per message, in the order of the protocol's table.
-class ItemPacket {
+class ItemPacket : public ManagerPacket<ItemManager> {
 public:
     explicit ItemPacket(ItemManager* mgr);
 
@@ -68,10 +69,6 @@ public:
     void send_league_mall_box_to_specify_c2s(int32_t itemProtoid, int32_t slot);
     void send_enchant_attach_c2s(int32_t stoneSlot, int32_t desSlot);
     void send_enchant_detach_c2s(int32_t desSlot);
-
-private:
-    ItemManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 enum class ItemTipUpdateType : int32_t { FRAGMENT = 1, NEWADD = 2 };

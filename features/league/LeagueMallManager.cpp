@@ -14,9 +14,8 @@
 
 namespace kt {
 
-LeagueMallPacket::LeagueMallPacket(LeagueMallManager* mgr) : m_mgr(mgr) {
+LeagueMallPacket::LeagueMallPacket(LeagueMallManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = LeagueMallManager;
     onErrorTips<qz_net::league_mall_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_league_mall_normal_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_mall_normal_buy_success_s2c);

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league/LeagueMallWnds.h"
+#include "net/ManagerPacket.h"
 #include "protocol/league_shop.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace kt {
 
 class LeagueMallManager;
 
-class LeagueMallPacket {
+class LeagueMallPacket : public ManagerPacket<LeagueMallManager> {
 public:
     explicit LeagueMallPacket(LeagueMallManager* mgr);
     void send_league_mall_normal_c2s();
@@ -24,10 +25,6 @@ public:
     void send_league_mall_person_buy_c2s(int32_t id);
     void send_league_mall_force_buy_c2s(int32_t id);
     void send_league_mall_mainland_buy_c2s(int32_t id);
-
-private:
-    LeagueMallManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class LeagueMallManager : public BaseManager<LeagueMallManager> {

@@ -39,9 +39,8 @@ using leaguewnd::openWindow;
 
 // Packet.
 
-LeaguePacket::LeaguePacket(LeagueManager* mgr) : m_mgr(mgr) {
+LeaguePacket::LeaguePacket(LeagueManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = LeagueManager;
     onErrorTips<qz_net::league_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_league_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_reinit_s2c);

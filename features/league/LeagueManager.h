@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league/LeagueData.h"
+#include "net/ManagerPacket.h"
 
 #include <array>
 #include <cstdint>
@@ -35,7 +36,7 @@ struct LeagueWndNames {
     static constexpr std::string_view TIP = "LeagueTip";
 };
 
-class LeaguePacket {
+class LeaguePacket : public ManagerPacket<LeagueManager> {
 public:
     explicit LeaguePacket(LeagueManager* mgr);
 
@@ -65,10 +66,6 @@ public:
     void send_league_refuse_apply_c2s(int64_t roleid);
     void send_league_query_log_c2s();
     void send_league_query_league_info_c2s(int32_t leagueid);
-
-private:
-    LeagueManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class LeagueManager : public BaseManager<LeagueManager> {

@@ -62,9 +62,8 @@ template <class T> bool fits(int64_t v, std::string_view what) {
 
 // Packet.
 
-LeagueWarPacket::LeagueWarPacket(LeagueWarManager* mgr) : m_mgr(mgr) {
+LeagueWarPacket::LeagueWarPacket(LeagueWarManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = LeagueWarManager;
     m_subs += d->on(m_mgr, &M::recv_league_war_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_war_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_war_reinit_s2c);

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league_war/LeagueWarData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/camp.h"
 #include "protocol/mainland.h"
 
@@ -49,7 +50,7 @@ struct LeagueWarWndNames {
     static constexpr std::string_view REPORT_TIP = "Camp_Report_Tip";
 };
 
-class LeagueWarPacket {
+class LeagueWarPacket : public ManagerPacket<LeagueWarManager> {
 public:
     explicit LeagueWarPacket(LeagueWarManager* mgr);
 
@@ -78,10 +79,6 @@ public:
     void send_league_war_kick_gather_member_c2s(int32_t gatherid, int64_t roleid);
     void send_league_war_query_gather_attack_list_c2s(int32_t gatherid);
     void send_league_war_call_league_c2s(int32_t gatherid, int32_t city, int32_t call_type);
-
-private:
-    LeagueWarManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 // The last battle whose replay the player chose to watch.

@@ -28,9 +28,8 @@ constexpr int32_t GENDER_ALL = 2;
 
 } // namespace
 
-BuyIconPacket::BuyIconPacket(BuyIconManager* mgr) : m_mgr(mgr) {
+BuyIconPacket::BuyIconPacket(BuyIconManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = BuyIconManager;
     onErrorTips<qz_net::icon_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_icon_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_icon_buy_success_s2c);

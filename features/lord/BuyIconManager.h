@@ -5,6 +5,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,15 +31,11 @@ struct BuyIconData {
     std::vector<int32_t> m_boughtIconIds;
 };
 
-class BuyIconPacket {
+class BuyIconPacket : public ManagerPacket<BuyIconManager> {
 public:
     explicit BuyIconPacket(BuyIconManager* mgr);
     void send_icon_buy_c2s(int32_t charge_icon);
     void send_icon_change_c2s(int32_t icon);
-
-private:
-    BuyIconManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class BuyIconManager : public BaseManager<BuyIconManager> {

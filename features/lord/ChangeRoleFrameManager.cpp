@@ -23,9 +23,8 @@
 
 namespace kt {
 
-ChangeRoleFramePacket::ChangeRoleFramePacket(ChangeRoleFrameManager* mgr) : m_mgr(mgr) {
+ChangeRoleFramePacket::ChangeRoleFramePacket(ChangeRoleFrameManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ChangeRoleFrameManager;
     m_subs += d->on(m_mgr, &M::recv_frame_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_frame_add_s2c);
     m_subs += d->on(m_mgr, &M::recv_frame_update_s2c);

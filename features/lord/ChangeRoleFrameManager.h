@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <string>
@@ -34,15 +35,11 @@ struct ChangeRoleFrameData {
     int32_t p_name_gender_modify_tag = 0;
 };
 
-class ChangeRoleFramePacket {
+class ChangeRoleFramePacket : public ManagerPacket<ChangeRoleFrameManager> {
 public:
     explicit ChangeRoleFramePacket(ChangeRoleFrameManager* mgr);
     void send_frame_update_c2s(int32_t frameId);
     void send_modify_name_gender_c2s(const std::string& name, uint8_t gender);
-
-private:
-    ChangeRoleFrameManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class ChangeRoleFrameManager : public BaseManager<ChangeRoleFrameManager> {

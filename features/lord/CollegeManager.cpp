@@ -85,7 +85,7 @@ int CollegeData::Compare(const CollegeSkillVoPtr& one, const CollegeSkillVoPtr& 
 
 // ---------------------------------------------------------------- requests
 
-CollegePacket::CollegePacket(CollegeManager* mgr) : m_mgr(mgr) {
+CollegePacket::CollegePacket(CollegeManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CollegeManager::recv_school_study_success_s2c);
     onErrorTips<qz_net::school_error_s2c>(m_mgr, m_subs);

@@ -6,6 +6,7 @@
 #include "defs/CollegeDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,15 +62,11 @@ private:
     std::vector<CollegeSkillVoPtr> m_skills;
 };
 
-class CollegePacket {
+class CollegePacket : public ManagerPacket<CollegeManager> {
 public:
     explicit CollegePacket(CollegeManager* mgr);
     void send_school_study_c2s(int32_t skillid, int32_t card_slot);
     void send_school_graduate_c2s();
-
-private:
-    CollegeManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class CollegeManager : public BaseManager<CollegeManager> {

@@ -27,7 +27,7 @@ namespace kt {
 
 using LT = Module::LoadingDefine::LoadingType;
 
-CreatePacket::CreatePacket(CreateRoleManager* mgr) : m_mgr(mgr) {
+CreatePacket::CreatePacket(CreateRoleManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CreateRoleManager::recv_random_role_name_s2c);
     onErrorTips<qz_net::create_role_failed_s2c>(m_mgr, m_subs);

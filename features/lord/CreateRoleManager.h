@@ -7,6 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,16 +38,12 @@ struct RoleSelectVo {
     int32_t dressing = 0;
 };
 
-class CreatePacket {
+class CreatePacket : public ManagerPacket<CreateRoleManager> {
 public:
     explicit CreatePacket(CreateRoleManager* mgr);
     void send_random_create_role_c2s(int32_t classType);
     // The faction is accepted and not sent.
     void send_create_role_request_c2s(const std::string& roleName, int32_t classType, int32_t faction);
-
-private:
-    CreateRoleManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class CreateRoleManager : public BaseManager<CreateRoleManager> {

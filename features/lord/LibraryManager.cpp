@@ -25,7 +25,7 @@ bool LibraryData::getBookIsRead(int32_t bookid) const {
     return std::find(m_books.begin(), m_books.end(), bookid) != m_books.end();
 }
 
-LibraryPacket::LibraryPacket(LibraryManager* mgr) : m_mgr(mgr) {
+LibraryPacket::LibraryPacket(LibraryManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     onErrorTips<qz_net::library_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &LibraryManager::recv_library_init_s2c);

@@ -4,6 +4,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,14 +33,10 @@ private:
     std::vector<int32_t> m_books;
 };
 
-class LibraryPacket {
+class LibraryPacket : public ManagerPacket<LibraryManager> {
 public:
     explicit LibraryPacket(LibraryManager* mgr);
     void send_library_read_c2s(int32_t bookid, int32_t cardslot);
-
-private:
-    LibraryManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class LibraryManager : public BaseManager<LibraryManager> {

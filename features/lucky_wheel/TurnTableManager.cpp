@@ -82,9 +82,8 @@ bool TurnTableData::getIsAllFinish() const {
 
 // ---------------------------------------------------------------- messages
 
-TurnTablePacket::TurnTablePacket(TurnTableManager* mgr) : m_mgr(mgr) {
+TurnTablePacket::TurnTablePacket(TurnTableManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = TurnTableManager;
     onErrorTips<qz_net::turntable_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_turntable_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_turntable_turn_s2c);

@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/vip_turntable.h"
 
 #include <cstdint>
@@ -39,14 +40,10 @@ private:
     std::vector<int32_t> m_recved_list;
 };
 
-class TurnTablePacket {
+class TurnTablePacket : public ManagerPacket<TurnTableManager> {
 public:
     explicit TurnTablePacket(TurnTableManager* mgr);
     void send_turntable_turn_c2s(int32_t level);
-
-private:
-    TurnTableManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class TurnTableManager : public BaseManager<TurnTableManager> {

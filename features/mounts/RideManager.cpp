@@ -79,9 +79,8 @@ void tellNewBar(int32_t kind) {
 
 // ---------------------------------------------------------------- requests
 
-RidePacket::RidePacket(RideManager* mgr) : m_mgr(mgr) {
+RidePacket::RidePacket(RideManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = RideManager;
     onErrorTips<qz_net::horse_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_horse_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_horse_add_s2c);

@@ -9,6 +9,7 @@
 #include "engine/Signal.h"
 #include "features/mounts/RideData.h"
 #include "features/mounts/RideWindows.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <vector>
@@ -38,7 +39,7 @@ namespace kt {
 class RideManager;
 class RideChooseWnd;
 
-class RidePacket {
+class RidePacket : public ManagerPacket<RideManager> {
 public:
     explicit RidePacket(RideManager* mgr);
 
@@ -51,10 +52,6 @@ public:
     void send_horse_dismount_c2s(int64_t horseid);
     void send_horse_sell_c2s(const std::vector<int64_t>& rideids);
     void send_horse_super_weak_c2s(int64_t horseid, const std::vector<int64_t>& cost_horseids);
-
-private:
-    RideManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class RideManager : public BaseManager<RideManager> {

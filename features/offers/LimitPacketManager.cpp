@@ -100,9 +100,8 @@ bool LimitPacketData::getIsHaveUnBought() const {
                        [](const LimitPacketInfoPtr& p) { return p->p_tag != 1; });
 }
 
-LimitPacketPacket::LimitPacketPacket(LimitPacketManager* mgr) : m_mgr(mgr) {
+LimitPacketPacket::LimitPacketPacket(LimitPacketManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = LimitPacketManager;
     m_subs += d->on(m_mgr, &M::recv_time_limit_pack_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_time_limit_pack_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_time_limit_pack_update_s2c);

@@ -8,6 +8,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/activity.h"
 
 #include <cstdint>
@@ -70,13 +71,9 @@ private:
     void _initData(int32_t acttag, const std::vector<qz_net::tl_pack_info>& packinfos);
 };
 
-class LimitPacketPacket {
+class LimitPacketPacket : public ManagerPacket<LimitPacketManager> {
 public:
     explicit LimitPacketPacket(LimitPacketManager* mgr);
-    LimitPacketManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class LimitPacketManager : public BaseManager<LimitPacketManager> {

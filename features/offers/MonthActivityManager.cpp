@@ -101,9 +101,8 @@ int32_t MonthActivityData::getRoleNums() const {
     return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
-MonthActivityPacket::MonthActivityPacket(MonthActivityManager* mgr) : m_mgr(mgr) {
+MonthActivityPacket::MonthActivityPacket(MonthActivityManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = MonthActivityManager;
     m_subs += d->on(m_mgr, &M::recv_month_act_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_month_act_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_month_act_update_s2c);

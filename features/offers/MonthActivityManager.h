@@ -8,6 +8,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/activity_gift.h"
 
 #include <cstdint>
@@ -47,13 +48,9 @@ public:
     int32_t p_is_new_hero = 0;
 };
 
-class MonthActivityPacket {
+class MonthActivityPacket : public ManagerPacket<MonthActivityManager> {
 public:
     explicit MonthActivityPacket(MonthActivityManager* mgr);
-    MonthActivityManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class MonthActivityManager : public BaseManager<MonthActivityManager> {

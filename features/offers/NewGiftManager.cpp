@@ -35,9 +35,8 @@ bool NewGiftData::getIsCanGetReward(int32_t day) const {
     return !getIsHadGetReward(day) && p_login_days >= day;
 }
 
-NewGiftPacket::NewGiftPacket(NewGiftManager* mgr) : m_mgr(mgr) {
+NewGiftPacket::NewGiftPacket(NewGiftManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = NewGiftManager;
     onErrorTips<qz_net::fresh_gift_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_fresh_gift_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_gift_update_s2c);

@@ -7,6 +7,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/offer_fund_giftcard.h"
 
 #include <cstdint>
@@ -32,15 +33,10 @@ public:
     std::vector<int32_t> p_recved_list;
 };
 
-class NewGiftPacket {
+class NewGiftPacket : public ManagerPacket<NewGiftManager> {
 public:
     explicit NewGiftPacket(NewGiftManager* mgr);
     void send_fresh_gift_reward_c2s(int32_t day);
-
-    NewGiftManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class NewGiftManager : public BaseManager<NewGiftManager> {

@@ -119,9 +119,8 @@ bool CommonTaskData::CanRewardTask() const {
 
 // Packet.
 
-CommonTaskPacket::CommonTaskPacket(CommonTaskManager* mgr) : m_mgr(mgr) {
+CommonTaskPacket::CommonTaskPacket(CommonTaskManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = CommonTaskManager;
     onErrorTips<qz_net::internal_quest_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_internal_quest_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_internal_quest_reinit_s2c);

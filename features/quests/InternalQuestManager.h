@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/quests/InternalQuestServices.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,16 +72,12 @@ public:
     CommonTaskVoPtr m_internalProcessTaskVo;
 };
 
-class CommonTaskPacket {
+class CommonTaskPacket : public ManagerPacket<CommonTaskManager> {
 public:
     explicit CommonTaskPacket(CommonTaskManager* mgr);
     void send_internal_quest_accept_c2s(uint16_t index);
     void send_internal_quest_reward_c2s(uint16_t index);
     void send_internal_quest_refresh_c2s();
-
-private:
-    CommonTaskManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class CommonTaskManager : public BaseManager<CommonTaskManager> {

@@ -46,9 +46,8 @@ void registerTaskWnd() {
 
 // Packet.
 
-TaskPacket::TaskPacket(TaskManager* mgr) : m_mgr(mgr) {
+TaskPacket::TaskPacket(TaskManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = TaskManager;
     m_subs += d->on(m_mgr, &M::recv_quest_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_quest_return_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_quest_list_init_s2c);

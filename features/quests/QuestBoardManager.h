@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/quests/QuestBoardData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <string>
@@ -41,7 +42,7 @@ struct QuestBoardNames {
     static constexpr std::string_view TIP_KEY = "TaskTip";
 };
 
-class TaskPacket {
+class TaskPacket : public ManagerPacket<TaskManager> {
 public:
     explicit TaskPacket(TaskManager* mgr);
     void send_quest_query_list_c2s();
@@ -49,10 +50,6 @@ public:
     void send_quest_deliver_quest_c2s(int64_t questid);
     void send_quest_list_remove_c2s(int64_t questid);
     void send_quest_close_wnd_c2s();
-
-private:
-    TaskManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class TaskManager : public BaseManager<TaskManager> {

@@ -59,9 +59,8 @@ int32_t RacingData::getLeftTime() const {
     return TimeUtils::getLeftTime(m_timestamp, m_leftTime);
 }
 
-RacingPacket::RacingPacket(RacingManager* mgr) : m_mgr(mgr) {
+RacingPacket::RacingPacket(RacingManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = RacingManager;
     onErrorTips<qz_net::racing_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_racing_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_racing_rewards_s2c);

@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/ranking_racing.h"
 
 #include <cstdint>
@@ -49,15 +50,11 @@ private:
     int32_t m_timestamp = 0;
 };
 
-class RacingPacket {
+class RacingPacket : public ManagerPacket<RacingManager> {
 public:
     explicit RacingPacket(RacingManager* mgr);
     void send_racing_query_c2s();
     void send_racing_receive_c2s(int32_t outpostId);
-
-private:
-    RacingManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class RacingManager : public BaseManager<RacingManager> {

@@ -16,9 +16,8 @@ namespace {
 using W = WndNameDefine;
 } // namespace
 
-RankPacket::RankPacket(RankManager* mgr) : m_mgr(mgr) {
+RankPacket::RankPacket(RankManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = RankManager;
     onErrorTips<qz_net::rank_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_rank_infos_s2c);
     m_subs += d->on(m_mgr, &M::recv_rank_self_indexs_s2c);

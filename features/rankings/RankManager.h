@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/ranking_racing.h"
 #include "protocol/records.h"
 
@@ -22,15 +23,11 @@ class RankDetailWnd;
 
 using RankListPtr = std::shared_ptr<const qz_net::rank_infos_s2c>;
 
-class RankPacket {
+class RankPacket : public ManagerPacket<RankManager> {
 public:
     explicit RankPacket(RankManager* mgr);
     void send_rank_query_self_indexs_c2s();
     void send_rank_infos_c2s(uint8_t type);
-
-private:
-    RankManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class RankData {

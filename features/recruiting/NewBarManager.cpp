@@ -48,9 +48,8 @@ template <class Calls> Calls* barCalls(const engine::Ref<NewBarWindow>& wnd) {
 
 // ---------------------------------------------------------------- requests
 
-NewBarPacket::NewBarPacket(NewBarManager* mgr) : m_mgr(mgr) {
+NewBarPacket::NewBarPacket(NewBarManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = NewBarManager;
     onErrorTips<qz_net::recruit_error_s2c, qz_net::hero_discount_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_recruit_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_init_s2c);

@@ -12,6 +12,7 @@
 #include "features/recruiting/NewBarData.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/NewBarWindows.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <string>
@@ -49,7 +50,7 @@ namespace kt {
 class NewBarManager;
 
 // The tavern's requests, and the registration of the manager's message handlers.
-class NewBarPacket {
+class NewBarPacket : public ManagerPacket<NewBarManager> {
 public:
     explicit NewBarPacket(NewBarManager* mgr);
 
@@ -60,10 +61,6 @@ public:
     void send_hero_discount_buy_c2s(uint8_t num, int32_t protoid);
     void send_recruit_get_horse_by_card_c2s(int32_t protoid, int32_t cardSlot);
     void send_recruit_get_hero_by_card_c2s(int32_t protoid, int32_t cardSlot);
-
-private:
-    NewBarManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class NewBarManager : public BaseManager<NewBarManager> {

@@ -65,9 +65,8 @@ void openBarOnRecruit() {
 
 } // namespace
 
-ScoreTablePacket::ScoreTablePacket(ScoreTableManager* mgr) : m_mgr(mgr) {
+ScoreTablePacket::ScoreTablePacket(ScoreTableManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ScoreTableManager;
     onErrorTips<qz_net::score_table_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_score_table_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_score_table_reinit_s2c);

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/score_table/ScoreTableData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/score_table.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class ScoreTableWnd;
 class ScoreTableRuleWnd;
 class ScoreTableSeqWnd;
 
-class ScoreTablePacket {
+class ScoreTablePacket : public ManagerPacket<ScoreTableManager> {
 public:
     explicit ScoreTablePacket(ScoreTableManager* mgr);
     void send_score_table_open_panel_c2s();
@@ -29,10 +30,6 @@ public:
     void send_score_table_refresh_seq_panel_c2s();
     void send_score_table_recv_seq_rewards_c2s(int32_t seq_id);
     void send_score_table_recv_seq_number_box_c2s(int32_t box_id);
-
-private:
-    ScoreTableManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 // The score table's windows, registered at set-up.

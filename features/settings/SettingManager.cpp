@@ -25,9 +25,8 @@ namespace kt {
 
 // ---------------------------------------------------------------- packet
 
-SettingPacket::SettingPacket(SettingManager* mgr) : m_mgr(mgr) {
+SettingPacket::SettingPacket(SettingManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = SettingManager;
     onErrorTips<qz_net::giftcard_errno_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_giftcard_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_pay_to_rename_success_s2c);

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/settings/SettingData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <string>
@@ -31,17 +32,13 @@ class ChangeNameWnd;
 class ChangeNameTipsWnd;
 
 // Builds the requests and binds the reply handlers.
-class SettingPacket {
+class SettingPacket : public ManagerPacket<SettingManager> {
 public:
     explicit SettingPacket(SettingManager* mgr);
 
     void send_giftcard_get_c2s(const std::string& code);
     void send_pay_to_rename_c2s(const std::string& name);
     void send_buy_rename_card_c2s();
-
-private:
-    SettingManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class SettingManager : public BaseManager<SettingManager> {

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
+#include "net/ManagerPacket.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -89,13 +90,13 @@ using SimpleWndHooks = Services<SimpleWndServices>;
 class MainTowerWnd;
 class LordInfoWnd;
 class MainCharManager;
+class SimpleWndManager;
 
 // The request of the loading progress, which nothing sends.
-class SimpleWndPacket {
+class SimpleWndPacket : public ManagerPacket<SimpleWndManager> {
 public:
-    explicit SimpleWndPacket(class SimpleWndManager* mgr) : m_mgr(mgr) {}
+    explicit SimpleWndPacket(SimpleWndManager* mgr) : ManagerPacket(mgr) {}
     void send_update_loading_c2s(uint8_t percent);
-    SimpleWndManager* m_mgr;
 };
 
 class SimpleWndData {};

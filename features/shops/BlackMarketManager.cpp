@@ -50,9 +50,8 @@ void flyTip(const char* key) {
 
 // Packet.
 
-BlackMarketPacket::BlackMarketPacket(BlackMarketManager* mgr) : m_mgr(mgr) {
+BlackMarketPacket::BlackMarketPacket(BlackMarketManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = BlackMarketManager;
     m_subs += d->on(m_mgr, &M::recv_bm_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_bm_college_item_details_s2c);
     m_subs += d->on(m_mgr, &M::recv_bm_college_item_details_update_s2c);

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/shops/BlackMarketData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,13 +44,9 @@ class ResShopWnd;
 class LimitShopWnd;
 class ItemVo;
 
-class BlackMarketPacket {
+class BlackMarketPacket : public ManagerPacket<BlackMarketManager> {
 public:
     explicit BlackMarketPacket(BlackMarketManager* mgr);
-    BlackMarketManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class BlackMarketManager : public BaseManager<BlackMarketManager>, public engine::Anchored {

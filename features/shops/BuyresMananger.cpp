@@ -57,9 +57,8 @@ void openChargeWnd() {
 
 // Packet.
 
-BuyresPacket::BuyresPacket(BuyresMananger* mgr) : m_mgr(mgr) {
+BuyresPacket::BuyresPacket(BuyresMananger* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = BuyresMananger;
     onErrorTips<qz_net::physical_error_s2c, qz_net::gold_to_money_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_physical_buy_times_s2c);
     m_subs += d->on(m_mgr, &M::recv_physical_act_init_s2c);

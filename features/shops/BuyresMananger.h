@@ -9,6 +9,7 @@
 #include "engine/Signal.h"
 #include "features/shops/BlackMarketData.h"
 #include "features/shops/BlackMarketManager.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,15 +66,11 @@ struct PhysicalOffer {
     std::string counter; // "made/20"
 };
 
-class BuyresPacket {
+class BuyresPacket : public ManagerPacket<BuyresMananger> {
 public:
     explicit BuyresPacket(BuyresMananger* mgr);
     void send_physical_buy_c2s();
     void send_money_buy_c2s(int32_t addtimes);
-    BuyresMananger* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class BuyresMananger : public BaseManager<BuyresMananger>, public engine::Anchored {

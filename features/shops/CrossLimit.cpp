@@ -71,9 +71,8 @@ bool CrossLimitData::getIsBought(int32_t id) const {
 
 // Packet and manager.
 
-CrossLimitPacket::CrossLimitPacket(CrossLimitManager* mgr) : m_mgr(mgr) {
+CrossLimitPacket::CrossLimitPacket(CrossLimitManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = CrossLimitManager;
     onErrorTips<qz_net::x_svr_rush_buy_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_reinit_s2c);

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/shops/BlackMarketData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/vip_turntable.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -47,13 +48,9 @@ public:
     bool getIsBought(int32_t id) const;
 };
 
-class CrossLimitPacket {
+class CrossLimitPacket : public ManagerPacket<CrossLimitManager> {
 public:
     explicit CrossLimitPacket(CrossLimitManager* mgr);
-    CrossLimitManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class CrossLimitManager : public BaseManager<CrossLimitManager>, public engine::Anchored {

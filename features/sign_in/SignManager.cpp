@@ -82,9 +82,8 @@ AccType SignData::getAccReceiveRewardType(int32_t accId) const {
 
 // ---------------------------------------------------------------- messages
 
-SignPacket::SignPacket(SignManager* mgr) : m_mgr(mgr) {
+SignPacket::SignPacket(SignManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = SignManager;
     onErrorTips<qz_net::sign_in_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_sign_in_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_sign_in_update_s2c);

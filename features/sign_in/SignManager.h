@@ -7,6 +7,7 @@
 #include "defs/SignDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/sign_in_speedup.h"
 
 #include <cstdint>
@@ -42,16 +43,12 @@ private:
     std::vector<int32_t> m_getrewardIds;
 };
 
-class SignPacket {
+class SignPacket : public ManagerPacket<SignManager> {
 public:
     explicit SignPacket(SignManager* mgr);
     void send_sign_in_sign_c2s(int32_t sign_day);
     void send_sign_in_remedy_c2s(int32_t sign_day);
     void send_sign_in_receive_acc_c2s(int32_t day_acc);
-
-private:
-    SignManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class SignManager : public BaseManager<SignManager> {

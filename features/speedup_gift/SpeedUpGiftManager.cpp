@@ -139,9 +139,8 @@ void SpeedUpGiftData::initRankData(int32_t selfindex, std::vector<qz_net::msg_ra
 
 // Packet.
 
-SpeedUpGiftPacket::SpeedUpGiftPacket(SpeedUpGiftManager* mgr) : m_mgr(mgr) {
+SpeedUpGiftPacket::SpeedUpGiftPacket(SpeedUpGiftManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = SpeedUpGiftManager;
     onErrorTips<qz_net::speedup_gift_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_speedup_gift_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_speedup_gift_reinit_s2c);

@@ -7,6 +7,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/sign_in_speedup.h"
 
 #include <cstdint>
@@ -74,15 +75,11 @@ private:
     SpeedUpRankList m_rank_info = std::make_shared<const std::vector<qz_net::msg_rank_info>>();
 };
 
-class SpeedUpGiftPacket {
+class SpeedUpGiftPacket : public ManagerPacket<SpeedUpGiftManager> {
 public:
     explicit SpeedUpGiftPacket(SpeedUpGiftManager* mgr);
     void send_speedup_gift_reward_c2s(int32_t id);
     void send_speedup_gift_rank_c2s();
-
-private:
-    SpeedUpGiftManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class SpeedUpGiftManager : public BaseManager<SpeedUpGiftManager> {

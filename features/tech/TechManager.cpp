@@ -97,9 +97,8 @@ std::vector<TechVoPtr> TechData::getTechDataByType(int32_t type) const {
 
 // Packet.
 
-TechPacket::TechPacket(TechManager* mgr) : m_mgr(mgr) {
+TechPacket::TechPacket(TechManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = TechManager;
     onErrorTips<qz_net::tech_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_tech_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_tech_reinit_s2c);

@@ -8,6 +8,7 @@
 #include "engine/Signal.h"
 #include "features/tech/TechData.h"
 #include "features/tech/TechWindows.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,14 +33,10 @@ class TechLevelUpWnd;
 class TechInfoWnd;
 class TechDetailWnd;
 
-class TechPacket {
+class TechPacket : public ManagerPacket<TechManager> {
 public:
     explicit TechPacket(TechManager* mgr);
     void send_tech_upgrade_c2s(int32_t id, uint8_t is_immediately);
-
-private:
-    TechManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class TechManager : public BaseManager<TechManager> {

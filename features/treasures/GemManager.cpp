@@ -146,9 +146,8 @@ void registerTreasureWindows() {
 
 // Packet.
 
-GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
+GemPacket::GemPacket(GemManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GemManager;
     m_subs += d->on(m_mgr, &M::recv_treasure_outpost_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_outpost_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_outpost_reinit_s2c);

@@ -8,6 +8,7 @@
 #include "engine/Signal.h"
 #include "features/items/ItemVo.h"
 #include "features/treasures/GemData.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <map>
@@ -71,13 +72,9 @@ class GemManager;
 // The treasure windows' names, with each start's window manager (the feature's set-up entry).
 void registerTreasureWindows();
 
-class GemPacket {
+class GemPacket : public ManagerPacket<GemManager> {
 public:
     explicit GemPacket(GemManager* mgr);
-    GemManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 // One floor shown in the treasure outpost scene.

@@ -52,9 +52,8 @@ void registerGemStoneWindows() {
                                          &GemStoneManager::m_gemstoneunenougthwnd, std::move(shortfall));
 }
 
-GemStonePacket::GemStonePacket(GemStoneManager* mgr) {
+GemStonePacket::GemStonePacket(GemStoneManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = GemStoneManager;
     onErrorTips<qz_net::gem_stone_error_s2c>(mgr, m_subs);
     m_subs += d->on(mgr, &M::recv_gem_stone_punch_success_s2c);
     m_subs += d->on(mgr, &M::recv_gem_stone_punch_fail_s2c);

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ItemUtil.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 
@@ -33,12 +34,9 @@ class GemStoneUnEnougthWnd;
 // stone choice window is the equipment feature's own.
 void registerGemStoneWindows();
 
-class GemStonePacket {
+class GemStonePacket : public ManagerPacket<GemStoneManager> {
 public:
     explicit GemStonePacket(GemStoneManager* mgr);
-
-private:
-    engine::Connections m_subs;
 };
 
 class GemStoneManager : public BaseManager<GemStoneManager>, public engine::Anchored {

@@ -54,9 +54,8 @@ bool VIPData::getGiftIsBuy(int32_t giftId) const {
 
 // Packet.
 
-VIPPacket::VIPPacket(VIPManager* mgr) : m_mgr(mgr) {
+VIPPacket::VIPPacket(VIPManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = VIPManager;
     onErrorTips<qz_net::vip_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_vip_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_vip_gift_update_s2c);

@@ -7,6 +7,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <string>
@@ -43,13 +44,9 @@ struct VIPData {
     bool getGiftIsBuy(int32_t giftId) const;
 };
 
-class VIPPacket {
+class VIPPacket : public ManagerPacket<VIPManager> {
 public:
     explicit VIPPacket(VIPManager* mgr);
-    VIPManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class VIPManager : public BaseManager<VIPManager>, public engine::Anchored {

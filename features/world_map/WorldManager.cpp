@@ -96,11 +96,10 @@ WorldGuide WorldGuide::fromRegistry() {
 
 // Packet.
 
-WorldPacket::WorldPacket(WorldManager* mgr) : m_mgr(mgr) {
+WorldPacket::WorldPacket(WorldManager* mgr) : ManagerPacket(mgr) {
     // The role record (16) and attribute changes (83) reach the player's store through its own
     // manager's handlers; registering them here too would apply every change twice.
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = WorldManager;
     m_subs += d->on(m_mgr, &M::recv_user_exit_s2c);
     m_subs += d->on(m_mgr, &M::recv_init_role_finish_s2c);
     m_subs += d->on(m_mgr, &M::recv_role_join_map_s2c);

@@ -11,6 +11,7 @@
 #include "engine/Signal.h"
 #include "features/player/PlayerServices.h"
 #include "features/world_map/WorldCityBuilding.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,17 +33,13 @@ namespace kt {
 
 class WorldManager;
 
-class WorldPacket {
+class WorldPacket : public ManagerPacket<WorldManager> {
 public:
     explicit WorldPacket(WorldManager* mgr);
     void sendInitModule();
     void sendMapComplete();
     void send_fetch_http_msg_c2s();
     void send_instance_leave_c2s();
-
-private:
-    WorldManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 // The tutorial as entering and scene changes see it; the manager reads the registry's tutorial

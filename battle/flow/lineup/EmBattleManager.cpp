@@ -23,13 +23,12 @@ namespace {
 
 // Requests.
 
-EmBattlePacket::EmBattlePacket(EmBattleManager* mgr) : m_mgr(mgr) {
+EmBattlePacket::EmBattlePacket(EmBattleManager* mgr) : ManagerPacket(mgr) {
     if (!Global::get<NetWorkManager>()) {
         LoggerHelper::Warning("line-up: no network manager; the line-up messages are not handled");
         return;
     }
     auto& net = *Global::get<NetWorkManager>();
-    using M = EmBattleManager;
     m_subs += net.on(mgr, &M::recv_skill_battle_init_s2c);
     m_subs += net.on(mgr, &M::recv_skill_battle_update_s2c);
     m_subs += net.on(mgr, &M::recv_skill_error_s2c);

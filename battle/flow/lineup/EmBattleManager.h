@@ -11,6 +11,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <deque>
@@ -48,7 +49,7 @@ class EmBattleWnd;
 class EmBattleManager;
 
 // The requests of the line-up and the handlers of its 16 messages.
-class EmBattlePacket {
+class EmBattlePacket : public ManagerPacket<EmBattleManager> {
 public:
     explicit EmBattlePacket(EmBattleManager* mgr);
 
@@ -59,10 +60,6 @@ public:
     void send_skill_slot_expand_c2s(int32_t slot);
     void send_skill_arena_update_c2s(const qz_net::slot_skill& s);
     void send_defense_skill_update_c2s(int32_t type, const qz_net::slot_skill& s);
-
-private:
-    EmBattleManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class EmBattleManager : public BaseManager<EmBattleManager>, public engine::Anchored {

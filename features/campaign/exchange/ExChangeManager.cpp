@@ -92,9 +92,8 @@ int32_t ExChangeData::getLeftCount(int32_t chargeId) const {
 
 // Packet.
 
-ExChangePacket::ExChangePacket(ExChangeManager* mgr) : m_mgr(mgr) {
+ExChangePacket::ExChangePacket(ExChangeManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ExChangeManager;
     onErrorTips<qz_net::exchange_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_exchange_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_exchange_result_s2c);

@@ -9,6 +9,7 @@
 #include "features/campaign/exchange/ExChangeShowWnd.h"
 #include "features/campaign/exchange/ExchangeBuildingWnd.h"
 #include "features/campaign/exchange/ExchangeWnd.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <map>
@@ -52,13 +53,9 @@ public:
 
 class ExChangeManager;
 
-class ExChangePacket {
+class ExChangePacket : public ManagerPacket<ExChangeManager> {
 public:
     explicit ExChangePacket(ExChangeManager* mgr);
-    ExChangeManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class ExChangeManager : public BaseManager<ExChangeManager>, public engine::Anchored {

@@ -43,9 +43,8 @@ BaseHead* plateOf(const FieldVoPtr& vo) {
 
 // Packet.
 
-RobMinePacket::RobMinePacket(RobMineManager* mgr) : m_mgr(mgr) {
+RobMinePacket::RobMinePacket(RobMineManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = RobMineManager;
     onErrorTips<qz_net::seize_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_seize_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_seize_update_s2c);

@@ -10,6 +10,7 @@
 #include "engine/Signal.h"
 #include "features/campaign/mines/MineData.h"
 #include "features/campaign/mines/MineWindows.h"
+#include "net/ManagerPacket.h"
 #include "protocol/mine_seizing.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ namespace kt {
 
 class RobMineManager;
 
-class RobMinePacket {
+class RobMinePacket : public ManagerPacket<RobMineManager> {
 public:
     explicit RobMinePacket(RobMineManager* mgr);
     void send_seize_join_map_c2s();
@@ -34,10 +35,6 @@ public:
     void send_seize_buy_times_c2s(int32_t times);
     void send_seize_query_record_list_c2s();
     void send_seize_hint_c2s(int64_t recordId);
-
-private:
-    RobMineManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class RobMineManager : public BaseManager<RobMineManager>, public engine::Anchored {

@@ -106,7 +106,7 @@ void registerTeamWnd(std::string_view name, engine::Ref<SlotT> M::*slot,
 
 // Packet.
 
-MutilPlayerInstancePacket::MutilPlayerInstancePacket(MutilPlayerInstanceManager* mgr) : m_mgr(mgr) {
+MutilPlayerInstancePacket::MutilPlayerInstancePacket(MutilPlayerInstanceManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     onErrorTips<qz_net::group_error_s2c, qz_net::group_outpost_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_group_list_s2c);

@@ -7,6 +7,7 @@
 #include "engine/Signal.h"
 #include "features/campaign/team/TeamInstanceData.h"
 #include "features/campaign/team/TeamInstanceWnd.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,17 +50,13 @@ namespace kt {
 
 class MutilPlayerInstanceManager;
 
-class MutilPlayerInstancePacket {
+class MutilPlayerInstancePacket : public ManagerPacket<MutilPlayerInstanceManager> {
 public:
     explicit MutilPlayerInstancePacket(MutilPlayerInstanceManager* mgr);
     void send(const qz_net::base_message& msg, bool lock) const;
 
-    MutilPlayerInstanceManager* m_mgr;
     // Where requests go: the network manager unless replaced (the tests record them).
     std::function<void(const qz_net::base_message& msg, bool lock)> sender;
-
-private:
-    engine::Connections m_subs;
 };
 
 class MutilPlayerInstanceManager : public BaseManager<MutilPlayerInstanceManager>, public engine::Anchored {

@@ -104,9 +104,8 @@ bool PataData::getPataIsAllPassBySceneId(int32_t sceneId) const {
 
 // Packet.
 
-PataPacket::PataPacket(PataManager* mgr) : m_mgr(mgr) {
+PataPacket::PataPacket(PataManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = PataManager;
     onErrorTips<qz_net::tower_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_tower_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_tower_cur_id_update_s2c);

@@ -8,6 +8,7 @@
 #include "engine/Signal.h"
 #include "features/campaign/common/FieldResReward.h"
 #include "features/campaign/tower/TowerWindows.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <memory>
@@ -79,14 +80,10 @@ struct PataShowPlan {
 
 class PataManager;
 
-class PataPacket {
+class PataPacket : public ManagerPacket<PataManager> {
 public:
     explicit PataPacket(PataManager* mgr);
     void send_tower_challenge_c2s(int32_t outpostid);
-
-private:
-    PataManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class PataManager : public BaseManager<PataManager>, public engine::Anchored {

@@ -87,9 +87,8 @@ std::vector<AlchemyDrugCellVoPtr> AlchemyData::getAlchemyDataList(const BaseBuil
 
 // ---------------------------------------------------------------- packet
 
-AlchemyPacket::AlchemyPacket(AlchemyManager* mgr) : m_mgr(mgr) {
+AlchemyPacket::AlchemyPacket(AlchemyManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = AlchemyManager;
     onErrorTips<qz_net::building_alchemy_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_building_alchemy_collect_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_building_alchemy_collect_reinit_s2c);

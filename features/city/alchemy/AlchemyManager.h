@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/city/BuildingData.h"
+#include "net/ManagerPacket.h"
 #include "protocol/city_area.h"
 
 #include <array>
@@ -62,15 +63,11 @@ private:
 
 class AlchemyManager;
 
-class AlchemyPacket {
+class AlchemyPacket : public ManagerPacket<AlchemyManager> {
 public:
     explicit AlchemyPacket(AlchemyManager* mgr);
     void send_building_alchemy_collect_c2s(int32_t effect);
     void send_building_alchemy_speedup_c2s(int32_t effect, int32_t id, int32_t count);
-
-private:
-    AlchemyManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class AlchemyManager : public BaseManager<AlchemyManager> {

@@ -97,9 +97,8 @@ AttrAddVoPtr AttrAddData::getAttrAddData(int32_t effectId) const {
 
 // ---------------------------------------------------------------- packet and manager
 
-AttrAddPacket::AttrAddPacket(AttrAddManager* mgr) : m_mgr(mgr) {
+AttrAddPacket::AttrAddPacket(AttrAddManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = AttrAddManager;
     m_subs += d->on(m_mgr, &M::recv_attr_add_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_attr_add_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_attr_add_add_s2c);

@@ -5,6 +5,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -63,13 +64,9 @@ private:
 
 class AttrAddManager;
 
-class AttrAddPacket {
+class AttrAddPacket : public ManagerPacket<AttrAddManager> {
 public:
     explicit AttrAddPacket(AttrAddManager* mgr);
-
-private:
-    AttrAddManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 // One boost effect of the window: its item's icon, grey while the boost is not active.

@@ -57,9 +57,8 @@ void toBattle(qz_net::MessagePtr msg) {
 
 } // namespace
 
-AreaUnlockPacket::AreaUnlockPacket(AreaUnlockManager* mgr) : m_mgr(mgr) {
+AreaUnlockPacket::AreaUnlockPacket(AreaUnlockManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = AreaUnlockManager;
     onErrorTips<qz_net::area_unlock_error_s2c, qz_net::grid_unlock_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_area_unlock_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_area_unlock_update_s2c);

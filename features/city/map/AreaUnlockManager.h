@@ -9,6 +9,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 
@@ -44,17 +45,13 @@ struct AreaUnlockData {
     void updateBuildingUnLockData(const qz_net::grid_unlock_update_s2c& msg);
 };
 
-class AreaUnlockPacket {
+class AreaUnlockPacket : public ManagerPacket<AreaUnlockManager> {
 public:
     explicit AreaUnlockPacket(AreaUnlockManager* mgr);
 
     void send_area_unlock_challenge_c2s(int32_t outpost);
     void send_area_unlock_click_c2s(int32_t outpost);
     void send_grid_unlock_challenge_c2s(int32_t outpost);
-
-private:
-    AreaUnlockManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class AreaUnlockManager : public BaseManager<AreaUnlockManager> {

@@ -53,9 +53,8 @@ constexpr int32_t TECH_BUILDING = 2;
 
 // ---------------------------------------------------------------- requests
 
-ConstructQueuePacket::ConstructQueuePacket(ConstructQueueManager* mgr) : m_mgr(mgr) {
+ConstructQueuePacket::ConstructQueuePacket(ConstructQueueManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = ConstructQueueManager;
     m_subs += d->on(m_mgr, &M::recv_construct_queue_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_construct_queue_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_construct_queue_update_data_s2c);

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/city/queues/ConstructQueueVo.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,7 +31,7 @@ namespace kt {
 class BaseWnd;
 class ConstructQueueManager;
 
-class ConstructQueuePacket {
+class ConstructQueuePacket : public ManagerPacket<ConstructQueueManager> {
 public:
     explicit ConstructQueuePacket(ConstructQueueManager* mgr);
 
@@ -40,10 +41,6 @@ public:
     void send_construct_queue_free_clear_c2s(int32_t id);
     void send_construct_queue_slg_res_buy_use_c2s(int32_t goods_id, int32_t goods_count);
     void send_construct_queue_cancel_c2s(int32_t id);
-
-private:
-    ConstructQueueManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class ConstructQueueManager : public BaseManager<ConstructQueueManager> {

@@ -160,9 +160,8 @@ std::vector<BuildingResInfoCellVoPtr> BuildingResData::getResInfoVo(const qz_net
 
 // ---------------------------------------------------------------- requests
 
-BuildingResPacket::BuildingResPacket(BuildingResManager* mgr) : m_mgr(mgr) {
+BuildingResPacket::BuildingResPacket(BuildingResManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = BuildingResManager;
     onErrorTips<qz_net::building_res_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_building_res_collect_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_building_res_collect_reinit_s2c);

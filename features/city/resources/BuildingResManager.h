@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/records.h"
 
 #include <cstdint>
@@ -68,15 +69,11 @@ private:
     std::map<int32_t, qz_net::resource_output> m_resInfoDic;
 };
 
-class BuildingResPacket {
+class BuildingResPacket : public ManagerPacket<BuildingResManager> {
 public:
     explicit BuildingResPacket(BuildingResManager* mgr);
     void send_building_res_collect_c2s(int32_t location);
     void send_building_res_collect_one_key_c2s();
-
-private:
-    BuildingResManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class BuildingResManager : public BaseManager<BuildingResManager> {

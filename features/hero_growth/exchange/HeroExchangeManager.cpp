@@ -43,9 +43,8 @@ void HeroExchangeData::SyncHeroAttrExchange(const std::vector<qz_net::attr_excha
     m_AttrExchangeHeros = list;
 }
 
-HeroExchangePacket::HeroExchangePacket(HeroExchangeManager* mgr) : m_mgr(mgr) {
+HeroExchangePacket::HeroExchangePacket(HeroExchangeManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = HeroExchangeManager;
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_reinit_s2c);
     onErrorTips<qz_net::hero_exchange_error_s2c>(m_mgr, m_subs);

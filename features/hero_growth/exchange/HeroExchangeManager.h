@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/hero_growth/reborn/HeroRebornManager.h"
+#include "net/ManagerPacket.h"
 #include "protocol/records.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -45,16 +46,12 @@ private:
     std::vector<qz_net::attr_exchange> m_AttrExchangeHeros;
 };
 
-class HeroExchangePacket {
+class HeroExchangePacket : public ManagerPacket<HeroExchangeManager> {
 public:
     explicit HeroExchangePacket(HeroExchangeManager* mgr);
     void send_hero_exchange_c2s(const std::vector<int64_t>& heroids, int32_t hero_protoid);
     void send_hero_atttr_exchange_c2s(uint8_t id, int32_t count);
     void send_hero_attr_exchange_refresh_c2s();
-
-private:
-    HeroExchangeManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 // The rules the exchange windows show, apart from their widgets.

@@ -57,9 +57,8 @@ int32_t CooldownClock::leftTime() const {
     return leftFrom(m_stamp, m_time, clockNow());
 }
 
-HeroRebornPacket::HeroRebornPacket(HeroRebornManager* mgr) : m_mgr(mgr) {
+HeroRebornPacket::HeroRebornPacket(HeroRebornManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = HeroRebornManager;
     m_subs += d->on(m_mgr, &M::recv_hero_reborn_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_reborn_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_unpack_success_s2c);

@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -64,7 +65,7 @@ private:
     CooldownClock m_transfer;
 };
 
-class HeroRebornPacket {
+class HeroRebornPacket : public ManagerPacket<HeroRebornManager> {
 public:
     explicit HeroRebornPacket(HeroRebornManager* mgr);
     void hero_unpack_c2s(int64_t heroid);
@@ -72,10 +73,6 @@ public:
     void hero_reborn_clearcd_c2s(uint8_t type);
     void send_hero_transfer_hero_c2s(int64_t heroid, int32_t target_protoid);
     void send_hero_transfer_horse_c2s(int64_t horseid, int32_t target_protoid);
-
-private:
-    HeroRebornManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class HeroRebornManager : public BaseManager<HeroRebornManager> {

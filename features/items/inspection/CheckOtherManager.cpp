@@ -58,7 +58,7 @@ int64_t heroAttr(const World::BaseData& data, int32_t key) {
 
 } // namespace
 
-CheckOtherPacket::CheckOtherPacket(CheckOtherManager* mgr) : m_mgr(mgr) {
+CheckOtherPacket::CheckOtherPacket(CheckOtherManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CheckOtherManager::recv_inspect_role_base_s2c);
     onErrorTips<qz_net::inspect_error_s2c>(m_mgr, m_subs);

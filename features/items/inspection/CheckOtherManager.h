@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "engine/Signal.h"
 #include "features/items/ItemVo.h"
+#include "net/ManagerPacket.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -27,16 +28,12 @@ namespace kt {
 
 class CheckOtherManager;
 
-class CheckOtherPacket {
+class CheckOtherPacket : public ManagerPacket<CheckOtherManager> {
 public:
     explicit CheckOtherPacket(CheckOtherManager* mgr);
     void send_inspect_role_base_c2s(const std::string& name, int32_t type);
     void send_inspect_role_base_generic_c2s(int64_t roleid, int32_t type);
     void send_duel_challenge_c2s(int64_t roleId);
-
-private:
-    CheckOtherManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class CheckOtherManager : public BaseManager<CheckOtherManager> {

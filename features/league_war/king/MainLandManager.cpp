@@ -148,9 +148,8 @@ std::vector<MainLandPosVo> mainlandPositionList(const qz_net::mainland_position_
 
 // Packet.
 
-MainLandPacket::MainLandPacket(MainLandManager* mgr) : m_mgr(mgr) {
+MainLandPacket::MainLandPacket(MainLandManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = MainLandManager;
     // The mainland's errors and its position list are answered by the camp manager, which shows
     // the error text and keeps the list for its position window.
     m_subs += d->on(m_mgr, &M::recv_mainland_init_s2c);

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/camp/CampPositionWnds.h"
+#include "net/ManagerPacket.h"
 #include "protocol/mainland.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -72,7 +73,7 @@ std::vector<MainLandEpicVo> mainlandHistoryList(const qz_net::mainland_epic_s2c&
 // of a position without a row is left out (logged).
 std::vector<MainLandPosVo> mainlandPositionList(const qz_net::mainland_position_list_s2c& msg);
 
-class MainLandPacket {
+class MainLandPacket : public ManagerPacket<MainLandManager> {
 public:
     explicit MainLandPacket(MainLandManager* mgr);
     void send_mainland_query_position_left_c2s(int64_t roleid);
@@ -80,10 +81,6 @@ public:
     void send_mainland_position_list_c2s();
     void send_mainland_epic_c2s();
     void send_mainland_query_god_c2s();
-
-private:
-    MainLandManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class MainLandManager : public BaseManager<MainLandManager>, public engine::Anchored {

@@ -25,9 +25,8 @@ LeagueWarMsgBoardVo::LeagueWarMsgBoardVo(const qz_net::force_board& b)
     initTranslat(key, p_content, TranslatTipsType::LEAGUE_BROAD, 0);
 }
 
-LeagueWarMsgPacket::LeagueWarMsgPacket(LeagueWarMsgManager* mgr) : m_mgr(mgr) {
+LeagueWarMsgPacket::LeagueWarMsgPacket(LeagueWarMsgManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = LeagueWarMsgManager;
     onErrorTips<qz_net::force_letter_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_force_letter_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_letter_reinit_s2c);

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/settings/BaseTranslatVo.h"
+#include "net/ManagerPacket.h"
 #include "protocol/camp.h"
 #include "protocol/league_war_report.h"
 
@@ -62,16 +63,12 @@ struct LeagueWarMsgWarEventVo {
     int32_t p_timestamp = 0;
 };
 
-class LeagueWarMsgPacket {
+class LeagueWarMsgPacket : public ManagerPacket<LeagueWarMsgManager> {
 public:
     explicit LeagueWarMsgPacket(LeagueWarMsgManager* mgr);
     void send_force_letter_check_c2s();
     void send_force_letter_check_board_c2s();
     void send_force_letter_add_board_message_c2s(const std::string& content);
-
-private:
-    LeagueWarMsgManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class LeagueWarMsgManager : public BaseManager<LeagueWarMsgManager> {

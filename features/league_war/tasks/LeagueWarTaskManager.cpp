@@ -105,9 +105,8 @@ bool LeagueWarTaskData::getIsHaveCanGetReward() const {
 
 // Packet.
 
-LeagueWarTaskPacket::LeagueWarTaskPacket(LeagueWarTaskManager* mgr) : m_mgr(mgr) {
+LeagueWarTaskPacket::LeagueWarTaskPacket(LeagueWarTaskManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    using M = LeagueWarTaskManager;
     onErrorTips<qz_net::force_member_quest_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_force_member_quest_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_member_quest_reinit_s2c);

@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "protocol/camp.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
@@ -57,15 +58,11 @@ public:
     int32_t m_currenttime = 0;
 };
 
-class LeagueWarTaskPacket {
+class LeagueWarTaskPacket : public ManagerPacket<LeagueWarTaskManager> {
 public:
     explicit LeagueWarTaskPacket(LeagueWarTaskManager* mgr);
     void send_force_member_quest_rewards_c2s(int32_t id);
     void send_force_member_quest_one_key_rewards_c2s();
-
-private:
-    LeagueWarTaskManager* m_mgr;
-    engine::Connections m_subs;
 };
 
 class LeagueWarTaskManager : public BaseManager<LeagueWarTaskManager>, public engine::Anchored {

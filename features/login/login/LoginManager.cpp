@@ -600,7 +600,7 @@ void LoginManager::serverDiscountHook(const std::string& address) {
 
 // ---- Login messages ----
 
-LoginPacket::LoginPacket(LoginManager& mgr) : m_mgr(mgr) {
+LoginPacket::LoginPacket(LoginManager& mgr) : ManagerPacket(&mgr) {
     auto* net = &Global::use<NetWorkManager>();
     m_subs += net->on(&mgr, &LoginManager::onAuthFailed);
     m_subs += net->on(&mgr, &LoginManager::onAuthSuccess);

@@ -9,6 +9,7 @@
 #include "features/login/login/LoginData.h"
 #include "features/login/login/LoginDefine.h"
 #include "features/login/serverlist/ServerListManager.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,16 +38,12 @@ class LoginVisitBox;
 class LoginManager;
 
 // The two login requests and the handlers of their replies.
-class LoginPacket {
+class LoginPacket : public ManagerPacket<LoginManager> {
 public:
     explicit LoginPacket(LoginManager& mgr);
     void send_user_auth_c2s(const std::string& uid, const std::string& serverId, const std::string& time,
                             const std::string& sign);
     void send_role_join_game_c2s(int64_t roleId);
-
-private:
-    LoginManager& m_mgr;
-    engine::Connections m_subs;
 };
 
 class LoginManager : public BaseManager<LoginManager>, public engine::Anchored {

@@ -32,13 +32,12 @@
 
 namespace kt {
 
-LoginRegistGiftPacket::LoginRegistGiftPacket(RegistGiftManagerInterface& mgr) : m_mgr(mgr) {
+LoginRegistGiftPacket::LoginRegistGiftPacket(RegistGiftManagerInterface& mgr) : ManagerPacket(&mgr) {
     auto& net = Global::use<NetWorkManager>();
-    using M = RegistGiftManagerInterface;
-    onErrorTips<qz_net::register_gift_error_s2c>(&m_mgr, m_subs);
-    m_subs += net.on(&m_mgr, &M::recv_register_gift_init_s2c);
-    m_subs += net.on(&m_mgr, &M::recv_register_gift_update_s2c);
-    m_subs += net.on(&m_mgr, &M::recv_register_gift_reward_s2c);
+    onErrorTips<qz_net::register_gift_error_s2c>(m_mgr, m_subs);
+    m_subs += net.on(m_mgr, &M::recv_register_gift_init_s2c);
+    m_subs += net.on(m_mgr, &M::recv_register_gift_update_s2c);
+    m_subs += net.on(m_mgr, &M::recv_register_gift_reward_s2c);
 }
 
 void LoginRegistGiftPacket::send_register_gift_register_c2s() {

@@ -6,6 +6,7 @@
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <memory>
@@ -31,15 +32,11 @@ public:
 };
 
 // The four replies bound to one handler object, and the two requests.
-class LoginRegistGiftPacket {
+class LoginRegistGiftPacket : public ManagerPacket<RegistGiftManagerInterface> {
 public:
     explicit LoginRegistGiftPacket(RegistGiftManagerInterface& mgr);
     void send_register_gift_register_c2s();
     void send_register_gift_reward_c2s();
-
-private:
-    RegistGiftManagerInterface& m_mgr;
-    engine::Connections m_subs;
 };
 
 class LoginRegistGiftWnd;

@@ -27,7 +27,7 @@ std::string monthAndDay(const DateTime& t) {
 
 } // namespace
 
-ServerDataTimePacket::ServerDataTimePacket(ServerDataTimeManager* mgr) : m_mgr(mgr) {
+ServerDataTimePacket::ServerDataTimePacket(ServerDataTimeManager* mgr) : ManagerPacket(mgr) {
     auto dispatch = QZNetLib::NetMsgDispatch::Instance();
     m_subs += dispatch->on(this, &ServerDataTimePacket::recv_server_day_init_s2c);
     m_subs += dispatch->on(this, &ServerDataTimePacket::recv_server_day_change_s2c);

@@ -8,6 +8,7 @@
 #include "core/Services.h"
 #include "core/util/TimeUtils.h"
 #include "engine/Signal.h"
+#include "net/ManagerPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,17 +31,12 @@ struct ServerTimeServices {
 class ServerDataTimeManager;
 
 // Binds the clock's two messages for as long as it lives.
-class ServerDataTimePacket {
+class ServerDataTimePacket : public ManagerPacket<ServerDataTimeManager> {
 public:
     explicit ServerDataTimePacket(ServerDataTimeManager* mgr);
 
     void recv_server_day_init_s2c(const qz_net::server_day_init_s2c& msg);
     void recv_server_day_change_s2c(const qz_net::server_day_change_s2c& msg);
-
-    ServerDataTimeManager* m_mgr;
-
-private:
-    engine::Connections m_subs;
 };
 
 class ServerDataTimeManager : public BaseManager<ServerDataTimeManager> {
