@@ -93,7 +93,7 @@ bool isHourEffect(int32_t id) {
 
 // The effect entries [id, param, value] of a building level; none without a row.
 const Proto::building_effect_protoItem* effectRow(int32_t type, int32_t level) {
-    return Proto::building_effect_proto::Instance().Find(composite(type, level));
+    return Proto::findRow<Proto::building_effect_proto>(composite(type, level), Proto::mayLack);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ bool BuildingUtil::getIsCanLevelUp(int32_t type) {
 }
 
 bool BuildingUtil::getIsFuncBuilding(int32_t type) {
-    return Proto::build_fix_proto::Instance().Find(int64_t{type}) != nullptr;
+    return Proto::findRow<Proto::build_fix_proto>(type, Proto::mayLack) != nullptr;
 }
 
 void BuildingUtil::setEmptyBuildingSp(engine::ui::UISprite& sprite, int32_t location) {
@@ -161,7 +161,7 @@ void BuildingUtil::setBuildingSp(engine::ui::UISprite& sprite, int32_t type, int
     if (!key) {
         return;
     }
-    const auto* row = Proto::build_level_proto::Instance().Find(*key);
+    const auto* row = Proto::findRow<Proto::build_level_proto>(*key, Proto::mayLack);
     if (!samescale) {
         sprite.setSpriteName(std::string(row->build_icon));
         sprite.makePixelPerfect();
@@ -184,12 +184,12 @@ void BuildingUtil::setBuildingSp(engine::ui::UISprite& sprite, int32_t type, int
 // ---------------------------------------------------------------- locations and counts
 
 bool BuildingUtil::getIsCanUnLockByOutPost(int32_t location) {
-    const auto* pos = Proto::build_pos_proto::Instance().Find(int64_t{location});
+    const auto* pos = Proto::findRow<Proto::build_pos_proto>(location, Proto::mayLack);
     return pos && pos->unlock_outpostid != 0;
 }
 
 bool BuildingUtil::getIsCanNotUnLockFixBuildingByOutPost(int32_t location) {
-    const auto* pos = Proto::build_pos_proto::Instance().Find(int64_t{location});
+    const auto* pos = Proto::findRow<Proto::build_pos_proto>(location, Proto::mayLack);
     return pos && pos->default_build != 0 && pos->unlock_outpostid == 0;
 }
 
@@ -207,7 +207,7 @@ std::vector<int32_t> BuildingUtil::getAllCanBuildTypeAtLocation(int32_t location
 
 bool BuildingUtil::getBuildingCurrentCanBuild(int32_t type) {
     const int32_t n = Global::use<BuildingManager>().getHadBuildingNumsByBuildingType(type);
-    const auto* row = Proto::building_count_proto::Instance().Find(composite(type, n + 1));
+    const auto* row = Proto::findRow<Proto::building_count_proto>(composite(type, n + 1), Proto::mayLack);
     return row && Global::use<BuildingManager>().getMaxLevelByType(MAIN_BUILDING) >= row->magictower_level;
 }
 
@@ -285,8 +285,8 @@ BuildingCost BuildingUtil::getBuildingLevelUpCostRes(const BaseBuildingVo& recor
 
 BuildingCost BuildingUtil::getBuildingLevelUpCostRes(int32_t type, int32_t level) {
     BuildingCost out;
-    const auto* ratio = Proto::building_cost_ratio_proto::Instance().Find(int64_t{type});
-    const auto* base = Proto::building_cost_base_proto::Instance().Find(int64_t{level});
+    const auto* ratio = Proto::findRow<Proto::building_cost_ratio_proto>(type, Proto::mayLack);
+    const auto* base = Proto::findRow<Proto::building_cost_base_proto>(level, Proto::mayLack);
     if (!ratio || !base) {
         return out;
     }
@@ -312,8 +312,8 @@ BuildingCost BuildingUtil::getBuildingLevelUpCostRes(int32_t type, int32_t level
 }
 
 int32_t BuildingUtil::getBuildingLevelUpCostOrigionTime(int32_t type, int32_t level) {
-    const auto* ratio = Proto::building_cost_ratio_proto::Instance().Find(int64_t{type});
-    const auto* base = Proto::building_cost_base_proto::Instance().Find(int64_t{level});
+    const auto* ratio = Proto::findRow<Proto::building_cost_ratio_proto>(type, Proto::mayLack);
+    const auto* base = Proto::findRow<Proto::building_cost_base_proto>(level, Proto::mayLack);
     if (!ratio || !base) {
         return 0;
     }
@@ -415,7 +415,7 @@ int64_t BuildingUtil::getResCostGold(const BuildingCost& costs) {
             gold += getSpecialResToGold(res, amount);
             return;
         }
-        const auto* row = Proto::res_type_proto::Instance().Find(int64_t{res});
+        const auto* row = Proto::findRow<Proto::res_type_proto>(res, Proto::mayLack);
         if (!row || row->togold == 0) {
             return;
         }
@@ -707,7 +707,7 @@ bool BuildingUtil::getIsArriveMaxRes(int32_t resource) {
 }
 
 std::vector<int32_t> BuildingUtil::getBuildingCommonValue(std::string_view key) {
-    const auto* row = Proto::build_com_proto::Instance().Find(key);
+    const auto* row = Proto::findRow<Proto::build_com_proto>(key, Proto::mayLack);
     if (!row) {
         return {};
     }

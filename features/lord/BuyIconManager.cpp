@@ -1,7 +1,6 @@
 #include "features/lord/BuyIconManager.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
@@ -11,6 +10,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/profile_icon.h"
+#include "tables/RowLookup.h"
 #include "tables/growth_misc.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/DialogManager.h"
@@ -55,7 +55,7 @@ bool BuyIconManager::getIconIsBought(int32_t iconId) const {
 }
 
 bool BuyIconManager::getIconIsHave(int32_t iconId) const {
-    const auto* row = Proto::icon_proto::Instance().Find(iconId);
+    const auto* row = Proto::findRow<Proto::icon_proto>(iconId, Proto::mayLack);
     if (!row) {
         return false;
     }
@@ -70,10 +70,9 @@ void BuyIconManager::onChooseIcon(int32_t iconId) {
     if (iconId == Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_ICON)) {
         return;
     }
-    const auto* row = Proto::icon_proto::Instance().Find(iconId);
+    const auto* row = Proto::findRow<Proto::icon_proto>(iconId, "the icon can be neither worn nor bought");
     if (!row) {
         // A stale id (say, in the bought list) can be neither worn nor bought.
-        LoggerHelper::ErrorF("icons: icon_proto has no row {}", iconId);
         return;
     }
     if (getIconIsHave(iconId)) {

@@ -13,6 +13,7 @@
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/growth_misc.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -77,7 +78,7 @@ void BuyIconCell::updateUI() {
         RoleUtil::setRoleIconSp(m_iconSp.get(), m_iconId);
     }
     updateIsCurrent();
-    const auto* row = Proto::icon_proto::Instance().Find(m_iconId);
+    const auto* row = Proto::findRow<Proto::icon_proto>(m_iconId, Proto::mayLack);
     const bool paid = row && row->is_charge == 1;
     widget::show(m_buyNode.get(), m_showPrice && paid);
     if (m_showPrice && paid) {
@@ -91,7 +92,7 @@ void BuyIconCell::updateIsCurrent() {
 }
 
 void BuyIconCell::updateIsBougut() {
-    const auto* row = Proto::icon_proto::Instance().Find(m_iconId);
+    const auto* row = Proto::findRow<Proto::icon_proto>(m_iconId, Proto::mayLack);
     auto setX = [](eui::UILabel* l, float x) {
         if (l) {
             auto p = l->gameObject()->transform()->localPosition();

@@ -16,6 +16,7 @@
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/frame_fashion.h"
 #include "tables/growth_misc.h"
 #include "tables/resource_model.h"
@@ -87,7 +88,7 @@ void ChangeRoleFrameCell::updateUI() {
         lord::setLan(m_desLb.get(), "ROLEINFO_LANGUAGE_FRAME_HAD_HAVE_STR");
         return;
     }
-    const auto* row = Proto::frame_proto::Instance().Find(m_frameId);
+    const auto* row = Proto::findRow<Proto::frame_proto>(m_frameId, Proto::mayLack);
     widget::show(m_markSp, true);
     widget::setSprite(m_markSp.get(), m_lockPath);
     widget::setText(m_desLb.get(), row ? row->des.str() : std::string());
@@ -400,7 +401,7 @@ void ChangeRoleGenderWnd::applyLook(RotateModel* view, bool chosen) {
         return;
     }
     const int32_t modelId = view == m_leftModel.get() ? DISPLAY_ID_MALE : DISPLAY_ID_FEMALE;
-    const auto* cfg = Proto::model_config::Instance().Find(modelId);
+    const auto* cfg = Proto::findRow<Proto::model_config>(modelId, Proto::mayLack);
     if (cfg && !cfg->init_action.empty()) {
         model->simplePlayAction(cfg->init_action.str(), false, 1.0f);
     }

@@ -156,7 +156,7 @@ void LibraryWnd::initWnd() {
 
 void LibraryWnd::initTop() {
     const int32_t rank = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_TITLE);
-    const auto* row = Proto::title_contrast_proto::Instance().Find(rank);
+    const auto* row = Proto::findRow<Proto::title_contrast_proto>(rank, Proto::mayLack);
     widget::setText(lord::at<eui::UILabel>(gameObject(), "top/titleLb"), row ? row->name.str() : std::string());
     widget::setSprite(lord::at<eui::UISprite>(gameObject(), "top/titlesp"),
                       std::string(CollegeDefine::TITLE_PATH) + std::to_string(rank));
@@ -436,13 +436,13 @@ void LibraryInfoWnd::updateLeftPanel(int32_t bookid) {
     widget::setSprite(lord::at<eui::UISprite>(left, "bookSp"), row->icon.str());
     widget::setSprite(lord::at<eui::UISprite>(left, "tagSp"), row->tagicoon.str());
     widget::setText(lord::at<eui::UILabel>(left, "effectLb"), row->introduce.str());
-    const auto* res = Proto::res_type_proto::Instance().Find(row->costtype);
+    const auto* res = Proto::findRow<Proto::res_type_proto>(row->costtype, Proto::mayLack);
     const std::string des = res ? res->des.str() : std::string();
     widget::setText(lord::at<eui::UILabel>(left, "priceCaption"),
                     GameLanguageManager::Instance().isArabic() ? " :" + des : des + "：");
     widget::setSprite(lord::at<eui::UISprite>(left, "priceIcon"), res ? res->smallicon.str() : std::string());
     widget::setText(lord::at<eui::UILabel>(left, "priceLb"), std::to_string(row->costnum));
-    const auto* title = Proto::title_contrast_proto::Instance().Find(row->educationId);
+    const auto* title = Proto::findRow<Proto::title_contrast_proto>(row->educationId, Proto::mayLack);
     widget::setText(lord::at<eui::UILabel>(left, "titleLb"), title ? title->name.str() : std::string());
     std::string pre = lord::lan("LIBRARY_NOT_HAVE_PRE_BOOK");
     if (row->preId != 0) {

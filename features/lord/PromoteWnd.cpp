@@ -193,7 +193,7 @@ void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
         node->setParent(self->m_stage ? self->m_stage->findChild("ModelPos") : nullptr);
         node->transform()->setLocalPosition(protoId % 2 != 0 ? engine::Vector3::zero()
                                                              : engine::Vector3{-0.17f, 0.0f, 0.33f});
-        const auto* cfg = Proto::model_config::Instance().Find(modelId);
+        const auto* cfg = Proto::findRow<Proto::model_config>(modelId, Proto::mayLack);
         node->transform()->setLocalEulerAngles({0.0f, cfg ? cfg->angle : 0.0f, 0.0f});
         if (!isFirst) {
             model->simplePlayAction("win", false, 1.0f);
@@ -204,7 +204,7 @@ void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
 void PromoteWnd::initBottom(int32_t protoId) {
     GameObject* pre = gameObject()->findChild("rightbottom/prenode");
     GameObject* max = gameObject()->findChild("rightbottom/maxnode");
-    if (Proto::lord_graduate_proto::Instance().Find(protoId)) {
+    if (Proto::findRow<Proto::lord_graduate_proto>(protoId, Proto::mayLack)) {
         widget::show(pre, true);
         widget::show(max, false);
         setText(protoId);
@@ -218,7 +218,7 @@ void PromoteWnd::initBottom(int32_t protoId) {
 }
 
 void PromoteWnd::setText(int32_t protoId) {
-    const auto* g = Proto::lord_graduate_proto::Instance().Find(protoId);
+    const auto* g = Proto::findRow<Proto::lord_graduate_proto>(protoId, Proto::mayLack);
     if (!g) {
         return;
     }
@@ -236,11 +236,11 @@ void PromoteWnd::setText(int32_t protoId) {
         icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(g->cost_type, 80, true);
     }
 
-    const auto* ex = Proto::exchange_proto::Instance().Find(g->condition);
-    const auto* outpost = ex ? Proto::wild_outpost_proto::Instance().Find(ex->outpostid) : nullptr;
-    if (!outpost) {
-        LoggerHelper::ErrorF("promotion: no challenge level {} with an outpost", g->condition);
-    }
+    const auto* ex = Proto::findRow<Proto::exchange_proto>(g->condition, "the promotion condition names no level");
+    const auto* outpost =
+        ex ? Proto::findRowF<Proto::wild_outpost_proto>(
+                 ex->outpostid, "the promotion condition (challenge level {}) names no level", g->condition)
+           : nullptr;
     auto* condLb = lord::at<eui::UILabel>(pre, "conditionLb");
     widget::setText(condLb, lord::lan("PROMOTE_CONDITION_TF") + (outpost ? outpost->name.str() : std::string()));
     const bool beaten = LordHooks::callOr("exchange ladder", &LordServices::exchangeFinished, false, g->condition);
@@ -343,7 +343,7 @@ std::vector<int32_t> PromotepreviewWnd::getAllProtoId(int32_t protoId) {
 }
 
 std::vector<std::string> PromotepreviewWnd::previewLines(int32_t protoId) {
-    const auto* g = Proto::lord_graduate_proto::Instance().Find(protoId);
+    const auto* g = Proto::findRow<Proto::lord_graduate_proto>(protoId, Proto::mayLack);
     if (!g) {
         return {lord::lan("PROMOTE_LANGUAGE_HAD_MAX_STR")};
     }
@@ -365,16 +365,16 @@ std::vector<std::string> PromotepreviewWnd::previewLines(int32_t protoId) {
     whole("PROMOTE_PREVIEW_FORCE", int64_t{n->force} - c->force);
     whole("PROMOTE_PREVIEW_MAGIC", int64_t{n->magic} - c->magic);
     whole("PROMOTE_PREVIEW_ENDURANCE", int64_t{n->endurance} - c->endurance);
-    const auto* cs = Proto::active_skill_proto::Instance().Find(c->normalskillId);
-    const auto* ns = Proto::active_skill_proto::Instance().Find(n->normalskillId);
+    const auto* cs = Proto::findRow<Proto::active_skill_proto>(c->normalskillId, Proto::mayLack);
+    const auto* ns = Proto::findRow<Proto::active_skill_proto>(n->normalskillId, Proto::mayLack);
     if (cs && ns) {
         whole("PROMOTE_PREVIEW_NORMALSKILL", int64_t{ns->damage_rate} - cs->damage_rate);
     }
     if (!g->addStr1.empty()) {
         out.push_back(g->addStr1.str());
     }
-    const auto* ct = Proto::talent_proto::Instance().Find(c->talentId);
-    const auto* nt = Proto::talent_proto::Instance().Find(n->talentId);
+    const auto* ct = Proto::findRow<Proto::talent_proto>(c->talentId, Proto::mayLack);
+    const auto* nt = Proto::findRow<Proto::talent_proto>(n->talentId, Proto::mayLack);
     if (ct && nt) {
         tenth("PROMOTE_PREVIEW_ATTACK", int64_t{nt->force_power_p} - ct->force_power_p, true);
         tenth("PROMOTE_PREVIEW_FORCEDEFENCE", int64_t{nt->force_defence_p} - ct->force_defence_p, true);
@@ -462,7 +462,7 @@ void PromotepreviewCell::SetData(const GridData& data) {
     GameObject* go = gameObject();
     const auto* row = lordRow(m_protoId);
     const int32_t titleId = row ? row->titleId : 0;
-    const auto* title = Proto::title_contrast_proto::Instance().Find(titleId);
+    const auto* title = Proto::findRow<Proto::title_contrast_proto>(titleId, Proto::mayLack);
     auto* nameLb = lord::at<eui::UILabel>(go, "node/nameLb");
     widget::setText(nameLb, title ? title->name.str() : std::string());
     auto* badgeSp = lord::at<eui::UISprite>(go, "node/titlesp");

@@ -67,7 +67,7 @@ void SkillShowWnd2::setData(int32_t skillId) {
 
 void SkillShowWnd2::initWnd() {
     widget::onClick(m_sureBtn.get(), this, [](SkillShowWnd2& s) { s.onCloseWnd(); });
-    const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
+    const auto* row = Proto::findRow<Proto::skill_proto>(m_skillId, Proto::mayLack);
     widget::setText(m_desLb.get(),
                     lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {row ? row->name.str() : ""}));
     widget::setSprite(m_skillSp.get(), row ? row->icon.str() : std::string());
@@ -224,7 +224,7 @@ void SkillShowWnd::initWnd() {
     widget::show(gameObject(), true);
     auto self = engine::Ref<SkillShowWnd>(this);
     widget::onClick(m_sureBtn.get(), this, [](SkillShowWnd& s) { s.onCloseWnd(); });
-    const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
+    const auto* row = Proto::findRow<Proto::skill_proto>(m_skillId, Proto::mayLack);
     const std::string name = "[38efff]" + (row ? row->name.str() : std::string()) + "[-]";
     widget::setText(m_desLb.get(), "[ffe898]" + lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {name}) + "[-]");
     if (!m_cameraPending && !m_modelCamera) {
@@ -304,12 +304,14 @@ void SkillShowWnd::showModel() {
         textureSize(m_roleTexture ? m_roleTexture->width() : 0, m_roleTexture ? m_roleTexture->height() : 0);
     view->setModelDisplay(m_model, m_roleTexture ? m_roleTexture->gameObject() : nullptr, true, tw, th, 0, 0, 0, 0, 0,
                           0);
-    const auto* cfg = Proto::model_config::Instance().Find(static_cast<int64_t>(m_model->p_modelId));
+    const auto* cfg = Proto::findRow<Proto::model_config>(m_model->p_modelId, "the model is fitted to its height");
     int32_t rate = cfg ? cfg->rate : 0;
     if (rate <= 0) {
         // No usable rate: the view spans the model's own height.
-        LoggerHelper::ErrorF("model_config {} has no usable rate ({}); the model is fitted to its height",
-                             m_model->p_modelId, rate);
+        if (cfg) {
+            LoggerHelper::ErrorF("model_config {} has no usable rate ({}); the model is fitted to its height",
+                                 m_model->p_modelId, rate);
+        }
         rate = 100;
     }
     view->SetPositionByHegit(m_model->p_height / (static_cast<float>(rate) / 100.0f) * 1.2f * 1.5f);

@@ -84,7 +84,7 @@ void SkillCell::setData(const CollegeSkillVoPtr& data, SkillWnd* parent) {
 }
 
 void SkillCell::initCell(const CollegeSkillVo& data) {
-    const auto* row = Proto::skill_proto::Instance().Find(data.SkillID);
+    const auto* row = Proto::findRow<Proto::skill_proto>(data.SkillID, Proto::mayLack);
     widget::setSprite(m_icon.get(), row ? row->icon.str() : std::string());
     widget::show(m_selectSp.get(), false);
     widget::show(m_learnedSp.get(), data.IsLearn);
@@ -261,7 +261,7 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
     widget::show(m_learnBtn.get(), !vo.IsLearn);
     widget::show(m_learnedPanel.get(), vo.IsLearn);
 
-    const auto* res = Proto::res_type_proto::Instance().Find(vo.NeedRestype);
+    const auto* res = Proto::findRow<Proto::res_type_proto>(vo.NeedRestype, Proto::mayLack);
     widget::setSprite(m_costIcon.get(), res ? res->smallicon.str() : std::string());
     if (m_costIcon) {
         m_costIcon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(vo.NeedRestype, 80, true);
@@ -270,7 +270,7 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
     setLabelcondition(m_costLb.get(), vo.IsLearn                                               ? Condition::HADELEARN
                                       : lord::playerResource(vo.NeedRestype) < vo.NeedRescount ? Condition::UNCONDITION
                                                                                                : Condition::CONDITION);
-    const auto* titleRow = Proto::title_contrast_proto::Instance().Find(vo.NeedGrade);
+    const auto* titleRow = Proto::findRow<Proto::title_contrast_proto>(vo.NeedGrade, Proto::mayLack);
     widget::setText(m_gradeLb.get(), titleRow ? titleRow->name.str() : std::string());
     setLabelcondition(m_gradeLb.get(), vo.IsLearn               ? Condition::HADELEARN
                                        : title() < vo.NeedGrade ? Condition::UNCONDITION
@@ -312,7 +312,7 @@ GameObject* SkillWnd::getWidgetByIndex(int32_t skillId) {
     if (!cell) {
         return nullptr;
     }
-    const auto* row = Proto::skill_proto::Instance().Find(skillId);
+    const auto* row = Proto::findRow<Proto::skill_proto>(skillId, Proto::mayLack);
     if (row && row->type == static_cast<int32_t>(CollegeDefine::SkillType::BEAUTO)) {
         if (GameObject* content = gameObject()->findChild("left/content")) {
             auto p = content->transform()->localPosition();
@@ -394,7 +394,7 @@ void SkillWnd::onLearnSkill() {
     if (vo.NeedRestype == ResourceTypeDefine::FUSHI) {
         LordHooks::call("shops", &LordServices::openBuyStoneWnd, false);
     } else {
-        const auto* res = Proto::res_type_proto::Instance().Find(vo.NeedRestype);
+        const auto* res = Proto::findRow<Proto::res_type_proto>(vo.NeedRestype, Proto::mayLack);
         lord::flyTip(lord::lan("COLLEGE_LANGUAGE_CONDITION_RES_TIPS", {res ? res->des.str() : std::string()}));
     }
     lord::guideStop();

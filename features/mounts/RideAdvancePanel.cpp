@@ -13,6 +13,7 @@
 #include "features/mounts/RideSkillPanel.h"
 #include "features/mounts/RideUtil.h"
 #include "protocol/mount.h"
+#include "tables/RowLookup.h"
 #include "tables/mount.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
@@ -39,7 +40,7 @@ constexpr engine::Color SHORT_COLOR = detail::colorRgb(0xF61C1C);
 constexpr engine::Color ENOUGH_COLOR = detail::colorRgb(0x4DD517);
 
 const Proto::horse_upgrade_protoItem* stepRow(int32_t protoId, int32_t step) {
-    return Proto::horse_upgrade_proto::Instance().Find(fmt::format("{}_{}", protoId, step));
+    return Proto::findRow<Proto::horse_upgrade_proto>(fmt::format("{}_{}", protoId, step), Proto::mayLack);
 }
 
 } // namespace
@@ -148,7 +149,7 @@ void RideAdvancePanel::initWnd() {
         show(m_bottom, true);
         setText(m_nowLb, "+" + std::to_string(step));
         setText(m_afterLb, "+" + std::to_string(step + 1));
-        const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
+        const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, Proto::mayLack);
         if (m_costBgSp) {
             RoleUtil::setHeroIconBgSp(m_costBgSp.get(), star);
         }

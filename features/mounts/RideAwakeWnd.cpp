@@ -15,6 +15,7 @@
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWindows.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -43,11 +44,7 @@ int64_t awakeTargetId(const World::BaseData& d) {
 
 const Proto::servant_hero_protoItem* protoRowOrLog(const World::BaseData& d) {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
-    if (!row) {
-        LoggerHelper::ErrorF("servant_hero_proto: no row {}", proto);
-    }
-    return row;
+    return Proto::findRow<Proto::servant_hero_proto>(proto, "the awakening shows no head icon or star");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWnd.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/text/QVSpriteAnimation.h"
@@ -24,7 +25,7 @@ using engine::ui::UISprite;
 namespace {
 
 const Proto::servant_hero_protoItem* protoRow(const World::BaseData& d) {
-    return Proto::servant_hero_proto::Instance().Find(int64_t{d.getValueInt32(A::ATTR_PROTOID)});
+    return Proto::findRow<Proto::servant_hero_proto>(d.getValueInt32(A::ATTR_PROTOID), Proto::mayLack);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "features/mounts/RidePanelSupport.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWindows.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -60,9 +61,8 @@ void RideInfoPanel::setRideData(const World::BaseDataPtr& ridedata) {
 
 void RideInfoPanel::refresh() {
     const int32_t protoId = m_rideData->getValueInt32(A::ATTR_PROTOID);
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(protoId, "RideInfoPanel keeps what it shows");
     if (!row) {
-        LoggerHelper::ErrorF("RideInfoPanel: prototype {} has no hero table row", protoId);
         return;
     }
     if (m_rotateModel) {
@@ -149,7 +149,7 @@ void RideInfoPanel::playWin() {
     if (!m_rotateModel || m_rotateModel->getResId() == 0) {
         return;
     }
-    const auto* cfg = Proto::model_config::Instance().Find(int64_t{m_rotateModel->getResId()});
+    const auto* cfg = Proto::findRow<Proto::model_config>(m_rotateModel->getResId(), Proto::mayLack);
     if (cfg && !cfg->equip_action.empty()) {
         m_rotateModel->playAction(cfg->equip_action, true);
     }

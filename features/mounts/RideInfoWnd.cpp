@@ -17,6 +17,7 @@
 #include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/settings/BaseSkillTips.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "tables/skill_college.h"
 #include "ui/grid/QVGridList.h"
@@ -224,10 +225,7 @@ void RideInfoWnd::fill() {
 void RideInfoWnd::fillTitle() {
     const World::BaseData& d = *m_data->p_horseData;
     const int32_t protoId = d.getValueInt32(A::ATTR_PROTOID);
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
-    if (!row) {
-        LoggerHelper::ErrorF("RideInfoWnd: prototype {} has no hero table row", protoId);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(protoId, "RideInfoWnd's title shows no name or star");
     if (m_nameLb) {
         m_nameLb->setText(row ? std::string(row->name) : std::string());
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);
@@ -315,7 +313,7 @@ void RideInfoWnd::fillSkills() {
 
 void RideInfoWnd::fillBonus() {
     const int32_t protoId = m_data->p_horseData->getValueInt32(A::ATTR_PROTOID);
-    if (const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId})) {
+    if (const auto* row = Proto::findRow<Proto::servant_hero_proto>(protoId, Proto::mayLack)) {
         const std::string name = UIUtils::lanStr("Attr_Effect_" + std::to_string(row->attr_type));
         const std::string value = std::to_string(row->attr_value);
         setText(m_bonusLb, arabic() ? value + "+" + name : name + "+" + value);

@@ -18,6 +18,7 @@
 #include "features/mounts/RideUtil.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/NewBarManager.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -98,11 +99,9 @@ void RideLevelUpCell::SetData(const GridData& data) {
         return;
     }
     const int32_t proto = hero->getValueInt32(A::ATTR_PROTOID);
-    if (const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto})) {
+    if (const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, "the slot keeps what it showed")) {
         m_iconSp->setSpriteName(row->headicon);
         m_iconSp->gameObject()->SetActive(true);
-    } else {
-        LoggerHelper::ErrorF("servant_hero_proto: no row {}", proto);
     }
 }
 

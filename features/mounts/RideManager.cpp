@@ -14,6 +14,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/mount.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
@@ -220,7 +221,8 @@ RideBags RideManager::getAllCanUnPackRideBaseData() const {
 RideBags RideManager::getAllCanDirectTransferRideBaseData() const {
     return unridden(
         [](const World::BaseData& d) {
-            const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{d.getValueInt32(A::ATTR_PROTOID)});
+            const auto* row =
+                Proto::findRow<Proto::servant_hero_proto>(d.getValueInt32(A::ATTR_PROTOID), Proto::mayLack);
             return row && row->star == SIX_STARS && row->fromtype == 0 && row->special_weight > 0;
         },
         &CompareFunc);

@@ -5,6 +5,7 @@
 #include "defs/ColorDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/mounts/RideUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/mount.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -23,10 +24,9 @@ bool drawAdvanceStep(const RideAdcanceData& d, UILabel* levelLb, UILabel* effect
     }
     const World::BaseData& ride = *d.p_herodata;
     const int32_t step = d.p_gradeLevel;
-    const auto* row =
-        Proto::horse_upgrade_proto::Instance().Find(fmt::format("{}_{}", ride.getValueInt32(A::ATTR_PROTOID), step));
+    const auto* row = Proto::findRow<Proto::horse_upgrade_proto>(
+        fmt::format("{}_{}", ride.getValueInt32(A::ATTR_PROTOID), step), "the advance step is not drawn");
     if (!row) {
-        LoggerHelper::ErrorF("horse_upgrade_proto: no row {}_{}", ride.getValueInt32(A::ATTR_PROTOID), step);
         return false;
     }
     const engine::Color color = ride.getValueInt32(A::ATTR_UPGRADE_LEVEL) < step ? ColorDefine::NORMALDESCOLORVEC

@@ -11,6 +11,7 @@
 #include "features/mounts/RidePanelSupport.h"
 #include "features/mounts/RideSkillPanel.h"
 #include "features/mounts/RideUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/mount.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -91,10 +92,9 @@ void RideAdvancePreCell::SetData(const GridData& data) {
                 m_skillCell->setRideSkillData(skill, 0);
             }
         }
-    } else if (const auto* row = Proto::horse_upgrade_proto::Instance().Find(fmt::format("{}_{}", proto, step))) {
+    } else if (const auto* row = Proto::findRow<Proto::horse_upgrade_proto>(fmt::format("{}_{}", proto, step),
+                                                                            "the step shows no effect")) {
         setText(m_effectLb, UIUtils::lanStr(row->des));
-    } else {
-        LoggerHelper::ErrorF("horse_upgrade_proto: no row {}_{}", proto, step);
     }
     const engine::Color color =
         ride.getValueInt32(A::ATTR_UPGRADE_LEVEL) < step ? NOT_REACHED : ColorDefine::FinishConditionColor;

@@ -14,6 +14,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/settings/BaseSkillTips.h"
 #include "protocol/mount.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -57,11 +58,7 @@ const LockedSlot LOCKED[SLOT_COUNT + 1] = {
 namespace ride_skill {
 
 const Proto::skill_protoItem* skillRow(int32_t skillId) {
-    const auto* row = Proto::skill_proto::Instance().Find(int64_t{skillId});
-    if (!row) {
-        LoggerHelper::ErrorF("skill_proto: no row {}", skillId);
-    }
-    return row;
+    return Proto::findRow<Proto::skill_proto>(skillId, "the mount skill shows no icon or name");
 }
 
 void showSkillIcon(UISprite* icon, int32_t skillId) {

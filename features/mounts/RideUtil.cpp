@@ -1,10 +1,10 @@
 #include "features/mounts/RideUtil.h"
 
-#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/RowLookup.h"
 #include "tables/mount.h"
 #include "tables/servant_hero.h"
 
@@ -30,9 +30,8 @@ int32_t wrapMul(int32_t a, int32_t b) {
 } // namespace
 
 int32_t RideUtil::getRideSkillId(int32_t rideprotoId, int32_t index) {
-    const auto* row = Proto::horse_to_skill_proto::Instance().Find(int64_t{rideprotoId});
+    const auto* row = Proto::findRow<Proto::horse_to_skill_proto>(rideprotoId, "the mount's skill slot holds no skill");
     if (!row) {
-        LoggerHelper::ErrorF("horse_to_skill_proto: no row {}", rideprotoId);
         return 0;
     }
     switch (index) {
@@ -52,7 +51,8 @@ int32_t RideUtil::getRideSkillId(int32_t rideprotoId, int32_t index) {
 std::vector<int32_t> RideUtil::getRideSkillAddIds(int32_t skillid, int32_t level) {
     std::vector<int32_t> adds;
     for (int32_t step = 1; step <= level; ++step) {
-        if (const auto* row = Proto::horse_skill_develop_proto::Instance().Find(pairKey(skillid, step))) {
+        if (const auto* row =
+                Proto::findRow<Proto::horse_skill_develop_proto>(pairKey(skillid, step), Proto::mayLack)) {
             adds.push_back(row->addid);
         }
     }
@@ -64,7 +64,7 @@ SkillManager::SkillPtr RideUtil::getRideSkillData(int32_t skillid, int32_t level
 }
 
 int32_t RideUtil::getRideSkillUpCost(int32_t level, int32_t index) {
-    const auto* row = Proto::horse_skill_cost_proto::Instance().Find(int64_t{level});
+    const auto* row = Proto::findRow<Proto::horse_skill_cost_proto>(level, Proto::mayLack);
     if (!row) {
         return 0;
     }
@@ -129,7 +129,7 @@ int32_t RideUtil::getRideResIdByBaseData(const World::BaseData& ride) {
 }
 
 bool RideUtil::getIsRideByProtoId(int32_t protoId) {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(protoId, Proto::mayLack);
     return row && row->herotype == CreatureDefine::HEROTYPE_RIDE;
 }
 
@@ -138,7 +138,7 @@ std::string_view RideUtil::getStarSpriteName(const World::BaseData& data) {
 }
 
 int32_t RideUtil::getRideAsCostTurnBackStone(const World::BaseData& ride) {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{ride.getValueInt32(A::ATTR_PROTOID)});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(ride.getValueInt32(A::ATTR_PROTOID), Proto::mayLack);
     const int32_t price = row ? row->sell_price : 0;
     const int32_t stones = RoleUtil::getHeroOrRideCostStone(BaseDataBag(ride));
     return static_cast<int32_t>(static_cast<uint32_t>(stones) - static_cast<uint32_t>(price));
@@ -148,10 +148,8 @@ RideVoPtr RideUtil::getProtoRideVo(int32_t protoId, int32_t advancelevel, int32_
                                    int32_t superawake) {
     auto vo = std::make_shared<RideVo>();
     World::BaseData& bag = *vo->p_horseData;
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
-    if (!row) {
-        LoggerHelper::ErrorF("servant_hero_proto: no row {} for a table-only mount", protoId);
-    }
+    const auto* row =
+        Proto::findRow<Proto::servant_hero_proto>(protoId, "the table-only mount has no force, magic or endurance");
     const int32_t force = row ? row->force : 0;
     const int32_t magic = row ? row->magic : 0;
     const int32_t endurance = row ? row->endurance : 0;
@@ -170,7 +168,7 @@ RideVoPtr RideUtil::getProtoRideVo(int32_t protoId, int32_t advancelevel, int32_
     bag.init(A::ATTR_MAGIC_DEFENSE, World::AttrValue(wrapMul(magic, 3)));
     bag.init(A::ATTR_ENDURANCE, World::AttrValue(endurance));
     bag.init(A::ATTR_HPMAX, World::AttrValue(wrapMul(endurance, 40)));
-    if (const auto* skills = Proto::horse_to_skill_proto::Instance().Find(int64_t{protoId})) {
+    if (const auto* skills = Proto::findRow<Proto::horse_to_skill_proto>(protoId, Proto::mayLack)) {
         const int32_t ids[] = {skills->skill_1, skills->skill_2, skills->skill_3, skills->skill_4, skills->skill_5};
         for (int32_t slot = 1; slot <= 5; ++slot) {
             if (ids[slot - 1] != 0) {

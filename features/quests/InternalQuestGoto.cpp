@@ -8,6 +8,7 @@
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/quests/InternalQuestServices.h"
+#include "tables/RowLookup.h"
 #include "tables/achievement.h"
 #include "tables/wild_map.h"
 #include "ui/utils/UIUtils.h"
@@ -67,9 +68,8 @@ void showField(int32_t field, int32_t level) {
 
 // Takes the field's view to outpost `level`, loading its field first when it is another.
 void goToOutpost(int32_t level) {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{level});
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(level, "the achievement go-to stays where it is");
     if (!row) {
-        LoggerHelper::ErrorF("achievement go-to: no wild_outpost_proto row {}", level);
         return;
     }
     const int32_t field = row->sceneId;
@@ -216,10 +216,8 @@ const std::array kRoutes{
                      }},
     AchieveGotoRoute{kMultiPlayer, 0, Place::Anywhere,
                      [](int32_t param, bool) {
-                         const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{param});
-                         if (!row) {
-                             LoggerHelper::ErrorF("achievement go-to: no wild_outpost_proto row {}", param);
-                         }
+                         const auto* row = Proto::findRow<Proto::wild_outpost_proto>(
+                             param, "the achievement go-to tells the field map is not open");
                          const bool unlocked =
                              row && InternalQuestHooks::callOr("outposts", &H::getLevelIsUnlock, false, param);
                          if (unlocked && (row->player_type != TEAM_PLAYER_TYPE || featureOpen(FUNC_TEAM))) {
@@ -240,15 +238,15 @@ const std::array kRoutes{
                              goToOutpost(param);
                              return R{};
                          }
-                         const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{param});
+                         const auto* row = Proto::findRow<Proto::wild_outpost_proto>(
+                             param, "the achievement go-to tells the level is not open");
                          if (!row) {
-                             LoggerHelper::ErrorF("achievement go-to: no wild_outpost_proto row {}", param);
                              tip("FIELD_LEVEL_IS_NOT_OPEN");
                              return R{};
                          }
                          const int32_t next = InternalQuestHooks::callOr(
                              "outposts", &H::getNextOutpostIdByDifficultyModel, 0, row->player_type);
-                         if (next == 0 || !Proto::wild_outpost_proto::Instance().Find(int64_t{next})) {
+                         if (next == 0 || !Proto::findRow<Proto::wild_outpost_proto>(next, Proto::mayLack)) {
                              tip("FIELD_LEVEL_IS_NOT_OPEN");
                          } else {
                              goToOutpost(next);
@@ -336,11 +334,7 @@ bool inMainCity() {
 }
 
 const Proto::achieve_protoItem* achieveRow(int32_t achieveId) {
-    const auto* row = Proto::achieve_proto::Instance().Find(int64_t{achieveId});
-    if (!row) {
-        LoggerHelper::ErrorF("achievement go-to: no achieve_proto row {}", achieveId);
-    }
-    return row;
+    return Proto::findRow<Proto::achieve_proto>(achieveId, "the achievement has no go-to");
 }
 
 } // namespace

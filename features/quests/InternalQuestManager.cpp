@@ -15,6 +15,7 @@
 #include "net/SendRequest.h"
 #include "protocol/achievement.h"
 #include "protocol/internal_quest.h"
+#include "tables/RowLookup.h"
 #include "tables/growth_misc.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
@@ -53,10 +54,9 @@ CommonTaskVo::Rewards rewardPairs(const Proto::IntegerListList& list, std::strin
 // Records.
 
 CommonTaskVoPtr CommonTaskVo::fromServer(const qz_net::internal_quest& rec) {
-    const auto* row = Proto::internal_quest_proto::Instance().Find(int64_t{rec.protoid});
+    const auto* row = Proto::findRow<Proto::internal_quest_proto>(rec.protoid, "the quest is left out of the list");
     if (!row) {
         // A quest the tables do not know cannot be shown or started; the rest of the list stands.
-        LoggerHelper::ErrorF("internal quests: no internal_quest_proto row {}", rec.protoid);
         return nullptr;
     }
     auto vo = std::make_shared<CommonTaskVo>();

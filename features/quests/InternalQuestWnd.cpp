@@ -17,6 +17,7 @@
 #include "features/items/bag/ItemCell.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "protocol/achievement.h"
+#include "tables/RowLookup.h"
 #include "tables/achievement.h"
 #include "tables/growth_misc.h"
 #include "ui/fly/FlyWordManager.h"
@@ -272,9 +273,8 @@ void AchieveTaskCell::UpdateCell() {
     if (!m_vo) {
         return;
     }
-    const auto* row = Proto::achieve_proto::Instance().Find(int64_t{m_vo->p_protoId});
+    const auto* row = Proto::findRow<Proto::achieve_proto>(m_vo->p_protoId, "the achievement cell keeps what it shows");
     if (!row) {
-        LoggerHelper::ErrorF("achievement task: no achieve_proto row {}", m_vo->p_protoId);
         return;
     }
     widget::show(m_normalGo.get(), !m_vo->p_isFeature);
@@ -284,7 +284,7 @@ void AchieveTaskCell::UpdateCell() {
     const std::string progress =
         UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(current), std::to_string(row->goal_value)});
     GameObject* root = gameObject();
-    if (const auto* icon = Proto::achieve_type_proto::Instance().Find(int64_t{row->name_type})) {
+    if (const auto* icon = Proto::findRow<Proto::achieve_type_proto>(row->name_type, Proto::mayLack)) {
         if (auto* sp = UIUtils::componentAt<engine::ui::UISprite>(root, "feature/icon")) {
             sp->setSpriteName(std::string(icon->icon.str()));
         }
@@ -338,9 +338,9 @@ void MainUIAchieveTaskCell::redraw() {
     if (!m_data) {
         return;
     }
-    const auto* row = Proto::achieve_proto::Instance().Find(int64_t{m_data->p_protoId});
+    const auto* row =
+        Proto::findRow<Proto::achieve_proto>(m_data->p_protoId, "the main-screen achievement cell keeps what it shows");
     if (!row) {
-        LoggerHelper::ErrorF("achievement task: no achieve_proto row {}", m_data->p_protoId);
         return;
     }
     const bool finished = m_data->p_state == AchievementVo::FINISH;
@@ -582,7 +582,7 @@ void CommonTaskWnd::updateSelectedTaskInfo() {
         hideRightSide();
         return;
     }
-    const auto* row = Proto::internal_quest_proto::Instance().Find(int64_t{p_selectData->p_protoId});
+    const auto* row = Proto::findRow<Proto::internal_quest_proto>(p_selectData->p_protoId, Proto::mayLack);
     const bool hasItems = row && showRewards(&row->special_rewards, false, &row->rewards, p_selectData->p_star);
     if (!row) {
         widget::show(m_itemGrid, false);
@@ -665,7 +665,7 @@ void CommonTaskWnd::updateSelectedAchieveInfo() {
     }
     widget::show(m_noRewardGo.get(), false);
     // Without its row the reward grids keep what they show.
-    if (const auto* row = Proto::achieve_proto::Instance().Find(int64_t{p_achieveTaskSelectData->p_protoId})) {
+    if (const auto* row = Proto::findRow<Proto::achieve_proto>(p_achieveTaskSelectData->p_protoId, Proto::mayLack)) {
         showRewards(&row->rewards, true, &row->rewards, 0);
     }
     updateAchieveAction();

@@ -7,6 +7,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/player/MainLordManager.h"
 #include "protocol/quest.h"
+#include "tables/RowLookup.h"
 #include "tables/quest_points.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ constexpr int32_t OUTOFDATA = static_cast<int32_t>(TaskDefine::TaskState::OUTOFD
 constexpr int32_t FINISE = static_cast<int32_t>(TaskDefine::TaskState::FINISE);
 
 const Proto::quest_protoItem* questRow(int32_t protoId) {
-    return Proto::quest_proto::Instance().Find(int64_t{protoId});
+    return Proto::findRow<Proto::quest_proto>(protoId, Proto::mayLack);
 }
 
 template <class Fn> auto rowOr(const TaskVo& vo, Fn fn, decltype(fn(*vo.row())) fallback) {

@@ -14,6 +14,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/quest.h"
+#include "tables/RowLookup.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -218,7 +219,7 @@ std::pair<std::string, std::string> TaskManager::finishTipArgs(int32_t protoId) 
         rewards += "<" + std::to_string(type) + ">" + std::to_string(num) + "\xEF\xBC\x8C";
     }
     std::string deposit;
-    if (const auto* row = Proto::quest_proto::Instance().Find(int64_t{protoId})) {
+    if (const auto* row = Proto::findRow<Proto::quest_proto>(protoId, Proto::mayLack)) {
         deposit = "<" + std::to_string(row->margintype) + ">" + std::to_string(row->marginnum);
     }
     return {rewards, deposit};

@@ -17,6 +17,7 @@
 #include "features/quests/QuestBoardManager.h"
 #include "features/quests/QuestBoardSupport.h"
 #include "features/quests/QuestInfoPanel.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/quest_points.h"
 #include "tables/wild_map.h"
@@ -78,7 +79,7 @@ bool sceneDone(int32_t sceneId) {
     if (!op.getWorldMapIsOpen(sceneId)) {
         return false;
     }
-    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{sceneId});
+    const auto* scene = Proto::findRow<Proto::out_scene_proto>(sceneId, Proto::mayLack);
     if (scene && scene->bosslevelid != 0) {
         return op.getLevelIsOpen(scene->bosslevelid);
     }

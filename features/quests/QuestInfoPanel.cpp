@@ -19,6 +19,7 @@
 #include "features/quests/QuestBoardServices.h"
 #include "features/quests/QuestBoardSupport.h"
 #include "features/quests/QuestBoardWnd.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
@@ -374,10 +375,8 @@ void TaskInfoPanel::updateRightPanel(const TaskVoPtr& quest) {
     h -= 190;
 
     placeAt(m_fromNode.get(), xOf(m_goalGroup.get()), h);
-    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{row->area});
-    if (!scene) {
-        LoggerHelper::ErrorF("quest board: no out_scene_proto row {} for quest {}", row->area, quest->p_questId);
-    }
+    const auto* scene =
+        Proto::findRowF<Proto::out_scene_proto>(row->area, "quest {} shows no area name", quest->p_questId);
     setText(m_areaLb.get(), scene ? scene->name.str() : std::string{});
     m_height = h;
 

@@ -378,7 +378,7 @@ void NewBarInfoWnd::placeSkill(engine::GameObject* node, UILabel* nameLb, UILabe
 }
 
 void NewBarInfoWnd::refreshAttrs() {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{p_selectId});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(p_selectId, Proto::mayLack);
     engine::GameObject* c = m_content.get();
     engine::GameObject* talent = c ? c->findChild("talennode") : nullptr;
     const float yT = talent ? talent->transform()->localPosition().y : 0.0f;
@@ -406,7 +406,7 @@ void NewBarInfoWnd::refreshAttrs() {
     int32_t anger = row ? row->anger_skill : 0;
     if (p_advanceId > 0) {
         if (const auto* pre =
-                Proto::hero_pre_attr_proto::Instance().Find(std::string_view(pairKey(p_selectId, p_advanceId)))) {
+                Proto::findRow<Proto::hero_pre_attr_proto>(pairKey(p_selectId, p_advanceId), Proto::mayLack)) {
             force = pre->force;
             magic = pre->magic;
             endurance = pre->endurance;
@@ -419,10 +419,8 @@ void NewBarInfoWnd::refreshAttrs() {
     widget::setText(m_nailiLb, std::to_string(endurance));
     widget::setText(m_attackTimeLb, fmt::format("{}", attackCd / 1000.0) + UIUtils::lanStr("ROLE_LANGUAGE_SECOND_STR"));
 
-    const auto* t = row ? Proto::talent_proto::Instance().Find(int64_t{row->talent}) : nullptr;
-    if (row && !t) {
-        LoggerHelper::ErrorF("NewBarInfoWnd: talent_proto has no row {}", row->talent);
-    }
+    const auto* t =
+        row ? Proto::findRow<Proto::talent_proto>(row->talent, "NewBarInfoWnd shows no talent rows") : nullptr;
     if (t && rowParent && rowTmpl) {
         const bool physical = row->attack_type == 1;
         const std::pair<const char*, int32_t> bonuses[] = {

@@ -10,6 +10,7 @@
 #include "engine/ui/CameraTarget.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UITexture.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
@@ -118,11 +119,10 @@ void InfoModelStage::showModel(int32_t modelId, CurrentStage current, std::strin
         }
         UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), go);
         float angle = 0.0f;
-        if (const auto* cfg = Proto::model_config::Instance().Find(int64_t{modelId})) {
+        if (const auto* cfg =
+                Proto::findRowF<Proto::model_config>(modelId, "{} keeps the model's own scale and angle", who)) {
             model->setScale(cfg->bar_scale);
             angle = cfg->angle;
-        } else {
-            LoggerHelper::ErrorF("{}: model_config has no row {}", who, modelId);
         }
         if (engine::GameObject* pos = stage->m_modelPlat ? stage->m_modelPlat->findChild("ModelPos") : nullptr) {
             go->setParent(pos);

@@ -4,6 +4,7 @@
 #include "core/util/TimeUtils.h"
 #include "protocol/hero_discount_shop.h"
 #include "protocol/hero_recruit.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 
 #include <algorithm>
@@ -91,9 +92,8 @@ OrderedMap<int32_t, int32_t> NewBarData::GetAddAttrs() const {
 
 bool hasProtoOfStar(const std::vector<int32_t>& protoids, int32_t star) {
     for (int32_t id : protoids) {
-        const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::servant_hero_proto>(id, "the new collection entry is passed over");
         if (!row) {
-            LoggerHelper::ErrorF("servant_hero_proto: no row {} for a new collection entry", id);
             continue;
         }
         if (row->star == star) {
@@ -106,9 +106,8 @@ bool hasProtoOfStar(const std::vector<int32_t>& protoids, int32_t star) {
 OrderedMap<int32_t, int32_t> collectionBonusOf(const std::vector<int32_t>& protoids) {
     OrderedMap<int32_t, int32_t> sums;
     for (int32_t id : protoids) {
-        const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::servant_hero_proto>(id, "the collected prototype adds no bonus");
         if (!row) {
-            LoggerHelper::ErrorF("servant_hero_proto: no row {} for a collected prototype", id);
             continue;
         }
         if (int32_t* sum = sums.find(row->attr_type)) {

@@ -1,11 +1,11 @@
 #include "features/recruiting/NewBarHeroLists.h"
 
-#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/RoleUtil.h"
 #include "features/heroes/HeroOrder.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 
 #include <algorithm>
@@ -74,9 +74,8 @@ void sortForTransfer(HeroRecords& list) {
 } // namespace
 
 int32_t NewBarHeroLists::starOfProto(int32_t protoId) {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(protoId, "the hero counts as 0 stars");
     if (!row) {
-        LoggerHelper::ErrorF("servant_hero_proto: no row {}; counted as 0 stars", protoId);
         return 0;
     }
     return row->star;
@@ -110,10 +109,9 @@ HeroRecords NewBarHeroLists::GetAllCansellHero(const HeroListSource& src) {
 }
 
 HeroRecords NewBarHeroLists::GetAllCanLevelUpRideHeros(const HeroListSource& src, const World::BaseData& ride) {
-    const auto* rideRow = Proto::servant_hero_proto::Instance().Find(int64_t{ride.getValueInt32(A::ATTR_PROTOID)});
+    const auto* rideRow = Proto::findRow<Proto::servant_hero_proto>(ride.getValueInt32(A::ATTR_PROTOID),
+                                                                    "the mount is offered no heroes");
     if (!rideRow) {
-        LoggerHelper::ErrorF("servant_hero_proto: no row for mount prototype {}; no heroes offered",
-                             ride.getValueInt32(A::ATTR_PROTOID));
         return {};
     }
     const int32_t star = rideRow->star;
@@ -149,7 +147,7 @@ HeroRecords NewBarHeroLists::GetAllCanExchangeHeros(const HeroListSource& src) {
 
 HeroRecords NewBarHeroLists::GetAllCanDirectTransferData(const HeroListSource& src) {
     HeroRecords list = build(src, [](const World::BaseData& d) {
-        const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{d.getValueInt32(A::ATTR_PROTOID)});
+        const auto* row = Proto::findRow<Proto::servant_hero_proto>(d.getValueInt32(A::ATTR_PROTOID), Proto::mayLack);
         return row && row->star == SIX_STARS && row->fromtype == 0 && row->special_weight > 0;
     });
     sortForTransfer(list);

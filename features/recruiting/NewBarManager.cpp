@@ -1,7 +1,6 @@
 #include "features/recruiting/NewBarManager.h"
 
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/MainUIDefine.h"
 #include "defs/NewBarDefine.h"
@@ -20,6 +19,7 @@
 #include "platform/AnalyticsEvents.h"
 #include "protocol/hero_discount_shop.h"
 #include "protocol/hero_recruit.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "tables/tavern.h"
 #include "ui/fly/ErrorTips.h"
@@ -133,9 +133,8 @@ ItemVoPtr NewBarManager::getCard(int32_t type) const {
 }
 
 int32_t NewBarManager::getTenDrawCost(int32_t type) const {
-    const auto* row = Proto::bar_draw_proto::Instance().Find(int64_t{type});
+    const auto* row = Proto::findRow<Proto::bar_draw_proto>(type, "the ten-draw costs 0");
     if (!row) {
-        LoggerHelper::ErrorF("bar_draw_proto: no row {}", type);
         return 0;
     }
     const int32_t base = m_data.getIsInActivity() ? row->activity_price : row->ten_cost;

@@ -14,6 +14,7 @@
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/anim/CountDownTween.h"
 #include "ui/fly/FlyWordManager.h"
@@ -66,7 +67,7 @@ void TechTypeCell::SetData(const GridData& data) {
 }
 
 void TechTypeCell::updateUI() {
-    if (const auto* row = Proto::tech_type_proto::Instance().Find(int64_t{m_techtype})) {
+    if (const auto* row = Proto::findRow<Proto::tech_type_proto>(m_techtype, "the type cell stays blank")) {
         if (m_typetagSp) {
             m_typetagSp->setSpriteName(row->icon.str());
         }
@@ -74,8 +75,6 @@ void TechTypeCell::updateUI() {
             show(m_lockSp->gameObject(), row->isopen != 1);
         }
         setText(m_nameLb.get(), UIUtils::lanStr(row->name.str()));
-    } else {
-        LoggerHelper::ErrorF("tech_type_proto: no row {}", m_techtype);
     }
     updateIsUpGradeing();
 }

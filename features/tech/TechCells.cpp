@@ -15,6 +15,7 @@
 #include "features/tech/TechManager.h"
 #include "features/tech/TechUtils.h"
 #include "features/tech/TechWindows.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/anim/CountDownTween.h"
 #include "ui/anim/TwoLabelChangeTween.h"
@@ -35,11 +36,7 @@ using item_popup::show;
 namespace {
 
 const Proto::tech_protoItem* techRow(int32_t id) {
-    const auto* row = Proto::tech_proto::Instance().Find(int64_t{id});
-    if (!row) {
-        LoggerHelper::ErrorF("technology: no tech_proto row {}", id);
-    }
-    return row;
+    return Proto::findRow<Proto::tech_proto>(id, "the tech cell shows no picture, name or line");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -107,10 +108,8 @@ void TechHeroListWnd::registEvent() {
 }
 
 void TechHeroListWnd::initWnd() {
-    if (const auto* type = Proto::tech_type_proto::Instance().Find(int64_t{HERO_TYPE})) {
+    if (const auto* type = Proto::findRow<Proto::tech_type_proto>(HERO_TYPE, "the tree has no title")) {
         setText(m_titleLb.get(), UIUtils::lanStr(type->name.str()));
-    } else {
-        LoggerHelper::ErrorF("tech_type_proto: no row {}; the tree has no title", HERO_TYPE);
     }
     initTop();
     initTechCells();
@@ -194,7 +193,7 @@ TechWithStateCell* TechHeroListWnd::cellOf(int32_t techId) const {
 }
 
 const Proto::tech_protoItem* TechHeroListWnd::heroRow(int32_t techId) const {
-    const auto* row = Proto::tech_proto::Instance().Find(int64_t{techId});
+    const auto* row = Proto::findRow<Proto::tech_proto>(techId, Proto::mayLack);
     return row && row->type == HERO_TYPE ? row : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "features/tech/TechManager.h"
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -162,7 +163,7 @@ void TechInfoWnd::initWnd() {
     initBottom();
     // The special tip is kept hidden; the hero technologies carry their text for it.
     show(m_specialtipLb ? m_specialtipLb->gameObject() : nullptr, false);
-    if (const auto* row = Proto::tech_proto::Instance().Find(int64_t{m_techdata->p_id});
+    if (const auto* row = Proto::findRow<Proto::tech_proto>(m_techdata->p_id, Proto::mayLack);
         row && row->type == HERO_TYPE) {
         setText(m_specialtipLb.get(), UIUtils::lanStr("TECH_HERO_SPECIAL_TIP_STR"));
     }
@@ -374,7 +375,7 @@ void TechDetailWnd::init() {
 void TechDetailWnd::initContentCellGo() {
     // Every technology the tree offers is a hero technology; others take the three-column rows.
     const bool two = TechUtils::getTechDetailTitleInfo(*m_data).p_contentStrList.size() == 2;
-    const auto* row = Proto::tech_proto::Instance().Find(int64_t{m_data->p_id});
+    const auto* row = Proto::findRow<Proto::tech_proto>(m_data->p_id, Proto::mayLack);
     const bool hero = row && row->type == HERO_TYPE;
     if (m_cellform) {
         m_contentCellGo = m_cellform->findChild(hero && two ? "HeroTwoCell" : "HeroThreeCell");
@@ -408,7 +409,7 @@ void TechDetailWnd::initGrid() {
 }
 
 void TechDetailWnd::initWnd() {
-    if (const auto* row = Proto::tech_proto::Instance().Find(int64_t{m_data->p_id})) {
+    if (const auto* row = Proto::findRow<Proto::tech_proto>(m_data->p_id, Proto::mayLack)) {
         setText(m_titleLb.get(), UIUtils::lanStr(row->namekey.str()));
     }
     if (m_titleform && m_contentCellGo && !m_titleContent) {

@@ -22,6 +22,7 @@
 #include "features/tech/TechUtils.h"
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/anim/ClockTween.h"
 #include "ui/fly/FlyWordManager.h"
@@ -163,10 +164,9 @@ void TechLevelUpConditionCell::draw() {
         break;
     case Cond::PRE_TECH: {
         std::string name;
-        if (const auto* row = Proto::tech_proto::Instance().Find(int64_t{c.p_condtion_id})) {
+        if (const auto* row =
+                Proto::findRow<Proto::tech_proto>(c.p_condtion_id, "the prerequisite line shows no name")) {
             name = UIUtils::lanStr(row->namekey.str());
-        } else {
-            LoggerHelper::ErrorF("technology: no tech_proto row {}", c.p_condtion_id);
         }
         TechVoPtr pre = Global::use<TechManager>().getTechDataByTechId(c.p_condtion_id);
         drawLevelLine(m_techconditionform.get(), m_techconditionLb.get(), m_techgoBtn.get(), name,
@@ -415,7 +415,7 @@ void TechLevelUpWnd::initCondition() {
     }
     add(Cond::TECH_BUILDING, TechUtils::TECH_BUILDING_TYPE, TechUtils::getTechGradeUpNeedKeJILevel(vo));
     if (vo.getIsEmptyTech()) {
-        if (const auto* row = Proto::tech_proto::Instance().Find(int64_t{vo.p_id})) {
+        if (const auto* row = Proto::findRow<Proto::tech_proto>(vo.p_id, "no prerequisite is listed")) {
             // Prerequisites pair up by position; a level missing for an id is a broken row.
             for (size_t i = 0; i < row->preids.size(); ++i) {
                 if (i >= row->prelevels.size()) {
@@ -424,8 +424,6 @@ void TechLevelUpWnd::initCondition() {
                 }
                 add(Cond::PRE_TECH, row->preids[i], row->prelevels[i]);
             }
-        } else {
-            LoggerHelper::ErrorF("technology: no tech_proto row {}", vo.p_id);
         }
     }
     TechUtils::getTechLevelUpCostRes(vo).forEach([&](const int32_t& type, const int64_t& amount) {

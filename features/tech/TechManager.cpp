@@ -10,6 +10,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/technology.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
@@ -83,9 +84,8 @@ TechVoPtr TechData::getTechDataByTechId(int32_t id) const {
 std::vector<TechVoPtr> TechData::getTechDataByType(int32_t type) const {
     std::vector<TechVoPtr> out;
     m_techdatas.forEach([&](const int32_t& id, const TechVoPtr& vo) {
-        const auto* row = Proto::tech_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::tech_proto>(id, "the technology is left out of its type's list");
         if (!row) {
-            LoggerHelper::ErrorF("technology: no tech_proto row {}", id);
             return;
         }
         if (row->type == type) {
@@ -153,10 +153,8 @@ void TechManager::recv_tech_upgrade_success_s2c(const qz_net::tech_upgrade_succe
     }
     // The level printed is the one stored now: the server sends the new level first.
     std::string name;
-    if (const auto* row = Proto::tech_proto::Instance().Find(int64_t{msg.id})) {
+    if (const auto* row = Proto::findRow<Proto::tech_proto>(msg.id, "the level-up tip shows no name")) {
         name = UIUtils::lanStr(row->namekey.str());
-    } else {
-        LoggerHelper::ErrorF("technology: no tech_proto row {}", msg.id);
     }
     Global::use<FlyWordManager>().showSystemTips(
         UIUtils::lanStr("TECH_LEVELUP_SUCCESS_TIP_STR", {std::to_string(vo->p_level), name}));

@@ -8,6 +8,7 @@
 #include "features/player/PlayerServices.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechServices.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/utils/UIUtils.h"
 
@@ -22,7 +23,7 @@ constexpr int32_t SCENE_QUEUE = static_cast<int32_t>(ConstructQueueDefine::Const
 constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
 
 const Proto::tech_level_protoItem* levelRow(int32_t id, int32_t level) {
-    return Proto::tech_level_proto::Instance().Find(int64_t{techLevelKey(id, level)});
+    return Proto::findRow<Proto::tech_level_proto>(techLevelKey(id, level), Proto::mayLack);
 }
 
 int32_t nextLevel(const TechVo& vo) {
@@ -51,9 +52,8 @@ template <class F> void forEachEffect(const Proto::tech_level_protoItem& row, in
 
 // Every prerequisite has a record at its level or higher.
 bool preTechsReady(int32_t techId) {
-    const auto* row = Proto::tech_proto::Instance().Find(int64_t{techId});
+    const auto* row = Proto::findRow<Proto::tech_proto>(techId, "its prerequisites count as not ready");
     if (!row) {
-        LoggerHelper::ErrorF("technology: no tech_proto row {}", techId);
         return false;
     }
     for (size_t i = 0; i < row->preids.size(); ++i) {
@@ -326,7 +326,7 @@ std::string TechUtils::getEffectOnlyStr(const std::string& effectKey) {
 
 std::vector<TechDetailCellVo> TechUtils::getTechDetailInfo(const TechVo& vo) {
     std::vector<TechDetailCellVo> out;
-    const auto* proto = Proto::tech_proto::Instance().Find(int64_t{vo.p_id});
+    const auto* proto = Proto::findRow<Proto::tech_proto>(vo.p_id, Proto::mayLack);
     const bool hero = proto && proto->type == HERO_TYPE;
     const int32_t maxLevel = getTechProtoMaxLevel(vo.p_id);
     for (int32_t level = 1; level <= maxLevel; ++level) {
@@ -351,7 +351,7 @@ TechDetailCellVo TechUtils::getTechDetailTitleInfo(const TechVo& vo) {
     TechDetailCellVo cell;
     cell.p_istitle = true;
     cell.p_contentStrList.push_back(UIUtils::lanStr("Common_Level_Str"));
-    const auto* proto = Proto::tech_proto::Instance().Find(int64_t{vo.p_id});
+    const auto* proto = Proto::findRow<Proto::tech_proto>(vo.p_id, Proto::mayLack);
     if (!proto || proto->type != HERO_TYPE) {
         return cell;
     }

@@ -12,6 +12,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "tables/RowLookup.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -275,7 +276,8 @@ void AlchemyBatchUseWnd::setData(const AlchemyBatchUseDataPtr& data) {
     m_data = data;
     m_ishavedata = true;
     m_willUseCount = 1;
-    const auto* row = Proto::building_alchemy_speedup_proto::Instance().Find(data->p_alchemySpeedUpData->id);
+    const auto* row =
+        Proto::findRow<Proto::building_alchemy_speedup_proto>(data->p_alchemySpeedUpData->id, Proto::mayLack);
     m_oneReducenum = row ? row->seconds : 0;
     if (!m_isinit) {
         init();

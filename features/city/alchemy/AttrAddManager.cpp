@@ -16,6 +16,7 @@
 #include "net/NetMsgDispatch.h"
 #include "protocol/city_area.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -124,7 +125,7 @@ std::vector<int32_t> AttrAddManager::getAllAttrAddItemId() const {
 }
 
 int32_t AttrAddManager::getItemIdByAttrId(int32_t effectId) {
-    const auto* row = Proto::item_attradd_proto::Instance().Find(int64_t{effectId});
+    const auto* row = Proto::findRow<Proto::item_attradd_proto>(effectId, Proto::mayLack);
     return row ? row->protoid : 0;
 }
 

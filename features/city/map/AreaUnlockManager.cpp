@@ -11,6 +11,7 @@
 #include "protocol/city_area.h"
 #include "protocol/frame_function_ctrl.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "tables/wild_map.h"
 #include "ui/fly/ErrorTips.h"
@@ -159,7 +160,7 @@ int32_t AreaUnlockManager::getAreaIdByOutpostId(int32_t outpost) {
 }
 
 bool AreaUnlockManager::getBuildingIsBeatenByLocation(int32_t location) const {
-    const auto* row = Proto::build_pos_proto::Instance().Find(int64_t{location});
+    const auto* row = Proto::findRow<Proto::build_pos_proto>(location, Proto::mayLack);
     if (!row) {
         return false;
     }
@@ -211,7 +212,7 @@ bool getIsCanBeatAtArea(int32_t area) {
 }
 
 bool getIsUnCheckArea(int32_t area) {
-    const auto* row = Proto::build_area_proto::Instance().Find(int64_t{area});
+    const auto* row = Proto::findRow<Proto::build_area_proto>(area, Proto::mayLack);
     if (!row || row->contiditon_type != 1 || row->contiditon_params.empty()) {
         return false;
     }

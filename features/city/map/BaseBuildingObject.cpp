@@ -154,13 +154,13 @@ void BaseBuildingObject::initBuildState() {
     const auto rec = record();
     if (!rec) {
         // The empty slot shows its area's picture.
-        const auto* pos = Proto::build_pos_proto::Instance().Find(int64_t{m_locationpos});
-        const auto* area = pos ? Proto::build_area_proto::Instance().Find(int64_t{pos->own_area}) : nullptr;
+        const auto* pos = Proto::findRow<Proto::build_pos_proto>(m_locationpos, "the empty slot shows no picture");
+        const auto* area = pos ? Proto::findRowF<Proto::build_area_proto>(
+                                     pos->own_area, "the empty slot at location {} shows no picture", m_locationpos)
+                               : nullptr;
         if (area) {
             m_buildSp->setSpriteName(std::string(area->empty_icon));
             m_buildSp->makePixelPerfect();
-        } else {
-            LoggerHelper::ErrorF("city map: location {} has no position or area row", m_locationpos);
         }
         widget::show(m_functagSp, false);
         widget::show(m_levelform.get(), false);
@@ -416,7 +416,7 @@ void BaseBuildingObject::initBuildingSelfEffect() {
                           if (++me->m_finishselfindexnum < me->m_maxselfindexnum) {
                               return;
                           }
-                          const auto* r = Proto::build_proto::Instance().Find(int64_t{type});
+                          const auto* r = Proto::findRow<Proto::build_proto>(type, Proto::mayLack);
                           if (!r || !Global::get<UIParticleEffectManager>()) {
                               return;
                           }

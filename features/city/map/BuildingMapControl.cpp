@@ -13,6 +13,7 @@
 #include "features/city/map/CityMapRecords.h"
 #include "features/city/map/CloudControler.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "tables/wild_map.h"
 #include "ui/windows/PopWindowManager.h"
@@ -102,12 +103,12 @@ void BuildingMapControl::init() {
     m_locks.clear();
     m_willunlocks.clear();
 
-    const auto* scaleRow =
-        Proto::build_com_proto::Instance().Find(BuildingDefine::BUILDING_COMMON_VALUE_BUILDING_CALSE);
+    const auto* scaleRow = Proto::findRow<Proto::build_com_proto>(BuildingDefine::BUILDING_COMMON_VALUE_BUILDING_CALSE,
+                                                                  "building objects keep scale 1");
     if (scaleRow && !scaleRow->values.empty()) {
         m_buildingscale = static_cast<float>(scaleRow->values[0]) / 100.0f;
-    } else {
-        LoggerHelper::ErrorF("table build_com_proto has no row {}: building objects keep scale 1",
+    } else if (scaleRow) {
+        LoggerHelper::ErrorF("table build_com_proto row {} has no values: building objects keep scale 1",
                              BuildingDefine::BUILDING_COMMON_VALUE_BUILDING_CALSE);
     }
     if (m_guiderow) {
@@ -153,10 +154,9 @@ void BuildingMapControl::init() {
 
 void BuildingMapControl::createGuardian(int32_t area) {
     const int32_t outpost = citytables::areaOutpost(area);
-    const auto* op = Proto::wild_outpost_proto::Instance().Find(int64_t{outpost});
-    const auto* ar = Proto::build_area_proto::Instance().Find(int64_t{area});
+    const auto* op = Proto::findRowF<Proto::wild_outpost_proto>(outpost, "area {} gets no guardian", area);
+    const auto* ar = Proto::findRow<Proto::build_area_proto>(area, "the area gets no guardian");
     if (!op || !ar) {
-        LoggerHelper::ErrorF("city map: area {} has no outpost row {}; it gets no guardian", area, outpost);
         return;
     }
     if (!Global::get<ModelCacheManager>()) {
@@ -509,7 +509,7 @@ void BuildingMapControl::onDeadFinCall(int32_t areaId) {
     }
     m_cameracontroler->changeCameraState(CameraState::WORLD, 0, false, [areaId](bool) {
         Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
-        const auto* row = Proto::build_area_proto::Instance().Find(int64_t{areaId});
+        const auto* row = Proto::findRow<Proto::build_area_proto>(areaId, Proto::mayLack);
         const bool guiding = Services<UIServices>::callOr("tutorial", &UIServices::getIsGuiding, false);
         if (row && !row->building_type.empty() && !guiding) {
             openWnd(AREA_OPEN_WND, {areaId});

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/map/BuildingMapControl.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 
 #include <algorithm>
@@ -44,15 +45,17 @@ void BuildingUITouch::initDrag() {
     m_dragMax = TAP_LIMIT;
     m_rate = PAN_RATE;
 
-    const auto* row =
-        Proto::build_com_proto::Instance().Find(BuildingDefine::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW);
+    const auto* row = Proto::findRow<Proto::build_com_proto>(
+        BuildingDefine::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW, "a pinch leaves the lens where it is");
     if (row && row->values.size() >= 2) {
         m_fieldofviewMin = static_cast<float>(row->values[0]);
         m_fieldofviewMax = static_cast<float>(row->values[1]);
     } else {
         // Without the limits a pinch would leave the lens where it is.
-        LoggerHelper::ErrorF("table build_com_proto row {} lacks the two field-of-view limits",
-                             BuildingDefine::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW);
+        if (row) {
+            LoggerHelper::ErrorF("table build_com_proto row {} lacks the two field-of-view limits",
+                                 BuildingDefine::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW);
+        }
         const float fov = m_worldCamera ? m_worldCamera->fieldOfView : 0.0f;
         m_fieldofviewMin = m_fieldofviewMax = fov;
     }

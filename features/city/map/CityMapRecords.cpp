@@ -29,12 +29,12 @@ int32_t areaOutpost(int32_t area) {
 }
 
 int32_t positionOutpost(int32_t location) {
-    const auto* row = Proto::build_pos_proto::Instance().Find(int64_t{location});
+    const auto* row = Proto::findRow<Proto::build_pos_proto>(location, Proto::mayLack);
     return row ? row->unlock_outpostid : 0;
 }
 
 bool hasPosition(int32_t location) {
-    return Proto::build_pos_proto::Instance().Find(int64_t{location}) != nullptr;
+    return Proto::findRow<Proto::build_pos_proto>(location, Proto::mayLack) != nullptr;
 }
 
 } // namespace citytables

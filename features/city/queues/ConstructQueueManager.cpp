@@ -12,6 +12,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/construct_queue.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
@@ -101,7 +102,7 @@ bool ConstructQueueManager::getIsHaveQueueByTechType(int32_t techtype) const {
         if (!q->detailId(tech)) {
             continue;
         }
-        const auto* row = Proto::tech_proto::Instance().Find(int64_t{tech});
+        const auto* row = Proto::findRow<Proto::tech_proto>(tech, Proto::mayLack);
         if (row && row->type == techtype) {
             return true;
         }

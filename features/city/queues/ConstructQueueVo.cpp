@@ -9,6 +9,7 @@
 #include "features/city/SlgEffectManager.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "protocol/construct_queue.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/utils/UIUtils.h"
 
@@ -114,7 +115,7 @@ std::string ConstructQueueVo::getConstructName() const {
         return key.empty() ? std::string() : UIUtils::lanStr(key);
     }
     if (isType(CT::SCENE)) {
-        const auto* row = Proto::tech_proto::Instance().Find(int64_t{detail});
+        const auto* row = Proto::findRow<Proto::tech_proto>(detail, Proto::mayLack);
         return row ? UIUtils::lanStr(row->namekey) : std::string();
     }
     return {};

@@ -94,7 +94,7 @@ int32_t CompareAddTimeItem(int32_t one, int32_t two) {
         return a < b ? -1 : 1;
     }
     auto detail = [](int32_t id) {
-        const auto* row = Proto::item_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::item_proto>(id, Proto::mayLack);
         return row ? row->detailtype : 0;
     };
     const bool oneAny = detail(one) == TimeItems::ANY;
@@ -257,7 +257,7 @@ void ConstructSpeedUpCell::updateUI() {
                 m_row.itemcell->SetData(shown);
             }
         }
-        if (const auto* row = Proto::item_proto::Instance().Find(int64_t{good->protoId})) {
+        if (const auto* row = Proto::findRow<Proto::item_proto>(good->protoId, Proto::mayLack)) {
             setText(m_row.titleLb.get(), row->name.str());
             setText(m_row.desLb.get(), colored(row->simple_des.str(), normal));
         }

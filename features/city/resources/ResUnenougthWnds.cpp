@@ -212,7 +212,7 @@ void ResUnenougthCell::onUse() {
         }
         const int32_t id = *rowId;
         // The time cut is read again from the table by the row's id.
-        const auto* again = Proto::building_alchemy_speedup_proto::Instance().Find(int64_t{id});
+        const auto* again = Proto::findRow<Proto::building_alchemy_speedup_proto>(id, Proto::mayLack);
         Global::use<AlchemyManager>().alchemySpeedupC2s(id, 1, row->effect, again ? again->seconds : 0);
         return;
     }
@@ -231,9 +231,9 @@ void ResUnenougthCell::onBatchUse() {
         }
         auto data = std::make_shared<AlchemyBatchUseData>();
         data->p_itemdata = m_data->p_itemdata;
-        data->p_alchemySpeedUpData = Proto::building_alchemy_speedup_proto::Instance().Find(int64_t{*id});
+        data->p_alchemySpeedUpData =
+            Proto::findRow<Proto::building_alchemy_speedup_proto>(*id, "the batch window stays shut");
         if (!data->p_alchemySpeedUpData) {
-            LoggerHelper::ErrorF("building_alchemy_speedup_proto: no row {}; the batch window stays shut", *id);
             return;
         }
         Global::use<PopWindowManager>().open(WndNameDefine::ALCHEMY_SPEED_UP_BATCH_USE_WND, {data});

@@ -14,6 +14,7 @@
 #include "features/city/windows/CityBuildingBrief.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "ui/anim/TwoLabelChangeTween.h"
 #include "ui/utils/WidgetAccess.h"
@@ -30,11 +31,7 @@ using E = EventCenterDefine::EventCenterType;
 namespace {
 
 bool hasTypeRow(int32_t type) {
-    if (Proto::build_proto::Instance().Find(int64_t{type})) {
-        return true;
-    }
-    LoggerHelper::ErrorF("table build_proto has no row {}", type);
-    return false;
+    return Proto::findRow<Proto::build_proto>(type, "the building node is not drawn") != nullptr;
 }
 
 int32_t locationOf(const Args& a) {

@@ -542,7 +542,7 @@ void NewBarRecruitSuccessWnd::runSteps() {
             }
             playSound("powerup.mp3");
             const int32_t modelId = RoleUtil::getHeroOrRideModelId(m_protoId[0], 0);
-            const auto* cfg = Proto::model_config::Instance().Find(int64_t{modelId});
+            const auto* cfg = Proto::findRow<Proto::model_config>(modelId, Proto::mayLack);
             if (cfg && !cfg->init_action.empty() && m_modelController) {
                 m_modelController->setAction(std::string(cfg->init_action), nullptr, 1.0f, false,
                                              ActionController::NO_DURATION, 1.0f);
@@ -730,7 +730,7 @@ void NewBarRecruitSuccessWnd::onSure() {
 }
 
 bool NewBarRecruitSuccessWnd::getIsCanAgain() const {
-    const auto* draw = Proto::bar_draw_proto::Instance().Find(int64_t{m_type});
+    const auto* draw = Proto::findRow<Proto::bar_draw_proto>(m_type, Proto::mayLack);
     if (!draw) {
         return false;
     }

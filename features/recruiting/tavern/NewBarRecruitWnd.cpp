@@ -21,6 +21,7 @@
 #include "features/recruiting/NewBarServices.h"
 #include "features/recruiting/tavern/NewBarWidgets.h"
 #include "features/recruiting/tavern/NewBarWnd.h"
+#include "tables/RowLookup.h"
 #include "tables/tavern.h"
 #include "ui/root/UIManager.h"
 #include "ui/text/QVSpriteAnimation.h"
@@ -47,11 +48,7 @@ constexpr std::string_view REST_ACTION = "idle_02";
 constexpr int32_t EFFECT_BTN = 2;
 
 const Proto::bar_draw_protoItem* drawRow(int32_t type) {
-    const auto* row = Proto::bar_draw_proto::Instance().Find(int64_t{type});
-    if (!row) {
-        LoggerHelper::ErrorF("bar_draw_proto: no row {}", type);
-    }
-    return row;
+    return Proto::findRow<Proto::bar_draw_proto>(type, "the draw card stays blank");
 }
 
 // Whether the score-table event discounts the ten-draw of a type.
