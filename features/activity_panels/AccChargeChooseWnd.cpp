@@ -5,11 +5,11 @@
 #include "defs/ActivityDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/UIToggle.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_panels/PanelSupport.h"
 #include "features/mounts/RideUtil.h"
+#include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
@@ -92,25 +92,20 @@ void AccChargeChooseCell::init() {
     if (toggleGo) {
         toggleGo->GetOrAddComponent<QVDragScrollView>();
     }
-    engine::GameObject* anchor = widget::childAt(go, "heropos");
-    if (!m_baseHeroGo || !anchor) {
-        LoggerHelper::Error("AccChargeChooseCell: no hero cell template or no \"heropos\"; the hero is not shown");
-        return;
-    }
-    engine::GameObject* copy = engine::Instantiate(m_baseHeroGo.get(), anchor);
-    copy->SetActive(true);
-    copy->transform()->setLocalScale(engine::Vector3::one());
-    copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-    auto* cell = copy->AddComponent<NewBarRoleCell>();
-    cell->p_isshowName = true;
-    cell->p_isnameegde = false;
     engine::Ref<AccChargeChooseCell> self(this);
-    cell->onClick = [self](const World::BaseDataPtr& d) {
-        if (self && d) {
-            self->onHeroTap(d->getValueInt32(AttrKeyDefine::ATTR_HERO_TYPE));
-        }
-    };
-    m_rolecell = cell;
+    m_rolecell = hero_collection::placeHeroCell(
+        m_baseHeroGo.get(), go, "heropos",
+        [self] {
+            // The hero cell taps only with its record shown.
+            if (self && self->m_rolecell && self->m_rolecell->data()) {
+                self->onHeroTap(self->m_rolecell->data()->getValueInt32(AttrKeyDefine::ATTR_HERO_TYPE));
+            }
+        },
+        "AccChargeChooseCell");
+    if (m_rolecell) {
+        m_rolecell->p_isshowName = true;
+        m_rolecell->p_isnameegde = false;
+    }
 }
 
 void AccChargeChooseCell::SetData(const GridData& data) {

@@ -90,26 +90,26 @@ void OutPostData::initOutPostData(const qz_net::outpost_init_s2c& msg) {
 }
 
 void OutPostData::addNewBeatInfo(const qz_net::outpost_update_scene_process_s2c& msg) {
+    // The last beaten and the next level of each kind of level the push can carry.
+    struct Track {
+        PlayerType kind;
+        int32_t OutPostData::*last;
+        int32_t OutPostData::*next;
+    };
+    static constexpr Track TRACKS[] = {
+        {PlayerType::FIELD_SINGLE, &OutPostData::p_last_beaten_outpostid, &OutPostData::p_next_outpostid},
+        {PlayerType::FIELD_DIFFICULTY_SINGLE, &OutPostData::p_last_beaten_difficult_outpostid,
+         &OutPostData::p_next_difficult_outpostid},
+        {PlayerType::FIELD_NIGHTMARE_SINGLE, &OutPostData::p_last_nightmare_outpostid,
+         &OutPostData::p_next_nightmare_outpostid},
+        {PlayerType::WILD_OUTPOST_KIND_REAL, &OutPostData::p_last_real_outpostid, &OutPostData::p_next_real_outpostid},
+    };
     if (const auto* row = levelRow(msg.last_beaten_outpostid)) {
-        switch (static_cast<PlayerType>(row->player_type)) {
-        case PlayerType::FIELD_SINGLE:
-            p_last_beaten_outpostid = msg.last_beaten_outpostid;
-            p_next_outpostid = msg.next_outpostid;
-            break;
-        case PlayerType::FIELD_DIFFICULTY_SINGLE:
-            p_last_beaten_difficult_outpostid = msg.last_beaten_outpostid;
-            p_next_difficult_outpostid = msg.next_outpostid;
-            break;
-        case PlayerType::FIELD_NIGHTMARE_SINGLE:
-            p_last_nightmare_outpostid = msg.last_beaten_outpostid;
-            p_next_nightmare_outpostid = msg.next_outpostid;
-            break;
-        case PlayerType::WILD_OUTPOST_KIND_REAL:
-            p_last_real_outpostid = msg.last_beaten_outpostid;
-            p_next_real_outpostid = msg.next_outpostid;
-            break;
-        default:
-            break;
+        for (const Track& t : TRACKS) {
+            if (t.kind == static_cast<PlayerType>(row->player_type)) {
+                this->*t.last = msg.last_beaten_outpostid;
+                this->*t.next = msg.next_outpostid;
+            }
         }
     }
     // Each beaten level is listed once, whichever of the progress push and the battle result

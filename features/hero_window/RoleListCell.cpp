@@ -99,14 +99,14 @@ void RoleStarRow::setSprite(const std::string& name) {
     }
 }
 
-void findRolePortrait(GameObject* root, const RolePortraitRefs& refs) {
-    refs.frame = UIUtils::componentAt<UISprite>(root, "bgSp");
-    refs.icon = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
-    refs.tag = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
-    refs.select = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
-    refs.levelPlate = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
-    refs.level = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
-    refs.advance = UIUtils::componentAt<UILabel>(root, "advanceLb");
+void RolePortrait::find(GameObject* root) {
+    frame = UIUtils::componentAt<UISprite>(root, "bgSp");
+    icon = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
+    tag = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
+    select = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
+    levelPlate = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
+    level = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
+    advance = UIUtils::componentAt<UILabel>(root, "advanceLb");
 }
 
 int32_t showHeroPortrait(UISprite* frame, UISprite* icon, const Proto::servant_hero_protoItem& row) {
@@ -179,13 +179,7 @@ void RoleRecordCell::SetData(const World::BaseDataPtr& record) {
 
 void RoleCell::build() {
     GameObject* root = gameObject();
-    findRolePortrait(root, {.frame = m_iconbgSp,
-                            .icon = m_iconSp,
-                            .tag = m_tagSp,
-                            .select = m_selectSp,
-                            .levelPlate = m_levelbgSp,
-                            .level = m_levelLb,
-                            .advance = m_advanceLb});
+    m_portrait.find(root);
     m_tipSp = UIUtils::componentAt<UISprite>(root, "bgSp/tipsp");
     m_bottom = root->findChild("bottom");
     m_starnode = root->findChild("bottom/starnode");
@@ -195,7 +189,7 @@ void RoleCell::build() {
     m_goBtn = m_assistantbottom ? m_assistantbottom->findChild("goBtn") : nullptr;
     m_goBtnSp = UIUtils::componentAt<UISprite>(m_goBtn.get(), "btnsp");
     m_starsps.build(root, "bottom/starnode/star1");
-    if (GameObject* bg = m_iconbgSp ? m_iconbgSp->gameObject() : nullptr) {
+    if (GameObject* bg = m_portrait.frame ? m_portrait.frame->gameObject() : nullptr) {
         // A drag that starts on the portrait scrolls the strip.
         bg->GetOrAddComponent<QVDragScrollView>();
         widget::onClick(bg, this, [](RoleCell& s) { s.OnChooseCell(true); });
@@ -216,8 +210,8 @@ void RoleCell::updateUI() {
         const engine::Vector3 p = m_starnode->transform()->localPosition();
         m_starnode->transform()->setLocalPosition(engine::Vector3(p.x, 0.0f, 0.0f));
     }
-    if (m_iconbgSp) {
-        m_iconbgSp->transform()->setLocalScale(engine::Vector3(1, 1, 1));
+    if (m_portrait.frame) {
+        m_portrait.frame->transform()->setLocalScale(engine::Vector3(1, 1, 1));
     }
     const int32_t kind = d.getValueInt32(A::ATTR_HERO_TYPE);
     int32_t stars = 0;
@@ -226,11 +220,11 @@ void RoleCell::updateUI() {
         widget::show(m_assistantbottom, false);
         widget::setText(m_leaderLb, item_popup::lan("ROLE_LANGUAGE_LEADER_STR"));
         const auto* lord = lordRow(d, "RoleCell");
-        showLordPortrait(m_iconbgSp.get(), m_iconSp.get(), lord);
+        showLordPortrait(m_portrait.frame.get(), m_portrait.icon.get(), lord);
         if (lord) {
             stars = titleStars(lord->titleId, "RoleCell");
         }
-        widget::show(m_advanceLb, false);
+        widget::show(m_portrait.advance, false);
     } else {
         const bool ride = kind == KIND_RIDE;
         widget::show(m_mainbottom, ride);
@@ -239,9 +233,9 @@ void RoleCell::updateUI() {
             widget::setText(m_leaderLb, item_popup::lan("NEW_MAINUI_RIDE_BTN_STR"));
         }
         if (const auto* row = heroRow(d, "RoleCell")) {
-            stars = showHeroPortrait(m_iconbgSp.get(), m_iconSp.get(), *row);
+            stars = showHeroPortrait(m_portrait.frame.get(), m_portrait.icon.get(), *row);
         }
-        showAdvance(m_advanceLb.get(), d.getValueInt32(A::ATTR_UPGRADE_LEVEL));
+        showAdvance(m_portrait.advance.get(), d.getValueInt32(A::ATTR_UPGRADE_LEVEL));
     }
     updateFieldTag();
     m_starsps.place(stars, START_WIDTH);
@@ -255,7 +249,7 @@ void RoleCell::updateLevel() {
     if (!p_heroData) {
         return;
     }
-    showRoleLevel(m_levelLb.get(), m_levelbgSp.get(), p_heroData->getValueInt32(A::ATTR_LEVEL));
+    showRoleLevel(m_portrait.level.get(), m_portrait.levelPlate.get(), p_heroData->getValueInt32(A::ATTR_LEVEL));
 }
 
 void RoleCell::updateFieldTag() {
@@ -264,11 +258,11 @@ void RoleCell::updateFieldTag() {
     }
     if (!isSelf()) {
         widget::show(m_goBtn, false);
-        widget::show(m_tagSp, true);
+        widget::show(m_portrait.tag, true);
         return;
     }
     if (p_heroData->getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD) {
-        widget::show(m_tagSp, true);
+        widget::show(m_portrait.tag, true);
         widget::show(m_goBtn, false);
         return;
     }
@@ -281,7 +275,7 @@ void RoleCell::updateFieldTag() {
     if (m_goBtnSp) {
         m_goBtnSp->transform()->setLocalEulerAngles(engine::Vector3(0.0f, 0.0f, in ? 180.0f : 0.0f));
     }
-    widget::show(m_tagSp, in);
+    widget::show(m_portrait.tag, in);
 }
 
 void RoleCell::updateTipVisible() {
@@ -308,11 +302,11 @@ bool RoleCell::tipShown() const {
 }
 
 void RoleCell::setSelected(bool flag) {
-    widget::show(m_selectSp, flag);
+    widget::show(m_portrait.select, flag);
 }
 
 bool RoleCell::selected() const {
-    return m_selectSp && m_selectSp->gameObject()->activeSelf();
+    return m_portrait.select && m_portrait.select->gameObject()->activeSelf();
 }
 
 QVGridList* addRecordStripGrid(engine::GameObject& go) {

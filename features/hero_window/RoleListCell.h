@@ -47,18 +47,14 @@ struct RoleStarRow {
 
 // The portrait block of the hero and mount cells' templates, found under the cell's root: the
 // frame "bgSp" holding the portrait, the state marker, the selection frame and the level plate with
-// its label, and the advance level beside the frame. The cells keep their own references; this
-// names them so every cell finds the same nodes.
-struct RolePortraitRefs {
-    engine::Ref<engine::ui::UISprite>& frame;
-    engine::Ref<engine::ui::UISprite>& icon;
-    engine::Ref<engine::ui::UISprite>& tag;
-    engine::Ref<engine::ui::UISprite>& select;
-    engine::Ref<engine::ui::UISprite>& levelPlate;
-    engine::Ref<engine::ui::UILabel>& level;
-    engine::Ref<engine::ui::UILabel>& advance;
+// its label, and the advance level beside the frame. Each of those cells holds one, so every cell
+// finds the same nodes.
+struct RolePortrait {
+    engine::Ref<engine::ui::UISprite> frame, icon, tag, select, levelPlate;
+    engine::Ref<engine::ui::UILabel> level, advance;
+
+    void find(engine::GameObject* root);
 };
-void findRolePortrait(engine::GameObject* root, const RolePortraitRefs& refs);
 
 // A hero's or mount's head icon in the frame of its star grade; returns the star count of the row.
 int32_t showHeroPortrait(engine::ui::UISprite* frame, engine::ui::UISprite* icon,
@@ -116,8 +112,9 @@ public:
 
     engine::Ref<RoleWnd> p_parent;
 
-    engine::Ref<engine::ui::UISprite> m_iconbgSp, m_iconSp, m_tagSp, m_selectSp, m_tipSp, m_levelbgSp, m_goBtnSp;
-    engine::Ref<engine::ui::UILabel> m_levelLb, m_advanceLb, m_leaderLb;
+    RolePortrait m_portrait;
+    engine::Ref<engine::ui::UISprite> m_tipSp, m_goBtnSp;
+    engine::Ref<engine::ui::UILabel> m_leaderLb;
     engine::Ref<engine::GameObject> m_bottom, m_starnode, m_mainbottom, m_assistantbottom, m_goBtn;
     RoleStarRow m_starsps;
 

@@ -14,6 +14,7 @@
 #include "features/mounts/RideSkillPanel.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWindows.h"
+#include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
@@ -59,7 +60,6 @@ void RideAwakeCell::init() {
     if (is_init) {
         return;
     }
-    m_rolepos = gameObject()->findChild("rolepos");
     m_maskSp = gameObject()->findChild("Checkmark");
     is_init = true;
 }
@@ -69,22 +69,19 @@ void RideAwakeCell::setRoleGo(engine::GameObject* rolego) {
     if (templateHasCome()) {
         return;
     }
-    if (!rolego || !m_rolepos) {
-        LoggerHelper::Error("RideAwakeCell: no hero cell layout or no \"rolepos\"");
+    engine::Ref<RideAwakeCell> self(this);
+    NewBarRoleCell* cell = hero_collection::placeHeroCell(
+        rolego, gameObject(), "rolepos",
+        [self] {
+            if (self) {
+                self->onTap();
+            }
+        },
+        "RideAwakeCell");
+    if (!cell) {
         return;
     }
-    engine::GameObject* copy = engine::Instantiate(rolego, m_rolepos.get());
-    copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
-    copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-    copy->SetActive(true);
-    auto* cell = copy->AddComponent<NewBarRoleCell>();
     cell->p_isshowLevel = true;
-    engine::Ref<RideAwakeCell> self(this);
-    cell->onClick = [self](const World::BaseDataPtr&) {
-        if (self) {
-            self->onTap();
-        }
-    };
     m_herocell = cell;
     templateCame();
 }

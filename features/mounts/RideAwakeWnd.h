@@ -43,7 +43,6 @@ private:
 
     World::BaseDataPtr m_heroData;
     engine::Ref<NewBarRoleCell> m_herocell;
-    engine::Ref<engine::GameObject> m_rolepos;
     bool is_init = false;
 };
 

@@ -32,13 +32,7 @@ const Proto::servant_hero_protoItem* protoRow(const World::BaseData& d) {
 
 void RideCell::init() {
     engine::GameObject* root = gameObject();
-    findRolePortrait(root, {.frame = m_bgSp,
-                            .icon = m_iconSp,
-                            .tag = m_tagSp,
-                            .select = m_selectSp,
-                            .levelPlate = m_levelbgSp,
-                            .level = m_levelLb,
-                            .advance = m_advanceLb});
+    m_portrait.find(root);
     m_iconeffectSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconeffectsp");
     m_tipSp = UIUtils::componentAt<UISprite>(root, "bgSp/tipsp");
     m_goBtn = UIUtils::componentAt<engine::ui::UIButton>(root, "bottom/goBtn");
@@ -51,12 +45,12 @@ void RideCell::init() {
         glow->SetActive(false);
     }
     // A drag that starts on the cell scrolls the row.
-    if (m_bgSp && p_parent && p_parent->m_grid) {
-        m_bgSp->gameObject()->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
+    if (m_portrait.frame && p_parent && p_parent->m_grid) {
+        m_portrait.frame->gameObject()->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
     }
     m_starsps.build(root, "bottom/starnode/star1");
-    if (m_bgSp) {
-        widget::onClick(m_bgSp->gameObject(), this, [](RideCell& s) { s.OnChooseCell(true); });
+    if (m_portrait.frame) {
+        widget::onClick(m_portrait.frame->gameObject(), this, [](RideCell& s) { s.OnChooseCell(true); });
     }
     if (m_goBtn) {
         widget::onClick(m_goBtn->gameObject(), this, [](RideCell& s) { s.onClickRide(); });
@@ -94,7 +88,7 @@ void RideCell::refresh() {
                              p_heroData->getValueInt32(A::ATTR_PROTOID));
     }
     if (row) {
-        showHeroPortrait(m_bgSp.get(), m_iconSp.get(), *row);
+        showHeroPortrait(m_portrait.frame.get(), m_portrait.icon.get(), *row);
     }
     updateRideUpgrade();
     updateRideOnTag();
@@ -109,12 +103,12 @@ void RideCell::updateLevel() {
     if (!p_heroData) {
         return;
     }
-    showRoleLevel(m_levelLb.get(), m_levelbgSp.get(), p_heroData->getValueInt32(A::ATTR_LEVEL));
+    showRoleLevel(m_portrait.level.get(), m_portrait.levelPlate.get(), p_heroData->getValueInt32(A::ATTR_LEVEL));
 }
 
 void RideCell::updateRideUpgrade() {
     if (p_heroData) {
-        showAdvance(m_advanceLb.get(), p_heroData->getValueInt32(A::ATTR_UPGRADE_LEVEL));
+        showAdvance(m_portrait.advance.get(), p_heroData->getValueInt32(A::ATTR_UPGRADE_LEVEL));
     }
 }
 
@@ -130,8 +124,8 @@ void RideCell::updateRideOnTag() {
     if (m_btnSp) {
         m_btnSp->transform()->setLocalEulerAngles({0, 0, ridden ? 180.0f : 0.0f});
     }
-    if (m_tagSp) {
-        m_tagSp->gameObject()->SetActive(ridden);
+    if (m_portrait.tag) {
+        m_portrait.tag->gameObject()->SetActive(ridden);
     }
     if (m_iconeffectSp) {
         m_iconeffectSp->gameObject()->SetActive(ridden);
@@ -163,8 +157,8 @@ void RideCell::updateStarRow() {
 }
 
 void RideCell::setSelected(bool selected) {
-    if (m_selectSp) {
-        m_selectSp->gameObject()->SetActive(selected);
+    if (m_portrait.select) {
+        m_portrait.select->gameObject()->SetActive(selected);
     }
 }
 

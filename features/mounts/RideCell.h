@@ -51,9 +51,8 @@ public:
     World::BaseDataPtr p_heroData;
     engine::Ref<RideWnd> p_parent;
 
-    engine::Ref<engine::ui::UISprite> m_bgSp, m_iconSp, m_iconeffectSp, m_tagSp, m_tipSp, m_selectSp, m_levelbgSp;
-    engine::Ref<engine::ui::UISprite> m_btnSp;
-    engine::Ref<engine::ui::UILabel> m_levelLb, m_advanceLb;
+    RolePortrait m_portrait;
+    engine::Ref<engine::ui::UISprite> m_iconeffectSp, m_tipSp, m_btnSp;
     engine::Ref<engine::ui::UIButton> m_goBtn;
     engine::Ref<QVSpriteAnimation> m_effectAni;
     RoleStarRow m_starsps;

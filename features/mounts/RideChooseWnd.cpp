@@ -2,10 +2,10 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideWindows.h"
+#include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/fly/FlyWordManager.h"
@@ -57,25 +57,19 @@ void RideChooseCell::init() {
         return;
     }
     engine::GameObject* root = gameObject();
-    m_baserolepos = root->findChild("rolepos");
     m_selectSp = root->findChild("choosesp");
-    engine::GameObject* tmpl = p_parent ? p_parent->heroCellTemplate() : nullptr;
-    if (tmpl && m_baserolepos) {
-        engine::GameObject* copy = engine::Instantiate(tmpl, m_baserolepos.get());
-        copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
-        copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-        copy->SetActive(true);
-        NewBarRoleCell* cell = copy->AddComponent<NewBarRoleCell>();
-        cell->p_isshowLevel = true;
-        engine::Ref<RideChooseCell> self(this);
-        cell->onClick = [self](const World::BaseDataPtr& d) {
+    engine::Ref<RideChooseCell> self(this);
+    // The hero cell shows this cell's record, so a tap on it chooses that record.
+    m_herocell = hero_collection::placeHeroCell(
+        p_parent ? p_parent->heroCellTemplate() : nullptr, root, "rolepos",
+        [self] {
             if (self && self->p_parent) {
-                self->p_parent->onClickRoleCell(chosenIdOf(d));
+                self->p_parent->onClickRoleCell(chosenIdOf(self->m_basedata));
             }
-        };
-        m_herocell = cell;
-    } else {
-        LoggerHelper::Error("RideChooseCell: no hero cell template or no \"rolepos\"");
+        },
+        "RideChooseCell");
+    if (m_herocell) {
+        m_herocell->p_isshowLevel = true;
     }
     is_init = true;
 }

@@ -50,7 +50,6 @@ private:
     void init();
 
     World::BaseDataPtr m_basedata;
-    engine::Ref<engine::GameObject> m_baserolepos;
     bool is_init = false;
     bool is_havedata = false;
 };

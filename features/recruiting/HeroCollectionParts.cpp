@@ -36,10 +36,11 @@ void moveX(engine::GameObject* go, float x) {
 
 } // namespace
 
-NewBarRoleCell* placeHeroCell(engine::GameObject* tmpl, engine::GameObject* pos, std::function<void()> onTap,
-                              std::string_view owner) {
+NewBarRoleCell* placeHeroCell(engine::GameObject* tmpl, engine::GameObject* root, std::string_view place,
+                              std::function<void()> onTap, std::string_view owner) {
+    engine::GameObject* pos = root ? root->findChild(place) : nullptr;
     if (!tmpl || !pos) {
-        LoggerHelper::ErrorF("{}: no hero cell template or no \"RolePos\"", owner);
+        LoggerHelper::ErrorF("{}: no hero cell template or no \"{}\"; the hero is not shown", owner, place);
         return nullptr;
     }
     engine::GameObject* copy = engine::Instantiate(tmpl, pos);
@@ -214,7 +215,7 @@ AlbumEntryWidgets findAlbumEntry(engine::GameObject* root, engine::GameObject* h
     if (w.bg && grid) {
         w.bg->GetOrAddComponent<QVDragScrollView>()->scrollView = grid;
     }
-    w.hero = placeHeroCell(heroTmpl, root->findChild("RolePos"), onTap, owner);
+    w.hero = placeHeroCell(heroTmpl, root, "RolePos", onTap, owner);
     if (w.hero) {
         w.hero->p_isshowName = true;
         w.hero->p_isnameegde = false;

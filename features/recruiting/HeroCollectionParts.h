@@ -32,10 +32,10 @@ class NewBarRoleCell;
 
 namespace hero_collection {
 
-// A copy of `tmpl` under `pos` at scale 1 and the local origin, shown, with a hero cell whose
-// taps run `onTap`; none (logged for `owner`) without a template or a place.
-NewBarRoleCell* placeHeroCell(engine::GameObject* tmpl, engine::GameObject* pos, std::function<void()> onTap,
-                              std::string_view owner);
+// A copy of `tmpl` under the node at `place` below `root`, at scale 1 and the local origin, shown,
+// with a hero cell whose taps run `onTap`; none (logged for `owner`) without a template or a place.
+NewBarRoleCell* placeHeroCell(engine::GameObject* tmpl, engine::GameObject* root, std::string_view place,
+                              std::function<void()> onTap, std::string_view owner);
 
 // A vertical grid of `shape` on `content` whose new cells get a `Cell` (unless they have one)
 // that knows `wnd` as `p_parent`.

@@ -74,20 +74,14 @@ void NewBarRoleCell::init() {
         return;
     }
     engine::GameObject* root = gameObject();
-    findRolePortrait(root, {.frame = m_bgSp,
-                            .icon = m_iconSp,
-                            .tag = m_tagSp,
-                            .select = m_selectSp,
-                            .levelPlate = m_levelbgSp,
-                            .level = m_levelLb,
-                            .advance = m_advanceLb});
+    m_portrait.find(root);
     m_countLb = UIUtils::componentAt<UILabel>(root, "bgSp/countLb");
     m_nameLb = UIUtils::componentAt<UILabel>(root, "rolenameLb");
     m_bottom = root->findChild("bottom");
     m_bottomSp = UIUtils::componentAt<UISprite>(root, "bottom");
     m_starnode = root->findChild("bottom/starnode");
     m_ridetagSp = UIUtils::componentAt<UISprite>(root, "ridetagSp");
-    engine::GameObject* bg = m_bgSp ? m_bgSp->gameObject() : nullptr;
+    engine::GameObject* bg = m_portrait.frame ? m_portrait.frame->gameObject() : nullptr;
     if (bg) {
         if (auto* collider = bg->GetComponent<engine::ui::BoxCollider>()) {
             collider->setEnabled(p_canClick);
@@ -142,10 +136,10 @@ void NewBarRoleCell::refresh() {
     const int32_t type = kind();
     // Level plate.
     if (p_isshowLevel) {
-        widget::show(m_levelbgSp, true);
+        widget::show(m_portrait.levelPlate, true);
         updateLevel();
     } else {
-        widget::show(m_levelbgSp, false);
+        widget::show(m_portrait.levelPlate, false);
     }
     // State marker.
     bool tag = false;
@@ -158,13 +152,13 @@ void NewBarRoleCell::refresh() {
             tag = ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, d.getValueInt64(A::ATTR_ID));
         }
     }
-    widget::show(m_tagSp, tag);
+    widget::show(m_portrait.tag, tag);
     // Portrait, frame, name and the star count.
     int32_t stars = 0;
     if (type == CreatureDefine::HEROTYPE_LORD) {
-        widget::show(m_advanceLb, false);
+        widget::show(m_portrait.advance, false);
         const auto* lord = lordRow(d);
-        showLordPortrait(m_bgSp.get(), m_iconSp.get(), lord);
+        showLordPortrait(m_portrait.frame.get(), m_portrait.icon.get(), lord);
         if (lord) {
             if (const auto* title = Proto::findRow<Proto::title_contrast_proto>(int64_t{lord->titleId})) {
                 stars = title->starlevel;
@@ -183,10 +177,10 @@ void NewBarRoleCell::refresh() {
     } else {
         const auto* row = cellHeroRow(d);
         if (row) {
-            stars = showHeroPortrait(m_bgSp.get(), m_iconSp.get(), *row);
+            stars = showHeroPortrait(m_portrait.frame.get(), m_portrait.icon.get(), *row);
         }
         // The tavern shows no advance below 1.
-        showAdvance(m_advanceLb.get(), std::max(d.getValueInt32(A::ATTR_UPGRADE_LEVEL), 0));
+        showAdvance(m_portrait.advance.get(), std::max(d.getValueInt32(A::ATTR_UPGRADE_LEVEL), 0));
         if (p_isshowName && m_nameLb) {
             m_nameLb->setText(row ? std::string(row->name) : std::string());
             colourName(row ? row->quality : 0);
@@ -202,7 +196,7 @@ void NewBarRoleCell::updateLevel() {
     if (!m_heroData) {
         return;
     }
-    showRoleLevel(m_levelLb.get(), m_levelbgSp.get(), m_heroData->getValueInt32(A::ATTR_LEVEL));
+    showRoleLevel(m_portrait.level.get(), m_portrait.levelPlate.get(), m_heroData->getValueInt32(A::ATTR_LEVEL));
 }
 
 void NewBarRoleCell::updateIsAWeak() {
@@ -218,7 +212,7 @@ void NewBarRoleCell::SetGray() {
         m_nameLb->setColor(engine::Color(GREY, GREY, GREY, 1.0f));
         m_nameLb->setEffectStyle(UILabel::Effect::None);
     }
-    for (UISprite* sp : {m_bgSp.get(), m_iconSp.get(), m_bottomSp.get()}) {
+    for (UISprite* sp : {m_portrait.frame.get(), m_portrait.icon.get(), m_bottomSp.get()}) {
         UIUtils::setSpGray(sp);
     }
     for (const auto& star : m_stars) {
@@ -232,7 +226,7 @@ void NewBarRoleCell::SetNormal() {
         const auto* row = cellHeroRow(*m_heroData);
         colourName(row ? row->quality : 0);
     }
-    for (UISprite* sp : {m_bgSp.get(), m_iconSp.get(), m_bottomSp.get()}) {
+    for (UISprite* sp : {m_portrait.frame.get(), m_portrait.icon.get(), m_bottomSp.get()}) {
         UIUtils::setSpNormal(sp);
     }
     for (const auto& star : m_stars) {
@@ -242,7 +236,7 @@ void NewBarRoleCell::SetNormal() {
 
 void NewBarRoleCell::setSelect(bool select) {
     init();
-    widget::show(m_selectSp, select);
+    widget::show(m_portrait.select, select);
 }
 
 void NewBarRoleCell::setCount(int32_t count) {

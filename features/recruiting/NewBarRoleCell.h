@@ -63,8 +63,9 @@ public:
     const World::BaseDataPtr& data() const { return m_heroData; }
     bool isReady() const { return is_init && is_havedata; }
 
-    engine::Ref<engine::ui::UISprite> m_bgSp, m_iconSp, m_selectSp, m_tagSp, m_levelbgSp, m_bottomSp, m_ridetagSp;
-    engine::Ref<engine::ui::UILabel> m_levelLb, m_countLb, m_nameLb, m_advanceLb;
+    RolePortrait m_portrait;
+    engine::Ref<engine::ui::UISprite> m_bottomSp, m_ridetagSp;
+    engine::Ref<engine::ui::UILabel> m_countLb, m_nameLb;
     engine::Ref<engine::GameObject> m_bottom, m_starnode;
     RoleStarRow m_stars;
 

@@ -193,16 +193,9 @@ void HeroTransferCell::init() {
         setText(UIUtils::componentAt<UILabel>(m_skillnodeGo.get(), "levelNode/levelHintLb"),
                 UIUtils::lanStr("Common_Level_Str"));
     }
-    engine::GameObject* pos = root->findChild("RoleCell/bgsp/rolepos");
-    if (m_herocellGo && pos) {
-        engine::GameObject* copy = engine::Instantiate(m_herocellGo.get(), pos);
-        copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
-        copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-        auto* cell = copy->AddComponent<NewBarRoleCell>();
+    if (NewBarRoleCell* cell = reborn::addRecordCell(m_herocellGo.get(), root->findChild("RoleCell/bgsp/rolepos"))) {
         cell->p_isshowLevel = true;
-        cell->p_isshowName = false;
-        cell->p_canClick = false;
-        copy->SetActive(false);
+        cell->gameObject()->SetActive(false);
         m_leftHeroCell = cell;
     } else {
         LoggerHelper::Error("HeroTransferCell: no hero cell template or no \"RoleCell/bgsp/rolepos\"");

@@ -38,16 +38,10 @@ int32_t unpackLeft() {
 }
 
 NewBarRoleCell* makeCell(engine::GameObject* tmpl, engine::GameObject* pos) {
-    if (!tmpl || !pos) {
-        return nullptr;
+    NewBarRoleCell* cell = reborn::addRecordCell(tmpl, pos);
+    if (cell) {
+        cell->p_isshowLevel = true;
     }
-    engine::GameObject* copy = engine::Instantiate(tmpl, pos);
-    copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
-    copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-    auto* cell = copy->AddComponent<NewBarRoleCell>();
-    cell->p_isshowLevel = true;
-    cell->p_isshowName = false;
-    cell->p_canClick = false;
     return cell;
 }
 

@@ -4,7 +4,6 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/GameValueDefine.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/hero_growth/reborn/HeroRebornManager.h"
 #include "features/hero_growth/reborn/HeroRebornRules.h"
@@ -33,16 +32,10 @@ namespace {
 // A hero cell of a side: no name, no taps of its own (the side's area takes them), hidden until a
 // record is chosen.
 NewBarRoleCell* makeSideCell(engine::GameObject* cellgo, engine::GameObject* pos) {
-    if (!cellgo || !pos) {
-        return nullptr;
+    NewBarRoleCell* cell = reborn::addRecordCell(cellgo, pos);
+    if (cell) {
+        cell->gameObject()->SetActive(false);
     }
-    engine::GameObject* copy = engine::Instantiate(cellgo, pos);
-    copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
-    copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-    auto* cell = copy->AddComponent<NewBarRoleCell>();
-    cell->p_isshowName = false;
-    cell->p_canClick = false;
-    copy->SetActive(false);
     return cell;
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/util/TimeUtils.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/hero_growth/reborn/HeroRebornRules.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideWindows.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -28,6 +30,19 @@ QVGridList* addScrollList(engine::GameObject* content) {
                       .dampen = GridSetup::Dampen{15, 70, 50}});
     grid->init();
     return grid;
+}
+
+NewBarRoleCell* addRecordCell(engine::GameObject* tmpl, engine::GameObject* pos) {
+    if (!tmpl || !pos) {
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(tmpl, pos);
+    copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
+    copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
+    auto* cell = copy->AddComponent<NewBarRoleCell>();
+    cell->p_isshowName = false;
+    cell->p_canClick = false;
+    return cell;
 }
 
 void openChooser(std::vector<World::BaseDataPtr> candidates, int64_t chosenId, int32_t type,

@@ -16,6 +16,7 @@
 
 namespace kt {
 
+class NewBarRoleCell;
 class QVGridList;
 
 namespace engine {
@@ -36,6 +37,10 @@ template <class C> void showComponent(const engine::Ref<C>& c, bool on) {
 // Opens the hero and mount chooser for one record of `type`; `chosen` hears the confirmed ids.
 // A vertical list on `content` whose owner places and sizes its rows; none without the object.
 QVGridList* addScrollList(engine::GameObject* content);
+
+// A copy of `tmpl` under `pos` at scale 1 and the local origin with a hero cell that only shows a
+// record (no name, no taps: the window's own choose area takes them); none without either.
+NewBarRoleCell* addRecordCell(engine::GameObject* tmpl, engine::GameObject* pos);
 
 void openChooser(std::vector<World::BaseDataPtr> candidates, int64_t chosenId, int32_t type,
                  std::function<void(std::vector<int64_t>)> chosen);

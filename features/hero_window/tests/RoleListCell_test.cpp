@@ -36,7 +36,7 @@ TEST_F(RoleListCellTest, TheStripCellShowsCaptionOrLineUpButtonByKind) {
         {"a hero outside", hero(12), false, true, true, false, "", "jiugongge_xiaoanniu_lan", 0, 28},
         {"a six-star hero", hero(13), false, true, true, false, "", "jiugongge_xiaoanniu_lan", 0, 28},
     };
-    EXPECT_EQ(w->cellOf(LORD)->m_iconbgSp->spriteName(), "zhujiaotouxiangkuang");
+    EXPECT_EQ(w->cellOf(LORD)->m_portrait.frame->spriteName(), "zhujiaotouxiangkuang");
     for (const Case& c : cases) {
         auto* cell = w->cellOf(c.record->getValueInt64(AttrKeyDefine::ATTR_ID));
         if (!cell) {
@@ -46,7 +46,7 @@ TEST_F(RoleListCellTest, TheStripCellShowsCaptionOrLineUpButtonByKind) {
         ASSERT_TRUE(cell) << c.what;
         EXPECT_EQ(cell->m_mainbottom->activeSelf(), c.main) << c.what;
         EXPECT_EQ(cell->m_assistantbottom->activeSelf(), c.assistant) << c.what;
-        EXPECT_EQ(cell->m_tagSp->gameObject()->activeSelf(), c.tag) << c.what;
+        EXPECT_EQ(cell->m_portrait.tag->gameObject()->activeSelf(), c.tag) << c.what;
         EXPECT_EQ(cell->m_goBtn->activeSelf(), c.goBtn) << c.what;
         if (c.main) {
             EXPECT_EQ(cell->m_leaderLb->text(), c.caption) << c.what;
@@ -55,12 +55,12 @@ TEST_F(RoleListCellTest, TheStripCellShowsCaptionOrLineUpButtonByKind) {
             EXPECT_EQ(cell->m_goBtn->GetComponent<engine::ui::UIButton>()->normalSprite(), c.button) << c.what;
             EXPECT_EQ(cell->m_goBtnSp->transform()->localEulerAngles().z, c.turn) << c.what;
         }
-        EXPECT_EQ(cell->m_levelbgSp->width(), c.plate) << c.what;
+        EXPECT_EQ(cell->m_portrait.levelPlate->width(), c.plate) << c.what;
     }
     // Level 100 takes the wide plate.
     hero(13)->init(AttrKeyDefine::ATTR_LEVEL, int16_t(100));
     w->cellOf(13)->updateLevel();
-    EXPECT_EQ(w->cellOf(13)->m_levelbgSp->width(), 36);
+    EXPECT_EQ(w->cellOf(13)->m_portrait.levelPlate->width(), 36);
     // The lord's title has four stars: centred on six places 14 apart.
     RoleCell* lord = w->cellOf(12);
     lord->SetData(hero(LORD));

@@ -111,7 +111,7 @@ TEST_F(RoleWndModesTest, EachModeShowsItsControlsAndRedDotsOnlyWhenItMayAct) {
         auto* second = dynamic_cast<RoleCell*>(w->strip()->GetCellByIndex(1));
         ASSERT_TRUE(second);
         EXPECT_EQ(second->m_goBtn->activeSelf(), c.goButtons) << c.mode;
-        EXPECT_TRUE(second->m_tagSp->gameObject()->activeSelf()) << c.mode; // both in the line-up
+        EXPECT_TRUE(second->m_portrait.tag->gameObject()->activeSelf()) << c.mode; // both in the line-up
         pw->hide("RoleWnd", {});
         frame();
     }
@@ -234,8 +234,8 @@ TEST_F(RoleWndLayoutTest, ALevelChangeReachesTheHerosCellEvenWhenNotSelected) {
     w->updateOnRoleAttrChange(13, AttrKeyDefine::ATTR_LEVEL, int16_t(100), int16_t(10));
     RoleCell* cell = w->cellOf(13);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->m_levelLb->text(), "100");
-    EXPECT_EQ(cell->m_levelbgSp->width(), 36);
+    EXPECT_EQ(cell->m_portrait.level->text(), "100");
+    EXPECT_EQ(cell->m_portrait.levelPlate->width(), 36);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node/Top/expParBg/expLb")->text(), "0/3");
     RideCell* cell = w->cellOf(11);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->m_levelLb->text(), "3");
+    EXPECT_EQ(cell->m_portrait.level->text(), "3");
     mounts->with([](peer::PeerMountWorld& pw) {
         EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_levelup_c2s::MSG_ID), 1);
     });

@@ -78,7 +78,7 @@ protected:
     }
     static bool selectedFrame(RideWnd* w, int64_t id) {
         RideCell* c = w->cellOf(id);
-        return c && c->m_selectSp->gameObject()->activeSelf();
+        return c && c->m_portrait.select->gameObject()->activeSelf();
     }
     static bool shown(RideWnd* w, std::string_view path) {
         engine::GameObject* go = w->gameObject()->findChild(path);
@@ -210,10 +210,10 @@ TEST_F(RideWndTest, RidingMovesTheMountFirstAndDismountingSelectsTheFirstCell) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->m_goBtn->normalSprite(), "jiugongge_xiaoanniu_huang");
     EXPECT_FLOAT_EQ(cell->m_btnSp->transform()->localEulerAngles().z, 180.0f);
-    EXPECT_TRUE(cell->m_tagSp->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->m_portrait.tag->gameObject()->activeSelf());
     EXPECT_TRUE(cell->m_iconeffectSp->gameObject()->activeSelf());
     EXPECT_TRUE(cell->m_effectAni->isPlaying());
-    EXPECT_FALSE(w->cellOf(13)->m_tagSp->gameObject()->activeSelf());
+    EXPECT_FALSE(w->cellOf(13)->m_portrait.tag->gameObject()->activeSelf());
 
     horseUpdate(11, A::ATTR_RIDE, 0);
     qz_net::horse_dismount_s2c off;
@@ -224,7 +224,7 @@ TEST_F(RideWndTest, RidingMovesTheMountFirstAndDismountingSelectsTheFirstCell) {
     cell = w->cellOf(11);
     EXPECT_EQ(cell->m_goBtn->normalSprite(), "jiugongge_xiaoanniu_lan");
     EXPECT_FLOAT_EQ(cell->m_btnSp->transform()->localEulerAngles().z, 0.0f);
-    EXPECT_FALSE(cell->m_tagSp->gameObject()->activeSelf());
+    EXPECT_FALSE(cell->m_portrait.tag->gameObject()->activeSelf());
     EXPECT_FALSE(cell->m_iconeffectSp->gameObject()->activeSelf());
     EXPECT_FALSE(cell->m_effectAni->isPlaying());
 }
@@ -308,16 +308,16 @@ TEST_F(RideWndTest, AttributeChangesRedrawTheirCellAndCelebrateOnlyTheMountShown
     EXPECT_EQ(w->m_infoPanel->m_effectShowKey, 0) << "not the mount shown";
 
     horseUpdate(13, A::ATTR_UPGRADE_LEVEL, 2);
-    EXPECT_EQ(w->cellOf(13)->m_advanceLb->text(), "+2");
+    EXPECT_EQ(w->cellOf(13)->m_portrait.advance->text(), "+2");
     EXPECT_TRUE(w->m_infoPanel->m_tagnode->activeSelf());
     EXPECT_EQ(w->m_infoPanel->m_addlevelLb->text(), "COMMON_ADD_STR(2)");
     EXPECT_NE(w->m_infoPanel->m_effectShowKey, 0);
 
     horseUpdate(13, A::ATTR_LEVEL, 100);
-    EXPECT_EQ(w->cellOf(13)->m_levelbgSp->width(), 36);
+    EXPECT_EQ(w->cellOf(13)->m_portrait.levelPlate->width(), 36);
     horseUpdate(13, A::ATTR_LEVEL, 99);
-    EXPECT_EQ(w->cellOf(13)->m_levelbgSp->width(), 28);
-    EXPECT_EQ(w->cellOf(13)->m_levelLb->text(), "99");
+    EXPECT_EQ(w->cellOf(13)->m_portrait.levelPlate->width(), 28);
+    EXPECT_EQ(w->cellOf(13)->m_portrait.level->text(), "99");
 }
 
 TEST_F(RideWndTest, AChangeOfTheShownMountWithoutACellStillReachesThePanel) {
@@ -360,7 +360,7 @@ TEST_F(RideWndTest, StarsStandCentredInTheCellAndInThePanel) {
         EXPECT_FLOAT_EQ(cell->m_starsps[1]->transform()->localPosition().x, c.cellX0 + 14);
         EXPECT_FLOAT_EQ(w->m_infoPanel->m_starsps[0]->transform()->localPosition().x, c.panelX0);
         EXPECT_FALSE(cell->m_tipSp->gameObject()->activeSelf());
-        EXPECT_FALSE(cell->m_advanceLb->gameObject()->activeSelf());
+        EXPECT_FALSE(cell->m_portrait.advance->gameObject()->activeSelf());
         pw->hide(WndNameDefine::RIDE_WND_NAME, {});
         settle();
     }

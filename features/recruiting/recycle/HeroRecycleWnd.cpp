@@ -110,7 +110,7 @@ void NewBarRecycleCell::init() {
         };
     }
     m_herocell = hero_collection::placeHeroCell(
-        p_parent ? p_parent->heroCellTemplate() : nullptr, root->findChild("RolePos"),
+        p_parent ? p_parent->heroCellTemplate() : nullptr, root, "RolePos",
         [self] {
             if (self) {
                 self->onHeroTap();

@@ -129,10 +129,10 @@ void NewBarRecruitSuccessCell::Update() {
     if (m_rolecell) {
         m_rolecell->gameObject()->SetActive(true);
         const char* name = byStar(m_starNum, "zhaomo_shilianchou_jinse_UI", "zhaomo_shilianchou_zise_UI");
-        if (name && Global::get<UIParticleEffectManager>() && m_rolecell->m_iconSp) {
+        if (name && Global::get<UIParticleEffectManager>() && m_rolecell->m_portrait.icon) {
             m_effectKey = Global::get<UIParticleEffectManager>()->addUIParticleFX(
                 std::string(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME), "", name,
-                m_rolecell->m_iconSp->gameObject(), 0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
+                m_rolecell->m_portrait.icon->gameObject(), 0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
         }
     }
     m_isShowEnd = true;

@@ -44,7 +44,7 @@ protected:
     static bool shown(const engine::Ref<engine::ui::UISprite>& s) { return s && s->gameObject()->activeSelf(); }
     static bool shown(const engine::Ref<engine::ui::UILabel>& l) { return l && l->gameObject()->activeSelf(); }
     void tap(NewBarRoleCell* c) {
-        engine::GameObject* bg = c->m_bgSp->gameObject();
+        engine::GameObject* bg = c->m_portrait.frame->gameObject();
         engine::ui::UIEventListener::get(bg)->onClick(bg);
         for (int i = 0; i < 5; ++i) {
             frame();
@@ -64,11 +64,11 @@ TEST_F(NewBarRoleCellTest, PlatesLabelsAndStarsFollowTheRecord) {
     for (const Case& k : cases) {
         NewBarRoleCell* c = cell();
         c->SetData(heroRecord(5, k.proto, k.level, k.advance));
-        EXPECT_EQ(c->m_levelbgSp->width(), k.width) << k.level;
-        EXPECT_EQ(c->m_levelLb->text(), std::to_string(k.level));
-        EXPECT_EQ(shown(c->m_advanceLb), k.advanceShown);
+        EXPECT_EQ(c->m_portrait.levelPlate->width(), k.width) << k.level;
+        EXPECT_EQ(c->m_portrait.level->text(), std::to_string(k.level));
+        EXPECT_EQ(shown(c->m_portrait.advance), k.advanceShown);
         if (k.advanceShown) {
-            EXPECT_EQ(c->m_advanceLb->text(), "+" + std::to_string(k.advance));
+            EXPECT_EQ(c->m_portrait.advance->text(), "+" + std::to_string(k.advance));
         }
         int visible = 0;
         for (const auto& s : c->m_stars) {
@@ -85,7 +85,7 @@ TEST_F(NewBarRoleCellTest, PlatesLabelsAndStarsFollowTheRecord) {
     c->setCount(3);
     EXPECT_TRUE(shown(c->m_countLb));
     EXPECT_EQ(c->m_countLb->text(), "3");
-    EXPECT_EQ(c->m_iconSp->spriteName(), "six");
+    EXPECT_EQ(c->m_portrait.icon->spriteName(), "six");
     EXPECT_EQ(c->m_nameLb->text(), "Six");
     EXPECT_FALSE(shown(c->m_ridetagSp));
     EXPECT_EQ(c->GetDataId(), GridDataId(int64_t{5}));
@@ -115,14 +115,14 @@ TEST_F(NewBarRoleCellTest, MarkersAndStarSpritesByKind) {
         k.record->init(A::ATTR_SUPER_WEAK, World::AttrValue(k.superWeak));
         NewBarRoleCell* c = cell();
         c->SetData(k.record);
-        EXPECT_EQ(shown(c->m_tagSp), k.tag) << k.record->getValueInt32(A::ATTR_PROTOID);
+        EXPECT_EQ(shown(c->m_portrait.tag), k.tag) << k.record->getValueInt32(A::ATTR_PROTOID);
         EXPECT_EQ(c->m_stars[5]->spriteName(), k.sprite);
     }
     NewBarRoleCell* c = cell();
     c->SetData(lord);
-    EXPECT_EQ(c->m_bgSp->spriteName(), "zhujiaotouxiangkuang");
-    EXPECT_EQ(c->m_iconSp->spriteName(), "lordhead");
-    EXPECT_FALSE(shown(c->m_advanceLb));
+    EXPECT_EQ(c->m_portrait.frame->spriteName(), "zhujiaotouxiangkuang");
+    EXPECT_EQ(c->m_portrait.icon->spriteName(), "lordhead");
+    EXPECT_FALSE(shown(c->m_portrait.advance));
     EXPECT_TRUE(shown(c->m_stars[3]));
     EXPECT_FALSE(shown(c->m_stars[4]));
     c->SetData(mount);
@@ -133,12 +133,12 @@ TEST_F(NewBarRoleCellTest, GreyAndColourTouchOnlyTheSpritesAndTheShownName) {
     NewBarRoleCell* c = cell();
     c->SetData(heroRecord(5, 601));
     c->SetGray();
-    EXPECT_EQ(c->m_iconSp->color(), engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(c->m_portrait.icon->color(), engine::Color(0, 0, 0, 1));
     EXPECT_EQ(c->m_stars[2]->color(), engine::Color(0, 0, 0, 1));
     EXPECT_NEAR(c->m_nameLb->color().r, 175.0 / 255.0, 1e-6);
     EXPECT_EQ(c->m_nameLb->effectStyle(), engine::ui::UILabel::Effect::None);
     c->SetNormal();
-    EXPECT_EQ(c->m_iconSp->color(), engine::Color::white());
+    EXPECT_EQ(c->m_portrait.icon->color(), engine::Color::white());
     EXPECT_NE(c->m_nameLb->effectStyle(), engine::ui::UILabel::Effect::None);
 
     NewBarRoleCell* quiet = cell(false);
