@@ -275,12 +275,11 @@ void BuildingManager::MoveToMinLevelBuild(int32_t type) {
 
 int32_t BuildingManager::getCanBuildingLocationByBuildingType(int32_t type) const {
     int32_t found = 0;
-    const auto& areas = Proto::build_area_proto::Instance();
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& pos) {
         if (found != 0) {
             return;
         }
-        const auto* area = areas.Find(int64_t{pos.own_area});
+        const auto* area = Proto::findRow<Proto::build_area_proto>(pos.own_area, Proto::mayLack);
         if (!area || !contains(area->building_type, type) || !getIsUnLockAtArea(pos.own_area)) {
             return;
         }

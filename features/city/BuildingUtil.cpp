@@ -146,10 +146,9 @@ std::optional<std::string> BuildingUtil::getBuildingPictureKey(int32_t type, int
             threshold = v;
         }
     }
-    const auto& levels = Proto::build_level_proto::Instance();
     for (int32_t t : {threshold, 1}) {
         std::string key = fmt::format("{}_{}", type, t);
-        if (levels.Find(key)) {
+        if (Proto::findRow<Proto::build_level_proto>(key, Proto::mayLack)) {
             return key;
         }
     }
@@ -216,7 +215,7 @@ int32_t BuildingUtil::getBuildingCanBuildMaxNum(int32_t type) {
     // Bounded by the table, so a type with rows for every number cannot run on.
     const int32_t bound = static_cast<int32_t>(std::min<size_t>(counts.Count(), BD::BUILDING_MAX_NUMS_CONST_VALUE - 1));
     int32_t n = 0;
-    while (n < bound && counts.Find(composite(type, n + 1))) {
+    while (n < bound && Proto::findRow<Proto::building_count_proto>(composite(type, n + 1), Proto::mayLack)) {
         ++n;
     }
     return std::max(n, 1);
@@ -369,7 +368,6 @@ int64_t BuildingUtil::getSpecialResToGold(int32_t resource, int64_t amount) {
         int64_t price;
     };
     std::vector<Pack> packs;
-    const auto& items = Proto::item_proto::Instance();
     Proto::slg_mall_proto::Instance().ListItem([&](const Proto::slg_mall_protoItem& r) {
         if (r.res_type != resource) {
             return;
@@ -380,7 +378,7 @@ int64_t BuildingUtil::getSpecialResToGold(int32_t resource, int64_t amount) {
             return;
         }
         if (resource == ADDTIME) {
-            const auto* item = items.Find(int64_t{r.protoId});
+            const auto* item = Proto::findRow<Proto::item_proto>(r.protoId, Proto::mayLack);
             if (!item || item->type != 0 || item->detailtype != TIME_ITEM_DETAIL_TYPE) {
                 return;
             }

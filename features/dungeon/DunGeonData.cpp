@@ -77,7 +77,7 @@ int32_t levelCount() {
 
 bool isBestFate(int32_t fateId) {
     const auto& table = Proto::dungeon_fate_proto::Instance();
-    const auto* own = table.Find(int64_t{fateId});
+    const auto* own = Proto::findRow<Proto::dungeon_fate_proto>(fateId, Proto::mayLack);
     if (!own || own->type != 1) {
         return false;
     }

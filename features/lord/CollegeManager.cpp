@@ -15,6 +15,7 @@
 #include "platform/AnalyticsEvents.h"
 #include "protocol/college_item_sale.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
@@ -44,16 +45,14 @@ std::vector<SchoolVoPtr>& CollegeData::getSchoolData() {
 std::vector<CollegeSkillVoPtr>& CollegeData::getLordCollegeSkillData(int32_t grade, CollegeDefine::SkillType type) {
     m_skills.clear();
     const int64_t lordId = lord::lordHeroId();
-    const auto& skills = Proto::skill_proto::Instance();
     for (const auto& row : Proto::skill_school_proto::Instance().table()) {
         const auto id = Proto::decimalRowId<Proto::skill_school_proto>(row.id);
         if (!id) {
             continue;
         }
         const int32_t key = *id;
-        const auto* proto = skills.Find(key);
+        const auto* proto = Proto::findRow<Proto::skill_proto>(key, "the college does not list the skill");
         if (!proto) {
-            LoggerHelper::ErrorF("college: skill_proto has no row {}", key);
             continue;
         }
         if (row.level != grade || proto->type != static_cast<int32_t>(type) ||
@@ -75,9 +74,8 @@ std::vector<CollegeSkillVoPtr>& CollegeData::getLordCollegeSkillData(int32_t gra
 }
 
 int CollegeData::Compare(const CollegeSkillVoPtr& one, const CollegeSkillVoPtr& two) {
-    const auto& t = Proto::skill_school_proto::Instance();
-    const auto* a = t.Find(one->SkillID);
-    const auto* b = t.Find(two->SkillID);
+    const auto* a = Proto::findRow<Proto::skill_school_proto>(one->SkillID, Proto::mayLack);
+    const auto* b = Proto::findRow<Proto::skill_school_proto>(two->SkillID, Proto::mayLack);
     const int32_t oa = a ? a->order : 0;
     const int32_t ob = b ? b->order : 0;
     return oa > ob ? 1 : (oa < ob ? -1 : 0);

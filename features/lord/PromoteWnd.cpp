@@ -322,7 +322,7 @@ std::vector<int32_t> PromotepreviewWnd::getAllProtoId(int32_t protoId) {
     const size_t bound = table.table().size() + 1;
     int32_t first = protoId;
     for (size_t n = 0; n < bound; ++n) {
-        const auto* row = table.Find(first);
+        const auto* row = Proto::findRow<Proto::lord_graduate_proto>(first, Proto::mayLack);
         if (!row || row->preId == 0) {
             break;
         }
@@ -332,7 +332,7 @@ std::vector<int32_t> PromotepreviewWnd::getAllProtoId(int32_t protoId) {
     int32_t id = first;
     for (size_t n = 0; n <= bound; ++n) {
         out.push_back(id);
-        const auto* row = table.Find(id);
+        const auto* row = Proto::findRow<Proto::lord_graduate_proto>(id, Proto::mayLack);
         if (!row) {
             return out;
         }

@@ -92,7 +92,7 @@ int32_t RideUtil::getRideMaxLevel(const World::BaseData& ride) {
     // Bounded by the table's rows, so no content can make the walk run on.
     const int32_t rows = table.Count();
     int32_t level = 0;
-    while (level < rows && table.Find(pairKey(star, level + 1))) {
+    while (level < rows && Proto::findRow<Proto::horse_level_proto>(pairKey(star, level + 1), Proto::mayLack)) {
         ++level;
     }
     return level;

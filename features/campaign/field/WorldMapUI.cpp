@@ -198,18 +198,17 @@ void WorldMapUI::initFirstPos() {
         return;
     }
     const OutPostManager& o = Global::use<OutPostManager>();
-    const auto& scenes = Proto::out_scene_proto::Instance();
     // The map scrolls as far as the simple campaign has reached, whatever the tab. The container
     // is sized before the scroll, which the container's borders bound.
     const int32_t simple = o.getCurrentSceneId();
-    const auto* reached = simple != 0 ? scenes.Find(int64_t{simple}) : nullptr;
+    const auto* reached = simple != 0 ? Proto::findRow<Proto::out_scene_proto>(simple, Proto::mayLack) : nullptr;
     const int32_t width = reached ? std::min(reached->max_pos, m_mapW - 4) : m_mapW - 4;
     m_grid->setContainerSize(width, m_viewH);
     const int32_t current = m_fielddifficultytype == Tab::DIFFICULTY  ? o.getCurrentDifficultySceneId()
                             : m_fielddifficultytype == Tab::NIGHTMARE ? o.getCurrentNightmareSceneId()
                             : m_fielddifficultytype == Tab::REAL      ? o.getCurrentRealSceneId()
                                                                       : simple;
-    if (const auto* row = current != 0 ? scenes.Find(int64_t{current}) : nullptr) {
+    if (const auto* row = current != 0 ? Proto::findRow<Proto::out_scene_proto>(current, Proto::mayLack) : nullptr) {
         m_grid->MoveRelative(static_cast<float>(-std::max(0, row->first_pos - m_viewW)));
     }
 }

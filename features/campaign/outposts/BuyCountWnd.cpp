@@ -107,7 +107,7 @@ BuyCountContext BuyCountContext::fromRegistry() {
 FiledBuyLeftCountWnd::Tiers FiledBuyLeftCountWnd::tiersOf(int32_t kind) {
     const auto& table = Proto::times_price_proto::Instance();
     Tiers t;
-    const auto* zero = table.Find(int64_t{0});
+    const auto* zero = Proto::findRow<Proto::times_price_proto>(int64_t{0}, Proto::mayLack);
     const std::optional<int64_t> extra = zero ? priceOf(*zero, kind) : std::nullopt;
     if (!extra) {
         LoggerHelper::ErrorF("times_price_proto: row 0 has no price of kind {}; units beyond the rows cost 0", kind);

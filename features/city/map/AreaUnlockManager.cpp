@@ -103,7 +103,7 @@ bool AreaUnlockManager::chainReaches(int32_t outpost, int32_t last) {
     table.ListItem([&](const Proto::wild_outpost_protoItem&) { ++steps; });
     int32_t at = outpost;
     for (size_t i = 0; i <= steps; ++i) {
-        const auto* row = table.Find(int64_t{at});
+        const auto* row = Proto::findRow<Proto::wild_outpost_proto>(at, Proto::mayLack);
         if (!row) {
             return false;
         }

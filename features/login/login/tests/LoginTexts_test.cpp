@@ -101,13 +101,18 @@ TEST_F(LoginTextsTest, TheAccountWindowALoginWithoutAnAccountOpensHasEveryCaptio
                         {"login_login/btnRegist/Label", "Login_Regist_btn_str"},
                         {"login_login/btnLogin/Label", "Login_Login_btn_str"},
                         {"login_regist/Label", "Login_regist_title_str"},
-                        {"login_regist/btnBack/Label", "Common_notice_text_0006"},
-                        {"login_regist/btnRegist/Label", "Common_exitvisit_game_no"},
                         {"login_bind/Label", "Login_Bind_title_str"},
                         {"login_bind/Label_tips", "Login_Bind_title_tips_str"},
-                        {"login_bind/btnBack/Label", "Common_notice_text_0006"},
-                        {"login_bind/btnRegist/Label", "Common_exitvisit_game_no"},
                     });
+    // The registration and binding panels end in the same two buttons: back, and register.
+    for (std::string panel : {"login_regist", "login_bind"}) {
+        SCOPED_TRACE(panel);
+        auto* back = widget::labelAt(go, panel + "/btnBack/Label");
+        auto* regist = widget::labelAt(go, panel + "/btnRegist/Label");
+        ASSERT_TRUE(back && regist);
+        EXPECT_EQ(back->text(), "Common_notice_text_0006");
+        EXPECT_EQ(regist->text(), "Common_exitvisit_game_no");
+    }
     expectForm(w->m_Login.get(), {"account", "password"});
     expectForm(w->m_Regist.get(), {"account", "password", "password_confirm", "mobile"});
     expectForm(w->m_Bind.get(), {"account", "password", "password_confirm", "mobile"});
