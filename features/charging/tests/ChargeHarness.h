@@ -22,9 +22,7 @@ protected:
     static constexpr int32_t PACK = 1;
 
     void sellOnePack(const std::string& packRow) {
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
-          "recharge_proto": {"1": )" +
-                    packRow + "}}");
+        tables.feed(R"({"recharge_proto": {"1": )" + packRow + "}}");
         items = std::make_unique<peer::ItemAnswers>(*peer);
         shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
         shops->with([](peer::PeerShopWorld& w) {

@@ -38,8 +38,8 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent();
+        world.newRoleLevel = 23; // the lord for whom the package opens the guild
         tables.feed(R"({
-          "funcopen_proto": {"21": {"level": 0}},
           "guild_pos_proto": {"1": {"name": "Leader", "competence": [1, 2, 3], "order": 1},
                               "6": {"name": "Member", "competence": [], "order": 6}},
           "guild_level_proto": {"1": {"maxnum": 20}},

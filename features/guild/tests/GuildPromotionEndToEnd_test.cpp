@@ -44,7 +44,6 @@ protected:
         assets->useContentLayouts("Guild", {"GuildManageWnd", "GuildChangePositionWnd", "GuildAbdicatePositionWnd"});
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
             peer::PeerGuild harbor;

@@ -32,8 +32,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "11005": {"name": "GuildBoss", "path": "Scenes/GuildBoss", "maptype": 8}},
           "guild_boss_proto": {
             "101": {"order": 1, "monsterId": 1001, "phy_cost": 5, "scale": 1.0},
             "102": {"order": 2, "monsterId": 1001, "phy_cost": 5, "scale": 1.0}

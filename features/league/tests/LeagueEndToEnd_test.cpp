@@ -36,7 +36,6 @@ protected:
         // The league windows on their shipped layouts.
         testing::useContentLayouts(*assets, "League", {"LeagueJoinWnd", "LeagueFlagCell", "LeagueChangeFlagWnd"});
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "league_common_proto": {"1": {"values": [30]}, "2": {"values": [500]}, "3": {"values": [200]}},
           "league_flag_bottom_proto": {"1": {"icon": "bg1"}, "2": {"icon": "bg2"}},
           "league_flag_top_proto": {"1": {"icon": "em1"}, "3": {"icon": "em3"}}

@@ -48,7 +48,6 @@ protected:
             *assets, "League",
             {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueActionWnd", "LeagueAppointWnd"});
         testing::useContentLayouts(*assets, "Role", {"BaseRoleCell"});
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         items = std::make_unique<peer::ItemAnswers>(*peer);
         leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world, items.get());
         leagues->with([](peer::PeerLeagueWorld& w) {

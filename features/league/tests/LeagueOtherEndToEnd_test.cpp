@@ -46,7 +46,6 @@ protected:
         testing::useContentLayouts(*assets, "Camp", {"CampAppointWnd"});
         testing::useContentLayouts(*assets, "Role", {"BaseRoleCell"});
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "league_pos_proto": {"1": {"namekey": "P1", "max_limit": 1, "authority": [1, 2, 3], "order": 1},
                                "3": {"namekey": "P3", "max_limit": 50, "authority": [4], "order": 3}},
           "force_pos_proto": {"1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},

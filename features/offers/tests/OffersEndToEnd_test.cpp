@@ -33,7 +33,7 @@ class OffersEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+        tables.feed(R"({
           "recharge_proto": {"8": {"type": 20, "price": 6, "us_price": 0.99, "itemdes": "Pack 8", "vipexp": 60,
                                    "goolgleplay_id": "pack_8"},
                              "21": {"type": 21, "price": 30, "us_price": 4.99, "itemdes": "Hero offer",

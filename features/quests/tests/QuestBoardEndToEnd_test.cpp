@@ -52,7 +52,7 @@ protected:
             w.roleId = 7;
         });
         // 3 is a tutorial quest without a deposit, so it comes first and may be taken at once.
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"}}, "quest_proto": {
+        tables.feed(R"({"quest_proto": {
             "1": {"name": "Q1", "type": 1, "quality": 3, "goal_1": 501, "goalnum_1": 10,
                   "margintype": 3, "marginnum": 50},
             "3": {"name": "Q3", "type": 3, "quality": 2, "goal_1": 501, "goalnum_1": 1,

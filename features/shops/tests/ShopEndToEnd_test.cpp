@@ -32,10 +32,8 @@ class ShopEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                                      "10004": {"path": "Scenes/BlackMarket", "music": "market.mp3", "maptype": 1}},
-                        "sundry_mall_goods_proto": {"11": {"protoId": 300044, "count": 2, "needres_type": 4,
-                                                           "needres_count": 30}}})");
+        tables.feed(R"({"sundry_mall_goods_proto": {"11": {"protoId": 300044, "count": 2, "needres_type": 4,
+                                                         "needres_count": 30}}})");
         items = std::make_unique<peer::ItemAnswers>(*peer);
         shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
         shops->with([](peer::PeerShopWorld& w) { w.sundry[GOODS] = {ITEM, 2, 30}; });

@@ -54,6 +54,7 @@
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/WorldAnswers.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "ui/fly/FlyWordLabel.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/root/UIManager.h"
