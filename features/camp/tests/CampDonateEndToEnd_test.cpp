@@ -44,14 +44,6 @@ protected:
         ClientHarness::TearDown();
         camps.reset();
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
-    }
     std::unique_ptr<peer::LeagueAnswers> camps;
 };
 

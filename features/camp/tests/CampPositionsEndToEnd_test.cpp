@@ -69,14 +69,6 @@ protected:
         camps.reset();
         items.reset();
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
-    }
     static std::vector<std::pair<int32_t, int64_t>> seats(QVGridList* grid) {
         std::vector<std::pair<int32_t, int64_t>> out;
         if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {

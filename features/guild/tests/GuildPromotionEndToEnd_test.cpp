@@ -62,10 +62,6 @@ protected:
         guilds.reset();
         PopWindowManager::dropInstance();
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
 
     std::unique_ptr<peer::GuildAnswers> guilds;
 };

@@ -73,10 +73,6 @@ protected:
         // the harness's scheduler, gone by now, into the next test and never open a window there.
         PopWindowManager::dropInstance();
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     static void release(engine::GameObject* go) {
         ASSERT_TRUE(go);
         engine::ui::UIEventListener::get(go)->onPress(go, false);
@@ -85,10 +81,6 @@ protected:
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : "<none>";
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     static int64_t contribution() {
         return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_CONTRIBUTE);

@@ -65,12 +65,6 @@ protected:
         return Global::use<SceneManager>().SceneId() == GuildBossManager::BOSS_SCENE &&
                !Global::use<SceneManager>().isLoading() && !Global::use<GuildBossManager>().p_isLoading;
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
-    }
     static int32_t stamina() {
         return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);
     }

@@ -52,12 +52,6 @@ protected:
             w.invadeTip = 1;
         });
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
-    }
     static engine::GameObject* at(BaseWnd* w, std::string_view path) {
         return w ? widget::childAt(w->gameObject(), path) : nullptr;
     }

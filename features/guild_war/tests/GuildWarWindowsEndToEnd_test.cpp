@@ -74,10 +74,6 @@ protected:
         war->with([&](peer::PeerGuildWarWorld& w) { copy = w; });
         return copy;
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
 
     std::unique_ptr<peer::GuildWarAnswers> war;
     engine::Ref<engine::GameObject> sceneContent;

@@ -73,14 +73,6 @@ protected:
         ClientHarness::TearDown();
         leagues.reset();
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
-    }
     static std::vector<int64_t> memberIds(QVGridList* grid) {
         return testing::shownIdsOf(grid, &LeagueMemberInfoVo::p_roleid);
     }

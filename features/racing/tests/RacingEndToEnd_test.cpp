@@ -104,10 +104,7 @@ TEST_F(RacingEndToEndTest, TheGoalButtonCollectsOrLeadsToTheOutpostToBeat) {
 
     // A chain with nothing left open: only the tip, the window stays.
     tapGoal(wnd, HARD_LEVEL);
-    ASSERT_TRUE(runUntil([&] {
-        const auto& t = tipsShown();
-        return std::find(t.begin(), t.end(), "FIELD_LEVEL_IS_NOT_OPEN") != t.end();
-    })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("FIELD_LEVEL_IS_NOT_OPEN"); })) << trace();
     EXPECT_TRUE(wndOpen(WndNameDefine::RACING_WND_NAME));
     EXPECT_FALSE(fields.IsInField());
 

@@ -9,7 +9,6 @@
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
-#include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/CityEvents.h"
@@ -40,7 +39,7 @@ class CityLevelUpEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        engine::Time::setWallClock(int64_t{1767225600} * 1000, 0);
+        holdClock(1767225600);
         for (const char* name : {"BuildingLevelUpWnd", "BuildingLeftNode", "BuildingInfolNode", "BuildinglevelUpBar"}) {
             const std::string path = std::string("Prefabs/UI/Buildings/") + name + ".prefab";
             auto t = engine::PrefabIO::parse(path, testing::shippedFile(path));
@@ -65,7 +64,6 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         city.reset();
-        engine::Time::useSystemWallClock();
     }
     bool enterCity() {
         return bootToCity(
@@ -98,7 +96,7 @@ protected:
         return map;
     }
     void later(int32_t s) {
-        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0);
+        moveClockOn(s);
         city->with([s](peer::PeerCityWorld& w) { w.now += s; });
     }
 
