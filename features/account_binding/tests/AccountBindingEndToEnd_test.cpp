@@ -24,12 +24,6 @@ protected:
         channels->accountAnswer("/account/fbbind", {{"deviceid", "other-device"}, {"fbid", "f2"}, {"fbname", "Bob"}},
                                 true);
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
-    }
     BindAccountInfo& rec() { return *PlatformManager::Instance().curPlatform().bindAccountInfo; }
     std::shared_ptr<PlatformAndroidGooglePlay> store;
 };

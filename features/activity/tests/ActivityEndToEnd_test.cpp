@@ -5,7 +5,6 @@
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityTipManager.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "protocol/connection.h"
 #include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
@@ -47,8 +46,7 @@ protected:
             w.loginGiftLeftSec = 600;
             // The accumulated charge is announced open but does not run.
         });
-        // The push connection's address rides in the first answer of the game server.
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         ClientHarness::TearDown();

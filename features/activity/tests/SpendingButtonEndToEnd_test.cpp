@@ -6,7 +6,6 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 #include "protocol/acc_charge_activity.h"
-#include "protocol/connection.h"
 #include "tools/peer/ActivityGiftAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 
@@ -28,8 +27,7 @@ protected:
             w.accCostGold = 300;
             w.accCostGrades = {{1, {200, {}}}, {2, {800, {}}}};
         });
-        // The push connection's address rides in the first answer of the game server.
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         ClientHarness::TearDown();

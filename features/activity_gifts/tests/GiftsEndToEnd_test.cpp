@@ -13,7 +13,6 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "protocol/connection.h"
 #include "tools/peer/ActivityGiftAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -25,13 +24,6 @@
 
 namespace kt {
 namespace {
-
-void tap(engine::GameObject* go) {
-    ASSERT_TRUE(go);
-    auto* l = engine::ui::UIEventListener::get(go);
-    ASSERT_TRUE(l->onClick);
-    l->onClick(go);
-}
 
 int32_t gold() {
     return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD);
@@ -79,7 +71,7 @@ protected:
             world.rolesOf("1001").front().gold = 100;
             world.rolesOf("1001").front().level = 20;
         }
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         ClientHarness::TearDown();

@@ -15,7 +15,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "protocol/activity_gift.h"
-#include "protocol/connection.h"
 #include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LevelGiftAnswers.h"
@@ -31,13 +30,6 @@ namespace {
 
 constexpr int32_t ITEM = 300044;
 constexpr int32_t LEVEL_GIFT_CLAIM = qz_net::level_pack_receive_c2s::MSG_ID;
-
-void tapGift(engine::GameObject* go) {
-    ASSERT_TRUE(go);
-    auto* l = engine::ui::UIEventListener::get(go);
-    ASSERT_TRUE(l->onClick);
-    l->onClick(go);
-}
 
 int32_t goldHeld() {
     return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD);
@@ -79,7 +71,7 @@ protected:
             world.rolesOf("1001").front().level = 12;
         }
         watchOpens("BoxSuccessWnd");
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         ClientHarness::TearDown();
@@ -123,7 +115,7 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
     auto* row = dynamic_cast<ActivityTotalCell*>(list->grid()->GetCellById(GridDataId(int64_t{1})));
     ASSERT_TRUE(row);
     EXPECT_TRUE(shown(row->gameObject(), "chooseBtn/tipSp"));
-    tapGift(row->goButton());
+    tap(row->goButton());
     ASSERT_TRUE(runUntil([] { return openLevelGiftWnd() != nullptr; })) << trace();
     ActivityLevelGiftWnd* wnd = openLevelGiftWnd();
     EXPECT_EQ(wnd->gameObject()->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "Level Gifts");
@@ -162,10 +154,9 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
 
     // Above the lord's level: the tip, and no claim leaves the client.
     peer->clearRecords();
-    tapGift(wnd->cellOfPack(3)->gameObject()->findChild("getBtn"));
+    tap(wnd->cellOfPack(3)->gameObject()->findChild("getBtn"));
     runUntil([] { return false; }, 200);
-    const auto& tips = tipsShown();
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "ACTIVITY_LANGUAGE_LEVELGIFT_HADNOT_ARRIVE_LEVEL_STR"), tips.end());
+    EXPECT_TRUE(tipSeen("ACTIVITY_LANGUAGE_LEVELGIFT_HADNOT_ARRIVE_LEVEL_STR"));
     EXPECT_FALSE(claimPosted());
     EXPECT_TRUE(claims().empty());
 
@@ -173,7 +164,7 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
     // the dot goes out.
     const int32_t itemsBefore = Global::use<ItemManager>().getItemNumByProto(ITEM);
     ActivityGiftCell* ten = wnd->cellOfPack(2);
-    tapGift(ten->gameObject()->findChild("getBtn"));
+    tap(ten->gameObject()->findChild("getBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.getLevelGiftDataTag(10) == 1; })) << trace();
     EXPECT_TRUE(claimPosted());
     EXPECT_EQ(claims(), std::vector<int32_t>{10});

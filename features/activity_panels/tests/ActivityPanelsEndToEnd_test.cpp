@@ -13,7 +13,6 @@
 #include "features/activity_panels/DiceBoardWnd.h"
 #include "features/activity_panels/PanelRules.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "protocol/connection.h"
 #include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/PopWindowManager.h"
@@ -22,13 +21,6 @@
 
 namespace kt {
 namespace {
-
-void tap(engine::GameObject* go) {
-    ASSERT_TRUE(go);
-    auto* l = engine::ui::UIEventListener::get(go);
-    ASSERT_TRUE(l->onClick);
-    l->onClick(go);
-}
 
 class ActivityPanelsEndToEndTest : public testing::ClientHarness {
 protected:
@@ -87,7 +79,7 @@ protected:
             w.drawLeftSec = 5000;
             w.drawTimes = 7;
         });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         ClientHarness::TearDown();

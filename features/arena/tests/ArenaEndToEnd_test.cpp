@@ -63,9 +63,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
-          "arena_common_proto": {"1": {"freetimes": 5, "buylimit": 10}},
           "arena_day_reward_proto": {"1": {"rankarea": [1, 100], "goldnum": 10, "honornum": 5, "moneynum": 1}}
         })");
         battle = std::make_unique<peer::BattleAnswers>(*peer);

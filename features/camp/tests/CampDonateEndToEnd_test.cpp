@@ -29,7 +29,6 @@ protected:
             "../../../content/Prefabs/UI/Camp/CampDonateWnd.prefab";
         assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "force_donate_proto": {"1": {"needres": [[4, 30]], "medal": 5, "forcemedal": 2, "order": 3},
                                  "2": {"needres": [[4, 60]], "medal": 12, "forcemedal": 5, "order": 1},
                                  "3": {"needres": [[14, 900]], "medal": 3, "forcemedal": 1, "order": 2}}
@@ -44,14 +43,6 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         camps.reset();
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     std::unique_ptr<peer::LeagueAnswers> camps;
 };

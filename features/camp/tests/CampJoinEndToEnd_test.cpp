@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "force_proto": {"1": {"name_key": "F1"}, "2": {"name_key": "F2"}}
         })");
     }

@@ -43,11 +43,9 @@ protected:
             "Camp", {"CampPositionListWnd", "CampAppointWnd", "CampSupplementWnd", "CampSuppleunEnougthWnd"});
         assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "force_pos_proto": {"1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},
                               "3": {"name_key": "G", "max_num": 2, "order": 3},
                               "5": {"name_key": "M", "max_num": 0, "order": 5}},
-          "force_common_proto": {"6": {"values": [100]}, "7": {"values": [100]}},
           "item_proto": {"7301": {"type": 0, "detailtype": 271, "use_param": [[23, 10]], "name": "Ration"}}
         })");
         items = std::make_unique<peer::ItemAnswers>(*peer);
@@ -70,14 +68,6 @@ protected:
         ClientHarness::TearDown();
         camps.reset();
         items.reset();
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     static std::vector<std::pair<int32_t, int64_t>> seats(QVGridList* grid) {
         std::vector<std::pair<int32_t, int64_t>> out;

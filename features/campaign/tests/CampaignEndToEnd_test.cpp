@@ -41,13 +41,9 @@ class CampaignEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        // The city's, the field's and the battle's maps, and the field's two outposts; the scene
-        // documents load as blanks.
+        // The field with its two outposts, the tower's floors and the city's quarters; the maps are
+        // the package's, whose scene documents load as blanks.
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
-                        "11002": {"path": "Scenes/Tower_1", "maptype": 5},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
           "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
           "wild_outpost_proto": {
             "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},

@@ -18,7 +18,6 @@
 #include "platform/FakeActivity.h"
 #include "platform/PlatformAdapters.h"
 #include "protocol/charge_card.h"
-#include "protocol/connection.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -70,7 +69,7 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     EXPECT_TRUE(overlayUp());
     // The store completes the purchase.
     store->charge_cb({R"({"productId":"gem_6","orderId":"GPA.7"})"});
-    ASSERT_TRUE(runUntil([&] { return tipShown("CHARGE_SUCCESS"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("CHARGE_SUCCESS"); })) << trace();
     EXPECT_EQ(activity->count("consume"), consumes + 1);
     ASSERT_TRUE(runUntil([&] { return gold() == 160 && ChargeSuccessWnd::current(); })) << trace();
     EXPECT_EQ(Global::use<ChargeManager>().getFirstChargeState(), 1);
@@ -112,7 +111,7 @@ TEST_F(ChargeEndToEndTest, APurchaseWhoseSubmitsAllFailIsAnsweredAndCreditedAtTh
     ASSERT_TRUE(runUntil([&] { return !results.empty(); })) << trace();
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(overlayUp());
-    EXPECT_TRUE(tipShown("CHARGE_FAILD"));
+    EXPECT_TRUE(tipSeen("CHARGE_FAILD"));
     EXPECT_EQ(activity->count("consume"), consumes);
     EXPECT_EQ(gold(), 100);
 

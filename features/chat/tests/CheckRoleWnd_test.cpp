@@ -159,6 +159,8 @@ TEST_F(CheckRoleWndTest, AChallengeGoesOnlyFromAScenesOfMapTypesOneToThree) {
     show();
     EXPECT_EQ(text("bottomNormal/challengeBtn/btnLb"), "ARENA_LANGUAGE_CHALLENGE_STR");
     const int64_t scene = Global::get<SceneManager>() ? Global::use<SceneManager>().SceneId() : 0;
+    // The rule's edges, each a row fed for the scene the window stands in: the package ships no
+    // map of type 3, and the test loads no scene of its own.
     struct Case {
         const char* what;
         std::string map;

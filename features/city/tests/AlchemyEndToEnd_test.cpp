@@ -2,7 +2,6 @@
 // initialisation fills the drug countdowns and the boosts, a ready drug is collected and brews
 // again, and a speed-up shortens a running countdown.
 #include "core/EventCenterManager.h"
-#include "engine/Time.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/alchemy/AlchemyManager.h"
@@ -21,7 +20,7 @@ class AlchemyEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        engine::Time::setWallClock(T0 * 1000, 0);
+        holdClock(T0);
         alchemy = std::make_unique<peer::AlchemyAnswers>(*peer, &world);
         alchemy->with([](peer::PeerAlchemyWorld& w) {
             w.now = T0;
@@ -37,7 +36,6 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         alchemy.reset();
-        engine::Time::useSystemWallClock();
     }
 
     std::unique_ptr<peer::AlchemyAnswers> alchemy;

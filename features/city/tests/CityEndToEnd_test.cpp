@@ -20,7 +20,7 @@ class CityEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        engine::Time::setWallClock(int64_t{1767225600} * 1000, 0);
+        holdClock(1767225600);
         city = std::make_unique<peer::CityAnswers>(*peer, &world);
         city->with([](peer::PeerCityWorld& w) {
             w.buildings = {buildingRec(10, 1, 3), buildingRec(11, 31, 2)};
@@ -38,10 +38,9 @@ protected:
         m_events.clear();
         ClientHarness::TearDown();
         city.reset();
-        engine::Time::useSystemWallClock();
     }
     void later(int32_t s) {
-        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0);
+        moveClockOn(s);
         city->with([s](peer::PeerCityWorld& w) { w.now += s; });
     }
 

@@ -44,12 +44,8 @@ class DunGeonEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        world.newRoleLevel = 34; // the lord for whom the package opens the dungeon
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "11007": {"name": "DunGeon", "path": "Scenes/DunGeon", "prefabName": "DunGeonPrefab",
-                                  "maptype": 10},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
-          "funcopen_proto": {"32": {"open_type": 1, "level": 0}},
           "dungeon_common_proto": {"1": {"value": 20}, "2": {"value": 3}, "7": {"value": 1}},
           "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "modelId": 1, "name": "F1", "des": "D1"},
                                  "2": {"type": 2, "percent": 10, "modelId": 2, "name": "F2", "des": "D2"}},
@@ -87,9 +83,9 @@ protected:
 };
 
 // A dungeon scene that does not load leaves the player in the city with its screen back and no
-// dungeon window.
+// dungeon window. The package ships the scene's map row; only a table without it refuses the load.
 TEST_F(DunGeonEndToEndTest, ADungeonSceneThatDoesNotLoadGivesTheCityScreenBack) {
-    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+    tables.feed(testing::shippedTableWithout("map_proto", {"11007"}));
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     DunGeonManager& mgr = Global::use<DunGeonManager>();
     UICenterManager& center = Global::use<UICenterManager>();

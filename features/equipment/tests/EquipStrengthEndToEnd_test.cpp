@@ -23,7 +23,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
 #include "tools/peer/EquipStrengthAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/ItemAnswers.h"
@@ -45,7 +44,7 @@ protected:
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
         items = std::make_unique<peer::ItemAnswers>(*peer);
         strength = std::make_unique<peer::EquipStrengthAnswers>(*peer, *items);
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
         // The sound manager plays the interface sounds; the test hears what was asked of it.
         addSetUp([this] { testing::hearUISounds(services); });
     }

@@ -19,7 +19,6 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/items/bag/ItemCell.h"
-#include "protocol/connection.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "ui/grid/QVGridList.h"
@@ -56,7 +55,7 @@ protected:
             "2": {"green_need": 60, "blue_need": 90, "purple_need": 200, "gold_need": 400, "red_need": 500}}})");
         items = std::make_unique<peer::ItemAnswers>(*peer);
         equips = std::make_unique<peer::EquipAnswers>(*peer, *items);
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
         // The sound manager plays the interface sounds; the test hears what was asked of it.
         addSetUp([this] { testing::hearUISounds(services); });
     }

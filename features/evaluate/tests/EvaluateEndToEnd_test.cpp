@@ -32,10 +32,8 @@ class EvaluateEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({
-          "like_hate_common_proto": {"1": {"value": 2}},
-          "funcopen_proto": {"31": {"level": 0}}
-        })");
+        world.newRoleLevel = 33; // the lord for whom the package opens the evaluations
+        tables.feed(R"({"like_hate_common_proto": {"1": {"value": 2}}})");
         answers = std::make_unique<peer::EvaluateAnswers>(*peer, &world);
         chat = std::make_unique<peer::ChatAnswers>(*peer);
         answers->with([](peer::PeerEvaluateWorld& w) {

@@ -28,7 +28,6 @@ protected:
         ClientHarness::SetUp();
         // The friend window opens at lord level 12.
         world.newRoleLevel = 12;
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         friends = std::make_unique<peer::FriendAnswers>(*peer, &world);
         chat = std::make_unique<peer::ChatAnswers>(*peer);
         qz_net::f pal;

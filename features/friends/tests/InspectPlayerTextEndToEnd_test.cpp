@@ -18,7 +18,6 @@ class InspectPlayerTextEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         chat = std::make_unique<peer::ChatAnswers>(*peer);
         qz_net::inspect_role_base_s2c profile;
         profile.d_role.roleid = OTHER;

@@ -65,10 +65,6 @@ protected:
         egg->with([&](peer::PeerGoldEggWorld& w) { ok = fn(w); });
         return ok;
     }
-    static void click(engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     std::unique_ptr<peer::GoldEggAnswers> egg;
 };
 
@@ -90,7 +86,7 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     ASSERT_NE(free, nullptr);
     EXPECT_TRUE(free->activeSelf()) << "the smallest smash is free while the free countdown is out";
 
-    click(wnd.gameObject()->findChild("left/normal/action_1/actionBtn"));
+    tap(wnd.gameObject()->findChild("left/normal/action_1/actionBtn"));
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccesswithTitleWnd").empty(); }, 8000)) << trace();
     {
         const Args& shown = opensOf("BoxSuccesswithTitleWnd").front();
@@ -118,7 +114,7 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     Global::use<PopWindowManager>().hide("BoxSuccesswithTitleWnd", Args{});
     ASSERT_TRUE(runUntil([&] { return !broken->activeSelf(); })) << trace();
 
-    click(wnd.gameObject()->findChild("left/normal/action_10/actionBtn"));
+    tap(wnd.gameObject()->findChild("left/normal/action_10/actionBtn"));
     ASSERT_TRUE(runUntil([&] { return opensOf("BoxSuccesswithTitleWnd").size() >= 2; }, 8000)) << trace();
     EXPECT_EQ(mgr.getAccCount(), 11);
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 110);
@@ -131,19 +127,19 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     auto target = std::find_if(boxes.begin(), boxes.end(), [](const auto& b) { return b && b->m_rewardId == 1; });
     ASSERT_NE(target, boxes.end());
     EXPECT_NE((*target)->m_glow.key(), 0) << "a reached box glows";
-    click((*target)->gameObject()->findChild("boxSp"));
+    tap((*target)->gameObject()->findChild("boxSp"));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_targetrewardwnd); })) << trace();
     engine::GameObject* claim = mgr.m_targetrewardwnd->gameObject()->findChild("content/getBtn");
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->activeSelf());
-    click(claim);
+    tap(claim);
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
     EXPECT_TRUE(mgr.getRewardIsGet(1));
     EXPECT_EQ((*target)->m_glow.key(), 0) << "a claimed box glows no more";
     EXPECT_TRUE(peerSays([](auto& w) { return w.recved == std::vector<int32_t>{1}; }));
 
     // The rank button asks for the ranking; its answer opens the ranking window.
-    click(wnd.gameObject()->findChild("righttop/rankBtn"));
+    tap(wnd.gameObject()->findChild("righttop/rankBtn"));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_rankwnd); })) << trace();
     ASSERT_EQ(mgr.m_rankwnd->rows().size(), 1u);
     EXPECT_EQ(mgr.m_rankwnd->rows()[0]->p_rolename, "Top");
@@ -167,7 +163,7 @@ TEST_F(GoldEggEndToEndTest, ATakenServerGiftNamesItsGiverAndLeavesTheList) {
     watchOpens("ServerGiftRobSuccessWnd");
     gifts.TrueShowNewGiftTip();
     ASSERT_TRUE(runUntil([&] { return bool(gifts.m_rewardtipwnd); })) << trace();
-    click(gifts.m_rewardtipwnd->gameObject()->findChild("content/rewardBtn"));
+    tap(gifts.m_rewardtipwnd->gameObject()->findChild("content/rewardBtn"));
     ASSERT_TRUE(runUntil([&] { return !opensOf("ServerGiftRobSuccessWnd").empty(); }, 8000)) << trace();
     const Args& shown = opensOf("ServerGiftRobSuccessWnd").front();
     ASSERT_GE(shown.size(), 3u);
@@ -197,7 +193,7 @@ TEST_F(GoldEggEndToEndTest, AGiftThatComesWithTheWorldIsOfferedOnceTheAnnounceme
     EXPECT_FALSE(gifts.m_rewardtipwnd);
     EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME));
 
-    click(Global::get<NoticeManager>()->m_wnd->m_btnOk.get());
+    tap(Global::get<NoticeManager>()->m_wnd->m_btnOk.get());
     ASSERT_TRUE(runUntil([&] { return bool(gifts.m_rewardtipwnd); })) << trace();
     EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(WndNameDefine::NOTICE));
     EXPECT_EQ(gifts.getCurrentShowGiftId(), 72);

@@ -1,11 +1,8 @@
 #pragma once
 // The whole client against the loopback peer, for the guild's end-to-end tests: the peer's guild
 // answers (`guilds`, and `items` where the test's rewards reach the bag) that the test's set-up
-// makes and arranges, the tips the player saw and a tap on a button. At the tear-down the answers
-// go after the client has stopped, a feature's own ones first (`dropFeatureAnswers`), then the
-// window manager.
-#include "engine/GameObject.h"
-#include "engine/ui/UIEventListener.h"
+// makes and arranges. At the tear-down the answers go after the client has stopped, a feature's
+// own ones first (`dropFeatureAnswers`), then the window manager.
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -30,15 +27,6 @@ protected:
     }
     // The answers of the feature under test, which may use the guild's and the items' answers.
     virtual void dropFeatureAnswers() {}
-
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
 
     std::unique_ptr<peer::GuildAnswers> guilds;
     std::unique_ptr<peer::ItemAnswers> items;

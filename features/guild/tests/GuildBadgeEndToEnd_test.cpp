@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         GuildHarness::SetUp();
         assets->useContentLayouts("Guild", {"GuildManageWnd", "GuildChangeFlagWnd", "FlagCell"});
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
             peer::PeerGuild& harbor = w.joinOne(HARBOR, "Harbor");

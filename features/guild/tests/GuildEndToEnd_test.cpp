@@ -38,8 +38,8 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent();
+        world.newRoleLevel = 23; // the lord for whom the package opens the guild
         tables.feed(R"({
-          "funcopen_proto": {"21": {"level": 0}},
           "guild_pos_proto": {"1": {"name": "Leader", "competence": [1, 2, 3], "order": 1},
                               "6": {"name": "Member", "competence": [], "order": 6}},
           "guild_level_proto": {"1": {"maxnum": 20}},
@@ -61,18 +61,10 @@ protected:
         hall.type = static_cast<int32_t>(BuildingDefine::BuildingType::GONGHUI);
         ASSERT_TRUE(BuildingEntries::run(hall.type, hall));
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : "<none>";
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     // The guild window built over the guild hall with its data shown.
     bool guildWndShown() {

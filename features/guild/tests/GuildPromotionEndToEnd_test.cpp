@@ -44,7 +44,6 @@ protected:
         assets->useContentLayouts("Guild", {"GuildManageWnd", "GuildChangePositionWnd", "GuildAbdicatePositionWnd"});
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
             peer::PeerGuild harbor;
@@ -62,10 +61,6 @@ protected:
         ClientHarness::TearDown();
         guilds.reset();
         PopWindowManager::dropInstance();
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
     }
 
     std::unique_ptr<peer::GuildAnswers> guilds;

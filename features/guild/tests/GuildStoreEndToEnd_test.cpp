@@ -35,9 +35,8 @@ protected:
         assets->useContentLayouts("Guild", {"GuildWnd", "GuildFuncWnd", "GuildConstructionWnd",
                                             "GuildConstructionRecordWnd", "GuildShopWnd", "FlagCell"});
         assets->fixtures["Prefabs/UI/MainUI/MiniChat.prefab"] = "../../../content/Prefabs/UI/MainUI/MiniChat.prefab";
+        world.newRoleLevel = 23; // the lord for whom the package opens the guild
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}},
-          "funcopen_proto": {"21": {"level": 0}},
           "guild_pos_proto": {"1": {"name": "Leader", "competence": [1, 2, 3], "order": 1},
                               "6": {"name": "Member", "competence": [], "order": 6}},
           "guild_level_proto": {"2": {"maxnum": 20, "exp": 500}},
@@ -50,8 +49,7 @@ protected:
           },
           "guild_store_proto": {"11": {"name": "Coins", "reward_type": 3, "reward_counts": [100, 200, 300],
                                        "needres_type": 10, "needres_counts": [10, 20, 30]}},
-          "refresh_time_proto": {"11": {"time": 24}},
-          "res_type_proto": {"3": {"des": "Money"}, "10": {"des": "Contribution"}}
+          "refresh_time_proto": {"11": {"time": 24}}
         })");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
@@ -75,10 +73,6 @@ protected:
         // the harness's scheduler, gone by now, into the next test and never open a window there.
         PopWindowManager::dropInstance();
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     static void release(engine::GameObject* go) {
         ASSERT_TRUE(go);
         engine::ui::UIEventListener::get(go)->onPress(go, false);
@@ -87,10 +81,6 @@ protected:
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : "<none>";
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     static int64_t contribution() {
         return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_CONTRIBUTE);

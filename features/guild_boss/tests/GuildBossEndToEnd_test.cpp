@@ -33,10 +33,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1},
-                        "11005": {"name": "GuildBoss", "path": "Scenes/GuildBoss", "maptype": 8},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
           "guild_boss_proto": {
             "101": {"order": 1, "monsterId": 1001, "phy_cost": 5, "scale": 1.0},
             "102": {"order": 2, "monsterId": 1001, "phy_cost": 5, "scale": 1.0},
@@ -171,12 +167,12 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
     EXPECT_EQ(mgr.m_timer.handle(), 0);
 }
 
-// A boss scene that does not load (no map row for it, as in the shipped content) leaves the player
-// where they were: the overlay down, the city screen back in its mode, the guild's windows open
-// again, and neither the boss window nor a boss scene that is still loading.
+// A boss scene that does not load (no map row for it: the package ships one, so the test's table
+// leaves it out) leaves the player where they were: the overlay down, the city screen back in its
+// mode, the guild's windows open again, and neither the boss window nor a boss scene that is still
+// loading.
 TEST_F(GuildBossEndToEndTest, ABossSceneThatDoesNotLoadGivesTheCityAndTheGuildsWindowsBack) {
-    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                                  "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}}})");
+    tables.feed(testing::shippedTableWithout("map_proto", {"11005"}));
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     GuildBossManager& mgr = Global::use<GuildBossManager>();
     UICenterManager& center = Global::use<UICenterManager>();

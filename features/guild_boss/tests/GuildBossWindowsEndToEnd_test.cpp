@@ -32,8 +32,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "11005": {"name": "GuildBoss", "path": "Scenes/GuildBoss", "maptype": 8}},
           "guild_boss_proto": {
             "101": {"order": 1, "monsterId": 1001, "phy_cost": 5, "scale": 1.0},
             "102": {"order": 2, "monsterId": 1001, "phy_cost": 5, "scale": 1.0}
@@ -66,12 +64,6 @@ protected:
     bool inBossScene() {
         return Global::use<SceneManager>().SceneId() == GuildBossManager::BOSS_SCENE &&
                !Global::use<SceneManager>().isLoading() && !Global::use<GuildBossManager>().p_isLoading;
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
     }
     static int32_t stamina() {
         return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);

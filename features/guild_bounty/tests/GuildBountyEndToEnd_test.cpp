@@ -34,7 +34,6 @@ protected:
         assets->fixtures["Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab"] =
             "../../../content/Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab";
         assets->fixtures["Prefabs/UI/Base/BaseDianZan.prefab"] = "../../../content/Prefabs/UI/Base/BaseDianZan.prefab";
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
             w.joinOne(HARBOR, "Harbor");

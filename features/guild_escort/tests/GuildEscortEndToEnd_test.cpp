@@ -29,9 +29,6 @@ protected:
     void SetUp() override {
         GuildEscortHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "11001": {"name": "GuildEscort", "path": "Scenes/GuildEscort", "maptype": 4},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
           "guild_common_proto": {"1": {"send_goods_times": 3, "robot_goods_times": 3, "robot_goods_rate": 20,
                                        "send_goods_time": 5}},
           "guild_goods_proto": {"1": {"quality": 1, "modelId": 5, "modelScale": 1.0, "reward_types": [3],
@@ -51,10 +48,11 @@ protected:
     static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(4005); }
 };
 
-// An escort scene that does not load (no map row for it, as in the shipped content) leaves the
-// player in the city with its screen back, no escort window and no vans waiting for a scene.
+// An escort scene that does not load (no map row for it: the package ships one, so the test's
+// table leaves it out) leaves the player in the city with its screen back, no escort window and
+// no vans waiting for a scene.
 TEST_F(GuildEscortEndToEndTest, AnEscortSceneThatDoesNotLoadGivesTheCityScreenBack) {
-    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+    tables.feed(testing::shippedTableWithout("map_proto", {"11001"}));
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     UICenterManager& center = Global::use<UICenterManager>();

@@ -25,8 +25,6 @@ protected:
     void SetUp() override {
         GuildEscortHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "11001": {"name": "GuildEscort", "path": "Scenes/GuildEscort", "maptype": 4}},
           "guild_common_proto": {"1": {"send_goods_times": 3, "robot_goods_times": 3, "robot_goods_rate": 20,
                                        "send_goods_time": 600, "send_goods_force_cost": 30}},
           "guild_goods_proto": {"1": {"quality": 1, "goods_name": "Silk", "reward_types": [3], "reward_counts": [100]},
@@ -53,12 +51,6 @@ protected:
             w.guildRecords = {g, g};
             w.invadeTip = 1;
         });
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
     }
     static engine::GameObject* at(BaseWnd* w, std::string_view path) {
         return w ? widget::childAt(w->gameObject(), path) : nullptr;

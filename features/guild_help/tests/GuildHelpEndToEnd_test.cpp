@@ -62,10 +62,6 @@ protected:
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : "<none>";
     }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
-    }
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
         help->with([&](peer::PeerGuildHelpWorld& w) { ok = fn(w); });

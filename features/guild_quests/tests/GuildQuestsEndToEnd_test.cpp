@@ -31,7 +31,6 @@ protected:
     void SetUp() override {
         GuildHarness::SetUp();
         assets->useContentLayouts("Task", {"GuildTaskWnd", "TaskCell", "GuildTaskDisWnd"});
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
             w.joinOne(HARBOR, "Harbor");

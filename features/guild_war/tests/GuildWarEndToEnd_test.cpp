@@ -144,10 +144,11 @@ protected:
     std::vector<std::shared_ptr<DialogVo>> dialogs;
 };
 
-// A war map that does not load (no map row for it, as in the shipped content) leaves the player in
-// the city with its screen and the guild window back, and no war window or point heads.
+// A war map that does not load (no map row for it: the package ships one, so the test's table
+// leaves it out) leaves the player in the city with its screen and the guild window back, and no
+// war window or point heads.
 TEST_F(GuildWarEndToEndTest, AWarMapThatDoesNotLoadGivesTheCityAndTheGuildWindowBack) {
-    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+    tables.feed(testing::shippedTableWithout("map_proto", {"11003"}));
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     UICenterManager& center = Global::use<UICenterManager>();
     PopWindowManager& windows = Global::use<PopWindowManager>();

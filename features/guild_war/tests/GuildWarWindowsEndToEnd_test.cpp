@@ -29,8 +29,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "11003": {"name": "GuildBattle", "path": "Scenes/GuildBattle", "maptype": 6}},
           "guild_war_point_proto": {"101": {"type": 1, "name": "North"}},
           "guild_war_point_type_proto": {"1": {"des": "Small", "max_limit": 4, "interval_time": 1800}}
         })");
@@ -75,10 +73,6 @@ protected:
         peer::PeerGuildWarWorld copy;
         war->with([&](peer::PeerGuildWarWorld& w) { copy = w; });
         return copy;
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        engine::ui::UIEventListener::get(go)->onClick(go);
     }
 
     std::unique_ptr<peer::GuildWarAnswers> war;

@@ -21,7 +21,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
 #include "tools/peer/HeroAnswers.h"
 #include "ui/fly/FlyWordManager.h"
 
@@ -38,7 +37,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         Services<RoleWindowFactories>::reset();

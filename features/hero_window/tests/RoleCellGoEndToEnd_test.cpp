@@ -59,10 +59,6 @@ protected:
         engine::GameObject* tag = cell ? cell->gameObject()->findChild("bgSp/tagSp") : nullptr;
         return tag && tag->activeSelf();
     }
-    bool tipSeen(const std::string& key) {
-        const auto& t = tipsShown();
-        return std::find(t.begin(), t.end(), key) != t.end();
-    }
     std::map<int32_t, int64_t> peerFields() {
         std::map<int32_t, int64_t> out;
         lineup->with([&](peer::PeerLineupWorld& w) { out = w.fields; });

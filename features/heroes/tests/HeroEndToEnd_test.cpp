@@ -19,7 +19,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
 #include "protocol/hero_roster.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerShared.h"
@@ -64,7 +63,7 @@ protected:
                 Global::use<UICenterManager>().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
             };
         });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         MainUIHooks::reset();

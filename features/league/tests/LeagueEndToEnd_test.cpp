@@ -36,7 +36,6 @@ protected:
         // The league windows on their shipped layouts.
         testing::useContentLayouts(*assets, "League", {"LeagueJoinWnd", "LeagueFlagCell", "LeagueChangeFlagWnd"});
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "league_common_proto": {"1": {"values": [30]}, "2": {"values": [500]}, "3": {"values": [200]}},
           "league_flag_bottom_proto": {"1": {"icon": "bg1"}, "2": {"icon": "bg2"}},
           "league_flag_top_proto": {"1": {"icon": "em1"}, "3": {"icon": "em3"}}
@@ -68,10 +67,6 @@ protected:
         };
         ASSERT_TRUE(runUntil([&] { return shown() != nullptr; })) << trace();
         tap(shown()->gameObject()->findChild("bgsp/Bottom/BtnOk"));
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
     }
 
     std::unique_ptr<peer::LeagueAnswers> leagues;
@@ -112,8 +107,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
     ASSERT_EQ(creates.size(), 1u);
     EXPECT_EQ(creates[0].leaguename, LANTERNS) << "not shaped";
     EXPECT_EQ(creates[0].flag, 20001);
-    const auto& tips = tipsShown();
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "LEAGUE_CREATE_SUCCESS_TIP_STR"), tips.end());
+    EXPECT_TRUE(tipSeen("LEAGUE_CREATE_SUCCESS_TIP_STR"));
 
     // The flag window starts from the league's flag; a new emblem is confirmed and the peer's update
     // reaches the league, and the success closes the window.
@@ -156,8 +150,7 @@ TEST_F(LeagueEndToEndTest, APlayerAppliesInTheJoinWindowAndTheLeaguesLeaderTakes
     EXPECT_EQ(mgr.data().p_position, 3);
     EXPECT_EQ(mgr.data().p_leaguename, "Harbor");
     EXPECT_EQ(mgr.data().p_flag, 20003);
-    const auto& tips = tipsShown();
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "LEAGUE_APPLY_SUCCESS_TIP"), tips.end());
+    EXPECT_TRUE(tipSeen("LEAGUE_APPLY_SUCCESS_TIP"));
     std::vector<int32_t> applies;
     int32_t members = 0;
     leagues->with([&](peer::PeerLeagueWorld& w) {

@@ -48,7 +48,6 @@ protected:
             *assets, "League",
             {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueActionWnd", "LeagueAppointWnd"});
         testing::useContentLayouts(*assets, "Role", {"BaseRoleCell"});
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         items = std::make_unique<peer::ItemAnswers>(*peer);
         leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world, items.get());
         leagues->with([](peer::PeerLeagueWorld& w) {
@@ -87,10 +86,6 @@ protected:
         leagues.reset();
         items.reset();
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     // Boots to the city and opens the management window through the league button.
     LeagueManagerWnd* openManagement() {
         if (!bootToCity({}, testing::cityShown)) {
@@ -105,10 +100,6 @@ protected:
     }
     void chooseTab(LeagueManagerWnd& w, int tab) {
         tap(w.gameObject()->findChild("toppanel/lefttag/btn" + std::to_string(tab + 1)));
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
 
     std::unique_ptr<peer::ItemAnswers> items;

@@ -46,7 +46,6 @@ protected:
         testing::useContentLayouts(*assets, "Camp", {"CampAppointWnd"});
         testing::useContentLayouts(*assets, "Role", {"BaseRoleCell"});
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "league_pos_proto": {"1": {"namekey": "P1", "max_limit": 1, "authority": [1, 2, 3], "order": 1},
                                "3": {"namekey": "P3", "max_limit": 50, "authority": [4], "order": 3}},
           "force_pos_proto": {"1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},
@@ -73,14 +72,6 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         leagues.reset();
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     static std::vector<int64_t> memberIds(QVGridList* grid) {
         return testing::shownIdsOf(grid, &LeagueMemberInfoVo::p_roleid);

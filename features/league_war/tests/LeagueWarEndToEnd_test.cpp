@@ -40,7 +40,6 @@
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "net/NetMsgDispatch.h"
-#include "protocol/connection.h"
 #include "protocol/league_state.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/ItemAnswers.h"
@@ -145,18 +144,10 @@ protected:
         });
     }
     bool enterCity() { return bootToCity({}, testing::cityShown); }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     static std::string labelText(engine::GameObject* go, std::string_view path) {
         engine::GameObject* child = go ? go->findChild(path) : nullptr;
         auto* lb = child ? child->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : std::string("<none>");
-    }
-    bool tipSeen(const std::string& t) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), t) != tips.end();
     }
 
     std::unique_ptr<peer::LeagueAnswers> leagues;
@@ -820,7 +811,7 @@ TEST_F(LeagueWarEndToEndTest, AHelpInvitationsGoButtonLeadsToTheInvitingLeaguesG
 // The server takes the player out of the league: on the war map every window but the scene's own
 // closes; in the main city the open windows stay.
 TEST_F(LeagueWarEndToEndTest, LeavingTheLeagueOnTheWarMapClosesItsWindows) {
-    peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+    announcePushConnection();
     memberOf(LANTERNS, 5);
     ASSERT_TRUE(enterCity()) << trace();
     ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
@@ -856,7 +847,7 @@ TEST_F(LeagueWarEndToEndTest, LeavingTheLeagueOnTheWarMapClosesItsWindows) {
 // The battle-start notice's button shows the city's report: in the city window when it shows that
 // city, which asks for the report afresh; otherwise through the report's answer, which opens it.
 TEST_F(LeagueWarEndToEndTest, TheBattleStartNoticeLeadsToTheCitysReport) {
-    peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+    announcePushConnection();
     memberOf(LANTERNS, 5);
     ASSERT_TRUE(enterCity()) << trace();
     ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";

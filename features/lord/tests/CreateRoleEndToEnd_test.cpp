@@ -15,16 +15,12 @@
 namespace kt {
 namespace {
 
-// The create-role scene's map row, and the model table without the male lord's row (model 3).
-constexpr const char* CREATE_ROLE_TABLES = R"({"map_proto": {"10001": {}},
-  "model_config": {"4": {"prefab": "m_lord_female", "width": 1000, "height": 1800, "depth": 1000, "scale": 1,
-                         "rate": 100, "rate2": 100, "emscale": 1, "bar_scale": 1, "rideer_scale": 1}}})";
-
 class CreateRoleEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(CREATE_ROLE_TABLES);
+        // The shipped models but the male lord's (model 3), which then cannot be built.
+        tables.feed(testing::shippedTableWithout("model_config", {"3"}));
         {
             std::lock_guard lock(world.mu);
             world.newUsersWithoutRole = true;

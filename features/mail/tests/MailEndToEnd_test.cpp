@@ -31,7 +31,6 @@ class MailEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         items = std::make_unique<peer::ItemAnswers>(*peer);
         mail = std::make_unique<peer::MailAnswers>(*peer, &world, items.get());
     }
@@ -121,7 +120,7 @@ TEST_F(MailEndToEndTest, AnArabicGuildMailGoesAsTyped) {
 }
 
 TEST_F(MailEndToEndTest, InTheCityAFoeLettersGoButtonOpensWhereTheAttackHappened) {
-    tables.feed(R"({"funcopen_proto": {"21": {"open_type": 1, "level": 1}, "29": {"open_type": 1, "level": 1}}})");
+    world.newRoleLevel = 31; // the package opens the guild and the treasures to this lord
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     FoeLetterManager& letters = Global::use<FoeLetterManager>();
     qz_net::fl escort;

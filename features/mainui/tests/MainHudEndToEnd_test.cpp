@@ -16,7 +16,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
 #include "protocol/player_state.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +35,7 @@ protected:
                 Global::use<UICenterManager>().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
             };
         });
-        // The push connection's address rides in the first answer of the game server.
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         MainUIHooks::reset();

@@ -106,7 +106,6 @@ protected:
         }
         return w;
     }
-    static void click(engine::GameObject* go) { engine::ui::UIEventListener::get(go)->onClick(go); }
     // Answers the confirmation dialog that names `key` with its first button.
     bool confirm(const std::string& key) {
         MessageBox* box = nullptr;
@@ -141,7 +140,7 @@ TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel
 
     panel->onChooseCallBack({42, 43});
     ASSERT_EQ(panel->selection(), (std::vector<int64_t>{42, 43}));
-    click(panelGo->findChild("node/Bottom/levelupbtn"));
+    tap(panelGo->findChild("node/Bottom/levelupbtn"));
     ASSERT_TRUE(runUntil(
         [&] { return Global::use<RideManager>().getOneRideData(11)->p_horseData->getValueInt32(A::ATTR_LEVEL) == 3; }));
     ASSERT_TRUE(runUntil([&] { return panel->selection().empty(); }));
@@ -167,7 +166,7 @@ TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer
     ASSERT_TRUE(w) << trace();
     RideCell* cell = w->cellOf(12);
     ASSERT_TRUE(cell);
-    click(cell->gameObject()->findChild("bottom/goBtn"));
+    tap(cell->gameObject()->findChild("bottom/goBtn"));
     ASSERT_TRUE(runUntil([&] { return w->selectedId() == 12; })) << trace();
     const GridDataList* row = w->m_grid->getDatas();
     ASSERT_TRUE(row && !row->empty());
@@ -175,7 +174,7 @@ TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer
     EXPECT_EQ(Global::use<RideManager>().getCurrentRideData()->getValueInt64(A::ATTR_ID), 12);
 
     // The ridden mount's button dismounts it; the first cell of the re-sorted row is selected.
-    click(w->cellOf(12)->gameObject()->findChild("bottom/goBtn"));
+    tap(w->cellOf(12)->gameObject()->findChild("bottom/goBtn"));
     ASSERT_TRUE(runUntil([&] { return w->selectedId() == 11; })) << trace();
     mounts->with([](peer::PeerMountWorld& pw) {
         EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_ride_c2s::MSG_ID), 1);
@@ -284,14 +283,14 @@ TEST_F(MountLevelUpEndToEndTest, AnOpenSlotsButtonAsksForThatSlotOfTheMountShown
     // Slot 3 waits for the awakening: its button leads there, no skill request goes.
     engine::GameObject* locked = panel->cellOfSlot(3)->gameObject()->findChild("actionBtn");
     ASSERT_TRUE(locked && locked->activeSelf());
-    click(locked);
+    tap(locked);
     runUntil([] { return false; }, 300);
     EXPECT_TRUE(testing::sentTo<qz_net::horse_skill_up_c2s>(*peer).empty());
     pw->hide(WndNameDefine::RIDE_AWAKE_WND_NAME, {});
 
     engine::GameObject* open = panel->cellOfSlot(2)->gameObject()->findChild("actionBtn");
     ASSERT_TRUE(open && open->activeSelf());
-    click(open);
+    tap(open);
     ASSERT_TRUE(runUntil([&] { return testing::sentTo<qz_net::horse_skill_up_c2s>(*peer).size() == 1u; })) << trace();
     const auto asked = testing::sentTo<qz_net::horse_skill_up_c2s>(*peer).front();
     EXPECT_EQ(asked.horseid, 13);

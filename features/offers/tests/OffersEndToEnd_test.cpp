@@ -13,11 +13,8 @@
 #include "platform/AndroidBridge.h"
 #include "platform/FakeActivity.h"
 #include "platform/PlatformAdapters.h"
-#include "protocol/connection.h"
-#include "tools/peer/ItemAnswers.h"
 #include "tools/peer/OfferAnswers.h"
-#include "tools/peer/ShopAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/ShopHarness.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -29,11 +26,11 @@ namespace {
 constexpr int32_t PACK = 8;
 constexpr int32_t OFFER = 21;
 
-class OffersEndToEndTest : public testing::ClientHarness {
+class OffersEndToEndTest : public testing::ShopHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+        ShopHarness::SetUp();
+        tables.feed(R"({
           "recharge_proto": {"8": {"type": 20, "price": 6, "us_price": 0.99, "itemdes": "Pack 8", "vipexp": 60,
                                    "goolgleplay_id": "pack_8"},
                              "21": {"type": 21, "price": 30, "us_price": 4.99, "itemdes": "Hero offer",
@@ -42,8 +39,7 @@ protected:
           "time_limit_pack_type_proto": {"1": {"direction": 1, "roletextpath": "tex_a", "isturn": 0,
                                                "rect": [400, 500], "texturepos": [0, 0], "color": [255, 0, 0],
                                                "bgcolor": [0, 0, 0]}}})");
-        items = std::make_unique<peer::ItemAnswers>(*peer);
-        shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
+        openShops();
         offers = std::make_unique<peer::OfferAnswers>(*peer, &world, items.get(), channels.get(), shops.get());
         shops->with([](peer::PeerShopWorld& w) {
             w.packs[PACK] = {"pack_8", 0, 0};
@@ -62,23 +58,11 @@ protected:
             w.monthChargeId = OFFER;
             w.monthSku = "hero_21";
         });
-        {
-            std::lock_guard lock(world.mu);
-            world.rolesOf("1001").front().gold = 100;
-        }
         store = std::make_shared<PlatformAndroidGooglePlay>();
         useChannel(store);
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        offers.reset();
-        shops.reset();
-        items.reset();
-    }
-    static int64_t gold() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
-    std::unique_ptr<peer::ItemAnswers> items;
-    std::unique_ptr<peer::ShopAnswers> shops;
+    void dropFeatureAnswers() override { offers.reset(); }
     std::unique_ptr<peer::OfferAnswers> offers;
     std::shared_ptr<PlatformAndroidGooglePlay> store;
 };

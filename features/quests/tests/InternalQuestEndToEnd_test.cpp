@@ -2,7 +2,6 @@
 // with the world, the window's start button accepts a quest that then runs in a quest queue, the
 // poll fetches its end, and the collect button delivers its rewards.
 #include "core/EventCenterManager.h"
-#include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
@@ -25,7 +24,7 @@ class InternalQuestEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        engine::Time::setWallClock(T0 * 1000, 0);
+        holdClock(T0);
         answers = std::make_unique<peer::InternalQuestAnswers>(*peer, &world);
         answers->with([](peer::PeerInternalQuestWorld& w) {
             w.quests = {qz_net::internal_quest(1, 11, 3), qz_net::internal_quest(2, 12, 3)};
@@ -41,17 +40,10 @@ protected:
         ClientHarness::TearDown();
         answers.reset();
         tables.clear();
-        engine::Time::useSystemWallClock();
     }
     void later(int32_t s) {
-        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0);
+        moveClockOn(s);
         answers->with([s](peer::PeerInternalQuestWorld& w) { w.now += s; });
-    }
-    static void click(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
     }
 
     std::unique_ptr<peer::InternalQuestAnswers> answers;
@@ -68,7 +60,7 @@ TEST_F(InternalQuestEndToEndTest, AQuestIsAcceptedRunsInItsQueueAndIsDelivered) 
     CommonTaskWnd* w = m.m_commontaskwnd.get();
     ASSERT_TRUE(w->p_selectData);
     EXPECT_EQ(w->p_selectData->p_index, 1);
-    click(w->actionBtn());
+    tap(w->actionBtn());
 
     // The quest runs in a quest queue carrying its slot; the window shows it on top.
     ASSERT_TRUE(runUntil([&] { return m.getProcessTaskVo(0) != nullptr; })) << trace();
@@ -89,7 +81,7 @@ TEST_F(InternalQuestEndToEndTest, AQuestIsAcceptedRunsInItsQueueAndIsDelivered) 
     ASSERT_TRUE(w->p_selectData);
     EXPECT_EQ(w->p_selectData->p_status, 2);
     EXPECT_TRUE(w->actionBtn()->activeSelf());
-    click(w->actionBtn());
+    tap(w->actionBtn());
 
     ASSERT_TRUE(runUntil([&] { return !m.getProcessTaskVo(0); })) << trace();
     EXPECT_EQ(m.data().getInternalTaskData().size(), 1u);

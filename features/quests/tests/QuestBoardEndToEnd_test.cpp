@@ -34,13 +34,6 @@ qz_net::q boardQuest(int64_t id, int32_t proto) {
     return r;
 }
 
-void click(engine::GameObject* go) {
-    ASSERT_TRUE(go);
-    auto* l = engine::ui::UIEventListener::get(go);
-    ASSERT_TRUE(l->onClick);
-    l->onClick(go);
-}
-
 class QuestBoardEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
@@ -52,7 +45,7 @@ protected:
             w.roleId = 7;
         });
         // 3 is a tutorial quest without a deposit, so it comes first and may be taken at once.
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"}}, "quest_proto": {
+        tables.feed(R"({"quest_proto": {
             "1": {"name": "Q1", "type": 1, "quality": 3, "goal_1": 501, "goalnum_1": 10,
                   "margintype": 3, "marginnum": 50},
             "3": {"name": "Q3", "type": 3, "quality": 2, "goal_1": 501, "goalnum_1": 1,
@@ -86,7 +79,7 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
 
     // Its field is not open: the accept asks first, and the confirmation sends it.
     ASSERT_TRUE(wnd.m_infoPanel);
-    click(wnd.m_infoPanel->m_acceptBtn.get());
+    tap(wnd.m_infoPanel->m_acceptBtn.get());
     ASSERT_TRUE(runUntil([&] { return Global::use<DialogManager>().commonDialog() != nullptr; })) << trace();
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box);
@@ -118,7 +111,7 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     EXPECT_EQ(wnd.p_selectData->p_questId, 12);
     ASSERT_TRUE(wnd.m_infoPanel->m_commitBtn);
     EXPECT_TRUE(wnd.m_infoPanel->m_commitBtn->activeSelf());
-    click(wnd.m_infoPanel->m_commitBtn.get());
+    tap(wnd.m_infoPanel->m_commitBtn.get());
     ASSERT_TRUE(runUntil([&] { return mgr.getIsSubmit(); })) << trace();
     EXPECT_FALSE(mgr.getIshaveTaskByProtoId(3));
     EXPECT_FALSE(wnd.p_selectData) << "no own quest is left to show";

@@ -36,15 +36,12 @@ protected:
         ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/Race/RaceWnd.prefab"] = "../../../content/Prefabs/UI/Race/RaceWnd.prefab";
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]}},
           "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
           "wild_outpost_proto": {
             "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
             "102": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
             "103": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
             "501": {"sceneId": 2, "player_type": 5, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1}},
-          "map_monsterproto": {"101": {"posx": 1.5, "posz": 2.5, "scax": 1, "level": 101}},
           "racing_proto": {"101": {"rewards": [[3, 10]]}, "102": {"rewards": [[3, 20]]},
                            "103": {"rewards": [[3, 30]]}, "501": {"rewards": [[3, 40]]}}
         })");
@@ -107,10 +104,7 @@ TEST_F(RacingEndToEndTest, TheGoalButtonCollectsOrLeadsToTheOutpostToBeat) {
 
     // A chain with nothing left open: only the tip, the window stays.
     tapGoal(wnd, HARD_LEVEL);
-    ASSERT_TRUE(runUntil([&] {
-        const auto& t = tipsShown();
-        return std::find(t.begin(), t.end(), "FIELD_LEVEL_IS_NOT_OPEN") != t.end();
-    })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("FIELD_LEVEL_IS_NOT_OPEN"); })) << trace();
     EXPECT_TRUE(wndOpen(WndNameDefine::RACING_WND_NAME));
     EXPECT_FALSE(fields.IsInField());
 

@@ -39,8 +39,7 @@ protected:
         assets->fixtures["Prefabs/UI/Rank/RankWnd.prefab"] = "../../../content/Prefabs/UI/Rank/RankWnd.prefab";
         assets->fixtures["Prefabs/UI/Rank/RankDetailWnd.prefab"] =
             "../../../content/Prefabs/UI/Rank/RankDetailWnd.prefab";
-        // The ranking building's function is open.
-        tables.feed(R"({"funcopen_proto": {"30": {"level": 0}}})");
+        world.newRoleLevel = 32; // the lord for whom the package opens the rankings
         ranks = std::make_unique<peer::RankAnswers>(*peer, &world);
         ranks->with([](peer::PeerRankWorld& w) {
             w.lists[1] = {{servedRow(1, 71, "Ann"), servedRow(2, 72, "Ben")}, 0};

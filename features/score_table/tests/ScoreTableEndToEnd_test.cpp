@@ -38,8 +38,7 @@ protected:
         ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/ScoreTable/ScoreTableWnd.prefab"] =
             "../../../content/Prefabs/UI/ScoreTable/ScoreTableWnd.prefab";
-        tables.feed(R"({"score_cost_proto": {"1": {"times": 1, "cost": 10}, "2": {"times": 10, "cost": 90}},
-                        "item_proto": {"5001": {"name": "Ruby", "type": 4}, "5002": {"name": "Opal", "type": 4}}})");
+        tables.feed(R"({"item_proto": {"5001": {"name": "Ruby", "type": 4}, "5002": {"name": "Opal", "type": 4}}})");
         table = std::make_unique<peer::ScoreTableAnswers>(*peer, &world);
         table->with([](peer::PeerScoreTableWorld& w) {
             w.score = 25;
@@ -169,11 +168,6 @@ TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequen
 // From a field, the window's way to the tavern goes back to the city first, and the tavern opens
 // on its recruiting once the city is there.
 TEST_F(ScoreTableEndToEndTest, FromAFieldTheGoButtonOpensTheTavernOnceBackInTheCity) {
-    tables.feed(R"({
-      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                    "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]}},
-      "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}}
-    })");
     world.newRoleLevel = 20; // the tavern is open to the lord
     // The scenes load from the package, each in its own time, as on the device.
     useShippedContent();

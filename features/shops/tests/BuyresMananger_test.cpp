@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "features/player/TipSources.h"
 #include "features/mainui/MainUIServices.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
     }
     static void setClock(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
     void enterScene(int32_t id) {
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+        tables.feed(shippedTables({"map_proto"}));
         Global::install<SceneManager>();
         Global::use<SceneManager>().showSceneNoTable(id, "Scenes/MainCity", "", nullptr, nullptr);
         for (int i = 0; i < 10; ++i) {

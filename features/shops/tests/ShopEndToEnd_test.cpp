@@ -12,9 +12,7 @@
 #include "features/shops/BlackMarketUIWnd.h"
 #include "features/shops/MallShopWnd.h"
 #include "protocol/black_market.h"
-#include "tools/peer/ItemAnswers.h"
-#include "tools/peer/ShopAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/ShopHarness.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -28,41 +26,27 @@ namespace {
 constexpr int32_t GOODS = 11;
 constexpr int32_t ITEM = 300044;
 
-class ShopEndToEndTest : public testing::ClientHarness {
+class ShopEndToEndTest : public testing::ShopHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                                      "10004": {"path": "Scenes/BlackMarket", "music": "market.mp3", "maptype": 1}},
-                        "sundry_mall_goods_proto": {"11": {"protoId": 300044, "count": 2, "needres_type": 4,
-                                                           "needres_count": 30}}})");
-        items = std::make_unique<peer::ItemAnswers>(*peer);
-        shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
+        ShopHarness::SetUp();
+        tables.feed(R"({"sundry_mall_goods_proto": {"11": {"protoId": 300044, "count": 2, "needres_type": 4,
+                                                         "needres_count": 30}}})");
+        openShops();
         shops->with([](peer::PeerShopWorld& w) { w.sundry[GOODS] = {ITEM, 2, 30}; });
-        std::lock_guard lock(world.mu);
-        world.rolesOf("1001").front().gold = 100;
     }
     void TearDown() override {
         if (Global::get<PopWindowManager>()) {
             Global::get<PopWindowManager>()->hideAll();
             frames(5);
         }
-        ClientHarness::TearDown();
-        shops.reset();
-        items.reset();
-    }
-    static int64_t gold() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
-    bool tipShown(const std::string& text) {
-        const auto& t = tipsShown();
-        return std::find(t.begin(), t.end(), text) != t.end();
+        ShopHarness::TearDown();
     }
     BlackBuyWnd* openDialog() {
         Global::use<PopWindowManager>().open(BlackBuyWnd::NAME, Args{GOODS, int32_t{1}});
         runUntil([] { return bool(Global::use<BlackMarketManager>().m_buywnd); });
         return Global::use<BlackMarketManager>().m_buywnd.get();
     }
-    std::unique_ptr<peer::ItemAnswers> items;
-    std::unique_ptr<peer::ShopAnswers> shops;
 };
 
 TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
@@ -83,7 +67,7 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
                Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2;
     })) << trace();
     EXPECT_FALSE(market.getMallIsCanBuy(GOODS));
-    EXPECT_TRUE(runUntil([&] { return tipShown("BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS"); }));
+    EXPECT_TRUE(runUntil([&] { return tipSeen("BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS"); }));
     shops->with([](peer::PeerShopWorld& w) { EXPECT_EQ(w.sundryBought, std::vector<int32_t>{GOODS}); });
     {
         std::lock_guard lock(world.mu);

@@ -51,10 +51,6 @@ protected:
         signIn->with([&](peer::PeerSignInWorld& w) { ok = fn(w); });
         return ok;
     }
-    static void click(engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     static int64_t gold() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
     std::unique_ptr<peer::SignInAnswers> signIn;
 };
@@ -87,7 +83,7 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     EXPECT_NE(cell->fxKey(), 0) << "today waits to be signed";
 
     watchOpens("BoxSuccessWnd");
-    click(cell->gameObject()->findChild("bgsp"));
+    tap(cell->gameObject()->findChild("bgsp"));
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
     EXPECT_TRUE(mgr.getIsSignByDay(today));
     EXPECT_EQ(cell->fxKey(), 0);
@@ -108,12 +104,12 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     SignAccCell& box = *wnd.boxes()[0];
     EXPECT_EQ(box.getData(), 3);
     EXPECT_NE(box.m_glow.key(), 0);
-    click(box.gameObject());
+    tap(box.gameObject());
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_accrewardwnd); })) << trace();
     engine::GameObject* take = mgr.m_accrewardwnd->gameObject()->findChild("bode/getBtn");
     ASSERT_NE(take, nullptr);
     ASSERT_TRUE(take->activeSelf());
-    click(take);
+    tap(take);
     ASSERT_TRUE(runUntil([&] { return !mgr.m_accrewardwnd && opensOf("BoxSuccessWnd").size() >= 2; })) << trace();
     EXPECT_EQ(mgr.getAccReceiveRewardType(3), SignDefine::SignAccRewardType::HADGET);
     EXPECT_EQ(box.m_glow.key(), 0);
@@ -122,7 +118,7 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     EXPECT_FALSE(ActivityHooks::get().signTipVisible()) << "today signed and nothing else to take";
 
     // Today again: the day dialog, and no second sign.
-    click(cell->gameObject()->findChild("bgsp"));
+    tap(cell->gameObject()->findChild("bgsp"));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_signrepairwnd); })) << trace();
     EXPECT_EQ(mgr.m_signrepairwnd->m_repairday, today);
     EXPECT_TRUE(peerSays([](auto& w) { return w.signs.size() == 1; }));

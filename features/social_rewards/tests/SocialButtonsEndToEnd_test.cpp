@@ -81,10 +81,6 @@ protected:
         const auto ids = postedIds();
         return static_cast<int>(std::count(ids.begin(), ids.end(), id));
     }
-    bool tipSeen(const std::string& t) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), t) != tips.end();
-    }
     peer::PeerSocialWorld world() {
         peer::PeerSocialWorld out;
         social->with([&](peer::PeerSocialWorld& w) { out = w; });

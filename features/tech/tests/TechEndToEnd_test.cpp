@@ -3,7 +3,6 @@
 // fetches its end, and the technology stands at its new level. Finishing at once for gold asks in
 // the cost window first, unless the player chose not to be asked again.
 #include "core/EventCenterManager.h"
-#include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/tests/CityTestSupport.h"
@@ -29,7 +28,7 @@ class TechEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        engine::Time::setWallClock(T0 * 1000, 0);
+        holdClock(T0);
         assets->useContentLayouts("Tech", {"TechLevelUpWnd", "TechCell"});
         research = std::make_unique<peer::TechAnswers>(*peer, &world);
         research->with([](peer::PeerTechWorld& w) {
@@ -57,10 +56,9 @@ protected:
         ClientHarness::TearDown();
         research.reset();
         city.reset();
-        engine::Time::useSystemWallClock();
     }
     void later(int32_t s) {
-        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0);
+        moveClockOn(s);
         research->with([s](peer::PeerTechWorld& w) { w.now += s; });
     }
 

@@ -22,6 +22,7 @@
 #include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/campaign/testing/ModelCacheScope.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "world/camera/CameraManager.h"
@@ -50,8 +51,7 @@ std::string tablesOfRun() {
                                "next_levelid": {}, "model_id": {}, "battlelevel": {}}})",
                         i == 1 ? "" : ",", i, i == 13 ? 4002 : 4001, i - 1, i == 13 ? 0 : i + 1, 11 + i % 3, 100 * i);
     }
-    return R"({"map_proto": {"11006": {"path": "Scenes/Treasure_1", "maptype": 5}}, "wild_outpost_proto": {)" + rows +
-           "}}";
+    return R"({"wild_outpost_proto": {)" + rows + "}}";
 }
 
 class GemSceneTest : public testing::CampaignTest {
@@ -59,6 +59,7 @@ protected:
     void SetUp() override {
         CampaignTest::SetUp();
         tables.feed(tablesOfRun());
+        tables.feed(testing::shippedTables({"map_proto"})); // the treasure scene's row as the package ships it
         Global::install<GemManager>();
         models.emplace(/*acrossScenes=*/true);
         camGo = engine::GameObject::Create("TreasureCamera");

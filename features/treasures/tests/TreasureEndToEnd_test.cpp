@@ -41,9 +41,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
-          "treasure_common_proto": {"1": {"value": 3}},
           "treasure_compose_proto": {"9001": {"fragmentlist": [801, 802]}},
           "item_proto": {"9001": {"type": 8, "starlevel": 6}, "801": {"type": 9}, "802": {"type": 9}},
           "wild_outpost_proto": {

@@ -9,7 +9,6 @@
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
-#include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/CityEvents.h"
@@ -24,25 +23,14 @@
 #include "features/city/windows/BuildingNodes.h"
 #include "features/items/ItemManager.h"
 #include "features/settings/SimpleWndManager.h"
-#include "tables/tests/FedTables.h"
 #include "tools/peer/CityAnswers.h"
 #include "ui/grid/QVGridList.h"
 #include "world/camera/CameraManager.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace kt {
 namespace {
-
-std::string contentFile(const std::string& rel) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + rel, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The main city's map template as the content ships it.
 constexpr const char* CITY_TEMPLATE = "Prefabs/Scenes/Wallmap/WallmapPrefab.prefab";
@@ -51,24 +39,19 @@ class CityLevelUpEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        engine::Time::setWallClock(int64_t{1767225600} * 1000, 0);
+        holdClock(1767225600);
         for (const char* name : {"BuildingLevelUpWnd", "BuildingLeftNode", "BuildingInfolNode", "BuildinglevelUpBar"}) {
             const std::string path = std::string("Prefabs/UI/Buildings/") + name + ".prefab";
-            auto t = engine::PrefabIO::parse(path, contentFile(path));
+            auto t = engine::PrefabIO::parse(path, testing::shippedFile(path));
             ASSERT_TRUE(t) << path;
             assets->templates[path] = *t;
         }
-        // The city's own tables from the content, with the costs and effects of the main building.
-        std::string doc = R"({"map_proto": {"10002": {"music": "city.mp3"}},
-            "building_cost_ratio_proto": {"1": {"cost_grain": 1, "cost_wood": 1, "cost_rate": 1}},
+        // The costs and effects of the main building and a time item; the city's own tables answer
+        // as the package ships them.
+        tables.feed(R"({"building_cost_ratio_proto": {"1": {"cost_grain": 1, "cost_wood": 1, "cost_rate": 1}},
             "building_cost_base_proto": {"4": {"time_base": 60, "res_base": 100}},
             "building_effect_proto": {"10004": {"effect": [[14, 0, 3]]}},
-            "item_proto": {"501": {"type": 0, "detailtype": 241, "use_param": [[19, 300]], "name": "5 min"}})";
-        for (const char* n :
-             {"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "wild_outpost_proto"}) {
-            doc += ",\"" + std::string(n) + "\":" + contentFile("GameData/" + std::string(n) + ".bytes");
-        }
-        tables.feed(doc + "}");
+            "item_proto": {"501": {"type": 0, "detailtype": 241, "use_param": [[19, 300]], "name": "5 min"}}})");
         city = std::make_unique<peer::CityAnswers>(*peer, &world);
         city->with([](peer::PeerCityWorld& w) {
             w.buildings = {qz_net::building_data(1, 1, 3, 1)};
@@ -81,7 +64,6 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         city.reset();
-        engine::Time::useSystemWallClock();
     }
     bool enterCity() {
         return bootToCity(
@@ -98,7 +80,7 @@ protected:
     // The harness shows the city without its scene documents: the map stands on the content's
     // city template, attached to the building manager as the world's city show would.
     BuildingMapControl* showMap() {
-        auto tmpl = engine::PrefabIO::parse(CITY_TEMPLATE, contentFile(CITY_TEMPLATE));
+        auto tmpl = engine::PrefabIO::parse(CITY_TEMPLATE, testing::shippedFile(CITY_TEMPLATE));
         if (!tmpl) {
             return nullptr;
         }
@@ -114,7 +96,7 @@ protected:
         return map;
     }
     void later(int32_t s) {
-        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0);
+        moveClockOn(s);
         city->with([s](peer::PeerCityWorld& w) { w.now += s; });
     }
 

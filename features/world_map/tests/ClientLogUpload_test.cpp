@@ -8,7 +8,6 @@
 #include "features/player/MainLordManager.h"
 #include "features/world_map/ClientLogUpload.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "tables/tests/FedTables.h"
 
 #include <filesystem>
 #include <fstream>
@@ -37,7 +36,6 @@ class ClientLogUploadTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"}}})");
         writeFile(dataFolder() / "log" / "log_20261201.txt", "old day\n");
         writeFile(dataFolder() / "secret.txt", "not a log");
         writeFile(dataFolder() / "logbook" / "x.txt", "beside the log folder");

@@ -10,7 +10,6 @@
 
 #include "engine/ui/UIInput.h"
 #include "protocol/role_stamina.h"
-#include "tables/tests/FedTables.h"
 #include "tools/peer/LordAnswers.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +23,6 @@ class LordRoleCreationTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        // The create-role scene's and the city's map rows; their documents load as blanks.
-        tables.feed(R"({"map_proto": {"10001": {}, "10002": {"music": "city.mp3"}}})");
         {
             std::lock_guard lock(world.mu);
             world.newUsersWithoutRole = true;

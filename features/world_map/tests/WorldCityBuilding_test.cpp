@@ -5,6 +5,7 @@
 #include "features/settings/SettingSetup.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/map_scene.h"
+#include "tools/peer/testing/ShippedTables.h"
 
 #include "core/sound/SoundManager.h"
 #include "core/testing/CoreFixture.h"
@@ -25,7 +26,7 @@ protected:
         Global::install<LoadingManager>();
         Global::install<SoundManager>();
         world = Global::install<WorldManager>();
-        tables.feed(R"({"map_proto": {"10006": {"music": "guild_hall.mp3"}, "10003": {"music": "school.mp3"}}})");
+        tables.feed(testing::shippedTables({"map_proto"}));
     }
     void TearDown() override {
         saved.restore();
@@ -50,6 +51,8 @@ TEST_F(WorldCityBuildingTest, AViewNeverLoadedIgnoresADisableAndALoadedOneAnswer
 }
 
 TEST_F(WorldCityBuildingTest, AViewWhoseSceneHasNoMapRowPutsUpNoOverlayStaysUnloadedAndLetsTheCallerGoOn) {
+    // The package ships the pub's row; the test's table leaves it out.
+    tables.feed(testing::shippedTableWithout("map_proto", {"10005"}));
     WorldCityBuilding pub(T::Pub);
     ASSERT_FALSE(Proto::map_proto::Instance().Find(int64_t{pub.p_sceneId}));
     bool called = false;
@@ -70,14 +73,15 @@ TEST_F(WorldCityBuildingTest, TheGuildHallStartsItsMusicTheOtherInteriorsKeepWha
         EXPECT_FALSE(world->getBuilding(t)->isLoaded);
         world->getBuilding(t)->isLoaded = true;
     }
-    Global::get<SoundManager>()->playSceneSound("city.mp3", true);
+    // Other music than the guild hall's (the package gives the hall the city's music).
+    Global::get<SoundManager>()->playSceneSound("bgm_field.mp3", true);
     world->setShowBuilding(T::School, {}, false);
-    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "city.mp3");
+    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "bgm_field.mp3");
     bool fin = false;
     world->setShowBuilding(
         T::Guild, [&] { fin = true; }, false);
     EXPECT_TRUE(fin);
-    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "guild_hall.mp3");
+    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "bgm_city.mp3");
 
     // A new city load replaces every view: the interiors start unloaded again.
     world->initWorldBuilding();

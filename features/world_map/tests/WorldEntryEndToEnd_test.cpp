@@ -9,8 +9,6 @@
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/testing/ClientHarness.h"
 
-#include "tables/tests/FedTables.h"
-
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -18,11 +16,6 @@ namespace {
 
 class WorldEntryEndToEndTest : public testing::ClientHarness {
 protected:
-    void SetUp() override {
-        ClientHarness::SetUp();
-        // The city's map row; its scene documents load as blanks until the city content is in.
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"}}})");
-    }
     void TearDown() override {
         WorldMapHooks::reset();
         ClientHarness::TearDown();
@@ -102,8 +95,6 @@ TEST_F(WorldEntryEndToEndTest, ACallThatTakesOverTheOverlayKeepsItUpAfterTheShow
 TEST_F(WorldEntryEndToEndTest, APreloadAskedWhileAViewLoadsGoesOnWhenTheLoadEnds) {
     useShippedContent();
     ASSERT_TRUE(enterCity()) << trace();
-    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"},
-                                  "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}}})");
     WorldCityBuilding* hall = Global::use<WorldManager>().getBuilding(MainCityCameraType::Guild);
     ASSERT_TRUE(hall && !hall->isLoaded);
     std::vector<int> done;

@@ -17,6 +17,8 @@
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Time.h"
+#include "engine/ui/UIEventListener.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/login/LoginServices.h"
 #include "features/login/LoginSetup.h"
@@ -46,6 +48,7 @@
 #include "platform/PlatformAdapters.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
+#include "protocol/connection.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
@@ -54,6 +57,7 @@
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/WorldAnswers.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "ui/fly/FlyWordLabel.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/root/UIManager.h"
@@ -242,6 +246,27 @@ protected:
         // a blank stand-in for each of them (its interface root among them), so the index goes too.
         ResourceManager::resetInstance();
         WndTest::TearDown();
+        if (m_clockHeld) {
+            engine::Time::useSystemWallClock();
+            m_clockHeld = false;
+        }
+    }
+
+    // The device's wall clock stands at `seconds` (UTC) until the test ends, and moves on only by
+    // `moveClockOn`, so that what the client counts down is the time the test lets pass; the
+    // peer's answers are given the same second as their own clock.
+    void holdClock(int64_t seconds) {
+        engine::Time::setWallClock(seconds * 1000, 0);
+        m_clockHeld = true;
+    }
+    static void moveClockOn(int32_t seconds) {
+        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{seconds} * 1000, 0);
+    }
+
+    // The push connection's address rides in the game server's next answer (the first, before the
+    // boot), so that the server's own messages reach the client.
+    void announcePushConnection() {
+        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
 
     // HTTP answers a test adds: the peer takes routes only before it starts.
@@ -420,6 +445,13 @@ protected:
         return out;
     }
     bool wndOpen(std::string_view name) { return pw->isOpen(name); }
+    // A player's tap on a button: its click handler runs.
+    static void tap(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        auto* l = engine::ui::UIEventListener::get(go);
+        ASSERT_TRUE(l->onClick);
+        l->onClick(go);
+    }
     // Each open of the named window from now on, with its arguments, as the window manager queued
     // it while its layouts loaded (they arrive a frame later, so every open is seen).
     void watchOpens(std::string_view name) { m_watched.try_emplace(std::string(name)); }
@@ -429,6 +461,14 @@ protected:
     const std::vector<std::string>& tipsShown() {
         observeTips();
         return m_tips;
+    }
+    bool tipSeen(const std::string& tip) {
+        const auto& tips = tipsShown();
+        return std::find(tips.begin(), tips.end(), tip) != tips.end();
+    }
+    std::string lastTip() {
+        const auto& tips = tipsShown();
+        return tips.empty() ? std::string() : tips.back();
     }
     int requestsTo(const std::string& path) {
         std::lock_guard lock(world.mu);
@@ -574,6 +614,7 @@ private:
     bool m_launcherTexts = false;
     std::function<bool()> m_cityShown;
     bool m_recordRestarts = false;
+    bool m_clockHeld = false;
     std::optional<AppServices> m_application; // as wired, while restarts are recorded
     std::vector<bool> m_restarts;
 };

@@ -32,8 +32,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
           "exchange_proto": {"1": {"education": 0, "outpostid": 6001, "finishdes": "First"},
                              "2": {"education": 0, "outpostid": 6002, "finishdes": "Second"},
                              "3": {"education": 0, "outpostid": 6003, "finishdes": "Third"}},

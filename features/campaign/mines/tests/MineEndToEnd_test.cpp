@@ -36,11 +36,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12009": {"path": "Scenes/Mine_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0],
-                                  "cameraFOV": 40}},
           "out_scene_proto": {"100001": {"fieldtype": 3, "mapid": 12009, "rolelevel_restrict": 1, "name": "Mines"}},
-          "mine_common_proto": {"1": {"times": 5}},
           "wild_treasure_entity": {"5001": {"fieldid": 100001, "t_type": 1}, "5002": {"fieldid": 100001, "t_type": 1}},
           "map_cloud_proto": {"5001": {"posx": 0, "posz": 0, "scax": 1}, "5002": {"posx": 4, "posz": 2, "scax": 1}},
           "wild_treasure_proto": {"1": {"modelid": 1, "name": "Iron", "res_type": 7, "sigle_time": 60, "total_time": 3600, "total_res": 60, "star": 2}}

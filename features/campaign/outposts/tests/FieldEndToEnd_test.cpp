@@ -59,9 +59,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
           "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "worldid": 1, "name": "Meadow"}},
           "wild_outpost_proto": {
             "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},

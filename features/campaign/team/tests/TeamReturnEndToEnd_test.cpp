@@ -14,7 +14,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "protocol/connection.h"
 #include "protocol/team_lobby.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
@@ -41,8 +40,7 @@ protected:
         team->with([&](peer::PeerTeamWorld& w) {
             w.live = testing::initMessage(testing::battleInput("battle_normal5v5.json"));
         });
-        // The push connection, for the server's own messages.
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     bool enterCity() {
         if (!bootToCity({}, testing::cityShown)) {

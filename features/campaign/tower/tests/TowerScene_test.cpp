@@ -14,6 +14,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "features/campaign/testing/ModelCacheScope.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/ModelCacheManager.h"
@@ -30,7 +31,6 @@ class TowerSceneTest : public testing::TowerTest {
 protected:
     void feedTower(int32_t middleModel) {
         tables.feed(R"({
-          "map_proto": {"11002": {"path": "Scenes/Tower_1", "maptype": 5}},
           "wild_outpost_proto": {
             "1001": {"sceneId": 801, "player_type": 4, "per_levelid": 0, "next_levelid": 1002, "model_id": 11, "battlelevel": 100},
             "1002": {"sceneId": 801, "player_type": 4, "per_levelid": 1001, "next_levelid": 1003, "model_id": )" +
@@ -41,6 +41,7 @@ protected:
     }
     void SetUp() override {
         TowerTest::SetUp();
+        tables.feed(testing::shippedTables({"map_proto"})); // the tower scene's row as the package ships it
         feedTower(12);
         models.emplace(/*acrossScenes=*/true);
         camGo = engine::GameObject::Create("TowerCamera");

@@ -22,11 +22,10 @@
 #include "protocol/city_area.h"
 #include "protocol/frame_function_ctrl.h"
 #include "tables/city_building.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "world/camera/CameraManager.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,13 +42,6 @@ inline size_t placesOfArea(int32_t area) {
 // The main city's map template as the content ships it, where the scene manager asks for it.
 inline constexpr const char* CITY_TEMPLATE = "Prefabs/Scenes/Wallmap/WallmapPrefab.prefab";
 
-inline std::string contentFile(const std::string& rel) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + rel, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class CityMapFixture : public PlayerTest {
 protected:
     void SetUp() override {
@@ -64,8 +56,8 @@ protected:
         Global::install<BuildingManager>();
         Global::install<ConstructQueueManager>();
         installCityMapServices();
-        feedContentTables({"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "map_proto",
-                           "wild_outpost_proto"});
+        tables.feed(shippedTables({"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "map_proto",
+                                   "wild_outpost_proto"}));
         for (int32_t type : BuildingEntries::passedOn()) {
             BuildingEntries::add(type, [this, type](const CityMapBuilding& b) {
                 record("entry " + std::to_string(type) + " at " + std::to_string(b.location));
@@ -82,22 +74,10 @@ protected:
         PlayerTest::TearDown();
     }
 
-    void feedContentTables(std::initializer_list<const char*> names) {
-        std::string doc = "{";
-        bool first = true;
-        for (const char* n : names) {
-            doc +=
-                (first ? "\"" : ",\"") + std::string(n) + "\":" + contentFile("GameData/" + std::string(n) + ".bytes");
-            first = false;
-        }
-        doc += "}";
-        tables.feed(doc);
-    }
-
     // The main city's map template of the content, with its camera made the world camera and a touch area.
     void loadCity(bool attachMap = true) {
         handRecordsOver();
-        auto tmpl = engine::PrefabIO::parse(CITY_TEMPLATE, contentFile(CITY_TEMPLATE));
+        auto tmpl = engine::PrefabIO::parse(CITY_TEMPLATE, shippedFile(CITY_TEMPLATE));
         ASSERT_TRUE(tmpl) << tmpl.error().message;
         cityTemplate = *tmpl;
         city = engine::Ref<engine::GameObject>(engine::Instantiate(cityTemplate.get()));

@@ -203,8 +203,7 @@ class CityMapGuardianTest : public CityMapTest {
 protected:
     void SetUp() override {
         CityMapTest::SetUp();
-        feedContentTables({"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "map_proto",
-                           "wild_outpost_proto", "model_config"});
+        tables.feed(shippedTables({"model_config"})); // beside the city tables of the fixture
         Global::install<ModelCacheManager>();
         Global::get<ModelCacheManager>()->start();
     }

@@ -31,7 +31,7 @@ class CityQueueEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        engine::Time::setWallClock(T0 * 1000, 0);
+        holdClock(T0);
         tables.feed(testing::CITY_QUEUE_TABLES);
         testing::loadCityQueueLayouts(*assets);
         city = std::make_unique<peer::CityAnswers>(*peer, &world);
@@ -63,7 +63,6 @@ protected:
         ClientHarness::TearDown();
         queues.reset();
         city.reset();
-        engine::Time::useSystemWallClock();
     }
     template <class W> W* openShownWnd(std::string_view name, const Args& args) {
         Global::use<PopWindowManager>().open(name, args);
@@ -137,8 +136,7 @@ TEST_F(CityQueueEndToEndTest, ABoughtResourceGoodFillsTheShortfall) {
     queues->with([](peer::PeerCityQueueWorld& pw) {
         EXPECT_EQ(pw.answered, std::vector<uint32_t>{qz_net::construct_queue_slg_res_buy_use_c2s::MSG_ID});
     });
-    const auto& tips = tipsShown();
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "RES_BUY_SUCCESS_TIP_STR"), tips.end());
+    EXPECT_TRUE(tipSeen("RES_BUY_SUCCESS_TIP_STR"));
 }
 
 TEST_F(CityQueueEndToEndTest, CollectingABuildingEmptiesItsOutputIntoTheStock) {

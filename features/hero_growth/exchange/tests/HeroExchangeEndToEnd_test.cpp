@@ -2,7 +2,7 @@
 // attribute exchange list, five heroes given leave the roster for the received one, the reward
 // window shows that hero and the cooldown runs; an exchange during the cooldown is refused with
 // the server's reason.
-#include "tools/peer/testing/ClientHarness.h"
+#include "features/hero_growth/exchange/tests/HeroExchangeSupport.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/hero_growth/exchange/HeroExchangeManager.h"
@@ -14,11 +14,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
 #include "tables/tests/FedTables.h"
-#include "tools/peer/HeroAnswers.h"
-#include "tools/peer/HeroExchangeAnswers.h"
-#include "tools/peer/PeerShared.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -29,46 +25,18 @@ namespace {
 
 using A = AttrKeyDefine;
 
-using peer::kv;
-
-class HeroExchangeEndToEndTest : public testing::ClientHarness {
+class HeroExchangeEndToEndTest : public testing::HeroExchangeHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({"servant_hero_proto": {"601": {"name": "Six", "star": 6, "herotype": 2},
-                                                "602": {"name": "Wanted", "star": 6, "herotype": 2}}})");
-        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
-        exchange = std::make_unique<peer::HeroExchangeAnswers>(*peer, &world, *heroes);
-        heroes->with([](peer::PeerHeroWorld& w) {
-            for (int64_t id = 501; id <= 506; ++id) {
-                qz_net::ho h;
-                h.objectid = id;
-                h.attrs = {kv<uint8_t>(1004, uint8_t(2)), kv<int16_t>(2002, int16_t(1)), kv<int32_t>(3014, 601)};
-                w.heroes.push_back(h);
-            }
-        });
+        HeroExchangeHarness::SetUp();
+        holdHeroesToGive(6);
         exchange->with([](peer::PeerHeroExchangeWorld& w) {
-            w.exchangeCooldown = 5400;
             qz_net::attr_exchange entry;
             entry.id = 3;
-            entry.hero_list = {601};
+            entry.hero_list = {GIVEN_KIND};
             w.attrList = {entry};
         });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        // The peer's answers go once the peer has stopped: a request in flight reads them.
-        exchange.reset();
-        heroes.reset();
-        tables.clear();
-    }
-    std::string lastTip() {
-        const auto& tips = tipsShown();
-        return tips.empty() ? std::string() : tips.back();
-    }
-    std::unique_ptr<peer::HeroAnswers> heroes;
-    std::unique_ptr<peer::HeroExchangeAnswers> exchange;
 };
 
 TEST_F(HeroExchangeEndToEndTest, FiveHeroesGivenBringTheChosenOneAndStartTheCooldown) {

@@ -2,6 +2,7 @@
 // choosers, the confirmation sends the exchange, and the server's answer empties the window's
 // choices, shows the cooldown on the disabled button and brings the received hero into the roster.
 #include "features/hero_growth/exchange/HeroExchangeWnd.h"
+#include "features/hero_growth/exchange/tests/HeroExchangeSupport.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
@@ -17,12 +18,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
 #include "tables/tests/FedTables.h"
-#include "tools/peer/HeroAnswers.h"
-#include "tools/peer/HeroExchangeAnswers.h"
-#include "tools/peer/PeerShared.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "ui/root/UIManager.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -33,44 +29,23 @@
 namespace kt {
 namespace {
 
-using peer::kv;
-
-class HeroExchangeWndEndToEndTest : public testing::ClientHarness {
+class HeroExchangeWndEndToEndTest : public testing::HeroExchangeHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({"servant_hero_proto": {"601": {"name": "Six", "star": 6, "herotype": 2},
-                                                "602": {"name": "Wanted", "star": 6, "herotype": 2}},
-                        "common_data_proto": {"101": {"value": 24}, "102": {"value": 100}}})");
-        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
-        exchange = std::make_unique<peer::HeroExchangeAnswers>(*peer, &world, *heroes);
-        heroes->with([](peer::PeerHeroWorld& w) {
-            for (int64_t id = 501; id <= 505; ++id) {
-                qz_net::ho h;
-                h.objectid = id;
-                h.attrs = {kv<uint8_t>(1004, uint8_t(2)), kv<int16_t>(2002, int16_t(1)), kv<int32_t>(3014, 601)};
-                w.heroes.push_back(h);
-            }
-        });
-        exchange->with([](peer::PeerHeroExchangeWorld& w) { w.exchangeCooldown = 5400; });
+        HeroExchangeHarness::SetUp();
+        holdHeroesToGive(5);
+        tables.feed(R"({"common_data_proto": {"101": {"value": 24}, "102": {"value": 100}}})");
         addSetUp([this] {
             Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
                 dialogs.push_back(vo);
                 return go.AddComponent<BaseWnd>();
             };
         });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
         Services<UIFactories>::get().messageBox = nullptr;
-        ClientHarness::TearDown();
-        // The peer's answers go once the peer has stopped: a request in flight reads them.
-        exchange.reset();
-        heroes.reset();
-        tables.clear();
+        HeroExchangeHarness::TearDown();
     }
-    std::unique_ptr<peer::HeroAnswers> heroes;
-    std::unique_ptr<peer::HeroExchangeAnswers> exchange;
     std::vector<std::shared_ptr<DialogVo>> dialogs;
 };
 

@@ -13,7 +13,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroRebornAnswers.h"
@@ -59,7 +58,7 @@ protected:
             w.unpackItems = {stones, none};
             w.clearAllowed = false;
         });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         ClientHarness::TearDown();
@@ -67,10 +66,6 @@ protected:
         reborn.reset();
         heroes.reset();
         tables.clear();
-    }
-    std::string lastTip() {
-        const auto& tips = tipsShown();
-        return tips.empty() ? std::string() : tips.back();
     }
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::HeroRebornAnswers> reborn;

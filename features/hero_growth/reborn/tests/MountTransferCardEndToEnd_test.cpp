@@ -116,8 +116,7 @@ TEST_F(MountTransferCardEndToEndTest, TheCardTurnsTheChosenMountIntoTheTarget) {
     const std::string key = "HERO_TRANSFER_HORSE_SUCCESS_TIP";
     const auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {});
     ASSERT_TRUE(text);
-    const auto& tips = tipsShown();
-    EXPECT_NE(std::find(tips.begin(), tips.end(), *text), tips.end()) << *text;
+    EXPECT_TRUE(tipSeen(*text)) << *text;
     std::vector<uint32_t> answered;
     reborn->with([&](peer::PeerHeroRebornWorld& t) { answered = t.answered; });
     EXPECT_EQ(answered, (std::vector<uint32_t>{qz_net::hero_transfer_horse_c2s::MSG_ID}));

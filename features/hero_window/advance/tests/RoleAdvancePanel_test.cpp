@@ -2,6 +2,7 @@
 // model preview of a six-star kind, and the go button's three checks.
 #include "features/hero_window/advance/RoleAdvancePanel.h"
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
+#include "tools/peer/testing/ShippedTables.h"
 
 #include "defs/ColorDefine.h"
 #include "engine/ui/UILabel.h"
@@ -31,8 +32,9 @@ protected:
             rows +=
                 (g > 1 ? "," : "") + fmt::format(R"("101_{0}": {{"des": "{1}"}}, "103_{0}": {{"des": "{1}"}})", g, des);
         }
-        rows += R"(}, "map_proto": {"10002": {"maptype": 2}, "20001": {"maptype": 5}}})";
+        rows += "}}";
         tables.feed(rows);
+        tables.feed(shippedTables({"map_proto"}));
         root = contentLayout(ADVANCE_PANEL_LAYOUT);
         ASSERT_TRUE(root);
         view = viewWindow();
@@ -146,8 +148,10 @@ TEST_F(RoleAdvancePanelTest, TheGoButtonOpensTheAdvanceWindowOnlyFromTheCityAndF
         int32_t scene;
         bool opens;
     };
-    for (const Case& c : {Case{"a field scene", 10002, true}, Case{"a battle scene", 20001, false},
-                          Case{"a scene without a map row", 30003, true}}) {
+    // The package's scenes: the city (map type 1), a field (2), the battle scene (0) and the tower (5).
+    for (const Case& c :
+         {Case{"the city", 10002, true}, Case{"a field scene", 12001, true}, Case{"a battle scene", 13001, false},
+          Case{"the tower", 11002, false}, Case{"a scene without a map row", 30003, true}}) {
         SCOPED_TRACE(c.what);
         openedWith.clear();
         Global::use<FlyWordManager>().m_tipsList.clear();

@@ -65,10 +65,6 @@ protected:
         }
         return out;
     }
-    bool tipSeen(const std::string& key) {
-        const auto& t = tipsShown();
-        return std::find(t.begin(), t.end(), key) != t.end();
-    }
 };
 
 TEST_F(RolePointResetEndToEndTest, TheConfirmSendsTheHeroAndTheChosenKinds) {

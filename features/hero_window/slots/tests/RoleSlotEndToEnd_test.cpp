@@ -43,7 +43,6 @@ protected:
             return std::vector<qz_net::MessagePtr>{done};
         });
     }
-    static void click(engine::GameObject* go) { engine::ui::UIEventListener::get(go)->onClick(go); }
 
     std::atomic<int64_t> treasureHero{0};
     std::atomic<int64_t> soulHero{0};
@@ -62,10 +61,10 @@ TEST_F(RoleSlotEndToEndTest, EquipAllWearsThroughThePeerAndTheAnswerRedrawsTheWi
     engine::GameObject::Create("equipBtn", soul->gameObject());
     treasure->setData(hero);
     soul->setData(hero);
-    click(treasure->m_equipBtn.get());
+    tap(treasure->m_equipBtn.get());
     ASSERT_TRUE(runUntil([&] { return wnd->changed.size() == 1; })) << trace();
     EXPECT_EQ(treasureHero.load(), 501);
-    click(soul->m_equipBtn.get());
+    tap(soul->m_equipBtn.get());
     ASSERT_TRUE(runUntil([&] { return wnd->changed.size() == 2; })) << trace();
     EXPECT_EQ(soulHero.load(), 501);
     EXPECT_EQ(wnd->changed, (std::vector<std::vector<int32_t>>{{10041, 10043}, {11048}}));

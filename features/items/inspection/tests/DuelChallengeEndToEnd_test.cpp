@@ -63,10 +63,7 @@ TEST_F(DuelChallengeEndToEndTest, TheChallengeButtonDuelsTheInspectedRoleAndARef
 
     chat->with([](peer::PeerChatWorld& w) { w.duelRefuseCode = 10301; });
     ASSERT_TRUE(challenge()) << trace();
-    ASSERT_TRUE(runUntil([&] {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), "Error_10301") != tips.end();
-    })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Error_10301"); })) << trace();
     EXPECT_EQ(duels(), (std::vector<int64_t>{OTHER, OTHER}));
 }
 

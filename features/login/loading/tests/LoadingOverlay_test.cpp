@@ -32,6 +32,8 @@ protected:
         assets->defaultFixture.clear();
         Global::install<FlyWordManager>();
         mgr = Global::install<LoadingManager>();
+        // Maps of both backdrops, each with one tip: the package's maps all take the normal
+        // backdrop and draw their tips from a range.
         tables.feed(R"({"map_proto": {"m1": {"pvepvptype": 1, "loadwords": [3, 3]},
                                      "m2": {"pvepvptype": 2, "loadwords": [4, 4]},
                                      "m3": {"pvepvptype": 1}},

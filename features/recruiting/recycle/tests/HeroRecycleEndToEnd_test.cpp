@@ -10,7 +10,6 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/recycle/HeroRecycleWnd.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
-#include "protocol/connection.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
@@ -47,7 +46,7 @@ protected:
                 w.heroes.push_back(h);
             }
         });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         ClientHarness::TearDown();

@@ -13,7 +13,6 @@
 #include "features/recruiting/tavern/NewBarRecruitSuccessWnd.h"
 #include "features/recruiting/tavern/NewBarRecruitWnd.h"
 #include "features/recruiting/tavern/NewBarWnd.h"
-#include "protocol/connection.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/TavernAnswers.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -59,7 +58,7 @@ protected:
             };
             EXPECT_TRUE(testing::serveTavernLayouts(*assets, stage));
         });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        announcePushConnection();
     }
     void TearDown() override {
         // The tavern's windows close before the client goes: one left open at the harness's
