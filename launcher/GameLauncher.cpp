@@ -32,8 +32,10 @@
 #include "launcher/update/VersionUpdateWnd.h"
 #include "net/HostUtil.h"
 #include "net/NetSettings.h"
+#include "platform/ADManager.h"
 #include "platform/AnalyticsEvents.h"
 #include "platform/AndroidBridge.h"
+#include "platform/Facebook.h"
 #include "platform/PlatformManager.h"
 
 #include <algorithm>
@@ -169,7 +171,7 @@ void GameLauncher::_Awake() {
         if (paused) {
             keepSettingsNow("the settings, as the application goes to the background");
         }
-        Services<LauncherServices>::call("application pause", &LauncherServices::applicationPause, paused);
+        FacebookHelper::instance().onPause(paused);
     });
 }
 
@@ -512,7 +514,7 @@ bool GameLauncher::backKeyStep() {
         return false;
     }
     if (m_curState == LauncherState::EDownLoadObbIng) {
-        Services<LauncherServices>::call("expansion-file download", &LauncherServices::showObbExitQuestion);
+        ObbDownloader::showExitGame();
         return false;
     }
     if (static_cast<int32_t>(m_curState) < static_cast<int32_t>(LauncherState::ESdkInit)) {
@@ -765,7 +767,7 @@ void GameLauncher::sdkInit() {
     PlatformManager& platforms = PlatformManager::Instance();
     platforms.initPlatform();
     try {
-        Services<LauncherServices>::call("advertising SDK", &LauncherServices::initAdvertising);
+        GoogleAdMob::initAdmob();
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("Google Admob init Failed. ({})", e.what());
     }
@@ -780,8 +782,7 @@ void GameLauncher::sdkInit() {
         // The channel never reports its start; the launcher stays in EWaitSdk.
         LoggerHelper::Except(e, "launcher: the channel SDK did not start");
     }
-    guardedCall("Facebook start",
-                [] { Services<LauncherServices>::call("Facebook", &LauncherServices::initFacebook); });
+    guardedCall("Facebook start", [] { FacebookHelper::instance().initFB(nullptr); });
     if (isDastor(platforms.curPlatform().channelType)) {
         if (auto* tips = m_cnTips.get()) {
             tips->setText(message(AppConfig::CONFIG_OF_CN_TIPS_MSG));

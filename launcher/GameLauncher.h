@@ -58,19 +58,12 @@ enum class LauncherState : int32_t {
 
 std::string_view launcherStateName(LauncherState s);
 
-// What the launcher starts that other parts of the client provide, installed as
-// Services<LauncherServices>; the version check is the launcher's own update window.
+// The version check the launcher starts, installed by the platform wiring as
+// Services<LauncherServices>: the launcher's own update window, which a test replaces to keep the
+// launcher waiting in the version update.
 struct LauncherServices {
     // Runs the resource version check and update under the update window; `done` once the game may start.
     Hook<void(std::function<void()> done)> checkVersion;
-    // The advertising SDK's start; an error it throws is logged and start-up goes on.
-    Hook<void()> initAdvertising;
-    // Facebook's start, without a callback.
-    Hook<void()> initFacebook;
-    // The application went to the background (true) or came back: the social SDK hears of both.
-    Hook<void(bool paused)> applicationPause;
-    // The expansion-file downloader's quit question (the back key while it downloads).
-    Hook<void()> showObbExitQuestion;
 };
 
 class GameLauncher : public KetravoBehaviour {

@@ -13,12 +13,9 @@
 #include "launcher/GameLauncher.h"
 #include "launcher/GameStart.h"
 #include "launcher/OptionalHooks.h"
-#include "launcher/update/ObbDownloader.h"
 #include "net/HostUtil.h"
-#include "platform/ADManager.h"
 #include "platform/AndroidBridge.h"
 #include "platform/ElvaChat.h"
-#include "platform/Facebook.h"
 #include "platform/Notifications.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
@@ -55,10 +52,6 @@ constexpr const char* kPlatformWiring = "the platform wiring";
 
 void fillLauncherHooks(LauncherServices& launcher) {
     launcher.checkVersion = [](std::function<void()> done) { GameLauncher::runVersionCheck(std::move(done)); };
-    launcher.initAdvertising = [] { GoogleAdMob::initAdmob(); };
-    launcher.initFacebook = [] { FacebookHelper::instance().initFB(nullptr); };
-    launcher.applicationPause = [](bool paused) { FacebookHelper::instance().onPause(paused); };
-    launcher.showObbExitQuestion = [] { ObbDownloader::showExitGame(); };
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "features/activity/ActivityServices.h"
 #include "features/activity/ActivityTipManager.h"
 #include "features/campaign/team/TeamInstanceManager.h"
+#include "features/charging/ChargeManager.h"
+#include "features/charging/StoreFlows.h"
 #include "features/city/BuildingManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/mainui/MainUITipKeys.h"
@@ -68,6 +70,10 @@ bool listedOpen(T t) {
 
 bool ask(Hook<bool()> S::*hook, const char* what) {
     return H::callOr(what, hook, false);
+}
+
+const ChargeManager* charge() {
+    return Global::get<ChargeManager>().get();
 }
 
 NewBarManager* newBar() {
@@ -283,7 +289,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
     case T::FOOD:
         return listedOpen(T::FOOD) && d.getFoodType() != 0;
     case T::CARD:
-        return listedOpen(T::CARD) && ask(&S::getIshaveUngetCard, "charge cards");
+        return listedOpen(T::CARD) && charge() && charge()->getIshaveUngetCard();
     case T::VIPEXP:
         return listedOpen(T::VIPEXP) && vipCanGetExp() > 0;
     case T::TEAM: {
@@ -301,7 +307,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
         return waiting;
     }
     case T::REETRICTGIFT:
-        return listedOpen(T::REETRICTGIFT) && H::callOr("restricted gift", &S::getRestrictGiftState, 0) == 1;
+        return listedOpen(T::REETRICTGIFT) && charge() && charge()->getRestrictGiftState() == 1;
     case T::LIMITTIME:
         return listedOpen(T::LIMITTIME) && Global::use<ActivityTipManager>().getIsHaveTip(LIMIT_ACTIVITY_REMINDER);
     case T::GOOGLE:
@@ -344,9 +350,9 @@ bool ActivityManager::getRuleDot(int32_t type) const {
     case T::BUY_MONEY:
         return ask(&S::getIsInGTMAct, "gold-to-money activity") && !d.p_buymoney_Check;
     case T::VIPEXP_DOUBLE:
-        return ask(&S::getIsInDoubleVipExpAct, "double VIP experience") && !d.p_vipexpdouble_Check;
+        return charge() && charge()->getIsInDoubleVipExpAct() && !d.p_vipexpdouble_Check;
     case T::CHARGE_SEND_GOLD:
-        return ask(&S::getIsInChargeSendGoldAct, "charge-sends-gold") && !d.p_chargesendgold_Check;
+        return charge() && charge()->getIsInChargeSendGoldAct() && !d.p_chargesendgold_Check;
     case T::HEROEXPCRIT:
         return heroes() && heroes()->getIsInExpRushCrtAct() && !d.p_heroexpcrit_Check;
     case T::YAOSHAIZI:
@@ -490,7 +496,7 @@ KT_ACTIVITY_SEEN(setScoreTableCheck, p_scoretable_Check, SCORE_TABLE)
 // --- Listed activities.
 
 bool ActivityManager::passesListingRule(int32_t type) const {
-    const bool bluePay = ask(&S::bluePayIsSupport, "BluePay payments");
+    const bool bluePay = BluePayFlow::isSupport();
     switch (static_cast<T>(type)) {
     case T::CARD:
         return !bluePay;
@@ -523,7 +529,7 @@ bool ActivityManager::passesListingRule(int32_t type) const {
     case T::BUY_MONEY:
         return ask(&S::getIsInGTMAct, "gold-to-money activity");
     case T::VIPEXP_DOUBLE:
-        return ask(&S::getIsInDoubleVipExpAct, "double VIP experience");
+        return charge() && charge()->getIsInDoubleVipExpAct();
     case T::HEROEXPCRIT:
         return heroes() && heroes()->getIsInExpRushCrtAct();
     case T::BEATBOSS:
@@ -542,11 +548,11 @@ bool ActivityManager::passesListingRule(int32_t type) const {
     case T::CHRISTMAS_LOGIN:
         return m_data.getIsInLoginGiftAct();
     case T::LIMIT_ONCE:
-        return ask(&S::getIsHaveUnCharged, "newcomer offers");
+        return charge() && charge()->getIsHaveUnCharged();
     case T::LIMIT_PACKET:
         return ask(&S::limitPacketIsInActivity, "limited packs");
     case T::CHARGE_SEND_GOLD:
-        return ask(&S::getIsInChargeSendGoldAct, "charge-sends-gold");
+        return charge() && charge()->getIsInChargeSendGoldAct();
     case T::SCORE_TABLE:
         return ask(&S::scoreTableIsInActivity, "score table");
     default:

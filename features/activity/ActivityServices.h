@@ -1,8 +1,9 @@
 #pragma once
-// What the activity hub asks of the features built after it (charging and offers, VIP, sign-in,
-// the shops, the score table), installed by each owner at set-up as Services<ActivityServices>.
-// Until then a question answers no or zero, logged "not available" once: the activities those
-// features own stay unlisted and their dots off.
+// What the activity hub asks of the features built after it (offers, VIP, sign-in, the score
+// table), installed by each owner at set-up as Services<ActivityServices>, and of the shops, whose
+// answers the hub's set-up installs since the activity gifts ask them too. Until then a question
+// answers no or zero, logged "not available" once: the activities those features own stay
+// unlisted and their dots off.
 #include "core/Services.h"
 
 #include <cstdint>
@@ -11,13 +12,7 @@
 namespace kt {
 
 struct ActivityServices {
-    // Charging and offers.
-    Hook<bool()> getIshaveUngetCard;
-    Hook<int32_t()> getRestrictGiftState;
-    Hook<bool()> getIsInDoubleVipExpAct;
-    Hook<bool()> getIsInChargeSendGoldAct;
-    Hook<bool()> getIsHaveUnCharged;
-    Hook<bool()> bluePayIsSupport;
+    // Offers.
     Hook<bool()> limitPacketIsInActivity;
     Hook<bool()> monthActivityIsOpen;
     // VIP: the experience waiting to be taken.

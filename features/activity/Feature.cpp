@@ -7,7 +7,6 @@
 #include "features/activity/ActivityTipManager.h"
 #include "features/campaign/team/TeamInstanceServices.h"
 #include "features/charging/ChargeManager.h"
-#include "features/charging/StoreFlows.h"
 #include "features/city/CityServices.h"
 #include "features/heroes/HeroServices.h"
 #include "features/login/LoginServices.h"
@@ -77,12 +76,6 @@ void registerFeature(FeatureSetup& setup) {
         };
         auto& hub = ActivityHooks::get();
         answerShopActivityQueries(hub);
-        hub.getIshaveUngetCard = [] { return Global::use<ChargeManager>().getIshaveUngetCard(); };
-        hub.getRestrictGiftState = [] { return Global::use<ChargeManager>().getRestrictGiftState(); };
-        hub.getIsInDoubleVipExpAct = [] { return Global::use<ChargeManager>().getIsInDoubleVipExpAct(); };
-        hub.getIsInChargeSendGoldAct = [] { return Global::use<ChargeManager>().getIsInChargeSendGoldAct(); };
-        hub.getIsHaveUnCharged = [] { return Global::use<ChargeManager>().getIsHaveUnCharged(); };
-        hub.bluePayIsSupport = [] { return BluePayFlow::isSupport(); };
         static engine::Connection pointer;
         pointer = GuideTargets::add(GuideTargets::AreaType::ACTIVITY, [](const std::string& p) -> engine::GameObject* {
             int32_t id = 0;

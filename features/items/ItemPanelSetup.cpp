@@ -4,8 +4,6 @@
 #include "core/Global.h"
 #include "defs/WndNameDefine.h"
 #include "features/items/ItemDetailPanels.h"
-#include "features/items/ItemInfoPanel.h"
-#include "features/items/ItemPopupServices.h"
 #include "features/items/ItemServices.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/items/sources/TaskObtainWnd.h"
@@ -21,18 +19,6 @@ void installItemPanelWindows() {
     };
     byName[std::string(WndNameDefine::ITEM_SUIT_WND)] = [](engine::GameObject& go) -> ItemWindow* {
         return go.AddComponent<ItemSuitWnd>();
-    };
-    // The props tip embeds the info panel on its own panel node.
-    auto& popups = ItemPopupHooks::get();
-    popups.attachInfoPanel = [](engine::GameObject* panelGo, engine::GameObject* itemcellgo) {
-        if (panelGo) {
-            panelGo->GetOrAddComponent<ItemBaseInfoPanel>()->setItemCellGo(itemcellgo);
-        }
-    };
-    popups.showInfoPanel = [](engine::GameObject* panelGo, const std::shared_ptr<ItemVo>& item) {
-        if (auto* panel = panelGo ? panelGo->GetComponent<ItemBaseInfoPanel>() : nullptr) {
-            panel->setData(item);
-        }
     };
 }
 

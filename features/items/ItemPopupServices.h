@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,11 +25,6 @@ class GameObject;
 class ItemVo;
 
 struct ItemPopupServices {
-    // The item info panel that the props tip embeds: made on the panel object with the item cell
-    // template, then given the item to show.
-    Hook<void(engine::GameObject* panelGo, engine::GameObject* itemcellgo)> attachInfoPanel;
-    Hook<void(engine::GameObject* panelGo, const std::shared_ptr<ItemVo>& item)> showInfoPanel;
-
     // The hero store: the prototype of a hero the player owns (none when the store does not know it)
     // and whether the hero is the lord.
     Hook<std::optional<int32_t>(int64_t heroId)> getHeroProtoId;

@@ -4,8 +4,8 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemManager.h"
-#include "features/items/ItemPopupServices.h"
 #include "features/items/ItemPopupSupport.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
@@ -53,8 +53,7 @@ void PropoTipWnd::build() {
     m_sureLb = labelAt(root, "sureBtn/label");
     if (m_infoform && m_iteminfoGo) {
         m_basepanel = engine::Instantiate(m_iteminfoGo.get(), m_infoform.get());
-        ItemPopupHooks::call("item info panel", &ItemPopupServices::attachInfoPanel, m_basepanel.get(),
-                             m_itemcellGo.get());
+        m_basepanel->GetOrAddComponent<ItemBaseInfoPanel>()->setItemCellGo(m_itemcellGo.get());
     }
     onRelease<PropoTipWnd>(root->findChild("closeBtn"), this, [](PropoTipWnd&) { closeWindow(WndNameDefine::PROPO_TIP_WND_NAME); });
     onClick<PropoTipWnd>(m_sureBtn.get(), this, [](PropoTipWnd& w) { w.onClickSure(); });
@@ -63,8 +62,8 @@ void PropoTipWnd::build() {
 }
 
 void PropoTipWnd::initUI() {
-    if (m_basepanel && m_itemdata) {
-        ItemPopupHooks::call("item info panel", &ItemPopupServices::showInfoPanel, m_basepanel.get(), m_itemdata);
+    if (auto* panel = m_basepanel && m_itemdata ? m_basepanel->GetComponent<ItemBaseInfoPanel>() : nullptr) {
+        panel->setData(m_itemdata);
     }
     setText(m_sureLb.get(), lan(getIsCanUse() ? "ITEM_LANGUAGE_USE_STR" : "Common_notice_text_0001"));
 }

@@ -3,10 +3,8 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
-#include "features/settings/GameServicesWnd.h"
 #include "features/settings/SettingManager.h"
 #include "features/settings/SettingServices.h"
-#include "features/settings/TipsServices.h"
 #include "platform/PlatformServices.h"
 
 namespace kt {
@@ -38,19 +36,6 @@ void installSettingServices() {
     };
     Services<BattleFlowServices>::get().getAutoBattleOpen = [] {
         return Global::get<SettingManager>() && Global::get<SettingManager>()->getAutoBattleOpen();
-    };
-    // The tooltip manager opens the game-services panel by name; the panel is this feature's.
-    auto& tips = TipsHooks::get();
-    tips.makeGoogleTip = [](engine::GameObject& go, engine::Vector3 worldPos) -> BaseWnd* {
-        auto* tip = go.AddComponent<GoogleTip>();
-        tip->setMyWndname("GoogleTipWnd");
-        tip->InitWnd(worldPos);
-        return tip;
-    };
-    tips.updateGoogleTip = [](BaseWnd& wnd) {
-        if (auto* tip = dynamic_cast<GoogleTip*>(&wnd)) {
-            tip->updateWnd();
-        }
     };
 }
 

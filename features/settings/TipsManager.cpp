@@ -6,6 +6,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
+#include "features/settings/GameServicesWnd.h"
 #include "features/settings/TipWindows.h"
 #include "features/settings/TipsServices.h"
 #include "ui/root/UIManager.h"
@@ -223,8 +224,8 @@ void TipsManager::DirectCloseRideSkillTip() {
 }
 
 void TipsManager::UpdateGoogleLogState() {
-    if (m_googleTip) {
-        TipsHooks::call("game services panel", &TipsServices::updateGoogleTip, *m_googleTip);
+    if (auto* tip = dynamic_cast<GoogleTip*>(m_googleTip.get())) {
+        tip->updateWnd();
     }
 }
 
@@ -315,12 +316,9 @@ BaseWnd* TipsManager::OpenGoogleWnd(const std::vector<GameObject*>& objs, const 
     if (!go) {
         return nullptr;
     }
-    BaseWnd* tip =
-        TipsHooks::call("game services panel", &TipsServices::makeGoogleTip, *go, argAt<Vector3>(list, 0, Vector3{}));
-    if (!tip) {
-        engine::Object::Destroy(go);
-        return nullptr;
-    }
+    auto* tip = go->AddComponent<GoogleTip>();
+    tip->setMyWndname("GoogleTipWnd");
+    tip->InitWnd(argAt<Vector3>(list, 0, Vector3{}));
     m_googleTip = tip;
     return tip;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the tip windows ask of features built after them: the item display rules (the quality
 // colour of a name, whether an item is a timed attribute boost), the timed boosts (the seconds
-// left of a running boost), the skills (the lord's and the inspected player's skill texts), the
-// mounts (a mount skill's effect at a level and the highest level) and the game-services panel.
+// left of a running boost), the skills (the lord's and the inspected player's skill texts) and the
+// mounts (a mount skill's effect at a level and the highest level).
 // Installed by each owner at set-up; until then a question answers no (no record, level 0) and
 // the tip keeps what its layout shows, logged once.
 #include "core/Services.h"
@@ -43,10 +43,6 @@ struct TipsServices {
     // The mounts: a skill's effect text at a level (none without a record) and the highest level.
     Hook<std::optional<std::string>(int32_t skillId, int32_t level)> getRideSkillEffect;
     Hook<int32_t()> getRideMaxSkillLevel;
-    // The game-services panel: made on its layout copy with the world position of the button that
-    // opened it, and redrawn.
-    Hook<BaseWnd*(engine::GameObject& go, engine::Vector3 worldPos)> makeGoogleTip;
-    Hook<void(BaseWnd& tip)> updateGoogleTip;
 };
 
 using TipsHooks = Services<TipsServices>;

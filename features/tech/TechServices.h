@@ -1,14 +1,12 @@
 #pragma once
-// What the technology rules read of the city (its effects store, its construct queues and its
-// free speed-up rule), installed at set-up by the city as Services<TechServices>. Until then an
-// effect reads 0, no research queue is free, no queue works on a technology and no free time is
-// given. The city's gold prices and building levels come through the player feature's hooks.
+// What the technology rules read of the city (its effects store, whether a construct queue is
+// free and its free speed-up rule), installed by the technology's set-up as Services<TechServices>.
+// Until then an effect reads 0, no research queue is free and no free time is given. The city's
+// gold prices and building levels come through the player feature's hooks.
 #include "core/Services.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
 
 namespace kt {
 
@@ -17,13 +15,9 @@ struct TechServices {
     Hook<int64_t(int32_t effectId, int32_t arg)> getEffectValue;
     // Whether a construct queue of the type is free.
     Hook<bool(int32_t queueType)> getIsHaveFreeQueueByType;
-    // The seconds left of the research queue that works on the technology; none without one.
-    Hook<std::optional<int32_t>(int32_t techId)> getQueueLeftTimeByTechId;
     // Whether queues of the type may take the free speed-up time, and that time in seconds.
     Hook<bool(int32_t queueType)> getIsCanUseFreeSpeedupTime;
     Hook<int64_t()> getConstructFreeTime;
-    // The language text of a city effect's key (effects other than hero attributes).
-    Hook<std::string(const std::string& effectKey)> getSlgEffectOnlyStr;
 
     // --- The achievement go-to guide of the internal quests: whether it leads the player to level
     // up a technology, the technology it names, and clearing its flags.

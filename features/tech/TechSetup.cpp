@@ -14,15 +14,8 @@ void installTechServices() {
         return Global::use<ConstructQueueManager>().getIsHaveFreeQueueByType(
             static_cast<ConstructQueueDefine::ConstructType>(type));
     };
-    h.getQueueLeftTimeByTechId = [](int32_t techId) -> std::optional<int32_t> {
-        if (ConstructQueueVoPtr queue = Global::use<ConstructQueueManager>().getQueueByTechId(techId)) {
-            return queue->getLeftTime();
-        }
-        return std::nullopt;
-    };
     h.getIsCanUseFreeSpeedupTime = [](int32_t type) { return BuildingUtil::getIsCanUseFreeSpeedupTime(type); };
     h.getConstructFreeTime = [] { return int64_t{BuildingUtil::getConstructFreeTime()}; };
-    h.getSlgEffectOnlyStr = [](const std::string& key) { return BuildingUtil::getSlgEffectOnlyStr(key); };
 }
 
 } // namespace kt

@@ -4,6 +4,7 @@
 #include "defs/ConstructQueueDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/city/BuildingUtil.h"
+#include "features/city/queues/ConstructQueueManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/tech/TechManager.h"
@@ -152,10 +153,10 @@ int32_t TechUtils::getTechLevelUpLeftTimeCostTime(int32_t techId, int32_t level)
 }
 
 int32_t TechUtils::getTechLevelUpLeftTime(const TechVo& vo) {
-    const std::optional<int32_t> queued = TechHooks::callOr("research queues", &TechServices::getQueueLeftTimeByTechId,
-                                                            std::optional<int32_t>{}, vo.p_id);
-    if (queued) {
-        return *queued;
+    if (const auto queues = Global::get<ConstructQueueManager>()) {
+        if (const ConstructQueueVoPtr queue = queues->getQueueByTechId(vo.p_id)) {
+            return queue->getLeftTime();
+        }
     }
     return getTechLevelUpLeftTimeCostTime(vo.p_id, nextLevel(vo));
 }
@@ -319,7 +320,7 @@ void TechUtils::getTechHeroTypeAllEffect(int32_t& attack, int32_t& defence, int6
 std::string TechUtils::getEffectOnlyStr(const std::string& effectKey) {
     const auto [id, param] = BuildingUtil::getEffectIdAndParamsOneByStrkey(effectKey);
     if (id != EFFECT_HERO_ATTR) {
-        return TechHooks::callOr("city effect texts", &TechServices::getSlgEffectOnlyStr, std::string{}, effectKey);
+        return BuildingUtil::getSlgEffectOnlyStr(effectKey);
     }
     return UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr("Attr_Effect_" + std::to_string(param))});
 }

@@ -13,6 +13,8 @@
 #include "launcher/StringRes.h"
 #include "launcher/tests/LauncherTestSupport.h"
 #include "launcher/update/ObbDownloader.h"
+#include "platform/Facebook.h"
+#include "platform/Sdks.h"
 #include "tools/peer/GameServerPeer.h"
 
 #include <chrono>
@@ -104,12 +106,16 @@ TEST_F(GameLauncherTest, FromAColdStartToTheGameStart) {
     launcher()->finishVersionUpInternal();
     EXPECT_EQ(state(), LauncherState::EGameRunning);
 
-    // The system's pause and resume reach the social SDK through the launcher.
-    std::vector<bool> pauses;
-    Services<LauncherServices>::get().applicationPause = [&pauses](bool paused) { pauses.push_back(paused); };
+    // The system's pause and resume reach the social SDK through the launcher: the SDK starts again
+    // as the application comes back, not as it goes.
+    FakeFacebookSdk* fb = PlatformSdks::fakeFacebook();
+    ASSERT_TRUE(fb);
+    ASSERT_TRUE(FacebookHelper::facebookOpen());
+    fb->clearCalls();
     engine::Application::setPaused(true);
+    EXPECT_EQ(fb->count("init"), 0u);
     engine::Application::setPaused(false);
-    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(fb->count("init"), 1u);
 }
 
 TEST_F(GameLauncherTest, PendingSettingsReachTheDiskAsTheApplicationGoesToTheBackground) {

@@ -253,6 +253,10 @@ TEST_F(ActivityManagerTest, ListingRulesAndOrder) {
         int32_t showType;
         std::vector<int32_t> expected;
     };
+    // The build's BluePay switch.
+    const auto bluePay = [](const char* on) {
+        ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_SUPPORT_BLUEPAY, on);
+    };
     auto quests = [this](uint8_t tag) {
         qz_net::acc_quest_init_s2c m;
         m.activity_tag = tag;
@@ -274,13 +278,10 @@ TEST_F(ActivityManagerTest, ListingRulesAndOrder) {
          },
          2,
          {11, 4}},
-        {"BluePay payments hide the cards and the fund",
-         [&] { ActivityHooks::get().bluePayIsSupport = [] { return true; }; },
-         2,
-         {}},
+        {"BluePay payments hide the cards and the fund", [&] { bluePay("1"); }, 2, {}},
         {"every level taken hides the fund",
          [&] {
-             ActivityHooks::get().bluePayIsSupport = [] { return false; };
+             bluePay("0");
              qz_net::growth_fund_init_s2c g;
              g.tag = 1;
              g.recved_list = {10, 20};

@@ -6,6 +6,7 @@
 #include "features/items/ItemBoxPreviewWnd.h"
 #include "features/items/ItemChooseWnd.h"
 #include "features/items/ItemCostChooseWnd.h"
+#include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemPopupSetup.h"
 #include "features/items/PropoTipWnd.h"
 #include "features/items/sources/TaskObtainWnd.h"
@@ -119,15 +120,6 @@ TEST_F(ItemPopupWndsTest, TheBoxPreviewListsTheContentsBestQualityFirstAndAReope
 }
 
 TEST_F(ItemPopupWndsTest, ThePropsTipOffersUseOnlyForABoostItemTheBagHolds) {
-    std::vector<std::string> panel;
-    auto& h = ItemPopupHooks::get();
-    h.attachInfoPanel = [&](engine::GameObject* go, engine::GameObject* cell) {
-        panel.push_back(std::string("attach ") + (go && cell ? "ok" : "missing"));
-    };
-    h.showInfoPanel = [&](engine::GameObject*, const ItemVoPtr& item) {
-        panel.push_back("show " + std::to_string(item->int32Or(K::ITEM_ATTR_PROTO)) + " count " +
-                        std::to_string(item->int32Or(K::ITEM_ATTR_COUNT)));
-    };
     struct Case {
         int32_t proto;
         std::vector<qz_net::i> bag;
@@ -141,13 +133,17 @@ TEST_F(ItemPopupWndsTest, ThePropsTipOffersUseOnlyForABoostItemTheBagHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proto);
         addToBag(c.bag);
-        panel.clear();
         auto* w = open<PropoTipWnd>("PropoTipsWnd", {c.proto});
         ASSERT_TRUE(w);
         EXPECT_EQ(textAt(w, "sureBtn/label"), c.label);
         EXPECT_EQ(textAt(w, "titleLb"), "GUILD_LANGUAGE_TRANSFORM_TITLE_STR");
-        // The table data only, never a bag stack.
-        EXPECT_EQ(panel, (std::vector<std::string>{"attach ok", "show " + std::to_string(c.proto) + " count 0"}));
+        // The embedded info panel has the item cell and shows the table data only, never a bag stack.
+        auto* panel = w->m_basepanel ? w->m_basepanel->GetComponent<ItemBaseInfoPanel>() : nullptr;
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->m_itemcellGo);
+        ASSERT_TRUE(panel->m_itemdata);
+        EXPECT_EQ(panel->m_itemdata->int32Or(K::ITEM_ATTR_PROTO), c.proto);
+        EXPECT_EQ(panel->m_itemdata->int32Or(K::ITEM_ATTR_COUNT), 0);
         if (!w->getIsCanUse()) {
             click(at(w, "sureBtn"));
             frames(20);

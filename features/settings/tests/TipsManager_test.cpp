@@ -1,12 +1,15 @@
 // The tooltip manager: where a tip is placed, one tip per kind, the opens by window name, and the
 // hold-to-see behaviours that drive it.
 #include "features/settings/BaseSkillTips.h"
+#include "features/settings/GameServicesWnd.h"
+#include "features/settings/SettingServices.h"
 #include "features/settings/TipWindows.h"
 #include "features/settings/tests/TipsTestSupport.h"
 
 #include "defs/WndNameDefine.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace kt {
 namespace {
@@ -182,16 +185,19 @@ TEST_F(TipsManagerTest, OpensByNameReplaceTheirTipAndPlaceItAtItsTarget) {
 }
 
 TEST_F(TipsManagerTest, TheGameServicesPanelIsOnlyRedrawnWhileOpen) {
-    int redraws = 0;
-    TipsHooks::get().updateGoogleTip = [&](BaseWnd&) { ++redraws; };
-    TipsHooks::get().makeGoogleTip = [](engine::GameObject& go, Vector3) -> BaseWnd* {
-        return go.AddComponent<testing::TestWnd>();
-    };
+    const auto signedIn = std::make_shared<bool>(false);
+    SettingHooks::get().isGoogleLogin = [signedIn] { return *signedIn; };
+    tips().UpdateGoogleLogState(); // no panel: nothing to redraw
+    auto* panel = dynamic_cast<GoogleTip*>(openWnd(WndNameDefine::GOOGLE_TIP_WND, {Vector3{1, 2, 0}}));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->m_loginLb);
+    EXPECT_EQ(panel->m_loginLb->text(), "COMMON_LOG_IN_BTN_STR");
+    // The sign-in shows once the manager redraws the open panel.
+    *signedIn = true;
+    EXPECT_EQ(panel->m_loginLb->text(), "COMMON_LOG_IN_BTN_STR");
     tips().UpdateGoogleLogState();
-    EXPECT_EQ(redraws, 0);
-    ASSERT_TRUE(openWnd(WndNameDefine::GOOGLE_TIP_WND, {Vector3{1, 2, 0}}));
-    tips().UpdateGoogleLogState();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(panel->m_loginLb->text(), "COMMON_LOG_OUT_BTN_STR");
+    SettingHooks::reset();
 }
 
 class PressTipsTest : public testing::TipsTest {

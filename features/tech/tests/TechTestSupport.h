@@ -1,6 +1,6 @@
 #pragma once
-// The technology manager on the player state's test set-up, with the city's answers (effects,
-// research queues, free time, gold prices, the technology building's level) given by the test.
+// The technology manager on the player state's test set-up, with the city's answers (effects, a
+// free research queue, free time, gold prices, the technology building's level) given by the test.
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechServices.h"
@@ -31,10 +31,6 @@ protected:
             return it == effects.end() ? int64_t{0} : it->second;
         };
         h.getIsHaveFreeQueueByType = [this](int32_t) { return queueFree; };
-        h.getQueueLeftTimeByTechId = [this](int32_t id) -> std::optional<int32_t> {
-            auto it = queued.find(id);
-            return it == queued.end() ? std::nullopt : std::optional<int32_t>(it->second);
-        };
         h.getIsCanUseFreeSpeedupTime = [this](int32_t) { return freeTimeAllowed; };
         h.getConstructFreeTime = [this] { return freeTime; };
         auto& p = PlayerHooks::get();
@@ -71,7 +67,6 @@ protected:
     TechManager& tech() { return *Global::get<TechManager>(); }
 
     std::map<std::pair<int32_t, int32_t>, int64_t> effects;
-    std::map<int32_t, int32_t> queued;
     bool queueFree = true;
     bool freeTimeAllowed = true;
     int64_t freeTime = 0;

@@ -4,6 +4,8 @@
 #include "features/tech/tests/TechTestSupport.h"
 
 #include "defs/ResourceTypeDefine.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "protocol/construct_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,14 @@ TEST_F(TechUtilsTest, ResearchTimeIsCutByTheCityEffectInSinglePrecision) {
     // A queue working on the technology gives its own time left; free time may go below zero.
     TechVo vo(201);
     EXPECT_EQ(U::getTechLevelUpLeftTime(vo), 3060);
-    queued[201] = 200;
+    Global::install<ConstructQueueManager>();
+    qz_net::construct_queue_add_data_s2c research;
+    research.data.id = 1;
+    research.data.type = 3;
+    research.data.duration = 600;
+    research.data.target_left_sec = 200;
+    research.data.extra_data = {201};
+    receive(research);
     freeTime = 300;
     EXPECT_EQ(U::getTechLevelUpLeftWithFreeTime(vo), -100);
     EXPECT_EQ(U::getTechLevelUpImmatiateTimeCostGold(vo), 0);
