@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_panels/PanelRules.h"
 #include "features/activity_panels/PanelSupport.h"
@@ -14,6 +13,7 @@
 #include "tables/accumulated_reward.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -78,13 +78,13 @@ void AccChargeBoxPreviewWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("Common_Reward_Str"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     if (engine::GameObject* get = widget::childAt(go, "getBtn")) {
-        engine::ui::UIEventListener::get(get)->onClick = [this](engine::GameObject*) {
-            if (m_activity_type == ACC_CHARGE_HORSE) {
+        widget::onClick(get, this, [](AccChargeBoxPreviewWnd& w) {
+            if (w.m_activity_type == ACC_CHARGE_HORSE) {
                 Global::use<ActivityManager>().send_acc_charge_horse_3_day_rewards_c2s();
             } else {
                 Global::use<ActivityManager>().send_acc_charge_3_day_rewards_c2s();
             }
-        };
+        });
     }
     activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }

@@ -5,7 +5,6 @@
 #include "defs/ShopDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemUtil.h"
@@ -18,6 +17,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -115,13 +115,7 @@ void SlgShopPanel::init() {
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* btn = widget::childAt(root, std::string("tagform/") + BUTTONS[i]);
         widget::setText(widget::labelAt(btn, "btnLb"), UIUtils::lanStr(BUTTON_KEYS[i]));
-        if (btn) {
-            engine::ui::UIEventListener::get(btn)->onClick = [self, i](GameObject*) {
-                if (self) {
-                    self->onSelectTab(i);
-                }
-            };
-        }
+        widget::onClick(btn, this, [i](SlgShopPanel& p) { p.onSelectTab(i); });
     }
     if (GameObject* content = widget::childAt(root, "contentform/content")) {
         auto* grid = content->AddComponent<QVGridList>();

@@ -4,7 +4,6 @@
 #include "defs/RoleUtil.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -16,6 +15,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -93,14 +93,12 @@ void ChatCell::init() {
 }
 
 void ChatCell::bindTaps() {
-    auto tap = [this](GameObject*) { onNameClick(); };
+    auto tap = [](ChatCell& c) { c.onNameClick(); };
     for (Half* half : {&m_left, &m_right}) {
         if (half->nameLb) {
-            engine::ui::UIEventListener::get(half->nameLb->gameObject())->onClick = tap;
+            widget::onClick(half->nameLb->gameObject(), this, tap);
         }
-        if (half->head) {
-            engine::ui::UIEventListener::get(half->head.get())->onClick = tap;
-        }
+        widget::onClick(half->head.get(), this, tap);
     }
 }
 

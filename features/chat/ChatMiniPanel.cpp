@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -19,6 +18,7 @@
 #include "ui/grid/ChatGrid.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <fmt/format.h>
@@ -118,11 +118,11 @@ void ChatMiniCell::layout() {
         m_richText->cellWidth(m_widget->width() - 26);
         m_richText->cellHeight(23);
         m_richSub = m_richText->onUpdate.connect([this] { m_updateFrames = 2; });
-        engine::ui::UIEventListener::get(go)->onClick = [this](GameObject*) {
-            if (onClick) {
-                onClick(this);
+        widget::onClick(go, this, [](ChatMiniCell& c) {
+            if (c.onClick) {
+                c.onClick(&c);
             }
-        };
+        });
     }
     m_richText->setRichLine(getRichLine(*m_data));
 }
@@ -195,7 +195,7 @@ void ChatMiniPanel::build() {
     }
     m_built = true;
     if (m_chatbgsp) {
-        engine::ui::UIEventListener::get(m_chatbgsp.get())->onClick = [this](GameObject*) { onClickBg(); };
+        widget::onClick(m_chatbgsp.get(), this, [](ChatMiniPanel& p) { p.onClickBg(); });
         auto* bg = m_chatbgsp->GetComponent<engine::ui::UISprite>();
         if (bg && !m_isShowBg) {
             bg->setEnabled(false);

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIText.h"
 #include "features/chat/ChatItemServices.h"
@@ -13,6 +12,7 @@
 #include "features/chat/ChatUtils.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <charconv>
 
@@ -333,7 +333,7 @@ void RichTextView::layoutText(const LineItem& item) {
             box->setSize(Vector3(static_cast<float>(label->width() + 10), static_cast<float>(label->height() + 10), 0));
         }
         go->GetOrAddComponent<QVDragScrollView>();
-        engine::ui::UIEventListener::get(go)->onClick = [data = item.data](GameObject*) { runLinkAction(data); };
+        widget::onTap(go, [data = item.data] { runLinkAction(data); });
     }
     m_posX += label->width();
     if (p_omit) {

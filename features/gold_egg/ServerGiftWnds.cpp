@@ -5,7 +5,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
-#include "engine/ui/UIEventListener.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/guide/GuideManager.h"
 #include "ui/effects/UIEffect.h"
@@ -92,16 +91,14 @@ void ServerGiftRobSuccessWnd::setData(engine::GameObject* itemCell, engine::Game
                                       engine::GameObject* heroCell, std::vector<BoxSucCellVo> rewards, int32_t type,
                                       Args typeparams) {
     BoxSuccessWnd::setData(itemCell, likeBtn, heroCell, std::move(rewards), type, std::move(typeparams));
-    if (GameObject* btn = widget::childAt(gameObject(), "node/surebtn")) {
-        engine::ui::UIEventListener::get(btn)->onClick = [](GameObject*) {
-            if (Global::get<PopWindowManager>()) {
-                Global::get<PopWindowManager>()->hide(W::SERVERGIFT_ROB_SUCCESS_WND, {});
-            }
-            if (Global::get<GuideManager>()) {
-                Global::get<GuideManager>()->execuitNextGuide();
-            }
-        };
-    }
+    widget::onTap(widget::childAt(gameObject(), "node/surebtn"), [] {
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hide(W::SERVERGIFT_ROB_SUCCESS_WND, {});
+        }
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->execuitNextGuide();
+        }
+    });
 }
 
 void registerServerGiftWindows() {

@@ -5,7 +5,6 @@
 #include "core/road/RoadReport.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
@@ -13,6 +12,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/tween/EaseFuntion.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -30,9 +30,7 @@ float frameSeconds() {
 }
 
 void swallowTaps(GameObject* go) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [](GameObject*) {};
-    }
+    widget::onTap(go, [] {});
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -164,11 +163,8 @@ void GuildConstructionWnd::init() {
         }
     }
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_NAME);
-    if (engine::GameObject* record = widget::childAt(go, "left/recordbtn")) {
-        engine::ui::UIEventListener::get(record)->onClick = [](engine::GameObject*) {
-            Global::use<GuildManager>().send_guild_query_donate_info_c2s();
-        };
-    }
+    widget::onTap(widget::childAt(go, "left/recordbtn"),
+                  [] { Global::use<GuildManager>().send_guild_query_donate_info_c2s(); });
 }
 
 void GuildConstructionWnd::setData(GuildData* data) {

@@ -5,7 +5,6 @@
 #include "defs/GuildDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildManager.h"
@@ -50,11 +49,7 @@ void GuildWelfareWnd::init() {
     keyText(widget::labelAt(go, "getbtn/btnLb"), "GUILD_LANGUAGE_WELFARE_GET_BTN_STR");
     keyText(widget::labelAt(go, "hadSp/Label"), "COMMON_HAD_CLAMINED_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_WELFARE_NAME);
-    if (engine::GameObject* get = widget::childAt(go, "getbtn")) {
-        engine::ui::UIEventListener::get(get)->onClick = [](engine::GameObject*) {
-            Global::use<GuildManager>().send_guild_welfare_receive_c2s();
-        };
-    }
+    widget::onTap(widget::childAt(go, "getbtn"), [] { Global::use<GuildManager>().send_guild_welfare_receive_c2s(); });
 }
 
 void GuildWelfareWnd::setData(GuildData* data, std::shared_ptr<const qz_net::guild_welfare_info_s2c> msg,

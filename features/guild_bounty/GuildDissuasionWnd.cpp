@@ -12,7 +12,6 @@
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -710,12 +709,10 @@ void GuildDissuasionWnd::init() {
     }
     keyText(widget::labelAt(go, "explainbtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDDISSUASION_WND_NAME);
-    if (engine::GameObject* explain = widget::childAt(go, "explainbtn")) {
-        engine::ui::UIEventListener::get(explain)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
-                                                 Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDDIS)});
-        };
-    }
+    widget::onTap(widget::childAt(go, "explainbtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDDIS)});
+    });
     m_isinit = true;
     for (TipType t : {TipType::GUILD_DIS_CAN_REWARD, TipType::GUILD_DIS_HAVE_PENDING, TipType::GUILD_DIS_HAVE_GOING}) {
         updateTipVisible(static_cast<int32_t>(t));

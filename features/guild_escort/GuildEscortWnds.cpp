@@ -11,7 +11,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -27,6 +26,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -44,12 +44,6 @@ using W = WndNameDefine;
 // Guild names go into the rich text as text: neither a link nor markup of their own.
 std::string plain(const std::string& s) {
     return PlayerText::inLink(s);
-}
-
-void bindClick(engine::GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-    }
 }
 
 } // namespace
@@ -78,12 +72,7 @@ void GuildEscortResultWnd::init() {
     }
     widget::show(widget::childAt(go, "success"), false);
     widget::setText(widget::labelAt(go, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
-    engine::Ref<GuildEscortResultWnd> self(this);
-    bindClick(widget::childAt(go, "sureBtn"), [self] {
-        if (self) {
-            self->onClickSure();
-        }
-    });
+    widget::onClick(widget::childAt(go, "sureBtn"), this, [](GuildEscortResultWnd& w) { w.onClickSure(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_RESULT_NAME);
 }
 
@@ -206,12 +195,7 @@ void GuildEscortAcceptSuccessWnd::init() {
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSSUCCESSWND_TIP_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"),
                     UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSSUCCESSWND_GO_BTN_STR"));
-    engine::Ref<GuildEscortAcceptSuccessWnd> self(this);
-    bindClick(widget::childAt(go, "goBtn"), [self] {
-        if (self) {
-            self->onClickGo();
-        }
-    });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](GuildEscortAcceptSuccessWnd& w) { w.onClickGo(); });
 }
 
 void GuildEscortAcceptSuccessWnd::onClickGo() {
@@ -241,20 +225,21 @@ void GuildEscortUIWnd::init() {
     }
     // The escort window is the escort scene's own: closing it leaves the scene.
     closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { Global::use<GuildEscortManager>().closeEscort(); });
-    bindClick(widget::childAt(go, "explainBtn"),
-              [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{GUILDESCORT_EXPLAIN}); });
-    bindClick(widget::childAt(go, "recordBtn"),
-              [] { Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s(); });
-    bindClick(widget::childAt(go, "goodsBtn"),
-              [] { Global::use<GuildEscortManager>().send_g_cargo_query_goods_c2s(); });
-    bindClick(widget::childAt(go, "refreshBtn"),
-              [] { Global::use<GuildEscortManager>().send_g_cargo_refresh_map_c2s(); });
-    bindClick(widget::childAt(go, "teamBtn"), [] { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
-    bindClick(widget::childAt(go, "changeBtn"), [] {
+    widget::onTap(widget::childAt(go, "explainBtn"),
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{GUILDESCORT_EXPLAIN}); });
+    widget::onTap(widget::childAt(go, "recordBtn"),
+                  [] { Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s(); });
+    widget::onTap(widget::childAt(go, "goodsBtn"),
+                  [] { Global::use<GuildEscortManager>().send_g_cargo_query_goods_c2s(); });
+    widget::onTap(widget::childAt(go, "refreshBtn"),
+                  [] { Global::use<GuildEscortManager>().send_g_cargo_refresh_map_c2s(); });
+    widget::onTap(widget::childAt(go, "teamBtn"),
+                  [] { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
+    widget::onTap(widget::childAt(go, "changeBtn"), [] {
         Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{GUILDESCORT_EMBATTLE});
     });
-    bindClick(widget::childAt(go, "embattleBtn"),
-              [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
+    widget::onTap(widget::childAt(go, "embattleBtn"),
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_INVATE));
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_HADGOODS));
 }

@@ -8,7 +8,6 @@
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/city/BuildingUtil.h"
@@ -175,17 +174,12 @@ void GuildHelpWnd::init() {
     widget::setText(widget::labelAt(go, "explainbtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
     widget::setText(widget::labelAt(go, "allhelpbtn/btnLb"), UIUtils::lanStr("GUILD_HELP_ALL_HELP_BTN_STR"));
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDHELPWND_WND_NAME);
-    if (engine::GameObject* explain = widget::childAt(go, "explainbtn")) {
-        engine::ui::UIEventListener::get(explain)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open(W::EXPLAIN_WND,
-                                                 Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILD_HELP)});
-        };
-    }
-    if (engine::GameObject* all = widget::childAt(go, "allhelpbtn")) {
-        engine::ui::UIEventListener::get(all)->onClick = [](engine::GameObject*) {
-            Global::use<GuildHelpManager>().send_guild_queue_help_do_all_c2s();
-        };
-    }
+    widget::onTap(widget::childAt(go, "explainbtn"), [] {
+        Global::use<PopWindowManager>().open(W::EXPLAIN_WND,
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILD_HELP)});
+    });
+    widget::onTap(widget::childAt(go, "allhelpbtn"),
+                  [] { Global::use<GuildHelpManager>().send_guild_queue_help_do_all_c2s(); });
     auto makeGrid = [&](const char* content, const char* cell, int cellH, bool other) -> QVGridList* {
         const bool drag = other;
         engine::GameObject* c = widget::childAt(go, content);

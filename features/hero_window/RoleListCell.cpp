@@ -8,7 +8,6 @@
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/guide/GuideManager.h"
@@ -377,9 +376,7 @@ void RoleSelectCell::build() {
     m_chooseBtn = root->findChild("chooseBtn");
     m_starsps.build(root, "RoleCell/bottom/starnode/star1");
     // The choose button has no action of its own.
-    if (m_chooseBtn) {
-        engine::ui::UIEventListener::get(m_chooseBtn.get())->onClick = [](GameObject*) {};
-    }
+    widget::onTap(m_chooseBtn.get(), [] {});
 }
 
 void RoleSelectCell::updateUI() {

@@ -4,11 +4,11 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemUtil.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/data/AttrValue.h"
 
@@ -36,9 +36,8 @@ void HeroLevelUpWnd::init() {
         m_attrGo->SetActive(false);
     }
     if (m_bgSp) {
-        engine::ui::UIEventListener::get(m_bgSp->gameObject())->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {});
-        };
+        widget::onTap(m_bgSp->gameObject(),
+                      [] { Global::use<PopWindowManager>().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {}); });
     }
     is_init = true;
 }

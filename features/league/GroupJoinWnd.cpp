@@ -3,7 +3,6 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIText.h"
 #include "ui/grid/GridSetup.h"
@@ -80,20 +79,17 @@ std::string GroupJoinWnd::typedText(const std::string& typed) {
 engine::ui::UILabel* GroupJoinWnd::addApplyButton(engine::GameObject* row,
                                                   std::function<std::optional<int64_t>()> groupOf,
                                                   ApplyRequests requests) {
-    if (engine::GameObject* btn = widget::childAt(row, "applybtn")) {
-        engine::ui::UIEventListener::get(btn)->onClick = [groupOf = std::move(groupOf),
-                                                          requests = std::move(requests)](engine::GameObject*) {
-            const std::optional<int64_t> id = groupOf();
-            if (!id) {
-                return;
-            }
-            if (requests.applied(*id)) {
-                requests.cancel(*id);
-            } else {
-                requests.apply(*id);
-            }
-        };
-    }
+    widget::onTap(widget::childAt(row, "applybtn"), [groupOf = std::move(groupOf), requests = std::move(requests)] {
+        const std::optional<int64_t> id = groupOf();
+        if (!id) {
+            return;
+        }
+        if (requests.applied(*id)) {
+            requests.cancel(*id);
+        } else {
+            requests.apply(*id);
+        }
+    });
     return widget::labelAt(row, "applybtn/btnLb");
 }
 

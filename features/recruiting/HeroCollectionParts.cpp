@@ -17,6 +17,7 @@
 #include "tables/servant_hero.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/UIServices.h"
 
@@ -221,11 +222,11 @@ AlbumEntryWidgets findAlbumEntry(engine::GameObject* root, engine::GameObject* h
         w.hero->p_isnameegde = false;
     }
     if (w.bg) {
-        engine::ui::UIEventListener::get(w.bg.get())->onClick = [tap = std::move(onTap)](engine::GameObject*) {
+        widget::onTap(w.bg.get(), [tap = std::move(onTap)] {
             if (tap) {
                 tap();
             }
-        };
+        });
     }
     return w;
 }

@@ -12,7 +12,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -87,12 +86,6 @@ void showPrize(BaseItem* icon, const scoretable::ScoreTablePoolVo& data) {
         return;
     }
     icon->SetData(item);
-}
-
-void onClickAt(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
-    if (engine::GameObject* go = widget::childAt(root, path)) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-    }
 }
 
 } // namespace
@@ -357,15 +350,15 @@ void ScoreTableWnd::_init() {
     }
 
     using From = ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE;
-    onClickAt(root, "top/info/detailBtn", [] {
+    widget::onTap(widget::childAt(root, "top/info/detailBtn"), [] {
         Global::use<ScoreTableManager>().onOpenScoreTableSeqWnd(static_cast<int32_t>(From::FROM_SCORETURN));
     });
-    onClickAt(root, "top/info/goBtn", [] { Global::use<ScoreTableManager>().onGoToBarToDraw(); });
-    onClickAt(root, "left/center/normal/one/turnBtn", [] {
+    widget::onTap(widget::childAt(root, "top/info/goBtn"), [] { Global::use<ScoreTableManager>().onGoToBarToDraw(); });
+    widget::onTap(widget::childAt(root, "left/center/normal/one/turnBtn"), [] {
         Global::use<ScoreTableManager>().send_score_table_turn_c2s(
             costOf(ScoreTableDefine::SCORETABLE_ONE_TIME_KEY).times);
     });
-    onClickAt(root, "left/center/normal/ten/turnBtn", [] {
+    widget::onTap(widget::childAt(root, "left/center/normal/ten/turnBtn"), [] {
         Global::use<ScoreTableManager>().send_score_table_turn_c2s(
             costOf(ScoreTableDefine::SCORETABLE_TEN_TIME_KEY).times);
     });

@@ -3,9 +3,9 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -66,9 +66,7 @@ void TestWnd::_Awake() {
     BaseWnd::_Awake();
     m_closeBtn = gameObject()->findChild("closeBtn");
     if (m_closeBtn) {
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().hide(WndNameDefine::TEST_WND, {});
-        };
+        widget::onTap(m_closeBtn.get(), [] { Global::use<PopWindowManager>().hide(WndNameDefine::TEST_WND, {}); });
     }
 }
 

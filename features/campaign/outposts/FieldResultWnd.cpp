@@ -11,7 +11,6 @@
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -36,6 +35,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVBar.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -61,12 +61,6 @@ bool typeIn(int32_t type, std::initializer_list<BattleType> types) {
         }
     }
     return false;
-}
-
-void onClickOf(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
-    if (engine::GameObject* go = widget::childAt(root, path)) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-    }
 }
 
 // A role's current record: the hero store holds the lord too; the lord's own store answers when
@@ -223,17 +217,8 @@ void FieldResultTeam::init() {
         grid->SetData(GridDataList{});
         m_grid = grid;
     }
-    engine::Ref<FieldResultTeam> self(this);
-    onClickOf(root, "leftBtn", [self] {
-        if (self) {
-            self->onClickLeft();
-        }
-    });
-    onClickOf(root, "rightBtn", [self] {
-        if (self) {
-            self->onClickRight();
-        }
-    });
+    widget::onClick(widget::childAt(root, "leftBtn"), this, [](FieldResultTeam& t) { t.onClickLeft(); });
+    widget::onClick(widget::childAt(root, "rightBtn"), this, [](FieldResultTeam& t) { t.onClickRight(); });
 }
 
 void FieldResultTeam::onClickLeft() {
@@ -529,19 +514,12 @@ void FieldResultWnd::initWidgets() {
         team->SetActive(false);
     }
     widget::show(widget::childAt(root, "bottom"), false);
-    engine::Ref<FieldResultWnd> self(this);
-    auto act = [self](void (FieldResultWnd::*fn)()) {
-        return [self, fn] {
-            if (self) {
-                (self.get()->*fn)();
-            }
-        };
-    };
-    onClickOf(root, "bottom/sureBtn", act(&FieldResultWnd::onClickSure));
-    onClickOf(root, "bottom/againBtn", act(&FieldResultWnd::onClickAgain));
-    onClickOf(root, "lose/btns/levelUpBtn", act(&FieldResultWnd::onClickLevelUp));
-    onClickOf(root, "lose/btns/riseBtn", act(&FieldResultWnd::onClickRise));
-    onClickOf(root, "lose/btns/advanceBtn", act(&FieldResultWnd::onClickAdvance));
+    auto act = [](void (FieldResultWnd::*fn)()) { return [fn](FieldResultWnd& w) { (w.*fn)(); }; };
+    widget::onClick(widget::childAt(root, "bottom/sureBtn"), this, act(&FieldResultWnd::onClickSure));
+    widget::onClick(widget::childAt(root, "bottom/againBtn"), this, act(&FieldResultWnd::onClickAgain));
+    widget::onClick(widget::childAt(root, "lose/btns/levelUpBtn"), this, act(&FieldResultWnd::onClickLevelUp));
+    widget::onClick(widget::childAt(root, "lose/btns/riseBtn"), this, act(&FieldResultWnd::onClickRise));
+    widget::onClick(widget::childAt(root, "lose/btns/advanceBtn"), this, act(&FieldResultWnd::onClickAdvance));
 }
 
 void FieldResultWnd::enterStep(int32_t step) {

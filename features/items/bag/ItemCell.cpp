@@ -7,7 +7,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
@@ -203,12 +202,9 @@ void ItemSuitCell::init() {
         m_sourceLb->setText(UIUtils::lanStr("EQUIP_LANGUAGE_FRAGMENTFROM_STR"));
     }
     if (m_sourceBtn) {
-        engine::Ref<ItemSuitCell> self(this);
-        engine::ui::UIEventListener::get(m_sourceBtn.get())->onClick = [self](engine::GameObject* go) {
-            if (self) {
-                self->onEquip(go);
-            }
-        };
+        widget::onClick(
+            m_sourceBtn.get(), this,
+            [btn = engine::Ref<engine::GameObject>(m_sourceBtn.get())](ItemSuitCell& c) { c.onEquip(btn.get()); });
     }
     is_init = true;
     if (is_cellready && is_havedata) {

@@ -4,7 +4,6 @@
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/league/LeagueChangeFlagWnd.h"
@@ -608,13 +607,11 @@ void LeagueWarSeasonEndWnd::_Awake() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::LEAGUEWAR_SEASONEND_WND);
-    if (engine::GameObject* sure = widget::childAt(go, "bode/sureBtn")) {
-        engine::ui::UIEventListener::get(sure)->onClick = [](engine::GameObject*) {
-            if (LeagueWarManager::hasInstance()) {
-                Global::use<LeagueWarManager>().leaveCampScene(true);
-            }
-        };
-    }
+    widget::onTap(widget::childAt(go, "bode/sureBtn"), [] {
+        if (LeagueWarManager::hasInstance()) {
+            Global::use<LeagueWarManager>().leaveCampScene(true);
+        }
+    });
     keyText(widget::labelAt(go, "bode/titlesp/titleLb"), "LEAGUEWAR_SEASON_END_TITLE_STR");
     keyText(widget::labelAt(go, "bode/sureBtn/btnLb"), "Common_notice_text_0001");
     keyText(widget::labelAt(go, "bode/tipLb"), "LEAGUEWAR_SEASON_END_TIP_STR");

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/login/login/LoginData.h"
@@ -17,6 +16,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -42,18 +42,6 @@ void forwardDrags(GameObject* button) {
     }
 }
 
-template <class Cell, class Fn> void onTap(GameObject* go, Cell* cell, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Cell> self(cell);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](GameObject*) {
-        if (Cell* c = self.get()) {
-            fn(*c);
-        }
-    };
-}
-
 void setButtonSprite(GameObject* button, std::string_view name) {
     if (!button) {
         return;
@@ -75,7 +63,7 @@ void ServerLeftAreaCell::init() {
     m_tagBtn = widget::childAt(go, "tag");
     m_nameLb = widget::labelAt(go, "servelLb");
     forwardDrags(m_tagBtn.get());
-    onTap(m_tagBtn.get(), this, [](ServerLeftAreaCell& c) { c.setOnchoose(); });
+    widget::onClick(m_tagBtn.get(), this, [](ServerLeftAreaCell& c) { c.setOnchoose(); });
 }
 
 void ServerLeftAreaCell::SetData(const GridData& data) {
@@ -133,7 +121,7 @@ void ServerZoneCell::init() {
     m_newTag = widget::childAt(go, "newTag");
     m_icon = widget::childAt(go, "icon");
     forwardDrags(m_normalbgSp.get());
-    onTap(m_normalbgSp.get(), this, [](ServerZoneCell& c) { c.select(); });
+    widget::onClick(m_normalbgSp.get(), this, [](ServerZoneCell& c) { c.select(); });
 }
 
 void ServerZoneCell::SetData(const GridData& data) {

@@ -242,11 +242,7 @@ void NoticeWnd::_Awake() {
     if (GameObject* panel = widget::childAt(go, "Panel")) {
         m_panel = panel->GetOrAddComponent<NoticePanel>();
     }
-    if (m_btnOk) {
-        engine::ui::UIEventListener::get(m_btnOk.get())->onClick = [](GameObject*) {
-            Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {});
-        };
-    }
+    widget::onTap(m_btnOk.get(), [] { Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {}); });
 }
 
 void NoticeWnd::refreshUI() {
