@@ -38,6 +38,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -237,14 +238,10 @@ void bindModelTouch(GameObject* widget, AdvanceModelStage* stage, engine::Behavi
     if (!widget) {
         return;
     }
+    // The parameter `widget` hides the helpers' namespace here.
+    kt::widget::onPress(widget, owner, [stage](engine::Behaviour&, bool pressed) { stage->onPress(pressed); });
     engine::Ref<engine::Behaviour> self(owner);
-    auto* l = engine::ui::UIEventListener::get(widget);
-    l->onPress = [self, stage](GameObject*, bool pressed) {
-        if (self) {
-            stage->onPress(pressed);
-        }
-    };
-    l->onDrag = [self, stage](GameObject*, engine::Vector2 delta) {
+    engine::ui::UIEventListener::get(widget)->onDrag = [self, stage](GameObject*, engine::Vector2 delta) {
         if (self) {
             stage->onDrag(delta.x);
         }

@@ -8,6 +8,7 @@
 #include "features/items/BaseItem.h"
 #include "protocol/records.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -47,15 +48,10 @@ void ReturnPointWnd::init() {
     m_sureBtn = go->findChild("Node/sureBtn");
     m_sureBtnLb = UIUtils::componentAt<engine::ui::UILabel>(go, "Node/sureBtn/sureBtnLb");
     const std::string name(WndNameDefine::RETURN_POINT_WND_NAME);
-    if (m_closeBtn) {
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [name](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"),
-                                           false);
-                Global::use<PopWindowManager>().hide(name, {});
-            }
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), [name] {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        Global::use<PopWindowManager>().hide(name, {});
+    });
     if (m_sureBtn) {
         engine::ui::UIEventListener::get(m_sureBtn.get())->onClick = [name](engine::GameObject*) {
             Global::use<PopWindowManager>().hide(name, {});

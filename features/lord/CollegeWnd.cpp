@@ -5,7 +5,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/lord/LordServices.h"
 #include "features/lord/LordUtil.h"
@@ -39,18 +38,16 @@ std::string fxName(const std::string& resource) {
 
 void CollegeCell::_Awake() {
     m_titleLb = lord::at<engine::ui::UILabel>(gameObject(), "titleLb");
-    auto self = engine::Ref<CollegeCell>(this);
-    auto* l = engine::ui::UIEventListener::get(gameObject());
-    l->onPress = [self](GameObject*, bool pressed) {
-        if (!self || !self->m_parent) {
+    widget::onPress(gameObject(), this, [](CollegeCell& c, bool pressed) {
+        if (!c.m_parent) {
             return;
         }
         if (pressed) {
-            self->m_parent->onTouchCell(self->m_schoolId);
+            c.m_parent->onTouchCell(c.m_schoolId);
         } else {
-            self->m_parent->onTouchCellUp(self->m_schoolId);
+            c.m_parent->onTouchCellUp(c.m_schoolId);
         }
-    };
+    });
     widget::onClick(gameObject(), this, [](CollegeCell& c) {
         if (c.m_school) {
             Global::use<PopWindowManager>().open(WndNameDefine::SKILL_WND, {c.m_school});

@@ -17,11 +17,10 @@ void takeOverHandlers(T* self, void (T::*press)(engine::GameObject*, bool),
                       void (T::*drag)(engine::GameObject*, engine::Vector2)) {
     auto* listener = engine::ui::UIEventListener::get(self->gameObject());
     const engine::Ref<T> ref(self);
-    listener->onPress = [ref, press](engine::GameObject* go, bool pressed) {
-        if (ref) {
-            (ref.get()->*press)(go, pressed);
-        }
-    };
+    widget::onPress(self->gameObject(), self,
+                    [press, go = engine::Ref<engine::GameObject>(self->gameObject())](T& t, bool pressed) {
+                        (t.*press)(go.get(), pressed);
+                    });
     listener->onDrag = [ref, drag](engine::GameObject* go, engine::Vector2 delta) {
         if (ref) {
             (ref.get()->*drag)(go, delta);

@@ -17,11 +17,7 @@ void QVSlipButton::init() {
     widget::onClick(gameObject(), this, [](QVSlipButton& s) { s.onClickSlip(); });
     engine::Ref<QVSlipButton> self(this);
     auto* l = engine::ui::UIEventListener::get(gameObject());
-    l->onPress = [self](engine::GameObject*, bool pressed) {
-        if (self) {
-            self->onPress(pressed);
-        }
-    };
+    widget::onPress(gameObject(), this, [](QVSlipButton& s, bool pressed) { s.onPress(pressed); });
     l->onDragStart = [self](engine::GameObject*) {
         if (self) {
             self->onDragStart();

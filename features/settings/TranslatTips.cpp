@@ -3,7 +3,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/settings/TranslatManager.h"
 #include "platform/AndroidBridge.h"
@@ -49,18 +48,13 @@ void TranslatTips::setUp() {
         engine::Transform* parent = t->parent();
         t->setLocalPosition(parent ? parent->InverseTransformPoint(m_position) : m_position);
     }
-    const engine::Ref<TranslatTips> self(this);
     if (m_transBtn) {
         widget::onClick(m_transBtn.get(), this, [](TranslatTips& s) { s.onClickTextTrans(); });
     }
     if (m_copyBtn) {
         widget::onClick(m_copyBtn.get(), this, [](TranslatTips& s) { s.onClickTextCopy(); });
     }
-    engine::ui::UIEventListener::get(gameObject())->onPress = [self](engine::GameObject*, bool pressed) {
-        if (self) {
-            self->onPressCollider(pressed);
-        }
-    };
+    widget::onPress(gameObject(), this, [](TranslatTips& s, bool pressed) { s.onPressCollider(pressed); });
     if (m_transLb) {
         m_transLb->setText(UIUtils::lanStr(m_data && m_data->p_isShowTranslated ? "COMMON_LANGUAGE_ACTION_RETRANS"
                                                                                 : "COMMON_LANGUAGE_ACTION_TRANSLATE"));

@@ -4,8 +4,8 @@
 #include "core/sound/SoundManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIProps.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -154,12 +154,7 @@ void QVButtonSound::saveProperties(engine::JsonValue& p) const {
 
 void QVLongPressButton::_Awake() {
     KetravoBehaviour::_Awake();
-    engine::Ref<QVLongPressButton> self(this);
-    engine::ui::UIEventListener::get(gameObject())->onPress = [self](GameObject*, bool pressed) {
-        if (QVLongPressButton* b = self.get()) {
-            b->onPress(pressed);
-        }
-    };
+    widget::onPress(gameObject(), this, [](QVLongPressButton& b, bool pressed) { b.onPress(pressed); });
 }
 
 void QVLongPressButton::callAction(const std::function<void(GameObject*, bool)>& action, bool value,

@@ -18,6 +18,7 @@
 #include "tables/skill_college.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 
@@ -49,11 +50,7 @@ void RoleBookItemCell::build(const char* bg, const char* iconName) {
         }
         auto* listener = engine::ui::UIEventListener::get(m_btnGo.get());
         const engine::Ref<RoleBookItemCell> self(this);
-        listener->onPress = [self](GameObject*, bool pressed) {
-            if (self) {
-                self->onPress(pressed);
-            }
-        };
+        widget::onPress(m_btnGo.get(), this, [](RoleBookItemCell& c, bool pressed) { c.onPress(pressed); });
         listener->onDrag = [self](GameObject*, engine::Vector2) {
             if (self) {
                 self->closeTip();

@@ -31,6 +31,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -200,18 +201,15 @@ void RoleAddPointPanel::buildRow(BaseAdd& row, GameObject* go, bool potential) {
     row.attrObj = go->findChild("attrstrLb");
     row.attrBgGo = go->findChild("bgsp");
     engine::Ref<RoleAddPointPanel> self(this);
-    auto pressDrag = [self](GameObject* obj, void (RoleAddPointPanel::*onPress)(GameObject*, bool)) {
+    auto pressDrag = [this, self](GameObject* obj, void (RoleAddPointPanel::*onPress)(GameObject*, bool)) {
         if (!obj) {
             return;
         }
         obj->GetOrAddComponent<QVDragScrollView>();
-        auto* l = engine::ui::UIEventListener::get(obj);
-        l->onPress = [self, onPress](GameObject* g, bool pressed) {
-            if (self) {
-                (self.get()->*onPress)(g, pressed);
-            }
-        };
-        l->onDrag = [self, onPress](GameObject* g, engine::Vector2) {
+        widget::onPress(obj, this, [onPress, g = engine::Ref<GameObject>(obj)](RoleAddPointPanel& p, bool pressed) {
+            (p.*onPress)(g.get(), pressed);
+        });
+        engine::ui::UIEventListener::get(obj)->onDrag = [self, onPress](GameObject* g, engine::Vector2) {
             if (self) {
                 (self.get()->*onPress)(g, false);
             }

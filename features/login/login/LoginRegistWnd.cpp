@@ -283,13 +283,11 @@ void LoginRegistWnd::_Awake() {
             self->jump_to_login_wnd();
         }
     });
-    if (mBtnLoginDownList) {
-        engine::ui::UIEventListener::get(mBtnLoginDownList.get())->onPress = [self](GameObject*, bool pressed) {
-            if (pressed && self) {
-                self->changeGridShow();
-            }
-        };
-    }
+    widget::onPress(mBtnLoginDownList.get(), this, [](LoginRegistWnd& w, bool pressed) {
+        if (pressed) {
+            w.changeGridShow();
+        }
+    });
     // A tap beside the drop-down (on the panel, or a press released on the name input) closes it.
     auto closeList = [self] {
         if (self && self->isGridShow) {
