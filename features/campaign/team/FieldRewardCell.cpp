@@ -38,13 +38,7 @@ void FieldRewardCell::_Awake() {
     m_countLb = widget::labelAt(root, "numLb");
     m_typeLb = widget::labelAt(root, "typeLb");
     if (engine::GameObject* frame = widget::childAt(root, "frameSp")) {
-        engine::Ref<FieldRewardCell> self(this);
-        auto* listener = engine::ui::UIEventListener::get(frame);
-        listener->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->onPress(pressed);
-            }
-        };
+        widget::onPress(frame, this, [](FieldRewardCell& c, bool pressed) { c.onPress(pressed); });
         widget::onClick(frame, this, [](FieldRewardCell& c) { c.onClick(); });
     }
     is_init = true;
