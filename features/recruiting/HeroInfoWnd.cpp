@@ -6,7 +6,6 @@
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/SkillData.h"

@@ -2,7 +2,6 @@
 
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemUtil.h"

@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
