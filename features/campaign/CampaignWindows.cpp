@@ -23,6 +23,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -59,16 +60,14 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
         };
     }
     if (engine::Transform* close = t->Find("bode/closeBtn")) {
-        engine::ui::UIEventListener::get(close->gameObject())->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                if (Global::get<SoundManager>()) {
-                    Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-                }
-                if (Global::get<PopWindowManager>()) {
-                    Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_WND, {});
-                }
+        widget::onRelease(close->gameObject(), [] {
+            if (Global::get<SoundManager>()) {
+                Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
             }
-        };
+            if (Global::get<PopWindowManager>()) {
+                Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_WND, {});
+            }
+        });
     }
     p_rewards.clear();
     Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& row) {

@@ -23,6 +23,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <fmt/format.h>
@@ -136,7 +137,7 @@ void NewChatCell::init() {
     }
     if (m_bubbleGo) {
         auto* l = engine::ui::UIEventListener::get(m_bubbleGo.get());
-        l->onPress = [this](GameObject*, bool pressed) { onPressBg(pressed); };
+        widget::onPress(m_bubbleGo.get(), this, [](NewChatCell& c, bool pressed) { c.onPressBg(pressed); });
         l->onDrag = [this](GameObject*, engine::Vector2 d) { onDragBg(d); };
         // A voice message plays when its bubble is tapped; other messages take no tap.
         l->onClick = [this](GameObject*) { onMessageClick(); };

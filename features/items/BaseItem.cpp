@@ -18,6 +18,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -93,11 +94,7 @@ void BaseItem::registEvent() {
                 self->onCheck();
             }
         };
-        l->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->onPressItem(pressed);
-            }
-        };
+        widget::onPress(go, this, [](BaseItem& item, bool pressed) { item.onPressItem(pressed); });
         l->onDrag = [self](engine::GameObject*, engine::Vector2) {
             if (self) {
                 self->closeTips();

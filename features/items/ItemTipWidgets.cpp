@@ -8,6 +8,7 @@
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 
@@ -42,11 +43,9 @@ void BaseResTips::init() {
     m_resSp = gameObject()->GetComponent<engine::ui::UISprite>();
     auto* l = engine::ui::UIEventListener::get(gameObject());
     engine::Ref<BaseResTips> self(this);
-    l->onPress = [self](engine::GameObject* go, bool pressed) {
-        if (self) {
-            onTipPress(go, self->is_havedata, self->m_protoId, self->m_posydis, pressed);
-        }
-    };
+    widget::onPress(gameObject(), this, [](BaseResTips& t, bool pressed) {
+        onTipPress(t.gameObject(), t.is_havedata, t.m_protoId, t.m_posydis, pressed);
+    });
     l->onDrag = [self](engine::GameObject*, engine::Vector2) {
         if (self) {
             closeTip();
@@ -73,12 +72,9 @@ void BaseResTips::_OnDestroy() {
 
 void BaseTitleTips::_Awake() {
     KetravoBehaviour::_Awake();
-    engine::Ref<BaseTitleTips> self(this);
-    engine::ui::UIEventListener::get(gameObject())->onPress = [self](engine::GameObject* go, bool pressed) {
-        if (self) {
-            onTipPress(go, self->is_havedata, self->m_protoId, self->m_posydis, pressed);
-        }
-    };
+    widget::onPress(gameObject(), this, [](BaseTitleTips& t, bool pressed) {
+        onTipPress(t.gameObject(), t.is_havedata, t.m_protoId, t.m_posydis, pressed);
+    });
     is_init = true;
 }
 

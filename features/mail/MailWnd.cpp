@@ -195,11 +195,7 @@ void MailWnd::build() {
     if (GameObject* content = widget::childAt(root, "right/receive/scroll/contentLb")) {
         engine::Ref<MailWnd> self(this);
         auto* listener = eui::UIEventListener::get(content);
-        listener->onPress = [self](GameObject*, bool pressed) {
-            if (self) {
-                self->onContentPress(pressed);
-            }
-        };
+        widget::onPress(content, this, [](MailWnd& w, bool pressed) { w.onContentPress(pressed); });
         listener->onDrag = [self](GameObject*, engine::Vector2 delta) {
             if (self) {
                 self->onContentDrag(delta.y);

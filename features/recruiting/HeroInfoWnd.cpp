@@ -6,7 +6,6 @@
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/SkillData.h"
@@ -23,6 +22,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -241,15 +241,11 @@ void NewBarInfoWnd::onLoadFin() {
         item_popup::setText(t, arabic() ? colon + name : name + colon);
         placeAfter(values[i].get(), t, 4.0f);
         if (t && i < 3) {
-            engine::Ref<NewBarInfoWnd> self(this);
             engine::Ref<engine::GameObject> node(t->gameObject());
             const auto which = static_cast<int32_t>(i + 1);
-            engine::ui::UIEventListener::get(t->gameObject())->onPress = [self, node, which](engine::GameObject*,
-                                                                                             bool pressed) {
-                if (self) {
-                    self->onAttrTitlePress(which, node.get(), pressed);
-                }
-            };
+            widget::onPress(t->gameObject(), this, [node, which](NewBarInfoWnd& w, bool pressed) {
+                w.onAttrTitlePress(which, node.get(), pressed);
+            });
         }
     }
     item_popup::setText(lb("normalnode/normalstrLb"), UIUtils::lanStr("NEW_BAR_ATTR_NORMAL_SKILL_STR"));

@@ -12,6 +12,7 @@
 #include "engine/ui/UITexture.h"
 #include "tables/RowLookup.h"
 #include "tables/resource_model.h"
+#include "ui/utils/WidgetAccess.h"
 #include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/ModelCacheManager.h"
@@ -59,11 +60,11 @@ void InfoModelStage::bindModelTouch(engine::GameObject* textureGo, CurrentStage 
         return;
     }
     auto* listener = engine::ui::UIEventListener::get(textureGo);
-    listener->onPress = [current](engine::GameObject*, bool pressed) {
+    widget::onPress(textureGo, [current](bool pressed) {
         if (InfoModelStage* stage = current ? current() : nullptr) {
             stage->onModelPress(pressed);
         }
-    };
+    });
     listener->onDrag = [current](engine::GameObject*, engine::Vector2 delta) {
         if (InfoModelStage* stage = current ? current() : nullptr) {
             stage->onModelDrag(delta.x);

@@ -2,7 +2,6 @@
 
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemUtil.h"
@@ -38,13 +37,7 @@ void FieldRewardCell::_Awake() {
     m_countLb = widget::labelAt(root, "numLb");
     m_typeLb = widget::labelAt(root, "typeLb");
     if (engine::GameObject* frame = widget::childAt(root, "frameSp")) {
-        engine::Ref<FieldRewardCell> self(this);
-        auto* listener = engine::ui::UIEventListener::get(frame);
-        listener->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->onPress(pressed);
-            }
-        };
+        widget::onPress(frame, this, [](FieldRewardCell& c, bool pressed) { c.onPress(pressed); });
         widget::onClick(frame, this, [](FieldRewardCell& c) { c.onClick(); });
     }
     is_init = true;

@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -15,6 +14,7 @@
 #include "tables/city_building.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -82,11 +82,8 @@ void AreaUnlockNewAreaOpenWnd::init() {
     if (m_tipsLb) {
         m_tipsLb->setText(UIUtils::lanStr("AREA_UNLOCK_NEWAREA_TIP_STR"));
     }
-    if (m_closeBtn) {
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [this](GameObject* go, bool pressed) {
-            onCloseWnd(go, pressed);
-        };
-    }
+    widget::onPress(m_closeBtn.get(), this,
+                    [](AreaUnlockNewAreaOpenWnd& w, bool pressed) { w.onCloseWnd(w.m_closeBtn.get(), pressed); });
 }
 
 void AreaUnlockNewAreaOpenWnd::initWnd() {

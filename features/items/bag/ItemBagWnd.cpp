@@ -21,6 +21,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -91,13 +92,7 @@ void ItemWnd::build() {
         t->setResType(3, 6, 0);
         widget::setText(t->p_titleLb.get(), UIUtils::lanStr("NEW_MAINUI_PACKET_BTN_STR"));
         if (t->p_closeBtn) {
-            engine::Ref<ItemWnd> self(this);
-            engine::ui::UIEventListener::get(t->p_closeBtn->gameObject())->onPress = [self](engine::GameObject*,
-                                                                                            bool press) {
-                if (self && !press) {
-                    self->onCloseWnd();
-                }
-            };
+            widget::onRelease(t->p_closeBtn->gameObject(), this, [](ItemWnd& w) { w.onCloseWnd(); });
         }
     }
 

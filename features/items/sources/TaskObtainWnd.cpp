@@ -19,6 +19,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -381,14 +382,8 @@ void TaskObtainWnd::_init() {
     if (m_wndtitleLb) {
         m_wndtitleLb->setText(UIUtils::lanStr("TASK_LANGUAGE_FROM_STR"));
     }
-    if (m_closeBtnGo) {
-        engine::Ref<TaskObtainWnd> self(this);
-        engine::ui::UIEventListener::get(m_closeBtnGo.get())->onPress = [self](engine::GameObject* g, bool press) {
-            if (self) {
-                self->onCloseWnd(g, press);
-            }
-        };
-    }
+    widget::onPress(m_closeBtnGo.get(), this,
+                    [](TaskObtainWnd& w, bool press) { w.onCloseWnd(w.m_closeBtnGo.get(), press); });
     m_isinit = true;
 }
 

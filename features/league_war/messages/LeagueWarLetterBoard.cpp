@@ -65,11 +65,7 @@ void LeagueWarMessageCell::init() {
         bg->GetOrAddComponent<QVDragScrollView>();
         engine::Ref<LeagueWarMessageCell> self(this);
         auto* l = engine::ui::UIEventListener::get(bg);
-        l->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->onPressBubble(pressed);
-            }
-        };
+        widget::onPress(bg, this, [](LeagueWarMessageCell& c, bool pressed) { c.onPressBubble(pressed); });
         l->onDrag = [self](engine::GameObject*, engine::Vector2 d) {
             if (self) {
                 self->onDragBubble(d.y);

@@ -29,6 +29,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -98,11 +99,7 @@ void NewBarRecycleCell::init() {
             tick->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
         }
         auto* listener = engine::ui::UIEventListener::get(tick);
-        listener->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->onTickPress(pressed);
-            }
-        };
+        widget::onPress(tick, this, [](NewBarRecycleCell& c, bool pressed) { c.onTickPress(pressed); });
         listener->onDrag = [self](engine::GameObject*, engine::Vector2 delta) {
             if (self) {
                 self->onTickDrag(delta.y);

@@ -223,11 +223,7 @@ void NewBarRecruitSuccessWnd::init() {
     }
     if (m_collider) {
         auto* l = engine::ui::UIEventListener::get(m_collider.get());
-        l->onPress = [self](engine::GameObject*, bool press) {
-            if (self) {
-                self->onModelPress(press);
-            }
-        };
+        widget::onPress(m_collider.get(), this, [](NewBarRecruitSuccessWnd& s, bool press) { s.onModelPress(press); });
         l->onDrag = [self](engine::GameObject*, engine::Vector2 delta) {
             if (self) {
                 self->onModelDrag(delta.x);
