@@ -55,9 +55,7 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
         }
     }
     if (engine::Transform* open = t->Find("bode/openBtn")) {
-        engine::ui::UIEventListener::get(open->gameObject())->onClick = [boxId](engine::GameObject*) {
-            Global::use<OutPostManager>().send_outpost_open_box_c2s(boxId);
-        };
+        widget::onTap(open->gameObject(), [boxId] { Global::use<OutPostManager>().send_outpost_open_box_c2s(boxId); });
     }
     if (engine::Transform* close = t->Find("bode/closeBtn")) {
         widget::onRelease(close->gameObject(), [] {
@@ -171,14 +169,14 @@ void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* li
         }
         if (engine::Transform* btn = root->Find("node/surebtn")) {
             btn->gameObject()->SetActive(false);
-            engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
+            widget::onTap(btn->gameObject(), [] {
                 if (Global::get<PopWindowManager>()) {
                     Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_SUCCESS_WND, {});
                 }
                 if (Global::get<GuideManager>()) {
                     Global::get<GuideManager>()->execuitNextGuide();
                 }
-            };
+            });
         }
         m_layout = BoxRewardGridLayout::of(m_rewardnum);
     }
@@ -334,14 +332,14 @@ void BoxSuccessWithTitleWnd::setData(engine::GameObject* itemCell, std::vector<B
         }
         if (engine::Transform* btn = root->Find("node/surebtn")) {
             btn->gameObject()->SetActive(false);
-            engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
+            widget::onTap(btn->gameObject(), [] {
                 if (Global::get<PopWindowManager>()) {
                     Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, {});
                 }
                 if (Global::get<GuideManager>()) {
                     Global::get<GuideManager>()->execuitNextGuide();
                 }
-            };
+            });
         }
         if (engine::Transform* content = root->Find("node/contentview/content")) {
             // No template: the grid only scrolls the cells placed under it.

@@ -128,19 +128,17 @@ void NewChatCell::init() {
     m_richText->cellWidth(p_maxwidth - p_diswidth);
     m_richSub = m_richText->onUpdate.connect([this] { onRichTextUpdate(); });
 
-    auto tap = [this](GameObject*) { onNameClick(); };
+    auto tap = [](NewChatCell& c) { c.onNameClick(); };
     if (m_nameLb) {
-        engine::ui::UIEventListener::get(m_nameLb->gameObject())->onClick = tap;
+        widget::onClick(m_nameLb->gameObject(), this, tap);
     }
-    if (m_head) {
-        engine::ui::UIEventListener::get(m_head.get())->onClick = tap;
-    }
+    widget::onClick(m_head.get(), this, tap);
     if (m_bubbleGo) {
         auto* l = engine::ui::UIEventListener::get(m_bubbleGo.get());
         widget::onPress(m_bubbleGo.get(), this, [](NewChatCell& c, bool pressed) { c.onPressBg(pressed); });
         l->onDrag = [this](GameObject*, engine::Vector2 d) { onDragBg(d); };
         // A voice message plays when its bubble is tapped; other messages take no tap.
-        l->onClick = [this](GameObject*) { onMessageClick(); };
+        widget::onClick(m_bubbleGo.get(), this, [](NewChatCell& c) { c.onMessageClick(); });
     }
 }
 

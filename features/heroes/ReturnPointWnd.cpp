@@ -52,11 +52,7 @@ void ReturnPointWnd::init() {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
         Global::use<PopWindowManager>().hide(name, {});
     });
-    if (m_sureBtn) {
-        engine::ui::UIEventListener::get(m_sureBtn.get())->onClick = [name](engine::GameObject*) {
-            Global::use<PopWindowManager>().hide(name, {});
-        };
-    }
+    widget::onTap(m_sureBtn.get(), [name] { Global::use<PopWindowManager>().hide(name, {}); });
     if (m_titleLb) {
         m_titleLb->setText(UIUtils::lanStr("POINT_RETURN_TITLE_STR"));
     }

@@ -89,11 +89,7 @@ void BaseItem::registEvent() {
         }
         auto* l = engine::ui::UIEventListener::get(go);
         engine::Ref<BaseItem> self(this);
-        l->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onCheck();
-            }
-        };
+        widget::onClick(go, this, [](BaseItem& item) { item.onCheck(); });
         widget::onPress(go, this, [](BaseItem& item, bool pressed) { item.onPressItem(pressed); });
         l->onDrag = [self](engine::GameObject*, engine::Vector2) {
             if (self) {

@@ -164,9 +164,7 @@ void ItemWnd::build() {
     }
 
     if (engine::GameObject* sell = root->findChild("middle/onekeysellBtn")) {
-        engine::ui::UIEventListener::get(sell)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open(WndNameDefine::ITEM_ONEKEY_SELL_WND, {});
-        };
+        widget::onTap(sell, [] { Global::use<PopWindowManager>().open(WndNameDefine::ITEM_ONEKEY_SELL_WND, {}); });
     }
     if (!m_itemupdatekey.connected()) {
         m_itemupdatekey = Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,

@@ -291,12 +291,8 @@ void TaskObtainCell::init() {
         dungeon->setText(UIUtils::lanStr("SOUL_FORM_GO_TO_DUNGEON_STR"));
     }
     if (engine::GameObject* go = root->findChild("gobtn")) {
-        engine::Ref<TaskObtainCell> self(this);
-        engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject* g) {
-            if (self) {
-                self->onSelectCell(g);
-            }
-        };
+        widget::onClick(go, this,
+                        [g = engine::Ref<engine::GameObject>(go)](TaskObtainCell& c) { c.onSelectCell(g.get()); });
     }
     is_init = true;
     if (m_data) {

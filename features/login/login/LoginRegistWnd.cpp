@@ -295,7 +295,7 @@ void LoginRegistWnd::_Awake() {
         }
     };
     if (GameObject* panelBg = m_Login ? m_Login->findChild("bg") : nullptr) {
-        engine::ui::UIEventListener::get(panelBg)->onClick = [closeList](GameObject*) { closeList(); };
+        widget::onTap(panelBg, closeList);
     }
     if (GameObject* frame = m_Login ? m_Login->findChild("account/Editor") : nullptr) {
         widget::onRelease(frame, closeList);
