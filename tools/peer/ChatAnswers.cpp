@@ -119,10 +119,18 @@ ChatAnswers::Replies ChatAnswers::onChat(const std::vector<uint8_t>& packet) {
     info.timestamp = m_world.now;
     const bool overPush = m_world.echoOverPush;
     lock.unlock();
-    if (overPush && m_peer.hasTcpClient() && m_peer.push(*echo)) {
+    if (overPush && m_peer.hasTcpClient()) {
+        // Counted before it goes: the client may show the echo before this thread runs on, and
+        // whoever saw it arrive reads the count.
+        {
+            std::lock_guard again(m_mu);
+            ++m_world.pushedEchoes;
+        }
+        if (m_peer.push(*echo)) {
+            return {};
+        }
         std::lock_guard again(m_mu);
-        ++m_world.pushedEchoes;
-        return {};
+        --m_world.pushedEchoes;
     }
     return {echo};
 }
