@@ -27,7 +27,7 @@ namespace kt {
 
 namespace {
 
-using N = LeagueWndNames;
+using N = LeagueKeys;
 
 using leaguewnd::translatedTip;
 

@@ -31,7 +31,8 @@ class LeagueMemberWnd;
 class LeaguePositionActionWnd;
 class LeagueCheckOtherWnd;
 
-struct LeagueWndNames {
+// The league's tip names (its windows are named by their WndNameDefine constants).
+struct LeagueKeys {
     // The main screen's tip of the league button.
     static constexpr std::string_view TIP = "LeagueTip";
 };

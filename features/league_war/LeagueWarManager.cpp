@@ -38,7 +38,7 @@ namespace kt {
 
 namespace {
 
-using N = LeagueWarWndNames;
+using N = LeagueWarKeys;
 using D = LeagueDefine;
 using LoadType = Module::LoadingDefine::LoadingType;
 

@@ -43,7 +43,8 @@ class LeagueWarInviteWnd;
 class LeagueWarInviteListWnd;
 class LeagueWarKingUIWnd;
 
-struct LeagueWarWndNames {
+// The league war's panel and tip names (its windows are named by their WndNameDefine constants).
+struct LeagueWarKeys {
     // The board panel that the gathering window loads for its first tab.
     static constexpr std::string_view MESSAGE_PANEL = "LeagueMessagePanel";
     static constexpr std::string_view GATHER_TIP = "League_Gather_Tip";

@@ -28,7 +28,7 @@ namespace kt {
 
 namespace {
 
-using N = LeagueWarWndNames;
+using N = LeagueWarKeys;
 using D = LeagueDefine;
 
 using leaguewnd::hideWindow;

@@ -121,7 +121,7 @@ TEST_F(LeagueDataTest, TheLeagueDotShowsUntilALeagueWindowIsSeenOrWhileApplicati
         count.be_applied_count = c.applications;
         receive(count);
         EXPECT_EQ(league().getTipVisible(), c.dot) << c.leagueId << " " << c.seen << " " << c.applications;
-        EXPECT_EQ(TipSources::getTipVisible(LeagueWndNames::TIP), c.dot);
+        EXPECT_EQ(TipSources::getTipVisible(LeagueKeys::TIP), c.dot);
     }
     // The league list seen for the first time turns the dot off; waiting applications turn it on
     // and their end off.

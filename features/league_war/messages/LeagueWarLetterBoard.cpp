@@ -454,7 +454,7 @@ void LeagueWarBoardTabsWnd::updateShowPanel() {
         m_boardLoading = true;
         engine::Ref<LeagueWarBoardTabsWnd> self(this);
         Global::get<AsynPanelManager>()->AddPanel(
-            LeagueWarWndNames::MESSAGE_PANEL, boardOwner(),
+            LeagueWarKeys::MESSAGE_PANEL, boardOwner(),
             [self](const std::vector<engine::GameObject*>& objs, const Args& args) {
                 if (self) {
                     self->LoadFinFunc(objs, args);

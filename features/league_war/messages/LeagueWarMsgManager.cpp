@@ -103,7 +103,7 @@ void LeagueWarMsgManager::recv_force_letter_add_board_message_s2c(
 void LeagueWarMsgManager::updateTipVisible(TipType type) {
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->UpdataTips(std::string(LETTER_TIP), false);
-        Global::get<UICenterManager>()->UpdataTips(std::string(LeagueWarWndNames::GATHER_TIP), false);
+        Global::get<UICenterManager>()->UpdataTips(std::string(LeagueWarKeys::GATHER_TIP), false);
     }
     if (m_msgwnd) {
         m_msgwnd->updateTipVisible(type);
