@@ -132,13 +132,16 @@ void OutPostData::addBoxInfo(int32_t boxId) {
     }
 }
 
+RecordData makeRecordData(const qz_net::orecord& record) {
+    return RecordData{record.outpost_id, record.challenge_times, record.buy_times};
+}
+
 void OutPostData::addRecordInfo(const qz_net::orecord& info) {
     if (RecordData* r = m_recordInfo.find(info.outpost_id)) {
-        r->m_challengetimes = info.challenge_times;
-        r->m_buytimes = info.buy_times;
+        *r = makeRecordData(info);
         return;
     }
-    m_recordInfo.put(info.outpost_id, RecordData{info.outpost_id, info.challenge_times, info.buy_times});
+    m_recordInfo.put(info.outpost_id, makeRecordData(info));
 }
 
 void OutPostData::updateAllRecordInfo(const std::vector<qz_net::orecord>& records) {

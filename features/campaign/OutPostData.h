@@ -22,11 +22,15 @@ constexpr bool isSingleChain(int32_t playerType) {
     return playerType == 1 || playerType == 5 || playerType == 9 || playerType == 10;
 }
 
+// An outpost's tries of the day as the server's outpost record carries them; the campaign's
+// outposts and the treasure outposts keep the same record.
 struct RecordData {
     int32_t m_outpostid = 0;
     int32_t m_challengetimes = 0;
     int32_t m_buytimes = 0;
 };
+
+RecordData makeRecordData(const qz_net::orecord& record);
 
 struct LordExpInfo {
     int64_t p_heroId = 0;

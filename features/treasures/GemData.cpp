@@ -33,7 +33,7 @@ void GemData::initOutposts(int32_t nextOutpostId, const std::vector<qz_net::orec
 }
 
 void GemData::updateRecord(const qz_net::orecord& record) {
-    m_recordInfo[record.outpost_id] = GemRecordData{record.outpost_id, record.challenge_times, record.buy_times};
+    m_recordInfo[record.outpost_id] = makeRecordData(record);
 }
 
 void GemData::initChips(int32_t recordTag, const std::vector<qz_net::treasure_chip>& chips, int32_t robTimes,

@@ -3,6 +3,7 @@
 // outpost's challenges of the day, the fragments held (in arrival order), the rob counters and the
 // unread-record flag; the owners and rob records as the rob and record lists show them; and what
 // the last rob-related fight was, so that the right window comes back after it.
+#include "features/campaign/OutPostData.h"
 #include "protocol/shared_item_records.h"
 #include "protocol/shared_records.h"
 
@@ -17,11 +18,8 @@ struct treasure_chip;
 
 namespace kt {
 
-struct GemRecordData {
-    int32_t m_outpostid = 0;
-    int32_t m_challengetimes = 0;
-    int32_t m_buytimes = 0;
-};
+// The treasure outposts count their tries in the campaign's outpost record.
+using GemRecordData = RecordData;
 
 struct TreasureChipVo {
     int32_t p_protoid = 0;
