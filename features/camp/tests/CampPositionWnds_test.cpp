@@ -4,6 +4,7 @@
 #include "features/camp/CampManager.h"
 #include "features/camp/CampPositionWnds.h"
 #include "features/camp/CampServices.h"
+#include "features/camp/tests/CampRecords.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "defs/ColorDefine.h"
@@ -28,13 +29,7 @@ constexpr const char* POSITIONS = R"({"force_pos_proto": {
   "5": {"name_key": "M", "max_num": 0, "order": 5}
 }})";
 
-qz_net::force_pos holder(uint8_t position, int64_t role) {
-    qz_net::force_pos p;
-    p.position = position;
-    p.role.roleid = role;
-    p.role.rolename = "R" + std::to_string(role);
-    return p;
-}
+using testing::campSeat;
 
 class CampPositionWndsTest : public testing::PlayerTest {
 protected:
@@ -73,8 +68,8 @@ protected:
 
 TEST_F(CampPositionWndsTest, SeatsFollowThePositionTableWithEmptySeatsAfterTheHolders) {
     qz_net::force_position_list_s2c msg;
-    msg.list = {holder(3, 31), holder(2, 22), holder(2, 21), holder(1, 10),
-                holder(4, 43), holder(4, 41), holder(4, 42), holder(9, 90)};
+    msg.list = {campSeat(3, 31), campSeat(2, 22), campSeat(2, 21), campSeat(1, 10),
+                campSeat(4, 43), campSeat(4, 41), campSeat(4, 42), campSeat(9, 90)};
     using S = std::vector<std::pair<int32_t, int64_t>>;
     // Order 1, 2, 3 (position 4), 4 (position 3); a holder of an unknown position is left out, and
     // one position over its seats keeps all its holders.
@@ -107,7 +102,7 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
     EXPECT_EQ(w->currentTab(), CampPositionListWnd::MAINLANDPOSITION) << "the shown tab stays until the reply";
 
     qz_net::force_position_list_s2c list;
-    list.list = {holder(2, 21)};
+    list.list = {campSeat(2, 21)};
     receive(list);
     EXPECT_EQ(camp().m_camplistwnd.get(), w) << "the open window takes the list";
     EXPECT_EQ(w->currentTab(), CampPositionListWnd::CAMPPOSITION);
@@ -146,14 +141,14 @@ TEST_F(CampPositionWndsTest, AReusedSeatRowTakesTheColourOfWhatItNowShows) {
     tables.feed(R"({"title_contrast_proto": {"6": {"quality": 4}}})");
     setCamp(1);
     qz_net::force_position_list_s2c list;
-    list.list = {holder(2, 21)};
+    list.list = {campSeat(2, 21)};
     receive(list);
     CampPositionListWnd* w = waitFor(camp().m_camplistwnd);
     ASSERT_TRUE(w && w->campPanel()->grid());
     QVBaseCell* cell = w->campPanel()->grid()->GetCellByIndex(0);
     ASSERT_TRUE(cell);
     auto* name = cell->gameObject()->findChild("nameLb")->GetComponent<engine::ui::UILabel>();
-    qz_net::force_pos titled = holder(2, 21);
+    qz_net::force_pos titled = campSeat(2, 21);
     titled.role.role_title = 6;
     struct Step {
         std::shared_ptr<ForcePosVo> seat;

@@ -10,6 +10,7 @@
 #include "features/camp/CampManager.h"
 #include "features/camp/CampPositionWnds.h"
 #include "features/camp/CampSupplyWnds.h"
+#include "features/camp/tests/CampRecords.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -26,14 +27,6 @@
 
 namespace kt {
 namespace {
-
-qz_net::force_pos seat(uint8_t position, int64_t role) {
-    qz_net::force_pos p;
-    p.position = position;
-    p.role.roleid = role;
-    p.role.rolename = "Soldier" + std::to_string(role);
-    return p;
-}
 
 class CampPositionsEndToEndTest : public testing::ClientHarness {
 protected:
@@ -53,7 +46,7 @@ protected:
         camps->with([](peer::PeerLeagueWorld& w) {
             w.force.force = 1;
             w.force.force_position = 1;
-            w.forceSeats = {seat(1, 0), seat(5, 801), seat(5, 802)};
+            w.forceSeats = {testing::campSeat(1, 0), testing::campSeat(5, 801), testing::campSeat(5, 802)};
             w.forceSeats[0].role.roleid = 0;
             w.forcePlacesLeft = {qz_net::force_pos_left{}, qz_net::force_pos_left{}};
             w.forcePlacesLeft[0].position = 3;
