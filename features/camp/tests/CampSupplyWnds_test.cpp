@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemVo.h"
+#include "features/items/tests/ItemTestSupport.h"
 #include "protocol/bag_equipment.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/item.h"
@@ -38,14 +39,7 @@ constexpr const char* SUPPLY_TABLES = R"({
   }
 })";
 
-qz_net::i bagRec(int64_t id, int32_t proto, int32_t count, int32_t slot) {
-    qz_net::i r;
-    r.itemid = id;
-    r.protoid = proto;
-    r.count = count;
-    r.slot = slot;
-    return r;
-}
+using testing::itemRec;
 
 class CampSupplyWndsTest : public testing::PlayerTest {
 protected:
@@ -99,7 +93,7 @@ TEST_F(CampSupplyWndsTest, SupplyItemsAreTheCostItemsOfTheKindFewestPointsFirst)
 }
 
 TEST_F(CampSupplyWndsTest, AnItemIsUsableOnlyAsFarAsTheCapLeavesRoom) {
-    addToBag({bagRec(1, 101, 5, 1), bagRec(2, 102, 9, 2), bagRec(3, 103, 4, 3)});
+    addToBag({itemRec(1, 101, 5, 1), itemRec(2, 102, 9, 2), itemRec(3, 103, 4, 3)});
     auto count = [](int32_t proto) {
         ItemVoPtr item = Global::use<ItemManager>().getItemDataByProto(proto);
         return item ? CampUtil::getMaxActionOrEnergyCanUsedNums(*item) : -1;
@@ -136,7 +130,7 @@ TEST_F(CampSupplyWndsTest, TheSupplementWindowShowsBothPartsAgainstTheirCapsAndF
 }
 
 TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithItsLastItem) {
-    addToBag({bagRec(1, 101, 1, 1), bagRec(2, 102, 3, 2), bagRec(3, 103, 4, 3), bagRec(4, 104, 1, 4)});
+    addToBag({itemRec(1, 101, 1, 1), itemRec(2, 102, 3, 2), itemRec(3, 103, 4, 3), itemRec(4, 104, 1, 4)});
     setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 40);
     auto* w = dynamic_cast<CampSuppleunEnougthWnd*>(openWnd(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND, {int32_t{23}}));
     ASSERT_TRUE(w);

@@ -10,6 +10,7 @@
 #include "features/city/CityQueueSetup.h"
 #include "features/city/resources/BuildingResManager.h"
 #include "features/items/ItemManager.h"
+#include "features/items/tests/ItemTestSupport.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/item.h"
 #include "ui/grid/QVGridList.h"
@@ -22,13 +23,9 @@
 
 namespace kt::testing {
 
+// The item tests' record maker, under the name the queue tests and the world map's call it by.
 inline qz_net::i bagRec(int64_t id, int32_t proto, int32_t count = 1, int32_t slot = 0) {
-    qz_net::i r;
-    r.itemid = id;
-    r.protoid = proto;
-    r.count = count;
-    r.slot = slot;
-    return r;
+    return itemRec(id, proto, count, slot);
 }
 
 inline qz_net::resource_output outputRec(int32_t location, int32_t output, int32_t hourly = 0) {
