@@ -1,9 +1,8 @@
 // From the main city against the loopback peer: a role whose name, guild and league are written in
 // label markup is inspected by id, and the inspection window shows each as its owner wrote it.
 #include "features/items/inspection/CheckOtherManager.h"
+#include "features/items/inspection/testing/InspectionHarness.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "tools/peer/ChatAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "ui/tests/PlayerTextChecks.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -14,25 +13,16 @@ namespace inspect_player_text_end_to_end_test {
 
 constexpr int64_t OTHER = 880099;
 
-class InspectPlayerTextEndToEndTest : public testing::ClientHarness {
+class InspectPlayerTextEndToEndTest : public testing::InspectionHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        chat = std::make_unique<peer::ChatAnswers>(*peer);
-        qz_net::inspect_role_base_s2c profile;
-        profile.d_role.roleid = OTHER;
-        profile.d_role.rolename = std::string(testing::MARKUP_NAME) + "R";
+        InspectionHarness::SetUp();
+        qz_net::inspect_role_base_s2c profile = testing::sameServerRole(OTHER, std::string(testing::MARKUP_NAME) + "R");
         profile.d_role.rolelevel = 20;
         profile.guildname = std::string(testing::MARKUP_NAME) + "G";
         profile.leaguename = std::string(testing::MARKUP_NAME) + "L";
-        profile.is_same_server = 1;
-        chat->with([&](peer::PeerChatWorld& w) { w.profiles[OTHER] = profile; });
+        answerInspectionWith(profile);
     }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        chat.reset();
-    }
-    std::unique_ptr<peer::ChatAnswers> chat;
 };
 
 TEST_F(InspectPlayerTextEndToEndTest, TheInspectionWindowShowsAnotherRolesNamesAsWritten) {

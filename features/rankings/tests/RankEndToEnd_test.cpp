@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/inspection/CheckOtherManager.h"
+#include "features/items/inspection/testing/InspectionHarness.h"
 #include "features/login/testing/SentRequests.h"
 #include "features/rankings/RankManager.h"
 #include "features/rankings/RankWnds.h"
@@ -99,10 +100,7 @@ TEST_F(RankEndToEndTest, OpensTheOverviewAndALikesListOnce) {
 TEST_F(RankEndToEndTest, ARowsViewButtonAndHeadInspectThatPlayer) {
     chat = std::make_unique<peer::ChatAnswers>(*peer);
     chat->with([](peer::PeerChatWorld& w) {
-        qz_net::inspect_role_base_s2c profile;
-        profile.d_role.roleid = 75;
-        profile.d_role.rolename = "Eve";
-        profile.is_same_server = 1;
+        const qz_net::inspect_role_base_s2c profile = testing::sameServerRole(75, "Eve");
         w.profiles[75] = profile;
         w.roles["Eve"] = profile.d_role;
     });

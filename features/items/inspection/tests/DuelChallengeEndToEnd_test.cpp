@@ -1,12 +1,11 @@
 // A duel from the inspection window against the loopback peer: another role is inspected, the
 // window's challenge button sends the duel for that role and the peer answers it; a refused duel
 // shows the server's error.
-#include "tools/peer/testing/ClientHarness.h"
+#include "features/items/inspection/testing/InspectionHarness.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "features/chat/CheckRoleWnd.h"
 #include "features/items/inspection/CheckOtherManager.h"
-#include "tools/peer/ChatAnswers.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +17,11 @@ namespace {
 
 constexpr int64_t OTHER = 880077;
 
-class DuelChallengeEndToEndTest : public testing::ClientHarness {
+class DuelChallengeEndToEndTest : public testing::InspectionHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        chat = std::make_unique<peer::ChatAnswers>(*peer);
-        qz_net::inspect_role_base_s2c profile;
-        profile.d_role.roleid = OTHER;
-        profile.d_role.rolename = "Rival";
-        profile.is_same_server = 1;
-        chat->with([&](peer::PeerChatWorld& w) { w.profiles[OTHER] = profile; });
-    }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        chat.reset();
+        InspectionHarness::SetUp();
+        answerInspectionWith(testing::sameServerRole(OTHER, "Rival"));
     }
     // The inspection window on the other role, its challenge button pressed.
     bool challenge() {
@@ -51,8 +41,6 @@ protected:
         chat->with([&](peer::PeerChatWorld& w) { out = w.duels; });
         return out;
     }
-
-    std::unique_ptr<peer::ChatAnswers> chat;
 };
 
 TEST_F(DuelChallengeEndToEndTest, TheChallengeButtonDuelsTheInspectedRoleAndARefusalIsShown) {
