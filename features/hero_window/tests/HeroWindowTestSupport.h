@@ -50,6 +50,12 @@ protected:
         m_layouts.push_back(*parsed);
         return engine::Instantiate(m_layouts.back().get());
     }
+    // A component of the given class on a copy of a layout of the content folder (none, failing the
+    // test, when the layout does not parse).
+    template <class C> C* onContentLayout(const std::string& path) {
+        engine::GameObject* go = contentLayout(path);
+        return go ? go->AddComponent<C>() : nullptr;
+    }
     // The hero window stand-in the coordinator tells the tab panels about.
     HeroViewWnd* viewWindow() {
         auto* v = engine::GameObject::Create("RoleWnd")->AddComponent<HeroViewWnd>();

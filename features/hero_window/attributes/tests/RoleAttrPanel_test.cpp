@@ -70,8 +70,7 @@ protected:
     }
     // A panel on a fresh copy of the layout.
     RoleAttrPanel* panel(bool isself = true) {
-        GameObject* r = contentLayout(ATTR_PANEL_LAYOUT);
-        auto* p = r->AddComponent<RoleAttrPanel>();
+        auto* p = onContentLayout<RoleAttrPanel>(ATTR_PANEL_LAYOUT);
         p->setFromHeroWindow(nullptr, isself);
         return p;
     }

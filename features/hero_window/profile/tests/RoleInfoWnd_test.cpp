@@ -61,11 +61,10 @@ protected:
         HeroWindowTest::TearDown();
     }
     RoleInfoWnd* open() {
-        engine::GameObject* go = contentLayout("Prefabs/UI/Role/RoleInfoWnd.prefab");
-        if (!go) {
+        auto* w = onContentLayout<RoleInfoWnd>("Prefabs/UI/Role/RoleInfoWnd.prefab");
+        if (!w) {
             return nullptr;
         }
-        auto* w = go->AddComponent<RoleInfoWnd>();
         w->onLoadFin();
         return w;
     }

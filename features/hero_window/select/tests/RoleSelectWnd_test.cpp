@@ -22,12 +22,11 @@ protected:
         }
         receive(init);
         Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_ID, World::AttrValue(int64_t{1}));
-        engine::GameObject* go = contentLayout("Prefabs/UI/Role/RoleSelectWnd.prefab");
-        EXPECT_TRUE(go);
-        if (!go) {
+        auto* w = onContentLayout<RoleSelectWnd>("Prefabs/UI/Role/RoleSelectWnd.prefab");
+        EXPECT_TRUE(w);
+        if (!w) {
             return {};
         }
-        auto* w = go->AddComponent<RoleSelectWnd>();
         w->onLoadFin();
         std::vector<int64_t> ids;
         if (w->m_rolegrid && w->m_rolegrid->getDatas()) {

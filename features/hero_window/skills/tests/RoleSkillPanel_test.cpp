@@ -15,12 +15,11 @@ using A = AttrKeyDefine;
 class RoleSkillPanelTest : public HeroWindowTest {
 protected:
     RoleSkillPanel* panelFor(int32_t proto) {
-        engine::GameObject* go = contentLayout("Prefabs/UI/Role/RoleSkillPanel.prefab");
-        EXPECT_TRUE(go);
-        if (!go) {
+        auto* p = onContentLayout<RoleSkillPanel>("Prefabs/UI/Role/RoleSkillPanel.prefab");
+        EXPECT_TRUE(p);
+        if (!p) {
             return nullptr;
         }
-        auto* p = go->AddComponent<RoleSkillPanel>();
         auto hero = std::make_shared<World::BaseData>();
         hero->init(A::ATTR_ID, World::AttrValue(int64_t{11}));
         hero->init(A::ATTR_HERO_TYPE, World::AttrValue(int32_t{2}));

@@ -73,8 +73,7 @@ protected:
     }
     // A panel on its layout, found by the panel's name as the tab frame finds it.
     template <class P> P* panelOn() {
-        GameObject* root = contentLayout("Prefabs/UI/Role/" + std::string(P::PANEL) + ".prefab");
-        return root ? root->AddComponent<P>() : nullptr;
+        return onContentLayout<P>("Prefabs/UI/Role/" + std::string(P::PANEL) + ".prefab");
     }
     static World::BaseDataPtr hero(int64_t id) {
         auto h = std::make_shared<World::BaseData>();
