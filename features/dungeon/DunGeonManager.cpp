@@ -28,6 +28,7 @@
 #include "features/player/TipSources.h"
 #include "features/quests/InternalQuestServices.h"
 #include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -324,8 +325,7 @@ void DunGeonManager::onEnterScene() {
 }
 
 engine::GameObject* DunGeonManager::sceneRoot() const {
-    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
-                                                    : Global::use<SceneManager>().root();
+    return shownSceneRoot();
 }
 
 engine::GameObject* DunGeonManager::sceneAnchor(std::string_view name) const {

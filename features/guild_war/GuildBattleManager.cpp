@@ -23,6 +23,7 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldCityBuilding.h"
 #include "features/world_map/WorldManager.h"
@@ -88,8 +89,7 @@ engine::GameObject* templateRoot() {
     if (!Global::get<SceneManager>()) {
         return nullptr;
     }
-    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
-                                                    : Global::use<SceneManager>().root();
+    return shownSceneRoot();
 }
 
 engine::GameObject* pointObject(int32_t pointId) {

@@ -4,8 +4,8 @@
 // revenges and replays, and wearing and enhancing treasures. The outposts are fought live (the
 // shared battle start); robs, revenges and recorded robs are server fights the battle flow replays.
 #include "core/BaseManager.h"
-#include "engine/Math.h"
 #include "engine/Signal.h"
+#include "features/campaign/tower/FloorScene.h"
 #include "features/items/ItemVo.h"
 #include "features/treasures/GemData.h"
 #include "net/ManagerPacket.h"
@@ -78,34 +78,16 @@ public:
 };
 
 // One floor shown in the treasure outpost scene.
-struct GemLevelModel {
-    int32_t p_outpostid = 0;
-    int32_t p_level = 0;
-    std::shared_ptr<World::BaseModel> p_model;
-};
+using GemLevelModel = FloorLevelModel;
 
 // How the shown floors are laid out, by where the chosen floor lies in its run.
 enum class GemPosType : int32_t { Bottom = 0, Bottom_1 = 1, Bottom_2 = 2, Top = 3, MIDDLE = 4 };
 
-// A camera anchor of the treasure outpost scene, as the scene places it.
-struct GemCameraPoint {
-    std::string name; // "CameraPos/..."
-    engine::Vector3 position;
-    engine::Vector3 eulerAngles;
-};
+// A camera anchor of the treasure outpost scene, named with its folder ("CameraPos/...").
+using GemCameraPoint = FloorCameraPoint;
 
-// What a choice shows: the layout, its camera anchors (the first is where the view starts) and
-// the floors in chain order with the floor anchor ("LevelPos/" + tag) each goes to.
-struct GemShowPlan {
-    struct Floor {
-        int32_t outpostId = 0;
-        int32_t level = 0;
-        std::string tag;
-    };
-    GemPosType posType = GemPosType::Bottom;
-    std::vector<std::string> cameraPoints;
-    std::vector<Floor> floors;
-};
+// What a choice shows: the layout, its camera anchors and the floors in chain order.
+using GemShowPlan = FloorShowPlan<GemPosType, GemPosType::Bottom>;
 
 class GemManager : public BaseManager<GemManager>, public engine::Anchored {
 public:

@@ -18,6 +18,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/wild_map.h"
@@ -50,8 +51,7 @@ void releaseModel(const std::shared_ptr<World::BaseModel>& model) {
 } // namespace
 
 engine::GameObject* GemManager::sceneRoot() const {
-    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
-                                                    : Global::use<SceneManager>().root();
+    return shownSceneRoot();
 }
 
 void GemManager::onGoToOutpost(int32_t outpostid) {
@@ -273,14 +273,11 @@ void GemManager::buildFloors(bool firstBuild) {
 
     const GemShowPlan plan = getShowPlan(m_chooseLevel, m_levelMax);
     m_posType = plan.posType;
-    engine::GameObject* root = sceneRoot();
-    for (const auto& name : plan.cameraPoints) {
-        engine::Transform* t = root ? root->transform()->Find(name) : nullptr;
-        if (!t) {
-            LoggerHelper::ErrorF("treasures: the scene has no camera anchor {}", name);
-            continue;
-        }
-        m_moveCameraPoses.push_back({name, t->position(), t->eulerAngles()});
+    // The plan names its anchors with their folder.
+    std::vector<std::string> missing;
+    m_moveCameraPoses = findFloorCameraPoints(sceneRoot(), plan.cameraPoints, "", missing);
+    for (const auto& name : missing) {
+        LoggerHelper::ErrorF("treasures: the scene has no camera anchor {}", name);
     }
     if (!m_moveCameraPoses.empty()) {
         m_startCameraPos = m_moveCameraPoses.front();

@@ -12,6 +12,7 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
@@ -296,8 +297,7 @@ PataShowPlan PataManager::getShowPlan(int32_t levelMax, int32_t curLevel) const 
 }
 
 engine::GameObject* PataManager::sceneRoot() const {
-    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
-                                                    : Global::use<SceneManager>().root();
+    return shownSceneRoot();
 }
 
 void PataManager::JoinTowerScene(int32_t sceneId) {
@@ -362,15 +362,10 @@ void PataManager::releaseShownFloors() {
 void PataManager::initAllSceneItems() {
     const PataShowPlan plan = getShowPlan(m_levelMax, m_curLevel);
     m_posType = plan.posType;
-    engine::GameObject* root = sceneRoot();
-    m_moveCameraPoses.clear();
-    for (const auto& name : plan.cameraPoints) {
-        engine::Transform* t = root ? root->transform()->Find("CameraPos/" + name) : nullptr;
-        if (!t) {
-            LoggerHelper::ErrorF("tower: the scene has no camera point {}", name);
-            continue;
-        }
-        m_moveCameraPoses.push_back({name, t->position(), t->eulerAngles()});
+    std::vector<std::string> missing;
+    m_moveCameraPoses = findFloorCameraPoints(sceneRoot(), plan.cameraPoints, "CameraPos/", missing);
+    for (const auto& name : missing) {
+        LoggerHelper::ErrorF("tower: the scene has no camera point {}", name);
     }
     m_startCameraPos = m_moveCameraPoses.empty() ? PataCameraPoint{} : m_moveCameraPoses.front();
 

@@ -3,10 +3,10 @@
 // its outpost chain, the tower's own 3D scene with a range of floor models and a camera that steps
 // between fixed points, the challenge of a floor and the result of its battle.
 #include "core/BaseManager.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/campaign/common/FieldResReward.h"
+#include "features/campaign/tower/FloorScene.h"
 #include "features/campaign/tower/TowerWindows.h"
 #include "net/ManagerPacket.h"
 
@@ -29,10 +29,6 @@ namespace engine {
 class GameObject;
 }
 
-namespace World {
-class BaseModel;
-}
-
 struct PataVo {
     int32_t p_sceneId = 0;
     int32_t p_cur_outpostid = 0;
@@ -49,34 +45,17 @@ public:
 };
 
 // One shown floor.
-struct LevelModel {
-    int32_t p_outpostid = 0;
-    int32_t p_level = 0;
-    std::shared_ptr<World::BaseModel> p_model;
-};
+using LevelModel = FloorLevelModel;
 
 // Which camera plan a shown tower uses, by how far its current floor is below the top.
 enum class PosType : int32_t { Top = 0, Top_1 = 1, Top_2 = 2, Buttom = 3 };
 
-// A camera point of the tower scene, as the scene template places it.
-struct PataCameraPoint {
-    std::string name;
-    engine::Vector3 position;
-    engine::Vector3 eulerAngles;
-};
+// A camera point of the tower scene (named without its "CameraPos/" folder).
+using PataCameraPoint = FloorCameraPoint;
 
-// What a tower shows for its top floor and current floor: the camera points by name, lowest
-// first (the view starts at the first), and the floors in list order with the slot each hangs in.
-struct PataShowPlan {
-    struct Floor {
-        int32_t outpostId = 0;
-        int32_t level = 0;
-        std::string tag;
-    };
-    PosType posType = PosType::Top;
-    std::vector<std::string> cameraPoints;
-    std::vector<Floor> floors;
-};
+// What a tower shows for its top floor and current floor: the camera points lowest first, and
+// the floors in list order with the slot each hangs in.
+using PataShowPlan = FloorShowPlan<PosType, PosType::Top>;
 
 class PataManager;
 
