@@ -16,6 +16,7 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -193,20 +194,20 @@ void AccChargeChooseWnd::init() {
     engine::GameObject* tmpl = widget::childAt(go, "AccChargeChooseCell");
     if (content && tmpl) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->m_startX = 92;
-        grid->m_startY = -132;
-        grid->cellW = 172;
-        grid->cellH = 226;
-        grid->colNum = 5;
-        grid->rowNum = 1;
-        grid->m_riskdis = -10;
-        grid->m_height = 420;
-        grid->m_width = 700;
-        grid->changePageDis = 150;
-        grid->totaladd = true;
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->cellPrefabObj = engine::Ref<engine::GameObject>(tmpl);
-        grid->setDampenMove(15, 70, 50);
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 172,
+                          .cellH = 226,
+                          .colNum = 5,
+                          .rowNum = 1,
+                          .startX = 92,
+                          .startY = -132,
+                          .riskDis = -10,
+                          .width = 700,
+                          .height = 420,
+                          .changePageDis = 150,
+                          .totaladd = true,
+                          .cellPrefabObj = engine::Ref<engine::GameObject>(tmpl),
+                          .dampen = GridSetup::Dampen{.speed = 15, .maxMomentum = 70, .amount = 50}});
         engine::Ref<AccChargeChooseWnd> self(this);
         grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
             if (!self || !cellGo || cellGo->GetComponent<AccChargeChooseCell>()) {

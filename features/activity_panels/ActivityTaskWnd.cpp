@@ -20,6 +20,7 @@
 #include "tables/accumulated_reward.h"
 #include "tables/activity.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -336,17 +337,17 @@ void ActivityTaskWnd::init() {
     engine::GameObject* contentTmpl = widget::childAt(go, "ActivityTaskContentCell");
     if (content && titleTmpl) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->m_startX = 330;
-        grid->m_startY = -30;
-        grid->cellH = 100;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->m_riskdis = -8;
-        grid->totaladd = true;
-        grid->irregularity = true;
-        grid->cellPrefabObj = engine::Ref<engine::GameObject>(titleTmpl);
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->setDampenMove(15, 70, 50);
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellH = 100,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 330,
+                          .startY = -30,
+                          .riskDis = -8,
+                          .totaladd = true,
+                          .irregularity = true,
+                          .cellPrefabObj = engine::Ref<engine::GameObject>(titleTmpl),
+                          .dampen = GridSetup::Dampen{.speed = 15, .maxMomentum = 70, .amount = 50}});
         engine::Ref<ActivityTaskWnd> self(this);
         engine::Ref<engine::GameObject> rowTmpl(contentTmpl);
         engine::Ref<QVGridList> gridRef(grid);

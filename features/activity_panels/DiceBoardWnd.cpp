@@ -23,6 +23,7 @@
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
@@ -186,10 +187,8 @@ void ActivityYaoShaiZiWnd::init() {
     engine::GameObject* content = widget::childAt(go, "boardview/content");
     if (content) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->irregularity = true;
-        grid->m_startX = 0;
-        grid->m_startY = 0;
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        setUpGrid(*grid,
+                  {.direction = QVGridList::ScrollDirection::VERTICAL, .startX = 0, .startY = 0, .irregularity = true});
         grid->init();
         m_grid = grid;
     }

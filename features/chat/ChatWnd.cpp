@@ -21,6 +21,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/settings/SettingWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
@@ -364,20 +365,21 @@ void ChatWnd::initGrid() {
         return;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->cellW = 980;
-    grid->cellH = 109;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->m_startX = 78;
-    grid->m_startY = -97;
-    grid->m_height = 980;
-    grid->m_width = 400;
-    grid->changePageDis = 250;
-    grid->m_riskdis = -56;
-    grid->smoothDrag = false;
-    grid->irregularity = true;
-    grid->cellPrefabObj = m_chatCellGo;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 980,
+                      .cellH = 109,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 78,
+                      .startY = -97,
+                      .riskDis = -56,
+                      .width = 400,
+                      .height = 980,
+                      .changePageDis = 250,
+                      .smoothDrag = false,
+                      .irregularity = true,
+                      .cellPrefabObj = m_chatCellGo,
+                      .dampen = GridSetup::Dampen{.speed = 15, .maxMomentum = 100, .amount = 60}});
     engine::Ref<QVGridList> gridRef(grid);
     engine::Ref<ChatWnd> self(this);
     m_subs += grid->OnCreateCell.connect(*this, [gridRef, self](GameObject* cellGo) {
@@ -385,7 +387,6 @@ void ChatWnd::initGrid() {
         cell->p_parent = gridRef;
         cell->setCellGo(self ? self->m_evaluateGo.get() : nullptr);
     });
-    grid->setDampenMove(15, 100, 60);
     grid->init();
     m_contentgrid = grid;
 }

@@ -11,6 +11,7 @@
 #include "tables/boss_activity.h"
 #include "tables/dungeon.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -181,25 +182,25 @@ void CommonBoxRewardWnd::init() {
         return;
     }
     auto* grid = m_gridGo->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->cellW = 120;
-    grid->cellH = 105;
-    grid->colNum = 5;
-    grid->rowNum = 1;
-    grid->m_startX = 90;
-    grid->m_startY = -50;
-    grid->m_riskdis = -10;
-    grid->m_width = 700.0f;
-    grid->m_height = 420.0f;
-    grid->changePageDis = 150;
-    grid->totaladd = true;
-    grid->cellPrefabObj = m_itemcell.get();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 120,
+                      .cellH = 105,
+                      .colNum = 5,
+                      .rowNum = 1,
+                      .startX = 90,
+                      .startY = -50,
+                      .riskDis = -10,
+                      .width = 700.0f,
+                      .height = 420.0f,
+                      .changePageDis = 150,
+                      .totaladd = true,
+                      .cellPrefabObj = m_itemcell,
+                      .dampen = GridSetup::Dampen{.speed = 15.0f, .maxMomentum = 70.0f, .amount = 50.0f}});
     grid->OnCreateCell.add([](GameObject* cellGo) {
         if (cellGo) {
             itemCell(*cellGo);
         }
     });
-    grid->setDampenMove(15.0f, 70.0f, 50.0f);
     grid->init();
     m_grid = grid;
 }

@@ -20,6 +20,7 @@
 #include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "tables/skill_college.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
@@ -161,8 +162,7 @@ void RideInfoWnd::init() {
     m_stars.build(role ? role : root, "taisp/title/starnode/star1");
     if (m_content) {
         auto* g = m_content->AddComponent<QVGridList>();
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
-        g->changePageDis = 50;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL, .changePageDis = 50});
         g->init();
         m_grid = g;
     }

@@ -87,10 +87,10 @@ void TechHeroListWnd::initGrid() {
                       .width = 900.0f,
                       .height = 420.0f,
                       .changePageDis = 100,
-                      .irregularity = true});
+                      .irregularity = true,
+                      .cellPrefabObj = m_techstateCellgo,
+                      .dampen = GridSetup::Dampen{.speed = 15.0f, .maxMomentum = 150.0f, .amount = 80.0f}});
     grid->minMomentum = 0.15f;
-    grid->setDampenMove(15.0f, 150.0f, 80.0f);
-    grid->cellPrefabObj = m_techstateCellgo.get();
     grid->init();
     m_grid = grid;
 }

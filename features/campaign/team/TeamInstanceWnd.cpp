@@ -591,10 +591,10 @@ void MutilPlayerJoinWnd::draw() {
     p_containerSize = {556, 108 * lastRow + 264};
     if (content && !m_scroll) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->changePageDis = 100;
-        grid->onlyGrid = false;
-        grid->totaladd = true;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .changePageDis = 100,
+                          .onlyGrid = false,
+                          .totaladd = true});
         grid->init(nullptr, nullptr);
         m_scroll = grid;
     }

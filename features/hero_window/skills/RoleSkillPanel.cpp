@@ -15,6 +15,7 @@
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
 #include "tables/talent_tech.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -127,8 +128,7 @@ void RoleSkillPanel::init() {
     widget::setText(m_introceLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_TALENT_STR"));
     if (engine::GameObject* content = root->findChild("contentview/content")) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->changePageDis = 50;
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .changePageDis = 50});
         grid->init();
         grid->setContainerSize(460, 436);
         m_grid = grid;
