@@ -35,6 +35,11 @@ struct BoxRowLayout {
 // button's label and the close button.
 class BoxRewardWndBase : public BaseWnd {
 public:
+    // Where the row of one, two or three rewards starts; both previews lay out those rows alike.
+    static constexpr int32_t ONEPOSITION = 0;
+    static constexpr int32_t TWOPOSITION = -82;
+    static constexpr int32_t THREEPOSITION = -120;
+
     // Stores the data, builds the widgets on the first call, then fills the items and the bottom.
     void SetData(engine::GameObject* itemTemplate, int32_t type, const Args& typeparams);
     void initWnd();
@@ -59,9 +64,6 @@ protected:
 
 class CommonBoxRewardWnd : public BoxRewardWndBase {
 public:
-    static constexpr int32_t ONEPOSITION = 0;
-    static constexpr int32_t TWOPOSITION = -82;
-    static constexpr int32_t THREEPOSITION = -120;
     static constexpr int32_t FOURPOSITION = -150;
     static constexpr int32_t FIVEPOSITION = -200;
     static constexpr int32_t SIXPOSITION = -250;
@@ -89,9 +91,6 @@ protected:
 
 class CommonBoxRewardWithRandomWnd : public BoxRewardWndBase {
 public:
-    static constexpr int32_t ONEPOSITION = 0;
-    static constexpr int32_t TWOPOSITION = -82;
-    static constexpr int32_t THREEPOSITION = -120;
     // The random button's slot when the box has no random rewards.
     static constexpr int32_t RANDOM_SLOT = 100;
 
