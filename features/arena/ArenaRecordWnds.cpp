@@ -62,10 +62,7 @@ void ArenaTopRecordCell::onClickWatch() {
 void ArenaRecordWnd::setData(GameObject* rolecellGo, std::vector<ArenaRecordVo> records) {
     m_rolecellgo = rolecellGo;
     m_data = std::move(records);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&ArenaRecordWnd::build);
     initWnd();
 }
 
@@ -101,10 +98,7 @@ void ArenaRecordWnd::initWnd() {
 
 void ArenaTopRecordWnd::setData(const qz_net::arena_return_top_records_s2c& msg) {
     m_data = msg;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&ArenaTopRecordWnd::build);
     initWnd();
     GameObject* go = gameObject();
     slideWindowIn(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));

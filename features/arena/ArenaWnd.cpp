@@ -53,10 +53,7 @@ void ArenaWnd::setData(ArenaData& data, GameObject* rolecellGo, GameObject* skil
     m_data = &data;
     m_rolecellGo = rolecellGo;
     m_skillGo = skillcellGo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&ArenaWnd::build);
     initWnd();
 }
 

@@ -37,10 +37,7 @@ void DunGeonChallengeWnd::setData(const std::optional<qz_net::dungeon_rival_info
     m_data = *data;
     m_baserolecellGo = rolecellgo;
     m_roleinfo = DunGeonBaseInfoVo(m_data.rival_info);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&DunGeonChallengeWnd::build);
     initWnd();
 }
 

@@ -248,10 +248,7 @@ void DunGeonFateWnd::setData(DunGeonData& data, GameObject* card, GameObject* pa
     m_cardgo = card;
     m_panelgo = panel;
     m_platgo = plat;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&DunGeonFateWnd::build);
     initWnd();
 }
 

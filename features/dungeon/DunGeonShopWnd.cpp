@@ -92,10 +92,7 @@ void DunGeonShopCell::onClickBg() {
 
 void DunGeonShopWnd::setData(GameObject* itemgo) {
     m_itemgo = itemgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&DunGeonShopWnd::build);
     initWnd();
 }
 

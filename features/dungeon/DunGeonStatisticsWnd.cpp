@@ -85,10 +85,7 @@ void DunGeonStatisticsWnd::setData(const std::optional<qz_net::dungeon_statistic
         return;
     }
     m_data = *msg;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&DunGeonStatisticsWnd::build);
     initWnd();
 }
 

@@ -55,10 +55,7 @@ void DunGeonTopRecordWnd::setData(const std::optional<qz_net::dungeon_top_record
         return;
     }
     m_data = *msg;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&DunGeonTopRecordWnd::build);
     initWnd();
     GameObject* go = gameObject();
     slideWindowIn(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));

@@ -150,10 +150,7 @@ void DunGeonProgressCell::_OnDestroy() {
 // The screen.
 
 void DunGeonUIWnd::setData() {
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&DunGeonUIWnd::build);
     initWnd();
 }
 

@@ -55,10 +55,7 @@ void FriendChatWnd::setData(const FriendVoPtr& vo, GameObject* chatCell, GameObj
     }
     m_selectData = vo;
     m_type = vo->p_type;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&FriendChatWnd::build);
     initWnd();
 }
 
@@ -232,10 +229,7 @@ FriendGiftWnd::RewardRow FriendGiftWnd::rewardRow(size_t count) {
 void FriendGiftWnd::setData(int32_t giftId, GameObject* itemCell) {
     m_protoId = giftId;
     m_itemcellGo = itemCell;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&FriendGiftWnd::build);
     initWnd();
 }
 

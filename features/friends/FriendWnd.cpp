@@ -37,10 +37,7 @@ void FriendWnd::setData(GameObject* rolecell, const Args& args) {
         m_rolecellGo = rolecell;
     }
     m_data = args;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&FriendWnd::build);
     initWnd(args);
 }
 

@@ -143,10 +143,7 @@ void MailCell::setReadTagVisible(bool read) {
 
 void MailWnd::setData(int32_t tab, GameObject* itemCell) {
     m_itemcellGo = itemCell;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&MailWnd::build);
     onSelectTab(tab);
 }
 

@@ -307,10 +307,7 @@ void NewBaseWnd::init() {
 }
 
 void NewBaseWnd::setData(const Args& /*list*/) {
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
+    takeData(&NewBaseWnd::init);
     initWnd();
 }
 

@@ -106,6 +106,16 @@ public:
     virtual void CloseWnd(const std::string& wndName);
     // Each label gets the language text of the key at its index (an unknown key gives "").
     void initFixLb(const std::vector<engine::ui::UILabel*>& labels, const std::vector<std::string>& keys);
+
+protected:
+    // The window holds its data from now on; the first time, its one-time set-up `setUp` (a member
+    // of the window that marks m_isinit) runs as well. The redraw that follows is the caller's.
+    template <class Wnd> void takeData(void (Wnd::*setUp)()) {
+        m_ishavedata = true;
+        if (!m_isinit) {
+            (static_cast<Wnd*>(this)->*setUp)();
+        }
+    }
 };
 
 class BaseWndTitle : public KetravoBehaviour {

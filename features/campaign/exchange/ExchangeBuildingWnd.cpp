@@ -29,10 +29,7 @@ constexpr int32_t EXCHANGE_BUILDING = static_cast<int32_t>(BuildingDefine::Build
 void ExchangeBuildingWnd::setData(std::shared_ptr<BaseBuildingVo> data, engine::GameObject* leftNodeGo) {
     m_data = std::move(data);
     m_leftNodeGo = leftNodeGo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&ExchangeBuildingWnd::build);
     // Whatever record the city gave, the window is the exchange building's.
     widget::setText(m_titleLb.get(), BuildingUtil::getBuildingName(EXCHANGE_BUILDING));
 }

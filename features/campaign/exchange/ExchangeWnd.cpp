@@ -293,10 +293,7 @@ void NewExChangeWnd::setData(GameObject* stage, int32_t firstCollegeId) {
         // The stage lives outside the window: its camera draws it into the window's texture.
         m_taiObject = engine::Instantiate(stage, nullptr);
     }
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
+    takeData(&NewExChangeWnd::init);
     if (firstCollegeId == -1) {
         LoggerHelper::Error("exchange: the ladder has no college");
     } else {

@@ -180,10 +180,7 @@ std::string FieldProgressCell::thresholdText(int32_t process) const {
 
 void FieldProgressWnd::setData(int32_t fieldId) {
     m_fieldId = fieldId;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        setUp();
-    }
+    takeData(&FieldProgressWnd::setUp);
     initWnd();
 }
 

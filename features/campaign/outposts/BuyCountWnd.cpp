@@ -307,10 +307,7 @@ void FiledBuyLeftCountWnd::setData(int32_t bought, int32_t buyKind, int32_t buyT
     p_buyType = buyTimesType;
     p_buy = std::move(buy);
     p_params = std::move(params);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        initWidgets();
-    }
+    takeData(&FiledBuyLeftCountWnd::initWidgets);
     draw();
 }
 

@@ -490,10 +490,7 @@ void FieldResultWnd::setData(const FieldResultData& data, engine::GameObject* lo
     m_itemcellGo = itemCell;
     m_rolecellGo = roleCell;
     m_evaluateGo = evaluate;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        initWidgets();
-    }
+    takeData(&FieldResultWnd::initWidgets);
     startShow();
 }
 

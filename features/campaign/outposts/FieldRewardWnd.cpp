@@ -225,10 +225,7 @@ void FieldRewardWnd::_Awake() {
 void FieldRewardWnd::setLevelId(int32_t levelId, engine::GameObject* itemCell) {
     m_levelId = levelId;
     m_itemcellGo = itemCell;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
-    }
+    takeData(&FieldRewardWnd::bind);
     initWnd();
 }
 

@@ -61,10 +61,7 @@ void RoleLevelUpWnd::initWidgets() {
 void RoleLevelUpWnd::setData(int32_t addLevel, int32_t nowPhy) {
     p_levels = addLevel;
     p_stamina = nowPhy;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        initWidgets();
-    }
+    takeData(&RoleLevelUpWnd::initWidgets);
     show();
 }
 

@@ -121,10 +121,7 @@ BaseItem* addItemCell(GameObject* tmpl, GameObject* parent, int32_t protoId, int
 
 void PataUIWnd::setData(const PataData& data) {
     m_data = &data;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
-    }
+    takeData(&PataUIWnd::bind);
     initWnd();
 }
 
@@ -254,10 +251,7 @@ void PataUIWnd::setDepth(int32_t) {
 void PataBoxWnd::setData(int32_t outpostId, GameObject* itemcellgo) {
     m_outpostId = outpostId;
     m_itemcellgo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
-    }
+    takeData(&PataBoxWnd::bind);
     initWnd();
 }
 
@@ -411,10 +405,7 @@ void PataRewardPreWnd::setItemCellGo(int32_t playertype, int32_t towersceneId, G
     m_playertype = playertype;
     m_towersceneId = towersceneId;
     m_cellgo = cellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
-    }
+    takeData(&PataRewardPreWnd::bind);
     initWnd();
 }
 

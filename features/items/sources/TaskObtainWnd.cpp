@@ -363,10 +363,7 @@ void TaskObtainWnd::setData(engine::GameObject* sourcepanelgo, int32_t goalId, b
     m_taskgoalId = goalId;
     m_canshowgo = canshowgo;
     m_istask = is_taskgole;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        _init();
-    }
+    takeData(&TaskObtainWnd::_init);
     initWnd();
 }
 
