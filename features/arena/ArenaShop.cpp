@@ -281,10 +281,7 @@ void ArenaShopBigCell::onClickRefresh() {
 void ArenaShopWnd::setData(GameObject* itemgo, ArenaData& data) {
     m_itemgo = itemgo;
     m_data = &data;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&ArenaShopWnd::build);
     initWnd();
 }
 

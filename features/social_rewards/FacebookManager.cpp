@@ -201,10 +201,7 @@ void registerFacebookWindows() {
 void FacebookWnd::setData(FacebookData& data, GameObject* itemCell) {
     m_data = &data;
     m_itemgo = itemCell;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    takeData(&FacebookWnd::build);
     fillLike();
     fillShare();
     fillInvite();

@@ -13,6 +13,7 @@
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/wild_map.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -116,16 +117,16 @@ void GemChallengeUI::build() {
     GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
     if (content && tmpl) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->cellW = 220;
-        grid->cellH = 82;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->m_startX = 45;
-        grid->m_startY = -40;
-        grid->m_riskdis = -10;
-        grid->cellPrefabObj = tmpl;
-        grid->setDampenMove(15.0f, 70.0f, 50.0f);
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 220,
+                          .cellH = 82,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 45,
+                          .startY = -40,
+                          .riskDis = -10,
+                          .cellPrefabObj = engine::Ref<engine::GameObject>(tmpl),
+                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
         engine::Ref<GemChallengeUI> self(this);
         m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
             auto* cell = go->AddComponent<GemChallengeCell>();

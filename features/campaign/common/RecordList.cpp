@@ -1,6 +1,7 @@
 #include "features/campaign/common/RecordList.h"
 
 #include "engine/GameObject.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 
 namespace kt::campaign {
@@ -12,20 +13,20 @@ QVGridList* addRecordList(engine::GameObject* content, engine::GameObject* cellT
         return nullptr;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->cellW = 90;
-    grid->cellH = cellH;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->changePageDis = 100;
-    grid->m_startX = startX;
-    grid->m_startY = -67;
-    grid->m_riskdis = -10;
-    grid->m_height = 400.0f;
-    grid->m_width = 940.0f;
-    grid->totaladd = false;
-    grid->cellPrefabObj = cellTmpl;
-    grid->setDampenMove(15.0f, 70.0f, 50.0f);
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 90,
+                      .cellH = cellH,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = startX,
+                      .startY = -67,
+                      .riskDis = -10,
+                      .width = 940.0f,
+                      .height = 400.0f,
+                      .changePageDis = 100,
+                      .totaladd = false,
+                      .cellPrefabObj = engine::Ref<engine::GameObject>(cellTmpl),
+                      .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
     subs += grid->OnCreateCell.connect(owner, std::move(onCell));
     grid->init(nullptr, nullptr);
     return grid;
