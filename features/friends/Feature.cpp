@@ -39,7 +39,12 @@ void openChatWith(const std::shared_ptr<const qz_net::inspect_role_base_s2c>& re
         return;
     }
     openChatWithRole(reply->d_role.roleid, [&](FriendVo& vo) {
-        vo.setRole(reply->d_role);
+        const auto& role = reply->d_role;
+        vo.p_rolename = role.rolename;
+        vo.p_level = role.rolelevel;
+        vo.p_iconId = role.icon;
+        vo.p_frameId = role.frame;
+        vo.p_title = role.role_title;
         vo.p_fightforce = reply->fightforce;
         vo.p_vip = reply->vip;
         vo.p_online = 1;

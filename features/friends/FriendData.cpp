@@ -10,24 +10,20 @@ namespace kt {
 
 void FriendVo::initData(const qz_net::f& f) {
     p_roleid = f.roleid;
-    setRole(f.role);
+    p_rolename = f.role.rolename;
+    p_level = f.role.rolelevel;
     p_type = f.type;
     p_sub_type = f.sub_type;
+    p_iconId = f.role.icon;
+    p_frameId = f.role.frame;
     p_fightforce = f.fightforce;
     p_online = f.online;
     p_phy_send_tag = f.phy_send_tag;
     p_phy_rec_tag = f.phy_rec_tag;
     p_vip = f.vip;
+    p_title = f.role.role_title;
     p_offline_time = f.offline_time;
     p_make_rel_timestamp = f.make_rel_timestamp;
-}
-
-void FriendVo::setRole(const qz_net::display_role& role) {
-    p_rolename = role.rolename;
-    p_level = role.rolelevel;
-    p_iconId = role.icon;
-    p_frameId = role.frame;
-    p_title = role.role_title;
 }
 
 bool FriendVo::updateAttr(const qz_net::kvobject& attr) {

@@ -37,8 +37,6 @@ struct FriendVo {
     bool p_hadapply = false;
 
     void initData(const qz_net::f& f);
-    // The role's own summary: name, level, portrait, frame and title.
-    void setRole(const qz_net::display_role& role);
     // One attribute of a relation update; false for a key that changes no field (or a value the
     // key cannot take, which is logged).
     bool updateAttr(const qz_net::kvobject& attr);
