@@ -15,9 +15,8 @@
 #include "features/mainui/MainUIItemServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "tools/peer/ChatAnswers.h"
 #include "tools/peer/EvaluateAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/InspectionHarness.h"
 #include "ui/root/UIManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -28,14 +27,13 @@ namespace evaluate_end_to_end_test {
 
 constexpr int64_t OTHER = 4242;
 
-class EvaluateEndToEndTest : public testing::ClientHarness {
+class EvaluateEndToEndTest : public testing::InspectionHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        InspectionHarness::SetUp();
         world.newRoleLevel = 33; // the lord for whom the package opens the evaluations
         tables.feed(R"({"like_hate_common_proto": {"1": {"value": 2}}})");
         answers = std::make_unique<peer::EvaluateAnswers>(*peer, &world);
-        chat = std::make_unique<peer::ChatAnswers>(*peer);
         answers->with([](peer::PeerEvaluateWorld& w) {
             w.maxTimes = 2;
             w.likeTimes = 1;
@@ -53,9 +51,8 @@ protected:
         });
     }
     void TearDown() override {
-        ClientHarness::TearDown();
+        InspectionHarness::TearDown();
         answers.reset();
-        chat.reset();
     }
     peer::PeerEvaluateWorld peerWorld() {
         peer::PeerEvaluateWorld copy;
@@ -79,7 +76,6 @@ protected:
     }
 
     std::unique_ptr<peer::EvaluateAnswers> answers;
-    std::unique_ptr<peer::ChatAnswers> chat;
 };
 
 TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordShowsWhatCame) {
@@ -114,15 +110,9 @@ TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordS
 TEST_F(EvaluateEndToEndTest, TheProfilesThumbsShowTheirCountsAndOnlyAnotherPlayersTakeALike) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     const int64_t self = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
-    chat->with([&](peer::PeerChatWorld& w) {
-        for (int64_t role : {self, OTHER}) {
-            qz_net::inspect_role_base_s2c profile;
-            profile.d_role.roleid = role;
-            profile.d_role.rolename = "Someone";
-            profile.is_same_server = 1;
-            w.profiles[role] = profile;
-        }
-    });
+    for (int64_t role : {self, OTHER}) {
+        answerInspectionWith(testing::sameServerRole(role, "Someone"));
+    }
     auto likeOf = []() -> BaseEvaluateTip* {
         BaseWnd* w = Global::use<PopWindowManager>().getWndByname("CheckRoleWnd");
         engine::GameObject* anchor = w ? w->gameObject()->findChild("likeAnchor") : nullptr;

@@ -1,8 +1,8 @@
 // From the main city against the loopback peer: a role whose name, guild and league are written in
 // label markup is inspected by id, and the inspection window shows each as its owner wrote it.
 #include "features/items/inspection/CheckOtherManager.h"
-#include "features/items/inspection/testing/InspectionHarness.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/testing/InspectionHarness.h"
 #include "ui/tests/PlayerTextChecks.h"
 #include "ui/windows/PopWindowManager.h"
 

@@ -5,7 +5,6 @@
 #include "engine/ui/UILabel.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/inspection/CheckOtherManager.h"
-#include "features/items/inspection/testing/InspectionHarness.h"
 #include "features/login/testing/SentRequests.h"
 #include "features/rankings/RankManager.h"
 #include "features/rankings/RankWnds.h"
@@ -14,6 +13,7 @@
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/RankAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/InspectionHarness.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 

@@ -1,7 +1,7 @@
 // A duel from the inspection window against the loopback peer: another role is inspected, the
 // window's challenge button sends the duel for that role and the peer answers it; a refused duel
 // shows the server's error.
-#include "features/items/inspection/testing/InspectionHarness.h"
+#include "tools/peer/testing/InspectionHarness.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "features/chat/CheckRoleWnd.h"
