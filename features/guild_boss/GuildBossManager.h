@@ -5,6 +5,7 @@
 // battle scene is up and shown once the boss scene is back.
 #include "core/BaseManager.h"
 #include "core/ScheduledJob.h"
+#include "defs/SceneDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -84,7 +85,7 @@ public:
 
 class GuildBossManager : public BaseManager<GuildBossManager>, public engine::Anchored {
 public:
-    static constexpr int32_t BOSS_SCENE = 11005;
+    static constexpr int32_t BOSS_SCENE = SceneDefine::SCENE_ID_GUILDBOSS;
     static constexpr int32_t STAMINA_ATTR = 3009;
 
     GuildBossManager();

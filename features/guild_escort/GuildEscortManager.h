@@ -7,6 +7,7 @@
 #include "battle/core/BattleTypes.h"
 #include "core/BaseManager.h"
 #include "core/ScheduledJob.h"
+#include "defs/SceneDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -39,7 +40,7 @@ public:
 
 class GuildEscortManager : public BaseManager<GuildEscortManager>, public engine::Anchored {
 public:
-    static constexpr int32_t ESCORT_SCENE = 11001;
+    static constexpr int32_t ESCORT_SCENE = SceneDefine::SCENE_ID_GUILDESCORT;
 
     GuildEscortManager();
     ~GuildEscortManager() override;

@@ -5,6 +5,7 @@
 // into the show scene and feeds the battle show section by section until the result.
 #include "core/Args.h"
 #include "core/BaseManager.h"
+#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -68,7 +69,7 @@ public:
 
 class GuildBattleManager : public BaseManager<GuildBattleManager>, public engine::Anchored {
 public:
-    static constexpr int32_t WAR_MAP_SCENE = 11003;
+    static constexpr int32_t WAR_MAP_SCENE = SceneDefine::SCENE_ID_GUILDBATTLE;
     static constexpr int32_t SHOW_SCENE = GuildBattleShowHandle::SCENE_ID;
 
     GuildBattleManager();

@@ -5,6 +5,7 @@
 // the losers fade away; then the next section follows in the same rooms, a member who won below
 // his streak cap keeping his place. The show computes nothing: it replays what the server decided.
 #include "core/KetravoBehaviour.h"
+#include "defs/SceneDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "features/guild_war/GuildBattleData.h"
@@ -123,7 +124,7 @@ public:
     };
     static constexpr int32_t CACHED_MODEL_NUM = 20;
     static constexpr int32_t BATTLE_ROOM_NUM = 3;
-    static constexpr int32_t SCENE_ID = 11004;
+    static constexpr int32_t SCENE_ID = SceneDefine::SCENE_ID_GUILDBATTLEINBATTLE;
 
     // The object the show's team points are looked up under: the loaded scene's root unless a
     // source is set (a test's own scene).

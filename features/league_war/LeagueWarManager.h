@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/LeagueDefine.h"
+#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -93,8 +94,8 @@ struct LeagueWarLastCheckData {
 class LeagueWarManager : public BaseManager<LeagueWarManager>, public engine::Anchored {
 public:
     using TipType = LeagueDefine::LeagueWarTipUpdateType;
-    static constexpr int32_t LEAGUE_WAR_SCENE_ID = 11009;
-    static constexpr int32_t KING_SCENE_ID = 11010;
+    static constexpr int32_t LEAGUE_WAR_SCENE_ID = SceneDefine::SCENE_ID_CAMP;
+    static constexpr int32_t KING_SCENE_ID = SceneDefine::SCENE_ID_CAMPKING;
 
     LeagueWarManager();
     ~LeagueWarManager() override;

@@ -5,6 +5,7 @@
 // account's role and two head cells for a list of roles.
 #include "core/BaseManager.h"
 #include "core/KetravoBehaviour.h"
+#include "defs/SceneDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "net/ManagerPacket.h"
@@ -49,7 +50,7 @@ public:
 class CreateRoleManager : public BaseManager<CreateRoleManager> {
 public:
     // The create-role scene.
-    static constexpr int32_t CREATE_ROLE_SCENE = 10001;
+    static constexpr int32_t CREATE_ROLE_SCENE = SceneDefine::SCENE_ID_CREATEROLE;
 
     CreateRoleManager();
 

@@ -8,6 +8,7 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SceneDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Json.h"
 #include "engine/ui/UIEventListener.h"
@@ -42,7 +43,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-constexpr int32_t MAIN_CITY = 10002;
 
 std::string lostGoods(const FoeLetterVo& vo) {
     std::string out;
@@ -54,7 +54,7 @@ std::string lostGoods(const FoeLetterVo& vo) {
 
 // Runs `action` in the main city: at once there, else on arrival after going back.
 void inMainCity(std::function<void()> action) {
-    if (Global::use<SceneManager>().SceneId() == MAIN_CITY) {
+    if (Global::use<SceneManager>().SceneId() == SceneDefine::SCENE_ID_MAINCITY) {
         action();
         return;
     }

@@ -8,6 +8,7 @@
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
@@ -160,7 +161,10 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
     // window once its view has loaded).
     mgr.leaveGuildBossScene(true);
     ASSERT_TRUE(runUntil(
-        [&] { return Global::use<SceneManager>().SceneId() == 10002 && !Global::use<SceneManager>().isLoading(); },
+        [&] {
+            return Global::use<SceneManager>().SceneId() == SceneDefine::SCENE_ID_MAINCITY &&
+                   !Global::use<SceneManager>().isLoading();
+        },
         5000))
         << trace();
     EXPECT_TRUE(mgr.m_bosses.empty());
@@ -191,7 +195,7 @@ TEST_F(GuildBossEndToEndTest, ABossSceneThatDoesNotLoadGivesTheCityAndTheGuildsW
         return !Global::use<LoadingManager>().isInSceneLoading() && center.getMainWnd() &&
                windows.getWndByname(WndNameDefine::GUILD_ACTIVITY_WND_NAME);
     })) << trace();
-    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), SceneDefine::SCENE_ID_MAINCITY);
     EXPECT_EQ(center.mainMode(), mode);
     EXPECT_TRUE(windows.getWndByname(WndNameDefine::GUILD_WND_NAME));
     EXPECT_FALSE(mgr.p_isLoading);

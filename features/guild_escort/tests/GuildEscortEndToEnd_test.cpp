@@ -8,6 +8,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "core/util/TimeUtils.h"
+#include "defs/SceneDefine.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/guild_escort/GuildEscortManager.h"
@@ -65,7 +66,7 @@ TEST_F(GuildEscortEndToEndTest, AnEscortSceneThatDoesNotLoadGivesTheCityScreenBa
     ASSERT_TRUE(runUntil([&] { return !Global::use<LoadingManager>().isInSceneLoading() && center.getMainWnd(); }))
         << trace();
     frames(10);
-    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), SceneDefine::SCENE_ID_MAINCITY);
     EXPECT_EQ(center.mainMode(), mode);
     EXPECT_FALSE(mgr.m_wnd);
     EXPECT_FALSE(mgr.p_isLoading);

@@ -7,6 +7,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "battle/flow/ui/BattleScreenView.h"
+#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -166,7 +167,7 @@ TEST_F(GuildWarEndToEndTest, AWarMapThatDoesNotLoadGivesTheCityAndTheGuildWindow
                windows.getWndByname(WndNameDefine::GUILD_WND_NAME);
     })) << trace();
     frames(10);
-    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), SceneDefine::SCENE_ID_MAINCITY);
     EXPECT_EQ(center.mainMode(), mode);
     EXPECT_FALSE(windows.isOpen(WndNameDefine::GUILDBATTLE_UI_WND_NAME));
     EXPECT_EQ(pointHeads(), 0u);
