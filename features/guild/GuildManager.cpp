@@ -3,8 +3,11 @@
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/SceneDefine.h"
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
@@ -917,7 +920,8 @@ void GuildManager::updateTipVisible(TipType type) {
         Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::GUILDTITLE), false);
     }
     if (Global::get<BuildingManager>()) {
-        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(GUILD_BUILDING_TYPE, 0);
+        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(
+            static_cast<int32_t>(BuildingDefine::BuildingType::GONGHUI), 0);
     }
     if (m_wnd) {
         m_wnd->updateTipVisible(t);
@@ -962,7 +966,7 @@ void GuildManager::preloadHallThen(std::function<void()> then) {
 }
 
 void GuildManager::openGuildWnd(int32_t firstindex) {
-    if (!Global::use<FunctionOpenManager>().checkandFlyTip(GUILD_FUNCTION_ID)) {
+    if (!Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_GUILD)) {
         return;
     }
     auto openWnd = [firstindex] {
@@ -970,7 +974,7 @@ void GuildManager::openGuildWnd(int32_t firstindex) {
             Global::use<PopWindowManager>().open(W::GUILD_WND_NAME, Args{firstindex});
         }
     };
-    if (Global::get<SceneManager>() && Global::use<SceneManager>().SceneId() == MAIN_CITY_SCENE) {
+    if (Global::get<SceneManager>() && Global::use<SceneManager>().SceneId() == SceneDefine::SCENE_ID_MAINCITY) {
         openWnd();
         return;
     }

@@ -94,13 +94,6 @@ public:
     using Opt = GuildDefine::GuildOptType;
     using TipType = GuildDefine::GuildTipUpdateType;
 
-    // The main city, where the guild hall stands.
-    static constexpr int32_t MAIN_CITY_SCENE = 10002;
-    // The function unlock of the guild feature.
-    static constexpr int32_t GUILD_FUNCTION_ID = 21;
-    // The guild hall's building type in the city, for its red dot.
-    static constexpr int32_t GUILD_BUILDING_TYPE = 102;
-
     GuildManager();
     ~GuildManager() override;
 
