@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -45,9 +46,6 @@ namespace {
 constexpr int32_t FRIEND = 1;
 constexpr int32_t BLACK = 3;
 constexpr int32_t ENEMY = 4;
-// Resource types named in the captions.
-constexpr int32_t RES_LEGEND = 12;
-constexpr int32_t RES_MEDAL = 21;
 
 const engine::Color kGreyText(154.0f / 255.0f, 154.0f / 255.0f, 154.0f / 255.0f);
 const engine::Color kGreyOutline(46.0f / 255.0f, 46.0f / 255.0f, 46.0f / 255.0f);
@@ -166,7 +164,7 @@ void CheckRoleWnd::initFixLb() {
         }
     };
     caption("camp/medalCaptionLb", "camp/medalLb",
-            ChatItemHooks::call("item names", &ChatItemServices::itemName, RES_MEDAL));
+            ChatItemHooks::call("item names", &ChatItemServices::itemName, ResourceTypeDefine::MEDAL));
     caption("camp/campCaptionLb", "camp/campLb", ChatUtils::lan("CAMP_LANGUAGE_STR"));
     caption("camp/campPosCaptionLb", "camp/campPosLb", ChatUtils::lan("CAMP_POSITION_LANGUAGE_STR"));
     caption("camp/leagueCaptionLb", "camp/leagueLb", ChatUtils::lan("LEAGUE_LANGUAGE_STR"));
@@ -175,7 +173,7 @@ void CheckRoleWnd::initFixLb() {
     caption("normal/titleCaptionLb", "normal/titleValueLb", ChatUtils::lan("Common_Title_Str"));
     caption("levelCaptionLb", "levelLb", ChatUtils::lan("Common_Level_Str"));
     caption("normal/legendCaptionLb", "normal/legendLb",
-            ChatItemHooks::call("item names", &ChatItemServices::itemName, RES_LEGEND));
+            ChatItemHooks::call("item names", &ChatItemServices::itemName, ResourceTypeDefine::LEGEND));
     caption("normal/rankCaptionLb", "normal/rankLb", ChatUtils::lan("Common_Arena_Rank_STR"));
     auto* legendCap = UIUtils::componentAt<eui::UILabel>(root, "normal/legendCaptionLb");
     auto* legendSp = UIUtils::componentAt<eui::UISprite>(root, "normal/legendSp");

@@ -124,7 +124,7 @@ void GuildBossInfoWnd::initWnd() {
     // The health bonus grows with the boss's level by the damage step; level 1 is plain.
     const int32_t addHurt = commonRow() ? commonRow()->addhurtpercent : 0;
     widget::setText(widget::labelAt(go, "hpLb"), "+" + std::to_string(addHurt * (data.p_boss_level - 1) + 100) + "%");
-    showResTip(widget::childAt(go, "costSp"), PHYSICAL, GUILD_BOSS_RES_TIP_OFFSET);
+    showResTip(widget::childAt(go, "costSp"), ResourceTypeDefine::PHYSICAL, GUILD_BOSS_RES_TIP_OFFSET);
     widget::setText(widget::labelAt(go, "costLb"), std::to_string(boss->phy_cost));
     widget::setText(widget::labelAt(go, "highLb"), std::to_string(data.p_today_damage));
 

@@ -15,7 +15,6 @@ class GuildBossInfoWnd : public BaseWnd {
 public:
     static constexpr size_t TOP_REWARD_SLOTS = 3;
     static constexpr float KILL_REWARD_STEP = 140.0f;
-    static constexpr int32_t PHYSICAL = 6;
 
     std::string_view typeName() const override { return "GuildBossInfoWnd"; }
     void setData(int32_t bossId, engine::GameObject* itemCell);

@@ -38,7 +38,6 @@ namespace kt {
 namespace {
 
 using W = WndNameDefine;
-constexpr int32_t GUILDEXP = 11;
 
 int32_t bossCount() {
     return Proto::guild_boss_proto::Instance().Count();
@@ -130,8 +129,9 @@ void GuildBossRankCell::updateUI() {
     const auto* reward = Proto::findRow<Proto::guild_boss_kill_reward_proto>(r.p_index, Proto::mayLack);
     widget::show(widget::childAt(go, "reward"), reward != nullptr);
     if (reward) {
-        widget::setSprite(widget::spriteAt(go, "reward/resSp"), ResourceTypeDefine::getRespath(GUILDEXP));
-        showResTip(widget::childAt(go, "reward/resSp"), GUILDEXP, GUILD_BOSS_RES_TIP_OFFSET);
+        widget::setSprite(widget::spriteAt(go, "reward/resSp"),
+                          ResourceTypeDefine::getRespath(ResourceTypeDefine::GUILDEXP));
+        showResTip(widget::childAt(go, "reward/resSp"), ResourceTypeDefine::GUILDEXP, GUILD_BOSS_RES_TIP_OFFSET);
         widget::setText(widget::labelAt(go, "reward/countLb"), std::to_string(reward->reward_count));
     }
 }

@@ -48,7 +48,6 @@ namespace {
 using W = WndNameDefine;
 using engine::GameObject;
 constexpr int32_t RES_TIP_OFFSET = 80;
-constexpr int32_t GOLD = 4;
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
 using widget::onTap;
@@ -308,7 +307,7 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
     if (ownTeam) {
         widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
                         UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
-        showResTip(widget::childAt(go, "cost/costSp"), GOLD, RES_TIP_OFFSET);
+        showResTip(widget::childAt(go, "cost/costSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
         const auto* row =
             Proto::findRow<Proto::guild_common_proto>(GuildEscortDefine::GUILD_COMMON_DATA_TIME, Proto::mayLack);
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));

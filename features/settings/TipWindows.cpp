@@ -2,6 +2,7 @@
 
 #include "core/util/UtilsGame.h"
 #include "defs/ExplainDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
@@ -32,8 +33,6 @@ namespace {
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-// Resource types are below this id; items at or above it.
-constexpr int32_t FIRST_ITEM_PROTO = 30;
 // The lord's role id among the lord attributes.
 constexpr int32_t LORD_ID_ATTR = 1000001;
 
@@ -72,7 +71,8 @@ void ItemTips::setData(int32_t itemId) {
 void ItemTips::initWnd() {
     m_iscounttime = false;
     bool boost = false;
-    if (m_itemId < FIRST_ITEM_PROTO) {
+    // Resource types lie below the bound of their numbers; items at or above it.
+    if (m_itemId < ResourceTypeDefine::MAXVALUE) {
         const auto* row = Proto::findRow<Proto::res_type_proto>(m_itemId, "the tip stays empty");
         if (!row) {
             return;
