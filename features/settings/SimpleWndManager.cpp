@@ -42,8 +42,14 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
+using BT = BuildingDefine::BuildingType;
+using Effect = BuildingDefine::BUILDING_EFFECT_ID;
+using RT = ResourceTypeDefine;
 
-constexpr int32_t LEVELUP_EFFECT_COLUMN = 9999;
+// The number of a building type or a building effect, as records and tables carry it.
+template <class E> constexpr int32_t num(E e) {
+    return static_cast<int32_t>(e);
+}
 
 // Closes on the release of the press, with the interface sound.
 void closeOnRelease(GameObject* go, std::function<void()> fn) {
@@ -56,25 +62,25 @@ void closeOnRelease(GameObject* go, std::function<void()> fn) {
 // The resource a resource building produces.
 int32_t buildingResType(int32_t type) {
     switch (type) {
-    case 31:
-        return 17;
-    case 32:
-        return 14;
-    case 33:
-        return 15;
-    case 34:
-        return 16;
-    case 35:
-        return 7;
-    case 36:
-        return 18;
+    case num(BT::NONGCHANG):
+        return RT::GRAIN;
+    case num(BT::MUCAICHANG):
+        return RT::WOOD;
+    case num(BT::CAISHICHANG):
+        return RT::ROCK;
+    case num(BT::MIYINKUANG):
+        return RT::IRON;
+    case num(BT::FUSHIJUREN):
+        return RT::FUSHI;
+    case num(BT::MOFASHUIJINGTA):
+        return RT::CRYSTAL;
     default:
         return 0;
     }
 }
 
-std::string effectTitle(int32_t effect, int32_t param) {
-    return SimpleWndHooks::call("building effects", &SimpleWndServices::getSlgEffectStr, effect, param);
+std::string effectTitle(Effect effect, int32_t param) {
+    return SimpleWndHooks::call("building effects", &SimpleWndServices::getSlgEffectStr, num(effect), param);
 }
 
 std::string numberLine(const std::string& key, const std::vector<std::string>& params) {
@@ -114,40 +120,42 @@ std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BuildingBr
     std::vector<int32_t> columns;
     const int32_t type = building.p_type;
     const auto& resBuildings = BuildingDefine::RES_BUILD_TYPE_ARR;
-    if (type == 4) {
+    if (type == num(BT::LIANJINSHI)) {
         tipsKey = "BUILDING_ALCHEMY_DETAIL_TIPS_NAME";
-        titles = {level, effectTitle(4, 0), effectTitle(13, 0), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR")};
-        columns = {4, 13, LEVELUP_EFFECT_COLUMN};
-    } else if (type == 3) {
+        titles = {level, effectTitle(Effect::PRODUCT_DRUGS_TIME, 0), effectTitle(Effect::PRODUCT_PERCENT_DRUGS_TIME, 0),
+                  UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR")};
+        columns = {num(Effect::PRODUCT_DRUGS_TIME), num(Effect::PRODUCT_PERCENT_DRUGS_TIME), num(Effect::EFFECT_DES)};
+    } else if (type == num(BT::YINGXIONGJITAN)) {
         tipsKey = "BUILDING_HEROEXCHANGE_DETAIL_TIPS_NAME";
-        titles = {level, effectTitle(8, 0)};
-        columns = {8};
-    } else if (type == 1) {
+        titles = {level, effectTitle(Effect::HERO_TRANSFER_CD, 0)};
+        columns = {num(Effect::HERO_TRANSFER_CD)};
+    } else if (type == num(BT::MOFATA)) {
         tipsKey = "BUILDING_DETAIL_TIPS_NAME";
         titles = {level, UIUtils::lanStr("BUILDING_SPEED_UP_CAN_HELP_COUNT"),
                   UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR")};
-        columns = {14, LEVELUP_EFFECT_COLUMN};
-    } else if (type == 6) {
+        columns = {num(Effect::CAN_BE_HELP_TIMES), num(Effect::EFFECT_DES)};
+    } else if (type == num(BT::CANGKU)) {
         tipsKey = "BUILDING_WARE_HOUSE_DETAIL_TIPS_NAME";
         titles = {level,
-                  effectTitle(11, 17),
-                  effectTitle(11, 14),
-                  effectTitle(11, 15),
-                  effectTitle(11, 16),
-                  effectTitle(11, 18)};
-        columns = {11};
-    } else if (type == 2) {
+                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::GRAIN),
+                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::WOOD),
+                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::ROCK),
+                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::IRON),
+                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::CRYSTAL)};
+        columns = {num(Effect::RES_AMOUNT_LIMIT)};
+    } else if (type == num(BT::KEJITA)) {
         tipsKey = "BUILDING_TECH_DETAIL_TIPS_NAME";
-        titles = {level, effectTitle(2, 0)};
-        columns = {2};
-    } else if (type == 35) {
+        titles = {level, effectTitle(Effect::STUDY_ADD_PERCENT, 0)};
+        columns = {num(Effect::STUDY_ADD_PERCENT)};
+    } else if (type == num(BT::FUSHIJUREN)) {
         tipsKey = "BUILDING_RES_DETAIL_TIPS_35";
-        titles = {level, effectTitle(9, buildingResType(type))};
-        columns = {9};
+        titles = {level, effectTitle(Effect::RES_PRODCTION_PER_HOUR, buildingResType(type))};
+        columns = {num(Effect::RES_PRODCTION_PER_HOUR)};
     } else if (std::find(resBuildings.begin(), resBuildings.end(), type) != resBuildings.end()) {
         tipsKey = "BUILDING_RES_DETAIL_TIPS_" + std::to_string(type);
-        titles = {level, effectTitle(9, buildingResType(type)), effectTitle(11, buildingResType(type))};
-        columns = {9, 11};
+        titles = {level, effectTitle(Effect::RES_PRODCTION_PER_HOUR, buildingResType(type)),
+                  effectTitle(Effect::RES_AMOUNT_LIMIT, buildingResType(type))};
+        columns = {num(Effect::RES_PRODCTION_PER_HOUR), num(Effect::RES_AMOUNT_LIMIT)};
     } else {
         return vo; // name and location only
     }
