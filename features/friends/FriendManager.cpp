@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/FriendDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/CheckRoleWnd.h"
@@ -31,8 +32,6 @@ namespace {
 
 using FT = FriendDefine::FriendType;
 using Tip = FriendDefine::FriendTipUpdateType;
-
-constexpr int32_t REWARD_FROM_INVITE = 8;
 
 int32_t kind(Tip t) {
     return static_cast<int32_t>(t);
@@ -426,8 +425,9 @@ void FriendManager::recv_friend_invite_add_received_s2c(const qz_net::friend_inv
 }
 
 void FriendManager::recv_friend_invite_reward_s2c(const qz_net::friend_invite_reward_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{REWARD_FROM_INVITE, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(
+        WndNameDefine::BOX_REWARD_SUCCESS_WND,
+        Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
     if (m_giftwnd) {
         Global::use<PopWindowManager>().hide(GIFT_WND, {});
     }

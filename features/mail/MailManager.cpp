@@ -6,6 +6,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MailDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/mail/MailWnd.h"
@@ -31,7 +32,8 @@ namespace kt {
 namespace {
 
 using Key = Module::MailDefine::MailArgsKey;
-constexpr int32_t REWARD_PLAIN = 2;
+// The reward window opened for what mails bring.
+constexpr int32_t FROM_MAIL = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_EMAIL);
 
 std::string fill(std::string_view word, const std::vector<std::string>& texts) {
     Args args;
@@ -319,8 +321,7 @@ void MailManager::recv_mail_send_success_s2c(const qz_net::mail_send_success_s2c
 }
 
 void MailManager::recv_mail_obtain_success_s2c(const qz_net::mail_obtain_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{REWARD_PLAIN, msg.add_itmes, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{FROM_MAIL, msg.add_itmes, Args{}});
 }
 
 void MailManager::recv_mail_delete_s2c(const qz_net::mail_delete_s2c& msg) {
@@ -342,8 +343,7 @@ void MailManager::recv_mail_delete_all_s2c(const qz_net::mail_delete_all_s2c& ms
 }
 
 void MailManager::recv_mail_obtain_all_success_s2c(const qz_net::mail_obtain_all_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{REWARD_PLAIN, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{FROM_MAIL, msg.rewards, Args{}});
 }
 
 void registerMailWindows() {

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/settings/ChangeNameWnd.h"
 #include "features/settings/GiftCodeWnd.h"
@@ -132,8 +133,9 @@ void SettingManager::send_buy_rename_card_c2s() {
 }
 
 void SettingManager::recv_giftcard_rewards_s2c(const qz_net::giftcard_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         {GIFT_CODE_REWARD_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(
+        WndNameDefine::BOX_REWARD_SUCCESS_WND,
+        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_GIFT_CODE), msg.rewards, Args{}});
 }
 
 void SettingManager::recv_pay_to_rename_success_s2c(const qz_net::pay_to_rename_success_s2c&) {

@@ -43,9 +43,6 @@ public:
 
 class SettingManager : public BaseManager<SettingManager> {
 public:
-    // The reward result window's kind for gift-code rewards.
-    static constexpr int32_t GIFT_CODE_REWARD_KIND = 6;
-
     SettingManager();
 
     // The switch queries of the services that obey them.

@@ -5,6 +5,7 @@
 #include "core/util/UtilsGame.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
@@ -103,7 +104,9 @@ void LoginRegistGiftManager::recv_register_gift_reward_s2c(const qz_net::registe
     if (m_wnd) {
         Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
     }
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {int32_t(8), msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(
+        WndNameDefine::BOX_REWARD_SUCCESS_WND,
+        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
 }
 
 // ---- Window ----
