@@ -4,6 +4,8 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
+#include "defs/GameValueDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/world_map/HeadManager.h"
@@ -87,7 +89,7 @@ std::map<int32_t, int64_t> GuildEscortCarVo::getRobReward(int32_t robotGoodsRate
         for (size_t i = 0; i < n; ++i) {
             const int32_t type = goods->reward_types[i];
             float amount = static_cast<float>(goods->reward_counts[i]);
-            if (type == GuildEscortDefine::MONEY) {
+            if (type == ResourceTypeDefine::MONEY) {
                 amount *= static_cast<float>(role.p_rolelevel);
             }
             // In single precision, rounded to the nearest with halves to even (the default mode).
@@ -138,7 +140,8 @@ void GuildEscortCarVo::Create() {
         return;
     }
     p_carModel = Global::get<ModelCacheManager>()->loadFromCacheOrCreate(
-        GuildEscortDefine::CART_MODEL, World::BaseModel::NO_SCALE, World::BaseModel::ModelType::GUILD_ESCORT, 0, 0);
+        GameValueDefine::ITEM_MODEL_GUILDCARD_ID, World::BaseModel::NO_SCALE, World::BaseModel::ModelType::GUILD_ESCORT,
+        0, 0);
     const auto* goods =
         Proto::findRowF<Proto::guild_goods_proto>(getShowGoodsId(), "van {} carries no goods model", p_carId);
     if (goods) {

@@ -2,6 +2,7 @@
 // The cargo escort's state: the player's daily counts, the player's own van and its countdown, the
 // vans on the map, the goods taken today, the open teams, the records and the two red-dot flags;
 // and the van and crew records with the robbery estimate.
+#include "defs/GuildEscortDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "protocol/guild_escort.h"
@@ -25,15 +26,21 @@ class BaseModel;
 
 class BiaoCheHead;
 
-struct GuildEscortDefine {
-    static constexpr const char* GUILD_COMMON_DATA_TIME = "1";
-    static constexpr int32_t MAX_TEAM_NUM = 50;
-    enum CAR_STATE : int32_t { NOGOOD = 1, HADGOOD_NOTEAM = 2, WAITINTTEAM = 3, GOING = 4, FINISH_NOGET = 5 };
-    enum TeamPos : int32_t { LEFT = 1, RIGHT = 2 };
-    enum RESULT : int32_t { WIN = 1, LOST = 2 };
-    enum RESULTTYPE : int32_t { MY_GOODS_RESULT = 1, MY_ROBOT_GOODS_RESULT = 2 };
-    static constexpr int32_t CART_MODEL = 100010;
-    static constexpr int32_t MONEY = 3;
+// The escort definitions' car states, sides, results, result and robbery kinds and the result tip
+// flag, as the numbers the server's records carry.
+struct EscortIds {
+    using D = GuildEscortDefine;
+    static constexpr int32_t NOGOOD = static_cast<int32_t>(D::CAR_STATE::NOGOOD);
+    static constexpr int32_t GOING = static_cast<int32_t>(D::CAR_STATE::GOING);
+    static constexpr int32_t FINISH_NOGET = static_cast<int32_t>(D::CAR_STATE::FINISH_NOGET);
+    static constexpr int32_t LEFT = static_cast<int32_t>(D::TeamPos::LEFT);
+    static constexpr int32_t RIGHT = static_cast<int32_t>(D::TeamPos::RIGHT);
+    static constexpr int32_t WIN = static_cast<int32_t>(D::RESULT::WIN);
+    static constexpr int32_t LOST = static_cast<int32_t>(D::RESULT::LOST);
+    static constexpr int32_t MY_GOODS_RESULT = static_cast<int32_t>(D::RESULTTYPE::MY_GOODS_RESULT);
+    static constexpr int32_t MY_ROBOT_GOODS_RESULT = static_cast<int32_t>(D::RESULTTYPE::MY_ROBOT_GOODS_RESULT);
+    static constexpr int32_t MY_ROBBERY = static_cast<int32_t>(D::ROBOTTYPE::MYROBOTOTHER);
+    static constexpr int32_t HAD_TIPS = static_cast<int32_t>(D::HAVETIPS::HADTIPS);
 };
 
 // The escort settings of the guild's common row; zeros (logged) when the row is missing.
@@ -116,7 +123,7 @@ struct GuildEscortTeamVo {
     }
     // The left seat for LEFT, the right one for any other value.
     const GuildEscortCarRoleVo& getRoleDataByPos(int32_t pos) const {
-        return pos == GuildEscortDefine::LEFT ? p_leftRole : p_rightRole;
+        return pos == EscortIds::LEFT ? p_leftRole : p_rightRole;
     }
     int32_t p_index = 0;
     int64_t p_guildid = 0;

@@ -229,7 +229,7 @@ void GuildEscortManager::recv_g_cargo_result_s2c(const qz_net::g_cargo_result_s2
 
 void GuildEscortManager::showResult(const qz_net::g_cargo_result_s2c& msg) {
     GuildEscortResultVo vo;
-    vo.p_result_type = GuildEscortDefine::MY_GOODS_RESULT;
+    vo.p_result_type = EscortIds::MY_GOODS_RESULT;
     vo.p_goods_id = msg.goods_id;
     vo.p_other_guildname = msg.robber_guildname;
     vo.p_result = msg.result;
@@ -248,11 +248,11 @@ void GuildEscortManager::recv_g_cargo_rob_result_s2c(const qz_net::g_cargo_rob_r
 }
 
 void GuildEscortManager::showRobResult(const qz_net::g_cargo_rob_result_s2c& msg) {
-    if (msg.result == GuildEscortDefine::LOST) {
+    if (msg.result == EscortIds::LOST) {
         return;
     }
     GuildEscortResultVo vo;
-    vo.p_result_type = GuildEscortDefine::MY_ROBOT_GOODS_RESULT;
+    vo.p_result_type = EscortIds::MY_ROBOT_GOODS_RESULT;
     vo.p_other_guildname = msg.other_guildname;
     vo.p_result = msg.result;
     vo.p_reward = msg.rewards;
@@ -476,7 +476,7 @@ bool inGuild() {
 } // namespace
 
 bool GuildEscortManager::getIsResultTip() const {
-    return inGuild() && m_data.p_result_tip == 1;
+    return inGuild() && m_data.p_result_tip == EscortIds::HAD_TIPS;
 }
 
 bool GuildEscortManager::getIsInvadeTip() const {

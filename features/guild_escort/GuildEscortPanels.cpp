@@ -131,8 +131,8 @@ std::string escortRoleLink(const qz_net::display_role& role) {
 }
 
 std::string escortMyRecordText(const qz_net::g_c_role_record& r) {
-    const bool mine = r.type == 1;
-    const bool won = r.result == GuildEscortDefine::WIN;
+    const bool mine = r.type == EscortIds::MY_ROBBERY;
+    const bool won = r.result == EscortIds::WIN;
     const char* key =
         mine ? (won ? "GUILD_CAR_LANGUAGE_RECORD_MY_ROB_SUCCESS_STR" : "GUILD_CAR_LANGUAGE_RECORD_MY_ROB_FAIL_STR")
              : (won ? "GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR"
@@ -141,8 +141,8 @@ std::string escortMyRecordText(const qz_net::g_c_role_record& r) {
 }
 
 std::string escortGuildRecordText(const qz_net::g_c_guild_record& r) {
-    const bool mine = r.type == 1;
-    const bool won = r.result == GuildEscortDefine::WIN;
+    const bool mine = r.type == EscortIds::MY_ROBBERY;
+    const bool won = r.result == EscortIds::WIN;
     const std::string guild = PlayerText::inLink(r.guildname);
     const std::string others = roleLinks(r.others, false);
     const std::string selfs = roleLinks(r.selfs, false);
@@ -203,7 +203,7 @@ void GuildEscortGoodsCell::setGoods(int32_t goodsId) {
         }
         const int32_t type = goods->reward_types[i];
         int64_t amount = goods->reward_counts[i];
-        if (type == GuildEscortDefine::MONEY) {
+        if (type == ResourceTypeDefine::MONEY) {
             amount *= playerLevel();
         }
         showResTip(widget::childAt(slot, "iconSp"), type, RES_TIP_OFFSET);
@@ -400,10 +400,10 @@ void GuildEscortTeamCell::redraw() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "indexLb"), std::to_string(m_index));
     if (GameObject* left = widget::childAt(go, "left")) {
-        left->GetOrAddComponent<GuildEscortTeamRoleCell>()->setData(m_index, GuildEscortDefine::LEFT);
+        left->GetOrAddComponent<GuildEscortTeamRoleCell>()->setData(m_index, EscortIds::LEFT);
     }
     if (GameObject* right = widget::childAt(go, "right")) {
-        right->GetOrAddComponent<GuildEscortTeamRoleCell>()->setData(m_index, GuildEscortDefine::RIGHT);
+        right->GetOrAddComponent<GuildEscortTeamRoleCell>()->setData(m_index, EscortIds::RIGHT);
     }
 }
 
@@ -551,7 +551,7 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
             const size_t n = std::min(goods->reward_types.size(), goods->reward_counts.size());
             for (size_t i = 0; i < n; ++i) {
                 int64_t amount = goods->reward_counts[i];
-                if (goods->reward_types[i] == GuildEscortDefine::MONEY) {
+                if (goods->reward_types[i] == ResourceTypeDefine::MONEY) {
                     amount *= me->p_rolelevel;
                 }
                 rewards.emplace_back(goods->reward_types[i], amount);
@@ -622,7 +622,7 @@ void GuildEscortMyRecortCell::SetData(const GridData& data) {
     init();
     m_data = *r;
     auto* icon = widget::spriteAt(gameObject(), "resultSp");
-    if (m_data->result == GuildEscortDefine::WIN) {
+    if (m_data->result == EscortIds::WIN) {
         UIUtils::setSpNormal(icon);
     } else {
         UIUtils::setSpGray(icon);

@@ -80,7 +80,7 @@ private:
     void draw();
     void showEmpty(bool ownTeam);
     int32_t m_index = 0;
-    int32_t m_pos = GuildEscortDefine::LEFT;
+    int32_t m_pos = EscortIds::LEFT;
     std::optional<GuildEscortTeamVo> m_team;
     bool m_isinit = false;
 };

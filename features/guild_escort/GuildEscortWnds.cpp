@@ -98,7 +98,7 @@ void GuildEscortResultWnd::initWnd() {
     auto text = [&](const char* key, const std::vector<std::string>& params) {
         setRichText(m_richText.get(), UIUtils::lanStr(key, params), HtmlUtils::LINK_TEXT_COLOR);
     };
-    if (r.p_result_type == GuildEscortDefine::MY_GOODS_RESULT) {
+    if (r.p_result_type == EscortIds::MY_GOODS_RESULT) {
         const auto* goods =
             Proto::findRow<Proto::guild_goods_proto>(int64_t{r.p_goods_id}, "the result shows its rewards only");
         if (!goods) {
@@ -106,7 +106,7 @@ void GuildEscortResultWnd::initWnd() {
         }
         const std::string name = HtmlUtils::getWidgetColorText(std::string(goods->goods_name),
                                                                RoleUtil::getRoleNameByQuality(goods->quality));
-        if (r.p_result == GuildEscortDefine::WIN) {
+        if (r.p_result == EscortIds::WIN) {
             title("GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TITLE_STR");
             if (r.p_partner && r.p_partner->roleid != 0) {
                 const qz_net::display_role& partner = *r.p_partner;
@@ -145,7 +145,7 @@ void GuildEscortResultWnd::initWnd() {
         }
         return;
     }
-    if (r.p_result != GuildEscortDefine::WIN) {
+    if (r.p_result != EscortIds::WIN) {
         return;
     }
     title("GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TITLE_STR");
@@ -176,7 +176,7 @@ void GuildEscortResultWnd::showRewards() {
 }
 
 void GuildEscortResultWnd::onClickSure() {
-    const bool own = m_data && m_data->p_result_type == GuildEscortDefine::MY_GOODS_RESULT;
+    const bool own = m_data && m_data->p_result_type == EscortIds::MY_GOODS_RESULT;
     Global::use<PopWindowManager>().hide(W::GUILDESCORT_RESULT_NAME, {});
     if (own) {
         Global::use<GuildEscortManager>().send_g_cargo_rewards_c2s();
@@ -317,8 +317,7 @@ void GuildEscortUIWnd::onUpdateState() {
     if (!m_data) {
         return;
     }
-    const bool running =
-        m_data->p_self_state == GuildEscortDefine::GOING || m_data->p_self_state == GuildEscortDefine::FINISH_NOGET;
+    const bool running = m_data->p_self_state == EscortIds::GOING || m_data->p_self_state == EscortIds::FINISH_NOGET;
     widget::show(widget::childAt(gameObject(), "goodsBtn"), !running);
     widget::show(widget::childAt(gameObject(), "teamBtn"), !running);
 }

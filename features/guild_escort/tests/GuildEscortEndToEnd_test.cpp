@@ -92,17 +92,17 @@ TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBat
     EXPECT_EQ(mgr.data().p_goods_ids, std::vector<int32_t>{1});
     EXPECT_EQ(mgr.escortsLeft(), 2);
     mgr.send_g_cargo_goto_team_c2s();
-    mgr.send_g_cargo_join_team_c2s(1, GuildEscortDefine::LEFT);
+    mgr.send_g_cargo_join_team_c2s(1, EscortIds::LEFT);
     ASSERT_TRUE(runUntil([&] { return mgr.getTeamDataByIndex(1) != nullptr; })) << trace();
     mgr.send_g_cargo_start_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.data().selfCarOnMap(); })) << trace();
-    EXPECT_EQ(mgr.data().p_self_state, GuildEscortDefine::GOING);
+    EXPECT_EQ(mgr.data().p_self_state, EscortIds::GOING);
     EXPECT_EQ(mgr.getTeamDataByIndex(1), nullptr) << "the team is gone once its van runs";
     EXPECT_LE(mgr.data().getLeftTime(TimeUtils::GetTime()), 5);
     EXPECT_GE(mgr.data().getLeftTime(TimeUtils::GetTime()), 4);
 
     // The van runs out its five seconds; the client reports it once and the result comes.
-    ASSERT_TRUE(play([&] { return mgr.data().p_self_state == GuildEscortDefine::FINISH_NOGET; })) << trace();
+    ASSERT_TRUE(play([&] { return mgr.data().p_self_state == EscortIds::FINISH_NOGET; })) << trace();
     EXPECT_EQ(peerWorld().overs, 1);
     EXPECT_EQ(mgr.data().p_self_cargo_id, 0);
     EXPECT_FALSE(mgr.data().selfCarOnMap());
@@ -114,7 +114,7 @@ TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBat
     mgr.send_g_cargo_rewards_c2s();
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
     EXPECT_EQ(money(), before + 300);
-    EXPECT_EQ(mgr.data().p_self_state, GuildEscortDefine::NOGOOD);
+    EXPECT_EQ(mgr.data().p_self_state, EscortIds::NOGOOD);
 
     // A robbery of the other guild's van.
     mgr.send_g_cargo_rob_c2s(OTHER_VAN);

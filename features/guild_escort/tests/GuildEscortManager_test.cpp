@@ -161,7 +161,7 @@ TEST_F(GuildEscortManagerTest, ResultsWaitWhileTheSceneIsDownTheLaterReplacingTh
     EXPECT_TRUE(escort().p_isInEscort);
     EXPECT_FALSE(escort().m_notifyResult);
     ASSERT_EQ(results.size(), 1u) << "only the later one shows";
-    EXPECT_EQ(results[0].p_result_type, GuildEscortDefine::MY_ROBOT_GOODS_RESULT);
+    EXPECT_EQ(results[0].p_result_type, EscortIds::MY_ROBOT_GOODS_RESULT);
     EXPECT_EQ(results[0].p_other_guildname, "Wolves");
     EXPECT_EQ(results[0].p_otherrole.size(), 2u);
 
@@ -169,10 +169,10 @@ TEST_F(GuildEscortManagerTest, ResultsWaitWhileTheSceneIsDownTheLaterReplacingTh
     receive(own);
     settle();
     ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[1].p_result_type, GuildEscortDefine::MY_GOODS_RESULT);
+    EXPECT_EQ(results[1].p_result_type, EscortIds::MY_GOODS_RESULT);
     ASSERT_TRUE(results[1].p_partner);
     EXPECT_EQ(results[1].p_partner->roleid, 42);
-    rob.result = GuildEscortDefine::LOST;
+    rob.result = EscortIds::LOST;
     receive(rob);
     settle();
     EXPECT_EQ(results.size(), 2u);

@@ -106,7 +106,7 @@ TEST_F(GuildEscortWindowsEndToEndTest, GoodsTeamsAVanAndTheRecordsThroughTheirBu
     ASSERT_TRUE(runUntil([&] { return seat(1, "right") && seat(1, "right")->action() == A::START; })) << trace();
     tap(widget::childAt(seat(1, "right")->gameObject(), "actionBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.data().selfCarOnMap(); })) << trace();
-    EXPECT_EQ(mgr.data().p_self_state, GuildEscortDefine::GOING);
+    EXPECT_EQ(mgr.data().p_self_state, EscortIds::GOING);
     ASSERT_TRUE(runUntil([&] { return !mgr.m_teamwnd; })) << "the map's refresh hides the teams";
 
     // Another guild's van: the estimate, then the robbery from its window.

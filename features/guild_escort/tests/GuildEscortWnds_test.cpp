@@ -100,7 +100,7 @@ protected:
     }
     static GuildEscortResultVo own(int32_t result, int32_t goods = 1) {
         GuildEscortResultVo vo;
-        vo.p_result_type = GuildEscortDefine::MY_GOODS_RESULT;
+        vo.p_result_type = EscortIds::MY_GOODS_RESULT;
         vo.p_goods_id = goods;
         vo.p_result = result;
         vo.p_other_guildname = "Wolves";
@@ -112,7 +112,7 @@ protected:
 };
 
 TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
-    GuildEscortResultVo alone = own(GuildEscortDefine::WIN);
+    GuildEscortResultVo alone = own(EscortIds::WIN);
     alone.p_partner = role(0, "");
     GuildEscortResultWnd* w = open(alone);
     ASSERT_TRUE(w);
@@ -140,7 +140,7 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
     frame();
 
-    GuildEscortResultVo pair = own(GuildEscortDefine::WIN);
+    GuildEscortResultVo pair = own(EscortIds::WIN);
     pair.p_partner = role(42, "Pal");
     w = open(pair);
     ASSERT_TRUE(w);
@@ -164,7 +164,7 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
     frame();
 
-    w = open(own(GuildEscortDefine::LOST));
+    w = open(own(EscortIds::LOST));
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_LOSE_TITLE_STR");
     EXPECT_EQ(shownText(w), "GUILD_CAR_LANGUAGE_RESULT_FIAL_TIP_STR(Silk,Wolves,Rob[b],20)");
@@ -174,8 +174,8 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
 
 TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsTheRewardsOnly) {
     GuildEscortResultVo rob;
-    rob.p_result_type = GuildEscortDefine::MY_ROBOT_GOODS_RESULT;
-    rob.p_result = GuildEscortDefine::WIN;
+    rob.p_result_type = EscortIds::MY_ROBOT_GOODS_RESULT;
+    rob.p_result = EscortIds::WIN;
     rob.p_other_guildname = "Wolves";
     rob.p_otherrole = {role(1, "A"), role(2, "B")};
     rob.p_reward = {qz_net::rw(3, 1), qz_net::rw(3, 2), qz_net::rw(3, 3), qz_net::rw(3, 4)};
@@ -189,7 +189,7 @@ TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsThe
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
     frame();
 
-    w = open(own(GuildEscortDefine::WIN, 77));
+    w = open(own(EscortIds::WIN, 77));
     ASSERT_TRUE(w);
     EXPECT_EQ(shownText(w), "");
     EXPECT_TRUE(shown(w, "rewards/reward1"));
@@ -206,7 +206,7 @@ TEST_F(GuildEscortWndsTest, TheEscortScreenShowsTheCountsTheOwnVansProgressAndHi
     qz_net::g_cargo_return_map_info_s2c map;
     map.self_cargo_id = 5;
     map.self_left_sec = 45;
-    map.state = GuildEscortDefine::GOING;
+    map.state = EscortIds::GOING;
     d.takeMap(map, 2'000'000);
     openWnd(WndNameDefine::GUILDESCORT_WND_NAME);
     GuildEscortUIWnd* w = Global::use<GuildEscortManager>().m_wnd.get();
@@ -228,7 +228,7 @@ TEST_F(GuildEscortWndsTest, TheEscortScreenShowsTheCountsTheOwnVansProgressAndHi
     gone.id = 5;
     receive(gone);
     qz_net::g_cargo_update_state_s2c state;
-    state.state = GuildEscortDefine::NOGOOD;
+    state.state = EscortIds::NOGOOD;
     receive(state);
     EXPECT_FALSE(shown(w, "progress"));
     EXPECT_TRUE(shown(w, "goodsBtn"));
