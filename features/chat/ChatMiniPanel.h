@@ -3,6 +3,7 @@
 // channel's newest messages as one-line cells stacked by a chat grid, the oldest dropped when a
 // new one arrives at the maximum, a red dot for unread guild chat, the chat window on a tap.
 #include "core/KetravoBehaviour.h"
+#include "defs/ChatDefine.h"
 #include "engine/ui/UIForward.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/RichTextView.h"
@@ -51,12 +52,12 @@ private:
 
 class ChatMiniPanel : public KetravoBehaviour, public IChatPanel {
 public:
-    static constexpr int32_t MAX_SHOW_NUM = 3;
     static constexpr int32_t CONTENT_HEIGHT = 83;
 
     bool p_omit = true;
     bool m_needTip = true;
-    int32_t MaxShowNum = MAX_SHOW_NUM;
+    // The main screen's line count unless the owner sets its own.
+    int32_t MaxShowNum = ChatDefine::MAINUI_MAX_SHOW_NUM;
     int32_t ContentHeight = CONTENT_HEIGHT;
 
     void init(float height, float width, ChatChannelType channel, bool isShowBg);

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ChatDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
@@ -77,7 +78,7 @@ ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&Global::use<ChatManager>()), m_cha
     m_inputNode = widget::childAt(root, "input");
     if (GameObject* field = widget::childAt(root, "input/inputField")) {
         m_input = field->GetOrAddComponent<eui::UIInput>();
-        m_input->setCharacterLimit(INPUT_LIMIT);
+        m_input->setCharacterLimit(ChatDefine::MAX_ENGINPUT_NUM);
         m_input->setHideInput(false);
         m_input->setDefaultText(ChatUtils::lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         m_inputCollider = field->GetComponent<eui::BoxCollider>();
@@ -219,7 +220,7 @@ void ChatChoosePrivatePanel::_Awake() {
     GameObject* root = gameObject();
     if (GameObject* field = widget::childAt(root, "inputField")) {
         m_input = field->GetOrAddComponent<eui::UIInput>();
-        m_input->setCharacterLimit(NAME_LIMIT);
+        m_input->setCharacterLimit(ChatDefine::MAX_ROLE_NAME);
         m_input->setHideInput(false);
         setting_ui::onClick(field, this, [](ChatChoosePrivatePanel& p) { p.onInputClick(); });
     }
@@ -462,8 +463,9 @@ void ChatWnd::updateUI(ChatChannelType type) {
         return;
     }
     ChatList list = type == C::WORLD ? m_data->getAllShowInWorldChatData() : *m_data->getChatData(type);
-    if (list.size() > static_cast<size_t>(MAX_CELLS)) {
-        list.erase(list.begin(), list.end() - MAX_CELLS);
+    // The window shows at most as many messages as a channel keeps, the newest.
+    if (list.size() > static_cast<size_t>(ChatDefine::MAX_SHOW_NUM)) {
+        list.erase(list.begin(), list.end() - ChatDefine::MAX_SHOW_NUM);
     }
     GridDataList items(list.begin(), list.end());
     const int count = static_cast<int>(items.size());
@@ -484,7 +486,7 @@ void ChatWnd::onAdded(const ChatVoPtr& vo) {
     if (shown == C::TEAM && !vo->getTeamChatIsNeedShow()) {
         return;
     }
-    if (m_contentgrid->getCellsNum() >= MAX_CELLS) {
+    if (m_contentgrid->getCellsNum() >= ChatDefine::MAX_SHOW_NUM) {
         m_contentgrid->RemoveChildCellByIndex(0);
     }
     m_contentgrid->AddData(vo, vo->isSelf);

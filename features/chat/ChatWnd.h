@@ -21,8 +21,6 @@ class QVGridList;
 // The input line and the send button of the chat window.
 class ChatInput : public engine::Anchored {
 public:
-    static constexpr int32_t INPUT_LIMIT = 300;
-
     explicit ChatInput(ChatWnd* wnd);
 
     void updateSendUI();
@@ -66,8 +64,6 @@ private:
 // The panel on which the player names the target of a private message.
 class ChatChoosePrivatePanel : public KetravoBehaviour {
 public:
-    static constexpr int32_t NAME_LIMIT = 20;
-
     engine::Ref<ChatWnd> p_parent;
 
     void onClickCancel();
@@ -90,8 +86,6 @@ private:
 class ChatWnd : public BaseWnd, public IChatWindow {
 public:
     static constexpr int32_t CONTENT_HEIGHT = 400;
-    // At most this many message cells exist at a time.
-    static constexpr int32_t MAX_CELLS = 20;
     static constexpr float SLIDE_X = -720.0f;
     static constexpr float SLIDE_SECONDS = 0.2f;
 

@@ -77,7 +77,7 @@ void FriendChatWnd::build() {
     });
     if (GameObject* field = widget::childAt(root, "input/inputField")) {
         auto* input = field->GetOrAddComponent<eui::UIInput>();
-        input->setCharacterLimit(INPUT_LIMIT);
+        input->setCharacterLimit(ChatDefine::MAX_INPUT_NUM);
         input->setDefaultText(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         m_input = input;
     }

@@ -8,6 +8,7 @@
 //
 // The invitation gift window shows one reward tier of the invitation code: its rewards, whether
 // it can be taken, and the take button.
+#include "defs/ChatDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
@@ -27,8 +28,8 @@ class QVGridList;
 class FriendChatWnd : public NewBaseWnd {
 public:
     static constexpr std::string_view NAME = WndNameDefine::FRIEND_CHAT_NAME;
-    static constexpr size_t MAX_SHOWN = 20;
-    static constexpr int32_t INPUT_LIMIT = 100;
+    // A conversation shows the newest messages the chat keeps for it, up to this many.
+    static constexpr size_t MAX_SHOWN = static_cast<size_t>(ChatDefine::MAX_ROLE_SHOW_NUM);
 
     std::string_view typeName() const override { return "FriendChatWnd"; }
     using NewBaseWnd::setData;
