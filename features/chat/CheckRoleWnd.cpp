@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -331,8 +332,8 @@ void CheckRoleWnd::initServant() {
     for (size_t i = 0; i < m_roleData.size(); ++i) {
         const World::BaseData& d = *m_roleData[i];
         const bool mount = m_hasMount && i + 1 == m_roleData.size();
-        const int32_t kind = mount ? 3 : attr(d, A::ATTR_HERO_TYPE);
-        if (kind == 1) {
+        const int32_t kind = mount ? CreatureDefine::HEROTYPE_RIDE : attr(d, A::ATTR_HERO_TYPE);
+        if (kind == CreatureDefine::HEROTYPE_LORD) {
             continue;
         }
         GameObject* icon = engine::Instantiate(tmpl, row);
@@ -345,7 +346,7 @@ void CheckRoleWnd::initServant() {
             head->setSpriteName(hero->headicon);
         }
         RoleUtil::setHeroIconBgSp(UIUtils::componentAt<eui::UISprite>(icon, "frameSp"), hero ? hero->star : 0);
-        show(widget::childAt(icon, "rideSp"), kind == 3);
+        show(widget::childAt(icon, "rideSp"), kind == CreatureDefine::HEROTYPE_RIDE);
         const int32_t advance = attr(d, A::ATTR_UPGRADE_LEVEL);
         if (auto* lb = UIUtils::componentAt<eui::UILabel>(icon, "advanceLb")) {
             lb->setText("+" + std::to_string(advance));

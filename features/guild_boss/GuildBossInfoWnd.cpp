@@ -2,6 +2,7 @@
 
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ModelDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -35,7 +36,7 @@ namespace kt {
 namespace {
 
 using W = WndNameDefine;
-constexpr int32_t MODEL_RATE_TYPE = 2;
+constexpr int32_t MODEL_RATE_TYPE = static_cast<int32_t>(ModelDefine::ModelShowRateType::NORMAL);
 constexpr int RIGHT_CONTENT_HEIGHT = 230;
 
 using widget::onTap;

@@ -86,7 +86,6 @@ public:
 class GuildBossManager : public BaseManager<GuildBossManager>, public engine::Anchored {
 public:
     static constexpr int32_t BOSS_SCENE = SceneDefine::SCENE_ID_GUILDBOSS;
-    static constexpr int32_t STAMINA_ATTR = 3009;
 
     GuildBossManager();
     ~GuildBossManager() override;

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/EmBattleDefine.h"
 #include "defs/GameValueDefine.h"
 #include "defs/GuildBattleDefine.h"
 #include "defs/LoadingDefine.h"
@@ -38,7 +39,6 @@ namespace {
 
 using LT = Module::LoadingDefine::LoadingType;
 using S = GuildBattleShowHandle;
-constexpr int32_t LORD_LOCATION = 5;
 
 engine::GameObject* showRoot() {
     return GuildBattleShowHandle::sceneRoot();
@@ -54,10 +54,10 @@ engine::Vector3 midpoint(engine::GameObject* a, engine::GameObject* b) {
     return (pa + pb) * 0.5f;
 }
 
-// The model of a hero of the fight record: the lord's at location 5, else the servant's; 0 without
-// a row.
+// The model of a hero of the fight record: the lord's at the lord's line-up slot, else the
+// servant's; 0 without a row.
 int32_t heroModelId(const qz_net::g_war_m_hero& hero) {
-    if (hero.location == LORD_LOCATION) {
+    if (hero.location == EmBattleDefine::LORD_FIELD_ID) {
         if (const auto* row = Proto::findRow<Proto::lord_hero_proto>(hero.hero_protoid, "the lord is not shown")) {
             return row->res_id;
         }

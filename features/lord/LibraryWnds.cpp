@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CollegeDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/LibraryDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
@@ -130,7 +131,7 @@ void LibraryWnd::onLoadFin() {
     if (GameObject* view = go->findChild("fashi/modelview")) {
         auto* rotate = view->GetOrAddComponent<RotateModel>();
         rotate->p_needInitAction = false;
-        rotate->setData(FIGURE_MODEL, nullptr, 0, nullptr, 0);
+        rotate->setData(GameValueDefine::MODEL_ID_LIBRARY_MODEL, nullptr, 0, nullptr, 0);
         rotate->setModelPosition({-0.01f, -1.4f, 5.49f});
     }
     lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::CREDIT, 0);

@@ -43,7 +43,6 @@ public:
 class LibraryWnd : public BaseWnd {
 public:
     static constexpr int32_t BOOK_NUM = 5;
-    static constexpr int32_t FIGURE_MODEL = 12801;
 
     void onLoadFin() override;
     void initWnd();

@@ -1,6 +1,7 @@
 #include "features/settings/TipWindows.h"
 
 #include "core/util/UtilsGame.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
@@ -32,9 +33,6 @@ namespace {
 
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-
-// The lord's role id among the lord attributes.
-constexpr int32_t LORD_ID_ATTR = 1000001;
 
 void setHeight(UISprite* sp, int32_t height) {
     if (sp) {
@@ -327,7 +325,7 @@ void MagicInfoTips::initWnd() {
     }
     widget::setText(m_nameLb.get(), row->name);
     widget::setText(m_desLb.get(), row->desc);
-    const int64_t lordId = Global::use<MainLordManager>().getAttrValueInt64(LORD_ID_ATTR);
+    const int64_t lordId = Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
     const bool learnt = TipsHooks::call("learnt skills", &TipsServices::IsLearnSkill, lordId, m_skillId);
     if (m_islearnLb) {
         m_islearnLb->gameObject()->SetActive(!learnt);

@@ -4,6 +4,7 @@
 #include "features/chat/tests/ChatViewTestSupport.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -117,7 +118,10 @@ TEST_F(CheckRoleWndTest, EmptyRankAndGuildShowTheirTexts) {
 }
 
 TEST_F(CheckRoleWndTest, TheHeroRowShowsHeroesAndTheMountButNeverTheLord) {
-    reply->heros = {hero(1, 1, 100), hero(2, 2, 101, 3), hero(3, 2, 102), hero(4, 2, 103), hero(5, 2, 104)};
+    constexpr int32_t LORD = CreatureDefine::HEROTYPE_LORD;
+    constexpr int32_t HERO = CreatureDefine::HEROTYPE_HERO;
+    reply->heros = {hero(1, LORD, 100), hero(2, HERO, 101, 3), hero(3, HERO, 102), hero(4, HERO, 103),
+                    hero(5, HERO, 104)};
     qz_net::horse h;
     h.horseid = 9;
     reply->horse = {h};
