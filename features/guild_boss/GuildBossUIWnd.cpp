@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -81,8 +82,10 @@ void GuildBossUIWnd::init() {
     });
     onTap(widget::childAt(go, "rankBtn"),
           [] { Global::use<GuildBossManager>().send_guild_boss_query_kill_rank_c2s(); });
-    onTap(widget::childAt(go, "explainBtn"),
-          [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{GUILDBOSS_EXPLAIN}); });
+    onTap(widget::childAt(go, "explainBtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDBOSS)});
+    });
     onTap(widget::childAt(go, "inspire/inspireBtn"),
           [] { Global::use<GuildBossManager>().send_guild_boss_inspire_c2s(); });
     onTap(widget::childAt(go, "damage/bg"),

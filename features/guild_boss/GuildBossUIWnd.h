@@ -4,6 +4,7 @@
 // the lord skill slots of the boss line-up, and the ways to the guild ranking, the explanation
 // and the line-up. While it is open it asks for
 // fresh map data once a minute.
+#include "defs/EmBattleDefine.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -22,8 +23,7 @@ class BaseSkillCell;
 class GuildBossUIWnd : public BaseWnd {
 public:
     static constexpr int32_t REFRESH_INTERVAL = 60;
-    static constexpr int32_t GUILDBOSS_EXPLAIN = 8;
-    static constexpr int32_t GUILDBOSS_EMBATTLE = 6;
+    static constexpr int32_t GUILDBOSS_EMBATTLE = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WND_TYPE::GUILDBOSS);
 
     std::string_view typeName() const override { return "GuildBossUIWnd"; }
     static constexpr float SKILL_STEP = 83.0f;

@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ExplainDefine.h"
 #include "defs/GuildDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -225,8 +226,10 @@ void GuildEscortUIWnd::init() {
     }
     // The escort window is the escort scene's own: closing it leaves the scene.
     closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { Global::use<GuildEscortManager>().closeEscort(); });
-    widget::onTap(widget::childAt(go, "explainBtn"),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{GUILDESCORT_EXPLAIN}); });
+    widget::onTap(widget::childAt(go, "explainBtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDESCORT)});
+    });
     widget::onTap(widget::childAt(go, "recordBtn"),
                   [] { Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s(); });
     widget::onTap(widget::childAt(go, "goodsBtn"),

@@ -2,6 +2,7 @@
 // The escort's result window (the end of the player's own run or of a robbery, with its rewards,
 // the partner and a like for the partner), the notice that goods were received, and the wait
 // between two replayed battles.
+#include "defs/EmBattleDefine.h"
 #include "features/chat/RichTextView.h"
 #include "features/guild_escort/GuildEscortData.h"
 #include "ui/windows/BaseWnd.h"
@@ -63,8 +64,8 @@ class BaseSkillCell;
 // line-up; its red dots on the record and goods buttons.
 class GuildEscortUIWnd : public BaseWnd {
 public:
-    static constexpr int32_t GUILDESCORT_EXPLAIN = 5;
-    static constexpr int32_t GUILDESCORT_EMBATTLE = 3;
+    static constexpr int32_t GUILDESCORT_EMBATTLE =
+        static_cast<int32_t>(EmBattleDefine::EMBATTLE_WND_TYPE::GUILDESCORT);
     static constexpr float SKILL_STEP = 90.0f;
     static constexpr float SKILL_ICON_SCALE = 0.8f;
     std::string_view typeName() const override { return "GuildEscortUIWnd"; }

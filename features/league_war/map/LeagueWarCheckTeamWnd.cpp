@@ -6,6 +6,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CampDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/ExplainDefine.h"
 #include "defs/LeagueDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -48,7 +49,6 @@ namespace {
 
 using D = LeagueDefine;
 
-constexpr int32_t TEAM_GATHER_EXPLAIN = 23;
 constexpr int32_t KING_LINE_STEP = 36;
 
 using widget::onClick;
@@ -582,7 +582,8 @@ void LeagueWarCheckTeamWnd::init() {
     onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this,
             [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
     onClick(widget::childAt(go, "explainBtn"), this, [](LeagueWarCheckTeamWnd&) {
-        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{TEAM_GATHER_EXPLAIN});
+        Global::use<PopWindowManager>().open(
+            WndNameDefine::EXPLAIN_WND, Args{static_cast<int32_t>(ExplainDefine::ExplainType::GATHERJOIN_EXPLAIN)});
     });
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_SELF_GATHER_WND_TITLE_STR");
     keyText(widget::labelAt(go, "top/titlenode/singlenode/memberstrLb"), "GUILDBATTLE_LANGUAGE_APPLY_NUM_STR");

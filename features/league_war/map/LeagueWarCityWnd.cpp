@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
+#include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -44,9 +45,6 @@ namespace {
 
 using D = LeagueDefine;
 using S = D::LeagueWarCityState;
-
-// The explanation of the king city's gathering condition.
-constexpr int32_t CITY_GATHER_EXPLAIN = 22;
 
 using widget::onClick;
 
@@ -114,7 +112,9 @@ void LeagueWarCityInfoPanel::init() {
         medal->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FORCEMEDAL, 80, true);
     }
     if (engine::GameObject* explain = widget::childAt(m_conditionnode.get(), "explainBtn")) {
-        explain->GetOrAddComponent<BaseExplainTips>()->setExplainId(CITY_GATHER_EXPLAIN, 80);
+        // The explanation of the king city's gathering condition.
+        explain->GetOrAddComponent<BaseExplainTips>()->setExplainId(
+            static_cast<int32_t>(ExplainDefine::ExplainType::GATHER_EXPLAIN), 80);
     }
     m_hadgathersp = widget::childAt(left, "hadgathersp");
     keyText(widget::labelAt(m_hadgathersp.get(), "hadgatherLb"), "LEAGUEWAR_CITY_HAD_GETHER_STR");
