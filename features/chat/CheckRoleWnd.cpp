@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/FriendDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -44,9 +45,9 @@ using A = AttrKeyDefine;
 namespace {
 
 // Relation kinds of the friend requests.
-constexpr int32_t FRIEND = 1;
-constexpr int32_t BLACK = 3;
-constexpr int32_t ENEMY = 4;
+constexpr int32_t FRIEND = static_cast<int32_t>(FriendDefine::FriendType::FRIEND);
+constexpr int32_t BLACK = static_cast<int32_t>(FriendDefine::FriendType::BLACK);
+constexpr int32_t ENEMY = static_cast<int32_t>(FriendDefine::FriendType::ENEMY);
 
 const engine::Color kGreyText(154.0f / 255.0f, 154.0f / 255.0f, 154.0f / 255.0f);
 const engine::Color kGreyOutline(46.0f / 255.0f, 46.0f / 255.0f, 46.0f / 255.0f);

@@ -4,6 +4,7 @@
 // recommendations it asked for have arrived. The window builds the panels with itself, switches
 // between them and passes the friend manager's notices to the panel they concern; each list is a
 // scrolling grid whose reused rows show the records of the relation stores (FriendCells.h).
+#include "defs/FriendDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/chat/ChatVo.h"
@@ -19,9 +20,9 @@ namespace kt {
 class FriendWnd : public NewBaseWnd {
 public:
     static constexpr std::string_view NAME = WndNameDefine::FRIEND_WND_NAME;
-    static constexpr int32_t TAB_LIST = 0;
-    static constexpr int32_t TAB_ADD = 1;
-    static constexpr int32_t TAB_APPLY = 2;
+    static constexpr int32_t TAB_LIST = static_cast<int32_t>(FriendDefine::FriendTagType::FRIENDLIST);
+    static constexpr int32_t TAB_ADD = static_cast<int32_t>(FriendDefine::FriendTagType::ADDFRIEND);
+    static constexpr int32_t TAB_APPLY = static_cast<int32_t>(FriendDefine::FriendTagType::APPLYFRIEND);
 
     std::string_view typeName() const override { return "FriendWnd"; }
     using NewBaseWnd::setData;

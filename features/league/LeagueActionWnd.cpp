@@ -1,6 +1,7 @@
 #include "features/league/LeagueActionWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/FriendDefine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/camp/AppointGrid.h"
@@ -28,7 +29,6 @@ constexpr const char* ACTIONS[4] = {"actions/appointBtn", "actions/addfriendBtn"
 constexpr const char* ACTION_KEYS[4] = {"GUILD_LANGUAGE_ACTION_BTN_APPOINTMENT_STR",
                                         "GUILD_LANGUAGE_ACTION_BTN_ADDFRIEND_STR", "GUILD_LANGUAGE_ACTION_BTN_CHAT_STR",
                                         "GUILD_LANGUAGE_ACTION_BTN_TICKOUT_STR"};
-constexpr int32_t FRIEND = 1;
 } // namespace
 
 // Action window.
@@ -97,7 +97,8 @@ void LeagueActionWnd::onClickAddFriend() {
         Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("GUILD_LANGUAGE_ACTION_BTN_ADDFRIEND_TIP_STR");
         return;
     }
-    ChatHooks::call("add a friend", &ChatServices::sendAddFriend, FRIEND, m_data->p_role.rolename);
+    ChatHooks::call("add a friend", &ChatServices::sendAddFriend,
+                    static_cast<int32_t>(FriendDefine::FriendType::FRIEND), m_data->p_role.rolename);
 }
 
 void LeagueActionWnd::onClickChat() {
