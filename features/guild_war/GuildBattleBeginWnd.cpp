@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/GroupBattleDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
@@ -26,7 +27,7 @@
 namespace kt {
 
 namespace {
-constexpr int32_t GUILD_WAR = 1;
+constexpr int32_t GUILD_WAR = static_cast<int32_t>(GroupBattleDefine::GroupBattleType::GuildBattle);
 constexpr float FOLD_X = 252.0f;
 constexpr float FOLD_TIME = 0.2f;
 

@@ -142,7 +142,7 @@ void GuildBattleToBeginData::initData(const qz_net::guild_war_about_to_begin_s2c
     for (const auto& m : msg.defense) {
         p_defensekroledatas.emplace_back().initData(m);
     }
-    p_type = 1;
+    p_type = static_cast<int32_t>(GroupBattleDefine::GroupBattleType::GuildBattle);
 }
 
 void GuildBattleToBeginData::initBattleData(const qz_net::guild_war_battle_overview_s2c& msg) {
@@ -177,7 +177,7 @@ void GuildBattleToBeginData::removeDefRole(const std::vector<int64_t>& roleIds) 
 }
 
 int32_t GuildBattleToBeginData::getMaxMemberNum() const {
-    if (p_type == 2) {
+    if (p_type == static_cast<int32_t>(GroupBattleDefine::GroupBattleType::LeagueWar)) {
         return LeagueUtil::getLeagueWarCityMaxMemberByCity(p_protoid);
     }
     const auto* point = Proto::findRow<Proto::guild_war_point_proto>(p_protoid, "no member cap is known");
@@ -266,7 +266,9 @@ std::vector<GuildBattleOverviewPtr> GuildBattleOverviewData::OrganNextBattleData
 }
 
 int32_t GuildBattleOverviewData::getRoleDeadBySection(int32_t type, int32_t section) const {
-    if (type != 1 && type != 2) {
+    using Side = GuildBattleDefine::GUILD_AKT_DEF_TYPE;
+    const bool attack = type == static_cast<int32_t>(Side::ATTACK);
+    if (!attack && type != static_cast<int32_t>(Side::DEF)) {
         return 0;
     }
     int32_t count = 0;
@@ -274,7 +276,7 @@ int32_t GuildBattleOverviewData::getRoleDeadBySection(int32_t type, int32_t sect
         if (fight->p_section != section) {
             continue;
         }
-        const GuildBattleOverviewBattleVo& side = type == 1 ? fight->p_attack : fight->p_defense;
+        const GuildBattleOverviewBattleVo& side = attack ? fight->p_attack : fight->p_defense;
         if (side.getIsWillRemove()) {
             ++count;
         }

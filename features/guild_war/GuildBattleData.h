@@ -3,6 +3,7 @@
 // map's points, the round being shown with its fights by section, and the bought win-streak
 // extensions; and the objects built from single messages for the windows and the show. The client
 // computes no outcome: every fight arrives decided, and is only kept and replayed.
+#include "defs/GroupBattleDefine.h"
 #include "protocol/guild_war_battle.h"
 #include "protocol/guild_war_map.h"
 #include "protocol/guild_war_team.h"
@@ -99,7 +100,7 @@ struct GuildBattleToBeginData {
     std::vector<GuildBattleTeamRoleVo> p_defensekroledatas;
     int32_t m_war_left_sec = 0;
     int32_t m_curenttime = 0;
-    int32_t p_type = 1;
+    int32_t p_type = static_cast<int32_t>(GroupBattleDefine::GroupBattleType::GuildBattle);
 
     void initData(const qz_net::guild_war_about_to_begin_s2c& msg);
     void initBattleData(const qz_net::guild_war_battle_overview_s2c& msg);

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/GroupBattleDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild_war/GuildBattleManager.h"
@@ -21,7 +22,7 @@
 namespace kt {
 
 namespace {
-constexpr int32_t LEAGUE_WAR = 2;
+constexpr int32_t LEAGUE_WAR = static_cast<int32_t>(GroupBattleDefine::GroupBattleType::LeagueWar);
 
 using widget::keyText;
 

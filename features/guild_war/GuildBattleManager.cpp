@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/GroupBattleDefine.h"
 #include "defs/GuildBattleDefine.h"
 #include "defs/GuildDefine.h"
 #include "defs/LoadingDefine.h"
@@ -462,7 +463,7 @@ void GuildBattleManager::recv_guild_war_battle_end_s2c(const qz_net::guild_war_b
         Global::use<GuildBattleManager>().m_beginData.reset();
     };
     if (currentScene() != SHOW_SCENE) {
-        m_groupbattletype = 1;
+        m_groupbattletype = static_cast<int32_t>(GroupBattleDefine::GroupBattleType::GuildBattle);
         m_showHandle.joinScene(open);
         return;
     }
@@ -701,14 +702,15 @@ bool GuildBattleManager::getIsHavaCanApplyPoint() const {
     int32_t little = 0;
     int32_t middle = 0;
     int32_t big = 0;
+    using Size = GuildBattleDefine::GUILD_POINT_TYPE;
     for (int32_t point : m_data.p_applied_points) {
         const auto* row = Proto::findRow<Proto::guild_war_point_proto>(point, Proto::mayLack);
         if (!row) {
             continue;
         }
-        little += row->type == 1 ? 1 : 0;
-        middle += row->type == 2 ? 1 : 0;
-        big += row->type == 3 ? 1 : 0;
+        little += row->type == static_cast<int32_t>(Size::LITTLE) ? 1 : 0;
+        middle += row->type == static_cast<int32_t>(Size::MIDDLE) ? 1 : 0;
+        big += row->type == static_cast<int32_t>(Size::BIG) ? 1 : 0;
     }
     return little < level->little_max || middle < level->middle_max || big < level->big_max;
 }

@@ -38,9 +38,6 @@ struct GuildBattleCheckResultVo : FoldingReportVo<GuildBattleLastRecordVo> {
 };
 
 struct GuildBattleCheckResultData : FoldingReportTabsData<GuildBattleCheckResultVo> {
-    static constexpr int32_t GUILD = 0;
-    static constexpr int32_t SELF = 1;
-
     void initData(const qz_net::guild_war_return_self_report_s2c& msg);
 };
 

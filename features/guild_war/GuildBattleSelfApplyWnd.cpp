@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/GuildBattleDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "features/guild/GuildManager.h"
@@ -189,7 +190,7 @@ void GuildBattleSelfApplyCell::updateUI() {
         return;
     }
     engine::GameObject* go = gameObject();
-    const bool def = m_data->p_atk_def_type == 2;
+    const bool def = m_data->p_atk_def_type == static_cast<int32_t>(GuildBattleDefine::GUILD_AKT_DEF_TYPE::DEF);
     widget::setSprite(widget::spriteAt(go, "tagsp"), std::string(def ? DEFPATH : ATKPATH));
     keyText(widget::labelAt(go, "tagsp/tagLb"),
             def ? "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR" : "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR");

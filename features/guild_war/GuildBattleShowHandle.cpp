@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/EmBattleDefine.h"
 #include "defs/GameValueDefine.h"
+#include "defs/GroupBattleDefine.h"
 #include "defs/GuildBattleDefine.h"
 #include "defs/LoadingDefine.h"
 #include "engine/GameObject.h"
@@ -415,7 +416,7 @@ void GuildBattleShowHandle::leaveScene(int32_t groupbattletype, bool isActive) {
     if (!isActive) {
         return;
     }
-    if (groupbattletype == 2) {
+    if (groupbattletype == static_cast<int32_t>(GroupBattleDefine::GroupBattleType::LeagueWar)) {
         if (backToLeagueWarMap) {
             backToLeagueWarMap();
         }

@@ -39,7 +39,6 @@ namespace kt {
 namespace {
 using Opt = GuildDefine::GuildOptType;
 using A = GuildTeamSlotAction;
-constexpr int32_t LEADER = 1;
 constexpr int32_t TEAM_PER_POINT = 10000;
 
 using widget::keyText;
@@ -121,7 +120,7 @@ void styleButton(engine::GameObject* btn, bool yellow) {
 } // namespace
 
 bool guildWarCanKick(int32_t memberPosition) {
-    return memberPosition != LEADER && Global::get<GuildManager>() &&
+    return memberPosition != static_cast<int32_t>(GuildDefine::Position::PRESIDENT) && Global::get<GuildManager>() &&
            Global::use<GuildManager>().getIshaveCompetenceToPosition(Opt::APPLYBATTLE, memberPosition);
 }
 
