@@ -3,6 +3,7 @@
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/RefreshDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -208,7 +209,7 @@ void GuildShopWnd::init() {
 
 void GuildShopWnd::show() {
     init();
-    const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(REFRESH_ROW, "the refresh time reads 0");
+    const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(RefreshDefine::GUILD, "the refresh time reads 0");
     widget::setText(widget::labelAt(gameObject(), "refreshLb"),
                     UIUtils::lanStr("GUILD_LANGUAGE_REFRESH_TIME_STR", {std::to_string(refresh ? refresh->time : 0)}));
     if (!m_grid) {

@@ -37,8 +37,6 @@ private:
 
 class GuildShopWnd : public BaseWnd {
 public:
-    // The store's refresh time.
-    static constexpr int64_t REFRESH_ROW = 11;
     std::string_view typeName() const override { return "GuildShopWnd"; }
 
     // Builds the window once and draws every goods.

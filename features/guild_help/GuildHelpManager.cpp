@@ -3,6 +3,7 @@
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guide/GuideManager.h"
@@ -90,11 +91,13 @@ bool GuildHelpManager::getQueueIsHadApplyHelp(int32_t queueId) const {
 }
 
 int32_t GuildHelpManager::getHelpMaxNums() {
-    const auto* row = Proto::findRow<Proto::build_com_proto>(HELP_MAX_LIMIT_ROW, "the daily help limit reads 0");
+    // The daily limit of contribution from helping: the first value of the building common row.
+    const auto* row = Proto::findRow<Proto::build_com_proto>(BuildingDefine::BUILDING_COMMON_VALUE_HELP_MAX_LIMIT,
+                                                             "the daily help limit reads 0");
     if (!row || row->values.empty()) {
         if (row) {
             LoggerHelper::ErrorF("build_com_proto has no values in row {}; the daily help limit reads 0",
-                                 HELP_MAX_LIMIT_ROW);
+                                 BuildingDefine::BUILDING_COMMON_VALUE_HELP_MAX_LIMIT);
         }
         return 0;
     }

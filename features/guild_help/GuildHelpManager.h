@@ -36,9 +36,6 @@ void registerGuildHelpWindows();
 
 class GuildHelpManager : public BaseManager<GuildHelpManager> {
 public:
-    // The daily limit of contribution from helping: the first value of this build_com_proto row.
-    static constexpr int64_t HELP_MAX_LIMIT_ROW = 9;
-
     GuildHelpManager();
     ~GuildHelpManager() override;
 

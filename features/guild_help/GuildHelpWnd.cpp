@@ -4,6 +4,7 @@
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ConstructQueueDefine.h"
 #include "defs/ExplainDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -35,8 +36,8 @@ namespace {
 
 using W = WndNameDefine;
 
-constexpr int32_t BUILD_QUEUE = 1;
-constexpr int32_t SCENE_QUEUE = 3;
+constexpr int32_t BUILD_QUEUE = static_cast<int32_t>(ConstructQueueDefine::ConstructType::BUILD);
+constexpr int32_t SCENE_QUEUE = static_cast<int32_t>(ConstructQueueDefine::ConstructType::SCENE);
 
 std::string fraction(int64_t a, int64_t b) {
     return UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(a), std::to_string(b)});

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "defs/GuildDefine.h"
+#include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_quests/GuildTaskWnd.h"
@@ -127,10 +128,11 @@ void GuildTaskManager::recv_guild_q_update_s2c(const qz_net::guild_q_update_s2c&
 
 void GuildTaskManager::recv_guild_q_can_accept_list_s2c(const qz_net::guild_q_can_accept_list_s2c& msg) {
     m_data.initCanAcceptData(msg.list);
+    constexpr int32_t canAcceptTab = static_cast<int32_t>(TaskDefine::GuildTaskTabType::CANACCEPT);
     if (m_wnd) {
-        m_wnd->onSelectTab(0, true);
+        m_wnd->onSelectTab(canAcceptTab, true);
     } else if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(TASK_WND, Args{int32_t{0}});
+        Global::use<PopWindowManager>().open(TASK_WND, Args{canAcceptTab});
     }
 }
 

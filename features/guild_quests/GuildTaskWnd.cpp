@@ -53,10 +53,10 @@ namespace {
 using W = WndNameDefine;
 using TipType = GuildDefine::GuildTipUpdateType;
 
-constexpr int32_t CANACCEPT = 0;
-constexpr int32_t CANDIS = 1;
-constexpr int32_t MYACCEPT = 2;
-constexpr int32_t MYDIS = 3;
+constexpr int32_t CANACCEPT = static_cast<int32_t>(TaskDefine::GuildTaskTabType::CANACCEPT);
+constexpr int32_t CANDIS = static_cast<int32_t>(TaskDefine::GuildTaskTabType::CANDIS);
+constexpr int32_t MYACCEPT = static_cast<int32_t>(TaskDefine::GuildTaskTabType::MYACCEPT);
+constexpr int32_t MYDIS = static_cast<int32_t>(TaskDefine::GuildTaskTabType::MYDIS);
 constexpr int32_t RES_TIP_OFFSET = 80;
 
 using IntList = Proto::TableList<int32_t>;

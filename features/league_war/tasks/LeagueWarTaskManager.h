@@ -2,6 +2,7 @@
 // The camp member quests: the list with the time left until they reset, the reward claims and the
 // rewards received, the quests' red dot, and the quest window with its list and details.
 #include "core/BaseManager.h"
+#include "defs/LeagueDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -69,7 +70,7 @@ class LeagueWarTaskManager : public BaseManager<LeagueWarTaskManager>, public en
 public:
     static constexpr std::string_view TASK_WND = WndNameDefine::LEAGUEWARTASK_WND_NAME;
     static constexpr std::string_view TASK_TIP = "LeagueTaskTip";
-    static constexpr int32_t PERSON = 1;
+    static constexpr int32_t PERSON = static_cast<int32_t>(LeagueDefine::LeagueWarTaskTipType::PERSON);
 
     LeagueWarTaskManager();
     ~LeagueWarTaskManager() override;
