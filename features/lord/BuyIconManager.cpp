@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/BuyIconDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/lord/BuyIconWnd.h"
@@ -22,9 +23,9 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t FREE = 0;
-constexpr int32_t CHARGE = 1;
-constexpr int32_t GENDER_ALL = 2;
+constexpr int32_t FREE = static_cast<int32_t>(BuyIconDefine::BuyIconIsCharge::FREE);
+constexpr int32_t CHARGE = static_cast<int32_t>(BuyIconDefine::BuyIconIsCharge::CHARGE);
+constexpr int32_t GENDER_ALL = static_cast<int32_t>(BuyIconDefine::BuyIconSex::ALL);
 
 } // namespace
 

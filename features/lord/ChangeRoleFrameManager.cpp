@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/lord/ChangeRoleWnds.h"
 #include "features/lord/LordUtil.h"
@@ -65,7 +66,8 @@ bool ChangeRoleFrameManager::getFrameIsHave(int32_t frameId) const {
 }
 
 int32_t ChangeRoleFrameManager::changeCardNum() {
-    return static_cast<int32_t>(lord::costItems(CHANGE_NAME_CARD).size());
+    return static_cast<int32_t>(
+        lord::costItems(static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::CHANGE_NAME_CARD)).size());
 }
 
 void ChangeRoleFrameManager::onChangeCardNum() {

@@ -47,7 +47,6 @@ public:
     // The gender window's card modes.
     static constexpr int32_t CHANGE_ROLE_GENDER_SHOWCARD = 0;
     static constexpr int32_t CHANGE_ROLE_GENDER_UNSHOWCARD = 1;
-    static constexpr int32_t CHANGE_NAME_CARD = 101;
 
     ChangeRoleFrameManager();
 

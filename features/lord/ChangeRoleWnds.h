@@ -118,8 +118,8 @@ public:
 
 class ChangeRoleGenderWnd : public BaseWnd {
 public:
-    static constexpr int32_t CHANGE_ROLE_GENDER_SHOWCARD = 0;
-    static constexpr int32_t CHANGE_ROLE_GENDER_UNSHOWCARD = 1;
+    static constexpr int32_t CHANGE_ROLE_GENDER_SHOWCARD = ChangeRoleFrameManager::CHANGE_ROLE_GENDER_SHOWCARD;
+    static constexpr int32_t CHANGE_ROLE_GENDER_UNSHOWCARD = ChangeRoleFrameManager::CHANGE_ROLE_GENDER_UNSHOWCARD;
     static constexpr int32_t DISPLAY_ID_FEMALE = 2;
     static constexpr int32_t DISPLAY_ID_MALE = 1;
     static constexpr const char* NORMAL_MALE_PATH = "cj_nanjuese_ct";

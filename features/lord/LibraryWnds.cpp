@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CollegeDefine.h"
 #include "defs/GameValueDefine.h"
+#include "defs/ItemDefine.h"
 #include "defs/LibraryDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
@@ -48,9 +49,9 @@ using A = AttrKeyDefine;
 
 namespace {
 
-constexpr int32_t READ = 1;
-constexpr int32_t MET = 2;
-constexpr int32_t NOT_MET = 3;
+constexpr int32_t READ = static_cast<int32_t>(LibraryDefine::LIBRARY_CONDITION_STATE::HAD_GET);
+constexpr int32_t MET = static_cast<int32_t>(LibraryDefine::LIBRARY_CONDITION_STATE::HAD_FINISH);
+constexpr int32_t NOT_MET = static_cast<int32_t>(LibraryDefine::LIBRARY_CONDITION_STATE::UN_FINISH);
 
 const Proto::library_protoItem* bookRow(int32_t id) {
     const auto* r = Proto::findRow<Proto::library_proto>(id);
@@ -541,7 +542,8 @@ void LibraryInfoWnd::onReadBook() {
             return;
         }
     }
-    Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {int32_t{2}, card, book});
+    Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND,
+                                         {static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::LIBRARY), card, book});
 }
 
 void LibraryInfoWnd::onPressCloseWnd() {

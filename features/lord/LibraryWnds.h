@@ -2,6 +2,7 @@
 // The library's two windows: the room, where five books (one per shelf) fly in and a tap opens a
 // shelf; and one shelf, its active and passive books on two tabs, the chosen book's effect,
 // price and conditions, and the read button.
+#include "defs/LibraryDefine.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
@@ -85,9 +86,9 @@ private:
 
 class LibraryInfoWnd : public BaseWnd {
 public:
-    static constexpr int32_t AUTO_TAG = 0;
-    static constexpr int32_t BEAUTO_TAG = 1;
-    using ConditionState = int32_t; // 1 read, 2 met, 3 not met
+    static constexpr int32_t AUTO_TAG = static_cast<int32_t>(LibraryDefine::LIBRARY_BOOK_TAG_TYPE::ACTIVE);
+    static constexpr int32_t BEAUTO_TAG = static_cast<int32_t>(LibraryDefine::LIBRARY_BOOK_TAG_TYPE::BEACTIVE);
+    using ConditionState = int32_t; // a LibraryDefine::LIBRARY_CONDITION_STATE
 
     void onLoadFin() override;
     void _OnDestroy() override;

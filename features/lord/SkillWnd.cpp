@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -380,7 +381,9 @@ void SkillWnd::onLearnSkill() {
         return;
     }
     if (card) {
-        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {int32_t{1}, card, vo.SkillID});
+        Global::use<PopWindowManager>().open(
+            WndNameDefine::ITEM_CARD_USE_WND,
+            {static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::SKILL), card, vo.SkillID});
         lord::guideStop();
         return;
     }
