@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/FoeLetterDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/RoleUtil.h"
@@ -43,6 +44,10 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
+// The letter kinds as the server's letters carry them.
+constexpr int32_t LETTER_MINE = static_cast<int32_t>(FoeLetterDefine::FoeLetterType::FROMMINE);
+constexpr int32_t LETTER_ESCORT = static_cast<int32_t>(FoeLetterDefine::FoeLetterType::ESCORT);
+constexpr int32_t LETTER_TREASURE = static_cast<int32_t>(FoeLetterDefine::FoeLetterType::TREASURE);
 
 std::string lostGoods(const FoeLetterVo& vo) {
     std::string out;
@@ -81,11 +86,11 @@ std::string FoeLetterVo::getShowTime() const {
 std::string foeLetterLine(const FoeLetterVo& vo) {
     const std::string link = PlayerText::roleLink(vo.p_foe.roleid, vo.p_foe.rolename, vo.p_foe.role_title);
     switch (vo.p_type) {
-    case 1:
+    case LETTER_MINE:
         return UIUtils::lanStr("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR", {link, lostGoods(vo)});
-    case 2:
+    case LETTER_ESCORT:
         return UIUtils::lanStr("FOELETTER_LANGUAGE_FOE_ESCORT_INFO_STR", {link, std::to_string(vo.p_lost_res_percent)});
-    case 3:
+    case LETTER_TREASURE:
         return UIUtils::lanStr("FOE_TREASURE_ROB_TIP_STR", {link, lostGoods(vo)});
     default:
         return {};
@@ -228,10 +233,10 @@ void FoeLetterWnd::showLetter() {
     }
     m_foevo = *vo;
     m_hasLetter = true;
-    const char* go = m_foevo.p_type == 3   ? "FOELETTER_LANGUAGE_GOTREASURE_BTN_STR"
-                     : m_foevo.p_type == 2 ? "FOELETTER_LANGUAGE_GOESCORT_BTN_STR"
-                     : m_foevo.p_type == 1 ? "FOELETTER_LANGUAGE_GOMINE_BTN_STR"
-                                           : nullptr;
+    const char* go = m_foevo.p_type == LETTER_TREASURE ? "FOELETTER_LANGUAGE_GOTREASURE_BTN_STR"
+                     : m_foevo.p_type == LETTER_ESCORT ? "FOELETTER_LANGUAGE_GOESCORT_BTN_STR"
+                     : m_foevo.p_type == LETTER_MINE   ? "FOELETTER_LANGUAGE_GOMINE_BTN_STR"
+                                                       : nullptr;
     if (go) {
         widget::setText(widget::labelAt(root, "goBtn/btnLb"), UIUtils::lanStr(go));
     }
@@ -264,13 +269,13 @@ void FoeLetterWnd::onCheck() {
         return;
     }
     switch (m_foevo.p_type) {
-    case 1:
+    case LETTER_MINE:
         Global::use<RobMineManager>().send_seize_hint_c2s(m_foevo.p_record_id);
         break;
-    case 2:
+    case LETTER_ESCORT:
         MailHooks::call("escort replay", &MailServices::escortReplay, m_foevo.p_record_id);
         break;
-    case 3:
+    case LETTER_TREASURE:
         Global::use<GemManager>().send_treasure_chip_hint_c2s(m_foevo.p_record_id);
         break;
     default:
@@ -284,7 +289,7 @@ void FoeLetterWnd::onGo() {
     }
     auto& open = Global::use<FunctionOpenManager>();
     switch (m_foevo.p_type) {
-    case 3: {
+    case LETTER_TREASURE: {
         if (!open.checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_TREASURE)) {
             return;
         }
@@ -301,7 +306,7 @@ void FoeLetterWnd::onGo() {
         });
         break;
     }
-    case 2:
+    case LETTER_ESCORT:
         if (!open.checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_GUILD)) {
             return;
         }
@@ -310,7 +315,7 @@ void FoeLetterWnd::onGo() {
             Global::use<GuildManager>().openGuildWnd(2);
         });
         break;
-    case 1:
+    case LETTER_MINE:
         if (!open.checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_MIJING)) {
             return;
         }
