@@ -5,17 +5,15 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProps.h"
 #include "ui/effects/Renderer.h"
+#include "ui/windows/BaseWnd.h"
 
 #include <map>
 
 namespace kt {
 namespace {
 
-// The interface layer, on which the interface camera draws.
-constexpr int UI_LAYER = 5;
-
 void collect(engine::GameObject* go, std::vector<engine::Ref<Renderer>>& out) {
-    go->setLayer(UI_LAYER);
+    go->setLayer(BaseWnd::UI_LAYER); // the interface layer, on which the interface camera draws
     std::vector<Renderer*> own;
     go->GetComponents(own);
     for (Renderer* r : own) {
