@@ -68,7 +68,7 @@ protected:
     static int32_t stamina() {
         return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);
     }
-    static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(4005); }
+    static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER); }
 
     std::unique_ptr<peer::GuildBossAnswers> boss;
 };

@@ -8,6 +8,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "core/util/TimeUtils.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/SceneDefine.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
@@ -46,7 +47,7 @@ protected:
         });
     }
     bool play(const std::function<bool()>& pred) { return playBattle(pred); }
-    static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(4005); }
+    static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER); }
 };
 
 // An escort scene that does not load (no map row for it: the package ships one, so the test's
