@@ -2,7 +2,9 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ActivityDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ChargeDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -38,8 +40,6 @@ using BT = BuildingDefine::BuildingType;
 constexpr int32_t WORLD = static_cast<int32_t>(BuildingDefine::BuildingMapState::WORLD);
 constexpr int32_t OUTPOST = static_cast<int32_t>(BuildingDefine::BuildingMapState::OUTPOST);
 constexpr int32_t CITY_CAMERA = 0;
-constexpr int32_t MONTH_CARD = 1;
-constexpr int32_t ACTIVITY_SHOW_TYPE = 1;
 constexpr uint8_t IMMEDIATE = static_cast<uint8_t>(BuildingDefine::BuildingIsImmediately::IMMEDIATE);
 
 bool contains(const Proto::TableList<int32_t>& list, int32_t v) {
@@ -108,10 +108,11 @@ bool BuildingManager::getIsUnLockAtArea(int32_t area) const {
     if (!row) {
         return false;
     }
-    if (row->contiditon_type == 0) {
+    using Open = BuildingDefine::BuildingAreaOpenType;
+    if (row->contiditon_type == static_cast<int32_t>(Open::DIRECT)) {
         return true;
     }
-    if (row->contiditon_type == 1) {
+    if (row->contiditon_type == static_cast<int32_t>(Open::OUTPOST)) {
         if (row->contiditon_params.empty()) {
             LoggerHelper::ErrorF("build_area_proto {}: no outpost to beat", area);
             return false;
@@ -302,7 +303,8 @@ bool BuildingManager::getBuildingTipVisibleByBuildingType(int32_t type, int32_t 
     case BT::GONGHUI:
         return CityHooks::callOr("guild tip", &S::guildTipVisible, false);
     case BT::HUODONG:
-        return CityHooks::callOr("activity tip", &S::activityTipVisible, false, ACTIVITY_SHOW_TYPE);
+        return CityHooks::callOr("activity tip", &S::activityTipVisible, false,
+                                 static_cast<int32_t>(ActivityDefine::ActivityShowType::WONDERFULL_ACTIVITY));
     case BT::JINGJICHANG:
         return CityHooks::callOr("arena tip", &S::arenaTipVisible, false);
     case BT::ZIYUANMIJING:
@@ -327,7 +329,8 @@ bool BuildingManager::getBuildingTipVisibleByBuildingType(int32_t type, int32_t 
 }
 
 bool BuildingManager::getBuildingShareOneFuncTipByBuildingType(int32_t type) {
-    return type != 31 && type != 32 && type != 33 && type != 34;
+    const auto kind = static_cast<BT>(type);
+    return kind != BT::NONGCHANG && kind != BT::MUCAICHANG && kind != BT::CAISHICHANG && kind != BT::MIYINKUANG;
 }
 
 // ---------------------------------------------------------------- unlock battles
@@ -400,7 +403,8 @@ void BuildingManager::sendImmidility(const BaseBuildingVo& record) {
 
 void BuildingManager::recv_building_error_s2c(const qz_net::building_error_s2c& msg) {
     if (msg.err_no == ResourceTypeDefine::BUILDINGQUEUE_NOT_ENOUGH &&
-        !CityHooks::callOr("charging", &CityServices::getIshaveCard, false, MONTH_CARD)) {
+        !CityHooks::callOr("charging", &CityServices::getIshaveCard, false,
+                           static_cast<int32_t>(ChargeDefine::ChargeType::MONTH))) {
         DialogArgs args;
         args.info = UIUtils::lanStr("BUILDING_QUEUE_UNENOUGH_TOBUY_MONTH_TIP");
         args.btnLeftstr = UIUtils::lanStr("ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ConstructQueueRules.h"
+#include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingManager.h"
@@ -27,16 +28,11 @@ namespace kt {
 namespace {
 
 using BD = BuildingDefine;
+using Effect = BD::BUILDING_EFFECT_ID;
 
-constexpr int32_t MAIN_BUILDING = 1;
-constexpr int32_t TECH_BUILDING = 2;
-constexpr int32_t EFFECT_STUDY = 2;
-constexpr int32_t EFFECT_RES_LIMIT = 11;
-constexpr int32_t EFFECT_FREE_TIME = 12;
-constexpr int32_t EFFECT_BUILD_TIME_CUT = 16;
-constexpr int32_t TIME_ITEM_DETAIL_TYPE = 241;
+constexpr int32_t MAIN_BUILDING = static_cast<int32_t>(BD::BuildingType::MOFATA);
+constexpr int32_t TECH_BUILDING = static_cast<int32_t>(BD::BuildingType::KEJITA);
 constexpr int32_t NOT_LEVELUP = static_cast<int32_t>(BD::BuildingLevelUpType::NOT_LEVELUP);
-constexpr int32_t BUILD_QUEUE = 1;
 
 int32_t mul32(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
@@ -85,10 +81,13 @@ std::string plainNumber(float v) {
 }
 
 bool isPercentEffect(int32_t id) {
-    return id == 2 || id == 16 || id == 17;
+    const auto e = static_cast<Effect>(id);
+    return e == Effect::STUDY_ADD_PERCENT || e == Effect::BUILDING_SPEED_UP_ADD_PERCENT ||
+           e == Effect::RES_SPEED_UP_ADD_PERCENT;
 }
 bool isHourEffect(int32_t id) {
-    return id == 4 || id == 8 || id == 13;
+    const auto e = static_cast<Effect>(id);
+    return e == Effect::PRODUCT_DRUGS_TIME || e == Effect::HERO_TRANSFER_CD || e == Effect::PRODUCT_PERCENT_DRUGS_TIME;
 }
 
 // The effect entries [id, param, value] of a building level; none without a row.
@@ -325,7 +324,8 @@ int32_t BuildingUtil::getBuildingLevelUpCostTime(const BaseBuildingVo& record) {
 
 int32_t BuildingUtil::getBuildingLevelUpCostTime(int32_t type, int32_t level) {
     const float t = static_cast<float>(getBuildingLevelUpCostOrigionTime(type, level));
-    const float e = static_cast<float>(Global::use<SlgEffectManager>().getEffectValue(EFFECT_BUILD_TIME_CUT, 0));
+    const float e = static_cast<float>(
+        Global::use<SlgEffectManager>().getEffectValue(static_cast<int32_t>(Effect::BUILDING_SPEED_UP_ADD_PERCENT), 0));
     return ceilToInt(t + t * (e / -1000.0f));
 }
 
@@ -341,13 +341,13 @@ bool BuildingUtil::getIsCanUseFreeSpeedupTime(int32_t constructType) {
 }
 
 int32_t BuildingUtil::getConstructFreeTime() {
-    const int64_t v = Global::use<SlgEffectManager>().getEffectValue(EFFECT_FREE_TIME, 0);
+    const int64_t v = Global::use<SlgEffectManager>().getEffectValue(static_cast<int32_t>(Effect::SPEED_UP_TIME), 0);
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
 int32_t BuildingUtil::getBuildingLevelUpLeftWithFreeTime(const BaseBuildingVo& record) {
     const int32_t left = getBuildingLevelUpLeftTime(record);
-    if (!getIsCanUseFreeSpeedupTime(BUILD_QUEUE)) {
+    if (!getIsCanUseFreeSpeedupTime(static_cast<int32_t>(ConstructQueueDefine::ConstructType::BUILD))) {
         return left;
     }
     return static_cast<int32_t>(static_cast<uint32_t>(left) - static_cast<uint32_t>(getConstructFreeTime()));
@@ -356,7 +356,7 @@ int32_t BuildingUtil::getBuildingLevelUpLeftWithFreeTime(const BaseBuildingVo& r
 // ---------------------------------------------------------------- gold prices
 
 bool BuildingUtil::getIsSpecialCostRes(int32_t resource) {
-    return resource >= 14 && resource <= 19;
+    return resource >= ResourceTypeDefine::WOOD && resource <= ResourceTypeDefine::ADDTIME;
 }
 
 int64_t BuildingUtil::getSpecialResToGold(int32_t resource, int64_t amount) {
@@ -377,9 +377,11 @@ int64_t BuildingUtil::getSpecialResToGold(int32_t resource, int64_t amount) {
             LoggerHelper::ErrorF("slg_mall_proto {}: pack of {} resource", r.id.str(), r.res_count);
             return;
         }
-        if (resource == ADDTIME) {
+        if (resource == ResourceTypeDefine::ADDTIME) {
             const auto* item = Proto::findRow<Proto::item_proto>(r.protoId, Proto::mayLack);
-            if (!item || item->type != 0 || item->detailtype != TIME_ITEM_DETAIL_TYPE) {
+            // Queue time is priced by the packs of the time items that fit any queue.
+            if (!item || item->type != static_cast<int32_t>(ItemDefine::ItemType::COST) ||
+                item->detailtype != static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::GENERAL_TIME_CARD)) {
                 return;
             }
         }
@@ -425,7 +427,7 @@ int64_t BuildingUtil::getResCostGold(const BuildingCost& costs) {
 int64_t BuildingUtil::getBuildingLevelUpImmatiateResCostGold(const BaseBuildingVo& record) {
     BuildingCost shortfall;
     getBuildingLevelUpCostRes(record).forEach([&](int32_t res, int64_t amount) {
-        if (res == GOLD) {
+        if (res == ResourceTypeDefine::GOLD) {
             shortfall.put(res, amount);
             return;
         }
@@ -438,7 +440,7 @@ int64_t BuildingUtil::getBuildingLevelUpImmatiateResCostGold(const BaseBuildingV
 }
 
 int64_t BuildingUtil::getBuildingLevelUpImmatiateTimeCostGold(const BaseBuildingVo& record) {
-    return getSpecialResToGold(ADDTIME, getBuildingLevelUpLeftWithFreeTime(record));
+    return getSpecialResToGold(ResourceTypeDefine::ADDTIME, getBuildingLevelUpLeftWithFreeTime(record));
 }
 
 int64_t BuildingUtil::getBuildingLevelUpImmatiateCostGold(const BaseBuildingVo& record) {
@@ -520,9 +522,10 @@ std::optional<std::vector<int32_t>> BuildingUtil::getBuildingEffectList(int32_t 
 
 int32_t BuildingUtil::getBuildingEffectByEffectId(int32_t effectId, int32_t) {
     int32_t type = 0;
-    if (effectId == EFFECT_STUDY) {
+    const auto effect = static_cast<Effect>(effectId);
+    if (effect == Effect::STUDY_ADD_PERCENT) {
         type = TECH_BUILDING;
-    } else if (effectId == EFFECT_BUILD_TIME_CUT || effectId == EFFECT_FREE_TIME) {
+    } else if (effect == Effect::BUILDING_SPEED_UP_ADD_PERCENT || effect == Effect::SPEED_UP_TIME) {
         type = MAIN_BUILDING;
     } else {
         return 0;
@@ -573,7 +576,7 @@ std::string BuildingUtil::getSlgEffectLevelUpDesStr(const std::string& key, int3
     if (isHourEffect(id)) {
         return out + "-" + oneDecimal(value / 3600.0) + "h";
     }
-    if (id == EFFECT_FREE_TIME) {
+    if (static_cast<Effect>(id) == Effect::SPEED_UP_TIME) {
         return out + "-" + oneDecimal(value / 60.0) + "m";
     }
     return out + "+" + std::to_string(value);
@@ -589,7 +592,7 @@ std::string BuildingUtil::getSlgEffectDesStr(const std::string& key, int32_t val
     if (isHourEffect(id)) {
         return out + oneDecimal(value / 3600.0) + "h";
     }
-    if (id == EFFECT_FREE_TIME) {
+    if (static_cast<Effect>(id) == Effect::SPEED_UP_TIME) {
         return out + oneDecimal(value / 60.0) + "m";
     }
     return out + "+" + std::to_string(value);
@@ -606,7 +609,7 @@ std::string BuildingUtil::getSlgEffectValueStr(int32_t effectId, int32_t, int32_
     if (isHourEffect(effectId)) {
         return oneDecimal(value / 3600.0) + "h";
     }
-    if (effectId == EFFECT_FREE_TIME) {
+    if (static_cast<Effect>(effectId) == Effect::SPEED_UP_TIME) {
         return oneDecimal(value / 60.0) + "m";
     }
     return std::to_string(value);
@@ -623,7 +626,7 @@ std::vector<BuildingDetailCellVo> BuildingUtil::getBuildingDetailInfo(int32_t lo
         cell.p_contentStrList.push_back(std::to_string(level));
         const auto* row = effectRow(type, level);
         for (int32_t column : columns) {
-            if (column == static_cast<int32_t>(BD::BUILDING_EFFECT_ID::EFFECT_DES)) {
+            if (column == static_cast<int32_t>(Effect::EFFECT_DES)) {
                 cell.p_needResize = true;
                 cell.p_contentStrList.push_back(row ? UIUtils::lanStr(row->effect_des) : std::string());
                 continue;
@@ -635,7 +638,7 @@ std::vector<BuildingDetailCellVo> BuildingUtil::getBuildingDetailInfo(int32_t lo
                         continue;
                     }
                     const int32_t value = e->at(2);
-                    if (column == EFFECT_STUDY) {
+                    if (column == static_cast<int32_t>(Effect::STUDY_ADD_PERCENT)) {
                         cell.p_contentStrList.push_back(
                             UIUtils::lanStr("COMMON_LANGUAGE_PERSENT_STR", {fmt::format("{:.2f}", value / 10.0)}));
                     } else if (isHourEffect(column)) {
@@ -645,7 +648,7 @@ std::vector<BuildingDetailCellVo> BuildingUtil::getBuildingDetailInfo(int32_t lo
                     }
                     found = true;
                     // Storage capacity lists every resource; the other columns show one value.
-                    if (column != EFFECT_RES_LIMIT) {
+                    if (column != static_cast<int32_t>(Effect::RES_AMOUNT_LIMIT)) {
                         break;
                     }
                 }
@@ -662,18 +665,19 @@ std::vector<BuildingDetailCellVo> BuildingUtil::getBuildingDetailInfo(int32_t lo
 // ---------------------------------------------------------------- resource buildings
 
 int32_t BuildingUtil::getBuildingResType(int32_t type) {
-    switch (type) {
-    case 31:
+    using BT = BD::BuildingType;
+    switch (static_cast<BT>(type)) {
+    case BT::NONGCHANG:
         return ResourceTypeDefine::GRAIN;
-    case 32:
+    case BT::MUCAICHANG:
         return ResourceTypeDefine::WOOD;
-    case 33:
+    case BT::CAISHICHANG:
         return ResourceTypeDefine::ROCK;
-    case 34:
+    case BT::MIYINKUANG:
         return ResourceTypeDefine::IRON;
-    case 35:
+    case BT::FUSHIJUREN:
         return ResourceTypeDefine::FUSHI;
-    case 36:
+    case BT::MOFASHUIJINGTA:
         return ResourceTypeDefine::CRYSTAL;
     default:
         return -1;
@@ -701,7 +705,8 @@ bool BuildingUtil::IsResLimit(int32_t resource) {
 
 bool BuildingUtil::getIsArriveMaxRes(int32_t resource) {
     return IsResLimit(resource) &&
-           heldAmount(resource) >= Global::use<SlgEffectManager>().getEffectValue(EFFECT_RES_LIMIT, resource);
+           heldAmount(resource) >=
+               Global::use<SlgEffectManager>().getEffectValue(static_cast<int32_t>(Effect::RES_AMOUNT_LIMIT), resource);
 }
 
 std::vector<int32_t> BuildingUtil::getBuildingCommonValue(std::string_view key) {

@@ -5,6 +5,7 @@
 // kept between calls: each reads the tables, the records and the player's attributes as they are.
 #include "core/OrderedMap.h"
 #include "defs/ConstructQueueDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "features/city/BuildingData.h"
 #include "features/settings/SimpleWndManager.h"
 
@@ -82,7 +83,9 @@ public:
     // Gold prices.
     static bool getIsSpecialCostRes(int32_t resource);
     static int64_t getSpecialResToGold(int32_t resource, int64_t amount);
-    static int64_t getTimeCostGold(int64_t seconds) { return getSpecialResToGold(ADDTIME, seconds); }
+    static int64_t getTimeCostGold(int64_t seconds) {
+        return getSpecialResToGold(ResourceTypeDefine::ADDTIME, seconds);
+    }
     static int64_t getResCostGold(const BuildingCost& costs);
     static int64_t getBuildingLevelUpImmatiateResCostGold(const BaseBuildingVo& record);
     static int64_t getBuildingLevelUpImmatiateTimeCostGold(const BaseBuildingVo& record);
@@ -120,9 +123,6 @@ public:
 
     // What the player holds of a resource.
     static int64_t heldAmount(int32_t resource);
-
-    static constexpr int32_t GOLD = 4;
-    static constexpr int32_t ADDTIME = 19;
 };
 
 } // namespace kt

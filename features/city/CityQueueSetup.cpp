@@ -1,6 +1,7 @@
 #include "features/city/CityQueueSetup.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityServices.h"
@@ -39,10 +40,6 @@ int64_t int64Arg(const Args& a, size_t i) {
     }
     return itemArgInt32(a, i, 0);
 }
-
-// The resource buildings' types.
-constexpr int32_t FIRST_RESOURCE_BUILDING = 31;
-constexpr int32_t LAST_RESOURCE_BUILDING = 36;
 
 // The queue an opener handed over: the record itself, or the main screen's copy of it (looked up
 // by its id); none for anything else.
@@ -103,7 +100,7 @@ void installCityQueueServices() {
     };
     // A tap on a resource building whose output waits and whose storage has room collects; other
     // entrances stay with the features that installed them.
-    for (int32_t type = FIRST_RESOURCE_BUILDING; type <= LAST_RESOURCE_BUILDING; ++type) {
+    for (int32_t type : BuildingDefine::RES_BUILD_TYPE_ARR) {
         BuildingEntries::add(type, [type](const CityMapBuilding& b) {
             BuildingResManager& res = Global::use<BuildingResManager>();
             if (res.checkResReachBuildingMaxLimit(b.location, type) && !res.checkResReachMaxLimit(b.location, type)) {

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/CityEvents.h"
 #include "features/player/RewardWnd.h"
@@ -14,11 +15,6 @@
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
-
-namespace {
-constexpr int32_t EFFECT_QUEUE_COUNT = 18;
-constexpr int32_t EFFECT_RES_CAPACITY = 11;
-} // namespace
 
 SlgEffectVo::SlgEffectVo(const qz_net::kav& kav) : p_key(kav.key), p_arg(kav.arg), p_value(kav.value) {}
 
@@ -94,11 +90,12 @@ void SlgEffectManager::recv_slg_effects_reinit_s2c(const qz_net::slg_effects_rei
 
 void SlgEffectManager::recv_slg_effects_update_s2c(const qz_net::slg_effects_update_s2c& msg) {
     using E = EventCenterDefine::EventCenterType;
+    using Effect = BuildingDefine::BUILDING_EFFECT_ID;
     // Each event follows its own element, also when the value did not change.
     m_data.updateAndAddData(msg, [](const qz_net::kav& e) {
-        if (e.key == EFFECT_QUEUE_COUNT) {
+        if (e.key == static_cast<int32_t>(Effect::CONSTRUCT_QUEUE_ADDCHANGE)) {
             cityDispatch(E::CONSTRUCT_QUEUE_MAXCOUNT, {e.arg});
-        } else if (e.key == EFFECT_RES_CAPACITY) {
+        } else if (e.key == static_cast<int32_t>(Effect::RES_AMOUNT_LIMIT)) {
             cityDispatch(E::RES_TOTAL_CAPACITY_CHANGE, {e.arg});
         }
     });

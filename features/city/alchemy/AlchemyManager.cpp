@@ -3,6 +3,8 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/AlchemyDefine.h"
+#include "defs/BuildingDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityServices.h"
@@ -150,7 +152,8 @@ void AlchemyManager::recv_building_alchemy_collect_update_s2c(const qz_net::buil
     if (m_alchemywnd) {
         m_alchemywnd->UpdateUI();
     }
-    Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(AlchemyDefine::LIANJINSHI, 0);
+    Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(
+        static_cast<int32_t>(BuildingDefine::BuildingType::LIANJINSHI), 0);
     Global::use<GuideManager>().execuitNextGuide();
 }
 

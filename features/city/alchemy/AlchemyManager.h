@@ -11,7 +11,6 @@
 #include "net/ManagerPacket.h"
 #include "protocol/city_area.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,11 +28,6 @@ namespace kt {
 class AlchemyWnd;
 class AlchemyDrugWnd;
 class AlchemyBatchUseWnd;
-
-struct AlchemyDefine {
-    static constexpr std::array<int32_t, 2> DRUG_EFFECT_IDS = {5, 6};
-    static constexpr int32_t LIANJINSHI = 4;
-};
 
 // One drug line of the drug window.
 struct AlchemyDrugCellVo {

@@ -1,6 +1,7 @@
 #include "features/city/alchemy/AlchemyWnds.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/WndNameDefine.h"
@@ -36,7 +37,8 @@ using W = WndNameDefine;
 
 namespace {
 
-constexpr int32_t SPEEDUP_DRUG = 6;
+// Only the drug of this effect may be sped up.
+constexpr int32_t SPEEDUP_DRUG = static_cast<int32_t>(BuildingDefine::BUILDING_EFFECT_ID::PRODUCT_PERCENT_DRUGS_NUM);
 
 int32_t clamp32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));

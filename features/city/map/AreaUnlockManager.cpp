@@ -3,6 +3,7 @@
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "features/city/map/AreaUnlockNewAreaOpenWnd.h"
 #include "features/city/map/CityMapRecords.h"
 #include "net/NetMsgDispatch.h"
@@ -122,10 +123,14 @@ bool AreaUnlockManager::chainReaches(int32_t outpost, int32_t last) {
 
 namespace {
 
+// Areas that open once an outpost is beaten; its id is the first condition parameter.
+constexpr int32_t OPENS_BY_OUTPOST = static_cast<int32_t>(BuildingDefine::BuildingAreaOpenType::OUTPOST);
+
 // The area rows opened by `outpost`, in table order.
 template <class F> void areasOpenedBy(int32_t outpost, F&& fn) {
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        if (row.contiditon_type != 1 || row.contiditon_params.empty() || row.contiditon_params[0] != outpost) {
+        if (row.contiditon_type != OPENS_BY_OUTPOST || row.contiditon_params.empty() ||
+            row.contiditon_params[0] != outpost) {
             return;
         }
         if (const auto id = Proto::decimalRowId<Proto::build_area_proto>(row.id)) {
@@ -213,7 +218,7 @@ bool getIsCanBeatAtArea(int32_t area) {
 
 bool getIsUnCheckArea(int32_t area) {
     const auto* row = Proto::findRow<Proto::build_area_proto>(area, Proto::mayLack);
-    if (!row || row->contiditon_type != 1 || row->contiditon_params.empty()) {
+    if (!row || row->contiditon_type != OPENS_BY_OUTPOST || row->contiditon_params.empty()) {
         return false;
     }
     const AreaUnlockManager& m = Global::use<AreaUnlockManager>();

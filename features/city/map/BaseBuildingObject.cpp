@@ -4,6 +4,8 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/BuildingDefine.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -39,7 +41,7 @@ using engine::ui::UIWidget;
 
 namespace {
 
-constexpr int32_t MAIN_BUILDING = 1;
+constexpr int32_t MAIN_BUILDING = static_cast<int32_t>(BuildingDefine::BuildingType::MOFATA);
 
 void moveY(GameObject* go, float y) {
     if (go) {
@@ -496,75 +498,76 @@ void BaseBuildingObject::onChooseBuildingData(int32_t locationid) {
         tapped.uiWorldPos = getUIWorldPos();
         return BuildingEntries::run(rec->type, tapped);
     };
-    switch (rec->type) {
-    case 1:
+    using BT = BuildingDefine::BuildingType;
+    switch (static_cast<BT>(rec->type)) {
+    case BT::MOFATA:
         open(WndNameDefine::MAINTOWERWND_WND_NAME, withRecord);
         break;
-    case 2:
+    case BT::KEJITA:
         open(WndNameDefine::TECHBUILDINGWND_WND_NAME, withRecord);
         break;
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
+    case BT::NONGCHANG:
+    case BT::MUCAICHANG:
+    case BT::CAISHICHANG:
+    case BT::MIYINKUANG:
+    case BT::FUSHIJUREN:
+    case BT::MOFASHUIJINGTA:
         // Output waiting and room in storage: the tap collects instead.
         if (!entry()) {
             open(WndNameDefine::BUILDINGRESWND_WND_NAME, withRecord);
         }
         break;
-    case 3:
+    case BT::YINGXIONGJITAN:
         open(WndNameDefine::HEROEXCHANGE_MAIN_WND_NAME, withRecord);
         break;
-    case 4:
+    case BT::LIANJINSHI:
         // Ready drugs are gained by the tap; with none the alchemy window opens.
         if (!entry()) {
             open(WndNameDefine::ALCHEMYWND_WND_NAME, withRecord);
         }
         break;
-    case 5:
+    case BT::SHANGDIAN:
         open(WndNameDefine::BLACKMARKET_UIWND_NAME);
         break;
-    case 6:
+    case BT::CANGKU:
         open(WndNameDefine::BUILDING_WAREHOUSE_WND_NAME, withRecord);
         break;
-    case 101:
+    case BT::JIUGUAN:
         open(WndNameDefine::NEWBAR_WND_NAME);
         break;
-    case 104:
+    case BT::HUODONG:
         open(WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME);
         break;
-    case 106:
+    case BT::JINSHENGSHILIAN:
         open(WndNameDefine::EXCHANGE_BUILDING_NAME, withRecord);
         break;
-    case 110:
+    case BT::YIONGXIONGJINJIE:
         open(WndNameDefine::HEROADVANCE_WND_NAME);
         break;
-    case 113:
+    case BT::GONGGAO:
         open(WndNameDefine::DAILY_ACTIVITY_WND_NAME);
         break;
-    case 111:
-        if (checkFeature(29)) {
+    case BT::SHENYUAN:
+        if (checkFeature(FunctionOpenDefine::FUNCTION_OPEN_ID_TREASURE)) {
             entry();
         }
         break;
-    case 112:
-        if (checkFeature(30)) {
+    case BT::PAIHANGBANG:
+        if (checkFeature(FunctionOpenDefine::FUNCTION_OPEN_ID_RANK)) {
             entry();
         }
         break;
-    case 114:
-        if (checkFeature(36)) {
+    case BT::LEAGUE:
+        if (checkFeature(FunctionOpenDefine::FUNCTION_OPEN_ID_CAMP)) {
             entry();
         }
         break;
-    case 102:
-    case 103:
-    case 105:
-    case 107:
-    case 108:
-    case 109:
+    case BT::GONGHUI:
+    case BT::MAOXIAN:
+    case BT::JINGJICHANG:
+    case BT::ZIYUANMIJING:
+    case BT::RENWU:
+    case BT::DILAO:
         entry();
         break;
     default:

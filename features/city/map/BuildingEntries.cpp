@@ -2,6 +2,7 @@
 
 #include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 
 #include <exception>
 #include <map>
@@ -13,6 +14,10 @@ namespace {
 std::map<int32_t, BuildingEntries::Entry>& entries() {
     static std::map<int32_t, BuildingEntries::Entry> e;
     return e;
+}
+
+constexpr int32_t code(BuildingDefine::BuildingType type) {
+    return static_cast<int32_t>(type);
 }
 
 } // namespace
@@ -49,7 +54,12 @@ bool BuildingEntries::run(int32_t type, const CityMapBuilding& building) {
 
 const std::vector<int32_t>& BuildingEntries::passedOn() {
     // Resource buildings, the alchemy house, and the feature buildings of the city's tap table.
-    static const std::vector<int32_t> types = {31, 32, 33, 34, 35, 36, 4, 102, 103, 105, 107, 108, 109, 111, 112, 114};
+    using BT = BuildingDefine::BuildingType;
+    static const std::vector<int32_t> types = {
+        code(BT::NONGCHANG),  code(BT::MUCAICHANG),     code(BT::CAISHICHANG),  code(BT::MIYINKUANG),
+        code(BT::FUSHIJUREN), code(BT::MOFASHUIJINGTA), code(BT::LIANJINSHI),   code(BT::GONGHUI),
+        code(BT::MAOXIAN),    code(BT::JINGJICHANG),    code(BT::ZIYUANMIJING), code(BT::RENWU),
+        code(BT::DILAO),      code(BT::SHENYUAN),       code(BT::PAIHANGBANG),  code(BT::LEAGUE)};
     return types;
 }
 

@@ -1,6 +1,7 @@
 #include "features/city/map/BuildingMapCameraControl.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/SceneDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -51,8 +52,8 @@ void BuildingMapCameraControl::CameraInit(engine::Camera* camera) {
         return;
     }
     engine::Transform* t = camera->transform();
-    if (const auto* row =
-            Proto::findRow<Proto::map_proto>(MAIN_CITY_MAP_ID, "the city camera keeps its scene placement")) {
+    if (const auto* row = Proto::findRow<Proto::map_proto>(int64_t{SceneDefine::SCENE_ID_MAINCITY},
+                                                           "the city camera keeps its scene placement")) {
         t->setLocalPosition(listVec3(row->cameraP, t->localPosition()));
         t->setLocalEulerAngles(listVec3(row->cameraR, t->localEulerAngles()));
         if (row->cameraBackground.size() >= 4) {

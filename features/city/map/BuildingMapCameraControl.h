@@ -38,7 +38,6 @@ public:
     using EndCall = std::function<void(bool reached)>;
 
     static constexpr float FIELD_OF_VIEW_RATE = 0.7f;
-    static constexpr int64_t MAIN_CITY_MAP_ID = 10002;
 
     explicit BuildingMapCameraControl(ICityCameraHost& host);
     ~BuildingMapCameraControl();

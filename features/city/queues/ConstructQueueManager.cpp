@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
@@ -48,7 +49,6 @@ constexpr std::string_view DROPPED = "construct queue request {}: no network man
 using E = EventCenterDefine::EventCenterType;
 using CT = ConstructQueueDefine::ConstructType;
 constexpr int32_t POLL_MS = 1000;
-constexpr int32_t TECH_BUILDING = 2;
 
 } // namespace
 
@@ -197,7 +197,8 @@ void ConstructQueueManager::update(int32_t, int32_t) {
 
 void ConstructQueueManager::refreshTechTipOf(int32_t queueType) {
     if (queueType == static_cast<int32_t>(CT::SCENE)) {
-        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(TECH_BUILDING, 0);
+        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(
+            static_cast<int32_t>(BuildingDefine::BuildingType::KEJITA), 0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/BuildingDefine.h"
 #include "defs/ConstructQueueRules.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
@@ -19,7 +20,6 @@
 namespace kt {
 
 namespace {
-constexpr int32_t EFFECT_QUEUE_COUNT = 18;
 using CT = ConstructQueueDefine::ConstructType;
 } // namespace
 
@@ -210,8 +210,9 @@ ConstructQueueVoPtr ConstructQueueData::deleteConstructData(int32_t id) {
 }
 
 int32_t ConstructQueueData::getQueueMaxNumByType(ConstructType type) const {
-    const int64_t extra =
-        Global::use<SlgEffectManager>().getEffectValue(EFFECT_QUEUE_COUNT, static_cast<int32_t>(type));
+    const int64_t extra = Global::use<SlgEffectManager>().getEffectValue(
+        static_cast<int32_t>(BuildingDefine::BUILDING_EFFECT_ID::CONSTRUCT_QUEUE_ADDCHANGE),
+        static_cast<int32_t>(type));
     // A count past the 32-bit range is the server's error: it is pinned to the range and logged
     // rather than wrapped.
     constexpr int64_t lo = std::numeric_limits<int32_t>::min();

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -40,8 +41,6 @@ using K = ItemAttrKey;
 
 namespace {
 
-constexpr int32_t COST_ITEM_TYPE = 0;
-
 std::vector<std::tuple<int32_t, int32_t, int32_t>> offerKeyOf(const std::vector<ConstructSpeedUpCellDataPtr>& offers) {
     std::vector<std::tuple<int32_t, int32_t, int32_t>> key;
     key.reserve(offers.size());
@@ -71,7 +70,7 @@ std::optional<int32_t> TimeItems::seconds(int32_t protoId) {
 std::vector<int32_t> TimeItems::fitting(int32_t constructType) {
     std::vector<int32_t> out;
     Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& r) {
-        if (r.type != COST_ITEM_TYPE) {
+        if (r.type != static_cast<int32_t>(ItemDefine::ItemType::COST)) {
             return;
         }
         const bool fits = r.detailtype == ANY ||
@@ -212,7 +211,7 @@ void ConstructSpeedUpCell::updateUI() {
     switch (m) {
     case ConstructSpeedUpMothod::IMMIDIATELY: {
         if (m_row.itemcell) {
-            if (ItemVoPtr gold = tableItem(BuildingUtil::GOLD, 0)) {
+            if (ItemVoPtr gold = tableItem(ResourceTypeDefine::GOLD, 0)) {
                 m_row.itemcell->SetData(gold);
             }
         }

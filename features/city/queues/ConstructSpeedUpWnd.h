@@ -4,6 +4,7 @@
 // items (the smallest first, up to the first that alone covers the time left), and buy a time
 // item from the city shop and use it (in shop order, up to the first that covers it).
 #include "defs/ConstructQueueDefine.h"
+#include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
@@ -36,12 +37,12 @@ struct ConstructSpeedUpCellData {
 };
 using ConstructSpeedUpCellDataPtr = std::shared_ptr<ConstructSpeedUpCellData>;
 
-// Time items: item_proto rows of type 0 whose detail type is 241 (any queue), 242 (building
-// queues) or 243 (research queues).
+// Time items: cost items whose detail type names the queues they fit: any queue, the building
+// queues or the research queues.
 struct TimeItems {
-    static constexpr int32_t ANY = 241;
-    static constexpr int32_t BUILD = 242;
-    static constexpr int32_t SCENE = 243;
+    static constexpr int32_t ANY = static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::GENERAL_TIME_CARD);
+    static constexpr int32_t BUILD = static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::BUILDING_TIME_CARD);
+    static constexpr int32_t SCENE = static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::TECH_TIME_CARD);
 
     // Seconds one item takes off a queue (element 1 of the first use parameter); none (logged)
     // when the row or that element is missing, so such an item is never offered.

@@ -29,14 +29,15 @@ namespace {
 constexpr std::string_view RES_DROPPED = "resource output request {}: no network manager";
 
 using E = EventCenterDefine::EventCenterType;
+using Effect = BuildingDefine::BUILDING_EFFECT_ID;
 
 } // namespace
 
 // ---------------------------------------------------------------- the records
 
 int32_t BuildingResData::hourlyOutput(int32_t buildingType, int32_t level) {
-    return BuildingUtil::getBuildingEffectValue(buildingType, HOURLY_OUTPUT_EFFECT, level,
-                                                BuildingUtil::getBuildingResType(buildingType));
+    return BuildingUtil::getBuildingEffectValue(buildingType, static_cast<int32_t>(Effect::RES_PRODCTION_PER_HOUR),
+                                                level, BuildingUtil::getBuildingResType(buildingType));
 }
 
 int32_t BuildingResData::outputHoursLimit() {
@@ -57,7 +58,7 @@ int32_t BuildingResData::outputLimit(int32_t buildingType, int32_t level) {
 }
 
 int64_t BuildingResData::storageCapacity(int32_t resType) {
-    return Global::use<SlgEffectManager>().getEffectValue(STORAGE_EFFECT, resType);
+    return Global::use<SlgEffectManager>().getEffectValue(static_cast<int32_t>(Effect::RES_AMOUNT_LIMIT), resType);
 }
 
 void BuildingResData::initResData(const std::vector<qz_net::resource_output>& list) {
@@ -136,7 +137,7 @@ std::vector<BuildingResInfoCellVoPtr> BuildingResData::getResInfoVo(const qz_net
         return rows.back();
     };
     auto r1 = row();
-    r1->p_hintStr = BuildingUtil::getSlgEffectStr(HOURLY_OUTPUT_EFFECT, resType);
+    r1->p_hintStr = BuildingUtil::getSlgEffectStr(static_cast<int32_t>(Effect::RES_PRODCTION_PER_HOUR), resType);
     r1->p_resSpName = ResourceTypeDefine::getRespath(resType);
     r1->p_amount = hourly;
     auto r2 = row();
@@ -145,9 +146,10 @@ std::vector<BuildingResInfoCellVoPtr> BuildingResData::getResInfoVo(const qz_net
     // A building without an output limit shows an empty bar rather than a bar of NaN.
     r2->p_barValue = limit > 0 ? static_cast<float>(record.output) / static_cast<float>(limit) : 0.0f;
     r2->p_barStr = std::to_string(record.output) + "/" + std::to_string(limit);
-    if (type != RUNE_GIANT) {
+    // Rune stones have no storage limit, so the rune giant shows no storage row.
+    if (type != static_cast<int32_t>(BuildingDefine::BuildingType::FUSHIJUREN)) {
         auto r3 = row();
-        r3->p_hintStr = BuildingUtil::getSlgEffectStr(STORAGE_EFFECT, resType);
+        r3->p_hintStr = BuildingUtil::getSlgEffectStr(static_cast<int32_t>(Effect::RES_AMOUNT_LIMIT), resType);
         r3->p_resSpName = "jz_cunchuliang";
         r3->p_amount = storageCapacity(resType);
     }

@@ -43,10 +43,6 @@ using BuildingResInfoCellVoPtr = std::shared_ptr<BuildingResInfoCellVo>;
 
 class BuildingResData {
 public:
-    static constexpr int32_t HOURLY_OUTPUT_EFFECT = 9;
-    static constexpr int32_t STORAGE_EFFECT = 11;
-    static constexpr int32_t RUNE_GIANT = 35;
-
     void initResData(const std::vector<qz_net::resource_output>& list);
     // Inserts or replaces each record; the locations in order.
     std::vector<int32_t> updateResInfo(const std::vector<qz_net::resource_output>& list);

@@ -2,8 +2,10 @@
 
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -41,10 +43,9 @@ using K = ItemAttrKey;
 
 namespace {
 
-constexpr int32_t SHORTFALL_ITEM_TYPE = 0;
-constexpr int32_t STORAGE_EFFECT = 11;
 // The five city resources of the top-up window's tabs, in tab order.
-constexpr int32_t TAB_RESOURCES[] = {17, 14, 15, 16, 18};
+constexpr int32_t TAB_RESOURCES[] = {ResourceTypeDefine::GRAIN, ResourceTypeDefine::WOOD, ResourceTypeDefine::ROCK,
+                                     ResourceTypeDefine::IRON, ResourceTypeDefine::CRYSTAL};
 
 int64_t argInt64(const Args& a, size_t i) {
     if (argIs<int64_t>(a, i)) {
@@ -67,7 +68,8 @@ std::vector<ResUnenougthCellDataPtr> buildResOffers(int32_t resType) {
     };
     std::vector<Candidate> candidates;
     Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& r) {
-        if (r.type != SHORTFALL_ITEM_TYPE || r.use_param.empty() || !r.use_param[0] || r.use_param[0]->size() < 2) {
+        if (r.type != static_cast<int32_t>(ItemDefine::ItemType::COST) || r.use_param.empty() || !r.use_param[0] ||
+            r.use_param[0]->size() < 2) {
             return;
         }
         const auto& entry = r.use_param[0]->list;
@@ -279,7 +281,9 @@ void ResTagCell::refresh() {
     const int64_t held = BuildingUtil::heldAmount(m_restype);
     setText(m_resLb.get(), UIUtils::getBigNumFormat(held));
     if (m_resLb) {
-        const bool full = held >= Global::use<SlgEffectManager>().getEffectValue(STORAGE_EFFECT, m_restype);
+        const int64_t capacity = Global::use<SlgEffectManager>().getEffectValue(
+            static_cast<int32_t>(BuildingDefine::BUILDING_EFFECT_ID::RES_AMOUNT_LIMIT), m_restype);
+        const bool full = held >= capacity;
         m_resLb->setColor(full ? ColorDefine::ZONGSE_RED_COLOR : ColorDefine::NORMALNUMCOLOR);
     }
 }

@@ -4,6 +4,7 @@
 // the shop goods that give the items not held; in its alchemy mode the held speed-up items of a
 // drug and the drug's remaining time) and "ResUseAddWnd" (a tab for each of the five city
 // resources and the same offers for the chosen one). Both list their offers with one row cell.
+#include "defs/BuildingDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
@@ -114,8 +115,8 @@ private:
 class ResUnenougthWnd : public ResOfferWnd {
 public:
     static constexpr std::string_view WND = WndNameDefine::RES_UNENOUGTH_WND_NAME;
-    static constexpr int32_t OPEN_SHORTFALL = 0;
-    static constexpr int32_t OPEN_ALCHEMY = 1;
+    static constexpr int32_t OPEN_SHORTFALL = static_cast<int32_t>(BuildingDefine::ResUnenoughWndOpenType::RES);
+    static constexpr int32_t OPEN_ALCHEMY = static_cast<int32_t>(BuildingDefine::ResUnenoughWndOpenType::ALCHEMY);
 
     void setData(int32_t restype, int64_t needcount, engine::GameObject* cellGo, engine::GameObject* itemCellGo,
                  int32_t openType);

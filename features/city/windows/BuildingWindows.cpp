@@ -201,26 +201,28 @@ std::optional<BuildingDetailLayout> buildingDetailLayoutOf(int32_t type) {
     auto make = [](const char* title, const char* cell) {
         return BuildingDetailLayout{std::string("titleNodeGo/") + title, std::string("cellNodeGo/") + cell};
     };
+    using BT = BuildingDefine::BuildingType;
+    const auto kind = static_cast<BT>(type);
     // Tried in this order: a resource building of the main kind is checked before the fertiliser.
-    if (type == 1) {
+    if (kind == BT::MOFATA) {
         return make("MainTowerContentTitle", "MainTowerContentCell");
     }
-    if (type == 3) {
+    if (kind == BT::YINGXIONGJITAN) {
         return make("HeroExchangeContentTitle", "HeroExchangeContentCell");
     }
-    if (type == 4) {
+    if (kind == BT::LIANJINSHI) {
         return make("AlchemyContentTitle", "AlchemyContentCell");
     }
-    if (type == 2) {
+    if (kind == BT::KEJITA) {
         return make("TechContentTitle", "TechContentCell");
     }
-    if (BuildingUtil::IsResBuilding(type) && type != 35) {
+    if (BuildingUtil::IsResBuilding(type) && kind != BT::FUSHIJUREN) {
         return make("ResContentTitle", "ResContentCell");
     }
-    if (type == 35) {
+    if (kind == BT::FUSHIJUREN) {
         return make("FushiContentTitle", "FushiContentCell");
     }
-    if (type == 6) {
+    if (kind == BT::CANGKU) {
         return make("WarehourseTitle", "WarehourseCell");
     }
     return std::nullopt;
