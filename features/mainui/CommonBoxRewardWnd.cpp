@@ -1,6 +1,7 @@
 #include "features/mainui/CommonBoxRewardWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -28,10 +29,11 @@ namespace {
 using engine::GameObject;
 using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
-constexpr int32_t BEAT_BOSS_BOX = 1;
-constexpr int32_t SCORE_TABLE_BOX = 2;
-constexpr int32_t DUNGEON_RANDOM_PREVIEW = 3;
-constexpr int32_t DUNGEON_BOX = 2;
+using BoxFrom = RewardGetDefine::BoxRewardGetType;
+constexpr int32_t BEAT_BOSS_BOX = static_cast<int32_t>(BoxFrom::FROM_BEATBOSS);
+constexpr int32_t SCORE_TABLE_BOX = static_cast<int32_t>(BoxFrom::FROM_SCORE_SEQ_BOX);
+constexpr int32_t DUNGEON_RANDOM_PREVIEW = static_cast<int32_t>(BoxFrom::FROM_DUNGEON_BOX_PRE);
+constexpr int32_t DUNGEON_BOX = static_cast<int32_t>(BoxFrom::FROM_DUNGEON_BOX);
 
 // A record of the parameters, given by value or by shared pointer; none when absent or of
 // another type.

@@ -1,5 +1,6 @@
 #include "features/mainui/ConstructQueueView.h"
 
+#include "defs/BuildingDefine.h"
 #include "defs/ConstructQueueRules.h"
 #include "features/mainui/MainUIServices.h"
 
@@ -25,7 +26,11 @@ namespace ConstructQueueRules {
 bool getIsCanFree(const ConstructQueueView& q, int64_t now) {
     return ConstructQueueRule::canFinishFree(
         q.p_type, [&] { return q.getLeftTime(now); },
-        [] { return MainUIHooks::callOr("city effects", &MainUIServices::getEffectValue, 0, FREE_SPEEDUP_EFFECT, 0); });
+        [] {
+            // The city effect that holds the free speed-up time in seconds.
+            return MainUIHooks::callOr("city effects", &MainUIServices::getEffectValue, 0,
+                                       static_cast<int32_t>(BuildingDefine::BUILDING_EFFECT_ID::SPEED_UP_TIME), 0);
+        });
 }
 
 bool getIsCanApplyHelp(const ConstructQueueView& q) {

@@ -3,15 +3,17 @@
 // three rules its action button decides by. The queue store (built later) fills the record from
 // its messages; the rules read the city effects and the guild's help records through
 // MainUIServices.
+#include "defs/ConstructQueueDefine.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace kt {
 
 struct ConstructQueueView {
-    static constexpr int32_t BUILD = 1;
-    static constexpr int32_t TASK = 2;
-    static constexpr int32_t SCENE = 3;
+    static constexpr int32_t BUILD = static_cast<int32_t>(ConstructQueueDefine::ConstructType::BUILD);
+    static constexpr int32_t TASK = static_cast<int32_t>(ConstructQueueDefine::ConstructType::TASK);
+    static constexpr int32_t SCENE = static_cast<int32_t>(ConstructQueueDefine::ConstructType::SCENE);
 
     int32_t p_id = 0;
     int32_t p_type = 0;
@@ -29,11 +31,6 @@ struct ConstructQueueView {
 };
 
 namespace ConstructQueueRules {
-// The city effect that holds the free speed-up time in seconds.
-constexpr int32_t FREE_SPEEDUP_EFFECT = 12;
-// The storage capacity of a resource type.
-constexpr int32_t STORAGE_EFFECT = 11;
-
 // Free finish: the type is not excluded by the building constants' row "6" and the free speed-up
 // time covers what is left.
 bool getIsCanFree(const ConstructQueueView& q, int64_t now);

@@ -26,12 +26,6 @@ class BattleHud;
 class FieldPanel;
 class WorldMapPanel;
 
-// Chat channels the main screen's mini chat shows.
-struct HudChatChannel {
-    static constexpr int32_t WORLD = 2;
-    static constexpr int32_t MAINLAND = 6;
-};
-
 struct MainUIServices {
     // --- The touch area's handlers, one per mode, are registered with MainUITouches. Handlers that
     // derive from the map drag (BaseMapDrag) have their glide stopped and their camera pull returned

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ChatDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
@@ -317,7 +318,7 @@ void MainUIWnd::removeModeParts(int32_t keep) {
         removeTouch(CAMP);
         if (m_chatPanel) {
             MainUIHooks::call("mini chat", &MainUIServices::miniChatClearChatInfo, m_chatPanel.get(),
-                              HudChatChannel::WORLD);
+                              static_cast<int32_t>(ChatChannelType::WORLD));
         }
     }
 }
@@ -353,7 +354,7 @@ void MainUIWnd::showPanelUI(int32_t mode, Done done) {
         addTouch(CAMP);
         if (!had && m_chatPanel) {
             MainUIHooks::call("mini chat", &MainUIServices::miniChatClearChatInfo, m_chatPanel.get(),
-                              HudChatChannel::MAINLAND);
+                              static_cast<int32_t>(ChatChannelType::MAINLAND));
         }
     }
     if (done) {

@@ -4,11 +4,11 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/BuildingDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/mainui/ConstructQueueView.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
@@ -75,8 +75,9 @@ void MainUIResCell::refresh() {
         return;
     }
     const int64_t count = amount();
-    const int64_t capacity = MainUIHooks::callOr("city effects", &MainUIServices::getEffectValue, 0,
-                                                 ConstructQueueRules::STORAGE_EFFECT, m_restype);
+    const int64_t capacity =
+        MainUIHooks::callOr("city effects", &MainUIServices::getEffectValue, 0,
+                            static_cast<int32_t>(BuildingDefine::BUILDING_EFFECT_ID::RES_AMOUNT_LIMIT), m_restype);
     hud::setText(m_resLb.get(), UIUtils::getBigNumFormat(count));
     // Without storage (capacity 0) anything stored fills the gauge rather than dividing by zero.
     if (capacity <= 0) {

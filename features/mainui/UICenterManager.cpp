@@ -1,5 +1,6 @@
 #include "features/mainui/UICenterManager.h"
 
+#include "battle/core/BattleTypes.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MainCityDefine.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int32_t BATTLE = UIDefine::UITYPE_WNDUI_BATTLE;
 
-// The battle types whose display takes a helper panel, and that panel's template.
-constexpr int32_t ONLINE3V1 = 2;
-constexpr int32_t GUILDBATTLE_SINGLE = 10;
-constexpr int32_t GUILDBOSS = 12;
-constexpr int32_t LEAGUE_WAR = 19;
-
 void releaseAll(const std::vector<AssetObject>& objs) {
     for (const auto& o : objs) {
         if (o) {
@@ -39,12 +34,14 @@ void releaseAll(const std::vector<AssetObject>& objs) {
 std::vector<std::string> battleTemplates(int32_t battleType) {
     std::vector<std::string> list = {Global::use<PathManager>().getWndPrefabPath(WndNameDefine::BATTLE_UI).front()};
     auto ui = [](std::string_view name) { return PathManager::getUIPrefabPath(name); };
-    if (battleType == ONLINE3V1) {
+    // The battle types whose display takes a helper panel, and that panel's template.
+    const auto type = static_cast<BattleType>(battleType);
+    if (type == BattleType::ONLINE3V1) {
         list.push_back(ui("MutilPlayerIntance/MutilContainer"));
         list.push_back(ui("MainUI/MiniChat"));
-    } else if (battleType == GUILDBATTLE_SINGLE || battleType == LEAGUE_WAR) {
+    } else if (type == BattleType::GUILDBATTLE_SINGLE || type == BattleType::LEAGUE_WAR) {
         list.push_back(ui("GuildBattle/GuildBattleSingleBattleWnd"));
-    } else if (battleType == GUILDBOSS) {
+    } else if (type == BattleType::GUILDBOSS) {
         list.push_back(ui("GuildBoss/GuildBossBattleUIWnd"));
     }
     list.push_back(ui("Item/itemCell"));
