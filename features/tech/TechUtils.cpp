@@ -22,6 +22,7 @@ namespace {
 
 constexpr int32_t SCENE_QUEUE = static_cast<int32_t>(ConstructQueueDefine::ConstructType::SCENE);
 constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
+using Effect = BuildingDefine::BUILDING_EFFECT_ID;
 
 const Proto::tech_level_protoItem* levelRow(int32_t id, int32_t level) {
     return Proto::findRow<Proto::tech_level_proto>(techLevelKey(id, level), Proto::mayLack);
@@ -147,8 +148,8 @@ int32_t TechUtils::timeAfterCut(int32_t seconds, int64_t cutPerMille) {
 
 int32_t TechUtils::getTechLevelUpLeftTimeCostTime(int32_t techId, int32_t level) {
     const int32_t base = getTechLevelUpLeftTimeOrigionCostTime(techId, level);
-    const int64_t cut =
-        TechHooks::callOr("city effects", &TechServices::getEffectValue, int64_t{0}, EFFECT_TECH_TIME_CUT, 0);
+    const int64_t cut = TechHooks::callOr("city effects", &TechServices::getEffectValue, int64_t{0},
+                                          static_cast<int32_t>(Effect::STUDY_ADD_PERCENT), 0);
     return timeAfterCut(base, cut);
 }
 
@@ -304,7 +305,7 @@ void TechUtils::getTechHeroTypeAllEffect(int32_t& attack, int32_t& defence, int6
     life = 0;
     getTechEffectByTechType(HERO_TYPE).forEach([&](const std::string& key, const int64_t& total) {
         const auto [id, param] = BuildingUtil::getEffectIdAndParamsOneByStrkey(key);
-        if (id != EFFECT_HERO_ATTR) {
+        if (static_cast<Effect>(id) != Effect::ALL_HERO_ATTR_ADD) {
             return;
         }
         if (param == 5) {
@@ -319,7 +320,7 @@ void TechUtils::getTechHeroTypeAllEffect(int32_t& attack, int32_t& defence, int6
 
 std::string TechUtils::getEffectOnlyStr(const std::string& effectKey) {
     const auto [id, param] = BuildingUtil::getEffectIdAndParamsOneByStrkey(effectKey);
-    if (id != EFFECT_HERO_ATTR) {
+    if (static_cast<Effect>(id) != Effect::ALL_HERO_ATTR_ADD) {
         return BuildingUtil::getSlgEffectOnlyStr(effectKey);
     }
     return UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr("Attr_Effect_" + std::to_string(param))});

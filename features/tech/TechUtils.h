@@ -4,6 +4,7 @@
 // totals of a type and the rows of the level table. They read the technology tables, the player's
 // records, the city effects and the player's resources; the server checks every request again.
 #include "core/OrderedMap.h"
+#include "defs/BuildingDefine.h"
 #include "features/tech/TechVo.h"
 
 #include <array>
@@ -26,9 +27,7 @@ using TechDetailCellVoPtr = std::shared_ptr<TechDetailCellVo>;
 
 class TechUtils {
 public:
-    static constexpr int32_t TECH_BUILDING_TYPE = 2;
-    static constexpr int32_t EFFECT_TECH_TIME_CUT = 2;
-    static constexpr int32_t EFFECT_HERO_ATTR = 15;
+    static constexpr int32_t TECH_BUILDING_TYPE = static_cast<int32_t>(BuildingDefine::BuildingType::KEJITA);
 
     using ResMap = OrderedMap<int32_t, int64_t>;
     using EffectMap = OrderedMap<std::string, int32_t>;

@@ -3,6 +3,7 @@
 // the internal quests, and the arguments of the queue events.
 #include "core/Args.h"
 #include "core/EventCenterManager.h"
+#include "defs/ConstructQueueDefine.h"
 #include "defs/TechDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -25,7 +26,7 @@ namespace kt::tech_wnd {
 using EventType = EventCenterDefine::EventCenterType;
 
 constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
-constexpr int32_t SCENE_QUEUE = 3;
+constexpr int32_t SCENE_QUEUE = static_cast<int32_t>(ConstructQueueDefine::ConstructType::SCENE);
 
 // A vertical list of one cell per item on `content`, copied from `cellTmpl`, sized by `setup`;
 // `onCell` adds the cell component to each new cell object.
