@@ -4,6 +4,8 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ActivityDefine.h"
+#include "defs/ChargeDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/charging/ChargeStore.h"
@@ -45,7 +47,6 @@ namespace {
 
 using LT = Module::LoadingDefine::LoadingType;
 using CT = PlatformChannelType;
-constexpr const char* FIRST_CHARGE_TIP = "FirstChargeTip";
 
 CT channel() {
     return PlatformManager::Instance().curPlatform().channelType;
@@ -56,13 +57,16 @@ const Proto::recharge_protoItem* rechargeRow(int32_t chargeId) {
     return row;
 }
 
-void activityTip(int32_t type) {
-    ChargeHooks::call("activity tips", &ChargeServices::activityUpdateTipVisible, type);
+// The activity hub's tip kinds these messages refresh.
+using Tip = ActivityDefine::ActivityTipUpdateType;
+
+void activityTip(Tip type) {
+    ChargeHooks::call("activity tips", &ChargeServices::activityUpdateTipVisible, static_cast<int32_t>(type));
 }
 
 void hudButton() {
     if (Global::get<UICenterManager>()) {
-        Global::use<UICenterManager>().UpdateBtnVisible(FIRST_CHARGE_TIP);
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::FIRSTCHARGE));
     }
 }
 
@@ -326,12 +330,13 @@ void ChargeManager::updateonBuyCard() {
 // Queries.
 
 bool ChargeManager::getIshaveCard(int32_t type) const {
-    switch (type) {
-    case 1:
+    using Card = ChargeDefine::ChargeType;
+    switch (static_cast<Card>(type)) {
+    case Card::MONTH:
         return m_data.getMcardstate() != 0;
-    case 2:
+    case Card::SURPER:
         return m_data.getGcardstate() != 0;
-    case 13:
+    case Card::PHY_CARD:
         return m_data.getPcardstate() != 0;
     default:
         return false;
@@ -339,10 +344,11 @@ bool ChargeManager::getIshaveCard(int32_t type) const {
 }
 
 int32_t ChargeManager::getCardstate(int32_t type) const {
-    if (type == 1) {
+    using Card = ChargeDefine::ChargeType;
+    if (type == static_cast<int32_t>(Card::MONTH)) {
         return m_data.getMcardstate();
     }
-    if (type == 2) {
+    if (type == static_cast<int32_t>(Card::SURPER)) {
         return m_data.getGcardstate();
     }
     return m_data.getPcardstate();
@@ -354,12 +360,16 @@ bool ChargeManager::getIshaveUngetCard() const {
 
 bool ChargeManager::getIsGrouppurchaseByChargeId(int32_t chargeId) {
     const auto* row = rechargeRow(chargeId);
-    return row && (row->type == 5 || row->type == 6 || row->type == 7);
+    using Charge = ChargeDefine::ChargeType;
+    const auto kind = row ? static_cast<Charge>(row->type) : Charge::NORMAL;
+    return kind == Charge::EVERYDAY || kind == Charge::EVERYWEEK || kind == Charge::EVERYMONTH;
 }
 
 bool ChargeManager::getIsCardByChargeId(int32_t chargeId) {
     const auto* row = rechargeRow(chargeId);
-    return row && (row->type == 1 || row->type == 2 || row->type == 13);
+    using Charge = ChargeDefine::ChargeType;
+    const auto kind = row ? static_cast<Charge>(row->type) : Charge::NORMAL;
+    return kind == Charge::MONTH || kind == Charge::SURPER || kind == Charge::PHY_CARD;
 }
 
 bool ChargeManager::getIsHaveUnCharged() const {
@@ -412,7 +422,7 @@ void ChargeManager::recv_charge_first_state_update_s2c(const qz_net::charge_firs
     }
     hudButton();
     if (Global::get<UICenterManager>()) {
-        Global::use<UICenterManager>().UpdataTips(FIRST_CHARGE_TIP, false);
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::FIRSTCHARGE), false);
     }
 }
 
@@ -439,7 +449,7 @@ void ChargeManager::recv_charge_restrict_gift_init_s2c(const qz_net::charge_rest
 void ChargeManager::recv_charge_restrict_gift_update_s2c(const qz_net::charge_restrict_gift_update_s2c& msg) {
     m_data.updateRestrict(msg.state);
     ChargeHooks::call("activity restricted gift", &ChargeServices::activityOnRestrictStateChange);
-    activityTip(TIP_RESTRICT);
+    activityTip(Tip::RESTRICT);
 }
 
 void ChargeManager::recv_charge_restrict_gift_reward_s2c(const qz_net::charge_restrict_gift_reward_s2c& msg) {
@@ -457,7 +467,7 @@ void ChargeManager::recv_charge_double_vip_exp_act_reinit_s2c(const qz_net::char
 
 void ChargeManager::recv_charge_double_vip_exp_act_update_s2c(const qz_net::charge_double_vip_exp_act_update_s2c& msg) {
     m_data.setDoubleVipExpAct(msg.act_tag, msg.left_sec);
-    activityTip(TIP_VIPEXP_DOUBLE);
+    activityTip(Tip::VIPEXP_DOUBLE);
 }
 
 void ChargeManager::recv_card_init_s2c(const qz_net::card_init_s2c& msg) {
@@ -476,7 +486,7 @@ void ChargeManager::recv_card_update_s2c(const qz_net::card_update_s2c& msg) {
     m_data.setCards(msg.mcard_state, msg.mcard_left_days, msg.gcard_state, msg.pcard_state, msg.card_double_left_day);
     updateonBuyCard();
     ChargeHooks::call("activity cards", &ChargeServices::activityOnCardUpdate);
-    activityTip(TIP_CARD);
+    activityTip(Tip::CARD);
 }
 
 void ChargeManager::recv_card_pcard_rewards_s2c(const qz_net::card_pcard_rewards_s2c& msg) {
@@ -528,7 +538,7 @@ void ChargeManager::recv_charge_gift_reinit_s2c(const qz_net::charge_gift_reinit
 
 void ChargeManager::recv_charge_gift_update_s2c(const qz_net::charge_gift_update_s2c& msg) {
     m_data.setChargeSendGoldAct(msg.act_tag, msg.left_sec);
-    activityTip(TIP_CHARGE_SEND_GOLD);
+    activityTip(Tip::CHARGE_SEND_GOLD);
     if (m_chargewnd) {
         m_chargewnd->onChargeGiftUpdate();
     }

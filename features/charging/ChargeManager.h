@@ -82,12 +82,6 @@ public:
 class ChargeManager : public BaseManager<ChargeManager>, public engine::Anchored {
 public:
     static constexpr std::string_view WND = WndNameDefine::CHARGE_WND_NAME;
-    // The activity hub's tip kinds these messages refresh.
-    static constexpr int32_t TIP_CARD = 3;
-    static constexpr int32_t TIP_RESTRICT = 6;
-    static constexpr int32_t TIP_VIPEXP_DOUBLE = 23;
-    static constexpr int32_t TIP_CHARGE_SEND_GOLD = 38;
-
     ChargeManager();
 
     // The charge window, preselecting a charge id, a tab and an extra value (-1: none each).

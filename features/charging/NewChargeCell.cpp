@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ChargeDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -33,6 +34,7 @@ namespace kt {
 
 namespace {
 
+using Charge = ChargeDefine::ChargeType;
 using charge_cell::BLUEPAY;
 using charge_cell::MYCARD;
 using charge_cell::NORMAL;
@@ -166,7 +168,7 @@ void NewChargeCell::unpdateTag() {
     bool shown = false;
     if (key.type == NORMAL) {
         const auto* row = Proto::findRow<Proto::recharge_proto>(key.chargeid, Proto::mayLack);
-        shown = row && row->type == 0 && row->limit != 0;
+        shown = row && row->type == static_cast<int32_t>(Charge::NORMAL) && row->limit != 0;
     }
     widget::show(at("front/tag"), shown);
 }
@@ -205,8 +207,9 @@ void NewChargeCell::updateUINormal() {
     if (icon) {
         UIUtils::changeSpriteToFixNormal(icon, 1.0f);
     }
-    const bool group = row->type == 5 || row->type == 6 || row->type == 7;
-    const bool card = row->type == 1 || row->type == 2 || row->type == 13;
+    const auto kind = static_cast<Charge>(row->type);
+    const bool group = kind == Charge::EVERYDAY || kind == Charge::EVERYWEEK || kind == Charge::EVERYMONTH;
+    const bool card = kind == Charge::MONTH || kind == Charge::SURPER || kind == Charge::PHY_CARD;
     GameObject* iconGo = icon ? icon->gameObject() : nullptr;
     if (group) {
         place(iconGo, Vector3(0, 26, 0));
@@ -239,14 +242,14 @@ void NewChargeCell::updateUINormal() {
                                   ItemUtil::getIconPath(reward->protoId));
             }
             widget::setText(label("front/card/goldLb"),
-                            UIUtils::lanStr(row->type == 13 ? "NEW_CHARGE_LANGUAGE_PHY_DAYLYREWARD_STR"
-                                                            : "NEW_CHARGE_LANGUAGE_DAYLYREWARD_STR",
+                            UIUtils::lanStr(kind == Charge::PHY_CARD ? "NEW_CHARGE_LANGUAGE_PHY_DAYLYREWARD_STR"
+                                                                     : "NEW_CHARGE_LANGUAGE_DAYLYREWARD_STR",
                                             {std::to_string(reward->count)}));
         }
         ChargeManager& m = Global::use<ChargeManager>();
         std::string effect;
-        if (row->type == 1) {
-            effect = m.getIshaveCard(1)
+        if (kind == Charge::MONTH) {
+            effect = m.getIshaveCard(static_cast<int32_t>(Charge::MONTH))
                          ? UIUtils::lanStr("MONTH_CARD_EFFECT_STR", {std::to_string(m.getMonthLeftDay())})
                          : UIUtils::lanStr("CHARGE_LANGUAGE_NEWCARD_MONTH_EFFECT_STR");
         } else {
@@ -491,9 +494,10 @@ void NewChargeCell::onClickBuy() {
 void NewChargeCell::doCharge() {
     const auto* row = Proto::findRow<Proto::recharge_proto>(key.chargeid, Proto::mayLack);
     if (row && Global::use<ChargeManager>().getIshaveCard(row->type)) {
-        systemTip(row->type == 1   ? "CARD_LANGUAGE_MONTH_HAD_HAVE_STR"
-                  : row->type == 2 ? "CARD_LANGUAGE_SUPER_HAD_HAVE_STR"
-                                   : "CARD_LANGUAGE_PHY_HAD_HAVE_STR");
+        const auto kind = static_cast<Charge>(row->type);
+        systemTip(kind == Charge::MONTH    ? "CARD_LANGUAGE_MONTH_HAD_HAVE_STR"
+                  : kind == Charge::SURPER ? "CARD_LANGUAGE_SUPER_HAD_HAVE_STR"
+                                           : "CARD_LANGUAGE_PHY_HAD_HAVE_STR");
         return;
     }
     ChargeStore::dispatch(key.chargeid, {});

@@ -1,6 +1,7 @@
 #include "features/charging/NewChargeWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/ChargeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -67,7 +68,7 @@ std::vector<ChargeCellKey> chargeListKeys(const std::vector<int32_t>& serverIds,
         if (switches.myCard) {
             // Plain gold packs are sold as MyCard packs there.
             const auto* row = Proto::findRow<Proto::recharge_proto>(id, Proto::mayLack);
-            if (!row || row->type == 0) {
+            if (!row || row->type == static_cast<int32_t>(ChargeDefine::ChargeType::NORMAL)) {
                 continue;
             }
         }
@@ -272,7 +273,7 @@ void NewChargeWnd::updateonBuyCard() {
             continue;
         }
         const auto* row = Proto::findRow<Proto::recharge_proto>(cell->key.chargeid, Proto::mayLack);
-        if (row && row->type != 0) {
+        if (row && row->type != static_cast<int32_t>(ChargeDefine::ChargeType::NORMAL)) {
             cell->unpdateTag();
         }
     }

@@ -2,6 +2,7 @@
 // "NewLimitChargeWnd": the newcomer offers, one page each in a vertically paged list: the first
 // charge while its reward waits, then the newcomer packs not bought yet in their order. Each page
 // shows a role picture, a coloured title, the gifts, a VIP experience line and a buy button.
+#include "defs/ChargeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -21,8 +22,8 @@ class BaseItem;
 class QVGridList;
 
 struct NewLimitChargeCellData {
-    static constexpr int32_t FIRSTCHARGE = 1;
-    static constexpr int32_t LIMITTYPE = 2;
+    static constexpr int32_t FIRSTCHARGE = static_cast<int32_t>(ChargeDefine::ChargeLimitType::FIRSTCHARGE);
+    static constexpr int32_t LIMITTYPE = static_cast<int32_t>(ChargeDefine::ChargeLimitType::LIMITTYPE);
     int32_t p_type = LIMITTYPE;
     int32_t p_chargeId = 0;
 };

@@ -1,7 +1,10 @@
 #include "features/charging/SlgShopPanel.h"
 
+#include "defs/ChargeDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/ShopDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -27,23 +30,22 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-constexpr int32_t GEMSTONE_ITEM_TYPE = 4;
-constexpr int32_t ADDTIME = 19;
 constexpr const char* TAB_SELECTED = "jiugongge_shangyeqian_dq";
 constexpr const char* TAB_NORMAL = "jiugongge_shangyeqian_ct";
 constexpr const char* BUTTONS[3] = {"gemstoneBtn", "resBtn", "speedBtn"};
 constexpr const char* BUTTON_KEYS[3] = {"ITEM_LANGUAGE_GEM_STONE_STR", "SLG_SHOP_TAG_1_STR", "SLG_SHOP_TAG_2_STR"};
 
 bool inTag(const Proto::slg_mall_protoItem& row, int32_t tag) {
-    switch (tag) {
-    case 0: {
+    using Tag = ChargeDefine::SLG_Shop_Tag;
+    switch (static_cast<Tag>(tag)) {
+    case Tag::GEMSTONE: {
         const auto* item = Proto::findRow<Proto::item_proto>(row.res_type, Proto::mayLack);
-        return item && item->type == GEMSTONE_ITEM_TYPE;
+        return item && item->type == static_cast<int32_t>(ItemDefine::ItemType::GEMSTONE);
     }
-    case 1:
-        return row.res_type >= 14 && row.res_type <= 18;
-    case 2:
-        return row.res_type == ADDTIME;
+    case Tag::RES:
+        return row.res_type >= ResourceTypeDefine::WOOD && row.res_type <= ResourceTypeDefine::CRYSTAL;
+    case Tag::TIMESPEED:
+        return row.res_type == ResourceTypeDefine::ADDTIME;
     default:
         return false;
     }
