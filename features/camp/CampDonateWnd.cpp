@@ -28,11 +28,6 @@
 
 namespace kt {
 
-namespace {
-constexpr int32_t MEDAL = 21;
-constexpr int32_t FORCEMEDAL = 22;
-} // namespace
-
 std::vector<int32_t> campDonateIds() {
     std::vector<std::pair<int32_t, int32_t>> rows;
     Proto::force_donate_proto::Instance().ListItem([&](const Proto::force_donate_protoItem& row) {
@@ -107,8 +102,8 @@ void CampDonateCell::SetData(const GridData& data) {
             cell->setResData(type, amount);
         }
     };
-    res("medal", MEDAL, row->medal, false);
-    res("forcemedal", FORCEMEDAL, row->forcemedal, false);
+    res("medal", ResourceTypeDefine::MEDAL, row->medal, false);
+    res("forcemedal", ResourceTypeDefine::FORCEMEDAL, row->forcemedal, false);
     const auto* first = row->needres.empty() ? nullptr : &row->needres.data()[0];
     const bool priced = first && first->has_value() && (*first)->size() >= 2;
     widget::show(widget::childAt(go, "cost"), priced);

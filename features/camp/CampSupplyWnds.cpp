@@ -6,6 +6,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CampDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -40,10 +41,6 @@ using ET = EventCenterDefine::EventCenterType;
 using K = ItemAttrKey;
 using widget::onClick;
 
-constexpr int32_t COST_ITEM_TYPE = 0;
-constexpr int32_t ACTION_ITEM = 271;
-constexpr int32_t ENERGY_ITEM = 272;
-
 bool isAction(int32_t restype) {
     return restype == ResourceTypeDefine::ACTION;
 }
@@ -54,7 +51,8 @@ int32_t attrOf(int32_t restype) {
 
 // The amount one item gives: the second value of its first use parameter, when that names the kind.
 std::optional<int32_t> supplyAmount(const Proto::item_protoItem& r, int32_t restype) {
-    if (r.type != COST_ITEM_TYPE || r.use_param.empty() || !r.use_param[0] || r.use_param[0]->size() < 2) {
+    if (r.type != static_cast<int32_t>(ItemDefine::ItemType::COST) || r.use_param.empty() || !r.use_param[0] ||
+        r.use_param[0]->size() < 2) {
         return std::nullopt;
     }
     const auto& entry = r.use_param[0]->list;
@@ -92,9 +90,10 @@ float CampUtil::fill(int32_t value, int32_t cap) {
 int32_t CampUtil::getMaxActionOrEnergyCanUsedNums(const ItemVo& item) {
     const int32_t detail = item.int32Or(K::ITEM_ATTR_DETAILTYPE);
     int32_t restype = 0;
-    if (detail == ACTION_ITEM) {
+    using Detail = ItemDefine::Item_Cost_DetailType;
+    if (detail == static_cast<int32_t>(Detail::LEAGUE_ACTION)) {
         restype = ResourceTypeDefine::ACTION;
-    } else if (detail == ENERGY_ITEM) {
+    } else if (detail == static_cast<int32_t>(Detail::LEAGUE_ENERGY)) {
         restype = ResourceTypeDefine::ENERGY;
     } else {
         return 0;
