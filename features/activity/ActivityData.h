@@ -2,6 +2,7 @@
 // The client's copy of every server-driven activity: whether it runs, the seconds it has left, what
 // was taken, counters and small lists. Only the activity handlers and the seen-flag setters write
 // it; everything else reads it through the activity manager.
+#include "defs/ActivityDefine.h"
 #include "protocol/acc_charge_activity.h"
 #include "protocol/activity_gift.h"
 #include "protocol/boss_win_count.h"
@@ -110,7 +111,10 @@ public:
     int32_t getIsGrouppurchaseLeftTime(int32_t chargeId) const;
     bool getIsInAccChargeActivity() const { return m_acc_charge_activity_tag == 1; }
     int32_t getAccChargeDays() const { return m_acc_charge_days; }
-    bool getAccChargeIsGetbyType(int32_t type) const { return (type == 3 ? m_recv_tag_3 : m_recv_tag_7) == 1; }
+    bool getAccChargeIsGetbyType(int32_t type) const {
+        return (type == static_cast<int32_t>(ActivityDefine::ActivityAccChargeType::THREE) ? m_recv_tag_3
+                                                                                           : m_recv_tag_7) == 1;
+    }
     int32_t getAccChargeLeftTimes() const { return activityLeftTime(m_acc_charge_left_sec, m_acc_charge_currenttime); }
     int32_t getAccTaskFinishNum(int32_t star) const;
     bool getAccTaskRewardIsGet(int32_t rewardid) const;
@@ -121,7 +125,8 @@ public:
     int32_t getAccChargeHorseDays() const { return m_acc_horse_charge_days; }
     int32_t getAccChargeHorseDayVipExp() const { return m_acc_horse_day_vip_exp; }
     bool getAccChargeHorseIsGetbyType(int32_t type) const {
-        return (type == 3 ? m_recv_horse_tag_3 : m_recv_horse_tag_7) == 1;
+        return (type == static_cast<int32_t>(ActivityDefine::ActivityAccChargeType::THREE) ? m_recv_horse_tag_3
+                                                                                           : m_recv_horse_tag_7) == 1;
     }
     int32_t getAccChargeHorseLeftTimes() const {
         return activityLeftTime(m_acc_horse_charge_left_sec, m_acc_horse_charge_currenttime);

@@ -5,6 +5,8 @@
 #include "features/activity/ActivitySupport.h"
 
 #include "defs/MainUIDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityGiftCalls.h"
 #include "features/activity/ActivityPanelCalls.h"
@@ -31,9 +33,6 @@
 namespace kt {
 
 namespace {
-
-// Option 105: the download gift has been taken.
-constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
 
 void showError(int32_t code) {
     if (Global::get<FlyWordManager>()) {
@@ -93,8 +92,6 @@ void spendingChanged(ActivityManager& mgr, Hook<void(P...)> ActivityGiftCalls::*
 
 // The download gift's reward is the client's own: the option message carries none.
 constexpr int32_t DOWNLOAD_GIFT_GOLD = 500;
-constexpr int32_t RESOURCE_PROTO_GOLD = 4;
-constexpr int32_t REWARD_FROM_LEVEL_PACK = 5;
 
 void hideIfOpen(std::string_view wnd) {
     if (Global::use<PopWindowManager>().isOpen(wnd)) {
@@ -314,8 +311,9 @@ void ActivityManager::recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& 
     updateTipVisible(TipType::LEVELGIFT);
 }
 void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c& m) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
+    Global::use<PopWindowManager>().open(
+        WndNameDefine::BOX_REWARD_SUCCESS_WND,
+        Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROME_LEVELGIFT), m.rewards, Args{}});
 }
 void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m) {
     if (m.data.tag < 1 || m.data.tag > 3) {
@@ -508,7 +506,7 @@ void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_ret
     }
     m_isGotDownLoadGift = true;
     hideIfOpen(WndNameDefine::DOWNLOAD_GIFT_WND_NAME);
-    openRewardWnd({qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)});
+    openRewardWnd({qz_net::rw(ResourceTypeDefine::GOLD, DOWNLOAD_GIFT_GOLD)});
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::WIFIDOWN));
     }

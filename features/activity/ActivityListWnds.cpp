@@ -24,7 +24,8 @@ namespace kt {
 namespace {
 
 constexpr const char* GO_TEXT = "GUIDE_LANGUAGE_TOUCH_GO_STR";
-constexpr int32_t FACEPAGE = 14;
+using T = ActivityDefine::ActivityType;
+constexpr int32_t FACEPAGE = static_cast<int32_t>(T::FACEPAGE);
 
 GridDataList rowsOf(int32_t showType) {
     GridDataList out;
@@ -248,21 +249,21 @@ void DailyActivityTypeCell::onClickDetail() {
     if (!m_data) {
         return;
     }
-    switch (m_data->id) {
-    case 2:
+    switch (static_cast<T>(m_data->id)) {
+    case T::NOTICE:
         Global::use<PopWindowManager>().open(WndNameDefine::NOTICE, {});
         break;
-    case 10:
+    case T::GOOGLE:
         Global::use<PopWindowManager>().open(WndNameDefine::ACTIVITY_GOOGLE_WND_NAME, {});
         break;
-    case FACEPAGE: {
+    case T::FACEPAGE: {
         ActivityManager& mgr = Global::use<ActivityManager>();
         mgr.setHasClickedFansPageUI(true);
         mgr.updateDailyActivityTip(FACEPAGE);
         Global::use<PopWindowManager>().open(WndNameDefine::FANS_PAGE_WND_NAME, {});
         break;
     }
-    case 36:
+    case T::FUNC_OPEN:
         Global::use<PopWindowManager>().open(WndNameDefine::NEW_FUNCOPEN_WND, {});
         break;
     default:
@@ -303,7 +304,7 @@ void DailyActivityWnd::init() {
 
 void DailyActivityWnd::initWnd() {
     if (m_grid) {
-        m_grid->SetData(rowsOf(3));
+        m_grid->SetData(rowsOf(static_cast<int32_t>(ActivityDefine::ActivityShowType::DAILY_ACTIVIYT)));
     }
 }
 

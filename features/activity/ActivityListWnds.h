@@ -2,6 +2,7 @@
 // The three activity lists: the wonderful and the charge lists (one row per open activity of their
 // show type, in display order, each with a red dot and a go button that opens the activity's own
 // window), and the daily list, whose rows open a fixed set of windows.
+#include "defs/ActivityDefine.h"
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -73,7 +74,9 @@ public:
     std::string_view typeName() const override { return "ActivityWonderfulWnd"; }
 
 protected:
-    int32_t showType() const override { return 1; }
+    int32_t showType() const override {
+        return static_cast<int32_t>(ActivityDefine::ActivityShowType::WONDERFULL_ACTIVITY);
+    }
     std::string_view titleKey() const override { return "WANDERFUL_ACTIVITY_WND_TITLE_STR"; }
     std::string_view wndName() const override { return "ActivityWanderFulWnd"; }
 };
@@ -83,7 +86,9 @@ public:
     std::string_view typeName() const override { return "ActivityChargeTotalWnd"; }
 
 protected:
-    int32_t showType() const override { return 2; }
+    int32_t showType() const override {
+        return static_cast<int32_t>(ActivityDefine::ActivityShowType::CHARGE_ACTIVIYT);
+    }
     std::string_view titleKey() const override { return "CHARGE_ACTIVITY_WND_TITLE_STR"; }
     std::string_view wndName() const override { return "ActivityChargeWnd"; }
 };

@@ -9,8 +9,12 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
+#include "defs/ActivityTipDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/BuildingDefine.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/OutPostDefine.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Text.h"
@@ -52,10 +56,7 @@ using T = ActivityDefine::ActivityType;
 using H = ActivityHooks;
 using S = ActivityServices;
 
-constexpr int32_t GOOGLE_FUNCTION = 28;
-constexpr int32_t TEAM_BOX_TYPE = 2;
-constexpr int32_t ACTIVITY_BUILDING = 104;
-constexpr int32_t LIMIT_ACTIVITY_REMINDER = 9;
+constexpr int32_t LIMIT_ACTIVITY_REMINDER = static_cast<int32_t>(ActivityTipDefine::ActivityTipType::LIMIT_ACTIVITY);
 constexpr int32_t KOREAN_BOARD_VERSION = 40;
 constexpr float LINK_DELAY_SEC = 0.01f;
 // The community board's web page; a setting of the package, this its default.
@@ -300,7 +301,8 @@ bool ActivityManager::getRuleDot(int32_t type) const {
         const MutilPlayerInstanceManager& team = Global::use<MutilPlayerInstanceManager>();
         Proto::wild_box_proto::Instance().ListItem([&](const auto& row) {
             const auto id = Proto::decimalRowId<Proto::wild_box_proto>(row.id);
-            if (id && row.type == TEAM_BOX_TYPE && team.getBoxIsOpen(*id) && team.getBoxLeftTime(*id) == 0) {
+            if (id && row.type == static_cast<int32_t>(OutPostDefine::OutPostBoxType::MUL_BOX) &&
+                team.getBoxIsOpen(*id) && team.getBoxLeftTime(*id) == 0) {
                 waiting = true;
             }
         });
@@ -311,8 +313,8 @@ bool ActivityManager::getRuleDot(int32_t type) const {
     case T::LIMITTIME:
         return listedOpen(T::LIMITTIME) && Global::use<ActivityTipManager>().getIsHaveTip(LIMIT_ACTIVITY_REMINDER);
     case T::GOOGLE:
-        return getGoogleActivityIsOpen() && listedOpen(T::GOOGLE) && funcOpen(GOOGLE_FUNCTION) &&
-               d.getGoogleState() == 1;
+        return getGoogleActivityIsOpen() && listedOpen(T::GOOGLE) &&
+               funcOpen(FunctionOpenDefine::FUNCTION_OPEN_ID_GOOGLE) && d.getGoogleState() == 1;
     case T::GROWTHUP:
         return listedOpen(T::GROWTHUP) && d.getIsCanGetGrowthReward();
     case T::ACCCHARGE:
@@ -422,28 +424,31 @@ bool ActivityManager::getTipsVisibleByType(int32_t type) const {
 }
 
 int32_t ActivityManager::getTipsTypeByUpdateType(int32_t type) {
-    switch (type) {
-    case 1:
-        return 1;
-    case 2:
-        return 3;
-    case 3:
-        return 4;
-    case 4:
-        return 5;
-    case 5:
-        return 6;
-    case 6:
-    case 7:
-        return 8;
-    case 8:
-        return 10;
-    case 9:
-        return 11;
+    switch (static_cast<TipType>(type)) {
+    case TipType::LEVELGIFT:
+        return typeNumber(T::LEVELGIFT);
+    case TipType::FOOD:
+        return typeNumber(T::FOOD);
+    case TipType::CARD:
+        return typeNumber(T::CARD);
+    case TipType::VIPEXP:
+        return typeNumber(T::VIPEXP);
+    case TipType::TEAM:
+        return typeNumber(T::TEAM);
+    case TipType::RESTRICT:
+    case TipType::CHECKRESTRICT:
+        return typeNumber(T::REETRICTGIFT);
+    case TipType::GOOGLE:
+        return typeNumber(T::GOOGLE);
+    case TipType::GROWTHCANGE:
+        return typeNumber(T::GROWTHUP);
     default:
         break;
     }
-    if ((type >= 13 && type <= 29) || type == 32 || type == 33 || type == 38 || type == 39) {
+    // From the accumulated charge on, an update kind is the number of its activity type.
+    if ((type >= typeNumber(T::ACCCHARGE) && type <= typeNumber(T::ACCCOST)) || type == typeNumber(T::CHRISTMAS_GIFT) ||
+        type == typeNumber(T::CHRISTMAS_LOGIN) || type == typeNumber(T::CHARGE_SEND_GOLD) ||
+        type == typeNumber(T::SCORE_TABLE)) {
         return type;
     }
     return typeNumber(T::SING_UP);
@@ -460,7 +465,8 @@ void ActivityManager::updateTipVisible(int32_t type) {
         Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::ACTIVITY), false);
     }
     if (Global::get<BuildingManager>()) {
-        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(ACTIVITY_BUILDING, 0);
+        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(
+            static_cast<int32_t>(BuildingDefine::BuildingType::HUODONG), 0);
     }
 }
 
@@ -503,7 +509,7 @@ bool ActivityManager::passesListingRule(int32_t type) const {
     case T::LIMITTIME:
         return newBar() && newBar()->getIsInActivity();
     case T::GOOGLE:
-        return funcOpen(GOOGLE_FUNCTION) && getGoogleActivityIsOpen();
+        return funcOpen(FunctionOpenDefine::FUNCTION_OPEN_ID_GOOGLE) && getGoogleActivityIsOpen();
     case T::GROWTHUP:
         return !bluePay && !getIsGrowthRewardAllget();
     case T::HEROSELL:

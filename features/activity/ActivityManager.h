@@ -55,6 +55,9 @@ public:
     using TipType = ActivityDefine::ActivityTipUpdateType;
     using Row = Proto::activity_protoItem;
 
+    // The player option that records the download gift as taken.
+    static constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
+
     ActivityManager();
     ~ActivityManager() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "defs/ActivityDefine.h"
+#include "defs/ActivityTipDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -12,7 +13,7 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t LIMIT_ACTIVITY = 9;
+constexpr int32_t LIMIT_ACTIVITY = static_cast<int32_t>(ActivityTipDefine::ActivityTipType::LIMIT_ACTIVITY);
 constexpr auto CARD_TIP = ActivityDefine::ActivityTipUpdateType::CARD;
 
 void refreshRestrictDot() {
