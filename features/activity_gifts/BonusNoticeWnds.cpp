@@ -3,6 +3,8 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
+#include "defs/NewBarDefine.h"
+#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanels.h"
@@ -32,8 +34,7 @@ namespace kt {
 namespace {
 
 using T = ActivityDefine::ActivityType;
-constexpr int32_t MAIN_CITY_SCENE = 10002;
-constexpr int32_t BAR_DISCOUNT_VIEW = 4;
+constexpr int32_t BAR_DISCOUNT_VIEW = static_cast<int32_t>(NewBarDefine::NewBarFirstOpenIndex::TEHUI);
 constexpr const char* GO_KEY = "ACTIVITY_LANGUAGE_FACEBOOK_BTN_STR";
 
 constexpr int32_t n(T t) {
@@ -61,7 +62,7 @@ void openRoleWnd() {
 
 void toBarDiscount() {
     const std::string tavern(WndNameDefine::NEWBAR_WND_NAME);
-    if (Global::use<SceneManager>().SceneId() != MAIN_CITY_SCENE) {
+    if (Global::use<SceneManager>().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
         auto& world = Global::use<WorldManager>();
         world.addSceneChangedFunc(
             [tavern](const Args&) { Global::use<PopWindowManager>().open(tavern, Args{BAR_DISCOUNT_VIEW}); }, Args{},

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ChargeDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -26,9 +27,9 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t MONTH_CARD = 1;
-constexpr int32_t SUPER_CARD = 2;
-constexpr int32_t STAMINA_CARD = 13;
+constexpr int32_t MONTH_CARD = static_cast<int32_t>(ChargeDefine::ChargeType::MONTH);
+constexpr int32_t SUPER_CARD = static_cast<int32_t>(ChargeDefine::ChargeType::SURPER);
+constexpr int32_t STAMINA_CARD = static_cast<int32_t>(ChargeDefine::ChargeType::PHY_CARD);
 constexpr float CELL_STEP = 310.f;
 
 engine::Ref<ActivityCardWnd>& cardSlot() {

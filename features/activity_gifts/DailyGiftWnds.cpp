@@ -37,10 +37,6 @@ namespace kt {
 namespace {
 
 constexpr int32_t FOOD = static_cast<int32_t>(ActivityDefine::ActivityType::FOOD);
-// Option 105: the download gift has been taken.
-constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
-constexpr int32_t PAGE_FACEBOOK = 1;
-constexpr int32_t PAGE_APPS = 2;
 
 using gift_wnds::detail::slotOf;
 
@@ -134,7 +130,8 @@ void DownLoadGiftWnd::onLoadFin() {
 }
 
 void DownLoadGiftWnd::onGetReward() {
-    sendRequest(qz_net::set_option_c2s({qz_net::kvobject(DOWNLOAD_GIFT_OPTION, qz_net::KvValue(true))}));
+    sendRequest(
+        qz_net::set_option_c2s({qz_net::kvobject(ActivityManager::DOWNLOAD_GIFT_OPTION, qz_net::KvValue(true))}));
 }
 
 // --- The fans pages.
@@ -158,11 +155,11 @@ void ActivityFacepageCell::SetData(const GridData& data) {
 
 void ActivityFacepageCell::onGotoFacePage() {
     auto& mgr = Global::use<ActivityManager>();
-    if (m_facepageId == PAGE_FACEBOOK) {
+    if (m_facepageId == static_cast<int32_t>(ActivityDefine::ActivityFacePageType::FACEBOOK)) {
         mgr.gotoFaceBook();
         return;
     }
-    if (m_facepageId == PAGE_APPS) {
+    if (m_facepageId == static_cast<int32_t>(ActivityDefine::ActivityFacePageType::APPS)) {
         mgr.gotoApps();
         return;
     }

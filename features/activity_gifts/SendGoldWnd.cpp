@@ -6,6 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "features/charging/ChargeManager.h"
+#include "features/charging/NewChargeWnd.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/vip/VIPManager.h"
 #include "ui/utils/UIUtils.h"
@@ -21,7 +22,6 @@ namespace {
 
 // The experience the fixed text names, and the least amount the row shows.
 constexpr int32_t TEXT_EXP = 10;
-constexpr int32_t VIP_TAB = 2;
 
 engine::Ref<ActivitySendGoldWnd>& sendGoldSlot() {
     static engine::Ref<ActivitySendGoldWnd> wnd;
@@ -55,7 +55,7 @@ void ActivitySendGoldWnd::init() {
     activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onTap(widget::childAt(go, "sendgold/getBtn"), [] {
         if (Global::get<ChargeManager>()) {
-            Global::use<ChargeManager>().onOpenChargeWnd(-1, VIP_TAB, -1);
+            Global::use<ChargeManager>().onOpenChargeWnd(-1, NewChargeWnd::VIP_TAB_INDEX, -1);
         }
     });
 }

@@ -21,7 +21,6 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t MAIN_CITY_SCENE = 10002;
 constexpr float END_CAPTION_X = 104.f;
 
 using gift_wnds::detail::slotOf;

@@ -6,6 +6,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/ActivityDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -41,7 +42,6 @@ namespace kt {
 namespace {
 
 constexpr int32_t TEAM_ACTIVITY_TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::TEAM);
-constexpr int32_t TEAM_BOX_TYPE = 2;
 constexpr int32_t SCENE_CLOSED = -1;
 using LT = Module::LoadingDefine::LoadingType;
 
@@ -295,7 +295,7 @@ void ActivityTeamWnd::init() {
 void ActivityTeamWnd::initWnd() {
     std::vector<int32_t> ids;
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
-        if (row.type == TEAM_BOX_TYPE) {
+        if (row.type == static_cast<int32_t>(OutPostDefine::OutPostBoxType::MUL_BOX)) {
             if (auto id = Proto::decimalRowId<Proto::wild_box_proto>(row.id)) {
                 ids.push_back(static_cast<int32_t>(*id));
             }
