@@ -27,7 +27,7 @@ namespace {
 
 using activity_panels::ACC_CHARGE_HORSE;
 // The previewed box is the one of three charged days.
-constexpr int32_t PREVIEW_BOX_DAYS = 3;
+constexpr int32_t PREVIEW_BOX_DAYS = static_cast<int32_t>(ActivityDefine::ActivityAccChargeType::THREE);
 
 engine::Ref<AccChargeBoxPreviewWnd>& previewSlot() {
     static engine::Ref<AccChargeBoxPreviewWnd> wnd;

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIToggle.h"
 #include "features/activity/ActivityManager.h"
@@ -34,8 +35,7 @@ namespace {
 
 using activity_panels::ACC_CHARGE_HORSE;
 // The box to choose from is the one of seven charged days.
-constexpr int32_t CHOICE_BOX_DAYS = 7;
-constexpr int32_t HEROTYPE_RIDE = 3;
+constexpr int32_t CHOICE_BOX_DAYS = static_cast<int32_t>(ActivityDefine::ActivityAccChargeType::SEVEN);
 
 engine::Ref<AccChargeChooseWnd>& chooseSlot() {
     static engine::Ref<AccChargeChooseWnd> wnd;
@@ -147,7 +147,7 @@ bool AccChargeChooseCell::isChosen() const {
 }
 
 void AccChargeChooseCell::onHeroTap(int32_t heroType) {
-    if (heroType == HEROTYPE_RIDE) {
+    if (heroType == CreatureDefine::HEROTYPE_RIDE) {
         if (auto ride = RideUtil::getProtoRideVo(m_heroprotoId, 0, 0, 0, 0)) {
             Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, Args{ride});
         }

@@ -6,6 +6,8 @@
 #include "defs/ActivityDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/LoadingDefine.h"
+#include "defs/NewBarDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
@@ -48,9 +50,9 @@ namespace {
 constexpr int32_t BOSS = static_cast<int32_t>(ActivityDefine::ActivityType::BEATBOSS);
 constexpr int32_t DRAW = static_cast<int32_t>(ActivityDefine::ActivityType::DRAWREWARD);
 // "CommonRewardBoxWnd" lists the rewards of a box of this kind.
-constexpr int32_t BOX_OF_BEAT_BOSS = 1;
+constexpr int32_t BOX_OF_BEAT_BOSS = static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_BEATBOSS);
 // The tavern opens on its recruiting waiter, without the tutorial, on the special draw.
-constexpr int32_t BAR_WAITER = 1;
+constexpr int32_t BAR_WAITER = static_cast<int32_t>(NewBarDefine::NewBarFirstOpenIndex::RECURT);
 constexpr int32_t BAR_SPECIAL_DRAW = 2;
 constexpr int32_t MODEL_RATE_TYPE = 2;
 

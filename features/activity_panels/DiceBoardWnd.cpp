@@ -4,6 +4,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/ActivityDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/ExplainDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -40,7 +41,6 @@ namespace kt {
 namespace {
 
 constexpr int32_t DICE = static_cast<int32_t>(ActivityDefine::ActivityType::YAOSHAIZI);
-constexpr int32_t EXPLAIN_YAOSHAIZI = 9;
 constexpr int32_t BOARD_WIDTH = 900;
 constexpr int32_t BOARD_MARGIN = 120;
 // The view shows the marker between these heights; outside them the board scrolls first.
@@ -223,8 +223,10 @@ void ActivityYaoShaiZiWnd::init() {
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onTap(widget::childAt(go, "throwBtn"), [] { Global::use<ActivityManager>().send_dice_throw_c2s(); });
-    widget::onTap(widget::childAt(go, "explainBtn"),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{EXPLAIN_YAOSHAIZI}); });
+    widget::onTap(widget::childAt(go, "explainBtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::YAOSHAIZI)});
+    });
 }
 
 void ActivityYaoShaiZiWnd::fill() {
