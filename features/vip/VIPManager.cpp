@@ -207,13 +207,14 @@ void VIPManager::recv_vip_can_rec_exp_update_s2c(const qz_net::vip_can_rec_exp_u
     }
     if (Global::get<ActivityManager>()) {
         Global::use<ActivityManager>().onVIPEXPStateChange();
-        Global::use<ActivityManager>().updateTipVisible(TIP_VIPEXP);
+        Global::use<ActivityManager>().updateTipVisible(ActivityDefine::ActivityTipUpdateType::VIPEXP);
     }
 }
 
 void VIPManager::recv_vip_receive_exp_s2c(const qz_net::vip_receive_exp_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
+    Global::use<PopWindowManager>().open(
+        WndNameDefine::BOX_REWARD_SUCCESS_WND,
+        Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_VIP_EXP), msg.rewards, Args{msg.add_vip_exp}});
 }
 
 void registerVipWindows() {

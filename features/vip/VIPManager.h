@@ -4,6 +4,7 @@
 // requests (buy a gift, take the waiting experience) start here, and the VIP panel shown in the
 // charge window is told of every change while it lives.
 #include "core/BaseManager.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -52,9 +53,7 @@ public:
 class VIPManager : public BaseManager<VIPManager>, public engine::Anchored {
 public:
     static constexpr std::string_view EFFECT_WND = WndNameDefine::VIP_EFFECT_WND_NAME;
-    static constexpr int32_t FROM_COMMON = 8;
-    static constexpr int32_t FROM_VIP_EXP = 9;
-    static constexpr int32_t TIP_VIPEXP = 4;
+    static constexpr int32_t FROM_COMMON = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
 
     VIPManager();
 
