@@ -35,7 +35,6 @@ using W = WndNameDefine;
 using T = RankDefine::RankType;
 using engine::GameObject;
 
-constexpr int32_t LEGEND_RES = 12;
 constexpr int32_t LEVEL_GAP = 4;
 constexpr int32_t CAPTION_GAP = 6;
 
@@ -218,8 +217,8 @@ void RankCell::draw() {
         widget::show(legendBadge, true);
         RoleUtil::setRoleLegend(legendBadge, vo.p_index);
         if (auto* icon = widget::spriteAt(go, "legend/iconSp")) {
-            widget::setSprite(icon, ResourceTypeDefine::getRespath(LEGEND_RES));
-            icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(LEGEND_RES, 80, true);
+            widget::setSprite(icon, ResourceTypeDefine::getRespath(ResourceTypeDefine::LEGEND));
+            icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::LEGEND, 80, true);
             widget::show(icon, true);
         }
         widget::setText(widget::labelAt(go, "legend/numLb"), std::to_string(vo.p_rank_value));
@@ -466,9 +465,9 @@ void RankDetailWnd::initTag(int32_t type) {
         widget::setText(caption, UIUtils::lanStr("ARENA_LANGUAGE_MY_LEDGE_STR"));
         int64_t value = 0;
         if (type == t(T::LEGEND)) {
-            widget::setSprite(icon, ResourceTypeDefine::getRespath(LEGEND_RES));
+            widget::setSprite(icon, ResourceTypeDefine::getRespath(ResourceTypeDefine::LEGEND));
             if (icon) {
-                icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(LEGEND_RES, 80, true);
+                icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::LEGEND, 80, true);
             }
             value = me.getAttrValueInt64(AttrKeyDefine::ATTR_SELF_LEGEND);
         } else {
