@@ -171,14 +171,14 @@ void ActivityTotalListWnd::initWnd() {
     } else {
         m_taggrid->SetData(std::move(rows), start, true, true);
     }
-    updateTipVisible(-1, true);
+    updateTipVisible(static_cast<int32_t>(ActivityDefine::ActivityTipUpdateType::ALL), true);
 }
 
 void ActivityTotalListWnd::updateTipVisible(int32_t type, bool isall) {
     if (!m_taggrid) {
         return;
     }
-    if (type == -1 || isall) {
+    if (type == static_cast<int32_t>(ActivityDefine::ActivityTipUpdateType::ALL) || isall) {
         for (QVBaseCell* cell : m_taggrid->GetAllCells()) {
             if (auto* row = dynamic_cast<ActivityTotalCell*>(cell)) {
                 row->updateTip();

@@ -126,8 +126,11 @@ ActivityManager::ActivityManager() : m_isGotDownLoadGift(true), m_packet(this) {
         registerActivityPanels();
     }
     const auto self = [] { return Global::get<ActivityManager>().get(); };
-    m_tips += TipSources::add(MainUIDefine::ACTIVITY, [self] { return self() && self()->getTipVisible(2); });
-    m_tips += TipSources::add(MainUITipKeys::ACTIVITY_CITY, [self] { return self() && self()->getTipVisible(1); });
+    constexpr int32_t CHARGE_GROUP = static_cast<int32_t>(ActivityDefine::ActivityShowType::CHARGE_ACTIVIYT);
+    constexpr int32_t WONDERFUL_GROUP = static_cast<int32_t>(ActivityDefine::ActivityShowType::WONDERFULL_ACTIVITY);
+    m_tips += TipSources::add(MainUIDefine::ACTIVITY, [self] { return self() && self()->getTipVisible(CHARGE_GROUP); });
+    m_tips += TipSources::add(MainUITipKeys::ACTIVITY_CITY,
+                              [self] { return self() && self()->getTipVisible(WONDERFUL_GROUP); });
     m_tips += TipSources::add(MainUIDefine::GONGGAOTIP, [self] { return self() && self()->getIsFacePageShowTips(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::WIFIDOWN),
                               [self] { return self() && !self()->IsGotDownLoadGift(); });
