@@ -105,7 +105,7 @@ void FiledManager::showField(int32_t fieldId, int32_t levelId) {
     m_isLoading = true;
     m_fieldType = static_cast<FieldType>(row->fieldtype);
     buildFieldData(fieldId);
-    Global::use<LoadingManager>().ShowLoading(static_cast<LoadType>(CHANGE_SCENE), Args{row->mapid});
+    Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{row->mapid});
     if (Global::get<PopWindowManager>()) {
         Global::get<PopWindowManager>()->hideAll();
     }
@@ -360,7 +360,7 @@ void FiledManager::completeFinishScene() {
     if (Global::get<WorldManager>()) {
         Global::get<WorldManager>()->callSceneChangedFunc();
     }
-    Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
+    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
     LoggerHelper::InfoF("campaign: in field {}", m_fieldId);
     RoadReport::reached(fmt::format("in field {}", m_fieldId), true);
 }

@@ -52,7 +52,6 @@ public:
     static constexpr float AOI_RANGE_RATE = 1.5f;
     static constexpr float AOI_UPDATE_DIS_RANGE_RATE = 0.3f;
     static constexpr double AOI_UPDATE_TIME = 0.3;
-    static constexpr int32_t CHANGE_SCENE = 2;
     static constexpr const char* HEAD_TEMPLATE = "Prefabs/UI/Field/FieldHead.prefab";
     static constexpr const char* TREASURE_HEAD_TEMPLATE = "Prefabs/UI/RobMine/TreasureHead.prefab";
     static constexpr const char* BOX_EFFECT = "baoxiang_FX_0";

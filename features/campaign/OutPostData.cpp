@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CommonValueDefine.h"
 #include "defs/FieldDefine.h"
+#include "defs/ItemDefine.h"
 #include "defs/OutPostDefine.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/player/MainLordManager.h"
@@ -28,9 +29,9 @@ namespace {
 
 using PlayerType = OutPostDefine::OutPostLevelPlayerType;
 
-constexpr int32_t ITEM_EQUIP = 1;
-constexpr int32_t ITEM_TREASURE = 8;
-constexpr int32_t ITEM_ENCHANT_STONE = 13;
+constexpr int32_t ITEM_EQUIP = static_cast<int32_t>(ItemDefine::ItemType::EQUIP);
+constexpr int32_t ITEM_TREASURE = static_cast<int32_t>(ItemDefine::ItemType::TREASURE);
+constexpr int32_t ITEM_ENCHANT_STONE = static_cast<int32_t>(ItemDefine::ItemType::ENCHANT_STONE);
 
 bool hasLevel(const std::vector<int32_t>& list, int32_t v) {
     return std::find(list.begin(), list.end(), v) != list.end();

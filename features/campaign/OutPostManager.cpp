@@ -5,7 +5,9 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/GuideDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/FiledManager.h"
@@ -39,8 +41,6 @@ namespace {
 using PlayerType = OutPostDefine::OutPostLevelPlayerType;
 
 constexpr int32_t ONLINE3V1 = static_cast<int32_t>(BattleType::ONLINE3V1);
-constexpr int32_t FUNCTION_OPEN_ID_REAL_OUTPOST = 37;
-constexpr int32_t LOAD_FIELD = 7;
 
 const char* trueFalse(bool b) {
     return b ? "True" : "False";
@@ -259,7 +259,8 @@ void OutPostManager::recv_outpost_open_box_success_s2c(const qz_net::outpost_ope
     if (m_boxrewardWnd) {
         hideWnd(WndNameDefine::BOX_REWARD_WND);
     }
-    openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{1}, msg.rewards, Args{msg.box_id}});
+    openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+            Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROME_BOX), msg.rewards, Args{msg.box_id}});
     Global::use<FiledManager>().setBoxGotAward(msg.box_id);
     OnBoxClaimed.emit(msg.box_id);
     if (Global::get<UICenterManager>()) {
@@ -328,7 +329,7 @@ bool OutPostManager::getWorldMapIsOpen(int32_t sceneId) const {
     }
     if (scene->difficulty == static_cast<int32_t>(OutPostDefine::OutPostDifficultyType::REAL) &&
         !(Global::get<FunctionOpenManager>() &&
-          Global::get<FunctionOpenManager>()->getFuncIsopen(FUNCTION_OPEN_ID_REAL_OUTPOST))) {
+          Global::get<FunctionOpenManager>()->getFuncIsopen(FunctionOpenDefine::FUNCTION_OPEN_ID_REAL_OUTPOST))) {
         return false;
     }
     return scene->prelevelid == 0 || m_data.getLevelIsOpen(scene->prelevelid);
@@ -409,16 +410,16 @@ void OutPostManager::onGotoRealLevel() {
     if (target == 0) {
         return;
     }
-    Global::use<LoadingManager>().ShowLoading(static_cast<LoadingType>(LOAD_FIELD));
+    Global::use<LoadingManager>().ShowLoading(LoadingType::LOAD_FIELD);
     auto done = [] {
         if (Global::get<PopWindowManager>()) {
             Global::get<PopWindowManager>()->hideAll();
         }
-        Global::use<LoadingManager>().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+        Global::use<LoadingManager>().HideLoading(LoadingType::LOAD_FIELD);
     };
     // A level whose model is still building cannot be framed now; the overlay must not stay.
     if (!field.setViewPortTo(target, done)) {
-        Global::use<LoadingManager>().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+        Global::use<LoadingManager>().HideLoading(LoadingType::LOAD_FIELD);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ModelDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
@@ -34,7 +35,6 @@ using namespace team_ui;
 
 namespace {
 constexpr int32_t TIP_OFFSET_Y = 80;
-constexpr int32_t MODEL_RATE_TYPE = 2;
 constexpr std::string_view SLOT_PATHS[] = {"reward/expSlot", "reward/moneySlot", "reward/firstSlot"};
 
 const Proto::wild_outpost_protoItem* collegeOutpostRow(int32_t collegeId) {
@@ -102,7 +102,8 @@ void ExChangeRewardWnd::initWnd() {
         return;
     }
     if (m_model) {
-        m_model->setData(outpost->model_id, nullptr, 0, nullptr, MODEL_RATE_TYPE);
+        m_model->setData(outpost->model_id, nullptr, 0, nullptr,
+                         static_cast<int32_t>(ModelDefine::ModelShowRateType::NORMAL));
     }
     write(widget::childAt(root, "nameLb"), std::string(outpost->name));
     write(widget::childAt(root, "desLb"), std::string(outpost->des));

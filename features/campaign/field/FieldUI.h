@@ -6,6 +6,7 @@
 // outposts, boxes, mines and named scene objects, and pinch zoom.
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
+#include "features/campaign/FiledManager.h"
 #include "features/campaign/field/FieldBoxCellBase.h"
 #include "features/mainui/MainUIPanels.h"
 #include "world/camera/BaseMapDrag.h"
@@ -36,8 +37,9 @@ protected:
 class FieldUI : public FieldPanel {
 public:
     static constexpr int32_t BOX_NUM = 6;
-    static constexpr int32_t FIELD_TARGET_TYPE_TOWER = 1;
-    static constexpr int32_t FIELD_TARGET_TYPE_SECONDFIELD = 2;
+    // What the special pointer follows, as the field tells it.
+    static constexpr int32_t FIELD_TARGET_TYPE_TOWER = FiledManager::POINTER_TOWER;
+    static constexpr int32_t FIELD_TARGET_TYPE_SECONDFIELD = FiledManager::POINTER_FIELD_DOOR;
     std::string_view typeName() const override { return "FieldUI"; }
 
     void _Awake() override;

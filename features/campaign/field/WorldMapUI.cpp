@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/TimeUtils.h"
+#include "defs/FunctionOpenDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -157,7 +158,7 @@ void WorldMapUI::_init() {
     }
     widget::onClick(find(TAB_BUTTONS[3]), this, [](WorldMapUI& w) {
         if (!Global::get<FunctionOpenManager>() ||
-            !Global::get<FunctionOpenManager>()->checkandFlyTip(FUNCTION_OPEN_ID_REAL_OUTPOST)) {
+            !Global::get<FunctionOpenManager>()->checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_REAL_OUTPOST)) {
             return;
         }
         w.changeModelType(Tab::REAL, false);

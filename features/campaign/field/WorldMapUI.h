@@ -22,7 +22,6 @@ class QVGridList;
 class WorldMapUI : public WorldMapPanel {
 public:
     enum class SINGLE_FIELD_DIFFICULTY_TYPE : int32_t { SIMPLE = 1, DIFFICULTY = 2, NIGHTMARE = 3, REAL = 4 };
-    static constexpr int32_t FUNCTION_OPEN_ID_REAL_OUTPOST = 37;
     // The areas in table order; area i stands for base id i + 1.
     static constexpr std::array<std::string_view, 24> AREAS = {"SenLin",
                                                                "CaoYuan",

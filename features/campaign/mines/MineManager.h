@@ -4,7 +4,9 @@
 // fight records, and the replies that open the mine windows, the reward box and the replays. A rob
 // won away from the mine field keeps its rewards until the field is entered again.
 #include "core/BaseManager.h"
+#include "defs/BuildingDefine.h"
 #include "defs/OutPostDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/RobMineDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -41,9 +43,9 @@ class RobMineManager : public BaseManager<RobMineManager>, public engine::Anchor
 public:
     using TipType = RobMineDefine::RobMineTipUpdateType;
     // The kind of the reward box a rob or a harvest opens.
-    static constexpr int32_t REWARD_BOX_KIND = 8;
+    static constexpr int32_t REWARD_BOX_KIND = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
     // The city building of the mines and its location.
-    static constexpr int32_t MINE_BUILDING_TYPE = 107;
+    static constexpr int32_t MINE_BUILDING_TYPE = static_cast<int32_t>(BuildingDefine::BuildingType::ZIYUANMIJING);
 
     RobMineManager();
     ~RobMineManager() override;

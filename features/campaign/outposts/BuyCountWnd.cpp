@@ -7,6 +7,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleDefine.h"
@@ -264,7 +265,7 @@ void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
                 Services<FlyWordHooks>::call("gold purchase", &FlyWordHooks::openBuyGoldWnd, true);
             }
         } else if (resultType == 1) {
-            systemTip("MAX_ADD_POINT_LIMIT_TIPS", {std::to_string(POINT_LIMIT_TIP_NUM)});
+            systemTip("MAX_ADD_POINT_LIMIT_TIPS", {std::to_string(GameValueDefine::MAX_ADD_POINT_NUM)});
         } else {
             systemTip("ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR");
         }

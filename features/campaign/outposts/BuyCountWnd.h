@@ -35,7 +35,6 @@ struct BuyCountContext {
 class FiledBuyLeftCountWnd : public CampaignWnd {
 public:
     static constexpr int32_t m_defaultnum = 1;
-    static constexpr int32_t POINT_LIMIT_TIP_NUM = 500;
     std::string_view typeName() const override { return "FiledBuyLeftCountWnd"; }
 
     void setData(int32_t bought, int32_t buyKind, int32_t buyTimesType, std::function<void(int32_t)> buy, Args params);

@@ -6,6 +6,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -49,10 +50,6 @@ namespace {
 
 using A = AttrKeyDefine;
 using Leave = BattleFlowDefine::BattleLevelType;
-constexpr int32_t EXPRES = 1;
-constexpr int32_t FOLLOWER_EXPRES = 2;
-constexpr int32_t MAIN_EXP = 9;
-constexpr int32_t LAST_RESOURCE = 30;
 
 bool typeIn(int32_t type, std::initializer_list<BattleType> types) {
     for (BattleType t : types) {
@@ -178,7 +175,7 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
 }
 
 std::string FieldResultTeam::rewardLabel(const FieldResultTeamRewardData& d, bool isSelf) {
-    if (d.p_reward.protoid <= LAST_RESOURCE && isSelf) {
+    if (d.p_reward.protoid <= ResourceTypeDefine::MAXVALUE && isSelf) {
         return UIUtils::lanStr("COMMON_LANGUAGE_ADD_PERSENT_STR",
                                {std::to_string(std::max(0, d.p_teamrolenum - 1) * 100)});
     }
@@ -462,7 +459,8 @@ int64_t FieldResultWnd::gainedExp(const std::vector<qz_net::rw_add>& rewards, bo
     int64_t sum = 0;
     for (const auto& r : rewards) {
         const int32_t id = r.reward.protoid;
-        if (id == EXPRES || id == (isLord ? MAIN_EXP : FOLLOWER_EXPRES)) {
+        if (id == ResourceTypeDefine::EXPRES ||
+            id == (isLord ? ResourceTypeDefine::MAIN_EXP : ResourceTypeDefine::FOLLOWER_EXPRES)) {
             sum += r.reward.count;
         }
     }
@@ -710,7 +708,8 @@ void FieldResultWnd::playreward() {
         const qz_net::rw_add& r = p_data.rewards[static_cast<size_t>(m_rewardindex)];
         ++m_rewardindex;
         const int32_t id = r.reward.protoid;
-        if (id == EXPRES || id == FOLLOWER_EXPRES || id == MAIN_EXP) {
+        if (id == ResourceTypeDefine::EXPRES || id == ResourceTypeDefine::FOLLOWER_EXPRES ||
+            id == ResourceTypeDefine::MAIN_EXP) {
             continue;
         }
         engine::GameObject* root = gameObject();

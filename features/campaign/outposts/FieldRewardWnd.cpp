@@ -9,6 +9,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/GuideDefine.h"
+#include "defs/ModelDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
@@ -52,7 +53,6 @@ namespace {
 
 using PT = OutPostDefine::OutPostLevelPlayerType;
 using RT = OutPostDefine::OutPostRewardType;
-constexpr int32_t MODEL_RATE_TYPE = 2;
 constexpr int32_t TIP_OFFSET_Y = 80;
 constexpr const char* FIRST_DROP_COLOR = "ff0000";
 constexpr std::string_view SLOT_PATHS[] = {"res/expSlot", "res/moneySlot", "res/firstSlot"};
@@ -297,7 +297,8 @@ void FieldRewardWnd::initWnd() {
     }
     m_playerType = row->player_type;
     if (m_model) {
-        m_model->setData(row->model_id, nullptr, 0, nullptr, MODEL_RATE_TYPE);
+        m_model->setData(row->model_id, nullptr, 0, nullptr,
+                         static_cast<int32_t>(ModelDefine::ModelShowRateType::NORMAL));
     }
     write(at("titleLb"), std::string(row->name));
     write(at("fightLb"), std::to_string(row->battlelevel));

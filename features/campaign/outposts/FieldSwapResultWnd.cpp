@@ -28,11 +28,6 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t SWAP_EXPRES = 1;
-constexpr int32_t SWAP_FOLLOWER_EXPRES = 2;
-constexpr int32_t SWAP_MAIN_EXP = 9;
-constexpr int32_t SWAP_LAST_RESOURCE = 30;
-
 // The experience bonus (permille) of the lord, and of the first hero of the line-up (0 without one).
 int32_t lordExpRate() {
     return Global::get<MainLordManager>()
@@ -54,7 +49,7 @@ int32_t firstHeroExpRate() {
 
 bool hasItems(const qz_net::oreward& r) {
     for (const auto& rw : r.rewards) {
-        if (rw.protoid > SWAP_LAST_RESOURCE) {
+        if (rw.protoid > ResourceTypeDefine::MAXVALUE) {
             return true;
         }
     }
@@ -69,8 +64,9 @@ FieldSwapResultCell::Gains FieldSwapResultCell::gainsOf(const std::vector<qz_net
                                                         int32_t heroRate) {
     Gains g;
     for (const auto& r : rewards) {
-        if (r.protoid == SWAP_EXPRES || r.protoid == SWAP_MAIN_EXP || r.protoid == SWAP_FOLLOWER_EXPRES) {
-            const int32_t rate = r.protoid == SWAP_FOLLOWER_EXPRES ? heroRate : lordRate;
+        if (r.protoid == ResourceTypeDefine::EXPRES || r.protoid == ResourceTypeDefine::MAIN_EXP ||
+            r.protoid == ResourceTypeDefine::FOLLOWER_EXPRES) {
+            const int32_t rate = r.protoid == ResourceTypeDefine::FOLLOWER_EXPRES ? heroRate : lordRate;
             const float bonus = std::floor(static_cast<float>(rate) * static_cast<float>(r.count) / 1000.0f);
             g.exp = int64_t{r.count} + static_cast<int64_t>(bonus);
             g.expType = r.protoid;
@@ -219,7 +215,7 @@ void FieldSwapResultCell::showNextItem() {
         return;
     }
     const qz_net::rw& r = rows[static_cast<size_t>(rewardnum)];
-    if (r.protoid > SWAP_LAST_RESOURCE) {
+    if (r.protoid > ResourceTypeDefine::MAXVALUE) {
         engine::GameObject* anchor = widget::childAt(gameObject(), "reward/panel/itemAnchor");
         BaseItem* item = makeRewardItemCell(m_rewardgo.get(), anchor ? anchor : gameObject(), r.protoid, r.count);
         engine::GameObject* go = item->gameObject();

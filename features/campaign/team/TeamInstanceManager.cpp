@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/GuideDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignLookups.h"
 #include "features/campaign/CampaignServices.h"
@@ -370,7 +371,7 @@ void MutilPlayerInstanceManager::refreshWnd() {
 void MutilPlayerInstanceManager::recv_group_list_s2c(const qz_net::group_list_s2c& msg) {
     m_data.initTeamList(msg.outpostid, msg.groups);
     refreshWnd();
-    if (!getLevelIsPass(TEAM_GUIDE_LEVEL)) {
+    if (!getLevelIsPass(Module::GuideDefine::MUL_GUIDE_OUTPOSTID)) {
         nextGuide();
     }
 }

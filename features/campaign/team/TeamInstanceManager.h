@@ -62,7 +62,6 @@ public:
 class MutilPlayerInstanceManager : public BaseManager<MutilPlayerInstanceManager>, public engine::Anchored {
 public:
     static constexpr float INVIT_TO_CHAT_TIME_INTERVAL = 30.0f;
-    static constexpr int32_t TEAM_GUIDE_LEVEL = 5001;
 
     MutilPlayerInstanceManager();
 

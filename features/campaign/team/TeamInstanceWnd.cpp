@@ -9,6 +9,8 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/GuideDefine.h"
+#include "defs/ModelDefine.h"
+#include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -52,11 +54,12 @@ namespace kt {
 using namespace team_ui;
 
 namespace {
-constexpr int32_t FIRST_REWARD = 1;
-constexpr int32_t ITEM_REWARD = 3;
-constexpr int32_t NORMAL_CELL = 2;
-constexpr int32_t TASK_CELL = 5;
-constexpr int32_t GOLD = 4;
+// The reward kinds of the level's reward rows and cells.
+constexpr int32_t FIRST_REWARD = static_cast<int32_t>(OutPostDefine::OutPostRewardType::FIRST);
+constexpr int32_t RANDOM_REWARD = static_cast<int32_t>(OutPostDefine::OutPostRewardType::RANDOM);
+constexpr int32_t NORMAL_CELL = static_cast<int32_t>(OutPostDefine::OutPostRewardType::NORMAL);
+constexpr int32_t TASK_CELL = static_cast<int32_t>(OutPostDefine::OutPostRewardType::TASK);
+constexpr int32_t MODEL_RATE_NORMAL = static_cast<int32_t>(ModelDefine::ModelShowRateType::NORMAL);
 constexpr size_t RESOURCE_SLOTS = 3;
 
 constexpr std::string_view BONUS_LABELS[] = {"Right/top/addpersent1", "Right/top/addpersent2", "Right/top/addpersent3"};
@@ -65,8 +68,6 @@ constexpr std::string_view RES_LABELS[] = {"Right/top/goldnum", "Right/top/expnu
 constexpr int32_t TIP_OFFSET_Y = -80;
 constexpr int32_t CHAT_LINES = 4;
 constexpr int32_t CHAT_CONTENT_HEIGHT = 120;
-constexpr int32_t PHYSICAL = 6;
-constexpr int32_t MONEY = 3;
 
 void openByName(std::string_view name) {
     if (Global::get<PopWindowManager>()) {
@@ -98,7 +99,7 @@ TeamLevelResources teamLevelResources(int32_t levelId, bool firstClear) {
         if (out.shown.size() == RESOURCE_SLOTS) {
             break;
         }
-        if (skipGold && r.restype == GOLD) {
+        if (skipGold && r.restype == ResourceTypeDefine::GOLD) {
             continue;
         }
         out.shown.emplace_back(r.restype, r.resvalue);
@@ -109,7 +110,7 @@ TeamLevelResources teamLevelResources(int32_t levelId, bool firstClear) {
 std::vector<std::tuple<int32_t, int32_t, int32_t>> teamLevelRewardCells(int32_t levelId) {
     std::vector<std::tuple<int32_t, int32_t, int32_t>> cells;
     Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& r) {
-        if (r.outpostId == levelId && r.rewardId != 0 && r.outposttype == ITEM_REWARD) {
+        if (r.outpostId == levelId && r.rewardId != 0 && r.outposttype == RANDOM_REWARD) {
             cells.emplace_back(r.rewardId, r.rewardcount, NORMAL_CELL);
         }
     });
@@ -224,7 +225,7 @@ void MutilPlayerInstanceWnd::setGo(int32_t levelId, engine::GameObject* titleObj
 void MutilPlayerInstanceWnd::initWnd(bool isInit) {
     if (m_rotateModel) {
         if (const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_levelId, Proto::mayLack)) {
-            m_rotateModel->setDataWithRateType(row->model_id, 2, nullptr, 0, nullptr);
+            m_rotateModel->setDataWithRateType(row->model_id, MODEL_RATE_NORMAL, nullptr, 0, nullptr);
         }
     }
     initUI(isInit);
@@ -239,7 +240,8 @@ void MutilPlayerInstanceWnd::initUI(bool isInit) {
         if (slot && m_titleObj) {
             engine::GameObject* bar = engine::Instantiate(m_titleObj.get(), slot);
             bar->SetActive(true);
-            bar->GetOrAddComponent<TopTitle>()->setResType(PHYSICAL, MONEY, GOLD, false, 0);
+            bar->GetOrAddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                                                           ResourceTypeDefine::GOLD, false, 0);
         }
     }
     const auto& mgr = Global::use<MutilPlayerInstanceManager>();
@@ -572,7 +574,7 @@ void MutilPlayerJoinWnd::draw() {
     for (int32_t id : m_reward) {
         const auto* r = Proto::findRow<Proto::wild_outpost_rewards_proto>(id, Proto::mayLack);
         // A missing or non-random preview row leaves no gap.
-        if (!r || r->outposttype != RANDOM_DROP || !content) {
+        if (!r || r->outposttype != RANDOM_REWARD || !content) {
             continue;
         }
         BaseItem* item = makeRewardItemCell(m_itemCell.get(), content, r->rewardId, 0);
@@ -602,7 +604,7 @@ void MutilPlayerJoinWnd::draw() {
         m_scroll->setContainerSize(p_containerSize.first, p_containerSize.second);
     }
     if (m_model && m_maxModel != 0) {
-        m_model->setDataWithRateType(m_maxModel, 2, nullptr, 0, nullptr);
+        m_model->setDataWithRateType(m_maxModel, MODEL_RATE_NORMAL, nullptr, 0, nullptr);
     }
 }
 

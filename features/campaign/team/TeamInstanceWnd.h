@@ -111,7 +111,6 @@ private:
 class MutilPlayerJoinWnd : public CampaignWnd {
 public:
     static constexpr int32_t PER_ROW = 4;
-    static constexpr int32_t RANDOM_DROP = 3;
 
     std::string_view typeName() const override { return "MutilPlayerJoinWnd"; }
     void _Awake() override;

@@ -5,7 +5,9 @@
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ActivityDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/team/TeamInstanceServices.h"
@@ -31,9 +33,9 @@ namespace {
 
 constexpr uint8_t WORLD_CHAT = 1;
 constexpr uint8_t GUILD_CHAT = 2;
-constexpr int32_t SINGLE_BOX_REWARD = 4;
-constexpr int32_t ALL_BOXES_REWARD = 8;
-constexpr int32_t TEAM_ACTIVITY = 5;
+// The reward windows' sources: a daily box, and the boxes claimed all at once.
+constexpr int32_t SINGLE_BOX_REWARD = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROME_EVERYDAY_BOX);
+constexpr int32_t ALL_BOXES_REWARD = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
 
 void openIfManaged(std::string_view name, const Args& args) {
     if (Global::get<PopWindowManager>()) {
@@ -143,7 +145,8 @@ void MutilPlayerInstanceManager::recv_group_outpost_box_init_s2c(const qz_net::g
 void MutilPlayerInstanceManager::recv_group_outpost_box_update_s2c(const qz_net::group_outpost_box_update_s2c& msg) {
     m_data.updateBox(msg.box);
     TeamInstanceHooks::call("box update", &TeamInstanceServices::onGroupoutpostBoxUpdate, msg.box.box_id);
-    TeamInstanceHooks::call("activity red dot", &TeamInstanceServices::updateTipVisible, TEAM_ACTIVITY);
+    TeamInstanceHooks::call("activity red dot", &TeamInstanceServices::updateTipVisible,
+                            static_cast<int32_t>(ActivityDefine::ActivityTipUpdateType::TEAM));
 }
 
 void MutilPlayerInstanceManager::recv_group_outpost_box_status_s2c(const qz_net::group_outpost_box_status_s2c& msg) {

@@ -5,6 +5,8 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/GameValueDefine.h"
 #include "defs/OutPostDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/campaign/FiledManager.h"
@@ -46,10 +48,8 @@ bool towerIsAllPassed(int32_t sceneId) {
 namespace {
 
 constexpr int32_t PATA = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::PATA);
-// Reward ids 1 to 30 are resource types; reward rows of this outpost type are not resources.
+// Reward ids from 1 to the resource bound are resource types; random drops are never resources.
 constexpr int32_t RES_TYPE_MIN = 1;
-constexpr int32_t RES_TYPE_MAX = 30;
-constexpr int32_t NOT_RESOURCE_OUTPOST_TYPE = 3;
 // How many floors each plan shows below the top floor's slot.
 constexpr size_t TOP_1_FLOORS = 7;
 constexpr size_t TOP_2_FLOORS = 8;
@@ -223,8 +223,8 @@ std::vector<FieldResReward> PataManager::getResRewardById(int32_t outpostId) con
     // Summed wide and kept within the record's 32 bits, so content with huge counts cannot wrap.
     std::map<int32_t, int64_t> sums;
     Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& r) {
-        if (r.outpostId == outpostId && r.rewardId >= RES_TYPE_MIN && r.rewardId <= RES_TYPE_MAX &&
-            r.outposttype != NOT_RESOURCE_OUTPOST_TYPE) {
+        if (r.outpostId == outpostId && r.rewardId >= RES_TYPE_MIN && r.rewardId <= ResourceTypeDefine::MAXVALUE &&
+            r.outposttype != static_cast<int32_t>(OutPostDefine::OutPostRewardType::RANDOM)) {
             sums[r.rewardId] += r.rewardcount;
         }
     });
@@ -306,20 +306,20 @@ void PataManager::JoinTowerScene(int32_t sceneId) {
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->closeMainWnd();
     }
-    Global::use<LoadingManager>().ShowLoading(static_cast<LoadType>(CHANGE_SCENE), Args{TOWER_SCENE});
+    Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{SceneDefine::SCENE_ID_TOWER});
     initData();
     auto self = weakSelf(this);
     Global::use<SceneManager>().showScene(
-        TOWER_SCENE,
+        SceneDefine::SCENE_ID_TOWER,
         [self](bool loaded) {
             if (!self) {
                 return;
             }
             if (!loaded) {
                 // The scene stays as it was: no floors over it, and the overlay goes.
-                LoggerHelper::ErrorF("tower: scene {} did not load; tower {} is not shown", TOWER_SCENE,
+                LoggerHelper::ErrorF("tower: scene {} did not load; tower {} is not shown", SceneDefine::SCENE_ID_TOWER,
                                      self->m_currentsceneId);
-                Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
+                Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
                 return;
             }
             self->initAllSceneItems();
@@ -379,7 +379,7 @@ void PataManager::initAllSceneItems() {
     }
     if (m_showLevels.empty()) {
         LoggerHelper::ErrorF("tower: scene {} has no floors to show", m_currentsceneId);
-        Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
+        Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
         return;
     }
     auto self = weakSelf(this);
@@ -421,14 +421,14 @@ void PataManager::onInitCreatureFin(size_t index, bool built) {
         Global::use<HeadManager>().createPaTaHeader(level.p_model, level.p_level, r ? r->battlelevel : int64_t{0},
                                                     level.p_outpostid == cur);
         if (level.p_outpostid == cur) {
-            if (auto fx = Global::use<EffectManager>().createEffectByModel(CURRENT_FLOOR_EFFECT, level.p_model.get(),
-                                                                           false)) {
+            if (auto fx = Global::use<EffectManager>().createEffectByModel(GameValueDefine::EFFECT_ID_PATA_CREATURE,
+                                                                           level.p_model.get(), false)) {
                 fx->play(nullptr, 1.0f, 1.0f);
             }
         }
         initPosByTag(level, m_showTags[i]);
     }
-    Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
+    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
 }
 
 void PataManager::initPosByTag(const LevelModel& level, const std::string& tag) {

@@ -67,10 +67,6 @@ public:
 
 class PataManager : public BaseManager<PataManager>, public engine::Anchored {
 public:
-    static constexpr int32_t TOWER_SCENE = 11002;
-    static constexpr int32_t CHANGE_SCENE = 2;
-    static constexpr int32_t CURRENT_FLOOR_EFFECT = 100010;
-
     PataManager();
     ~PataManager() override;
 

@@ -5,6 +5,7 @@
 // the player's mine.
 #include "battle/flow/BattleManager.h"
 #include "core/assets/AssetManager.h"
+#include "defs/GameValueDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignSetup.h"
@@ -26,10 +27,10 @@
 namespace kt {
 namespace {
 
-constexpr int32_t MINE_FIELD = 100001;
+constexpr int32_t MINE_FIELD = GameValueDefine::ROBMINE_FIELD_ID;
 constexpr int32_t UNCLAIMED_MINE = 5001;
 constexpr int32_t RIVAL_MINE = 5002;
-constexpr int32_t MINE_BUILDING = 107;
+constexpr int32_t MINE_BUILDING = RobMineManager::MINE_BUILDING_TYPE;
 
 class MineEndToEndTest : public testing::ClientHarness {
 protected:
