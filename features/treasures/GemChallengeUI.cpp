@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -175,7 +176,7 @@ void GemChallengeUI::showOutposts(int32_t outpostId) {
     std::sort(ids.begin(), ids.end());
     const auto at = std::find(ids.begin(), ids.end(), outpostId);
     const int position = at == ids.end() ? 0 : static_cast<int>(at - ids.begin());
-    widget::show(widget::childAt(gameObject(), "difficultSp"), x && x->sceneId == DIFFICULT_SCENE);
+    widget::show(widget::childAt(gameObject(), "difficultSp"), x && x->sceneId == SceneDefine::SCENE_ID_DIFFICULTY_GEM);
     GridDataList list;
     for (int32_t id : ids) {
         list.emplace_back(id);
@@ -218,8 +219,9 @@ void GemChallengeUI::onChoose(int32_t outpostId) {
 }
 
 void GemChallengeUI::onClickChange() {
-    const int32_t scene =
-        Global::use<GemManager>().getIsGemNormaloutPostId(m_chooseId) ? DIFFICULT_SCENE : NORMAL_SCENE;
+    const int32_t scene = Global::use<GemManager>().getIsGemNormaloutPostId(m_chooseId)
+                              ? SceneDefine::SCENE_ID_DIFFICULTY_GEM
+                              : SceneDefine::SCENE_ID_NORMAL_GEM;
     showOutposts(Global::use<GemManager>().getMaxOutPostIdBySceneId(scene));
 }
 

@@ -40,8 +40,6 @@ private:
 class GemChallengeUI : public BaseWnd {
 public:
     static constexpr std::string_view WND = WndNameDefine::GEM_CHALLENGE_UI_NAME;
-    static constexpr int32_t NORMAL_SCENE = 4001;
-    static constexpr int32_t DIFFICULT_SCENE = 4002;
 
     std::string_view typeName() const override { return "GemChallengeUI"; }
     void setData(int32_t outpostId);

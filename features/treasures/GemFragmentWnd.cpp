@@ -4,8 +4,10 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/ExplainDefine.h"
 #include "defs/GemDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -52,8 +54,6 @@ using widget::onRelease;
 using widget::setText;
 using K = ItemAttrKey;
 
-constexpr int32_t TREASURE_TYPE = 8;
-constexpr int32_t EXPLAIN_TREASURECOMPOSE = 10;
 constexpr const char* OWN_BG = "jiugongge_shuaizidikuang1";
 constexpr const char* ENEMY_BG = "jiugongge_shuaizidikuang";
 
@@ -438,7 +438,8 @@ void GemFragmentWnd::build() {
     widget::onTap(widget::childAt(root, "middle/recordBtn"),
                   [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
     widget::onTap(widget::childAt(root, "middle/explainBtn"), [] {
-        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{EXPLAIN_TREASURECOMPOSE});
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::TREASURECOMPOSE)});
     });
     widget::onClick(widget::childAt(root, "middle/goBtn"), this, act(&GemFragmentWnd::onClickGo));
     widget::onClick(widget::childAt(root, "right/self/bg"), this, act(&GemFragmentWnd::backToOwnView));
@@ -523,7 +524,7 @@ void GemFragmentWnd::showTab(int32_t index) {
     }
     std::vector<int32_t> ids;
     Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
-        if (row.type != TREASURE_TYPE || row.starlevel != star->second) {
+        if (row.type != static_cast<int32_t>(ItemDefine::ItemType::TREASURE) || row.starlevel != star->second) {
             return;
         }
         const auto id = Proto::decimalRowId<Proto::item_proto>(row.id);

@@ -15,6 +15,7 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/GemDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/RoleDefine.h"
@@ -415,7 +416,7 @@ int32_t GemManager::getCurrentLevel() const {
 
 bool GemManager::getIsGemNormaloutPostId(int32_t outpostId) const {
     const auto* row = gemOutpostRow(outpostId);
-    return row && row->sceneId == NORMAL_SCENE;
+    return row && row->sceneId == SceneDefine::SCENE_ID_NORMAL_GEM;
 }
 
 // Tries.
@@ -518,7 +519,7 @@ std::vector<ItemVoPtr> GemManager::GetAllCanLevelUpTreasureDatas(const ItemVo& t
     const int32_t proto = target.int32Or(K::ITEM_ATTR_PROTO);
     const int64_t targetId = target.int64Or(K::ITEM_ATTR_ID);
     for (const auto& item : *all) {
-        if (item && item->int32Or(K::ITEM_ATTR_TYPE) == TREASURE_ITEM_TYPE &&
+        if (item && item->int32Or(K::ITEM_ATTR_TYPE) == static_cast<int32_t>(ItemDefine::ItemType::TREASURE) &&
             item->int32Or(K::ITEM_ATTR_PROTO) == proto && item->int32Or(K::ITEM_ATTR_ENHANCE) == 0 &&
             !ItemUtil::getIsEquipedBySlot(item->int32Or(K::ITEM_ATTR_SLOT)) &&
             item->int64Or(K::ITEM_ATTR_ID) != targetId) {

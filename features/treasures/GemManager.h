@@ -4,6 +4,9 @@
 // revenges and replays, and wearing and enhancing treasures. The outposts are fought live (the
 // shared battle start); robs, revenges and recorded robs are server fights the battle flow replays.
 #include "core/BaseManager.h"
+#include "defs/OutPostDefine.h"
+#include "defs/RewardGetDefine.h"
+#include "defs/SceneDefine.h"
 #include "engine/Signal.h"
 #include "features/campaign/tower/FloorScene.h"
 #include "features/items/ItemVo.h"
@@ -91,13 +94,11 @@ using GemShowPlan = FloorShowPlan<GemPosType, GemPosType::Bottom>;
 
 class GemManager : public BaseManager<GemManager>, public engine::Anchored {
 public:
-    static constexpr int32_t TREASURE_SCENE = 11006;
-    static constexpr int32_t CHOOSE_EFFECT = 100010;
+    static constexpr int32_t TREASURE_SCENE = SceneDefine::SCENE_ID_TREASURE;
     static constexpr int32_t SHOWN_FLOORS = 7;
-    static constexpr int32_t TREASURE_PLAYER_TYPE = 6;
-    static constexpr int32_t NORMAL_SCENE = 4001;
-    static constexpr int32_t TREASURE_ITEM_TYPE = 8;
-    static constexpr int32_t BOX_SUCCESS_TREASURE = 8;
+    static constexpr int32_t TREASURE_PLAYER_TYPE =
+        static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::TREASURE);
+    static constexpr int32_t BOX_SUCCESS_TREASURE = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
 
     GemManager();
 

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/FunctionOpenDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/GemDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/WndNameDefine.h"
@@ -382,8 +383,8 @@ void GemManager::onLayoutFinished() {
         }
         if (level.p_outpostid == m_chooseoutpostId) {
             destroyChooseEffect();
-            m_chooseeffect =
-                Global::use<EffectManager>().createEffectByModel(CHOOSE_EFFECT, level.p_model.get(), false);
+            m_chooseeffect = Global::use<EffectManager>().createEffectByModel(GameValueDefine::EFFECT_ID_PATA_CREATURE,
+                                                                              level.p_model.get(), false);
             if (m_chooseeffect) {
                 m_chooseeffect->play(nullptr, 1.0f, 1.0f);
             }
@@ -415,8 +416,8 @@ void GemManager::moveChooseEffect() {
     destroyChooseEffect();
     for (const auto& level : m_showLevels) {
         if (level.p_outpostid == m_chooseoutpostId && level.p_model && level.p_model->p_ModelNode()) {
-            m_chooseeffect =
-                Global::use<EffectManager>().createEffectByModel(CHOOSE_EFFECT, level.p_model.get(), false);
+            m_chooseeffect = Global::use<EffectManager>().createEffectByModel(GameValueDefine::EFFECT_ID_PATA_CREATURE,
+                                                                              level.p_model.get(), false);
             if (m_chooseeffect) {
                 m_chooseeffect->play(nullptr, 1.0f, 1.0f);
             }
