@@ -2,6 +2,7 @@
 // "ChooseItemWnd": a list of items on the left, the picked one on the right with its name and
 // effect, and a button that uses the picked item on a destination slot. Its one use is setting an
 // enchant stone (kind 13) into an equipment.
+#include "defs/ItemDefine.h"
 #include "features/items/ItemWindow.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class BaseItem;
 
 class ChooseItemWnd : public ItemWindow {
 public:
-    static constexpr int32_t KIND_ENCHANT_STONE = 13;
+    static constexpr int32_t KIND_ENCHANT_STONE = static_cast<int32_t>(ItemDefine::ItemType::ENCHANT_STONE);
 
     std::string_view typeName() const override { return "ChooseItemWnd"; }
 

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -27,8 +28,8 @@ using K = ItemAttrKey;
 
 namespace {
 
-constexpr int32_t LEAGUE_ACTION = 271;
-constexpr int32_t LEAGUE_ENERGY = 272;
+constexpr int32_t LEAGUE_ACTION = static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::LEAGUE_ACTION);
+constexpr int32_t LEAGUE_ENERGY = static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::LEAGUE_ENERGY);
 
 } // namespace
 

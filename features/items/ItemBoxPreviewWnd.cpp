@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemPopupSupport.h"
@@ -16,10 +17,6 @@ namespace kt {
 
 using namespace item_popup;
 using K = ItemAttrKey;
-
-namespace {
-constexpr int32_t BOX_TO_OBTAIN_ALL = 282;
-} // namespace
 
 void ItemBoxPreviewWnd::onOpened() {
     engine::GameObject* cell = m_open.templates.empty() ? nullptr : m_open.templates.front().get();
@@ -89,7 +86,8 @@ void ItemBoxPreviewWnd::fill() {
         m_grid->SetData(toGridData(m_rewards));
     }
     const auto* row = Proto::findRow<Proto::item_proto>(int64_t{m_protoId});
-    const bool all = row && row->detailtype == BOX_TO_OBTAIN_ALL;
+    const bool all =
+        row && row->detailtype == static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::BOX_TO_OBTAIN_ALL);
     setText(m_tipLb.get(), lan(all ? "BOX_OPEN_GET_ATTITEM_TITLE_STR" : "ITEM_LANGUAGE_BOX_PREVIEW_TIP_STR"));
 }
 

@@ -1,6 +1,7 @@
 #include "features/items/ItemChooseWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/CreatureDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -27,9 +28,6 @@ using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
-
-constexpr int32_t HERO = 2;
-constexpr int32_t MOUNT = 3;
 
 // Heroes or mounts of a type and star; `special` asks for a non-zero special weight, `fromZero`
 // for the ordinary source.
@@ -141,7 +139,7 @@ void ItemChooseCell::onClickHero() {
         return;
     }
     const auto* row = Proto::findRow<Proto::servant_hero_proto>(m_data->p_protoid, Proto::mayLack);
-    if (row && row->herotype == MOUNT) {
+    if (row && row->herotype == CreatureDefine::HEROTYPE_RIDE) {
         std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), m_data->p_protoid, 0);
         if (ride.has_value()) {
             Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride});
@@ -176,17 +174,17 @@ std::vector<ItemChooseCellData> ItemChooseWnd::entriesFor(const ItemVo* item, co
                 taken.push_back(*proto);
             }
         }
-        return heroes(HERO, 6, false, true, taken);
+        return heroes(CreatureDefine::HEROTYPE_HERO, 6, false, true, taken);
     }
     switch (item->int32Or(K::ITEM_ATTR_DETAILTYPE)) {
     case 8:
-        return heroes(MOUNT, 5, true, false);
+        return heroes(CreatureDefine::HEROTYPE_RIDE, 5, true, false);
     case 9:
-        return heroes(MOUNT, 6, true, false);
+        return heroes(CreatureDefine::HEROTYPE_RIDE, 6, true, false);
     case 10:
-        return heroes(HERO, 6, true, true);
+        return heroes(CreatureDefine::HEROTYPE_HERO, 6, true, true);
     case 201:
-        return heroes(HERO, 5, true, true);
+        return heroes(CreatureDefine::HEROTYPE_HERO, 5, true, true);
     case 281: {
         std::vector<ItemChooseCellData> out;
         for (const auto& [proto, count] : boxContents(item->int32Or(K::ITEM_ATTR_PROTO))) {

@@ -26,7 +26,7 @@ using K = ItemAttrKey;
 using T = ItemDefine::ItemType;
 
 namespace {
-constexpr int32_t RES_TYPE = 999;
+constexpr int32_t RES_TYPE = static_cast<int32_t>(T::RES);
 
 bool isType(int32_t type, std::initializer_list<T> types) {
     for (T t : types) {

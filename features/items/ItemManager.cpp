@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/items/ItemServices.h"
 #include "features/player/PlayerServices.h"
@@ -334,7 +335,8 @@ void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_suc
     reward.protoid = msg.target_protoid;
     reward.count = 1;
     Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{int32_t{8}, std::vector<qz_net::rw>{reward}, Args{}});
+                                         Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON),
+                                              std::vector<qz_net::rw>{reward}, Args{}});
 }
 
 void ItemManager::recv_one_key_wear_success_s2c(const qz_net::one_key_wear_success_s2c& msg) {
@@ -355,7 +357,9 @@ void ItemManager::recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_
 }
 
 void ItemManager::recv_obtain_item_by_using_item_s2c(const qz_net::obtain_item_by_using_item_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{7}, msg.items, Args{}});
+    Global::use<PopWindowManager>().open(
+        WndNameDefine::BOX_REWARD_SUCCESS_WND,
+        Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_USE_ITEM), msg.items, Args{}});
 }
 
 void ItemManager::recv_enchant_attach_success_s2c(const qz_net::enchant_attach_success_s2c& msg) {

@@ -2,6 +2,7 @@
 // Small behaviours features put on single widgets: an icon or a title that shows the floating item
 // tip while pressed, and a row of up to seven star sprites.
 #include "core/KetravoBehaviour.h"
+#include "defs/ItemDefine.h"
 #include "engine/Ref.h"
 #include "ui/text/ResourceTip.h"
 
@@ -57,7 +58,7 @@ class BaseStar : public KetravoBehaviour {
 public:
     static constexpr int32_t p_positioncenter = 1;
     static constexpr int32_t p_positionLeft = 2;
-    static constexpr int32_t STAR_COUNT = 7;
+    static constexpr int32_t STAR_COUNT = ItemDefine::STAR_MAX_STAR;
 
     std::string_view typeName() const override { return "BaseStar"; }
 

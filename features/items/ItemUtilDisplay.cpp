@@ -6,8 +6,10 @@
 #include "features/items/ItemUtil.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemServices.h"
@@ -253,13 +255,13 @@ std::vector<std::pair<int32_t, int64_t>> ItemUtil::getSellRes(const ItemVo& data
     }
     out.emplace_back(r->price_type, int64_t{r->price});
     if (type == itemTypeCode(ItemType::EQUIP)) {
-        constexpr int32_t MONEY = 3;
         const int64_t spent = getSthengthHadCost(data);
-        auto it = std::find_if(out.begin(), out.end(), [](const auto& e) { return e.first == MONEY; });
+        auto it =
+            std::find_if(out.begin(), out.end(), [](const auto& e) { return e.first == ResourceTypeDefine::MONEY; });
         if (it != out.end()) {
             it->second += spent;
         } else {
-            out.emplace_back(MONEY, spent);
+            out.emplace_back(ResourceTypeDefine::MONEY, spent);
         }
     }
     return out;
@@ -430,17 +432,23 @@ int32_t ItemUtil::getRewardsByCal(int32_t oldcount, int32_t starlevel) {
             }
         }
     }
-    auto level =
-        ItemHooks::callOr("city buildings", &ItemServices::getFirstBuildingLevelByType, std::optional<int32_t>{}, 1);
+    using Building = BuildingDefine::BuildingType;
+    using Effect = BuildingDefine::BUILDING_EFFECT_ID;
+    auto level = ItemHooks::callOr("city buildings", &ItemServices::getFirstBuildingLevelByType,
+                                   std::optional<int32_t>{}, static_cast<int32_t>(Building::MOFATA));
     if (!level) {
         LoggerHelper::Error("reward scaling: no main building");
     }
     const int32_t L = level.value_or(0);
-    // The effect entry [9, 17, value] of building 31 at level L; -1 when missing.
+    // The farm's grain production per hour at level L (its effect entry [9, 17, value]); -1 when
+    // missing.
     int32_t E = -1;
-    if (const auto* row = Proto::findRow<Proto::building_effect_proto>(int64_t{31} * 10000 + L, Proto::mayLack)) {
+    const int64_t farmRow =
+        int64_t{static_cast<int32_t>(Building::NONGCHANG)} * BuildingDefine::BUILDING_MAX_NUMS_CONST_VALUE + L;
+    if (const auto* row = Proto::findRow<Proto::building_effect_proto>(farmRow, Proto::mayLack)) {
         for (const auto& e : row->effect) {
-            if (e && e->size() >= 3 && e->list[0] == 9 && e->list[1] == 17) {
+            if (e && e->size() >= 3 && e->list[0] == static_cast<int32_t>(Effect::RES_PRODCTION_PER_HOUR) &&
+                e->list[1] == ResourceTypeDefine::GRAIN) {
                 E = e->list[2];
                 break;
             }

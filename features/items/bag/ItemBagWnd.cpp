@@ -3,6 +3,8 @@
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
@@ -41,7 +43,7 @@ constexpr const char* PANEL_NODES[P::COUNT] = {"propoPanel",        "equipPanel"
 constexpr const char* TAB_TEXTS[ItemWnd::TAB_BTN_NUM] = {"ITEM_LANGUAGE_TAG_STR_2", "ITEM_LANGUAGE_TAG_STR_3",
                                                          "ITEM_LANGUAGE_TAG_STR_4", "ITEM_LANGUAGE_GEM_STONE_STR",
                                                          "TREASURE_TITLE_STR",      "SOUL_ITEM_WND_TAB_BTN_STR"};
-constexpr int32_t FRAGMENT_TAB = 2;
+constexpr int32_t FRAGMENT_TAB = static_cast<int32_t>(ItemDefine::ItemTabIndex::FRAGMEMT);
 
 template <class Panel> ItemBasePanel* attach(engine::GameObject* go) {
     return go->AddComponent<Panel>();
@@ -89,7 +91,7 @@ void ItemWnd::build() {
         engine::GameObject* title = engine::Instantiate(m_wndtitleGo.get(), top);
         title->transform()->setLocalPosition({0, 0, 0});
         auto* t = title->AddComponent<BaseWndTitle>();
-        t->setResType(3, 6, 0);
+        t->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::PHYSICAL, 0);
         widget::setText(t->p_titleLb.get(), UIUtils::lanStr("NEW_MAINUI_PACKET_BTN_STR"));
         if (t->p_closeBtn) {
             widget::onRelease(t->p_closeBtn->gameObject(), this, [](ItemWnd& w) { w.onCloseWnd(); });

@@ -4,6 +4,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/DunGeonDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleDefine.h"
@@ -44,9 +45,8 @@ using Node = CardUsePrices::CardNode;
 
 namespace {
 
-constexpr int32_t SUPER_MAGIC_REBATE_7 = 26;
-constexpr int32_t STONE = 7; // FUSHI
-constexpr int32_t GOLD = 4;
+constexpr int32_t SUPER_MAGIC_REBATE_7 =
+    static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::CARD_SUPER_MAGIC_LEGEND_REBATE_7);
 
 int64_t anyInt64(const std::any& a, int64_t fallback = 0) {
     if (const auto* v = std::any_cast<int64_t>(&a)) {
@@ -196,13 +196,13 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
         p.node = Node::OwnedCards;
         break;
     case CardKind::ADVANCE:
-        p.resType = STONE;
+        p.resType = ResourceTypeDefine::FUSHI;
         p.full = ItemPopupHooks::callOr("hero advance", &ItemPopupServices::getCostStoneByHeroId, int64_t{0},
                                         anyInt64(target));
         p.node = Node::OwnedCards;
         break;
     case CardKind::TREAUSRE: {
-        p.resType = STONE;
+        p.resType = ResourceTypeDefine::FUSHI;
         if (ItemVoPtr treasure = Global::use<ItemManager>().getItemDataBySlot(anyInt32(target))) {
             const int32_t next = treasure->int32Or(K::ITEM_ATTR_ENHANCE) + 1;
             p.full = int64_t{ItemUtil::getTreasureLevelUpNextCost(treasure->int32Or(K::ITEM_ATTR_PROTO), next)} *
@@ -214,7 +214,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
         break;
     }
     case CardKind::FATE_CHANGE:
-        p.resType = GOLD;
+        p.resType = ResourceTypeDefine::GOLD;
         if (const auto cost = Proto::DungeonCommon::find(DunGeonDefine::COMMON_PROTO_COST_KEY, "no price is shown")) {
             p.full = *cost;
         }

@@ -1,6 +1,7 @@
 #include "features/items/sale/ItemOneKeySellWnd.h"
 
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -14,10 +15,6 @@ namespace kt {
 
 using namespace item_popup;
 using K = ItemAttrKey;
-
-namespace {
-constexpr int32_t EQUIP = 1;
-} // namespace
 
 std::string OneKeySellReckoning::piecesText() const {
     std::string text;
@@ -50,7 +47,8 @@ OneKeySellReckoning ItemOneKeySellWnd::reckon(bool white, bool green, bool blue,
             r.pieces.emplace_back(q, 0);
         }
     }
-    for (const ItemVoPtr& item : ItemUtil::bagByKeys({{K::ITEM_ATTR_TYPE, EQUIP}})) {
+    for (const ItemVoPtr& item :
+         ItemUtil::bagByKeys({{K::ITEM_ATTR_TYPE, static_cast<int32_t>(ItemDefine::ItemType::EQUIP)}})) {
         const int32_t quality = item->int32Or(K::ITEM_ATTR_QUALITY);
         auto piece = std::find_if(r.pieces.begin(), r.pieces.end(), [&](const auto& p) { return p.first == quality; });
         if (piece == r.pieces.end() || ItemUtil::getIsEquipedBySlot(item->int32Or(K::ITEM_ATTR_SLOT)) ||

@@ -4,6 +4,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/LoadingDefine.h"
+#include "defs/OutPostDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -29,9 +30,8 @@ namespace {
 
 using From = ItemDefine::ItemFromType;
 
-constexpr int32_t TREASURE_OUTPOST_SCENE = 11006;
-constexpr int32_t FIELD_GROUP = 2;
-constexpr int32_t TREASURE_PLAYER_TYPE = 6;
+constexpr int32_t FIELD_GROUP = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::FIELD_GROUP);
+constexpr int32_t TREASURE_PLAYER_TYPE = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::TREASURE);
 
 const Proto::wild_outpost_protoItem* outpostRow(int32_t levelId) {
     const auto* r = Proto::findRow<Proto::wild_outpost_proto>(int64_t{levelId});
@@ -220,7 +220,7 @@ void goToTaskObtain(const TaskObtainVo& vo) {
             return;
         }
         const bool treasure = vo.p_fromtype == static_cast<int32_t>(From::FROMTREASURE);
-        if (treasure && currentScene() == TREASURE_OUTPOST_SCENE) {
+        if (treasure && currentScene() == SceneDefine::SCENE_ID_TREASURE) {
             goToOutpost(vo.p_levelId);
             for (const char* w : {"EquipInfoWnd", "TaskObtainWnd", "EquipTipsWnd", "FieldRewardWnd"}) {
                 Global::use<PopWindowManager>().hide(w, {});
