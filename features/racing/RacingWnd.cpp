@@ -41,7 +41,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-constexpr int32_t LOAD_FIELD = 7;
 constexpr int32_t REWARD_SLOTS = 2;
 } // namespace
 
@@ -188,16 +187,16 @@ void RacingCell::onGoField() {
         fields.showField(field, level);
         return;
     }
-    Global::use<LoadingManager>().ShowLoading(static_cast<LoadingType>(LOAD_FIELD));
+    Global::use<LoadingManager>().ShowLoading(LoadingType::LOAD_FIELD);
     auto done = [] {
         if (Global::get<PopWindowManager>()) {
             Global::get<PopWindowManager>()->hideAll();
         }
-        Global::use<LoadingManager>().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+        Global::use<LoadingManager>().HideLoading(LoadingType::LOAD_FIELD);
     };
     // A level that cannot be framed now must not leave the overlay up.
     if (!fields.setViewPortTo(level, done)) {
-        Global::use<LoadingManager>().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+        Global::use<LoadingManager>().HideLoading(LoadingType::LOAD_FIELD);
     }
 }
 

@@ -28,7 +28,6 @@ constexpr int32_t OPEN_LEVEL = 101;   // the next level of the normal chain
 constexpr int32_t CLOSED_LEVEL = 102; // later in the same chain
 constexpr int32_t HARD_LEVEL = 501;   // a chain with nothing open
 constexpr int32_t BEATEN_LEVEL = 103; // its reward waits
-constexpr int32_t LOAD_FIELD = 7;
 
 class RacingEndToEndTest : public testing::ClientHarness {
 protected:
@@ -81,8 +80,7 @@ protected:
     }
     static bool fieldLoadingUp() {
         const auto& jobs = Global::use<LoadingManager>().getLoading();
-        return std::any_of(jobs.begin(), jobs.end(),
-                           [](const auto& j) { return static_cast<int32_t>(j.p_type) == LOAD_FIELD; });
+        return std::any_of(jobs.begin(), jobs.end(), [](const auto& j) { return j.p_type == LoadingType::LOAD_FIELD; });
     }
 
     std::unique_ptr<peer::BattleAnswers> battle;
