@@ -2,6 +2,7 @@
 
 #include "features/equipment/EquipCommon.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ChooseItemWnd.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
@@ -24,10 +25,6 @@ namespace kt {
 
 using namespace item_popup;
 using K = ItemAttrKey;
-
-namespace {
-constexpr int32_t CHOOSE_ENCHANT_STONE = 13;
-}
 
 void EnchantStonePanel::init() {
     engine::GameObject* root = gameObject();
@@ -123,7 +120,8 @@ void EnchantStonePanel::enchantOrRemove() {
         Global::use<FlyWordManager>().showSystemTips(lan("ENCHANT_STONE_NO_ENCHANT_STONE"));
         return;
     }
-    Global::use<PopWindowManager>().open(WndNameDefine::CHOOSE_ITEM_WND, {CHOOSE_ENCHANT_STONE, stones, slot});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHOOSE_ITEM_WND,
+                                         {ChooseItemWnd::KIND_ENCHANT_STONE, stones, slot});
 }
 
 void EnchantStonePanel::onUpdateEnchantInfo(int32_t /*protoid*/, int32_t slot, bool isAdd) {

@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -33,9 +34,6 @@ using K = ItemAttrKey;
 using T = ItemDefine::ItemType;
 
 namespace {
-
-constexpr int32_t RES_MONEY = 3;
-constexpr int32_t RES_GOLD = 4;
 
 const Proto::equip_enhance_cost_base_protoItem* costRow(int32_t level) {
     return Proto::findRow<Proto::equip_enhance_cost_base_proto>(level, Proto::mayLack);
@@ -76,9 +74,9 @@ void EquipStrengthSide::build(engine::GameObject* root, engine::GameObject* stre
     m_strengthTenBtn = s->findChild("strengthtenbtn");
     m_tenTipSp = m_strengthTenBtn ? m_strengthTenBtn->findChild("tipSp") : nullptr;
 
-    addResTip(s->findChild("currentsp/currentmoneysp"), RES_MONEY);
-    addResTip(s->findChild("currentsp/currentgoldsp"), RES_GOLD);
-    addResTip(s->findChild("strengthbgsp/costsp"), RES_MONEY);
+    addResTip(s->findChild("currentsp/currentmoneysp"), ResourceTypeDefine::MONEY);
+    addResTip(s->findChild("currentsp/currentgoldsp"), ResourceTypeDefine::GOLD);
+    addResTip(s->findChild("strengthbgsp/costsp"), ResourceTypeDefine::MONEY);
     if (engine::GameObject* gold = s->findChild("strengthbgsp/costgoldsp")) {
         m_costgoldTip = gold->GetOrAddComponent<BaseResTips>();
     }
@@ -144,7 +142,7 @@ void EquipStrengthSide::initStrengthUI() {
         widget::setText(m_successLb.get(), std::to_string(row->rate) + "%");
     }
     if (m_costgoldTip) {
-        m_costgoldTip->setProtoId(RES_GOLD, 80, true);
+        m_costgoldTip->setProtoId(ResourceTypeDefine::GOLD, 80, true);
     }
     widget::setText(widget::labelAt(m_levelrow.get(), "attrnowLb"), ItemUtil::getEnhanceShowString(level, true));
 

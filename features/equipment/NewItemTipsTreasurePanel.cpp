@@ -9,6 +9,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr engine::Color RED{246 / 255.0f, 28 / 255.0f, 28 / 255.0f, 1.0f};
 constexpr engine::Color GREEN{77 / 255.0f, 213 / 255.0f, 23 / 255.0f, 1.0f};
-constexpr int32_t RES_FUSHI = 7;
 
 int32_t common(int32_t row) {
     if (const auto* r = Proto::findRow<Proto::treasure_common_proto>(row, "the treasure tip reads 0 for it")) {
@@ -139,7 +139,7 @@ void NewItemTipsTreasurePanel::build() {
 
 void NewItemTipsTreasurePanel::redraw() {
     if (m_costItemcell) {
-        m_costItemcell->SetData(tableItem(RES_FUSHI, 0, 0));
+        m_costItemcell->SetData(tableItem(ResourceTypeDefine::FUSHI, 0, 0));
     }
     updateLevel();
 }
@@ -215,7 +215,9 @@ void NewItemTipsTreasurePanel::onLevelUp() {
     }
     const int32_t slot = m_itemdata->int32Or(K::ITEM_ATTR_SLOT);
     if (ItemVoPtr card = halfPriceCard(*m_itemdata)) {
-        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {CARD_FROM_TREASURE, card, slot});
+        Global::use<PopWindowManager>().open(
+            WndNameDefine::ITEM_CARD_USE_WND,
+            {static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::TREAUSRE), card, slot});
         return;
     }
     EquipHooks::call("treasures", &EquipServices::send_treasure_enhance_c2s, slot, 0);

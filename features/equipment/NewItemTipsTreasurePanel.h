@@ -18,8 +18,6 @@ class BaseItem;
 
 class NewItemTipsTreasurePanel : public KetravoBehaviour {
 public:
-    static constexpr int32_t CARD_FROM_TREASURE = 9;
-
     std::string_view typeName() const override { return "NewItemTipsTreasurePanel"; }
 
     void setItemCellGo(engine::GameObject* itemcellgo);

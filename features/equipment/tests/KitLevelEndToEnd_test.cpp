@@ -5,6 +5,7 @@
 #include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/testing/HeardSounds.h"
 
+#include "defs/RoleDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipInfoPanel.h"
@@ -34,8 +35,8 @@ namespace {
 
 using K = ItemAttrKey;
 
-constexpr int32_t TREASURE_TAB = 2;
-constexpr int32_t SOUL_TAB = 4;
+constexpr int32_t TREASURE_TAB = static_cast<int32_t>(RoleDefine::RoleMainTag::TREASURE);
+constexpr int32_t SOUL_TAB = static_cast<int32_t>(RoleDefine::RoleMainTag::SOUL);
 // The lord stands on position 5: his first treasure and soul slots.
 constexpr int32_t LORD_TREASURE_SLOT = 10041;
 constexpr int32_t LORD_SOUL_SLOT = 11041;
