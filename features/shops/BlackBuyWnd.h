@@ -3,6 +3,7 @@
 // game. It shows the item to be received with its information, the price with its resource's
 // icon, red while the player cannot afford it, and a Buy button whose action depends on the shop:
 // the shop's request at once, the market's half-price card path, or the shared count window first.
+#include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
@@ -53,7 +54,7 @@ class BlackBuyWnd : public BaseWnd {
 public:
     static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND;
     // The soul-fragment goods sold by count.
-    static constexpr int32_t SOUL_CHIP_PROTO = 8003;
+    static constexpr int32_t SOUL_CHIP_PROTO = ItemDefine::BROKEN_SOUL;
 
     std::string_view typeName() const override { return "BlackBuyWnd"; }
 

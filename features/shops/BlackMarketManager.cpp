@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/MainUIDefine.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr const char* BUY_SUCCESS = "BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS";
 // The market building's type, whose tips show the discount.
-constexpr int32_t MARKET_BUILDING = 5;
+constexpr int32_t MARKET_BUILDING = static_cast<int32_t>(BuildingDefine::BuildingType::SHANGDIAN);
 
 using CardFrom = ItemDefine::ITEM_CARD_FROM_TYPE;
 

@@ -3,6 +3,8 @@
 // the replies that fill the state and reach the windows that show it, the half-price card path of
 // a purchase and the college price rule, and the buy-goods dialog's window.
 #include "core/BaseManager.h"
+#include "defs/ActivityDefine.h"
+#include "defs/BlackMarketDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/shops/BlackMarketData.h"
@@ -51,12 +53,13 @@ public:
 
 class BlackMarketManager : public BaseManager<BlackMarketManager>, public engine::Anchored {
 public:
-    static constexpr int32_t COLLEGE_SHOP = 1;
-    static constexpr int32_t STONE_SHOP = 2;
-    static constexpr int32_t MALL_SHOP = 3;
-    static constexpr int32_t RES_SHOP = 4;
+    static constexpr int32_t COLLEGE_SHOP = static_cast<int32_t>(BlackMarketDefine::BLACK_MARKET_TYPE::COLLEGE_SHOP);
+    static constexpr int32_t STONE_SHOP = static_cast<int32_t>(BlackMarketDefine::BLACK_MARKET_TYPE::STONE_SHOP);
+    static constexpr int32_t MALL_SHOP = static_cast<int32_t>(BlackMarketDefine::BLACK_MARKET_TYPE::MALL_SHOP);
+    static constexpr int32_t RES_SHOP = static_cast<int32_t>(BlackMarketDefine::BLACK_MARKET_TYPE::RES_SHOP);
     // The college discount's activity type.
-    static constexpr int32_t COLLEGE_DISCOUNT_ACT = 19;
+    static constexpr int32_t COLLEGE_DISCOUNT_ACT =
+        static_cast<int32_t>(ActivityDefine::ActivityType::COLLECTSHOPDISCOUNT);
 
     BlackMarketManager();
 

@@ -4,6 +4,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -208,7 +209,7 @@ void BlackMarketUIWnd::requestOpenDetail(int32_t index) {
         return;
     default:
         if (Global::get<FunctionOpenManager>() &&
-            Global::get<FunctionOpenManager>()->checkandFlyTip(FUNCTION_OPEN_ID_BLACK_RES)) {
+            Global::get<FunctionOpenManager>()->checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_BLACK_RES)) {
             market.send_bm_res_query_item_c2s();
         }
         return;

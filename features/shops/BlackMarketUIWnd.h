@@ -39,8 +39,6 @@ public:
     static constexpr float PULL_TIME = 1.0f;
     static constexpr float PULLBACK_TIME = 0.5f;
     static constexpr int32_t KEEPERS = 4;
-    // The function that opens the resource keeper.
-    static constexpr int32_t FUNCTION_OPEN_ID_BLACK_RES = 35;
 
     std::string_view typeName() const override { return "BlackMarketUIWnd"; }
 

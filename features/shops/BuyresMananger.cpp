@@ -2,7 +2,9 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ActivityDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/NewBarDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
@@ -35,9 +37,9 @@ namespace {
 
 using R = ResourceTypeDefine;
 // The tavern's page where heroes are given up for stone.
-constexpr int32_t BAR_SELL_PAGE = 2;
+constexpr int32_t BAR_SELL_PAGE = static_cast<int32_t>(NewBarDefine::NewBarFirstOpenIndex::SELL);
 // The money activity's tip type in the activity hub's red dots.
-constexpr int32_t TIP_BUY_MONEY = 22;
+constexpr int32_t TIP_BUY_MONEY = static_cast<int32_t>(ActivityDefine::ActivityTipUpdateType::BUY_MONEY);
 
 void playSound(const char* file) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
@@ -115,7 +117,7 @@ std::optional<PhysicalOffer> BuyresMananger::physicalOffer() const {
         offer.price = static_cast<int32_t>(collegePrice(offer.price, true, activityDiscountByType(BUYPHYDISCOUNT)));
     }
     offer.amount = misc->buyphy_num;
-    offer.counter = std::to_string(m_data.p_physicalBuyTime) + "/" + std::to_string(MAXBUYPHYVALUE);
+    offer.counter = std::to_string(m_data.p_physicalBuyTime) + "/" + std::to_string(ResourceTypeDefine::MAXBUYPHYVALUE);
     return offer;
 }
 

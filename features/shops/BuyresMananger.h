@@ -5,6 +5,7 @@
 // made) and of their discount activities, which the activity hub and the main screen read.
 #include "core/BaseManager.h"
 #include "core/Services.h"
+#include "defs/ActivityDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/shops/BlackMarketData.h"
@@ -75,9 +76,8 @@ public:
 
 class BuyresMananger : public BaseManager<BuyresMananger>, public engine::Anchored {
 public:
-    static constexpr int32_t MAXBUYPHYVALUE = 20;
     // The stamina discount's activity type.
-    static constexpr int32_t BUYPHYDISCOUNT = 17;
+    static constexpr int32_t BUYPHYDISCOUNT = static_cast<int32_t>(ActivityDefine::ActivityType::BUYPHYDISCOUNT);
 
     BuyresMananger();
 

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/BlackMarketDefine.h"
 #include "defs/ChatInfoType.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
@@ -256,7 +257,7 @@ void CollegeShopLeft::init() {
 
 void CollegeShopLeft::addNewDeal(const CollegeShopDealVo& vo) {
     const auto* common = Proto::findRow<Proto::college_mall_common_proto>("1", "the full feed keeps 3 lines");
-    const int32_t dealcount = common ? common->dealcount : MAX_COLLEGESHOPINFO_NUM;
+    const int32_t dealcount = common ? common->dealcount : BlackMarketDefine::MAX_COLLEGESHOPINFO_NUM;
     const GridData data(std::make_shared<CollegeShopDealVo>(vo));
     auto append = [&](QVGridList* grid, int32_t limit) {
         if (!grid) {
@@ -272,7 +273,8 @@ void CollegeShopLeft::addNewDeal(const CollegeShopDealVo& vo) {
         }
     };
     append(m_grid.get(), dealcount);
-    append(m_smallgrid.get(), MAX_COLLEGESHOPINFO_NUM);
+    // The small feed keeps this many lines before it drops its oldest.
+    append(m_smallgrid.get(), BlackMarketDefine::MAX_COLLEGESHOPINFO_NUM);
 }
 
 void CollegeShopLeft::changeType(bool issmall) {

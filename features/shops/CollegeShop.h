@@ -29,9 +29,6 @@ class LeftTip;
 class QVGridList;
 class RichTextView;
 
-// Lines the small feed keeps before it drops its oldest.
-inline constexpr int32_t MAX_COLLEGESHOPINFO_NUM = 3;
-
 // One purchase line: the buyer (a link to the profile unless `p_needaction` is off), the verb, and
 // the item in its quality colour.
 class CollegeShopDealCell : public QVBaseCell {

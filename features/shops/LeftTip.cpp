@@ -1,5 +1,6 @@
 #include "features/shops/LeftTip.h"
 
+#include "defs/BlackMarketDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "ui/utils/UIUtils.h"
@@ -8,19 +9,20 @@
 namespace kt {
 
 const char* LeftTip::titleKey(int32_t type) {
-    // Type 2 (stone) shows title 2 and type 3 (sundry) title 1.
-    switch (type) {
-    case 1:
+    using T = BlackMarketDefine::MARKET_LEFT_TYPE;
+    // The stone shop (2) shows title 2 and the sundry shop (3) title 1.
+    switch (static_cast<T>(type)) {
+    case T::COLLEGE_SHOP:
         return "BLACKMARKET_LANGUAGE_SHOP_TITLE_0";
-    case 2:
+    case T::STONE_SHOP:
         return "BLACKMARKET_LANGUAGE_SHOP_TITLE_2";
-    case 3:
+    case T::MALL_SHOP:
         return "BLACKMARKET_LANGUAGE_SHOP_TITLE_1";
-    case 4:
+    case T::RES_SHOP:
         return "BLACKMARKET_LANGUAGE_RES_SHOP_TITLE";
-    case 5:
+    case T::GUILD_SHOP:
         return "GUILD_LANGUAGE_TITLE_STR_1";
-    case 6:
+    case T::LIMIT_SHOP:
         return "BLACKMARKET_LANGUAGE_SHOPER_TITLE_STR";
     default:
         return nullptr;

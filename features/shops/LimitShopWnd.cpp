@@ -1,6 +1,7 @@
 #include "features/shops/LimitShopWnd.h"
 
 #include "core/Global.h"
+#include "defs/BlackMarketDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -37,7 +38,7 @@ namespace kt {
 
 namespace {
 using engine::GameObject;
-constexpr int32_t LIMIT_SHOP_TITLE = 6;
+constexpr int32_t LIMIT_SHOP_TITLE = static_cast<int32_t>(BlackMarketDefine::MARKET_LEFT_TYPE::LIMIT_SHOP);
 
 const Proto::limit_merchant_goods_protoItem* merchantGoodsRow(int32_t id) {
     return Proto::findRow<Proto::limit_merchant_goods_proto>(id, Proto::mayLack);

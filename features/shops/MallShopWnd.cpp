@@ -1,6 +1,7 @@
 #include "features/shops/MallShopWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/BlackMarketDefine.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
 #include "tables/RowLookup.h"
@@ -14,7 +15,7 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t MALL_SHOP_TITLE = 3;
+constexpr int32_t MALL_SHOP_TITLE = static_cast<int32_t>(BlackMarketDefine::MARKET_LEFT_TYPE::MALL_SHOP);
 
 } // namespace
 

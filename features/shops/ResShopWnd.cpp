@@ -1,6 +1,7 @@
 #include "features/shops/ResShopWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/BlackMarketDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
@@ -18,7 +19,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-constexpr int32_t RES_SHOP_TITLE = 4;
+constexpr int32_t RES_SHOP_TITLE = static_cast<int32_t>(BlackMarketDefine::MARKET_LEFT_TYPE::RES_SHOP);
 
 } // namespace
 

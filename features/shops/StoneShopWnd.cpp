@@ -4,6 +4,7 @@
 #include "core/config/AppConfig.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/BlackMarketDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
@@ -41,7 +42,7 @@ namespace kt {
 namespace {
 using engine::GameObject;
 using R = ResourceTypeDefine;
-constexpr int32_t STONE_SHOP_TITLE = 2;
+constexpr int32_t STONE_SHOP_TITLE = static_cast<int32_t>(BlackMarketDefine::MARKET_LEFT_TYPE::STONE_SHOP);
 
 int32_t credit() {
     return Global::get<MainCharManager>()
