@@ -1,6 +1,7 @@
 #include "features/dungeon/DunGeonChallengeWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/ModelDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -25,7 +26,7 @@ using engine::GameObject;
 using widget::onRelease;
 using widget::setText;
 
-constexpr int32_t FRAMING = 2;
+constexpr int32_t FRAMING = static_cast<int32_t>(ModelDefine::ModelShowRateType::NORMAL);
 
 } // namespace
 

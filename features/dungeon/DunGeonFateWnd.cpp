@@ -8,6 +8,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -57,7 +58,7 @@ constexpr Vector3 TARGET_POS_AR{5.9f, 1.42f, 2.73f};
 constexpr Vector3 TARGET_EULER{-48.0f, -136.0f, 0.0f};
 constexpr Vector3 START_EULER{-48.0f, -136.0f, 180.0f};
 constexpr float TURN_SECONDS = 0.3f;
-constexpr int32_t FATE_CARD_KIND = 10;
+constexpr int32_t FATE_CARD_KIND = static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::FATE_CHANGE);
 constexpr int32_t CARD_TIP_OFFSET = 80;
 
 bool arabic() {
@@ -258,7 +259,8 @@ void DunGeonFateWnd::build() {
         slot && Global::use<PopWindowManager>().p_buytitleThreeGo) {
         GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), slot);
         bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(6, 13, 4, false, 0);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::SOUL,
+                                                  ResourceTypeDefine::GOLD, false, 0);
     }
     if (GameObject* icon = widget::childAt(root, "fate/cost/costIcon")) {
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(4, CARD_TIP_OFFSET, true);

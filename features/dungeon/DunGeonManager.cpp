@@ -4,8 +4,10 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AchievementDefine.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
@@ -51,7 +53,7 @@ namespace {
 
 using LoadType = Module::LoadingDefine::LoadingType;
 
-constexpr int32_t BOX_SUCCESS_FROM = 8;
+constexpr int32_t BOX_SUCCESS_FROM = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
 constexpr int32_t ACHIEVE_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::DUNGEON);
 constexpr auto HADBATTERSOUL = RoleDefine::RoleTipUpdateType::HADBATTERSOUL;
 constexpr size_t MAX_TEXT_BYTES = std::numeric_limits<uint16_t>::max();
@@ -266,7 +268,8 @@ void DunGeonManager::updateTipVisible(int32_t tiptype) {
 // The scene.
 
 void DunGeonManager::onGoToDunGeon() {
-    if (!Global::get<FunctionOpenManager>() || !Global::use<FunctionOpenManager>().checkandFlyTip(FUNCTION_ID)) {
+    if (!Global::get<FunctionOpenManager>() ||
+        !Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_DUNGEON)) {
         return;
     }
     if (Global::use<SceneManager>().SceneId() == SCENE_ID) {

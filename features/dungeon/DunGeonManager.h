@@ -6,6 +6,8 @@
 // enter and shows as a model with its head once the camera's entry move has ended. A challenge is
 // fought by the server and played back; leaving the fight loads the scene again.
 #include "core/BaseManager.h"
+#include "defs/BuildingDefine.h"
+#include "defs/SceneDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -42,9 +44,8 @@ public:
 
 class DunGeonManager : public BaseManager<DunGeonManager>, public engine::Anchored {
 public:
-    static constexpr int32_t SCENE_ID = 11007;
-    static constexpr int32_t FUNCTION_ID = 32;
-    static constexpr int32_t BUILDING_TYPE = 109;
+    static constexpr int32_t SCENE_ID = SceneDefine::SCENE_ID_DUNGEON;
+    static constexpr int32_t BUILDING_TYPE = static_cast<int32_t>(BuildingDefine::BuildingType::DILAO);
     static constexpr int32_t CHANGE_RIVAL_TOTAL = 3;
     static constexpr float CAMERA_MOVE_SECONDS = 1.0f;
 

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/ShopDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -36,7 +37,6 @@ using engine::ui::UILabel;
 using widget::onRelease;
 using widget::setText;
 
-constexpr int32_t SOUL = 13;
 constexpr int32_t GOODS_TIP_OFFSET = 80;
 
 int64_t soulChips() {
@@ -63,7 +63,7 @@ void DunGeonShopCell::drawGoods() {
     } else {
         drawItem(static_cast<int32_t>(row->woods.data()[0]), static_cast<int32_t>(row->woods.data()[1]));
     }
-    drawPrice(SOUL, row->cost);
+    drawPrice(ResourceTypeDefine::SOUL, row->cost);
     colourPrice();
 }
 
@@ -158,7 +158,7 @@ std::vector<int32_t> DunGeonShopWnd::goodsIds() {
 void DunGeonShopWnd::initWnd() {
     GameObject* root = gameObject();
     if (GameObject* icon = widget::childAt(root, "soulIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(SOUL, GOODS_TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::SOUL, GOODS_TIP_OFFSET, true);
     }
     setText(widget::labelAt(root, "soulLb"), std::to_string(soulChips()));
     if (m_grid) {

@@ -2,9 +2,12 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/AchievementDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/DunGeonDefine.h"
 #include "defs/ExplainDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -37,7 +40,7 @@ using engine::GameObject;
 using widget::onRelease;
 using widget::setText;
 
-constexpr int32_t ACHIEVE_TYPE = 2;
+constexpr int32_t ACHIEVE_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::DUNGEON);
 constexpr int32_t CELLS = 3;
 
 void playBack() {
@@ -137,8 +140,9 @@ void DunGeonProgressCell::removeEffect() {
 
 void DunGeonProgressCell::onClickBox() {
     if (m_ishavedata) {
-        Global::use<PopWindowManager>().open(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME,
-                                             Args{int32_t{2}, Args{m_boxId}});
+        Global::use<PopWindowManager>().open(
+            WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME,
+            Args{static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_DUNGEON_BOX), Args{m_boxId}});
     }
 }
 
@@ -159,7 +163,8 @@ void DunGeonUIWnd::build() {
     if (GameObject* slot = widget::childAt(root, "top"); slot && Global::use<PopWindowManager>().p_buytitleThreeGo) {
         GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), slot);
         bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(6, 13, 4, false, 0);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::SOUL,
+                                                  ResourceTypeDefine::GOLD, false, 0);
     }
     m_progresscells.clear();
     for (int i = 1; i <= CELLS; ++i) {
