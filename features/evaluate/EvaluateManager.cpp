@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -197,7 +198,7 @@ void BaseEvaluateTip::onClick() {
         return;
     }
     if (Global::get<FunctionOpenManager>() &&
-        !Global::use<FunctionOpenManager>().checkandFlyTip(EvaluateDefine::FUNCTION_OPEN_ID_EVALUATE)) {
+        !Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_EVALUATE)) {
         return;
     }
     EvaluateManager& mgr = Global::use<EvaluateManager>();

@@ -30,7 +30,6 @@ struct EvaluateDefine {
     static constexpr const char* LIKE_SP_NAME = "dianzandamuzhi";
     static constexpr const char* HATE_SP_NAME = "dianzandamuzhi1";
     static constexpr const char* COMMON_PROTO_MAX_TIMES_VALUE = "1";
-    static constexpr int32_t FUNCTION_OPEN_ID_EVALUATE = 31;
 };
 
 struct EvaluateRecordVo {

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/config/AppConfig.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ExplainDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -41,7 +42,7 @@ using engine::GameObject;
 constexpr const char* RECORD_COLOR = "ffffff";
 constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr size_t REWARD_SLOTS = 3;
-constexpr const char* EXPLAIN_ROW = "12";
+constexpr int32_t EXPLAIN_ID = static_cast<int32_t>(ExplainDefine::ExplainType::EVALUATE);
 
 const char* thumbSprite(int32_t type) {
     return type == EvaluateDefine::LIKE ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME;
@@ -282,7 +283,7 @@ void EvaluateExplainWnd::initWnd() {
                     std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateDefine::HATE)));
 
     auto* explain = widget::labelAt(content, "explainLb");
-    if (const auto* row = Proto::findRow<Proto::explain_proto>(EXPLAIN_ROW, "the explanation is empty")) {
+    if (const auto* row = Proto::findRow<Proto::explain_proto>(int64_t{EXPLAIN_ID}, "the explanation is empty")) {
         widget::setText(explain, std::string(row->des));
     } else {
         widget::setText(explain, "");
