@@ -263,7 +263,7 @@ void DunGeonFateWnd::build() {
                                                   ResourceTypeDefine::GOLD, false, 0);
     }
     if (GameObject* icon = widget::childAt(root, "fate/cost/costIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(4, CARD_TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, CARD_TIP_OFFSET, true);
     }
     widget::show(widget::childAt(root, "choose"), false);
     widget::show(widget::childAt(root, "fate"), false);
