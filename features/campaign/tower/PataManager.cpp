@@ -6,7 +6,6 @@
 #include "defs/GameValueDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/campaign/FiledManager.h"
@@ -306,18 +305,18 @@ void PataManager::JoinTowerScene(int32_t sceneId) {
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->closeMainWnd();
     }
-    Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{SceneDefine::SCENE_ID_TOWER});
+    Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{TOWER_SCENE});
     initData();
     auto self = weakSelf(this);
     Global::use<SceneManager>().showScene(
-        SceneDefine::SCENE_ID_TOWER,
+        TOWER_SCENE,
         [self](bool loaded) {
             if (!self) {
                 return;
             }
             if (!loaded) {
                 // The scene stays as it was: no floors over it, and the overlay goes.
-                LoggerHelper::ErrorF("tower: scene {} did not load; tower {} is not shown", SceneDefine::SCENE_ID_TOWER,
+                LoggerHelper::ErrorF("tower: scene {} did not load; tower {} is not shown", TOWER_SCENE,
                                      self->m_currentsceneId);
                 Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
                 return;

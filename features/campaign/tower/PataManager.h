@@ -3,6 +3,7 @@
 // its outpost chain, the tower's own 3D scene with a range of floor models and a camera that steps
 // between fixed points, the challenge of a floor and the result of its battle.
 #include "core/BaseManager.h"
+#include "defs/SceneDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/campaign/common/FieldResReward.h"
@@ -67,6 +68,8 @@ public:
 
 class PataManager : public BaseManager<PataManager>, public engine::Anchored {
 public:
+    static constexpr int32_t TOWER_SCENE = SceneDefine::SCENE_ID_TOWER;
+
     PataManager();
     ~PataManager() override;
 
