@@ -59,11 +59,11 @@ void EvaluateManager::onOpenEvaluateExplainWnd(const std::shared_ptr<const qz_ne
 }
 
 int32_t EvaluateManager::getLikeOrHideTimes(int32_t type) const {
-    return type == EvaluateDefine::LIKE ? m_data.p_like_times : m_data.p_hate_times;
+    return type == EvaluateKind::LIKE ? m_data.p_like_times : m_data.p_hate_times;
 }
 
 int32_t EvaluateManager::getBeLikeOrHideTimes(int32_t type) const {
-    return type == EvaluateDefine::LIKE ? m_data.p_be_like_times : m_data.p_be_hate_times;
+    return type == EvaluateKind::LIKE ? m_data.p_be_like_times : m_data.p_be_hate_times;
 }
 
 int32_t EvaluateManager::getLeftLikeOrHideTimes(int32_t type) const {
@@ -104,7 +104,7 @@ void EvaluateManager::send_like_hate_do_c2s(int64_t roleid, int32_t type) {
 }
 
 void EvaluateManager::recv_like_hate_add_times_s2c(const qz_net::like_hate_add_times_s2c& msg) {
-    if (msg.type == EvaluateDefine::LIKE) {
+    if (msg.type == EvaluateKind::LIKE) {
         ++m_data.p_like_times;
     } else {
         ++m_data.p_hate_times;
@@ -112,14 +112,14 @@ void EvaluateManager::recv_like_hate_add_times_s2c(const qz_net::like_hate_add_t
 }
 
 void EvaluateManager::recv_like_hate_be_s2c(const qz_net::like_hate_be_s2c& msg) {
-    if (msg.type == EvaluateDefine::LIKE) {
+    if (msg.type == EvaluateKind::LIKE) {
         m_data.p_be_like_times = msg.new_be_times;
     } else {
         m_data.p_be_hate_times = msg.new_be_times;
     }
-    const char* key = msg.type == EvaluateDefine::LIKE   ? "EVALUATE_LANGUAGE_LIKE_TO_ME_TIP_STR"
-                      : msg.type == EvaluateDefine::HATE ? "EVALUATE_LANGUAGE_HATE_TO_ME_TIP_STR"
-                                                         : nullptr;
+    const char* key = msg.type == EvaluateKind::LIKE   ? "EVALUATE_LANGUAGE_LIKE_TO_ME_TIP_STR"
+                      : msg.type == EvaluateKind::HATE ? "EVALUATE_LANGUAGE_HATE_TO_ME_TIP_STR"
+                                                       : nullptr;
     if (key) {
         // Another player's name: embedded as text, never as markup.
         Global::use<FlyWordManager>().showEvaluateTip(
@@ -175,7 +175,8 @@ void BaseEvaluateTip::setIconSize(int32_t width, int32_t height) {
 }
 
 void BaseEvaluateTip::draw() {
-    const char* sprite = m_type == EvaluateDefine::LIKE ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME;
+    const std::string sprite{m_type == EvaluateKind::LIKE ? EvaluateDefine::LIKE_SP_NAME
+                                                          : EvaluateDefine::HATE_SP_NAME};
     if (m_actionBtn) {
         m_actionBtn->setNormalSprite(sprite);
     }

@@ -5,6 +5,7 @@
 // up with a flying "+1". Only the button tapped last hears the success.
 #include "core/BaseManager.h"
 #include "core/KetravoBehaviour.h"
+#include "defs/EvaluateDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/evaluation.h"
@@ -25,11 +26,10 @@ class UISprite;
 } // namespace ui
 } // namespace engine
 
-struct EvaluateDefine {
-    enum LIKE_HATE_TYPE : int32_t { LIKE = 1, HATE = 2 };
-    static constexpr const char* LIKE_SP_NAME = "dianzandamuzhi";
-    static constexpr const char* HATE_SP_NAME = "dianzandamuzhi1";
-    static constexpr const char* COMMON_PROTO_MAX_TIMES_VALUE = "1";
+// An evaluation's kind as the server sends it, as the plain number the records hold.
+struct EvaluateKind {
+    static constexpr int32_t LIKE = static_cast<int32_t>(EvaluateDefine::LIKE_HATE_TYPE::LIKE);
+    static constexpr int32_t HATE = static_cast<int32_t>(EvaluateDefine::LIKE_HATE_TYPE::HATE);
 };
 
 struct EvaluateRecordVo {
@@ -136,7 +136,7 @@ private:
     bool is_havedata = false;
     bool is_init = false;
     int64_t m_roleId = 0;
-    int32_t m_type = EvaluateDefine::LIKE;
+    int32_t m_type = EvaluateKind::LIKE;
     int32_t m_num = 0;
     bool m_needshownum = false;
     int32_t m_flights = 0;

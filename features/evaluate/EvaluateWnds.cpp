@@ -44,8 +44,8 @@ constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr size_t REWARD_SLOTS = 3;
 constexpr int32_t EXPLAIN_ID = static_cast<int32_t>(ExplainDefine::ExplainType::EVALUATE);
 
-const char* thumbSprite(int32_t type) {
-    return type == EvaluateDefine::LIKE ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME;
+std::string thumbSprite(int32_t type) {
+    return std::string(type == EvaluateKind::LIKE ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME);
 }
 
 void moveX(GameObject* go, float x) {
@@ -98,7 +98,7 @@ std::string evaluateRecordText(const EvaluateRecordVo& record) {
     const std::string link =
         PlayerText::roleLink(record.p_role.roleid, record.p_role.rolename, record.p_role.role_title);
     return UIUtils::lanStr(
-        record.p_type == EvaluateDefine::LIKE ? "EVALUATE_LANGUAGE_LIKE_STR" : "EVALUATE_LANGUAGE_HATE_STR", {link});
+        record.p_type == EvaluateKind::LIKE ? "EVALUATE_LANGUAGE_LIKE_STR" : "EVALUATE_LANGUAGE_HATE_STR", {link});
 }
 
 void EvaluateRecordCell::init() {
@@ -277,10 +277,8 @@ void EvaluateExplainWnd::initWnd() {
     widget::setText(widget::labelAt(content, "rankLb"),
                     m_rank == 0 ? UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
                                 : std::to_string(m_rank));
-    widget::setText(widget::labelAt(content, "likeLb"),
-                    std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateDefine::LIKE)));
-    widget::setText(widget::labelAt(content, "hateLb"),
-                    std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateDefine::HATE)));
+    widget::setText(widget::labelAt(content, "likeLb"), std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateKind::LIKE)));
+    widget::setText(widget::labelAt(content, "hateLb"), std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateKind::HATE)));
 
     auto* explain = widget::labelAt(content, "explainLb");
     if (const auto* row = Proto::findRow<Proto::explain_proto>(int64_t{EXPLAIN_ID}, "the explanation is empty")) {

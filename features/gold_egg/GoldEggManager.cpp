@@ -221,10 +221,10 @@ void GoldEggManager::recv_egg_smash_rewards_s2c(const qz_net::egg_smash_rewards_
 void GoldEggManager::showEggSmashReward(const qz_net::egg_smash_rewards_s2c& msg) {
     std::vector<BoxSuccessTitleData> groups;
     if (!msg.normal_rewards.empty()) {
-        groups.emplace_back(GoldEggDefine::NORMAL, msg.normal_rewards);
+        groups.emplace_back(GoldEggKind::NORMAL, msg.normal_rewards);
     }
     if (!msg.super_rewards.empty()) {
-        groups.emplace_back(GoldEggDefine::SUPER, msg.super_rewards);
+        groups.emplace_back(GoldEggKind::SUPER, msg.super_rewards);
     }
     if (Global::get<PopWindowManager>()) {
         Global::use<PopWindowManager>().open(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND,

@@ -4,6 +4,7 @@
 // countdown, the player's accumulated smash count and the target rewards received. The times
 // count down on the device clock from the arrival of the state that carried them.
 #include "core/BaseManager.h"
+#include "defs/GoldEggDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "net/ManagerPacket.h"
@@ -22,9 +23,10 @@ class CommonGiftRewardWnd;
 class GoldEggRewardPreWnd;
 class GoldEggExplainWnd;
 
-struct GoldEggDefine {
-    enum GoldEggType : int32_t { NORMAL = 1, SUPER = 2 };
-    enum GoldEggCountType : int32_t { ONE = 1, TWO = 2, THREE = 3 };
+// An egg's kind, as the plain number a reward group is keyed by.
+struct GoldEggKind {
+    static constexpr int32_t NORMAL = static_cast<int32_t>(GoldEggDefine::GoldEggType::NORMAL);
+    static constexpr int32_t SUPER = static_cast<int32_t>(GoldEggDefine::GoldEggType::SUPER);
 };
 
 class GoldEggData {

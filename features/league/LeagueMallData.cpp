@@ -34,7 +34,7 @@ void LeagueMainLandMallVo::updateData(const Record& r) {
 }
 
 int32_t mallGroupKey(const LeagueNormalMallVo& g) {
-    return g.p_day_limit >= 1 ? LeagueMallDefine::LIMIT : LeagueMallDefine::NORMAL;
+    return g.p_day_limit >= 1 ? LeagueMallShopKind::LIMIT : LeagueMallShopKind::NORMAL;
 }
 int32_t mallGroupKey(const LeaguePersonalMallVo& g) {
     return g.p_role_medal_limit;
@@ -65,7 +65,7 @@ std::vector<int32_t> orderMallGroups(std::vector<int32_t> keys, int32_t shopKind
         int64_t rank = k;
         switch (static_cast<K>(shopKind)) {
         case K::LEAGUEMALL_NORMALSHOP:
-            rank = k == LeagueMallDefine::LIMIT ? 0 : 1;
+            rank = k == LeagueMallShopKind::LIMIT ? 0 : 1;
             break;
         case K::LEAGUEMALL_FORCESHOP:
             rank = orderOf<Proto::force_pos_proto>(k);

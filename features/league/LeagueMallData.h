@@ -2,6 +2,7 @@
 // The goods records of the four league shops (normal, personal, camp, mainland), built from the
 // shops' list replies and replaced by single-goods updates, the groups a shop window splits them
 // into, and the order of those groups.
+#include "defs/LeagueMallDefine.h"
 #include "protocol/league_shop.h"
 #include "protocol/records.h"
 
@@ -13,8 +14,10 @@
 
 namespace kt {
 
-struct LeagueMallDefine {
-    enum NORMAL_SHOP_TYPE : int32_t { LIMIT = 1, NORMAL = 2 };
+// A goods group's kind (limited or normal), as the plain number a group is keyed by.
+struct LeagueMallShopKind {
+    static constexpr int32_t LIMIT = static_cast<int32_t>(LeagueMallDefine::NORMAL_SHOP_TYPE::LIMIT);
+    static constexpr int32_t NORMAL = static_cast<int32_t>(LeagueMallDefine::NORMAL_SHOP_TYPE::NORMAL);
 };
 
 // What every shop's goods record holds, from its shop's record `R` (a list reply `L` lists them):

@@ -61,8 +61,8 @@ const std::vector<int32_t>& resourceBar(ShopDefine::SHOP_TYPE kind) {
 // Texts by shop.
 
 std::string mallGroupTitle(const LeagueMallGroup<LeagueNormalMallVo>& g) {
-    return UIUtils::lanStr(g.key == LeagueMallDefine::LIMIT ? "LEAGUEMALL_NORMAL_SHOP_LIMIT_STR"
-                                                            : "LEAGUEMALL_NORMAL_SHOP_UNLIMIT_STR");
+    return UIUtils::lanStr(g.key == LeagueMallShopKind::LIMIT ? "LEAGUEMALL_NORMAL_SHOP_LIMIT_STR"
+                                                              : "LEAGUEMALL_NORMAL_SHOP_UNLIMIT_STR");
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeaguePersonalMallVo>& g) {
     return UIUtils::lanStr("LEAGUEMALL_PERSONAL_BUY_CONDITION_STR", {std::to_string(g.key)});
@@ -516,7 +516,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::onResChange(int32_t restype)
     if (!m_ishavedata || !m_isinit) {
         return;
     }
-    for (int32_t key : {int32_t{LeagueMallDefine::LIMIT}, int32_t{LeagueMallDefine::NORMAL}}) {
+    for (int32_t key : {int32_t{LeagueMallShopKind::LIMIT}, int32_t{LeagueMallShopKind::NORMAL}}) {
         if (auto* cell = groupCell(key)) {
             cell->onResChange(restype);
         }

@@ -42,12 +42,12 @@ const RacingVo* RacingData::getDataById(int32_t outpostId) const {
 
 int32_t RacingData::getRewardType(int32_t outpostId) const {
     const RacingVo* v = getDataById(outpostId);
-    return v ? v->p_tag : RacingDefine::CANNOTGET;
+    return v ? v->p_tag : RacingRewardTag::CANNOTGET;
 }
 
 bool RacingData::getIshaveUnGetReward() const {
     return std::any_of(m_racdata.begin(), m_racdata.end(),
-                       [](const RacingVo& v) { return v.p_tag == RacingDefine::CATGET; });
+                       [](const RacingVo& v) { return v.p_tag == RacingRewardTag::CATGET; });
 }
 
 void RacingData::setLeftTime(int32_t time) {

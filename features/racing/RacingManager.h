@@ -4,6 +4,7 @@
 // over. The main screen shows its racing button while the event runs and its red dot while a
 // reward waits to be collected.
 #include "core/BaseManager.h"
+#include "defs/RacingDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "net/ManagerPacket.h"
@@ -17,8 +18,12 @@ namespace kt {
 class RacingManager;
 class RacingWnd;
 
-struct RacingDefine {
-    enum RacingRewardType : int32_t { HADGET = 1, CATGET = 2, CANNOTGET = 3 };
+// A racing reward's state as the server sends it, as the plain numbers the records hold.
+struct RacingRewardTag {
+    using T = RacingDefine::RacingRewardType;
+    static constexpr int32_t HADGET = static_cast<int32_t>(T::HADGET);
+    static constexpr int32_t CATGET = static_cast<int32_t>(T::CATGET);
+    static constexpr int32_t CANNOTGET = static_cast<int32_t>(T::CANNOTGET);
 };
 
 struct RacingVo {

@@ -136,19 +136,19 @@ void RacingCell::setEffect(bool on) {
 void RacingCell::updateRight() {
     GameObject* go = gameObject();
     switch (Global::use<RacingManager>().getRewardType(m_outpostId)) {
-    case RacingDefine::CANNOTGET:
+    case RacingRewardTag::CANNOTGET:
         widget::show(widget::childAt(go, "hadget"), false);
         widget::show(widget::childAt(go, "goBtn"), true);
         widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
         setEffect(false);
         break;
-    case RacingDefine::CATGET:
+    case RacingRewardTag::CATGET:
         widget::show(widget::childAt(go, "hadget"), false);
         widget::show(widget::childAt(go, "goBtn"), true);
         widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("RACING_LANGUAGE_GETREWARD_STR"));
         setEffect(true);
         break;
-    case RacingDefine::HADGET:
+    case RacingRewardTag::HADGET:
         widget::show(widget::childAt(go, "hadget"), true);
         widget::show(widget::childAt(go, "goBtn"), false);
         setEffect(false);
@@ -160,11 +160,11 @@ void RacingCell::updateRight() {
 
 void RacingCell::onGoField() {
     const int32_t state = Global::use<RacingManager>().getRewardType(m_outpostId);
-    if (state == RacingDefine::CATGET) {
+    if (state == RacingRewardTag::CATGET) {
         Global::use<RacingManager>().send_racing_receive_c2s(m_outpostId);
         return;
     }
-    if (state != RacingDefine::CANNOTGET) {
+    if (state != RacingRewardTag::CANNOTGET) {
         return;
     }
     const auto* outpost = Proto::findRow<Proto::wild_outpost_proto>(m_outpostId, "there is no field to go to");
@@ -204,7 +204,7 @@ void RacingCell::onGoField() {
 
 int32_t RacingWnd::getFirstcangetData(const std::vector<int32_t>& allData) {
     const RacingManager& mgr = Global::use<RacingManager>();
-    for (int32_t want : {int32_t{RacingDefine::CATGET}, int32_t{RacingDefine::CANNOTGET}}) {
+    for (int32_t want : {int32_t{RacingRewardTag::CATGET}, int32_t{RacingRewardTag::CANNOTGET}}) {
         for (size_t i = 0; i < allData.size(); ++i) {
             if (mgr.getRewardType(allData[i]) == want) {
                 return static_cast<int32_t>(i);

@@ -231,7 +231,7 @@ void RankCell::draw() {
         widget::show(tag, true);
         widget::setText(widget::labelAt(go, "like/numLb"), std::to_string(vo.p_rank_value));
         widget::setSprite(widget::spriteAt(go, "like/thumbSp"),
-                          likes ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME);
+                          std::string(likes ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME));
         if (likes) {
             RoleUtil::setRoleLikeTag(tag, vo.p_index);
         } else {
@@ -472,9 +472,9 @@ void RankDetailWnd::initTag(int32_t type) {
             value = me.getAttrValueInt64(AttrKeyDefine::ATTR_SELF_LEGEND);
         } else {
             const bool likes = type == t(T::LIKE);
-            widget::setSprite(icon, likes ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME);
-            value = Global::use<EvaluateManager>().getBeLikeOrHideTimes(likes ? EvaluateDefine::LIKE
-                                                                              : EvaluateDefine::HATE);
+            widget::setSprite(icon, std::string(likes ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME));
+            value =
+                Global::use<EvaluateManager>().getBeLikeOrHideTimes(likes ? EvaluateKind::LIKE : EvaluateKind::HATE);
         }
         widget::setText(num, std::to_string(value));
         widget::show(record, type != t(T::LEGEND));

@@ -66,9 +66,9 @@ TEST_F(EvaluateManagerTest, CountsComeFromTheServerAndTheLeftOnesNeverGoBelowZer
     init.be_hate = 2;
     init.records.resize(2);
     receive(init);
-    EXPECT_EQ(mgr().getLeftLikeOrHideTimes(EvaluateDefine::LIKE), 0) << "seven given of five";
-    EXPECT_EQ(mgr().getLeftLikeOrHideTimes(EvaluateDefine::HATE), 2);
-    EXPECT_EQ(mgr().getBeLikeOrHideTimes(EvaluateDefine::LIKE), 11);
+    EXPECT_EQ(mgr().getLeftLikeOrHideTimes(EvaluateKind::LIKE), 0) << "seven given of five";
+    EXPECT_EQ(mgr().getLeftLikeOrHideTimes(EvaluateKind::HATE), 2);
+    EXPECT_EQ(mgr().getBeLikeOrHideTimes(EvaluateKind::LIKE), 11);
     EXPECT_EQ(mgr().data().p_records.size(), 2u);
 
     // Any type other than a like counts a dislike.
@@ -77,14 +77,14 @@ TEST_F(EvaluateManagerTest, CountsComeFromTheServerAndTheLeftOnesNeverGoBelowZer
         add.type = type;
         receive(add);
     }
-    EXPECT_EQ(mgr().getLikeOrHideTimes(EvaluateDefine::HATE), 5);
-    EXPECT_EQ(mgr().getLikeOrHideTimes(EvaluateDefine::LIKE), 7);
+    EXPECT_EQ(mgr().getLikeOrHideTimes(EvaluateKind::HATE), 5);
+    EXPECT_EQ(mgr().getLikeOrHideTimes(EvaluateKind::LIKE), 7);
 
     // An update replaces the whole state.
     qz_net::like_hate_update_s2c update;
     update.like_times = 1;
     receive(update);
-    EXPECT_EQ(mgr().getLeftLikeOrHideTimes(EvaluateDefine::LIKE), 4);
+    EXPECT_EQ(mgr().getLeftLikeOrHideTimes(EvaluateKind::LIKE), 4);
     EXPECT_TRUE(mgr().data().p_records.empty());
 }
 
@@ -111,8 +111,8 @@ TEST_F(EvaluateManagerTest, ThePlacesRewardRowIsTheLastWhoseRangeHoldsIt) {
 }
 
 TEST_F(EvaluateManagerTest, ASuccessReachesOnlyTheButtonTappedLastWhenItNamesItsRoleAndType) {
-    BaseEvaluateTip* first = thumb(501, EvaluateDefine::LIKE, 3, true);
-    BaseEvaluateTip* second = thumb(502, EvaluateDefine::HATE, 0, false);
+    BaseEvaluateTip* first = thumb(501, EvaluateKind::LIKE, 3, true);
+    BaseEvaluateTip* second = thumb(502, EvaluateKind::HATE, 0, false);
     auto* sprite = second->gameObject()->findChildExact("btn")->GetComponent<engine::ui::UISprite>();
     EXPECT_EQ(sprite->spriteName(), EvaluateDefine::HATE_SP_NAME);
     EXPECT_EQ(label(first, "numLb")->text(), "3");
@@ -121,19 +121,19 @@ TEST_F(EvaluateManagerTest, ASuccessReachesOnlyTheButtonTappedLastWhenItNamesIts
     first->onClick();
     second->onClick();
     EXPECT_EQ(mgr().chosenTip(), second);
-    succeed(501, EvaluateDefine::LIKE); // the first button's, but it is no longer the one tapped
+    succeed(501, EvaluateKind::LIKE); // the first button's, but it is no longer the one tapped
     EXPECT_EQ(first->num(), 3);
     EXPECT_EQ(first->flights(), 0);
-    succeed(502, EvaluateDefine::LIKE); // the wrong type
+    succeed(502, EvaluateKind::LIKE); // the wrong type
     EXPECT_EQ(second->flights(), 0);
-    succeed(502, EvaluateDefine::HATE);
+    succeed(502, EvaluateKind::HATE);
     EXPECT_EQ(second->flights(), 1) << "the +1 flies with the count hidden";
     EXPECT_EQ(second->num(), 0);
     EXPECT_FALSE(label(second, "numLb")->gameObject()->activeSelf());
     EXPECT_EQ(mgr().chosenTip(), second) << "the button stays remembered after a success";
 
     first->onClick();
-    succeed(501, EvaluateDefine::LIKE);
+    succeed(501, EvaluateKind::LIKE);
     EXPECT_EQ(first->num(), 4);
     EXPECT_EQ(label(first, "numLb")->text(), "4");
 

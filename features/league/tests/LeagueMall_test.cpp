@@ -153,7 +153,7 @@ TEST_F(LeagueMallTest, GroupsComeInTheirShopsOrder) {
     }
     const auto groups = makeMallGroups(goods, static_cast<int32_t>(K::LEAGUEMALL_NORMALSHOP));
     ASSERT_EQ(groups.size(), 2u);
-    EXPECT_EQ(groups[0]->key, LeagueMallDefine::LIMIT);
+    EXPECT_EQ(groups[0]->key, LeagueMallShopKind::LIMIT);
     EXPECT_EQ(groups[0]->p_goods[0]->p_id, 2);
     EXPECT_EQ(groups[1]->p_goods.size(), 2u);
     for (auto [count, height] : {std::pair{size_t{0}, 56}, {1, 296}, {5, 296}, {6, 536}, {11, 776}}) {

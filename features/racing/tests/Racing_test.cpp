@@ -46,7 +46,7 @@ protected:
 TEST_F(RacingTest, GoalsAndEventStateFollowTheServer) {
     EXPECT_TRUE(racing().getIsOver());
     EXPECT_FALSE(racing().getTipVisible());
-    EXPECT_EQ(racing().getRewardType(11), RacingDefine::CANNOTGET);
+    EXPECT_EQ(racing().getRewardType(11), RacingRewardTag::CANNOTGET);
     EXPECT_FALSE(button());
 
     struct Step {
