@@ -4,11 +4,11 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
@@ -37,8 +37,6 @@ using engine::ui::UISprite;
 
 namespace {
 
-using hero_window_detail::KIND_LORD;
-using hero_window_detail::KIND_RIDE;
 constexpr int32_t LORD_ATTACK_TYPE = 2;
 
 void relayout(const engine::Ref<UILabel>& l) {
@@ -101,7 +99,7 @@ void RoleInfoPanel::updateRoleInfo() {
     const World::BaseData& d = *m_roleData;
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
     int32_t stars = 0;
-    if (d.getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD) {
+    if (d.getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_LORD) {
         const auto* lord = Proto::findRow<Proto::lord_hero_proto>(int64_t{proto});
         if (m_rotateModel && lord) {
             m_rotateModel->setData(lord->res_id, nullptr, 0, m_roleData, 1);
@@ -159,12 +157,12 @@ void RoleInfoPanel::setStarPos(int32_t n) {
 }
 
 void RoleInfoPanel::updateIsRide() {
-    const bool ride = m_roleData && m_roleData->getValueInt32(A::ATTR_HERO_TYPE) == KIND_RIDE;
+    const bool ride = m_roleData && m_roleData->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE;
     m_starsps.setSprite(ride ? roleStarSpriteName(*m_roleData) : std::string("xingxing"));
 }
 
 void RoleInfoPanel::updateFieldBtnStr() {
-    if (!m_roleData || m_roleData->getValueInt32(A::ATTR_HERO_TYPE) != KIND_LORD) {
+    if (!m_roleData || m_roleData->getValueInt32(A::ATTR_HERO_TYPE) != CreatureDefine::HEROTYPE_LORD) {
         widget::show(m_titleSp, false);
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/guide/GuideManager.h"
-#include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
@@ -41,8 +41,6 @@ using E = RoleDefine::RoleEquipType;
 
 namespace {
 
-using hero_window_detail::KIND_LORD;
-using hero_window_detail::KIND_RIDE;
 constexpr const char* LORD_FRAME = "zhujiaotouxiangkuang";
 
 bool inLineUp(int64_t heroId) {
@@ -214,7 +212,7 @@ void RoleCell::updateUI() {
     }
     const int32_t kind = d.getValueInt32(A::ATTR_HERO_TYPE);
     int32_t stars = 0;
-    if (kind == KIND_LORD) {
+    if (kind == CreatureDefine::HEROTYPE_LORD) {
         widget::show(m_mainbottom, true);
         widget::show(m_assistantbottom, false);
         widget::setText(m_leaderLb, item_popup::lan("ROLE_LANGUAGE_LEADER_STR"));
@@ -225,7 +223,7 @@ void RoleCell::updateUI() {
         }
         widget::show(m_portrait.advance, false);
     } else {
-        const bool ride = kind == KIND_RIDE;
+        const bool ride = kind == CreatureDefine::HEROTYPE_RIDE;
         widget::show(m_mainbottom, ride);
         widget::show(m_assistantbottom, !ride);
         if (ride) {
@@ -260,7 +258,7 @@ void RoleCell::updateFieldTag() {
         widget::show(m_portrait.tag, true);
         return;
     }
-    if (p_heroData->getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD) {
+    if (p_heroData->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_LORD) {
         widget::show(m_portrait.tag, true);
         widget::show(m_goBtn, false);
         return;

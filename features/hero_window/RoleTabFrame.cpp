@@ -2,10 +2,10 @@
 
 #include "core/Global.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/PanelNameDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guide/GuideManager.h"
-#include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleWnd.h"
 #include "ui/widgets/QVIconTab.h"
 
@@ -17,8 +17,6 @@ using engine::GameObject;
 
 namespace {
 
-using hero_window_detail::KIND_LORD;
-using hero_window_detail::KIND_RIDE;
 constexpr int32_t TAB_ATTR = 0;
 constexpr int32_t TAB_POINT = 1;
 constexpr int32_t TAB_TREASURE = 2;
@@ -100,9 +98,9 @@ int32_t RoleRight::kind() const {
 
 RoleRight::Bar RoleRight::barOfKind() const {
     switch (kind()) {
-    case KIND_LORD:
+    case CreatureDefine::HEROTYPE_LORD:
         return LORD;
-    case KIND_RIDE:
+    case CreatureDefine::HEROTYPE_RIDE:
         return RIDE;
     default:
         return HEROES;
@@ -123,17 +121,18 @@ void RoleRight::setData(const World::BaseDataPtr& herodata, RoleWnd* parent, int
         firsttab = m_defauldTab;
     }
     const int32_t k = kind();
-    if (k == KIND_RIDE) {
+    if (k == CreatureDefine::HEROTYPE_RIDE) {
         m_currentTab = m_defauldTab;
-    } else if (k == KIND_LORD) {
-        const bool keep = (!is_first && m_shownBar == LORD) || (previousKind == 2 && sharedTab(m_currentTab));
+    } else if (k == CreatureDefine::HEROTYPE_LORD) {
+        const bool keep = (!is_first && m_shownBar == LORD) ||
+                          (previousKind == CreatureDefine::HEROTYPE_HERO && sharedTab(m_currentTab));
         if (!keep) {
             m_currentTab = firsttab;
         }
     } else {
         const bool self = !p_parent || p_parent->getIsShowSelf();
         const bool keep = (!is_first && m_shownBar != LORD && (self || m_shownBar != RIDE)) ||
-                          (previousKind == KIND_LORD && sharedTab(m_currentTab));
+                          (previousKind == CreatureDefine::HEROTYPE_LORD && sharedTab(m_currentTab));
         if (!keep) {
             m_currentTab = firsttab;
         }
@@ -256,7 +255,7 @@ RoleBasePanel* RoleRight::panelOf(Bar bar, int32_t tag) const {
 }
 
 template <class Op, class... A> void RoleRight::relayTo(int32_t tag, Op RoleTabPanel::*op, A&&... args) const {
-    const Bar bar = kind() == KIND_LORD ? LORD : HEROES;
+    const Bar bar = kind() == CreatureDefine::HEROTYPE_LORD ? LORD : HEROES;
     for (const Tab& tab : tabsOf(bar)) {
         if (tab.tag != tag) {
             continue;
@@ -280,14 +279,14 @@ void RoleRight::updateFieldInfo() {
         return;
     }
     // A panel that has never had a record has nothing to redraw.
-    const RoleBasePanel* panel = panelAt(keyOf(kind() == KIND_LORD ? LORD : HEROES, m_currentTab));
+    const RoleBasePanel* panel = panelAt(keyOf(kind() == CreatureDefine::HEROTYPE_LORD ? LORD : HEROES, m_currentTab));
     if (panel && panel->p_heroData) {
         relayTo(m_currentTab, &RoleTabPanel::initWnd);
     }
 }
 
 void RoleRight::onDisCountTagChange() {
-    if (kind() != KIND_LORD && m_currentTab == TAB_POINT) {
+    if (kind() != CreatureDefine::HEROTYPE_LORD && m_currentTab == TAB_POINT) {
         relayTo(TAB_POINT, &RoleTabPanel::onDisCountTagChange);
     }
 }

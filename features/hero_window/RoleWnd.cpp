@@ -4,13 +4,13 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "features/guide/GuideManager.h"
-#include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleInfoPanel.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/hero_window/RoleManager.h"
@@ -46,9 +46,6 @@ using item_popup::setText;
 using item_popup::show;
 
 namespace {
-
-using hero_window_detail::KIND_LORD;
-using hero_window_detail::KIND_RIDE;
 
 template <class C> C* ref(const engine::Ref<C>& r) {
     return r.get();
@@ -282,7 +279,7 @@ void RoleWnd::eachEquipCell(Hook<void(GameObject&)> RoleWndEquipCells::*op) {
 }
 
 bool RoleWnd::isOtherRide(const World::BaseData& record) const {
-    return !is_self && record.getValueInt32(A::ATTR_HERO_TYPE) == KIND_RIDE;
+    return !is_self && record.getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE;
 }
 
 void RoleWnd::updateEquip(const World::BaseDataPtr& herodata, bool isInit) {
@@ -518,7 +515,7 @@ void RoleWnd::updateTag(T type) {
         return;
     }
     const int64_t id = idOf(p_selectRoleData);
-    const bool lord = p_selectRoleData->getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD;
+    const bool lord = p_selectRoleData->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_LORD;
     switch (type) {
     case T::HADPOINT:
         m_rightPanel->setTabTipsVisible(1, lord, Global::use<HeroInfoManager>().getIshavePoint(id));

@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -160,7 +161,7 @@ void RoleAttrPanel::build() {
 }
 
 bool RoleAttrPanel::isLord() const {
-    return roleAttr(*p_heroData, A::ATTR_HERO_TYPE) == 1;
+    return roleAttr(*p_heroData, A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_LORD;
 }
 
 void RoleAttrPanel::updateAttr() {

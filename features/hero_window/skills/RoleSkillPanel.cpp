@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -145,7 +146,7 @@ void RoleSkillPanel::updateContent() {
     int32_t talentId = 0;
     bool physical = false;
     int32_t height = 436;
-    if (p_heroData->getValueInt32(A::ATTR_HERO_TYPE) == 1) {
+    if (p_heroData->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_LORD) {
         const auto* row = Proto::findRow<Proto::lord_hero_proto>(proto, "the lord shows no skills");
         talentId = row ? row->talentId : 0;
         widget::show(m_talentnode.get(), false);
