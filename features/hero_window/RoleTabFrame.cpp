@@ -17,11 +17,20 @@ using engine::GameObject;
 
 namespace {
 
-constexpr int32_t TAB_ATTR = 0;
-constexpr int32_t TAB_POINT = 1;
-constexpr int32_t TAB_TREASURE = 2;
-constexpr int32_t TAB_OWN = 3;
-constexpr int32_t TAB_SOUL = 4;
+// The lord's and the heroes' bars number their tabs alike; the tab of their own (magic, advance)
+// has the same number in both.
+using MainTag = RoleDefine::RoleMainTag;
+constexpr int32_t TAB_ATTR = static_cast<int32_t>(MainTag::ATTR);
+constexpr int32_t TAB_POINT = static_cast<int32_t>(MainTag::ADDPOINT);
+constexpr int32_t TAB_TREASURE = static_cast<int32_t>(MainTag::TREASURE);
+constexpr int32_t TAB_OWN = static_cast<int32_t>(MainTag::MAGIC);
+constexpr int32_t TAB_SOUL = static_cast<int32_t>(MainTag::SOUL);
+using AssistantTag = RoleDefine::RoleAssistantTag;
+static_assert(static_cast<int32_t>(AssistantTag::ATTR) == TAB_ATTR &&
+              static_cast<int32_t>(AssistantTag::ADDPOINT) == TAB_POINT &&
+              static_cast<int32_t>(AssistantTag::TREASURE) == TAB_TREASURE &&
+              static_cast<int32_t>(AssistantTag::ZHUANZHI) == TAB_OWN &&
+              static_cast<int32_t>(AssistantTag::SOUL) == TAB_SOUL);
 
 // A tab kept across a change between the lord and a hero: one both bars have.
 bool sharedTab(int32_t tab) {
