@@ -7,6 +7,7 @@
 // 500 normal points. Without points left the tap leads to buying, to a point card or, for super
 // points, to the real-mode campaign.
 #include "core/Services.h"
+#include "defs/GameValueDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
@@ -65,7 +66,7 @@ class RoleAddPointPanel : public RoleBasePanel {
 public:
     static constexpr int32_t ADDPOINT_ATTR_NUM = 3;
     static constexpr int32_t ADDPOINT_POTENTIAL_NUM = 11;
-    static constexpr int32_t NORMAL_POINT_MAX = 500;
+    static constexpr int32_t NORMAL_POINT_MAX = GameValueDefine::MAX_ADD_POINT_NUM;
     static constexpr engine::Color BLACK_COLOR{0.0f, 0.0f, 0.0f, 1.0f};
 
     std::string_view typeName() const override { return "RoleAddPointPanel"; }

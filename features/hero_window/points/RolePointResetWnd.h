@@ -1,6 +1,7 @@
 #pragma once
 // "ResetPointWnd": resets a hero's distributed attribute points, potential points or both, for a
 // price; and "RoleResInfoWnd": the player's personal resources, as they stood when it opened.
+#include "defs/RoleDefine.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleWindow.h"
@@ -15,8 +16,8 @@ class BaseResTips;
 class RolePointResetWnd : public RoleWindow, public PointResetCalls {
 public:
     // Point types of points_proto.
-    static constexpr int32_t ATTR_POINT = 1;
-    static constexpr int32_t POTENTIAL_POINT = 2;
+    static constexpr int32_t ATTR_POINT = static_cast<int32_t>(RoleDefine::RolePointType::ATTR);
+    static constexpr int32_t POTENTIAL_POINT = static_cast<int32_t>(RoleDefine::RolePointType::PROTENT);
 
     std::string_view typeName() const override { return "RolePointResetWnd"; }
 
