@@ -37,8 +37,6 @@ using engine::ui::UISprite;
 
 namespace {
 
-constexpr int32_t LORD_ATTACK_TYPE = 2;
-
 void relayout(const engine::Ref<UILabel>& l) {
     if (l) {
         l->processText();
@@ -119,7 +117,7 @@ void RoleInfoPanel::updateRoleInfo() {
         widget::show(m_addlevelLb, false);
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), quality);
         item_popup::setText(m_typeLb.get(), item_popup::lan("REA_FOLLOWER_ATTACK_TYPE_2"));
-        ColorDefine::setAttackTypeColor(m_typeLb.get(), LORD_ATTACK_TYPE);
+        ColorDefine::setAttackTypeColor(m_typeLb.get(), static_cast<int32_t>(RoleDefine::RoleAttackType::MAGIC_ATACK));
         if (m_typeSp) {
             m_typeSp->setSpriteName(std::string(RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
         }
