@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -121,7 +122,8 @@ void RoleWnd::init() {
 
     if (m_buygo && m_buyform) {
         GameObject* bar = engine::Instantiate(m_buygo.get(), m_buyform.get());
-        bar->GetOrAddComponent<TopTitle>()->setResType(3, 4, 0, false, 0);
+        using R = ResourceTypeDefine;
+        bar->GetOrAddComponent<TopTitle>()->setResType(R::MONEY, R::GOLD, 0, false, 0);
     }
 
     const RoleWndEquipCells* cells = equipCells();

@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RideDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
@@ -157,7 +158,8 @@ void RideInfoWnd::init() {
     m_bonusLb = UIUtils::componentAt<UILabel>(root, "content/right/bottom/attrbgsp/attrLb");
 
     hero_collection::addTitleBar(Global::use<PopWindowManager>().p_buytitleTwoGo.get(),
-                                 root->findChild("content/right/top/BuyTitle"), 3, 4, 54);
+                                 root->findChild("content/right/top/BuyTitle"), ResourceTypeDefine::MONEY,
+                                 ResourceTypeDefine::GOLD, 54);
 
     m_stars.build(role ? role : root, "taisp/title/starnode/star1");
     if (m_content) {

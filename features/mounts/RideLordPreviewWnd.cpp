@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -58,7 +59,9 @@ void RideWithRolePreWnd::setUp() {
         return;
     }
     engine::GameObject* root = gameObject();
-    if (const WndTitleParts parts = attachWndTitle(root->findChild("TopRight"), 3, 4, 0); parts.bar) {
+    if (const WndTitleParts parts =
+            attachWndTitle(root->findChild("TopRight"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        parts.bar) {
         m_closeBtn = parts.bar->p_closeBtn;
         m_wndtitleLb = parts.title;
     }

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -260,7 +261,9 @@ void RideWnd::init() {
     }
 
     // The shared title bar, counting the stones and the gold.
-    if (const WndTitleParts parts = attachWndTitle(root->findChild("top"), FUSHI, GOLD, 0); parts.bar) {
+    if (const WndTitleParts parts =
+            attachWndTitle(root->findChild("top"), ResourceTypeDefine::FUSHI, ResourceTypeDefine::GOLD, 0);
+        parts.bar) {
         m_titleLb = parts.title;
         ride_ui::setText(m_titleLb, UIUtils::lanStr("NEW_MAINUI_RIDE_BTN_STR"));
         if (parts.close) {

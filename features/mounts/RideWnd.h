@@ -89,8 +89,6 @@ private:
 class RideWnd : public RideWindow, public RideWndCalls {
 public:
     static constexpr std::string_view WND = WndNameDefine::RIDE_WND_NAME;
-    static constexpr int32_t FUSHI = 7;
-    static constexpr int32_t GOLD = 4;
 
     std::string_view typeName() const override { return "RideWnd"; }
 

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -217,7 +218,9 @@ void TaskWnd::setData(GameObject* itemcellgo, TaskData* data, bool ismytaskwnd) 
 
 void TaskWnd::init() {
     GameObject* root = gameObject();
-    if (const WndTitleParts parts = attachWndTitle(root->findChild("top"), 3, 4, 0); parts.bar) {
+    if (const WndTitleParts parts =
+            attachWndTitle(root->findChild("top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        parts.bar) {
         setText(parts.title, UIUtils::lanStr("ITEM_LANGUAGE_TAG_STR_5"));
         m_closeBtn = parts.close;
     }

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/NewBarDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
@@ -233,7 +234,7 @@ AlbumEntryWidgets findAlbumEntry(engine::GameObject* root, engine::GameObject* h
 
 void AlbumFrame::setUp(engine::GameObject* root, engine::GameObject* buygo, const std::string& titleKey,
                        std::function<void(int32_t)> onTab) {
-    addTitleBar(buygo, root->findChild("top/buyform"), 3, 4, 0);
+    addTitleBar(buygo, root->findChild("top/buyform"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     m_tabbar = std::make_unique<QVIconTab>();
     for (int32_t i = 0; i < TABS; ++i) {
         m_tabDict[i] = STAR_FILTERS[static_cast<size_t>(i)];

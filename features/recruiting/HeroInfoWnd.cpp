@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -285,7 +286,8 @@ void NewBarInfoWnd::fillWnd() {
         item_popup::show(m_rightBtn.get(), false);
     }
     hero_collection::addTitleBar(m_templates.size() > 1 ? m_templates[1].get() : nullptr,
-                                 gameObject()->findChild("content/right/top/BuyTitle"), 3, 4, 54);
+                                 gameObject()->findChild("content/right/top/BuyTitle"), ResourceTypeDefine::MONEY,
+                                 ResourceTypeDefine::GOLD, 54);
     refresh();
     setArrows();
 }

@@ -207,7 +207,7 @@ void NewBarRecycleWnd::SetGos(engine::GameObject* herocell, engine::GameObject* 
     }
     if (!m_titleBar) {
         m_titleBar = hero_collection::addTitleBar(m_titleGo.get(), gameObject()->findChild("contentnode/top/title"),
-                                                  STONE_RES, 0, 0);
+                                                  ResourceTypeDefine::FUSHI, 0, 0);
     }
 }
 
@@ -248,7 +248,7 @@ void NewBarRecycleWnd::setUp() {
         m_grid = grid;
     }
     if (engine::GameObject* sp = at("bottom/sellsp")) {
-        sp->GetOrAddComponent<BaseResTips>()->setProtoId(STONE_RES, 80, true);
+        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FUSHI, 80, true);
     }
 
     // The tabs keep their own sprites whether selected or not; the marker shows the current one.

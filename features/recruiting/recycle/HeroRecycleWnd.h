@@ -71,7 +71,6 @@ public:
     static constexpr int32_t SIXSTAR = 6;
     static constexpr int32_t KIND_HERO = 2;
     static constexpr int32_t KIND_RIDE = 3;
-    static constexpr int32_t STONE_RES = 7;
 
     std::string_view typeName() const override { return "NewBarRecycleWnd"; }
 

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/NewBarDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -236,7 +237,7 @@ void NewBarDiscountWnd::build() {
         m_titleBar = engine::Instantiate(m_templates[0].get(), m_topcenter.get());
         if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
                                                       static_cast<TopTitleBase*>(nullptr), *m_titleBar)) {
-            bar->setResType(3, 4, 0, false, 0);
+            bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
         }
     }
     m_closeBtn = root->findChild("closebgsp/btnClose");

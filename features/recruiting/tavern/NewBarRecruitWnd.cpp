@@ -449,7 +449,7 @@ void NewBarRecruitWnd::becomeReady() {
         m_titleBar = engine::Instantiate(m_titleGo.get(), m_topcenter.get());
         if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
                                                       static_cast<TopTitleBase*>(nullptr), *m_titleBar)) {
-            bar->setResType(3, 4, 0, false, 0);
+            bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
         }
     }
     updateFreeTime(NORMAL);

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/NewBarDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -254,7 +255,7 @@ void NewBarWnd::build() {
         m_titleBar = engine::Instantiate(m_templates[0].get(), m_topcenter.get());
         if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
                                                       static_cast<TopTitleBase*>(nullptr), *m_titleBar)) {
-            bar->setResType(3, 4, 0, false, 0);
+            bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
         }
     }
     updateActivityStateChange();
