@@ -5,6 +5,7 @@
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/HeroAdvanceDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
@@ -732,7 +733,7 @@ void HeroAdvancePreWnd::setData(int32_t protoId, int32_t advanceLevel) {
     auto record = std::make_shared<World::BaseData>();
     record->init(A::ATTR_PROTOID, protoId);
     record->init(A::ATTR_UPGRADE_LEVEL, advanceLevel);
-    record->init(A::ATTR_HERO_TYPE, static_cast<uint8_t>(2));
+    record->init(A::ATTR_HERO_TYPE, static_cast<uint8_t>(CreatureDefine::HEROTYPE_HERO));
     GridDataList steps;
     for (int32_t step = 1; step <= HeroAdvanceDefine::HEROMAXADCANCE_LEVEL; ++step) {
         steps.emplace_back(std::make_shared<RoleAdcanceData>(record, step));

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroOrder.h"
@@ -28,8 +29,6 @@ using A = AttrKeyDefine;
 using World::AttrValue;
 using World::BaseData;
 
-constexpr int32_t kLordType = 1;
-
 int64_t asInt64(const AttrValue& v, int32_t key) {
     try {
         return v.toInt64();
@@ -50,7 +49,7 @@ int64_t change64(int64_t newValue, int64_t oldValue) {
 }
 
 bool isLordRecord(const BaseData& d) {
-    return roleAttr(d, A::ATTR_HERO_TYPE) == kLordType;
+    return roleAttr(d, A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_LORD;
 }
 
 const Proto::servant_hero_protoItem* kindRow(const BaseData& d) {

@@ -1,5 +1,6 @@
 #include "features/mounts/RideCollectWnd.h"
 
+#include "defs/CreatureDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
@@ -9,16 +10,10 @@
 
 namespace kt {
 
-namespace {
-
-constexpr int32_t RIDE_TYPE = 3;
-
-} // namespace
-
 // ---------------------------------------------------------------- the cell
 
 int32_t RideCollectCell::albumType() const {
-    return RIDE_TYPE;
+    return CreatureDefine::HEROTYPE_RIDE;
 }
 
 bool RideCollectCell::isNewProto(int32_t proto) const {
@@ -42,7 +37,7 @@ void RideCollectCell::openEntry() {
 // ---------------------------------------------------------------- the window
 
 std::vector<int32_t> RideCollectWnd::protosOfTab(int32_t starFilter) {
-    return hero_collection::albumProtos(RIDE_TYPE, starFilter);
+    return hero_collection::albumProtos(CreatureDefine::HEROTYPE_RIDE, starFilter);
 }
 
 std::string RideCollectWnd::closeName() const {
@@ -59,7 +54,7 @@ void RideCollectWnd::fill() {
 }
 
 void RideCollectWnd::setChooseTab(int32_t index) {
-    m_frame.showTab(index, m_grid.get(), RIDE_TYPE);
+    m_frame.showTab(index, m_grid.get(), CreatureDefine::HEROTYPE_RIDE);
 }
 
 void RideCollectWnd::onSelectTab(int32_t index) {

@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RideDefine.h"
 #include "defs/RoleUtil.h"
@@ -39,7 +40,6 @@ using ride_ui::show;
 
 namespace {
 
-constexpr int32_t RIDE_KIND = 3;
 constexpr float ROW_GAP = 108.0f;
 constexpr int32_t CONTENT_W = 680;
 
@@ -330,16 +330,16 @@ void RideInfoWnd::setArrows() {
         return;
     }
     const int32_t protoId = m_data->p_horseData->getValueInt32(A::ATTR_PROTOID);
-    show(m_leftBtn, NewBarManager::getNextProtoId(protoId, false, RIDE_KIND) != 0);
-    show(m_rightBtn, NewBarManager::getNextProtoId(protoId, true, RIDE_KIND) != 0);
+    show(m_leftBtn, NewBarManager::getNextProtoId(protoId, false, CreatureDefine::HEROTYPE_RIDE) != 0);
+    show(m_rightBtn, NewBarManager::getNextProtoId(protoId, true, CreatureDefine::HEROTYPE_RIDE) != 0);
 }
 
 void RideInfoWnd::browse(bool forward) {
     if (!m_data) {
         return;
     }
-    const int32_t next =
-        NewBarManager::getNextProtoId(m_data->p_horseData->getValueInt32(A::ATTR_PROTOID), forward, RIDE_KIND);
+    const int32_t next = NewBarManager::getNextProtoId(m_data->p_horseData->getValueInt32(A::ATTR_PROTOID), forward,
+                                                       CreatureDefine::HEROTYPE_RIDE);
     if (next == 0) {
         return;
     }

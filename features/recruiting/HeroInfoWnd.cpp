@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -13,7 +14,6 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarManager.h"
-#include "features/recruiting/RecruitingSupport.h"
 #include "features/settings/TipsManager.h"
 #include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
@@ -40,7 +40,6 @@ using engine::ui::UISprite;
 
 namespace {
 
-using recruiting_detail::HERO_TYPE;
 constexpr float GRID_W = 680.0f;
 constexpr float GRID_H = 410.0f;
 
@@ -502,15 +501,17 @@ void NewBarInfoWnd::setArrows() {
     if (m_isonly) {
         return;
     }
-    item_popup::show(m_leftBtn.get(), NewBarManager::getNextProtoId(p_selectId, false, HERO_TYPE) != 0);
-    item_popup::show(m_rightBtn.get(), NewBarManager::getNextProtoId(p_selectId, true, HERO_TYPE) != 0);
+    item_popup::show(m_leftBtn.get(),
+                     NewBarManager::getNextProtoId(p_selectId, false, CreatureDefine::HEROTYPE_HERO) != 0);
+    item_popup::show(m_rightBtn.get(),
+                     NewBarManager::getNextProtoId(p_selectId, true, CreatureDefine::HEROTYPE_HERO) != 0);
 }
 
 void NewBarInfoWnd::browse(bool forward) {
     if (m_isonly) {
         return;
     }
-    const int32_t next = NewBarManager::getNextProtoId(p_selectId, forward, HERO_TYPE);
+    const int32_t next = NewBarManager::getNextProtoId(p_selectId, forward, CreatureDefine::HEROTYPE_HERO);
     if (next == 0) {
         return;
     }

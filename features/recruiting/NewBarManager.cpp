@@ -1,6 +1,7 @@
 #include "features/recruiting/NewBarManager.h"
 
 #include "core/Global.h"
+#include "defs/CreatureDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/MainUIDefine.h"
 #include "defs/NewBarDefine.h"
@@ -12,7 +13,6 @@
 #include "features/player/PlayerServices.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarServices.h"
-#include "features/recruiting/RecruitingSupport.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
@@ -36,7 +36,6 @@ namespace {
 constexpr int32_t ITEM_TYPE_COST = 0;
 constexpr int32_t CARD_LUXURY_TEN_HALF_PRICE = 53;
 constexpr int32_t CARD_USE_KIND_BAR = 3;
-using recruiting_detail::HERO_TYPE;
 constexpr int32_t TAVERN_LOCATION = 0;
 
 // The open window of a slot as the interface of its name; none when closed.
@@ -192,7 +191,7 @@ void NewBarManager::send_recruit_check_collect_c2s() {
 int32_t NewBarManager::GetCollectTotalNum() const {
     int32_t n = 0;
     Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& r) {
-        if (r.isshow == 1 && r.herotype == HERO_TYPE) {
+        if (r.isshow == 1 && r.herotype == CreatureDefine::HEROTYPE_HERO) {
             ++n;
         }
     });

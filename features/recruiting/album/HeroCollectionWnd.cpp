@@ -1,12 +1,12 @@
 #include "features/recruiting/album/HeroCollectionWnd.h"
 
 #include "core/lang/GameLanguageManager.h"
+#include "defs/CreatureDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
-#include "features/recruiting/RecruitingSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -15,14 +15,13 @@ namespace kt {
 
 namespace {
 
-using recruiting_detail::HERO_TYPE;
 
 } // namespace
 
 // ---------------------------------------------------------------- the cell
 
 int32_t NewBarCollectCell::albumType() const {
-    return HERO_TYPE;
+    return CreatureDefine::HEROTYPE_HERO;
 }
 
 bool NewBarCollectCell::isNewProto(int32_t proto) const {
@@ -64,7 +63,7 @@ void NewBarCollectCell::openEntry() {
 // ---------------------------------------------------------------- the window
 
 std::vector<int32_t> NewBarCollectWnd::protosOfTab(int32_t starFilter) {
-    return hero_collection::albumProtos(HERO_TYPE, starFilter);
+    return hero_collection::albumProtos(CreatureDefine::HEROTYPE_HERO, starFilter);
 }
 
 std::string NewBarCollectWnd::closeName() const {
@@ -81,7 +80,7 @@ void NewBarCollectWnd::fill() {
 }
 
 void NewBarCollectWnd::onSelectTab(int32_t index) {
-    m_frame.showTab(index, m_grid.get(), HERO_TYPE);
+    m_frame.showTab(index, m_grid.get(), CreatureDefine::HEROTYPE_HERO);
 }
 
 void NewBarCollectWnd::_OnDestroy() {

@@ -61,7 +61,7 @@ bool contains(const std::vector<int64_t>& list, int64_t id) {
 
 // The record of a chosen id, from the hero store or the mounts.
 World::BaseDataPtr chosenRecord(int64_t id, int32_t kind) {
-    if (kind == NewBarRecycleWnd::KIND_RIDE) {
+    if (kind == CreatureDefine::HEROTYPE_RIDE) {
         return HeroRecycleHooks::callOr("mounts", &HeroRecycleServices::getOneRideData, World::BaseDataPtr(), id);
     }
     return Global::use<HeroInfoManager>().getHeroDataById(id);
@@ -77,8 +77,8 @@ GridDataId NewBarRecycleCell::GetDataId() {
 
 int32_t NewBarRecycleCell::kind() const {
     return m_data && m_data->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE
-               ? NewBarRecycleWnd::KIND_RIDE
-               : NewBarRecycleWnd::KIND_HERO;
+               ? CreatureDefine::HEROTYPE_RIDE
+               : CreatureDefine::HEROTYPE_HERO;
 }
 
 void NewBarRecycleCell::init() {
@@ -367,7 +367,8 @@ void NewBarRecycleWnd::refreshEmpty() {
 void NewBarRecycleWnd::updatePrice() {
     // Summed wide: a long choice of costly entries never wraps into a negative total.
     int64_t total = 0;
-    for (auto [list, kind] : {std::pair{&m_chooseIds, KIND_HERO}, std::pair{&m_chooseRideIds, KIND_RIDE}}) {
+    for (auto [list, kind] : {std::pair{&m_chooseIds, CreatureDefine::HEROTYPE_HERO},
+                              std::pair{&m_chooseRideIds, CreatureDefine::HEROTYPE_RIDE}}) {
         for (int64_t id : *list) {
             if (World::BaseDataPtr d = chosenRecord(id, kind)) {
                 total += costStone(*d);
@@ -378,17 +379,17 @@ void NewBarRecycleWnd::updatePrice() {
 }
 
 std::vector<int64_t>* NewBarRecycleWnd::choiceOf(int32_t herotype) {
-    if (herotype == KIND_RIDE) {
+    if (herotype == CreatureDefine::HEROTYPE_RIDE) {
         return &m_chooseRideIds;
     }
-    if (herotype == KIND_HERO) {
+    if (herotype == CreatureDefine::HEROTYPE_HERO) {
         return &m_chooseIds;
     }
     return nullptr;
 }
 
 bool NewBarRecycleWnd::GetIsInChoose(int64_t roleId, int32_t herotype) const {
-    return contains(herotype == KIND_RIDE ? m_chooseRideIds : m_chooseIds, roleId);
+    return contains(herotype == CreatureDefine::HEROTYPE_RIDE ? m_chooseRideIds : m_chooseIds, roleId);
 }
 
 void NewBarRecycleWnd::OnAddHero(int64_t heroId, bool needupdateprice, int32_t herotype) {
@@ -434,7 +435,7 @@ void NewBarRecycleWnd::onToggle(bool first) {
     m_leftone = 2;
     m_lefttwo = hero ? 4 : 3;
     m_rightone = hero ? 5 : 4;
-    const int32_t kind = hero ? KIND_HERO : KIND_RIDE;
+    const int32_t kind = hero ? CreatureDefine::HEROTYPE_HERO : CreatureDefine::HEROTYPE_RIDE;
     for (const World::BaseDataPtr& d : candidates()) {
         if (!d) {
             continue;
@@ -467,7 +468,7 @@ void NewBarRecycleWnd::onSell() {
     bool advanced = false;
     bool special = false;
     for (int64_t id : heroes ? m_chooseIds : m_chooseRideIds) {
-        World::BaseDataPtr d = chosenRecord(id, heroes ? KIND_HERO : KIND_RIDE);
+        World::BaseDataPtr d = chosenRecord(id, heroes ? CreatureDefine::HEROTYPE_HERO : CreatureDefine::HEROTYPE_RIDE);
         if (!d) {
             continue;
         }

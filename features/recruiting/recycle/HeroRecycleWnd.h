@@ -69,8 +69,6 @@ class NewBarRecycleWnd : public NewBarWindow, public RecycleWndCalls {
 public:
     static constexpr int32_t FIVESTAR = 5;
     static constexpr int32_t SIXSTAR = 6;
-    static constexpr int32_t KIND_HERO = 2;
-    static constexpr int32_t KIND_RIDE = 3;
 
     std::string_view typeName() const override { return "NewBarRecycleWnd"; }
 

@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -293,7 +294,7 @@ void NewBarRecruitSuccessWnd::initWnd() {
     if (m_protoId.size() == 1) {
         const auto* row = heroRow(m_protoId[0]);
         m_starnum = std::clamp(row ? row->star : 0, 0, STAR_PLACES);
-        const bool mount = row && row->herotype == 3;
+        const bool mount = row && row->herotype == CreatureDefine::HEROTYPE_RIDE;
         setText(m_rewardstrLb.get(), UIUtils::lanStr(mount ? "NEW_BAR_RECUIT_ONE_RIDE_SUCCESS_SHOW_TIPS"
                                                            : "NEW_BAR_RECUIT_ONE_SUCCESS_SHOW_TIPS"));
         if (m_heronameLb) {
