@@ -4,6 +4,7 @@
 // the server decides the real outcome, the tab only previews it (every hero counts as one unit of
 // mount experience). A mount shown for display only, or another player's, shows its level,
 // experience and four attributes without the material part.
+#include "defs/RideDefine.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
@@ -69,7 +70,7 @@ public:
 class RideLevelupPanel : public RoleBasePanel {
 public:
     static constexpr std::string_view PANEL = "RideLevelUpPanle";
-    static constexpr int32_t SLOT_COUNT = 5;
+    static constexpr int32_t SLOT_COUNT = RideDefine::RIDE_LEVEL_UP_MAX_VALUE;
     static constexpr std::array<int32_t, 4> attraddorder = {3902, 3904, 3906, 3950};
 
     std::string_view typeName() const override { return "RideLevelupPanel"; }

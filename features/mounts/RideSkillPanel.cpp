@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/RideDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -34,7 +35,7 @@ using ride_ui::show;
 
 namespace {
 
-constexpr int32_t SLOT_COUNT = 5;
+constexpr int32_t SLOT_COUNT = RideDefine::RIDE_DEFINE_MAX_SKILL_NUM;
 
 // What a locked slot says and where its button leads.
 struct LockedSlot {

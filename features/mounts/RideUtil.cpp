@@ -2,6 +2,7 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/RideDefine.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/RowLookup.h"
@@ -16,8 +17,6 @@ namespace kt {
 using A = AttrKeyDefine;
 
 namespace {
-
-constexpr int32_t MAX_MATERIAL = 5;
 
 std::string pairKey(int64_t a, int64_t b) {
     return fmt::format("{}_{}", a, b);
@@ -105,11 +104,11 @@ int32_t RideUtil::getRideLevelUpMaxCostCount(const World::BaseData& ride) {
     const int64_t maxLevel = getRideMaxLevel(ride);
     const int64_t levels = perLevel == 0 ? 0 : (exp + 5) / perLevel;
     if (level + levels < maxLevel) {
-        return MAX_MATERIAL;
+        return RideDefine::RIDE_LEVEL_UP_MAX_VALUE;
     }
     // At the top the missing count can come out negative; a chooser takes no heroes then.
     const int64_t missing = perLevel * (maxLevel - level) - exp;
-    return static_cast<int32_t>(std::clamp<int64_t>(missing, 0, MAX_MATERIAL));
+    return static_cast<int32_t>(std::clamp<int64_t>(missing, 0, RideDefine::RIDE_LEVEL_UP_MAX_VALUE));
 }
 
 int32_t RideUtil::getMaxUpGrade(const World::BaseData& ride) {
