@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -25,7 +26,6 @@ using engine::ui::UISprite;
 
 namespace {
 
-constexpr int32_t PHYSICAL = 1;
 constexpr int32_t RATE_TYPE = 1;
 
 } // namespace
@@ -77,7 +77,8 @@ void RideInfoPanel::refresh() {
         ColorDefine::setAttackTypeColor(m_roletypeLb.get(), row->attack_type);
     }
     if (m_roletypeSp) {
-        m_roletypeSp->setSpriteName(row->attack_type == PHYSICAL ? "wuli" : "mofa");
+        m_roletypeSp->setSpriteName(
+            row->attack_type == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK) ? "wuli" : "mofa");
     }
     updateAdvanceTag();
     m_starsps.place(row->star, START_WIDTH);
