@@ -5,6 +5,7 @@
 // the purchase notice held until its reward window closes, so that the pack window animates the
 // purchase after the rewards were seen. A pack is bought through the charge manager.
 #include "core/BaseManager.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -80,7 +81,7 @@ class LimitPacketManager : public BaseManager<LimitPacketManager> {
 public:
     static constexpr std::string_view WND = WndNameDefine::LIMITPACKET_WND_NAME;
     // The reward window type of a pack purchase; its closing releases the purchase notice.
-    static constexpr int32_t REWARD_TYPE = 12;
+    static constexpr int32_t REWARD_TYPE = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_LIMIT_PACKET);
 
     LimitPacketManager();
 

@@ -5,6 +5,7 @@
 // main city, keeps the main screen's hero-sale button and its red dot current, and shows the
 // rewards of a purchase.
 #include "core/BaseManager.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -57,7 +58,7 @@ class MonthActivityManager : public BaseManager<MonthActivityManager> {
 public:
     static constexpr std::string_view WND = WndNameDefine::MONTHACTIVITY_WND_NAME;
     static constexpr std::string_view RECOMMEND_WND = WndNameDefine::MONTHACTIVITY_NEW_WND_NAME;
-    static constexpr int32_t REWARD_TYPE = 8;
+    static constexpr int32_t REWARD_TYPE = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
 
     MonthActivityManager();
 

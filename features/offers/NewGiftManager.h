@@ -4,6 +4,7 @@
 // claims a reachable day, shows what a claim brought, and keeps the main screen's gift button
 // (shown until every day is received) and its red dot (some day can be claimed) current.
 #include "core/BaseManager.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -43,7 +44,7 @@ class NewGiftManager : public BaseManager<NewGiftManager> {
 public:
     static constexpr std::string_view WND = WndNameDefine::NEWGIFT_WND_NAME;
     // The reward window's plain display of rewards.
-    static constexpr int32_t REWARD_TYPE = 8;
+    static constexpr int32_t REWARD_TYPE = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
 
     NewGiftManager();
 

@@ -3,6 +3,7 @@
 // and the attribute exchange (sets of named heroes for items, from a list the server renews on a
 // timer or on a paid refresh): the mirrored state, the requests and the replies.
 #include "core/BaseManager.h"
+#include "defs/RewardGetDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/hero_growth/reborn/HeroRebornManager.h"
@@ -79,7 +80,7 @@ public:
 
 class HeroExchangeManager : public BaseManager<HeroExchangeManager> {
 public:
-    static constexpr int32_t REWARD_TYPE = 8;
+    static constexpr int32_t REWARD_TYPE = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
 
     HeroExchangeManager();
 

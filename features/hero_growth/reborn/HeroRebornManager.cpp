@@ -4,6 +4,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "features/hero_growth/reborn/HeroRebornWindows.h"
@@ -222,8 +223,9 @@ void HeroRebornManager::recv_hero_unpack_success_s2c(const qz_net::hero_unpack_s
             items.push_back(item);
         }
     }
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         {REWARD_TYPE_HERO, items, Args{}, heroes});
+    Global::use<PopWindowManager>().open(
+        WndNameDefine::BOX_REWARD_SUCCESS_WND,
+        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), items, Args{}, heroes});
     m_data.SyncUnpackCDTime(msg.unpack_cd);
     if (chosen) {
         OnUnpackResult.emit();

@@ -77,7 +77,6 @@ public:
 
 class HeroRebornManager : public BaseManager<HeroRebornManager> {
 public:
-    static constexpr int32_t REWARD_TYPE_HERO = 8;
     static constexpr uint8_t CD_UNPACK = 1;
     static constexpr uint8_t CD_TRANSFER = 2;
 
