@@ -3,7 +3,9 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ItemDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/charging/ChargeStore.h"
 #include "features/login/loading/LoadingManager.h"
@@ -25,8 +27,6 @@
 namespace kt {
 
 namespace {
-constexpr int32_t ITEM_TYPE_HERO = 6;
-constexpr int32_t ITEM_TYPE_RIDE = 7;
 // Proto ids up to this one name resources; above it, items.
 constexpr int32_t LAST_RESOURCE = 29;
 
@@ -63,14 +63,15 @@ int32_t MonthActivityData::getLeftTime() const {
 }
 
 bool MonthActivityData::isHeroReward(const qz_net::rw& reward) {
-    if (reward.protoid <= 30) {
+    if (reward.protoid <= ResourceTypeDefine::MAXVALUE) {
         return false;
     }
     const auto* row = Proto::findRow<Proto::item_proto>(int64_t{reward.protoid}, "the reward is not taken for a hero");
     if (!row) {
         return false;
     }
-    return row->type == ITEM_TYPE_HERO || row->type == ITEM_TYPE_RIDE;
+    using T = ItemDefine::ItemType;
+    return row->type == static_cast<int32_t>(T::HERO) || row->type == static_cast<int32_t>(T::RIDE);
 }
 
 std::optional<qz_net::rw> MonthActivityData::getHeroReward() const {
