@@ -8,6 +8,7 @@
 // evaluated when read (seconds left + arrival - now, never below 0), so no timer runs. Draw type 1
 // is the normal draw; every other value reads and writes the luxury fields.
 #include "core/OrderedMap.h"
+#include "defs/NewBarDefine.h"
 
 #include <cstdint>
 #include <vector>
@@ -54,7 +55,7 @@ struct NewBarDiscount {
 
 class NewBarData {
 public:
-    static constexpr int32_t NORMAL = 1;
+    static constexpr int32_t NORMAL = static_cast<int32_t>(NewBarDefine::NewBarDrawType::NORMAL);
 
     void InitData(const qz_net::recruit_init_s2c& msg);
     void UpdateLeftTime(int32_t type, int32_t leftSec);

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "defs/CreatureDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/NewBarDefine.h"
 #include "defs/WndNameDefine.h"
@@ -33,9 +34,7 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t ITEM_TYPE_COST = 0;
 constexpr int32_t CARD_LUXURY_TEN_HALF_PRICE = 53;
-constexpr int32_t CARD_USE_KIND_BAR = 3;
 constexpr int32_t TAVERN_LOCATION = 0;
 
 // The open window of a slot as the interface of its name; none when closed.
@@ -110,7 +109,9 @@ void NewBarManager::onRecruitDraw(int32_t type, int32_t times) {
         const bool freeTen = m_data.getIsInFree10DrawActivity() && m_data.getFree10DrawLeftTimes(type) == 0;
         if (!freeTen) {
             if (ItemVoPtr card = getCard(type)) {
-                Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {CARD_USE_KIND_BAR, card, type});
+                Global::use<PopWindowManager>().open(
+                    WndNameDefine::ITEM_CARD_USE_WND,
+                    {static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::BAR), card, type});
                 return;
             }
         }
@@ -126,8 +127,9 @@ ItemVoPtr NewBarManager::getCard(int32_t type) const {
     if (type != DRAW_LUXURY) {
         return nullptr;
     }
-    ItemList cards = ItemUtil::bagByKeys({{ItemAttrKey::ITEM_ATTR_TYPE, ITEM_TYPE_COST},
-                                          {ItemAttrKey::ITEM_ATTR_DETAILTYPE, CARD_LUXURY_TEN_HALF_PRICE}});
+    ItemList cards =
+        ItemUtil::bagByKeys({{ItemAttrKey::ITEM_ATTR_TYPE, static_cast<int32_t>(ItemDefine::ItemType::COST)},
+                             {ItemAttrKey::ITEM_ATTR_DETAILTYPE, CARD_LUXURY_TEN_HALF_PRICE}});
     return cards.empty() ? nullptr : cards.front();
 }
 

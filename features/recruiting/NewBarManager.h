@@ -6,6 +6,10 @@
 // and the hero lists other features offer for choosing.
 #include "core/BaseManager.h"
 #include "core/OrderedMap.h"
+#include "defs/ActivityDefine.h"
+#include "defs/BarDefine.h"
+#include "defs/BuildingDefine.h"
+#include "defs/NewBarDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ItemVo.h"
@@ -66,13 +70,13 @@ public:
 class NewBarManager : public BaseManager<NewBarManager> {
 public:
     using Tip = int32_t;
-    static constexpr int32_t DRAW_NORMAL = 1;
-    static constexpr int32_t DRAW_LUXURY = 2;
-    static constexpr int32_t TAVERN_BUILDING = 101;
-    static constexpr int32_t FREETENDRAW_TIP = 16;
-    static constexpr int32_t DRAWREWARD_TIP = 27;
-    // The use-card marker of a card exchange's result window.
-    static constexpr int32_t CARD_EXCHANGE_MARKER = 3;
+    static constexpr int32_t DRAW_NORMAL = static_cast<int32_t>(NewBarDefine::NewBarDrawType::NORMAL);
+    static constexpr int32_t DRAW_LUXURY = static_cast<int32_t>(NewBarDefine::NewBarDrawType::SPECIAL);
+    static constexpr int32_t TAVERN_BUILDING = static_cast<int32_t>(BuildingDefine::BuildingType::JIUGUAN);
+    static constexpr int32_t FREETENDRAW_TIP = static_cast<int32_t>(ActivityDefine::ActivityTipUpdateType::FREETENDRAW);
+    static constexpr int32_t DRAWREWARD_TIP = static_cast<int32_t>(ActivityDefine::ActivityTipUpdateType::DRAWREWARD);
+    // The use-card marker of a card exchange's result window: the recruit was paid by an item.
+    static constexpr int32_t CARD_EXCHANGE_MARKER = static_cast<int32_t>(BarDefine::BarRecurtIsUseCard::ITEM);
 
     NewBarManager();
 

@@ -313,7 +313,8 @@ void NewBarRecruitSuccessWnd::initWnd() {
     }
     if (m_effectKey == -1) {
         engine::Ref<NewBarRecruitSuccessWnd> self(this);
-        m_effectKey = addEffect(m_type == 1 ? "zhaomofanpai_UI" : "zhaomofanpai_zika_UI", blackGo(), [self] {
+        const char* effect = m_type == NewBarManager::DRAW_NORMAL ? "zhaomofanpai_UI" : "zhaomofanpai_zika_UI";
+        m_effectKey = addEffect(effect, blackGo(), [self] {
             NewBarRecruitSuccessWnd* w = self.get();
             if (!w || !Global::get<UIParticleEffectManager>()) {
                 return;
@@ -733,7 +734,9 @@ bool NewBarRecruitSuccessWnd::getIsCanAgain() const {
     }
     int32_t price = draw->single_cost;
     if (m_protoId.size() != 1) {
-        price = Global::use<NewBarManager>().getIsInActivity() && m_type == 2 ? draw->activity_price : draw->ten_cost;
+        price = Global::use<NewBarManager>().getIsInActivity() && m_type == NewBarManager::DRAW_LUXURY
+                    ? draw->activity_price
+                    : draw->ten_cost;
     }
     const int64_t held =
         Services<MainCharServices>::callOr("player attributes", &MainCharServices::getAttrValueInt64, int64_t{0},

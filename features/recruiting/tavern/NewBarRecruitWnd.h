@@ -9,6 +9,7 @@
 // tavern window has played) and its layouts are handed over; a card table whose animations lack
 // that pose altogether (content without it) counts as resting, so the window never stays empty.
 #include "core/KetravoBehaviour.h"
+#include "defs/NewBarDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -82,14 +83,12 @@ private:
 
 class NewBarRecruitWnd : public NewBarWindow, public RecruitWndCalls {
 public:
-    static constexpr int32_t NORMAL = 1;
-    static constexpr int32_t SPECIAL = 2;
+    static constexpr int32_t NORMAL = static_cast<int32_t>(NewBarDefine::NewBarDrawType::NORMAL);
+    static constexpr int32_t SPECIAL = static_cast<int32_t>(NewBarDefine::NewBarDrawType::SPECIAL);
     // Where a shown ribbon sits on its card group, and how far it bobs up.
     static constexpr float RIBBON_X = 99.0f;
     static constexpr float RIBBON_Y = -60.0f;
     static constexpr float RIBBON_RISE = 10.0f;
-    // The tutorial step's position type that asks for a card's one-draw button.
-    static constexpr int32_t GUIDE_POS_TYPE = 21;
 
     std::string_view typeName() const override { return "NewBarRecruitWnd"; }
 
