@@ -6,6 +6,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
+#include "defs/EffectDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
@@ -45,7 +46,6 @@ using newbar::setText;
 namespace {
 
 constexpr std::string_view REST_ACTION = "idle_02";
-constexpr int32_t EFFECT_BTN = 2;
 
 const Proto::bar_draw_protoItem* drawRow(int32_t type) {
     return Proto::findRow<Proto::bar_draw_proto>(type, "the draw card stays blank");
@@ -199,7 +199,7 @@ void NewBarRecruitCard::UpdateFreeUI() {
         return;
     }
     if (m_shine) {
-        UIUtils::setUIEffectShow(m_shine.get(), EFFECT_BTN, true);
+        UIUtils::setUIEffectShow(m_shine.get(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::BTN), true);
         m_shine->Play();
     }
     m_timecount = false;

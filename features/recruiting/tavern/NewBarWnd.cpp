@@ -6,6 +6,7 @@
 #include "core/util/UtilsGame.h"
 #include "defs/NewBarDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/ScoreTableDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -37,8 +38,6 @@ using newbar::playSound;
 using newbar::setText;
 
 namespace {
-
-constexpr int32_t SCORE_TABLE_SOURCE_TAVERN = 2;
 
 engine::Behaviour* worldCamera() {
     return Services<UIServices>::callOr("world camera", &UIServices::GetWorldCamera,
@@ -95,7 +94,8 @@ void NewBarWndScoreTableNode::_Awake() {
         m_infoBtn = root->findChild("node/detailBtn");
         m_infoBtnLb = UIUtils::componentAt<UILabel>(root, "node/detailBtn/btnLb");
         widget::onTap(m_infoBtn.get(), [] {
-            NewBarHooks::call("score table", &NewBarServices::onOpenScoreTableSeqWnd, SCORE_TABLE_SOURCE_TAVERN);
+            NewBarHooks::call("score table", &NewBarServices::onOpenScoreTableSeqWnd,
+                              static_cast<int32_t>(ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE::FROM_BAR));
         });
         engine::Ref<NewBarWndScoreTableNode> self(this);
         m_scoretablehandler = Global::use<EventCenterManager>().connect(
