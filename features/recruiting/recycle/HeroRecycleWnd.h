@@ -8,6 +8,7 @@
 //
 // Each entry is a `NewBarRecycleCell` around the shared hero cell; a tap on the portrait shows the
 // hero (or the mount) in its own window, display only.
+#include "defs/NewBarDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
@@ -27,7 +28,7 @@ namespace kt {
 class NewBarRoleCell;
 class NewBarRecycleWnd;
 
-enum class NewBarRecycleTag : int32_t { HERO = 0, RIDE = 1 };
+using NewBarRecycleTag = NewBarDefine::NewBarRecycleTag;
 
 class NewBarRecycleCell : public QVBaseCell {
 public:
