@@ -2,8 +2,10 @@
 
 #include "core/Args.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/GuideDefine.h"
+#include "defs/OutPostDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
@@ -37,9 +39,9 @@ constexpr int32_t FUNC_ADDATTR = F::FUNCTION_OPEN_ID_ADDATTR;
 constexpr int32_t FUNC_TRANSFER = F::FUNCTION_OPEN_ID_TRANSFER;
 constexpr int32_t FUNC_MIJING = F::FUNCTION_OPEN_ID_MIJING;
 // The outposts that need a team.
-constexpr int32_t TEAM_PLAYER_TYPE = 2;
+constexpr int32_t TEAM_PLAYER_TYPE = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::FIELD_GROUP);
 // The technology building, where every technology level-up starts.
-constexpr int32_t TECH_BUILDING_TYPE = 2;
+constexpr int32_t TECH_BUILDING_TYPE = static_cast<int32_t>(BuildingDefine::BuildingType::KEJITA);
 
 void open(std::string_view name, Args args = {}) {
     InternalQuestHooks::call("windows", &H::openWnd, name, args);

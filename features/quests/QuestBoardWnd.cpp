@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
+#include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -50,7 +51,8 @@ constexpr int32_t CANACCEPT = static_cast<int32_t>(TaskDefine::TaskTabType::CANA
 constexpr int32_t VIP = static_cast<int32_t>(TaskDefine::TaskTabType::VIP);
 constexpr int32_t MINE = static_cast<int32_t>(TaskDefine::TaskTabType::MINE);
 constexpr int32_t CELL_H = 64;
-constexpr int32_t BOSS_LEVEL_TYPE = 4;
+// The kind of a scene's boss level in the outpost table.
+constexpr int32_t BOSS_LEVEL_TYPE = static_cast<int32_t>(OutPostDefine::OutPostType::SUPERBOSS);
 
 TaskBaseVoPtr recordOf(const GridData& data) {
     if (auto vo = data.as<TaskVo>()) {

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/EffectDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -143,7 +144,8 @@ void TaskGoalCell::setHighlight(bool on) {
     if (on) {
         show(m_effectSp.get(), true);
         if (m_effectAni) {
-            UIUtils::setUIEffectShow(m_effectAni.get(), 1, false);
+            UIUtils::setUIEffectShow(m_effectAni.get(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::ICON),
+                                     false);
             m_effectAni->ResetToBeginning();
             m_effectAni->Play();
         }
