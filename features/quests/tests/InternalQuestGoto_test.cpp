@@ -10,7 +10,7 @@ namespace kt {
 namespace internal_quest_goto_test {
 namespace {
 
-constexpr int32_t CITY = 10002;
+constexpr int32_t CITY = SceneDefine::SCENE_ID_MAINCITY;
 constexpr int32_t FIELD = 20001;
 
 struct GotoCase {

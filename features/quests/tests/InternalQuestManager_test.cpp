@@ -133,7 +133,7 @@ TEST_F(InternalQuestManagerTest, AGoToFromOutsideTheCityActsOnlyOnceBackInIt) {
     quests().RewardAchieveOrGoto(&vo, engine::Vector3{});
     EXPECT_EQ(seen, (std::vector<std::string>{"backToCity"}));
     ASSERT_TRUE(afterCity);
-    scene = 10002;
+    scene = SceneDefine::SCENE_ID_MAINCITY;
     afterCity();
     EXPECT_EQ(seen, (std::vector<std::string>{"backToCity", "hide CommconTaskWnd", "open LibraryWnd"}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The quest manager on the player state's test set-up, with every outward hook of the internal
 // quests recorded as a line of text and its answers given by the test.
+#include "defs/SceneDefine.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestServices.h"
@@ -93,7 +94,7 @@ protected:
     }
     CommonTaskManager& quests() { return *Global::get<CommonTaskManager>(); }
 
-    int32_t scene = 10002;
+    int32_t scene = SceneDefine::SCENE_ID_MAINCITY;
     std::set<int32_t> locked;
     int32_t levelField = 0;
     bool mapOpen = false;
