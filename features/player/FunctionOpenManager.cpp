@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/BuildingDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/player/MainLordManager.h"
@@ -73,7 +74,8 @@ bool FunctionOpenManager::getFuncIsopen(int32_t id) const {
     const int32_t reached =
         row->open_type == static_cast<int32_t>(FunctionOpenDefine::FUNCTION_OPEN_TYPE::MAINLORD_LEVEL)
             ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
-            : PlayerHooks::call("main building level", &PlayerServices::getMaxLevelByType, MAIN_BUILDING_TYPE);
+            : PlayerHooks::call("main building level", &PlayerServices::getMaxLevelByType,
+                                static_cast<int32_t>(BuildingDefine::BuildingType::MOFATA));
     if (reached < row->level) {
         return false;
     }

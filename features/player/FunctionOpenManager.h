@@ -31,8 +31,6 @@ class NewGoogleFuncOpenWnd;
 
 class FunctionOpenManager : public BaseManager<FunctionOpenManager>, public engine::Anchored {
 public:
-    // The building type of the main building, whose level opens features of other open types.
-    static constexpr int32_t MAIN_BUILDING_TYPE = 1;
     static constexpr size_t NEW_FUNC_SHOWN = 3;
 
     // Fills the feature maps, binds the four control messages and registers the two windows.

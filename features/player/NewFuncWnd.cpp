@@ -24,6 +24,9 @@ namespace {
 
 using engine::GameObject;
 
+// The feature row's mark that its guide starts from the main city.
+constexpr int32_t NEED_MAIN_CITY = static_cast<int32_t>(FunctionOpenDefine::FUNCTION_NEED_BACK_MAINCITY_TYPE::NEED);
+
 const Proto::funcopen_protoItem* rowOf(int32_t id) {
     const auto* row = Proto::findRow<Proto::funcopen_proto>(static_cast<int64_t>(id), "(new-function window)");
     return row;
@@ -151,7 +154,7 @@ void NewFuncWnd::onGo() {
         const int32_t id = m_newfunc.front();
         const auto* row = rowOf(id);
         const int32_t buildingType = row ? row->buildingtype : 0;
-        if (row && row->isneedmaincity == 1 && currentSceneId() != SceneDefine::SCENE_ID_MAINCITY) {
+        if (row && row->isneedmaincity == NEED_MAIN_CITY && currentSceneId() != SceneDefine::SCENE_ID_MAINCITY) {
             PlayerHooks::call(
                 "scene change callback", &PlayerServices::addSceneChangedFunc,
                 [id, buildingType] { goAction(id, buildingType); }, SceneCallPriority::GUIDE_HIGH);
