@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ActivityDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/FunctionOpenDefine.h"
@@ -497,9 +498,8 @@ int32_t HeroInfoData::getExpRushCostByHeroIdAndTimesWithActivity(int64_t heroId,
     if (!getIsInExpRushAct()) {
         return c;
     }
-    constexpr int32_t kRushActivity = 18;
-    const int32_t d =
-        HeroHooks::callOr("activity discount", &HeroServices::getActivityDiscountByType, 50, kRushActivity);
+    const int32_t d = HeroHooks::callOr("activity discount", &HeroServices::getActivityDiscountByType, 50,
+                                        static_cast<int32_t>(ActivityDefine::ActivityType::EXPRUSHDISCOUNT));
     const float v = std::floor(static_cast<float>(c) * (static_cast<float>(d) / 100.0f));
     if (!(v >= static_cast<float>(INT32_MIN) && v < 2147483648.0f)) {
         LoggerHelper::ErrorF("experience rush: discounted price {} x {}% is out of range", c, d);

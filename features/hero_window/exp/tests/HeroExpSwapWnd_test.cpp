@@ -3,6 +3,7 @@
 #include "features/hero_window/exp/HeroExpSwapWnd.h"
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
 
+#include "defs/ActivityDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroServices.h"
@@ -28,7 +29,9 @@ protected:
         tables.feed(R"({"times_price_proto": {"0": {"buy_exp_price": [0, 7]}},
                         "misc_common_proto": {"1": {"exprush_baseexp": 1000}}})");
         // The activity hub (built after the hero window) takes 20 % off the rush while it runs.
-        HeroHooks::get().getActivityDiscountByType = [](int32_t type) { return type == 18 ? 80 : 50; };
+        HeroHooks::get().getActivityDiscountByType = [](int32_t type) {
+            return type == static_cast<int32_t>(ActivityDefine::ActivityType::EXPRUSHDISCOUNT) ? 80 : 50;
+        };
         auto& data = Global::use<HeroInfoManager>().data();
         data.initAssistantData({heroRec({7, 2, 101, 10})});
         qz_net::exp_rush_data r;
