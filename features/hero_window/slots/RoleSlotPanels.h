@@ -5,6 +5,7 @@
 // the tab frame as a slot change.
 #include "core/KetravoBehaviour.h"
 #include "core/Services.h"
+#include "defs/EquipDefine.h"
 #include "defs/PanelNameDefine.h"
 #include "defs/RoleDefine.h"
 #include "engine/Ref.h"
@@ -105,7 +106,7 @@ protected:
 class RoleTreasurePanel : public RoleSlotPanel {
 public:
     static constexpr std::string_view PANEL = PanelNameDefine::ROLE_TREASURE_PANEL;
-    static constexpr int32_t SLOT_NUM = 6;
+    static constexpr int32_t SLOT_NUM = EquipDefine::TREASURE_VALID_SLOT_NUM;
     static constexpr float CELL_PITCH = 110.0f;
     static constexpr int32_t CELLS_PER_ROW = 4;
 
@@ -126,7 +127,7 @@ protected:
 class RoleSoulPanel : public RoleSlotPanel {
 public:
     static constexpr std::string_view PANEL = PanelNameDefine::ROLE_SOUL_PANEL;
-    static constexpr int32_t SLOT_NUM = 8;
+    static constexpr int32_t SLOT_NUM = EquipDefine::SOUL_VALID_SLOT_NUM;
 
     std::string_view typeName() const override { return "RoleSoulPanel"; }
     // The changed cells redraw; the suit effects of all follow.
