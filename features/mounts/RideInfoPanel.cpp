@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/ModelDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UILabel.h"
@@ -23,12 +24,6 @@ namespace kt {
 using A = AttrKeyDefine;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-
-namespace {
-
-constexpr int32_t RATE_TYPE = 1;
-
-} // namespace
 
 void RideInfoPanel::init() {
     engine::GameObject* root = gameObject();
@@ -66,7 +61,8 @@ void RideInfoPanel::refresh() {
         return;
     }
     if (m_rotateModel) {
-        m_rotateModel->setDataWithRateType(row->resId, RATE_TYPE, nullptr, 0, nullptr);
+        m_rotateModel->setDataWithRateType(row->resId, static_cast<int32_t>(ModelDefine::ModelShowRateType::SMALL),
+                                           nullptr, 0, nullptr);
     }
     if (m_nameLb) {
         m_nameLb->setText(row->name);
