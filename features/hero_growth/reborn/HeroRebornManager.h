@@ -4,6 +4,7 @@
 // cooldowns, builds the candidate lists its windows offer from the roster, the mounts and the
 // tavern, sends the requests and hands the replies to the windows that are open.
 #include "core/BaseManager.h"
+#include "defs/HeroRebornDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "net/ManagerPacket.h"
@@ -77,8 +78,9 @@ public:
 
 class HeroRebornManager : public BaseManager<HeroRebornManager> {
 public:
-    static constexpr uint8_t CD_UNPACK = 1;
-    static constexpr uint8_t CD_TRANSFER = 2;
+    // The reborn kinds whose cooldown a clearing names.
+    static constexpr uint8_t CD_UNPACK = static_cast<uint8_t>(HeroRebornDefine::HERO_REBORN_TYPE::UNPACK);
+    static constexpr uint8_t CD_TRANSFER = static_cast<uint8_t>(HeroRebornDefine::HERO_REBORN_TYPE::TRANSFER);
 
     HeroRebornManager();
 
