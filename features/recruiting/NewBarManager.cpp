@@ -34,7 +34,6 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t CARD_LUXURY_TEN_HALF_PRICE = 53;
 constexpr int32_t TAVERN_LOCATION = 0;
 
 // The open window of a slot as the interface of its name; none when closed.
@@ -129,7 +128,8 @@ ItemVoPtr NewBarManager::getCard(int32_t type) const {
     }
     ItemList cards =
         ItemUtil::bagByKeys({{ItemAttrKey::ITEM_ATTR_TYPE, static_cast<int32_t>(ItemDefine::ItemType::COST)},
-                             {ItemAttrKey::ITEM_ATTR_DETAILTYPE, CARD_LUXURY_TEN_HALF_PRICE}});
+                             {ItemAttrKey::ITEM_ATTR_DETAILTYPE,
+                              static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::CARD_LUXURY_TEN_HALF_PRICE)}});
     return cards.empty() ? nullptr : cards.front();
 }
 
