@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -133,8 +134,10 @@ void RoleInfoPanel::updateRoleInfo() {
         item_popup::setText(m_typeLb.get(), item_popup::lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
         ColorDefine::setAttackTypeColor(m_typeLb.get(), attackType);
         if (m_typeSp) {
-            m_typeSp->setSpriteName(std::string(attackType == 1 ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
-                                                                : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
+            m_typeSp->setSpriteName(
+                std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
+                                ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
+                                : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
         }
         widget::show(m_addlevelLb, advance != 0);
         widget::show(m_tagbgSp, advance != 0);

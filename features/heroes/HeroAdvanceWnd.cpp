@@ -8,6 +8,7 @@
 #include "defs/CreatureDefine.h"
 #include "defs/HeroAdvanceDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
@@ -555,7 +556,10 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
     const int32_t attackType = row ? row->attack_type : 0;
     setText(m_attackLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
     ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
-    widget::setSprite(m_attackSp.get(), attackType == 1 ? "wuli" : "mofa");
+    widget::setSprite(m_attackSp.get(),
+                      std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
+                                      ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
+                                      : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
 
     const int32_t star = std::clamp(row ? row->star : 0, 0, static_cast<int32_t>(m_starsps.size()));
     const int32_t startX = UIUtils::getStartIndexPosx(START_WIDTH, 6, star);

@@ -74,7 +74,9 @@ void RideInfoPanel::refresh() {
     }
     if (m_roletypeSp) {
         m_roletypeSp->setSpriteName(
-            row->attack_type == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK) ? "wuli" : "mofa");
+            std::string(row->attack_type == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
+                            ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
+                            : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
     }
     updateAdvanceTag();
     m_starsps.place(row->star, START_WIDTH);

@@ -5,6 +5,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -324,7 +325,9 @@ void NewBarInfoWnd::refresh() {
     widget::setText(m_attackLb, UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
     ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
     if (m_attackSp) {
-        m_attackSp->setSpriteName(attackType == 1 ? "wuli" : "mofa");
+        m_attackSp->setSpriteName(std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
+                                                  ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
+                                                  : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
     }
     const int32_t star = row ? row->star : 0;
     const auto xs = starXs(star);
@@ -419,7 +422,7 @@ void NewBarInfoWnd::refreshAttrs() {
     const auto* t =
         row ? Proto::findRow<Proto::talent_proto>(row->talent, "NewBarInfoWnd shows no talent rows") : nullptr;
     if (t && rowParent && rowTmpl) {
-        const bool physical = row->attack_type == 1;
+        const bool physical = row->attack_type == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK);
         const std::pair<const char*, int32_t> bonuses[] = {
             {"BAR_LANGUAGE_TALENT_ATTR_ATTACK", physical ? t->force_power_p : t->magic_power_p},
             {"BAR_LANGUAGE_TALENT_ATTR_PHYDEFENCE", t->force_defence_p},

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -169,7 +170,7 @@ void RoleAttrPanel::updateAttr() {
     if (!magic) {
         const auto proto = roleAttr(*p_heroData, A::ATTR_PROTOID);
         if (const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, "the hero shows the force attributes")) {
-            magic = row->attack_type != 1;
+            magic = row->attack_type != static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK);
         }
     }
     for (const auto& [place, magicKey] : MAGIC_PLACES) {

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -155,7 +156,7 @@ void RoleSkillPanel::updateContent() {
         widget::setText(m_skillLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_NORMAL_STR"));
     } else {
         const auto* row = Proto::findRow<Proto::servant_hero_proto>(proto, "the hero shows no skills");
-        physical = row && row->attack_type == 1;
+        physical = row && row->attack_type == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK);
         int32_t extra = 0;
         if (row && row->special_tag != 0) {
             widget::show(m_specialdesLb ? m_specialdesLb->gameObject() : nullptr, true);
