@@ -445,16 +445,25 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
         return;
     }
     if (!Global::use<CampManager>().getIsHaveForce()) {
-        m_pendingEntry = PendingEntry{focuscityId, std::move(endcall), needopenwnd};
+        deferJoin(focuscityId, std::move(endcall), needopenwnd);
         Global::use<CampManager>().send_force_query_rank_c2s();
         return;
     }
     if (m_data.p_warcityDatas.empty() && !emptyMapAnswered) {
-        m_pendingEntry = PendingEntry{focuscityId, std::move(endcall), needopenwnd};
+        deferJoin(focuscityId, std::move(endcall), needopenwnd);
         m_packet.send_league_war_query_map_c2s();
         return;
     }
-    m_pendingEntry.reset();
+    // The join that waited: its completion and its open-details flag go with this load unless the
+    // caller brings its own; the focus is always the caller's.
+    if (!endcall) {
+        endcall = std::move(m_endcallfunc);
+    }
+    if (!needopenwnd) {
+        needopenwnd = m_isneedopencity;
+    }
+    m_endcallfunc = nullptr;
+    m_isneedopencity = false;
     auto self = engine::weakSelf(this);
     SceneEntry entry;
     entry.what = "league war";
@@ -498,13 +507,14 @@ void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::functio
     }
 }
 
+void LeagueWarManager::deferJoin(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd) {
+    m_endcallfunc = std::move(endcall);
+    m_isneedopencity = needopenwnd;
+    m_lastcityId = focuscityId;
+}
+
 void LeagueWarManager::JoinLastCityCampScene(std::function<void()> endcall) {
-    if (m_pendingEntry) {
-        PendingEntry p = std::move(*m_pendingEntry);
-        m_pendingEntry.reset();
-        JoinCampScene(p.city, std::move(p.endcall), p.openWnd);
-        return;
-    }
+    // Back from a watched replay: its report and round open again on its city.
     if (m_lastcheckData) {
         const LeagueWarLastCheckData last = *m_lastcheckData;
         JoinCampScene(

@@ -263,6 +263,7 @@ public:
 private:
     void registerWindows();
     void onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd);
+    void deferJoin(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd);
     void onBattleStartDialog(int32_t city);
 
     LeagueWarPacket m_packet;
@@ -270,13 +271,10 @@ private:
     std::optional<LeagueWarLastCheckData> m_lastcheckData;
     int32_t m_lastcityId = -1;
     int32_t m_focusCityId = 0;
-    // The arguments of an entry that waits for the camp or the map.
-    struct PendingEntry {
-        int32_t city = -1;
-        std::function<void()> endcall;
-        bool openWnd = false;
-    };
-    std::optional<PendingEntry> m_pendingEntry;
+    // A join that waits for the camp or the map: its completion and whether it opens the focused
+    // city's details (its focus waits in m_lastcityId).
+    std::function<void()> m_endcallfunc;
+    bool m_isneedopencity = false;
     // The map reply came with no city: the entry it answers goes in without asking again.
     bool m_emptyMapAnswered = false;
     std::string m_hintAttacker;

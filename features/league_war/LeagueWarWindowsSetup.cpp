@@ -99,7 +99,8 @@ void LeagueWarManager::registerWindows() {
     detail.opened = [](LeagueWarDetailResultWnd& w, const Args& args) {
         using Data = std::shared_ptr<LeagueWarDetailRecordData>;
         w.setMyWndname(std::string(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND));
-        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, argAt<int32_t>(args, 1, 0));
+        // The round to show is given only on the way back from a watched duel.
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, optionalArg<int32_t>(args, 1, 0));
     };
     registerWindow<LeagueWarDetailResultWnd>(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, WindowLayer::PopWnd,
                                              &LeagueWarManager::m_detailresultwnd, std::move(detail));

@@ -85,7 +85,8 @@ LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, Leagu
     };
     on(&LeagueWarAnswers::onDetails, &LeagueWarAnswers::onQueryGather, &LeagueWarAnswers::onGatherList,
        &LeagueWarAnswers::onCall, &LeagueWarAnswers::onStart, &LeagueWarAnswers::onBattleDetails,
-       &LeagueWarAnswers::onHint, &LeagueWarAnswers::onAttackList, &LeagueWarAnswers::onQuestClaim);
+       &LeagueWarAnswers::onHint, &LeagueWarAnswers::onAttackList, &LeagueWarAnswers::onQuestClaim,
+       &LeagueWarAnswers::onCampInfo);
     asPlayer(&LeagueWarAnswers::onGather);
     asPlayer(&LeagueWarAnswers::onJoin);
     asPlayer(&LeagueWarAnswers::onInvite);
@@ -100,12 +101,14 @@ LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, Leagu
         {qz_net::force_letter_check_c2s::MSG_ID, &LeagueWarAnswers::onLetters},
         {qz_net::mainland_query_god_c2s::MSG_ID, &LeagueWarAnswers::onGod},
         {qz_net::mainland_epic_c2s::MSG_ID, &LeagueWarAnswers::onEpic},
+        {qz_net::force_query_rank_c2s::MSG_ID, &LeagueWarAnswers::onCampRanking},
     });
     // These read nothing of the world, or lock it only around their own steps.
     onDecoded<qz_net::league_war_query_report_c2s>(peer, [this](const auto& m) { return onReport(m); });
     peer.onRequest(qz_net::league_war_query_self_gather_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onSelfGatherList(); });
     onDecoded<qz_net::mainland_position_appoint_c2s>(peer, [this](const auto& m) { return onMainlandAppoint(m); });
+    onDecoded<qz_net::force_join_c2s>(peer, [this](const auto& m) { return onCampJoin(m); });
     // A purchase charges the league answers' gold.
     onDecoded<qz_net::league_war_buy_straight_c2s>(peer, [this](const auto& m) {
         with([&](PeerLeagueWarWorld& w) { w.straightBuys.push_back(m); });
@@ -741,6 +744,49 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onMainlandAppoint(const qz_net::main
         out = {std::make_shared<qz_net::mainland_position_appoint_success_s2c>()};
     });
     return out;
+}
+
+// The camps.
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onCampRanking() {
+    ++m_world.campRankingsAsked;
+    auto reply = std::make_shared<qz_net::force_rank_s2c>();
+    reply->rank = m_world.campRanking;
+    return {reply};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onCampInfo(const qz_net::force_query_info_c2s& m) {
+    m_world.campInfoQueries.push_back(m.force);
+    auto reply = std::make_shared<qz_net::force_info_s2c>();
+    reply->force = m.force;
+    reply->list = m_world.campInfos;
+    return {reply};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onCampJoin(const qz_net::force_join_c2s& m) {
+    {
+        std::lock_guard lock(m_mu);
+        m_world.campJoins.push_back(m.force);
+        auto it = std::find_if(m_world.campInfos.begin(), m_world.campInfos.end(),
+                               [&](const qz_net::force_info& i) { return i.force == m.force; });
+        if (it == m_world.campInfos.end()) {
+            return {std::make_shared<qz_net::force_error_s2c>(NO_SUCH_CAMP)};
+        }
+        if (it->is_full != 0) {
+            return {std::make_shared<qz_net::force_error_s2c>(CAMP_FULL)};
+        }
+    }
+    auto state = std::make_shared<qz_net::force_update_s2c>();
+    if (m_leagues) {
+        m_leagues->with([&](PeerLeagueWorld& w) {
+            w.force.force = m.force;
+            w.force.last_join_timestamp = nowSeconds();
+            state->force = w.force.force;
+            state->last_join_timestamp = w.force.last_join_timestamp;
+            state->force_position = w.force.force_position;
+        });
+    }
+    return {state, std::make_shared<qz_net::force_join_success_s2c>()};
 }
 
 } // namespace kt::peer

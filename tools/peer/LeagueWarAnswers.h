@@ -11,8 +11,10 @@
 // duels and a duel's replay; the attackers of a defended gathering's city; the king city's help
 // invitations by a camp position that may invite (pushed before the success); the camp member
 // quests (sent at login; a complete, unclaimed quest's reward claimed, the quest pushed before the
-// rewards); and the camp's letter board
-// with posting by a camp position that may leave messages. The throne: its holder for the king
+// rewards); the camp's letter board
+// with posting by a camp position that may leave messages; and the camps a player without one
+// chooses from: their ranking, their information, and joining one that is not full (the new camp
+// state pushed before the success; the camp itself is the league answers'). The throne: its holder for the king
 // scene, the seasons of its history, and the king's mainland appointments of the other members of
 // the king's league (the seats and free places are the league answers'). A request that breaks the rules (no
 // league or camp, a city that cannot be gathered at, already gathering, no gathering item, a taken
@@ -133,6 +135,9 @@ struct PeerLeagueWarWorld {
     int32_t godForce = 0;
     std::vector<qz_net::epic> epics;
     std::vector<qz_net::mainland_position_appoint_c2s> mainlandAppoints;
+    // The camps as their ranking and their information show them.
+    std::vector<qz_net::force_rank> campRanking;
+    std::vector<qz_net::force_info> campInfos;
     // What the client sent, in order.
     std::vector<int32_t> gathers;
     std::vector<qz_net::league_war_join_gather_c2s> joins;
@@ -143,6 +148,9 @@ struct PeerLeagueWarWorld {
     std::vector<std::string> posts;
     int detailsAsked = 0;
     int boardsAsked = 0;
+    int campRankingsAsked = 0;
+    std::vector<int32_t> campInfoQueries;
+    std::vector<int32_t> campJoins;
 };
 
 class LeagueWarAnswers {
@@ -165,6 +173,8 @@ public:
     static constexpr int32_t LETTER_EMPTY = 13872;
     static constexpr int32_t MAINLAND_NO_PLACE_LEFT = 13902;
     static constexpr int32_t MAINLAND_NO_SUCH_ROLE = 13903;
+    static constexpr int32_t NO_SUCH_CAMP = 13506;
+    static constexpr int32_t CAMP_FULL = 13507;
 
     LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, LeagueAnswers* leagues, ItemAnswers* items = nullptr);
     ~LeagueWarAnswers();
@@ -214,6 +224,10 @@ private:
     Replies onGod();
     Replies onEpic();
     Replies onMainlandAppoint(const qz_net::mainland_position_appoint_c2s& m);
+    Replies onCampRanking();
+    Replies onCampInfo(const qz_net::force_query_info_c2s& m);
+    // Locks this world to check the camp, then the league answers' world to change the player's.
+    Replies onCampJoin(const qz_net::force_join_c2s& m);
     PeerWarCity* city(int32_t id);
     PeerGathering* gathering(int32_t id);
     qz_net::l_war_t_member self(int32_t index, int32_t forcePosition) const;

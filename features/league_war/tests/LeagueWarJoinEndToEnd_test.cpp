@@ -1,0 +1,330 @@
+// Ways into the war map that wait, from the main city against the loopback peer on the shipped
+// content: a player without a camp is shown the camp ranking first and, once he has joined a camp
+// from it, enters the map at his camp's big city; a join that waits for the city list keeps its
+// completion and its wish to open the city's details; and a replay watched from a battle's
+// details leads back to the map at the report's city, with the city's report and the watched
+// round shown again: at once, or, when the server refused the replay, at the next entry.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "defs/BuildingDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/camp/CampManager.h"
+#include "features/camp/CampWindows.h"
+#include "features/city/map/BuildingEntries.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/league_war/map/LeagueWarCityWnd.h"
+#include "features/league_war/reports/LeagueWarReportWnd.h"
+#include "features/login/loading/LoadingManager.h"
+#include "features/mainui/MainUIWnd.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "protocol/camp.h"
+#include "protocol/league_war_map.h"
+#include "protocol/league_war_report.h"
+#include "tools/peer/LeagueAnswers.h"
+#include "tools/peer/LeagueWarAnswers.h"
+#include "tools/peer/PeerDecode.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace league_war_join_end_to_end_test {
+
+constexpr int32_t LANTERNS = 7001;
+// The shipped war map's cities: a small and the big city of camp 1, and the king city.
+constexpr int32_t SMALL_CITY = 1, BIG_CITY = 2, KING_CITY = 3;
+constexpr int32_t REPORT_TIME = 1700000000;
+constexpr int32_t REPORT_INDEX = 3;
+
+class LeagueWarJoinEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        useShippedContent();
+        leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world);
+        leagues->with([](peer::PeerLeagueWorld& w) {
+            peer::PeerLeague l;
+            l.info.leagueid = LANTERNS;
+            l.info.leaguename = "Lanterns";
+            l.info.flag = 10001;
+            l.info.force = 1;
+            w.leagues.push_back(l);
+            w.leagueId = LANTERNS;
+            w.position = 3;
+            w.force.force = 1;
+            w.force.force_position = 5;
+        });
+        war = std::make_unique<peer::LeagueWarAnswers>(*peer, &world, leagues.get());
+        war->with([](peer::PeerLeagueWarWorld& w) {
+            for (auto [id, type] : {std::pair{SMALL_CITY, 1}, std::pair{BIG_CITY, 2}, std::pair{KING_CITY, 3}}) {
+                peer::PeerWarCity c;
+                c.city = id;
+                c.type = type;
+                c.ownForce = id == KING_CITY ? 0 : 1;
+                w.cities.push_back(c);
+            }
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        war.reset();
+        leagues.reset();
+    }
+    static bool onTheWarMap() {
+        return LeagueWarManager::getIsInLeagueWarScene() && !Global::use<SceneManager>().isLoading() &&
+               !Global::use<LoadingManager>().isInSceneLoading();
+    }
+    // The league building's tap, as the main city passes it on.
+    static bool tapLeagueBuilding() {
+        CityMapBuilding camp;
+        camp.type = static_cast<int32_t>(BuildingDefine::BuildingType::LEAGUE);
+        return BuildingEntries::run(camp.type, camp);
+    }
+    size_t posted(uint32_t id) {
+        const std::vector<uint32_t> ids = postedIds();
+        return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
+    }
+    // The requests of one kind that reached the peer, decoded, in order.
+    template <class M> std::vector<M> sent() {
+        std::vector<M> out;
+        for (const auto& rq : peer->requests()) {
+            for (size_t i = 0; i < rq.ids.size() && i < rq.packets.size(); ++i) {
+                M m;
+                if (rq.ids[i] == M::MSG_ID && peer::decodeInto(m, rq.packets[i])) {
+                    out.push_back(m);
+                }
+            }
+        }
+        return out;
+    }
+    peer::PeerLeagueWarWorld peerWar() {
+        peer::PeerLeagueWarWorld copy;
+        war->with([&](peer::PeerLeagueWarWorld& w) { copy = w; });
+        return copy;
+    }
+    // A battle's duels, one a round for three rounds.
+    static std::vector<qz_net::l_war_details> duels() {
+        std::vector<qz_net::l_war_details> out;
+        for (uint8_t round : {1, 2, 3}) {
+            qz_net::l_war_details d;
+            d.round = round;
+            d.attack.rolename = "Ash" + std::to_string(round);
+            d.defense.rolename = "Birch" + std::to_string(round);
+            d.attack_result = 1;
+            d.videoid = 4240 + round;
+            out.push_back(d);
+        }
+        return out;
+    }
+    // From the main city into the war map, the duels of a battle of the small city's report, and
+    // the replay of the third round's duel asked for from its watch button: until the replay plays,
+    // or, when the server no longer has it, until it is asked for.
+    void watchTheThirdRound(bool served = true) {
+        const BattleInput input = testing::battleInput("battle_normal5v5.json");
+        war->with([&](peer::PeerLeagueWarWorld& w) {
+            w.details = duels();
+            w.replay = testing::replayData(input);
+        });
+        LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+        ASSERT_TRUE(tapLeagueBuilding());
+        ASSERT_TRUE(runUntil(onTheWarMap, 10000)) << trace();
+        EXPECT_EQ(mgr.focusedCity(), BIG_CITY);
+        mgr.packet().send_league_war_battle_details_c2s(SMALL_CITY, REPORT_TIME, REPORT_INDEX);
+        ASSERT_TRUE(runUntil([&] { return mgr.m_detailresultwnd && mgr.m_detailresultwnd->getIsReady(); })) << trace();
+        EXPECT_EQ(mgr.m_detailresultwnd->jumpedTo(), 0);
+        EXPECT_EQ(logText().find("is not a"), std::string::npos) << "opened without a round to show, as it is";
+        QVGridList* duels = mgr.m_detailresultwnd->grid();
+        QVBaseCell* third = nullptr;
+        ASSERT_TRUE(runUntil([&] { return (third = duels->GetCellById(GridDataId(int64_t{3}))) != nullptr; }))
+            << trace();
+        if (!served) {
+            war->with([](peer::PeerLeagueWarWorld& w) { w.details.clear(); });
+        }
+        tap(third->gameObject()->findChild("watchBtn"));
+        EXPECT_EQ(mgr.hintAttacker(), "Ash3");
+        ASSERT_TRUE(mgr.lastCheckData());
+        EXPECT_EQ(mgr.lastCheckData()->p_cityId, SMALL_CITY);
+        EXPECT_EQ(mgr.lastCheckData()->p_round, 3);
+        if (!served) {
+            ASSERT_TRUE(runUntil([&] { return !peerWar().hints.empty(); })) << trace();
+            return;
+        }
+        BattleManager& flow = *Global::get<BattleManager>();
+        ASSERT_TRUE(playBattle([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
+        EXPECT_EQ(flow.p_battleType, BattleType::LEAGUE_WAR);
+        EXPECT_TRUE(mgr.getAllLeagueWarCitys().empty()) << "the map's cities went with the map";
+    }
+    // Since the peer's records were last cleared: the map was asked for and entered at the
+    // report's city, and only then were the city's report and the battle's duels asked for, once
+    // each; they show the city's report tab and the duels at the round watched, which is then
+    // forgotten.
+    void expectTheReportShownAgain() {
+        LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return Global::use<BattleManager>().m_statu == BattleMgrStatu::NULL_STATU && onTheWarMap() &&
+                       mgr.m_detailresultwnd && mgr.m_detailresultwnd->getIsReady() && mgr.m_leaguewarcitywnd &&
+                       mgr.m_leaguewarcitywnd->getIsReady();
+            },
+            20000))
+            << trace();
+        EXPECT_EQ(mgr.focusedCity(), SMALL_CITY);
+        EXPECT_EQ(mgr.getAllLeagueWarCitys().size(), 3u);
+        const std::vector<uint32_t> ids = postedIds();
+        auto at = [&](uint32_t id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+        EXPECT_EQ(posted(qz_net::league_war_query_map_c2s::MSG_ID), 1u);
+        EXPECT_LT(at(qz_net::league_war_query_map_c2s::MSG_ID), at(qz_net::league_war_query_report_c2s::MSG_ID));
+        EXPECT_LT(at(qz_net::league_war_query_report_c2s::MSG_ID), at(qz_net::league_war_battle_details_c2s::MSG_ID));
+        const auto reports = sent<qz_net::league_war_query_report_c2s>();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].city, SMALL_CITY);
+        const auto battles = sent<qz_net::league_war_battle_details_c2s>();
+        ASSERT_EQ(battles.size(), 1u);
+        EXPECT_EQ(battles[0].city, SMALL_CITY);
+        EXPECT_EQ(battles[0].timestamp, REPORT_TIME);
+        EXPECT_EQ(battles[0].index, REPORT_INDEX);
+        EXPECT_EQ(mgr.m_leaguewarcitywnd->getCityId(), SMALL_CITY);
+        EXPECT_EQ(mgr.m_leaguewarcitywnd->currentTab(),
+                  static_cast<int32_t>(LeagueDefine::LeagueWarCityWndTab::LeagueLastReport));
+        EXPECT_EQ(mgr.m_detailresultwnd->jumpedTo(), 3);
+        EXPECT_FALSE(mgr.lastCheckData());
+        EXPECT_EQ(sent<qz_net::league_war_city_details_c2s>().size(), 0u);
+    }
+
+    std::unique_ptr<peer::LeagueAnswers> leagues;
+    std::unique_ptr<peer::LeagueWarAnswers> war;
+};
+
+TEST_F(LeagueWarJoinEndToEndTest, WithoutACampTheRankingComesFirstAndTheJoinedCampsBigCityAfter) {
+    leagues->with([](peer::PeerLeagueWorld& w) { w.force = {}; });
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        for (uint8_t force : {1, 2, 3}) {
+            qz_net::force_rank r;
+            r.force = force;
+            r.medal = 100 * force;
+            w.campRanking.push_back(r);
+            w.campInfos.push_back(qz_net::force_info(force, 0));
+        }
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    CampManager& camp = Global::use<CampManager>();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    ASSERT_FALSE(camp.getIsHaveForce());
+
+    // The building asks for the ranking, which opens the join window on it; the map waits.
+    ASSERT_TRUE(tapLeagueBuilding());
+    QVGridList* ranking = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        ranking = camp.m_joinwnd && camp.m_joinwnd->listPanel() ? camp.m_joinwnd->listPanel()->grid() : nullptr;
+        return ranking && ranking->GetCellById(GridDataId(int64_t{3}));
+    })) << trace();
+    EXPECT_EQ(peerWar().campRankingsAsked, 1);
+    EXPECT_EQ(posted(qz_net::league_war_query_map_c2s::MSG_ID), 0u);
+    EXPECT_FALSE(LeagueWarManager::getIsInLeagueWarScene());
+
+    // The ranking's join button shows the first camp; its action joins it.
+    tap(camp.m_joinwnd->listPanel()->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return camp.m_campinfownd && camp.m_campinfownd->currentForce() == 1; })) << trace();
+    tap(camp.m_campinfownd->gameObject()->findChild("node/actionnode/actionBtn"));
+
+    // Joined, the camp's windows close and the map is asked for and entered at the camp's big city.
+    ASSERT_TRUE(runUntil(onTheWarMap, 10000)) << trace();
+    EXPECT_EQ(peerWar().campJoins, std::vector<int32_t>{1});
+    EXPECT_EQ(camp.getMySelfForce(), 1);
+    EXPECT_FALSE(camp.m_joinwnd);
+    EXPECT_FALSE(camp.m_campinfownd);
+    EXPECT_EQ(posted(qz_net::league_war_query_map_c2s::MSG_ID), 1u);
+    EXPECT_EQ(mgr.getAllLeagueWarCitys().size(), 3u);
+    EXPECT_EQ(mgr.focusedCity(), BIG_CITY);
+    EXPECT_EQ(mgr.lastCityId(), -1);
+    EXPECT_EQ(Global::use<UICenterManager>().mainMode(), 6);
+    EXPECT_TRUE(Global::use<LoadingManager>().getLoading().empty()) << "no overlay is left up";
+    EXPECT_EQ(posted(qz_net::league_war_city_details_c2s::MSG_ID), 0u) << "no city's details were asked for";
+}
+
+// A join from the main city that opens a city's details and brings its own completion waits for
+// the city list; the list's answer enters the map at that city, asks for its details (which open
+// its window) and runs the completion once, after the load.
+TEST_F(LeagueWarJoinEndToEndTest, AJoinThatWaitsForTheCityListKeepsItsCompletionAndOpensTheCity) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    ASSERT_TRUE(mgr.getAllLeagueWarCitys().empty());
+    // Each run of the completion: whether the map was loaded by then.
+    std::vector<bool> completions;
+    mgr.JoinCampScene(
+        SMALL_CITY,
+        [&] {
+            completions.push_back(LeagueWarManager::getIsInLeagueWarScene() &&
+                                  !Global::use<SceneManager>().isLoading());
+        },
+        true);
+    EXPECT_FALSE(LeagueWarManager::getIsInLeagueWarScene()) << "the map waits for its cities";
+    EXPECT_TRUE(completions.empty());
+
+    ASSERT_TRUE(runUntil(
+        [&] { return onTheWarMap() && mgr.m_leaguewarcitywnd && mgr.m_leaguewarcitywnd->getIsReady(); }, 10000))
+        << trace();
+    EXPECT_EQ(completions, std::vector<bool>{true}) << "once, on the loaded map";
+    EXPECT_EQ(mgr.focusedCity(), SMALL_CITY);
+    EXPECT_EQ(mgr.m_leaguewarcitywnd->getCityId(), SMALL_CITY);
+    const auto details = sent<qz_net::league_war_city_details_c2s>();
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0].city, SMALL_CITY);
+    EXPECT_EQ(posted(qz_net::league_war_query_map_c2s::MSG_ID), 1u);
+
+    // A later entry from the map itself brings nothing saved with it.
+    frames(20);
+    mgr.JoinCampScene(BIG_CITY, nullptr, false);
+    frames(20);
+    EXPECT_EQ(mgr.focusedCity(), BIG_CITY);
+    EXPECT_EQ(completions.size(), 1u);
+    EXPECT_EQ(sent<qz_net::league_war_city_details_c2s>().size(), 1u);
+}
+
+// From the war map, a battle's details in a city's report; a duel's replay watched from them and
+// left again: the map, whose cities went with it, is asked for again and entered at the report's
+// city, and only then are the city's report and the battle's details asked for, which show the
+// city's report tab and the battle's duels at the round watched.
+TEST_F(LeagueWarJoinEndToEndTest, LeavingAWatchedReplayReturnsToTheReportsCityAndItsRound) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_NO_FATAL_FAILURE(watchTheThirdRound());
+    // The battle's result, left by its confirmation.
+    engine::GameObject* sure = nullptr;
+    ASSERT_TRUE(playBattle([&] {
+        BaseWnd* result = Global::use<PopWindowManager>().getWndByname(WndNameDefine::FIELD_RESULT_WND);
+        sure = result ? result->gameObject()->findChildExact("bottom/sureBtn") : nullptr;
+        return sure && sure->activeInHierarchy();
+    })) << trace();
+    peer->clearRecords();
+    tap(sure);
+    ASSERT_NO_FATAL_FAILURE(expectTheReportShownAgain());
+}
+
+// A duel whose replay the server no longer has is refused, and the player goes back to the main
+// city: the duel stays the one watched, so the next entry of the war map, from the league
+// building, leads back to its city, its report and its round.
+TEST_F(LeagueWarJoinEndToEndTest, ARefusedReplaysDuelIsShownAgainAtTheNextEntry) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_NO_FATAL_FAILURE(watchTheThirdRound(false));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Error_" + std::to_string(peer::LeagueWarAnswers::NO_SUCH_GATHER)); }))
+        << trace();
+    EXPECT_EQ(Global::use<BattleManager>().m_statu, BattleMgrStatu::NULL_STATU);
+    EXPECT_TRUE(onTheWarMap());
+
+    tap(Global::use<UICenterManager>().getMainWnd()->button(HudNode::LeftCamp, "backTownBtn"));
+    ASSERT_TRUE(runUntil([&] { return inMainCity() && settled(); }, 20000)) << trace();
+    ASSERT_TRUE(Global::use<LeagueWarManager>().lastCheckData());
+    war->with([&](peer::PeerLeagueWarWorld& w) { w.details = duels(); });
+
+    peer->clearRecords();
+    ASSERT_TRUE(tapLeagueBuilding());
+    ASSERT_NO_FATAL_FAILURE(expectTheReportShownAgain());
+}
+
+} // namespace league_war_join_end_to_end_test
+} // namespace kt
