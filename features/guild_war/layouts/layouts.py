@@ -10,8 +10,8 @@ def dot(pos):
     return sp("tipsp", "red_dot", 20, 20, pos, active=False)
 
 
-def scroll(clip, children=None, depth=2):
-    return node("contentview", None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+def scroll(clip, children=None, depth=2, pos=None):
+    return node("contentview", pos, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
 
 
 def ui_wnd():
@@ -254,8 +254,10 @@ def begin_side(name, x):
 
 
 def begin_list(name, x):
-    return node(name, (x, 0), [widget(260, 360)], [
-        scroll((260, 340)), labelled("putawayBtn", "btn_fold", 40, 40, (0, -190)),
+    # The group stands at the window's origin, which its fold moves it away from and its unfold back
+    # to; its side of the window is its children's.
+    return node(name, None, None, [
+        scroll((260, 340), pos=(x, 0)), labelled("putawayBtn", "btn_fold", 40, 40, (x, -190)),
     ])
 
 

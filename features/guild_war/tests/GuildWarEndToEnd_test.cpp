@@ -14,6 +14,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/guild/GuildServices.h"
+#include "features/guild_war/GuildBattleBeginWnd.h"
 #include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
@@ -25,6 +26,7 @@
 #include "protocol/camp.h"
 #include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -415,6 +417,78 @@ TEST_F(GuildWarEndToEndTest, ARefusedCheckShowsTheServersError) {
     ASSERT_TRUE(play([&] { return !tipsShown().empty(); })) << trace();
     EXPECT_EQ(tipsShown().back(), "Error_" + std::to_string(peer::GuildWarAnswers::NO_ROUND));
     EXPECT_NE(Global::use<SceneManager>().SceneId(), GuildBattleManager::SHOW_SCENE);
+}
+
+// Before the round: the about-to-begin window lists both sides' members; each side's list folds
+// away towards its edge and unfolds back to where the layout shows it.
+TEST_F(GuildWarEndToEndTest, EachSidesMemberListFoldsAwayAndBackToItsPlace) {
+    war->with([](peer::PeerGuildWarWorld& w) {
+        auto& round = w.rounds[POINT];
+        round.stage = peer::PeerGuildWarRound::Stage::AboutToBegin;
+        round.begin.protoid = POINT;
+        round.begin.next_index = 2;
+        round.begin.attack_guild.guildid = 77;
+        round.begin.attack_guild.guildname = "Wolves";
+        round.begin.defense_guild.guildid = 88;
+        round.begin.defense_guild.guildname = "Bears";
+        for (int64_t id : {11, 12, 13}) {
+            qz_net::g_war_t_member m;
+            m.role.roleid = id;
+            m.role.rolename = "R" + std::to_string(id);
+            (id == 13 ? round.begin.defense : round.begin.attack).push_back(m);
+        }
+        round.begin.war_left_sec = 600;
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
+    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    auto& begin = mgr.m_beginwnd;
+    ASSERT_TRUE(play([&] {
+        return inScene(GuildBattleManager::SHOW_SCENE) && begin && begin->rightGrid() &&
+               begin->rightGrid()->GetCellById(GridDataId(int64_t{13}));
+    })) << trace();
+    engine::GameObject* root = begin->gameObject();
+    // Where a node stands in the window, whatever its group's own place.
+    auto inWindow = [root](engine::GameObject* go) {
+        engine::Vector3 at{0, 0, 0};
+        for (; go && go != root; go = go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr) {
+            const engine::Vector3 p = go->transform()->localPosition();
+            at = {at.x + p.x, at.y + p.y, at.z + p.z};
+        }
+        return at;
+    };
+    struct Side {
+        const char* list;
+        const char* unfold;
+        float towards;
+    } const sides[] = {{"leftlist", "leftshowBtn", -1.0f}, {"rightlist", "rightshowBtn", 1.0f}};
+    for (const Side& side : sides) {
+        engine::GameObject* group = root->findChildExact(side.list);
+        engine::GameObject* rows = root->findChildExact(std::string(side.list) + "/contentview");
+        engine::GameObject* unfold = root->findChildExact(side.unfold);
+        ASSERT_TRUE(group && rows && unfold) << side.list;
+        const engine::Vector3 home = inWindow(rows);
+        ASSERT_TRUE(group->activeInHierarchy()) << side.list;
+
+        tap(root->findChildExact(std::string(side.list) + "/putawayBtn"));
+        frame();
+        EXPECT_TRUE(group->activeSelf()) << side.list << ": hidden only once folded";
+        ASSERT_TRUE(play([&] { return !group->activeSelf(); })) << side.list;
+        const engine::Vector3 folded = inWindow(rows);
+        EXPECT_FLOAT_EQ(folded.x, home.x + side.towards * 252.0f) << side.list;
+        EXPECT_FLOAT_EQ(folded.y, home.y) << side.list;
+
+        tap(unfold);
+        EXPECT_TRUE(group->activeSelf()) << side.list << ": shown as it starts to unfold";
+        frames(40);
+        const engine::Vector3 back = inWindow(rows);
+        EXPECT_FLOAT_EQ(back.x, home.x) << side.list;
+        EXPECT_FLOAT_EQ(back.y, home.y) << side.list;
+    }
+    EXPECT_TRUE(begin->leftGrid()->GetCellById(GridDataId(int64_t{11})));
+    EXPECT_TRUE(begin->leftGrid()->GetCellById(GridDataId(int64_t{12})));
+    EXPECT_EQ(begin->attackNum(), 2);
+    EXPECT_EQ(begin->defNum(), 1);
 }
 
 } // namespace guild_war_end_to_end_test
