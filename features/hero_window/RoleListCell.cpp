@@ -381,7 +381,8 @@ void RoleSelectCell::updateUI() {
     const World::BaseData& d = *p_heroData;
     widget::show(m_tagSp, inLineUp(d.getValueInt64(A::ATTR_ID)));
     const auto* row = heroRow(d, "RoleSelectCell");
-    // Without a row (the lord among them) the hero counts as magical.
+    // The attack of the hero's own kind, as its attribute tab shows it (a physical hero's magic
+    // power says nothing of him); without a row (the lord among them) the hero counts as magical.
     const bool physical = row && row->attack_type == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK);
     widget::setText(m_attackLb, std::to_string(d.getValueInt64(physical ? A::ATTR_FORCE_POWER : A::ATTR_MAGIC_POWER)));
     widget::setText(m_fightLb, std::to_string(d.getValueInt64(A::ATTR_FIGHTFORCE)));
