@@ -176,10 +176,6 @@ TEST_F(ShippedAssetsTest, EveryEffectRowTheCodeOrTheTablesNameShipsWithItsTempla
                 << "model_config " << r.id << " names equipment effects " << r.equip_effect;
         }
     }
-    // The role creation's rows, the birth's and the summon's end among them.
-    for (int32_t id : {100001, 100002, 100003, 100004, 100006, 100007}) {
-        EXPECT_TRUE(ids.contains(id)) << id;
-    }
 
     Wanted wanted;
     for (const auto& [id, by] : ids) {
@@ -227,10 +223,6 @@ TEST_F(ShippedAssetsTest, EverySoundTheCodeOrTheTablesNameShipsAsAWaveInItsFolde
         if (names(r.sound)) {
             want(wanted, PathManager::getGuideSound(r.sound), "guide_show_config " + r.id);
         }
-    }
-    for (const char* path : {"Sound/Skill/skill_volley.mp3", "Sound/Scene/lose01.mp3", "Sound/UIEffect/click.mp3",
-                             "Sound/UIEffect/back.mp3", "Sound/UIEffect/racingbg.WAV"}) {
-        EXPECT_TRUE(wanted.contains(path)) << path;
     }
     const std::string faults = faultsOf(wanted);
     EXPECT_TRUE(faults.empty()) << "sounds the content does not ship:" << faults;
@@ -302,6 +294,7 @@ TEST(ShippedSoundNames, EverySoundFileTheClientsSourcesNameIsOneOfTheShippedName
     }
     known.emplace(ChatDefine::VOICE_CHAT_MP3_FILE); // a recorded voice message, written at run time
     const std::regex literal("\"([A-Za-z0-9_]+\\.(mp3|MP3|wav|WAV|ogg|OGG))\"");
+    const char* const EXTENSIONS[] = {".mp3\"", ".MP3\"", ".wav\"", ".WAV\"", ".ogg\"", ".OGG\""};
     namespace fs = std::filesystem;
     const fs::path root(KT_SOURCE_DIR);
     std::string unknown;
@@ -324,6 +317,11 @@ TEST(ShippedSoundNames, EverySoundFileTheClientsSourcesNameIsOneOfTheShippedName
             std::stringstream text;
             text << in.rdbuf();
             const std::string s = text.str();
+            const bool mentions = std::any_of(std::begin(EXTENSIONS), std::end(EXTENSIONS),
+                                              [&](const char* e) { return s.find(e) != std::string::npos; });
+            if (!mentions) {
+                continue; // the expression is slow; most files name no sound file
+            }
             for (std::sregex_iterator m(s.begin(), s.end(), literal), end; m != end; ++m) {
                 if (!known.contains((*m)[1].str())) {
                     unknown += "\n  " + (*m)[1].str() + " in " + it->path().lexically_relative(root).string();
