@@ -1,6 +1,7 @@
 #pragma once
 // Effect and model ids, attribute-point limits, rates and hero-choice kinds. Equal values in
 // different groups number different things.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -33,6 +34,16 @@ public:
     static constexpr int32_t HERO_AP_ATTACK_ADVANCEMODELID = 1056;
     static constexpr int32_t HERO_AP_ATTACK_EFFECT_ID = 30104;
     static constexpr int32_t HERO_AP_ATTACK_ADVANCE_EFFECT_ID = 30146;
+
+    // The effect rows and the models that the client makes by the ids above, so that what ships
+    // can be checked against them (the attack show's model ids are only compared, never loaded).
+    static constexpr std::array EFFECT_IDS = {
+        EFFECT_ID_SKILL_CAST_PLAYER,  EFFECT_ID_MALE_CREATE,           EFFECT_ID_MALE_CREATE_FOLLOW,
+        EFFECT_ID_FEMALE_CREATE,      EFFECT_ID_FEMALE_CREATE_FOLLOW,  EFFECT_ID_SKILL_CAST_MONSTER,
+        EFFECT_ID_SKILL_CALL_MONSTER, EFFECT_ID_DYNAMIC_DISPARE,       EFFECT_ID_BLOCK,
+        EFFECT_ID_PATA_CREATURE,      EFFECT_ID_GUILD_BATTLESHOW,      EFFECT_ID_SUCKAP,
+        HERO_AP_ATTACK_EFFECT_ID,     HERO_AP_ATTACK_ADVANCE_EFFECT_ID};
+    static constexpr std::array MODEL_IDS = {ITEM_MODEL_GUILDCARD_ID, MODEL_ID_LIBRARY_MODEL};
 
     // Attribute points.
     static constexpr int32_t MAX_ADD_POINT_NUM = 500;

@@ -1,5 +1,6 @@
 #pragma once
 // Scene resources and the ids with which the scene loader loads scenes. There is no id 11008.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -63,6 +64,17 @@ public:
     static constexpr int32_t SCENE_ID_NORMAL_GEM = 4001;
     // Hard gem challenge.
     static constexpr int32_t SCENE_ID_DIFFICULTY_GEM = 4002;
+
+    // Every map above that the client enters by its id, each with its map row and templates (the
+    // login scene loads by its path; the four ids just above number fields, not maps).
+    static constexpr std::array MAP_SCENE_IDS = {SCENE_ID_CREATEROLE,  SCENE_ID_MAINCITY,
+                                                 SCENE_ID_MAGICSCHOOL, SCENE_ID_BLACKMARKET,
+                                                 SCENE_ID_PUB,         SCENE_ID_GUILD,
+                                                 SCENE_ID_GUILDESCORT, SCENE_ID_TOWER,
+                                                 SCENE_ID_GUILDBATTLE, SCENE_ID_GUILDBATTLEINBATTLE,
+                                                 SCENE_ID_GUILDBOSS,   SCENE_ID_TREASURE,
+                                                 SCENE_ID_DUNGEON,     SCENE_ID_CAMP,
+                                                 SCENE_ID_CAMPKING};
 
     // The kind of the current map.
     enum class SceneMapType : int32_t {

@@ -1,6 +1,7 @@
 #pragma once
 // File names of interface and event sounds, and the skill-sound name "walk" that a moving creature
 // plays (and that the battle scene preloads). ZIYUANSHANGREN and FUSHISHANGREN name the same file.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -39,6 +40,39 @@ public:
     static constexpr std::string_view MAINCITYSOUNT = "maincity.mp3";
     static constexpr std::string_view LOGIN_SOUND = "yewai.mp3";
     static constexpr std::string_view RACINGSOUNT = "racingbg.WAV";
+
+    // Every name above by the folder it plays from, so that what ships can be checked against them:
+    // the interface sounds, and the ones played as the scene's music (the battle's end, the login
+    // road's and the city's own).
+    static constexpr std::array INTERFACE_SOUNDS = {CLICKSOUND,
+                                                    BACKSOUND,
+                                                    EQUIP_ENCHANCE,
+                                                    EQUIP_ENCHANCE_SUCCESE,
+                                                    POWERUP,
+                                                    SKILL_STUDY,
+                                                    BATTLE_WIN,
+                                                    BATTLE_LOSE,
+                                                    WAR_BUTTON,
+                                                    ITEM_SHOW,
+                                                    HERO_SHOW,
+                                                    ZAHUOSHANGREN,
+                                                    FUSHISHANGREN,
+                                                    XUEYUANSHANGREN,
+                                                    ZIYUANSHANGREN,
+                                                    SELECT_MAN,
+                                                    SELECT_WOMEN,
+                                                    LEVELUP,
+                                                    BUY_SUCCESS,
+                                                    EQUIP_ON,
+                                                    RECEIVEGOLD,
+                                                    JIUGUANNV,
+                                                    XUEMOFA,
+                                                    NEW_BAR_STAR,
+                                                    NEW_BAR_ONE_RECRUIT,
+                                                    RACINGSOUNT};
+    static constexpr std::array SCENE_MUSIC = {BATTLE_WIN_01, BATTLE_LOSE_01, LOGIN_SOUND, MAINCITYSOUNT};
+    // The skill sounds the code plays by name (the rest come from the skill tables).
+    static constexpr std::array SKILL_SOUNDS = {CREATURE_RUN};
 };
 
 } // namespace kt

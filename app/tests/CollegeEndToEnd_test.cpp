@@ -2,7 +2,9 @@
 // sent from its button and granted by the peer celebrates on the window, shows the lord's next
 // step with its model and floats each attribute it raised; the college's places
 // light their doors while pressed, a tap opens the school, and its close button takes the city back
-// to its own view.
+// to its own view. What the college and the promotion show comes from the package: the models, the
+// celebration, the college building with its door anchors and the door effects are the shipped
+// ones, and a blank standing in for any of them fails the test.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -16,6 +18,7 @@
 #include "features/world_map/testing/WorldEntry.h"
 #include "protocol/college_item_sale.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
@@ -67,6 +70,11 @@ protected:
         ASSERT_TRUE(go);
         engine::ui::UIEventListener::get(go)->onPress(go, down);
     }
+    // The model's copy of its template, which the package ships: no blank stands in for it.
+    static bool shippedModel(World::BaseModel* model) {
+        engine::GameObject* node = model ? model->p_Node() : nullptr;
+        return node && !node->isBlank();
+    }
     static std::string text(engine::GameObject* root, const char* path) {
         engine::GameObject* go = root->findChild(path);
         auto* l = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
@@ -81,6 +89,7 @@ TEST_F(CollegeEndToEndTest, AGrantedPromotionCelebratesShowsTheNextStepAndFloats
     ASSERT_TRUE(wnd);
     ASSERT_TRUE(runUntil([&] { return wnd->m_model && wnd->m_model->p_ModelNode(); })) << trace();
     EXPECT_EQ(wnd->m_modelId, 3);
+    EXPECT_TRUE(shippedModel(wnd->m_model.get())) << "the lord's model is a blank";
     EXPECT_EQ(text(wnd->gameObject(), "left/titleLb"), "Novice");
     EXPECT_EQ(wnd->m_effectKey, 0);
 
@@ -104,6 +113,13 @@ TEST_F(CollegeEndToEndTest, AGrantedPromotionCelebratesShowsTheNextStepAndFloats
     })) << trace();
     EXPECT_EQ(testing::sentTo<qz_net::school_graduate_c2s>(*peer).size(), 1u);
     EXPECT_NE(wnd->m_effectKey, 0) << "the celebration is not on the window";
+    EXPECT_TRUE(shippedModel(wnd->m_model.get())) << "the next step's model is a blank";
+    ASSERT_TRUE(runUntil([&] {
+        auto fx = Global::use<UIParticleEffectManager>().getFXByKey(wnd->m_effectKey);
+        return fx && fx->p_go;
+    })) << trace();
+    EXPECT_FALSE(Global::use<UIParticleEffectManager>().getFXByKey(wnd->m_effectKey)->p_go->isBlank())
+        << "the celebration is a blank";
     EXPECT_EQ(text(wnd->gameObject(), "left/titleLb"), "Adept");
     // The last step: no promotion panel, the grade of the chain's end.
     EXPECT_FALSE(wnd->gameObject()->findChild("rightbottom/prenode")->activeSelf());
@@ -131,6 +147,9 @@ TEST_F(CollegeEndToEndTest, PlacesLightTheirDoorsOpenTheirSchoolAndTheCloseButto
     ASSERT_EQ(wnd->m_cells.size(), 5u);
     EXPECT_TRUE(wnd->m_closeBtn->activeSelf());
     ASSERT_TRUE(wnd->m_doors[0] && wnd->m_doors[1]) << "a door effect did not arrive";
+    ASSERT_TRUE(wnd->m_clickRoot && !wnd->m_clickRoot->isBlank()) << "the college building is a blank";
+    EXPECT_FALSE(wnd->m_doors[0]->isBlank()) << CollegeWnd::DOOR_EFFECT_1 << " is a blank";
+    EXPECT_FALSE(wnd->m_doors[1]->isBlank()) << CollegeWnd::DOOR_EFFECT_2 << " is a blank";
 
     // A press lights the door of its place (the hall has its own), the release puts it out.
     struct Case {
@@ -142,6 +161,11 @@ TEST_F(CollegeEndToEndTest, PlacesLightTheirDoorsOpenTheirSchoolAndTheCloseButto
         press(place, true);
         EXPECT_TRUE(wnd->m_doors[c.door]->activeSelf()) << c.place;
         EXPECT_FALSE(wnd->m_doors[1 - c.door]->activeSelf()) << c.place;
+        // The door stands at its school's anchor of the building, which the package ships.
+        engine::GameObject* anchor = wnd->m_doors[c.door]->parent();
+        ASSERT_TRUE(anchor) << c.place;
+        EXPECT_EQ(anchor->name(), CollegeWnd::DOOR_ANCHOR_PREFIX + std::to_string(wnd->m_cells[c.place]->schoolId()));
+        EXPECT_FALSE(anchor->isBlank()) << anchor->name();
         press(place, false);
         EXPECT_FALSE(wnd->m_doors[c.door]->activeSelf()) << c.place;
     }

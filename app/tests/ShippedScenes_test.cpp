@@ -1,6 +1,8 @@
 // What the shipped content gives the running client beyond its windows: the tables' rows that
 // readers walk and the scenes' own objects, on the package's content as the launcher runs it.
+#include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
+#include "defs/GuildBattleDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/SceneDefine.h"
 #include "engine/Prefab.h"
@@ -15,6 +17,7 @@
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/league_war/LeagueWarManager.h"
+#include "features/lord/CollegeWnd.h"
 #include "features/lord/CreateRoleManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
@@ -24,6 +27,7 @@
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/field_outpost.h"
 #include "tables/growth_misc.h"
+#include "tables/guild_boss_war.h"
 #include "tables/map_scene.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/LogUploadAnswers.h"
@@ -33,6 +37,7 @@
 #include "tools/peer/UnlockedAccount.h"
 #include "tools/peer/WorldAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/BaseWnd.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/BaseMapDrag.h"
 #include "world/scene/SceneManager.h"
@@ -42,6 +47,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,6 +76,26 @@ std::vector<const peer::PeerFamily*> otherFamilies() {
         }
     }
     return out;
+}
+
+// The scene and map templates the scene manager loads for a map (the city shows its building
+// map, whose folder names both); none without a map row.
+struct SceneTemplates {
+    std::string scene, map;
+};
+std::optional<SceneTemplates> templatesOf(int32_t id) {
+    using SD = SceneDefine;
+    const auto* row = Proto::map_proto::Instance().Find(int64_t{id});
+    if (!row) {
+        return std::nullopt;
+    }
+    const bool city = id == SD::SCENE_ID_MAINCITY;
+    const std::string scenePath = city ? fmt::format("{0}/{0}", SD::MAIN_BUILDING_PREFIX) : std::string(row->path);
+    const std::string name = SceneManager::getSceneNameByPath(scenePath);
+    const std::string tmpl = city                      ? std::string(SD::MAIN_BUILDING_PREFABNAME)
+                             : row->prefabName.empty() ? name + std::string(SceneManager::DEFAULT_PREFAB_SUFFIX)
+                                                       : std::string(row->prefabName);
+    return SceneTemplates{PathManager::getScenePrefabPath(scenePath), PathManager::getMapPrefab(name, tmpl)};
 }
 
 class ShippedScenesTest : public testing::ClientHarness {
@@ -172,29 +198,24 @@ TEST_F(ShippedScenesTest, EverySceneTheClientEntersHasItsMapRowAndItsTemplates) 
 
     using SD = SceneDefine;
     using View = MainCityCameraType;
-    static_assert(CreateRoleManager::CREATE_ROLE_SCENE == SD::SCENE_ID_CREATEROLE);
-    static_assert(GuildEscortManager::ESCORT_SCENE == SD::SCENE_ID_GUILDESCORT);
-    static_assert(PataManager::TOWER_SCENE == SD::SCENE_ID_TOWER);
-    static_assert(GuildBattleManager::WAR_MAP_SCENE == SD::SCENE_ID_GUILDBATTLE);
-    static_assert(GuildBattleManager::SHOW_SCENE == SD::SCENE_ID_GUILDBATTLEINBATTLE);
-    static_assert(GuildBossManager::BOSS_SCENE == SD::SCENE_ID_GUILDBOSS);
-    static_assert(GemManager::TREASURE_SCENE == SD::SCENE_ID_TREASURE);
-    static_assert(DunGeonManager::SCENE_ID == SD::SCENE_ID_DUNGEON);
-    static_assert(LeagueWarManager::LEAGUE_WAR_SCENE_ID == SD::SCENE_ID_CAMP);
-    static_assert(LeagueWarManager::KING_SCENE_ID == SD::SCENE_ID_CAMPKING);
-    std::set<int32_t> entered = {
-        CreateRoleManager::CREATE_ROLE_SCENE, GuildEscortManager::ESCORT_SCENE, PataManager::TOWER_SCENE,
-        GuildBattleManager::WAR_MAP_SCENE,    GuildBattleManager::SHOW_SCENE,   GuildBossManager::BOSS_SCENE,
-        GemManager::TREASURE_SCENE,           DunGeonManager::SCENE_ID,         LeagueWarManager::LEAGUE_WAR_SCENE_ID,
-        LeagueWarManager::KING_SCENE_ID};
+    // The scenes the features enter are the ones the scene ids list.
+    constexpr auto listed = [](int32_t id) {
+        return std::find(SD::MAP_SCENE_IDS.begin(), SD::MAP_SCENE_IDS.end(), id) != SD::MAP_SCENE_IDS.end();
+    };
+    static_assert(listed(CreateRoleManager::CREATE_ROLE_SCENE));
+    static_assert(listed(GuildEscortManager::ESCORT_SCENE));
+    static_assert(listed(PataManager::TOWER_SCENE));
+    static_assert(listed(GuildBattleManager::WAR_MAP_SCENE));
+    static_assert(listed(GuildBattleManager::SHOW_SCENE));
+    static_assert(listed(GuildBossManager::BOSS_SCENE));
+    static_assert(listed(GemManager::TREASURE_SCENE));
+    static_assert(listed(DunGeonManager::SCENE_ID));
+    static_assert(listed(LeagueWarManager::LEAGUE_WAR_SCENE_ID));
+    static_assert(listed(LeagueWarManager::KING_SCENE_ID));
+    std::set<int32_t> entered(SD::MAP_SCENE_IDS.begin(), SD::MAP_SCENE_IDS.end());
     // The city and its interiors.
-    const std::pair<View, int32_t> views[] = {{View::City, SD::SCENE_ID_MAINCITY},
-                                              {View::School, SD::SCENE_ID_MAGICSCHOOL},
-                                              {View::BLACKMARKET, SD::SCENE_ID_BLACKMARKET},
-                                              {View::Pub, SD::SCENE_ID_PUB},
-                                              {View::Guild, SD::SCENE_ID_GUILD}};
-    for (const auto& [view, id] : views) {
-        EXPECT_EQ(WorldCityBuilding::sceneIdOf(view), id);
+    for (View view : {View::City, View::School, View::BLACKMARKET, View::Pub, View::Guild}) {
+        EXPECT_TRUE(listed(WorldCityBuilding::sceneIdOf(view))) << static_cast<int>(view);
         entered.insert(WorldCityBuilding::sceneIdOf(view));
     }
     Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& r) {
@@ -215,20 +236,64 @@ TEST_F(ShippedScenesTest, EverySceneTheClientEntersHasItsMapRowAndItsTemplates) 
     };
     for (int32_t id : entered) {
         SCOPED_TRACE(id);
-        const auto* row = Proto::map_proto::Instance().Find(int64_t{id});
-        if (!row) {
+        const auto paths = templatesOf(id);
+        if (!paths) {
             ADD_FAILURE() << "no map_proto row";
             continue;
         }
-        // The city shows its building map, the scene and template its folder names.
-        const bool city = id == SD::SCENE_ID_MAINCITY;
-        const std::string scenePath = city ? fmt::format("{0}/{0}", SD::MAIN_BUILDING_PREFIX) : std::string(row->path);
-        const std::string name = SceneManager::getSceneNameByPath(scenePath);
-        const std::string tmpl = city                      ? std::string(SD::MAIN_BUILDING_PREFABNAME)
-                                 : row->prefabName.empty() ? name + std::string(SceneManager::DEFAULT_PREFAB_SUFFIX)
-                                                           : std::string(row->prefabName);
-        EXPECT_TRUE(real(PathManager::getScenePrefabPath(scenePath))) << PathManager::getScenePrefabPath(scenePath);
-        EXPECT_TRUE(real(PathManager::getMapPrefab(name, tmpl))) << PathManager::getMapPrefab(name, tmpl);
+        EXPECT_TRUE(real(paths->scene)) << paths->scene;
+        EXPECT_TRUE(real(paths->map)) << paths->map;
+    }
+}
+
+// The objects the code finds by name in a scene's template, as the running asset manager loads
+// the template with nothing standing in: the college's door anchors, one per place, and the war
+// map's point object of every war point.
+TEST_F(ShippedScenesTest, TheAnchorsTheCodeFindsInTheScenesTemplatesAreThere) {
+    useShippedContent();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+
+    struct Case {
+        int32_t scene;
+        std::vector<std::string> anchors;
+    };
+    std::vector<std::string> doors;
+    for (int32_t school = 1; school <= CollegeWnd::PLACES; ++school) {
+        doors.push_back(CollegeWnd::DOOR_ANCHOR_PREFIX + std::to_string(school));
+    }
+    std::vector<std::string> points;
+    for (const auto& r : Proto::guild_war_point_proto::Instance().table()) {
+        points.push_back(std::string(GuildBattleDefine::GUILD_BATTLE_TAG_STR) + r.id);
+    }
+    ASSERT_GT(points.size(), 1u) << "a war names several points";
+    const Case cases[] = {
+        {WorldCityBuilding::sceneIdOf(MainCityCameraType::School), doors},
+        {GuildBattleManager::WAR_MAP_SCENE, points},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const auto paths = templatesOf(c.scene);
+        ASSERT_TRUE(paths);
+        engine::PrefabIO::setBlankMode(false);
+        bool done = false;
+        AssetObject got;
+        AssetManager::Instance()->getResource(
+            paths->map,
+            [&](const AssetObject& o) {
+                got = o;
+                done = true;
+            },
+            nullptr, false);
+        const bool arrived = runUntil([&] { return done; });
+        engine::PrefabIO::setBlankMode(true);
+        ASSERT_TRUE(arrived) << paths->map;
+        auto* root = dynamic_cast<engine::GameObject*>(got.get());
+        ASSERT_TRUE(root && !root->isBlank()) << paths->map;
+        for (const std::string& name : c.anchors) {
+            engine::GameObject* at = BaseWnd::findChild(root, name);
+            EXPECT_TRUE(at && !at->isBlank()) << paths->map << " has no " << name;
+        }
+        AssetManager::Instance()->release(got.get());
     }
 }
 

@@ -17,7 +17,6 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t EFFECT_BLOCK_VISUAL = 100008;
 constexpr int32_t TINT_HIT_SHIELD = 2;
 
 BattleBaseController* carrierCaster(EffectCarrier* carrier) {

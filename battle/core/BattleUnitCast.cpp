@@ -85,7 +85,7 @@ bool BattleBaseController::setSkillStatu(int32_t skillId) {
     if (p_isLeader && !skill.isNormalAttack()) {
         const bool player =
             p_isPlayerControll || BattleBag::creatureType(*p_creature->p_Data) == CreatureDefine::TYPE_PLAYER;
-        p_creature->createEffect(player ? 100000 : 100005, speedOf(c));
+        p_creature->createEffect(player ? EFFECT_CAST_PLAYER : EFFECT_CAST_MONSTER, speedOf(c));
         IBattleDisplay& display = m_core.context().display();
         display.blackScreen((c * skill.m_sing_time + getAttackSpeedX1k(1000) * skill.m_cast_time) / 1000);
         if (p_isPlayerControll) {

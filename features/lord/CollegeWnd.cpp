@@ -238,7 +238,7 @@ void CollegeWnd::placeDoor(int32_t schoolId, bool on) {
         return;
     }
     GameObject* anchor =
-        m_clickRoot ? BaseWnd::findChild(m_clickRoot.get(), "men_" + std::to_string(schoolId)) : nullptr;
+        m_clickRoot ? BaseWnd::findChild(m_clickRoot.get(), DOOR_ANCHOR_PREFIX + std::to_string(schoolId)) : nullptr;
     if (anchor) {
         door->setParent(anchor);
         door->transform()->setLocalPosition(engine::Vector3::zero());

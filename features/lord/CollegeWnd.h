@@ -44,6 +44,8 @@ public:
     static constexpr int32_t HALL_SCHOOL = 5;
     static constexpr const char* DOOR_EFFECT_1 = "scenes/magicschool/mofamen_anxia_CJ";
     static constexpr const char* DOOR_EFFECT_2 = "scenes/magicschool/mofamendating_anxia_CJ";
+    // The college building's anchor of a school's door: this, then the school id (1 to PLACES).
+    static constexpr const char* DOOR_ANCHOR_PREFIX = "men_";
 
     void _Awake() override;
     void onLoadFin() override;

@@ -33,8 +33,7 @@ namespace eui = engine::ui;
 namespace {
 
 constexpr int32_t LOADS = 6; // two models and four effects
-constexpr int32_t EFFECTS_PER_MODEL = 2;
-constexpr int32_t EFFECTS[2][EFFECTS_PER_MODEL] = {{100001, 100002}, {100003, 100004}};
+constexpr int32_t EFFECTS_PER_MODEL = static_cast<int32_t>(CreateRoleWnd::MODEL_EFFECTS[0].size());
 
 } // namespace
 
@@ -154,7 +153,7 @@ void CreateRoleWnd::onModelReady(int32_t classType) {
     }
     model->setVisble(false);
     auto self = engine::Ref<CreateRoleWnd>(this);
-    for (int32_t effectId : EFFECTS[classType == MALE ? 0 : 1]) {
+    for (int32_t effectId : MODEL_EFFECTS[classType == MALE ? 0 : 1]) {
         auto effect = Global::use<EffectManager>().createEffectByModel(effectId, model, false);
         if (!effect) {
             // An effect that cannot be made still counts as handled, so the scene becomes ready.

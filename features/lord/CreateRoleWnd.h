@@ -2,9 +2,11 @@
 // The create-role window: the male and the female lord side by side in the create-role scene,
 // each with two effects; the chosen one plays its choice show and turns under a drag; a name
 // field with the server's proposal and the create button.
+#include "defs/GameValueDefine.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +27,10 @@ public:
     static constexpr int32_t DEFAULT_CHOOSE_TYPE = 1;
     static constexpr int32_t MALE = 1;
     static constexpr int32_t FEMALE = 2;
+    // The two effect rows each lord wears in the scene, the male's first.
+    static constexpr std::array<std::array<int32_t, 2>, 2> MODEL_EFFECTS = {
+        {{GameValueDefine::EFFECT_ID_MALE_CREATE, GameValueDefine::EFFECT_ID_MALE_CREATE_FOLLOW},
+         {GameValueDefine::EFFECT_ID_FEMALE_CREATE, GameValueDefine::EFFECT_ID_FEMALE_CREATE_FOLLOW}}};
     // Seconds after the scene is ready before the male lord plays its choice show by itself.
     static constexpr float AUTO_SHOW_TIME = 0.5f;
 
