@@ -168,8 +168,12 @@ void BattleCore::startBattle() {
         m_ctx.display().firstplaySkillCd(0);
     }
     if (m_battletype == BattleType::SCENARIO) {
-        unitsInStepOrder(
-            [](const BattleBaseController& u) { u.p_creature->setPosition(u.p_creature->getLocation(), true); });
+        // The scripted scene moved only the models: each unit takes up its fight where its model
+        // stands, or where it stood without one.
+        unitsInStepOrder([this](const BattleBaseController& u) {
+            BattleCreature& c = *u.p_creature;
+            c.setPosition(m_ctx.display().modelPosition(c).value_or(c.getLocation()), true);
+        });
         std::vector<int32_t> teams;
         teamsForeach([&](TeamInfo& t) { teams.push_back(t.p_index); });
         for (int32_t index : teams) {
