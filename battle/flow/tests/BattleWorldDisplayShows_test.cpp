@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 // A namespace of its own: the module's tests are compiled together.
@@ -126,12 +127,29 @@ protected:
             EXPECT_TRUE(o && o->p_Model && o->p_Model->m_bodyRender) << "unit " << u.id() << " has no real model";
         });
     }
+    // What a test asks of the running battle. A battle that never began or has ended, or a unit or
+    // model it lacks, fails that test alone: the throw ends the test, never the program.
+    BattleCore& core() {
+        if (!flow || !flow->p_BattleCore) {
+            throw std::runtime_error("no battle runs: it never began or has ended");
+        }
+        return *flow->p_BattleCore;
+    }
     BattleBaseController& unit(int64_t id) {
-        BattleUnitPtr u = flow->p_BattleCore->getCreatureById(id);
-        EXPECT_TRUE(u) << id;
+        BattleUnitPtr u = core().getCreatureById(id);
+        if (!u) {
+            throw std::runtime_error("the battle has no unit " + std::to_string(id));
+        }
         return *u;
     }
-    IBattleDisplay& display() { return flow->p_BattleCore->context().display(); }
+    std::shared_ptr<World::GOBaseCreature> shownCreature(int64_t id) {
+        auto o = worldCreature(id);
+        if (!o || !o->p_Model) {
+            throw std::runtime_error("unit " + std::to_string(id) + " has no world object with a model");
+        }
+        return o;
+    }
+    IBattleDisplay& display() { return core().context().display(); }
     BattleCreature& creature(int64_t id) { return *unit(id).p_creature; }
     // The battle screen in the main interface, once it stands ready.
     BattleUIWnd* battleScreen() {
@@ -230,7 +248,7 @@ TEST_F(BattleWorldDisplayShowsTest, AFlyingSpellAimsAtTheBoneItsHitEffectSitsOnA
     feedShippedWith("effect_display_proto", {{std::to_string(GEM_EFFECT), R"({"model_res": "fx_gem_choose",
         "pos_type": 1, "root_name": "0", "bone_name": "Bip001 Spine1", "duration": 300, "music": "0"})"}});
     fight();
-    const std::map<int64_t, Spine> spines = ambiguousSpines(*flow->p_BattleCore);
+    const std::map<int64_t, Spine> spines = ambiguousSpines(core());
     unit(BOLT_CASTER).procCastFromServer(FIRE_BOLT);
 
     // Frame by frame: where the flying bolt looks (its facing, within a degree, at one unit's
@@ -331,7 +349,7 @@ TEST_F(BattleWorldDisplayShowsTest, TheRespawnOfANearDeathPlaysMadeAnewAtItsHold
     feedShippedWith("effect_proto", {{std::to_string(SHEEP_BUFF), R"({"type_1": 46, "args_1": [7]})"}});
     feedShippedWith("effect_display_proto", {{std::to_string(RESPAWN_EFFECT), SHORT_EFFECT_ROW}});
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     o->p_Model->setScale(3.0f);
     ASSERT_GT(o->getFxScale(), 1.0f);
     giveCurseBuff(HOLDER);
@@ -350,13 +368,13 @@ TEST_F(BattleWorldDisplayShowsTest, ABlockPlaysItsVisualMadeAnewAtScaleOneOnALar
     fight();
     // Every attacker large and blocking every harmful hit.
     std::vector<int64_t> attackers;
-    flow->p_BattleCore->unitsInStepOrder([&](const BattleBaseController& u) {
+    core().unitsInStepOrder([&](const BattleBaseController& u) {
         if (u.p_teamFaction == BattleCoreEnums::Faction::ATTACK) {
             attackers.push_back(u.id());
         }
     });
     for (int64_t id : attackers) {
-        worldCreature(id)->p_Model->setScale(3.0f);
+        shownCreature(id)->p_Model->setScale(3.0f);
         giveCurseBuff(id);
     }
     BaseEffectPtr block;
@@ -372,7 +390,7 @@ TEST_F(BattleWorldDisplayShowsTest, ABlockPlaysItsVisualMadeAnewAtScaleOneOnALar
 TEST_F(BattleWorldDisplayShowsTest, AHitShieldTintsItsHolderUntilItsBuffGoesWhileTheHolderLives) {
     feedShippedWith("effect_proto", {{std::to_string(SHEEP_BUFF), R"({"type_1": 5, "args_1": [2, 2]})"}});
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     auto shieldTinted = [&] {
         std::vector<engine::Renderer*> renderers;
         if (GameObject* model = o->p_Model ? o->p_Model->p_ModelNode() : nullptr) {
@@ -397,7 +415,7 @@ TEST_F(BattleWorldDisplayShowsTest, AHitShieldTintsItsHolderUntilItsBuffGoesWhil
 
 TEST_F(BattleWorldDisplayShowsTest, AnotherShapeIsATransformationsBattleModelOrASheepAndComesOffAgain) {
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     BattleCreature& c = *unit(HOLDER).p_creature;
     struct Case {
         BattleAvatarKind kind;
@@ -438,11 +456,11 @@ TEST_F(BattleWorldDisplayShowsTest, EveryEffectStandsStillWhileTheBattleIsPaused
         return all;
     };
     ASSERT_FALSE(particles().empty());
-    flow->p_BattleCore->pauseBattle(false);
+    core().pauseBattle(false);
     for (const engine::ParticleSystem* p : particles()) {
         EXPECT_FALSE(p->isPlaying()) << p->gameObject()->name();
     }
-    flow->p_BattleCore->resumeBattle();
+    core().resumeBattle();
     for (const engine::ParticleSystem* p : particles()) {
         EXPECT_TRUE(p->isPlaying()) << p->gameObject()->name();
     }
@@ -450,7 +468,7 @@ TEST_F(BattleWorldDisplayShowsTest, EveryEffectStandsStillWhileTheBattleIsPaused
 
 TEST_F(BattleWorldDisplayShowsTest, ASpecialMoveStartsOnTheModelAndSlidesItTowardsItsPoint) {
     fight();
-    auto o = worldCreature(BOLT_CASTER);
+    auto o = shownCreature(BOLT_CASTER);
     const GameObject* body = o->p_Model->p_Node();
     ASSERT_TRUE(body);
     const Vector3 from = body->transform()->position();
@@ -492,7 +510,7 @@ engine::JsonValue& memberOf(engine::JsonValue& battle, int64_t objectId) {
 
 TEST_F(BattleWorldDisplayShowsTest, AUnitsModelIsHiddenAndShownItsShadowTooAndItsWorldObjectGoesWithIt) {
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     BattleCreature& c = creature(HOLDER);
     GameObject* model = o->p_Model->p_ModelNode();
     GameObject* shadow = o->p_Model->p_shadow.get();
@@ -523,7 +541,7 @@ std::set<GameObject*> namePlates() {
 
 TEST_F(BattleWorldDisplayShowsTest, ANamePlateIsGivenBackMadeAgainAndFollowsItsUnit) {
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     BattleCreature& c = creature(HOLDER);
     ASSERT_TRUE(o->head()) << "a unit comes with its plate";
     // Held as references: a plate given back may leave its address to a new one.
@@ -558,7 +576,7 @@ TEST_F(BattleWorldDisplayShowsTest, ANamePlateIsGivenBackMadeAgainAndFollowsItsU
 
 TEST_F(BattleWorldDisplayShowsTest, AShowsLoopingSoundPlaysOnItsUnitUntilStopped) {
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     display().playLoopSound(creature(HOLDER), "fire_sing");
     auto playing = [&] {
         const engine::AudioSource* source = o->skillSoundSource();

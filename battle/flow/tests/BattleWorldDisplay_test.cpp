@@ -165,9 +165,13 @@ protected:
             EXPECT_TRUE(o && o->p_Model && o->p_Model->m_bodyRender) << "unit " << u.id() << " has no real model";
         });
     }
+    // A unit of the running battle; a battle that has ended or lacks it fails that test alone
+    // (the throw ends the test, never the program).
     BattleBaseController& unit(int64_t id) {
-        BattleUnitPtr u = flow->p_BattleCore->getCreatureById(id);
-        EXPECT_TRUE(u) << id;
+        BattleUnitPtr u = flow && flow->p_BattleCore ? flow->p_BattleCore->getCreatureById(id) : nullptr;
+        if (!u) {
+            throw std::runtime_error("no running battle with unit " + std::to_string(id));
+        }
         return *u;
     }
     // The package's table with rows set over its own, in front of the loaded one from the boot on.
