@@ -5,7 +5,8 @@
 // standing still while the battle pauses; a special move on the model; the model hidden, its
 // shadow and its world object gone; a name plate; a show's looping sound; the camera follow; the
 // lord's skill button; the guild boss's damage counter; an effect type's visual; a buff display's
-// action and loop; a resisted effect's word and a tip of the battle screen.
+// action and loop; a resisted effect's word and a tip of the battle screen; a knock-down's crash
+// or, on a model without one, its dizziness; a sheep grown over a tall holder.
 //
 // The client boots on the package's own content and fights battle/tests/fixtures/battle_display.json
 // (Fire Bolt of unit 101 sings, then flies a bolt that aims at its target's spine bone; Sheep Curse
@@ -21,6 +22,7 @@
 #include "battle/flow/ui/BattleUIWnd.h"
 #include "defs/BattleDefine.h"
 #include "engine/Animator.h"
+#include "engine/Asset.h"
 #include "engine/AudioSource.h"
 #include "engine/Json.h"
 #include "engine/Mesh.h"
@@ -38,7 +40,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -438,6 +442,48 @@ TEST_F(BattleWorldDisplayShowsTest, AnotherShapeIsATransformationsBattleModelOrA
     }
 }
 
+// A knock-down plays "crash" and then "hang" on a model that has a "crash"; on one without, it
+// plays "dizzy" and never "hang".
+TEST_F(BattleWorldDisplayShowsTest, AKnockDownCrashesAModelThatCanAndMakesAnyOtherDizzy) {
+    feedShippedWith("effect_proto", {{std::to_string(SHEEP_BUFF), R"({"type_1": 24, "args_1": []})"}});
+    fight();
+    struct Case {
+        int64_t holder;
+        bool canCrash;
+    };
+    for (const Case& c : {Case{HOLDER, true}, Case{BOLT_CASTER, false}}) {
+        SCOPED_TRACE(c.canCrash ? "a model with a crash" : "a model without one");
+        auto o = shownCreature(c.holder);
+        engine::Animator* animator = o->p_Model->p_animator.get();
+        ASSERT_TRUE(animator && animator->runtimeAnimatorController());
+        if (!c.canCrash) {
+            // The package's controller without its "crash".
+            const engine::AnimatorController& shipped = *animator->runtimeAnimatorController();
+            std::vector<engine::AnimatorStateDef> states;
+            std::copy_if(shipped.states().begin(), shipped.states().end(), std::back_inserter(states),
+                         [](const engine::AnimatorStateDef& d) { return d.name != "crash"; });
+            auto* noCrash = engine::AssetStore::adopt(
+                std::make_unique<engine::AnimatorController>("no_crash.controller", shipped.defaultLength()));
+            noCrash->setStates(std::move(states), shipped.layerCount());
+            animator->setRuntimeAnimatorController(noCrash);
+        }
+        ASSERT_EQ(o->hasAction("crash"), c.canCrash);
+        giveCurseBuff(c.holder);
+        // What the model plays while the knock-down holds.
+        std::set<std::string> played;
+        const bool ended = playBattle(
+            [&] {
+                played.insert(animator->GetCurrentAnimatorStateInfo(0).name);
+                return !unit(c.holder).buffMgr().getBuffById(SHEEP_BUFF) || unit(c.holder).isDead();
+            },
+            10000);
+        EXPECT_TRUE(ended) << "the knock-down never ended";
+        EXPECT_EQ(played.count("crash") > 0, c.canCrash);
+        EXPECT_EQ(played.count("hang") > 0, c.canCrash);
+        EXPECT_EQ(played.count("dizzy") > 0, !c.canCrash);
+    }
+}
+
 TEST_F(BattleWorldDisplayShowsTest, EveryEffectStandsStillWhileTheBattleIsPausedAndRunsOnAfter) {
     fight();
     unit(HOLDER).displayMgr().addDisPlayEffect(BLAZE_EFFECT, 0, 0);
@@ -729,6 +775,44 @@ TEST_F(BattleWorldDisplayShowsTest, AResistedEffectAndATipFloatTheirWords) {
             return false;
         },
         1000));
+}
+
+// A sheep grows with its holder: by half the holder's model height, at least 1 and at most 4
+// times the sheep's own scale.
+TEST_F(BattleWorldDisplayShowsTest, ASheepOverATallHolderGrowsWithItUpToFourTimes) {
+    struct Case {
+        int64_t holder;
+        int32_t model;
+        int32_t heightMm;
+        float scale;
+    };
+    const Case cases[] = {
+        {BOLT_CASTER, 9101, 1600, 1.0f}, {CURSE_CASTER, 9102, 5000, 2.5f}, {HOLDER, 9103, 10000, 4.0f}};
+    // Goblins of the package's model but of these heights, one for each case's holder.
+    auto goblin = engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/model_config.bytes"));
+    ASSERT_TRUE(goblin && goblin->get("1"));
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Case& c : cases) {
+        engine::JsonValue row = *goblin->get("1");
+        row.set("height", c.heightMm);
+        rows.emplace_back(std::to_string(c.model), engine::toJsonText(row));
+    }
+    feedShippedWith("model_config", rows);
+    fight([&](engine::JsonValue& battle) {
+        for (const Case& c : cases) {
+            field(memberOf(battle, c.holder), "attrs").set("3006", engine::JsonValue(c.model));
+        }
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "a holder " << c.heightMm << " mm tall");
+        auto o = shownCreature(c.holder);
+        ASSERT_EQ(o->p_Model->p_modelId, c.model);
+        display().modelAvatar(creature(c.holder), SHEEP_MODEL, BattleAvatarKind::SHEEP, true);
+        ASSERT_TRUE(playBattle([&] { return o->modelAvatar() != nullptr; }, 3000));
+        EXPECT_EQ(o->modelAvatar()->p_modelId, SHEEP_MODEL);
+        EXPECT_FLOAT_EQ(o->modelAvatar()->getScale(), c.scale);
+        display().modelAvatar(creature(c.holder), SHEEP_MODEL, BattleAvatarKind::SHEEP, false);
+    }
 }
 
 } // namespace
