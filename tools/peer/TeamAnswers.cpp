@@ -12,6 +12,7 @@ namespace kt::peer {
 namespace {
 constexpr uint16_t LEADER = 1;
 constexpr uint16_t READY = 1;
+constexpr uint8_t LORD_LOCATION = 5;
 } // namespace
 
 constinit const PeerFamily TeamAnswers::family{
@@ -164,6 +165,9 @@ TeamAnswers::TeamAnswers(GameServerPeer& peer) {
         }
         auto battle = std::make_shared<qz_net::battle_data_init_s2c>(m_world.live);
         battle->battle_type = TEAM_BATTLE;
+        if (m_world.attackersAreTheMembers) {
+            leadByMembers(*battle);
+        }
         return V{battle};
     });
     peer.onRequest(qz_net::group_outpost_result_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
@@ -190,6 +194,23 @@ TeamAnswers::TeamAnswers(GameServerPeer& peer) {
         record("group_click_exit_wnd_c2s");
         return V{std::make_shared<qz_net::group_click_exit_wnd_s2c>()};
     });
+}
+
+void TeamAnswers::leadByMembers(qz_net::battle_data_init_s2c& battle) const {
+    for (size_t k = 0; k < battle.attack.size(); ++k) {
+        const auto member = std::find_if(m_world.members.begin(), m_world.members.end(),
+                                         [&](const auto& mem) { return mem.battle_location == k + 1; });
+        if (member == m_world.members.end()) {
+            continue;
+        }
+        qz_net::team_bdata& team = battle.attack[k];
+        team.roleid = member->roleid;
+        for (auto& unit : team.members) {
+            if (unit.location == LORD_LOCATION) {
+                unit.hero_info.objectid = member->roleid * 10 + 1;
+            }
+        }
+    }
 }
 
 std::shared_ptr<qz_net::group_outpost_result_s2c> TeamAnswers::teamResult() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The peer's team instances: a team is created with the client as its leader, a friend invited
-// joins it at once (ready), a ready team's start is answered with its live team battle, and the
+// joins it at once (ready), a ready team's start is answered with its live team battle (fought by
+// the members' lords when the test says so), and the
 // window's exit is confirmed. A join of a listed team puts the client in as a member. The team
 // battle's result is the team's win with each member's share of the damage (whole permille, the
 // rest to the first) and no rewards. Readiness,
@@ -36,6 +37,10 @@ struct PeerTeamWorld {
     qz_net::group_member_o openLeader;
     // The battle a started team fights (its type is made the team battle's).
     qz_net::battle_data_init_s2c live;
+    // On: the attacking teams of that battle are the members', as the server makes them: the team
+    // at place k of the list is the member's at battle position k, its role id the member's and its
+    // leader the member's lord (object id role × 10 + 1).
+    bool attackersAreTheMembers = false;
     // The client's team as the peer keeps it.
     int64_t groupId = 0;
     int32_t outpostId = 0;
@@ -64,6 +69,7 @@ private:
     std::vector<qz_net::MessagePtr> innerInfo();
     std::vector<qz_net::MessagePtr> membersUpdate();
     std::shared_ptr<qz_net::group_outpost_result_s2c> teamResult() const;
+    void leadByMembers(qz_net::battle_data_init_s2c& battle) const;
 
     std::mutex m_mu;
     PeerTeamWorld m_world;
