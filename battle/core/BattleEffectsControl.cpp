@@ -2,10 +2,11 @@
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-
-#include <array>
+#include "defs/SpellEffectDefine.h"
 
 namespace kt {
+
+using SE = SpellEffectDefine;
 
 namespace {
 
@@ -13,42 +14,7 @@ bool serverControl(BattleBaseController& u) {
     return u.core().IsServerControl();
 }
 
-// Each state effect type with its key.
-struct StateKey {
-    int32_t type;
-    int32_t key;
-};
-constexpr std::array<StateKey, 9> kStateKeys = {{
-    {8, 2},
-    {9, 3},
-    {10, 4},
-    {11, 5},
-    {12, 6},
-    {25, 7},
-    {33, 8},
-    {6, 9},
-    {24, 10},
-}};
-
 } // namespace
-
-int32_t BattleStateKeys::effectType2Key(int32_t type) {
-    for (const StateKey& s : kStateKeys) {
-        if (s.type == type) {
-            return s.key;
-        }
-    }
-    return 0;
-}
-
-int32_t BattleStateKeys::key2effectType(int32_t key) {
-    for (const StateKey& s : kStateKeys) {
-        if (s.key == key) {
-            return s.type;
-        }
-    }
-    return 0;
-}
 
 int32_t BattleEffectControl::getModelId(const std::vector<int32_t>& values, bool arabicLanguage) {
     if (values.size() == 2 && arabicLanguage) {
@@ -180,7 +146,7 @@ void BattleEffectControl::off_passtive_attrs() {
 }
 
 const std::vector<int32_t>* BattleEffectControl::get_effectother_values() {
-    if (EffectType != 93) {
+    if (EffectType != SE::SPELL_EFFECT_DEACTIVE_BEWITCH_AFFECT) {
         return nullptr;
     }
     m_other = {arg(0), arg(1)};

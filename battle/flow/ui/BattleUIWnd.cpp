@@ -10,6 +10,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -173,7 +174,7 @@ void BattleUIWnd::initUI() {
         widget::show(m_autoLock.get(), true);
     } else if (autoShown() &&
                BattleScreenHooks::callOr("feature unlocks", &BattleScreenServices::getFuncIsopen, false,
-                                         FUNCTION_OPEN_ID_AUTOSKILL) &&
+                                         FunctionOpenDefine::FUNCTION_OPEN_ID_AUTOSKILL) &&
                Services<BattleFlowServices>::callOr("auto-battle setting", &BattleFlowServices::getAutoBattleOpen,
                                                     false)) {
         setSkillAuto(true);
@@ -457,7 +458,7 @@ void BattleUIWnd::onAuto() {
         return;
     }
     if (!view.isFighting() || !BattleScreenHooks::callOr("feature unlocks", &BattleScreenServices::checkandFlyTip,
-                                                         false, FUNCTION_OPEN_ID_AUTOSKILL)) {
+                                                         false, FunctionOpenDefine::FUNCTION_OPEN_ID_AUTOSKILL)) {
         return;
     }
     BattleScreenHooks::call("auto-battle setting", &BattleScreenServices::setAutoBattleTag,

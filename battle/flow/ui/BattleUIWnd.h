@@ -31,7 +31,6 @@ public:
     static constexpr const char* AUTOBTNPATH = "zidongshifa";
     static constexpr const char* NORMALBTNPATH = "zidongshifa";
     static constexpr const char* AUTO_FX = "zidongzhandou_UI";
-    static constexpr int32_t FUNCTION_OPEN_ID_AUTOSKILL = 11;
     static constexpr int32_t AUTO_TAG_OPEN = 1;
     static constexpr int32_t AUTO_TAG_CLOSE = 2;
     static constexpr int32_t CHAT_CHANNEL_TEAM = 5;
