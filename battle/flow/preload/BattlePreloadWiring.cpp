@@ -1,10 +1,10 @@
 #include "battle/flow/preload/BattlePreloadWiring.h"
 
-#include "battle/core/BattleEffectsControl.h"
-#include "battle/core/BattleEffectsSummon.h"
-#include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/BattleTables.h"
+#include "battle/effects/BattleEffectsControl.h"
+#include "battle/effects/BattleEffectsSummon.h"
+#include "battle/effects/BattleEffectsTransform.h"
 #include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
 #include "defs/SpellEffectDefine.h"

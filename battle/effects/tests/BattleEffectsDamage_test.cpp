@@ -1,20 +1,14 @@
 // Damage and rate modifiers: the values they answer by scope, level and state, the skill damage
 // rate parts a hit takes from them, how the unit's rules read them, and their skill additions and
 // tip texts.
-#include "EffectFamilyTestSupport.h"
+#include "battle/core/tests/EffectFamilyTestSupport.h"
 
 #include "battle/core/BattleEffectHooks.h"
-#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleTipHooks.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "core/lang/LanguageManager.h"
 
 namespace kt::testing {
-
-namespace {
-
-constexpr int64_t LORD = 105;
-
-} // namespace
 
 TEST(BattleDamageEffects, ValuesAnswerByScopeLevelAndTheAttackedUnitsState) {
     struct Case {

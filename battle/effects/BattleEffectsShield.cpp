@@ -1,4 +1,4 @@
-#include "battle/core/BattleEffectsShield.h"
+#include "battle/effects/BattleEffectsShield.h"
 
 #include "battle/core/BattleAttrsManager.h"
 #include "battle/core/BattleBag.h"
@@ -6,9 +6,9 @@
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleEffectList.h"
-#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleRandom.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "defs/BattleDefine.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "battle/core/BattleEffectsControl.h"
+#include "battle/effects/BattleEffectsControl.h"
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"

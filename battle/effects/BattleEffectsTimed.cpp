@@ -1,9 +1,9 @@
-#include "battle/core/BattleEffectsTimed.h"
+#include "battle/effects/BattleEffectsTimed.h"
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/SpellEffectDefine.h"

@@ -1,12 +1,12 @@
 // The effect list: the factory and its type table, entering and leaving, queries, and the hook
 // walks (the reverse walk that re-checks its index, the forward walks that refuse a changed list).
-#include "BattleEffectFight.h"
+#include "battle/core/tests/BattleEffectFight.h"
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsControl.h"
-#include "battle/core/BattleEffectsShield.h"
+#include "battle/effects/BattleEffectsControl.h"
+#include "battle/effects/BattleEffectsShield.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
 

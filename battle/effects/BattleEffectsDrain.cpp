@@ -1,11 +1,11 @@
-#include "battle/core/BattleEffectsDrain.h"
+#include "battle/effects/BattleEffectsDrain.h"
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectHooks.h"
-#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleSkillData.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/SpellEffectDefine.h"
