@@ -311,6 +311,29 @@ TEST(BattleEffectTypes, RowsStandInIdOrderEachIdOnce) {
     }
 }
 
+// Every tip writes a number in tenths one way: the tenth in its shortest form, or the whole tenths
+// truncated. The types of every family read it alike, a large table value included.
+TEST(BattleEffectTips, TenthsAreWrittenInTheirShortestFormOrTruncated) {
+    struct Case {
+        int64_t v;
+        const char* tenths;
+        const char* whole;
+    };
+    for (const Case& c : {Case{0, "0", "0"}, Case{5, "0.5", "0"}, Case{155, "15.5", "15"}, Case{-155, "-15.5", "-15"},
+                          Case{1000, "100", "100"}, Case{123456789, "12345678.9", "12345678"},
+                          Case{int64_t{1} << 40, "109951162777.6", "109951162777"}}) {
+        EXPECT_EQ(BattleBaseEffect::tenths(c.v), c.tenths) << c.v;
+        EXPECT_EQ(BattleBaseEffect::wholeTenths(c.v), c.whole) << c.v;
+        EXPECT_EQ(BattleBaseEffect::tenthsPercent(c.v), std::string(c.tenths) + "%") << c.v;
+        EXPECT_EQ(BattleBaseEffect::wholePercent(c.v), std::string(c.whole) + "%") << c.v;
+    }
+    // A burst (active family), a shield (shield family) and a damage bonus (damage family).
+    const std::vector<int32_t> large{1, 123456789};
+    for (int32_t type : {107, 5, 3}) {
+        EXPECT_EQ(BattleEffectManager::getEffectArgDesc(type, large, 1), "12345678.9%") << type;
+    }
+}
+
 TEST(BattleEffectValues, PairMergesAndAdditionRouting) {
     std::vector<int32_t> kv;
     BattleBaseEffect::addKV(kv, 7, 10);
