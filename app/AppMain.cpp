@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
@@ -233,6 +234,7 @@ static int runGame(const Options& options, const std::string& content) {
     eng.setExceptionHandler([](const std::exception& e, const std::string& where) { LoggerHelper::Except(e, where); });
     RoadReport::reset();
     Proto::forgetUnreadableTableFiles();
+    engine::PrefabIO::forgetUnreadablePrefabs();
     // The launcher reads the configuration, starts the channel and attaches the game start.
     startLauncher();
 
@@ -289,8 +291,15 @@ static int runGame(const Options& options, const std::string& content) {
         // answered no rows for the rest of the run.
         failedTables = Proto::unreadableTableFiles();
     }
+    // A prefab file that is there but does not parse had a blank stand in for it.
+    const std::vector<std::string> failedPrefabs = engine::PrefabIO::unreadablePrefabs();
     if (!failedTables.empty()) {
         reportFault("the configuration tables could not be loaded from " + content + ": " + joined(failedTables, ", "));
+    }
+    if (!failedPrefabs.empty()) {
+        reportFault("the prefabs could not be loaded from " + content + ": " + joined(failedPrefabs, ", "));
+    }
+    if (!failedTables.empty() || !failedPrefabs.empty()) {
         return EXIT_FAULT;
     }
     // Where the road got to: a screen that waits for the player is a good end, anything else not.
