@@ -2,6 +2,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/GoHome.h"
+#include "core/BaseManager.h"
 #include "core/Global.h"
 #include "core/log/LogFile.h"
 #include "core/log/LoggerHelper.h"
@@ -14,6 +15,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "launcher/ClientWiring.h"
+#include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
 #include "tables/TableReadFaults.h"
@@ -281,9 +283,21 @@ static int runGame(const Options& options, const std::string& content) {
     if (GameStart* gs = GameStart::Instance()) {
         gs->OnApplicationQuit();
     }
+    // Every manager goes inside the run, with the engine, the logger and the registry they reach
+    // still there: one left to the process's exit would be torn down after them. First as a restart
+    // cleans, then what the engine's reset let go or made.
+    bool dropped = GameHook::dropEveryManager();
     eng.reset();
+    dropped = GameHook::dropEveryManager() && dropped;
     Global::clearAll();
+    // One still alive is held by something of the process's own lifetime, and would be torn down
+    // at its exit.
+    if (const size_t alive = IBaseManager::alive(); !dropped || alive > 0) {
+        LoggerHelper::ErrorF("stopping: {} manager(s) outlive the run{}", alive,
+                             dropped ? "" : ", still being made by the clean-up");
+    }
     std::fprintf(stdout, "ketravo stopped after %llu frames\n", static_cast<unsigned long long>(frames));
+    std::fflush(stdout);
     if (failedTables.empty()) {
         // A table file that was loaded but does not parse is found at its first use; its table
         // answered no rows for the rest of the run.
