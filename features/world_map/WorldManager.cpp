@@ -279,6 +279,7 @@ void WorldManager::showMainCity(bool isfirstJoin) {
         LoggerHelper::Info("world: showScene 10002");
     };
     entry.loaded = std::move(afterScene);
+    // A refused load builds no city over the scene that stays: the player keeps what they had.
     entry.refused = [self, serial] {
         if (self && self->m_showSerial == serial) {
             self->m_showing = false;
