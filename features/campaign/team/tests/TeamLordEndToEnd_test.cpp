@@ -1,8 +1,9 @@
-// A team battle as its leader plays it, from the main city against the loopback peer: the team of
-// the player and two invited friends starts its three-against-one battle, whose attacking teams are
-// the members' own, each led by its member's lord. The player's lord is the unit of the lord record
-// (its hero id), not of the role: its skill button casts its skill, the cast is recorded for the
-// report, and the buttons go off for good once the lord falls.
+// A team battle as its leader plays it, from the main city against the loopback peer, on the
+// shipped team level: the team of the player and two invited friends starts the peer's
+// three-against-one battle in the level's instance, on that instance's own map, whose attacking
+// teams are the members' own, each led by its member's lord. The player's lord is the unit of the
+// lord record (its hero id), not of the role: its skill button casts its skill, the cast is
+// recorded for the report, and the buttons go off for good once the lord falls.
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/flow/BattleManager.h"
@@ -11,7 +12,7 @@
 #include "battle/flow/ui/KeyBoard.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Json.h"
+#include "engine/ui/UILabel.h"
 #include "features/campaign/team/TeamInstanceManager.h"
 #include "features/campaign/team/tests/TeamWorldTestSupport.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -19,100 +20,66 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tables/RowLookup.h"
+#include "tables/growth_misc.h"
+#include "tables/wild_map.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kt {
 namespace {
 
 using testing::release;
-using testing::TEAM_LEVEL;
 
+constexpr int32_t TEAM_LEVEL = peer::TeamAnswers::TEAM_LEVEL;
 constexpr int64_t FRIEND = 5150;
-constexpr int32_t TEAM_INSTANCE = 2;
-constexpr int32_t TEAM_MAP = 90002;
 constexpr int32_t ARROW_RAIN = 2;
+constexpr uint32_t ATTR_HP = 4004;
+constexpr uint32_t ATTR_MAX_HP = 4005;
+constexpr uint8_t LORD_PLACE = 5;
+constexpr int64_t FRAIL = 2000;
 
-engine::JsonValue& field(engine::JsonValue& object, std::string_view key) {
-    for (auto& [name, value] : object.mutableMembers()) {
-        if (name == key) {
-            return value;
+// Sets a figure of a unit, in the value type the server sent it in.
+void setFigure(std::vector<qz_net::kvobject>& figures, uint32_t key, int64_t value) {
+    for (qz_net::kvobject& f : figures) {
+        if (f.key == key) {
+            f.value = f.value.get_if<int64_t>() ? qz_net::KvValue(value) : qz_net::KvValue(static_cast<int32_t>(value));
         }
     }
-    return object.set(std::string(key), engine::JsonValue::object());
 }
 
-// A package table with rows set over its own.
-std::string shippedWith(const std::string& table, const std::vector<std::pair<std::string, std::string>>& rows) {
-    auto doc =
-        engine::parseJson(testing::readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + table + ".bytes"));
-    EXPECT_TRUE(doc) << table;
-    if (!doc) {
-        return "{}";
-    }
-    for (const auto& [id, row] : rows) {
-        auto cells = engine::parseJson(row);
-        EXPECT_TRUE(cells) << row;
-        if (cells) {
-            doc->set(id, std::move(*cells));
-        }
-    }
-    engine::JsonValue all = engine::JsonValue::object();
-    all.set(table, std::move(*doc));
-    return engine::toJsonText(all);
-}
-
-// Three attacking teams, each its member's lord alone (at place 5), against the Goblin King, on
-// the three-against-one map. The king turns first to the first team, which the player's position
-// takes: its lord is frail, and has Arrow Rain to cast by hand.
+// The program's team battle with each team its lord alone, the first one (the player's, at the
+// first battle position) frail: the Goblin King turns first to that team and fells its lord while
+// the other teams fight on.
 qz_net::battle_data_init_s2c teamBattle() {
-    auto doc = engine::parseJson(testing::coreFixture("bench_3v1.json"));
-    EXPECT_TRUE(doc);
-    doc->set("instance", engine::JsonValue(TEAM_INSTANCE));
-    bool first = true;
-    for (engine::JsonValue& team : field(*doc, "attack").mutableItems()) {
-        engine::JsonValue lords = engine::JsonValue::array();
-        for (engine::JsonValue& m : field(team, "members").mutableItems()) {
-            if (!m.get("location") || m.get("location")->asInt() != 5) {
-                continue;
-            }
-            if (first) {
-                field(m, "attrs").set("4004", engine::JsonValue(600));
-                field(m, "effect_attrs").set("4005", engine::JsonValue(600));
-                engine::JsonValue skills = engine::JsonValue::array();
-                skills.push(engine::JsonValue(ARROW_RAIN));
-                m.set("skillids", std::move(skills));
-            }
-            lords.push(m);
-        }
-        team.set("members", std::move(lords));
-        first = false;
+    qz_net::battle_data_init_s2c b = peer::TeamAnswers::teamBattle();
+    EXPECT_EQ(b.attack.size(), 3u);
+    for (qz_net::team_bdata& team : b.attack) {
+        std::erase_if(team.members, [](const qz_net::hero_bdata& unit) { return unit.location != LORD_PLACE; });
+        EXPECT_EQ(team.members.size(), 1u) << "team " << int{team.index} << " has its lord";
     }
-    auto in = readBattleInput(engine::toJsonText(*doc), *testing::contentTables());
-    EXPECT_TRUE(in) << in.error().describe();
-    return in ? testing::initMessage(*in) : qz_net::battle_data_init_s2c{};
+    if (!b.attack.empty()) {
+        for (qz_net::hero_bdata& lord : b.attack.front().members) {
+            setFigure(lord.hero_info.attrs, ATTR_HP, FRAIL);
+            setFigure(lord.hero_info.effect_attrs, ATTR_MAX_HP, FRAIL);
+        }
+    }
+    return b;
 }
 
-class TeamLordEndToEndTest : public testing::TeamWorldTest {
+class TeamLordEndToEndTest : public testing::TeamPeerTest {
 protected:
     void SetUp() override {
-        TeamWorldTest::SetUp();
-        // The team instance and its map: the battle map's scene with the three-against-one layout.
-        auto map =
-            engine::parseJson(testing::readText(std::string(KT_SOURCE_DIR) + "/content/GameData/map_proto.bytes"));
-        ASSERT_TRUE(map && map->get("13001"));
-        tables.feed(shippedWith("map_proto", {{std::to_string(TEAM_MAP), engine::toJsonText(*map->get("13001"))}}));
-        tables.feed(shippedWith("instance_proto", {{std::to_string(TEAM_INSTANCE),
-                                                    R"({"type": 1, "level_limit": 1, "total_time": 180, "map_id": )" +
-                                                        std::to_string(TEAM_MAP) + "}"}}));
+        TeamPeerTest::SetUp();
         team->with([&](peer::PeerTeamWorld& w) {
             qz_net::group_f f;
             f.roleid = FRIEND;
@@ -125,8 +92,8 @@ protected:
             w.live = teamBattle();
             w.attackersAreTheMembers = true;
         });
-        // The battle screen's skill buttons come from its shipped layout.
-        assets->shipped = true;
+        // The battle screen's skill buttons and the battle map's templates come from the content.
+        useShippedContent();
     }
 };
 
@@ -139,11 +106,17 @@ TEST_F(TeamLordEndToEndTest, ThePlayersLordOfATeamBattleCastsFromItsButtonAndIts
     ASSERT_NE(lordId, self) << "the lord's hero id is not the role id";
     team->with([&](peer::PeerTeamWorld& w) { w.selfId = self; });
 
-    // The team: created from the list's button, both friends invited, then started.
+    // The team window on the shipped team level, then the team: created from the list's button,
+    // both friends invited, then started.
+    const auto* level = Proto::findRow<Proto::wild_outpost_proto>(TEAM_LEVEL, Proto::mayLack);
+    ASSERT_TRUE(level) << "the content ships no team level " << TEAM_LEVEL;
     MutilPlayerInstanceManager& mgr = Global::use<MutilPlayerInstanceManager>();
     mgr.Open_MutilPlayerWnd(TEAM_LEVEL, true);
     ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->p_showTeamList; })) << trace();
     auto button = [&](std::string_view path) { return mgr.m_wnd->gameObject()->findChild(path); };
+    engine::GameObject* title = button("Left/title/titleName");
+    ASSERT_TRUE(title && title->GetComponent<engine::ui::UILabel>());
+    EXPECT_NE(title->GetComponent<engine::ui::UILabel>()->text().find(level->name), std::string::npos);
     release(button("Right/bottom/teamlist/createBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.getData().hasTeam() && mgr.m_wnd->p_showTeamInfo; })) << trace();
     release(button("Right/bottom/teaminfo/friendBtn"));
@@ -174,6 +147,19 @@ TEST_F(TeamLordEndToEndTest, ThePlayersLordOfATeamBattleCastsFromItsButtonAndIts
     ASSERT_EQ(hud->keyBoardCount(), 1u);
     KeyBoard* kb = hud->getKeyBoardBySkillId(ARROW_RAIN);
     ASSERT_TRUE(kb);
+
+    // On the shipped level's instance and that instance's map, whose template holds a camera point
+    // per attacking team: the camera stands at the one of the lord's team.
+    EXPECT_EQ(flow.p_data.p_protoId, level->instanceId);
+    const auto* instance = Proto::findRow<Proto::instance_proto>(level->instanceId, Proto::mayLack);
+    ASSERT_TRUE(instance);
+    const SceneManager& scenes = Global::use<SceneManager>();
+    EXPECT_EQ(scenes.SceneId(), instance->map_id);
+    ASSERT_TRUE(scenes.prefabRoot() && !scenes.prefabRoot()->isBlank());
+    engine::GameObject* point = scenes.prefabRoot()->findChild("MapPoints/CameraP1");
+    ASSERT_TRUE(point);
+    ASSERT_TRUE(Global::use<CameraManager>().worldCamera());
+    EXPECT_EQ(Global::use<CameraManager>().worldCamera()->transform()->position(), point->transform()->position());
 
     // The player taps until the lord takes the skill up; the cast is recorded for the report.
     ASSERT_TRUE(playBattle([&] {
