@@ -17,8 +17,6 @@
 
 namespace kt {
 
-namespace {} // namespace
-
 // Requests.
 
 EmBattlePacket::EmBattlePacket(EmBattleManager* mgr) : ManagerPacket(mgr) {

@@ -10,6 +10,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ChatDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -219,7 +220,8 @@ void BattleUIWnd::addHelperPanel() {
         }
         if (GameObject* chat = copyUnder(m_chatPrefab.get(), m_bottomLeft.get())) {
             chat->transform()->setLocalPosition({-23.0f, 140.0f, 0.0f});
-            BattleScreenHooks::call("mini chat", &BattleScreenServices::attachMiniChat, *chat, CHAT_CHANNEL_TEAM);
+            BattleScreenHooks::call("mini chat", &BattleScreenServices::attachMiniChat, *chat,
+                                    static_cast<int32_t>(ChatChannelType::TEAM));
         }
         if (GameObject* touch = m_touchCollider.get()) {
             touch->SetActive(true);
