@@ -38,10 +38,11 @@ using testing::TEAM_LEVEL;
 
 constexpr int64_t FRIEND = 5150;
 
-class TeamEndToEndTest : public testing::TeamWorldTest {
+class TeamEndToEndTest : public testing::TeamPeerTest {
 protected:
     void SetUp() override {
-        TeamWorldTest::SetUp();
+        TeamPeerTest::SetUp();
+        useShippedContent();
         const auto input = testing::battleInput("battle_normal5v5.json");
         team->with([&](peer::PeerTeamWorld& w) {
             qz_net::group_f f;

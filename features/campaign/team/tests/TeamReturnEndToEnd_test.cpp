@@ -33,10 +33,11 @@ using testing::TEAM_LEVEL;
 
 constexpr int64_t TEAM = 7007;
 
-class TeamReturnEndToEndTest : public testing::TeamWorldTest {
+class TeamReturnEndToEndTest : public testing::TeamPeerTest {
 protected:
     void SetUp() override {
-        TeamWorldTest::SetUp();
+        TeamPeerTest::SetUp();
+        useShippedContent();
         team->with([&](peer::PeerTeamWorld& w) {
             w.live = testing::initMessage(testing::battleInput("battle_normal5v5.json"));
         });
