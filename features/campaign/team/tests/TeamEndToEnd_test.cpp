@@ -43,7 +43,6 @@ protected:
     void SetUp() override {
         TeamPeerTest::SetUp();
         useShippedContent();
-        const auto input = testing::battleInput("battle_normal5v5.json");
         team->with([&](peer::PeerTeamWorld& w) {
             qz_net::group_f f;
             f.roleid = FRIEND;
@@ -53,7 +52,7 @@ protected:
             g.roleid = FRIEND + 1;
             g.role.rolename = "Second";
             w.friends = {f, g};
-            w.live = testing::initMessage(input);
+            w.live = peer::TeamAnswers::teamBattle();
         });
     }
     bool enterCity() { return bootToCity({}, testing::cityShown); }
