@@ -713,12 +713,17 @@ TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEa
     });
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
+    // The window opens on the camp's tab; its mainland tab asks the mainland for its list.
     CampManager& camp = Global::use<CampManager>();
-    camp.send_mainland_position_list_c2s();
+    camp.send_force_query_position_list_c2s();
+    ASSERT_TRUE(runUntil([&] { return camp.m_camplistwnd && camp.m_camplistwnd->getIsReady(); })) << trace();
+    tap(camp.m_camplistwnd->gameObject()->findChild("node/toppanel/lefttag/btn2"));
     ASSERT_TRUE(runUntil([&] {
         return camp.m_camplistwnd && camp.m_camplistwnd->mainlandPanel() &&
                camp.m_camplistwnd->mainlandPanel()->grid() && camp.m_camplistwnd->mainlandPanel()->grid()->getDatas();
     })) << trace();
+    const std::vector<uint32_t> posted = postedIds();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), qz_net::mainland_position_list_c2s::MSG_ID), 1);
     std::vector<std::pair<int32_t, int64_t>> seats;
     for (const auto& d : *camp.m_camplistwnd->mainlandPanel()->grid()->getDatas()) {
         auto s = d.as<MainLandPosVo>();
