@@ -2,6 +2,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/GoHome.h"
+#include "core/BaseManager.h"
 #include "core/Global.h"
 #include "core/log/LogFile.h"
 #include "core/log/LoggerHelper.h"
@@ -10,10 +11,13 @@
 #include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/FileLock.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "launcher/ClientWiring.h"
+#include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
 #include "tables/TableReadFaults.h"
@@ -64,13 +68,17 @@ std::string defaultDataDir() {
 
 constexpr double kFrameMs = 1000.0 / 30.0;
 
+// In the data folder, beside the files/ folder: the lock of the client that runs on it.
+constexpr const char* kDataFolderLock = "ketravo.lock";
+
 } // namespace
 
 std::string usage() {
     return "Usage: ketravo [options]\n"
            "Starts the Ketravo client headless and runs its frames until stopped.\n\n"
            "  --data-dir DIR     the client's data folder (default: $XDG_DATA_HOME/ketravo or\n"
-           "                     ~/.local/share/ketravo); logs go to DIR/files/log/\n"
+           "                     ~/.local/share/ketravo); logs go to DIR/files/log/; one client\n"
+           "                     at a time: a second one on the folder is refused\n"
            "  --content-dir DIR  the content folder: tables, prefabs and the other packaged files\n"
            "                     (default: the content beside the executable, else the source\n"
            "                     tree's content/ of a development build; now " +
@@ -233,6 +241,7 @@ static int runGame(const Options& options, const std::string& content) {
     eng.setExceptionHandler([](const std::exception& e, const std::string& where) { LoggerHelper::Except(e, where); });
     RoadReport::reset();
     Proto::forgetUnreadableTableFiles();
+    engine::PrefabIO::forgetUnreadablePrefabs();
     // The launcher reads the configuration, starts the channel and attaches the game start.
     startLauncher();
 
@@ -281,16 +290,35 @@ static int runGame(const Options& options, const std::string& content) {
     if (GameStart* gs = GameStart::Instance()) {
         gs->OnApplicationQuit();
     }
+    // Every manager goes inside the run, with the engine, the logger and the registry they reach
+    // still there: one left to the process's exit would be torn down after them. First as a restart
+    // cleans, then what the engine's reset let go or made.
+    bool dropped = GameHook::dropEveryManager();
     eng.reset();
+    dropped = GameHook::dropEveryManager() && dropped;
     Global::clearAll();
+    // One still alive is held by something of the process's own lifetime, and would be torn down
+    // at its exit.
+    if (const size_t alive = IBaseManager::alive(); !dropped || alive > 0) {
+        LoggerHelper::ErrorF("stopping: {} manager(s) outlive the run{}", alive,
+                             dropped ? "" : ", still being made by the clean-up");
+    }
     std::fprintf(stdout, "ketravo stopped after %llu frames\n", static_cast<unsigned long long>(frames));
+    std::fflush(stdout);
     if (failedTables.empty()) {
         // A table file that was loaded but does not parse is found at its first use; its table
         // answered no rows for the rest of the run.
         failedTables = Proto::unreadableTableFiles();
     }
+    // A prefab file that is there but does not parse had a blank stand in for it.
+    const std::vector<std::string> failedPrefabs = engine::PrefabIO::unreadablePrefabs();
     if (!failedTables.empty()) {
         reportFault("the configuration tables could not be loaded from " + content + ": " + joined(failedTables, ", "));
+    }
+    if (!failedPrefabs.empty()) {
+        reportFault("the prefabs could not be loaded from " + content + ": " + joined(failedPrefabs, ", "));
+    }
+    if (!failedTables.empty() || !failedPrefabs.empty()) {
         return EXIT_FAULT;
     }
     // Where the road got to: a screen that waits for the player is a good end, anything else not.
@@ -354,6 +382,15 @@ int run(const Options& options) {
         std::fprintf(stderr, "ketravo: cannot create the data folder %s: %s\n", base.c_str(), ec.message().c_str());
         return EXIT_FAULT;
     }
+    // One client a data folder: a second would write the same settings store and log, and clear
+    // the first one's temporary files. Held until the run returns.
+    engine::FileLock folderLock = engine::FileLock::take((fs::path(base) / kDataFolderLock).string());
+    if (folderLock.state() == engine::FileLock::State::Held) {
+        std::fprintf(stderr,
+                     "ketravo: the data folder %s is in use by another ketravo; give another with --data-dir DIR\n",
+                     base.c_str());
+        return EXIT_FAULT;
+    }
     engine::Application::setPersistentDataPath((fs::path(base) / "files").string());
     engine::Application::setResourcesPath(content);
     engine::Application::setStreamingAssetsPath(content);
@@ -383,6 +420,11 @@ int run(const Options& options) {
     engine::Console::setForward(&LoggerHelper::fromConsole);
     if (std::string why = LoggerHelper::logFileProblem(); !why.empty()) {
         problems.push_back("no log file (" + why + ")");
+    }
+    if (folderLock.state() == engine::FileLock::State::Failed) {
+        LoggerHelper::WarningF("the data folder's lock {} could not be taken ({}): a second client on the folder "
+                               "would not be refused",
+                               folderLock.path(), folderLock.problem());
     }
     LoggerHelper::InfoF("{} starting; data folder {}; content folder {}", versionText(), base, content);
     const std::string logFile = LoggerHelper::currentLogFilePath();

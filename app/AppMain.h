@@ -27,9 +27,9 @@ std::string versionText();
 std::string findContentDir();
 
 // Exit codes: 0 a clean run; 1 the run could not start or went wrong (a message on stderr says
-// what: content missing or unreadable, a table phase that failed or a table file that did not
-// parse at its first use, bad content under --check-content, no log file, settings that could
-// not be stored); 2 a bad command line.
+// what: content missing or unreadable, the data folder in use by another client, a table phase
+// that failed or a table file that did not parse at its first use, bad content under
+// --check-content, no log file, settings that could not be stored); 2 a bad command line.
 inline constexpr int EXIT_FAULT = 1;
 inline constexpr int EXIT_USAGE = 2;
 

@@ -150,9 +150,13 @@ void checkPrefabs(const fs::path& root, ContentReport& report) {
         engine::Console::clearCaptured();
         auto parsed = engine::PrefabIO::parse(file, *text);
         if (!parsed) {
-            auto at = engine::locateJsonSyntaxError(*text);
-            report.faults.push_back({file, at ? fmt::format("line {}, column {}: {}", at->line, at->column, at->message)
-                                              : parsed.error().message});
+            // Where it went wrong, as the game says it when the prefab loads.
+            std::string what = parsed.error().message;
+            const std::string said = "prefab " + file + ": " + std::string(engine::PrefabIO::PARSE_FAILURE);
+            if (what.starts_with(said)) {
+                what.erase(0, said.size());
+            }
+            report.faults.push_back({file, what});
             continue;
         }
         const std::string head = "prefab " + file + ": ";

@@ -1,8 +1,24 @@
 #include "core/BaseManager.h"
 
+#include <atomic>
 #include <cstddef>
 
 namespace kt {
+namespace {
+std::atomic<size_t> g_alive{0};
+} // namespace
+
+IBaseManager::IBaseManager() {
+    ++g_alive;
+}
+
+IBaseManager::~IBaseManager() {
+    --g_alive;
+}
+
+size_t IBaseManager::alive() {
+    return g_alive.load();
+}
 
 size_t reserveManagerSlot() {
     if (!Global::m_managerList) {

@@ -10,13 +10,15 @@ namespace kt {
 
 class IBaseManager {
 public:
-    IBaseManager() = default;
-    virtual ~IBaseManager() = default;
+    IBaseManager();
+    virtual ~IBaseManager();
     IBaseManager(const IBaseManager&) = delete;
     IBaseManager& operator=(const IBaseManager&) = delete;
     virtual void doClean() {}
     // Once the clean-up (or a test) dropped it: nothing reaches it through the registry any more.
     bool dropped() const { return m_dropped; }
+    // How many managers exist now, dropped or not: none once a run has ended and let them go.
+    static size_t alive();
 
 protected:
     bool m_dropped = false;

@@ -8,6 +8,8 @@ namespace kt {
 
 class RewardDefine {
 public:
+    static constexpr int32_t EXP = 1;
+    static constexpr int32_t MONEY = 2;
     static constexpr std::array<std::string_view, 2> REWARD_STR_ARR = {"Reward_text_10001", "Reward_text_10002"};
 };
 

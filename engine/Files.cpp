@@ -49,7 +49,11 @@ Expected<std::string> resolveUnder(std::string_view base, std::string_view rel) 
     return out;
 }
 
-Expected<std::vector<uint8_t>> readWholeFile(const std::string& path, uint64_t maxBytes) {
+namespace {
+
+// One read for both shapes: a regular file only (a folder or a device standing in for a file is
+// refused before anything is allocated), at most `maxBytes`, whole or refused.
+template <class Buffer> Expected<Buffer> readWhole(const std::string& path, uint64_t maxBytes, size_t spare) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return fail(ErrorKind::Io, "cannot open " + path + ": " + std::strerror(errno));
@@ -63,7 +67,9 @@ Expected<std::vector<uint8_t>> readWholeFile(const std::string& path, uint64_t m
         ::close(fd);
         return fail(ErrorKind::Range, "file too large: " + path);
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+    Buffer bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size) + spare);
+    bytes.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     while (got < bytes.size()) {
         ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -80,6 +86,16 @@ Expected<std::vector<uint8_t>> readWholeFile(const std::string& path, uint64_t m
         return fail(ErrorKind::Io, "short read: " + path);
     }
     return bytes;
+}
+
+} // namespace
+
+Expected<std::vector<uint8_t>> readWholeFile(const std::string& path, uint64_t maxBytes) {
+    return readWhole<std::vector<uint8_t>>(path, maxBytes, 0);
+}
+
+Expected<std::string> readWholeFileText(const std::string& path, uint64_t maxBytes, size_t spare) {
+    return readWhole<std::string>(path, maxBytes, spare);
 }
 
 Status writeFileAtomic(const std::string& path, const void* data, size_t size) {

@@ -20,6 +20,9 @@ Expected<std::string> resolveUnder(std::string_view base, std::string_view rel);
 
 // The bytes of a whole regular file; refuses one larger than `maxBytes`.
 Expected<std::vector<uint8_t>> readWholeFile(const std::string& path, uint64_t maxBytes = UINT64_C(1) << 31);
+// The same read into text, with room for `spare` more bytes reserved after it (a parser's padding,
+// so the text need not be copied to be parsed).
+Expected<std::string> readWholeFileText(const std::string& path, uint64_t maxBytes, size_t spare = 0);
 
 // Writes `data` to `path` whole or not at all. Creates missing parent folders. On failure the old
 // file (if any) is untouched and the error says why.

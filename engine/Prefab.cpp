@@ -8,6 +8,7 @@
 #include "engine/Particles.h"
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <cxxabi.h>
 #include <fmt/format.h>
 #include <mutex>
@@ -40,6 +41,8 @@ struct PrefabState {
     std::mutex toldMu;
     std::set<std::string> told;
     std::vector<std::pair<std::string, std::unique_ptr<RecNode>>> recorded;
+    // Prefab files that did not load for what they hold (under toldMu), kept across engine resets.
+    std::vector<std::string> unreadable;
 
     RecNode* record(const std::string& path) {
         for (auto& [p, n] : recorded) {
@@ -172,16 +175,28 @@ void prefabWarn(const std::string& path, const std::string& node, const std::str
 Expected<AssetRef<GameObject>> PrefabIO::parse(std::string_view path, std::string_view jsonText) {
     registerBuiltInTypes();
     std::string p(path);
-    auto refuse = [](std::string msg) {
+    // The error names the file and where in it the document went wrong.
+    auto refuseFile = [&p](std::string_view where) {
+        if (toLowerAscii(fileExtension(p)) == "prefab") {
+            PrefabState& s = state();
+            std::lock_guard lock(s.toldMu);
+            if (std::find(s.unreadable.begin(), s.unreadable.end(), p) == s.unreadable.end()) {
+                s.unreadable.push_back(p);
+            }
+        }
+        std::string msg = fmt::format("prefab {}: {}{}", p, PARSE_FAILURE, where);
         Console::error(msg);
         return fail(ErrorKind::Format, std::move(msg));
     };
     auto doc = parseJson(jsonText);
     if (!doc) {
-        return refuse(fmt::format("prefab {}: not a JSON document: {}", p, doc.error().message));
+        if (auto at = locateJsonSyntaxError(jsonText)) {
+            return refuseFile(fmt::format("line {}, column {}: {}", at->line, at->column, at->message));
+        }
+        return refuseFile(doc.error().message);
     }
     if (!doc->isObject()) {
-        return refuse(fmt::format("prefab {}: the document is not an object", p));
+        return refuseFile("the document is not an object");
     }
     Prefab* prefab = AssetStore::adopt(std::make_unique<Prefab>(p));
     const JsonValue& top = *doc;
@@ -308,11 +323,19 @@ std::string_view missingKind(std::string_view path) {
 
 void PrefabIO::reportMissing(std::string_view path, bool blankStandsIn) {
     PrefabState& s = state();
+    bool unreadable = false;
     {
         std::lock_guard lock(s.toldMu);
         if (!s.told.insert(std::string(path)).second) {
             return;
         }
+        unreadable = std::find(s.unreadable.begin(), s.unreadable.end(), path) != s.unreadable.end();
+    }
+    if (unreadable) {
+        // The file is there: what it holds was reported as it failed to parse.
+        Console::info(fmt::format("{} {} did not load, {}", missingKind(path), path,
+                                  blankStandsIn ? "loading a blank" : "nothing loaded"));
+        return;
     }
     const std::string line = fmt::format("{} missing from the content, {}: {}", missingKind(path),
                                          blankStandsIn ? "loading a blank" : "nothing loaded", path);
@@ -321,6 +344,18 @@ void PrefabIO::reportMissing(std::string_view path, bool blankStandsIn) {
     } else {
         Console::warning(line);
     }
+}
+
+std::vector<std::string> PrefabIO::unreadablePrefabs() {
+    PrefabState& s = state();
+    std::lock_guard lock(s.toldMu);
+    return s.unreadable;
+}
+
+void PrefabIO::forgetUnreadablePrefabs() {
+    PrefabState& s = state();
+    std::lock_guard lock(s.toldMu);
+    s.unreadable.clear();
 }
 
 bool PrefabIO::blankMode() {

@@ -19,11 +19,12 @@
 // References between objects of one prefab go through PrefabLinks (PrefabLinks.h). Copies of
 // object trees (Instantiate.h) go through the same save/load path as the documents.
 //
-// Blank mode: a prefab that the content lacks loads as a blank root named after the file (said
-// once per path, as every missing resource is: PrefabIO::reportMissing). Under a blank node
-// findChild creates missing children, and GetComponent adds a missing component of an
-// auto-addable type (GameObject::registerAutoAdd). Copies of blank nodes stay blank. The recorder
-// keeps, per prefab path, the tree and components blank mode created.
+// Blank mode: a prefab that the content lacks, or that does not parse, loads as a blank root
+// named after the file (said once per path, as every missing resource is:
+// PrefabIO::reportMissing). Under a blank node findChild creates missing children, and
+// GetComponent adds a missing component of an auto-addable type (GameObject::registerAutoAdd).
+// Copies of blank nodes stay blank. The recorder keeps, per prefab path, the tree and components
+// blank mode created.
 #include "engine/Asset.h"
 #include "engine/Expected.h"
 #include "engine/GameObject.h"
@@ -53,10 +54,14 @@ private:
 
 class PrefabIO {
 public:
-    // Parses a prefab document into a new template and gives its root; a document that does not
-    // load fails (logged).
+    // Parses a prefab document into a new template and gives its root. A document that is not
+    // JSON, or whose top is not an object, fails with "prefab <path>: does not parse: <where>"
+    // (where: "line 4, column 1: <what>", or "the document is not an object"), said on the
+    // console too; a ".prefab" path that fails so is kept among the unreadable prefabs.
     static Expected<AssetRef<GameObject>> parse(std::string_view path, std::string_view jsonText);
-    // The blank template for a prefab the content lacks: the same one while it stays loaded.
+    static constexpr std::string_view PARSE_FAILURE = "does not parse: ";
+    // The blank template for a prefab the content lacks (or that does not parse): the same one
+    // while it stays loaded.
     static AssetRef<GameObject> blank(std::string_view path);
     // What the console says, before the path, the first time a prefab loads as a blank (the
     // prefab form of reportMissing's line).
@@ -68,7 +73,14 @@ public:
     // named from the path's extension ("prefab", "sound", "animation", "scene", "font", ...). In
     // blank mode that is what blank mode is for, an info line; with blank mode off the caller
     // relied on content that must be there, a warning.
+    // A path kept among the unreadable prefabs is no missing file: its line then says only that
+    // it "did not load" and what stands in.
     static void reportMissing(std::string_view path, bool blankStandsIn);
+
+    // The prefab files that were there but did not parse, in the order they failed, each once.
+    // The list outlives engine resets (a restart of the game in one run keeps it) until forgotten.
+    static std::vector<std::string> unreadablePrefabs();
+    static void forgetUnreadablePrefabs();
 
     // Blank mode is on unless switched off (tests that claim to use fixtures only switch it off).
     static bool blankMode();

@@ -130,13 +130,19 @@ void installFlowServices() {
     auto& fs = Services<BattleFlowServices>::get();
     // Made anew for each battle, so a battle after a table reload reads the reloaded rows.
     fs.battleTables = [] { return std::make_shared<const BattleTables>(BattleTables::fromLoaded()); };
+    // A layout lays out the scene of its map: while another scene stands (the map did not load)
+    // there is none, and the battle is turned back.
     fs.mapLayout = [](int32_t mapId) -> std::optional<MapLayout> {
+        if (Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() != mapId) {
+            return std::nullopt;
+        }
         const auto& layouts = battleLayouts();
         const MapLayout* layout = layouts ? layouts->find(mapId) : nullptr;
         return layout ? std::optional<MapLayout>(*layout) : std::nullopt;
     };
 
-    // A map that does not load still ends the wait; the missing layout then turns the battle back.
+    // A map that does not load still ends the wait; its layout is then missing, which turns the
+    // battle back.
     fs.showScene = [](int32_t mapId, std::function<void(int32_t)> progress, std::function<void()> done) {
         if (!Global::get<SceneManager>()) {
             LoggerHelper::ErrorF("battle: no scene manager; map {} is not shown", mapId);
@@ -149,7 +155,7 @@ void installFlowServices() {
             mapId,
             [mapId, done = std::move(done)](bool loaded) {
                 if (!loaded) {
-                    LoggerHelper::ErrorF("battle: map {} did not load", mapId);
+                    LoggerHelper::ErrorF("battle: map {} did not load; the battle is turned back", mapId);
                 }
                 if (done) {
                     done();

@@ -132,4 +132,20 @@ void GameHook::doClean() {
     Global::m_managerList.reset();
 }
 
+bool GameHook::dropEveryManager() {
+    // A destructor that asks for a manager makes a fresh one outside the list; each round drops
+    // what the one before made. A chain longer than this is a fault of its own.
+    constexpr size_t kRounds = 8;
+    for (size_t round = 0; round < kRounds; ++round) {
+        if (!Global::m_managerList) {
+            if (Global::m_madeOutsideSetUp.empty()) {
+                return true;
+            }
+            beginManagerList();
+        }
+        doClean();
+    }
+    return !Global::m_managerList && Global::m_madeOutsideSetUp.empty();
+}
+
 } // namespace kt

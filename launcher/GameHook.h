@@ -17,6 +17,10 @@ public:
     // Resets every loaded table (when the table manager is set), cleans every listed manager in
     // list order and makes the list absent. Other registry fields are left as they are.
     static void doClean();
+    // The end of a run: cleans as a restart does, then the managers made while it ran (by a
+    // destructor, say) or outside any set-up, until none is left that the registry knows of.
+    // False when managers were still being made after a few rounds.
+    static bool dropEveryManager();
     // Starts the managers that need a start once the interface root is in: the interface, sound,
     // floating-text and interface-effect managers.
     static void start(bool isRestart);

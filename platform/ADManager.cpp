@@ -205,7 +205,9 @@ std::shared_ptr<RewardedAd> GoogleAdPlacement::CreateAndLoadRewardedAd() {
     if (!ad) {
         return nullptr;
     }
-    ad->setServerSideVerification(std::to_string(playerRoleId()), customData());
+    // The server credits the view to the role the play counts are asked for.
+    const ADManager* mgr = ADManager::instance();
+    ad->setServerSideVerification(std::to_string(mgr ? mgr->roleId() : playerRoleId()), customData());
     m_PreloadingRewardAds[ad.get()] = ad;
     loadAdTimpStamp = engine::Time::realtimeSinceStartup();
     LoggerHelper::InfoF("start load at = {}", loadAdTimpStamp);
@@ -331,9 +333,10 @@ void ADManager::_OnDestroy() {
     }
 }
 
-void ADManager::init() {
+void ADManager::init(int64_t roleId) {
     adServiceList.clear();
     ++m_generation;
+    m_roleId = roleId;
     std::vector<std::pair<int32_t, std::vector<int32_t>>> byService;
     for (const AdInfoRow& row : channelRows()) {
         auto id = parseInt(row.id);
@@ -373,12 +376,12 @@ std::string ADManager::advertInfoUrl() {
 void ADManager::postUid(std::function<void(const std::string&)> onText,
                         std::function<void(const std::string&)> onError) {
     engine::WWWForm form;
-    form.AddField("uid", std::to_string(playerRoleId()));
+    form.AddField("uid", std::to_string(m_roleId));
     ChannelHttp::post(advertInfoUrl(), form, 10.0f, std::move(onText), std::move(onError));
 }
 
 void ADManager::loadPlayCounts(int tries) {
-    LoggerHelper::InfoF("Ad Uid:{}", playerRoleId());
+    LoggerHelper::InfoF("Ad Uid:{}", m_roleId);
     const int generation = m_generation;
     const int made = tries + 1;
     auto again = [this, generation, made] {

@@ -4,9 +4,12 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "core/util/KeepSettings.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/PlayerPrefs.h"
 #include "net/HostUtil.h"
 #include "platform/AndroidBridge.h"
 #include "platform/PlatformManager.h"
@@ -281,20 +284,23 @@ void PlatformYYBMgr::confirm(int32_t money) {
 }
 
 void PlatformYYBMgr::sendReport(bool success) {
-    m_keptReport = -1;
+    startReport(m_orderId, success, true);
+}
+
+void PlatformYYBMgr::startReport(const std::string& orderId, bool success, bool forCharge) {
     using Report = Retry<ReportAnswer>;
     Report::run(
         reportRetry,
         [this](float seconds, std::function<void()> next) {
             ChannelHttp::after(seconds, engine::whileAlive(this, std::move(next)));
         },
-        [this, success](const Report::Try& attempt) {
+        [this, orderId, success](const Report::Try& attempt) {
             const std::string url =
                 setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + "/api/yyb/order/update" +
                 ChannelHttp::fill(
                     "?orderid={0}&openid={1}&openkey={2}&time={3}&op={4}&paykey={5}&pf={6}&pfkey={7}"
                     "&platform={8}",
-                    {m_orderId, m_openid, m_openkey, now(), success ? "1" : "0", m_paykey, m_pf, m_pfkey, m_platfrom});
+                    {orderId, m_openid, m_openkey, now(), success ? "1" : "0", m_paykey, m_pf, m_pfkey, m_platfrom});
             ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
                              engine::whileAlive(this,
                                                 [attempt](const std::string& body) {
@@ -307,14 +313,39 @@ void PlatformYYBMgr::sendReport(bool success) {
                                                 }),
                              engine::whileAlive(this, [attempt](const std::string& error) { attempt.failed(error); }));
         },
-        engine::whileAlive(this, [this, success](RetryEnd<ReportAnswer> end) {
+        engine::whileAlive(this, [this, orderId, success, forCharge](RetryEnd<ReportAnswer> end) {
             if (!end) {
-                // The store may have taken the money: the charge stays in progress, and the report
-                // goes out again at the next start of play rather than answering false now.
-                LoggerHelper::ErrorF("store charge: the result report went unanswered {} times ({}); it goes out "
-                                     "again at the next start of play",
-                                     end.tries, end.failure);
-                m_keptReport = success ? 1 : 0;
+                if (!forCharge) {
+                    // Still kept: the next start of play sends it again.
+                    LoggerHelper::InfoF("store charge: the kept result report of order {} went unanswered {} times "
+                                        "({}); it stays for the next start of play",
+                                        orderId, end.tries, end.failure);
+                    return;
+                }
+                // The store may have taken the money: the report is kept for the next start of play,
+                // and the buyer hears now that the result is pending (not that the charge failed).
+                LoggerHelper::ErrorF("store charge: the result report of order {} went unanswered {} times ({}); it "
+                                     "goes out again at the next start of play",
+                                     orderId, end.tries, end.failure);
+                if (!orderId.empty()) {
+                    keepReport(KeptReport{orderId, m_openid, success});
+                }
+                if (isWaitingPayCb) {
+                    answerCharge(false);
+                    tip(AppConfig::CONFIG_OF_YYB_RESULT_PENDING_MSG);
+                }
+                return;
+            }
+            if (!forCharge) {
+                if (*end.value == ReportAnswer::LoginExpired) {
+                    // The order service did not take it: it waits for a start with a fresh login.
+                    LoggerHelper::InfoF("store charge: the kept result report of order {} needs a fresh login; it "
+                                        "stays for the next start of play",
+                                        orderId);
+                    return;
+                }
+                LoggerHelper::InfoF("store charge: the kept result report of order {} was answered", orderId);
+                dropKeptReport(orderId);
                 return;
             }
             if (*end.value == ReportAnswer::Taken) {
@@ -328,6 +359,65 @@ void PlatformYYBMgr::sendReport(bool success) {
                 reLoginDialog();
             }
         }));
+}
+
+std::vector<PlatformYYBMgr::KeptReport> PlatformYYBMgr::keptReports() {
+    std::vector<KeptReport> out;
+    if (!engine::PlayerPrefs::HasKey(KEPT_REPORTS_KEY)) {
+        return out;
+    }
+    auto doc = engine::parseJson(engine::PlayerPrefs::GetString(KEPT_REPORTS_KEY));
+    if (!doc || !doc->isArray()) {
+        LoggerHelper::Error("store charge: the kept result reports are unreadable");
+        return out;
+    }
+    for (const engine::JsonValue& item : doc->items()) {
+        const auto fields = item.isObject() ? ChannelHttp::texts(item, {"orderid", "openid"}) : std::nullopt;
+        const engine::JsonValue* op = item.isObject() ? item.get("op") : nullptr;
+        if (!fields || !op || !op->isBool()) {
+            LoggerHelper::Error("store charge: a kept result report is unreadable; it is left out");
+            continue;
+        }
+        out.push_back(KeptReport{(*fields)[0], (*fields)[1], op->asBool()});
+    }
+    return out;
+}
+
+namespace {
+
+void storeKeptReports(const std::vector<PlatformYYBMgr::KeptReport>& reports) {
+    if (reports.empty()) {
+        engine::PlayerPrefs::DeleteKey(PlatformYYBMgr::KEPT_REPORTS_KEY);
+    } else {
+        // The order and the store user only: the keys the report is sent with are the SDK's of the
+        // start that sends it.
+        engine::JsonValue list = engine::JsonValue::array();
+        for (const auto& r : reports) {
+            engine::JsonValue item = engine::JsonValue::object();
+            item.set("orderid", engine::JsonValue(r.orderId));
+            item.set("openid", engine::JsonValue(r.openid));
+            item.set("op", engine::JsonValue(r.success));
+            list.push(std::move(item));
+        }
+        engine::PlayerPrefs::SetString(PlatformYYBMgr::KEPT_REPORTS_KEY, engine::toJsonText(list));
+    }
+    keepSettingsNow("the kept store result reports");
+}
+
+} // namespace
+
+void PlatformYYBMgr::keepReport(const KeptReport& report) {
+    std::vector<KeptReport> all = keptReports();
+    std::erase_if(all, [&](const KeptReport& r) { return r.orderId == report.orderId; });
+    all.push_back(report);
+    storeKeptReports(all);
+}
+
+void PlatformYYBMgr::dropKeptReport(const std::string& orderId) {
+    std::vector<KeptReport> all = keptReports();
+    if (std::erase_if(all, [&](const KeptReport& r) { return r.orderId == orderId; }) > 0) {
+        storeKeptReports(all);
+    }
 }
 
 void PlatformYYBMgr::answerCharge(bool ok) {
@@ -347,8 +437,11 @@ void PlatformYYBMgr::joinGameHook() {
         !readLoginInfo()) {
         return;
     }
-    if (m_keptReport >= 0) {
-        sendReport(m_keptReport == 1);
+    // A report is sent with the keys of the store user it was made for; another user's waits.
+    for (const KeptReport& kept : keptReports()) {
+        if (kept.openid == m_openid) {
+            startReport(kept.orderId, kept.success, false);
+        }
     }
     sendRefresh();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kt {
 
@@ -37,11 +38,20 @@ public:
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
 
     bool chargeInProgress() const { return isWaitingPayCb; }
-    // A result report whose tries ran out, kept for the next start of play.
-    bool reportKept() const { return m_keptReport >= 0; }
-    // Result reports of one charge; when they run out the charge stays in progress and the report
-    // waits for the next start of play, since the store may have taken the money.
+    // Result reports of one charge. When they run out the store may still have taken the money:
+    // the report is kept in the device store and goes out again at the next start of play (of
+    // the same store user), and the buyer is answered now, with the "result pending" tip rather
+    // than a failure.
     RetryPolicy reportRetry{8, 2.0f, 60.0f};
+    // A result report kept for a later start: the order, the store user it was made for and its op.
+    struct KeptReport {
+        std::string orderId;
+        std::string openid;
+        bool success = false;
+    };
+    // The kept reports, as the device store holds them (unreadable entries left out).
+    static std::vector<KeptReport> keptReports();
+    static constexpr const char* KEPT_REPORTS_KEY = "yyb_kept_result_reports";
 
     std::string m_openid, m_openkey, m_paykey, m_nickname, m_platfrom, m_pf, m_pfkey;
     std::string m_orderId;
@@ -72,14 +82,16 @@ private:
     void sendLoginCheck();
     void confirm(int32_t money);
     void sendReport(bool success);
+    // One result report of an order; `forCharge` when the charge in progress waits on it.
+    void startReport(const std::string& orderId, bool success, bool forCharge);
+    static void keepReport(const KeptReport& report);
+    static void dropKeptReport(const std::string& orderId);
     void answerCharge(bool ok);
     void sendRefresh();
 
     bool isWaitingCb = false;
     bool isWaitingPayCb = false;
     std::function<void(bool)> m_chargeCb;
-    // The op of a kept result report, -1 for none.
-    int32_t m_keptReport = -1;
 };
 
 class PlatformOblinMgr : public ChannelMgrOf<PlatformOblinMgr, ChannelMgrBase> {

@@ -116,52 +116,8 @@ kt::Unexpected failItem(size_t i, const kt::Error& err) {
 
 template <class T> Expected<TableList<T>> toListSlow(const Element& el, CellStore& store);
 
-// The lone value a list column takes as its one element: an integer for numbers, a number written
-// with a decimal point or an exponent for floats, a string for texts. Each item of an array is read
-// by the column's converter, as a single cell is; a lone value of another form is refused.
-template <class T> bool isLoneItem(element_type type) {
-    if constexpr (std::is_same_v<T, int32_t>) {
-        return type == element_type::INT64 || type == element_type::UINT64;
-    } else if constexpr (std::is_same_v<T, float>) {
-        return type == element_type::DOUBLE;
-    } else {
-        return type == element_type::STRING;
-    }
-}
-
-const char* elementTypeName(const Element& el) {
-    switch (el.type()) {
-    case element_type::ARRAY:
-        return "an array";
-    case element_type::OBJECT:
-        return "an object";
-    case element_type::INT64:
-    case element_type::UINT64:
-        return "an integer";
-    case element_type::DOUBLE:
-        return "a number with a decimal point";
-    case element_type::STRING:
-        return "a string";
-    case element_type::BOOL:
-        return "a boolean";
-    case element_type::NULL_VALUE:
-        return "null";
-    }
-    return "a value";
-}
-
-template <class T> constexpr const char* loneItemName() {
-    if constexpr (std::is_same_v<T, int32_t>) {
-        return "an integer";
-    } else if constexpr (std::is_same_v<T, float>) {
-        return "a number with a decimal point or an exponent";
-    } else {
-        return "a string";
-    }
-}
-
-// A flat list: absent gives an empty list, an array one element per item, the lone value of the
-// column's kind a one-element list.
+// A flat list: absent gives an empty list, an array one element per item, and any other lone
+// value a one-element list of that value read by the column's converter, as a single cell is.
 template <class T> Expected<TableList<T>> toList(const Element& el, CellStore& store) {
     switch (el.type()) {
     case element_type::NULL_VALUE:
@@ -186,10 +142,6 @@ template <class T> Expected<TableList<T>> toList(const Element& el, CellStore& s
         return CellStore::list<T>(p, i);
     }
     default: {
-        if (!isLoneItem<T>(el.type())) {
-            return kt::fail(kt::ErrorKind::Refused,
-                            fmt::format("a list or {} is expected, not {}", loneItemName<T>(), elementTypeName(el)));
-        }
         T* p = store.room<T>(1);
         KT_TRY_ASSIGN(const T v, toItem<T>(el, store));
         new (p) T(v);
@@ -803,14 +755,6 @@ private:
             return noItemsAt(i, out, after);
         }
         if (c != '[') {
-            if constexpr (std::is_same_v<T, float>) {
-                // A lone float is written as a fraction; a lone integer takes the document's way,
-                // which refuses it.
-                Number n;
-                if (!numberAt(i, n) || n.isInt) {
-                    return false;
-                }
-            }
             T* p = m_store.room<T>(1);
             new (p) T{};
             if (!itemAt(i, *p)) {

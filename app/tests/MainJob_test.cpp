@@ -230,16 +230,66 @@ TEST_F(MainJobTest, BrokenContentEndsTheRunWithOneLineNamingWhatIsWrong) {
     // A run that cannot start leaves no fresh data folder and no log behind.
     EXPECT_FALSE(fs::exists(data)) << r.log;
 
-    // A table file the load cannot have: the table phase fails, naming the file.
-    fs::remove(content / "GameData" / "level_proto.bytes");
-    r = ketravo({"--content-dir", content.string(), "--seconds", "20"});
-    EXPECT_EQ(r.status, 1);
-    ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
-    EXPECT_EQ(reports(r.err)[0], "ketravo: the configuration tables could not be loaded from " + content.string() +
-                                     ": GameData/level_proto.bytes");
-    EXPECT_TRUE(has(r.log, "[ERROR]: the configuration tables could not be loaded from")) << r.log;
-    EXPECT_TRUE(has(r.log, "cannot read " + (content / "GameData" / "level_proto.bytes").string() +
-                               ": No such file or directory"));
+    // A table file the load cannot have (gone, or a folder in its place): the table phase fails,
+    // naming the file, and the run ends at once.
+    const fs::path level = content / "GameData" / "level_proto.bytes";
+    struct Fault {
+        const char* what;
+        void (*make)(const fs::path& file);
+        std::string said;
+    };
+    const Fault faults[] = {
+        {"removed", [](const fs::path& f) { fs::remove(f); },
+         "cannot open " + level.string() + ": No such file or directory"},
+        {"a folder",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f / "inside");
+         },
+         "not a regular file: " + level.string()},
+    };
+    for (const Fault& f : faults) {
+        f.make(level);
+        r = ketravo({"--content-dir", content.string(), "--seconds", "20"});
+        EXPECT_EQ(r.status, 1) << f.what;
+        ASSERT_EQ(reports(r.err).size(), 1u) << f.what << "\n" << r.err;
+        EXPECT_EQ(reports(r.err)[0], "ketravo: the configuration tables could not be loaded from " + content.string() +
+                                         ": GameData/level_proto.bytes")
+            << f.what;
+        EXPECT_TRUE(has(r.log, "[ERROR]: the configuration tables could not be loaded from")) << r.log;
+        EXPECT_TRUE(has(r.log, "table loading: " + f.said)) << f.what << "\n" << r.log;
+        EXPECT_FALSE(has(r.log, "a delivery failed")) << r.log;
+        EXPECT_TRUE(has(r.out, "ketravo stopped after")) << f.what << ": the run did not end at the failed phase";
+        fs::remove_all(data);
+    }
+}
+
+// A layout that is there but does not parse: said with its place as it loads, a blank stands in
+// (the run goes on), and the end names the file with status 1, as for a table that does not parse.
+TEST_F(MainJobTest, APrefabThatDoesNotParseEndsTheRunNamingTheFile) {
+    const std::string prefab = "Prefabs/UI/MessageBox/ExplainTip.prefab";
+    writeFile(content / prefab, "{\n  \"name\": \"ExplainTip\",\n  \"children\": [\n");
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, A_WAITING_SCREEN);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(reports(r.err), (std::vector<std::string>{"ketravo: the prefabs could not be loaded from " +
+                                                        content.string() + ": " + prefab}))
+        << r.err;
+    EXPECT_TRUE(has(r.log, "prefab " + prefab +
+                               ": does not parse: line 4, column 1: syntax error while parsing value - unexpected "
+                               "end of input; expected '[', '{', or a literal"))
+        << r.log;
+    EXPECT_TRUE(has(r.log, "prefab " + prefab + " did not load, loading a blank")) << r.log;
+    EXPECT_FALSE(has(r.log, "missing from the content, loading a blank: " + prefab)) << r.log;
+    EXPECT_TRUE(has(r.log, "[ERROR]: the prefabs could not be loaded from")) << r.log;
+
+    // The content check says the same of it.
+    const JobRun check = ketravo({"--check-content", "--content-dir", content.string()});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(reports(check.err),
+              (std::vector<std::string>{"ketravo: bad content: " + prefab +
+                                        ": line 4, column 1: syntax error while parsing value - "
+                                        "unexpected end of input; expected '[', '{', or a literal"}))
+        << check.err;
 }
 
 // An empty configuration names no server: the update has nowhere to fetch from, and the run's

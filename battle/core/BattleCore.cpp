@@ -168,8 +168,12 @@ void BattleCore::startBattle() {
         m_ctx.display().firstplaySkillCd(0);
     }
     if (m_battletype == BattleType::SCENARIO) {
-        unitsInStepOrder(
-            [](const BattleBaseController& u) { u.p_creature->setPosition(u.p_creature->getLocation(), true); });
+        // The scripted scene moved only the models: each unit takes up its fight where its model
+        // stands, or where it stood without one.
+        unitsInStepOrder([this](const BattleBaseController& u) {
+            BattleCreature& c = *u.p_creature;
+            c.setPosition(m_ctx.display().modelPosition(c).value_or(c.getLocation()), true);
+        });
         std::vector<int32_t> teams;
         teamsForeach([&](TeamInfo& t) { teams.push_back(t.p_index); });
         for (int32_t index : teams) {
@@ -404,16 +408,20 @@ void BattleCore::procBattleTimeOut() {
 }
 
 void BattleCore::procBattleEndFromServer(int32_t winFaction) {
-    if (winFaction != static_cast<int32_t>(AttackStatu::FACTION_ATTACK) &&
-        winFaction != static_cast<int32_t>(AttackStatu::FACTION_DEFENCE)) {
+    if (m_statu == BattleStatu::END) {
+        return;
+    }
+    // The battle data's fixed winner stands whatever the server names; without one the server must
+    // name a side, or the battle would end with no winner.
+    const uint8_t fixed = m_ctx.data().p_winfaction;
+    const int32_t winner = fixed != 0 ? fixed : winFaction;
+    if (winner != static_cast<int32_t>(AttackStatu::FACTION_ATTACK) &&
+        winner != static_cast<int32_t>(AttackStatu::FACTION_DEFENCE)) {
         LoggerHelper::ErrorF("battle core: the server ended the battle with {}, which is no side; it goes on",
                              winFaction);
         return;
     }
-    if (m_statu == BattleStatu::END) {
-        return;
-    }
-    procSetWinFaction(static_cast<AttackStatu>(winFaction));
+    procSetWinFaction(static_cast<AttackStatu>(winner));
     onBattleEnd();
 }
 
@@ -1312,12 +1320,7 @@ void BattleCore::applyBattleMsg(const BattleServerMsg& msg) {
                     u->procDeadFromServer();
                 }
             } else if constexpr (std::is_same_v<M, qz_net::be_battle_end_s2c>) {
-                if (m.winfaction < 0 || m.winfaction > 2) {
-                    LoggerHelper::ErrorF("battle: server end names faction {}, ignored", m.winfaction);
-                    return;
-                }
-                procSetWinFaction(static_cast<AttackStatu>(m.winfaction));
-                onBattleEnd();
+                procBattleEndFromServer(m.winfaction);
             }
             // skill_proc_buffeffect_s2c: nothing to do.
         },

@@ -107,6 +107,9 @@ public:
     // The world position of a bone of the creature's model; none without a model or such a bone.
     virtual std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
                                                              const std::string& bone) const = 0;
+    // Where the creature's model stands now; none without a model. A scripted scene moves models
+    // of its own accord, and the fight of a scripted battle starts where they stand.
+    virtual std::optional<engine::Vector3> modelPosition(const BattleCreature& creature) const = 0;
 
     // Actions: the creature's action played at `speed`, a factor (1 = normal), from its start.
     // Nothing comes back: the simulation ends its actions by its own clock.
@@ -219,6 +222,7 @@ public:
     void modelAvatar(BattleCreature& creature, int32_t modelId, BattleAvatarKind kind, bool shown) override;
     std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
                                                      const std::string& bone) const override;
+    std::optional<engine::Vector3> modelPosition(const BattleCreature& creature) const override;
 
     void playActionSpeed(BattleCreature& creature, const std::string& action, float speed,
                          BattleShowStart start) override;

@@ -232,8 +232,14 @@ int32_t BattleActiveSkillData::getLeftCanUseTimes() const {
     return BattleNumbers::wrapSub(m_canusetimes, m_usedtimes);
 }
 
+std::string SkillBuffData::ToString() const {
+    // An effect record has no text of its own but the name of its kind.
+    return fmt::format("BuffId{} m_duration_value{} SkillEffectData", m_buffId, m_duration_value);
+}
+
 std::string BattleActiveSkillData::ToString() const {
-    return fmt::format("[skill {}]", m_skillId);
+    return fmt::format("SkillId:{}m_base_damage:{}m_damage_rate{}{}", m_skillId, m_base_damage, m_damage_rate,
+                       m_skillbuffData.ToString());
 }
 
 } // namespace kt

@@ -53,6 +53,9 @@ struct SkillBuffData {
     std::string caster_fly_name;
     std::string fly_name;
     SkillEffectData m_skilleffectData;
+
+    // "BuffId", the id, " m_duration_value", the value, " " and the effect record's text.
+    std::string ToString() const;
 };
 
 // The skill additions a hero bought, rows of `skilladd_proto` by id. A unit hands its whole list to
@@ -107,6 +110,8 @@ public:
     void setUsedTimes(int32_t n) { m_usedtimes = n; }
     bool canUse() const { return m_usedtimes < m_canusetimes; }
     int32_t getLeftCanUseTimes() const;
+    // "SkillId:", the id, "m_base_damage:", the base damage, "m_damage_rate", the damage rate,
+    // then the buff record's text, with no separators.
     std::string ToString() const;
     bool isNormalAttack() const { return m_skilltype == 1; }
     // Whether the skill's buff record lists the effect type.

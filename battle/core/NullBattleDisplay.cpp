@@ -20,6 +20,9 @@ void NullBattleDisplay::modelAvatar(BattleCreature&, int32_t, BattleAvatarKind, 
 std::optional<engine::Vector3> NullBattleDisplay::boneWorldPosition(const BattleCreature&, const std::string&) const {
     return std::nullopt;
 }
+std::optional<engine::Vector3> NullBattleDisplay::modelPosition(const BattleCreature&) const {
+    return std::nullopt;
+}
 
 // Actions: no model plays them (the simulation ends each by its own clock), so none is there.
 void NullBattleDisplay::playActionSpeed(BattleCreature&, const std::string&, float, BattleShowStart) {}

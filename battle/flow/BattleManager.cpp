@@ -300,7 +300,7 @@ void BattleManager::onSceneReady() {
     settings.showsMoveLogic = true;
     settings.arabicLanguage = GameLanguageManager::Instance().isArabic();
     if (p_battleType == BattleType::ONLINE3V1) {
-        settings.lordId = playerRole();
+        settings.lordId = FS::callOr("player lord", &BattleFlowServices::playerLordId, 0);
     }
     BattleData data = p_data;
     m_display->clear();

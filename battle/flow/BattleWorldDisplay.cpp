@@ -612,6 +612,15 @@ std::optional<Vector3> BattleWorldDisplay::boneWorldPosition(const BattleCreatur
     return found->transform()->position();
 }
 
+std::optional<Vector3> BattleWorldDisplay::modelPosition(const BattleCreature& creature) const {
+    World::GOBaseCreature* o = ready(creature);
+    engine::GameObject* node = o && o->p_Model ? o->p_Model->p_ModelNode() : nullptr;
+    if (!node) {
+        return std::nullopt;
+    }
+    return node->transform()->position();
+}
+
 // Actions.
 
 void BattleWorldDisplay::playActionSpeed(BattleCreature& creature, const std::string& action, float speed,

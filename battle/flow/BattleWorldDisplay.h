@@ -75,6 +75,7 @@ public:
     void modelAvatar(BattleCreature& creature, int32_t modelId, BattleAvatarKind kind, bool shown) override;
     std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
                                                      const std::string& bone) const override;
+    std::optional<engine::Vector3> modelPosition(const BattleCreature& creature) const override;
 
     // Actions.
     void playActionSpeed(BattleCreature& creature, const std::string& action, float speed,

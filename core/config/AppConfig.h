@@ -151,6 +151,7 @@ public:
     static constexpr const char* CONFIG_OF_YYB_GEN_ORDER_FIALD_MSG = "CONFIG_OF_YYB_GEN_ORDER_FIALD_MSG";
     static constexpr const char* CONFIG_OF_YYB_CHARGE_MSG = "CONFIG_OF_YYB_CHARGE_MSG";
     static constexpr const char* CONFIG_OF_YYB_USE_BALANCE_MSG = "CONFIG_OF_YYB_USE_BALANCE_MSG";
+    static constexpr const char* CONFIG_OF_YYB_RESULT_PENDING_MSG = "CONFIG_OF_YYB_RESULT_PENDING_MSG";
 
     // The language in use; decides whether MESSAGE values are shaped for right-to-left display.
     static inline ELanguage Language = ELanguage::EN;

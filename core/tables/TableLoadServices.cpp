@@ -8,12 +8,10 @@
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <utility>
 
@@ -65,7 +63,11 @@ PendingDeliveries& pending() {
 
 // Room after the text for the JSON reader's padding, so a table never copies its text to parse it.
 constexpr size_t kReadPadding = 64;
+// No table comes near this; anything larger is not a table.
+constexpr uint64_t kMaxTableBytes = UINT64_C(256) << 20;
 
+// Every failure is an answer of none with a line naming the file, so the table phase counts it
+// and the run's end names it: a read never throws past its delivery.
 std::optional<std::string> readPackagedText(const std::string& path) {
     namespace fs = std::filesystem;
     fs::path base = engine::Application::resourcesPath();
@@ -74,24 +76,18 @@ std::optional<std::string> readPackagedText(const std::string& path) {
         LoggerHelper::ErrorF("table loading: refused asset path '{}'", path);
         return std::nullopt;
     }
-    std::ifstream in(base / rel, std::ios::binary);
-    if (!in) {
-        LoggerHelper::ErrorF("table loading: cannot read {}: {}", (base / rel).string(), std::strerror(errno));
+    const std::string file = (base / rel).string();
+    try {
+        auto text = engine::readWholeFileText(file, kMaxTableBytes, kReadPadding);
+        if (!text) {
+            LoggerHelper::ErrorF("table loading: {}", text.error().message);
+            return std::nullopt;
+        }
+        return std::move(*text);
+    } catch (const std::exception& ex) {
+        LoggerHelper::ErrorF("table loading: cannot read {}: {}", file, ex.what());
         return std::nullopt;
     }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) {
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::beg);
-    std::string text;
-    text.reserve(static_cast<size_t>(size) + kReadPadding);
-    text.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(text.data(), size)) {
-        return std::nullopt;
-    }
-    return text;
 }
 
 void loadText(const std::string& path, TableLoadServices::TextDone done) {

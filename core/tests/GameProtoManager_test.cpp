@@ -388,6 +388,49 @@ TEST_F(GameProtoManagerTest, TheCoresOwnAssetsComeFromThePackagedFolderOnALaterF
     EXPECT_EQ(dialogs.size(), 1u);
 }
 
+// Whatever stands where a table file should be, the packaged folder's read answers (on a later
+// frame, never throwing), and the phase fails naming the file.
+TEST_F(GameProtoManagerTest, WhatIsNoTableFileFailsThePhaseNamingTheFile) {
+    Services<TableLoadServices>::reset();
+    installCoreTableLoading();
+    Services<TableLoadServices>::get().showTopDialog = [this](const RestartDialogRequest& r) {
+        dialogs.push_back(r);
+        return true;
+    };
+    struct Case {
+        const char* why;
+        void (*put)(const std::filesystem::path& file);
+        const char* said; // after "table loading: " and before the path
+    };
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path&) {}, "cannot open "},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inside"); },
+         "not a regular file: "},
+    };
+    for (const Case& c : cases) {
+        const auto res = tempDir() / c.why;
+        const auto dir = res / "GameData";
+        std::filesystem::create_directories(dir);
+        for (std::string_view n : Proto::TablesConfig::tableNames) {
+            if (n != "map_proto") {
+                std::ofstream(dir / (std::string(n) + ".bytes")) << "{}";
+            }
+        }
+        c.put(dir / "map_proto.bytes");
+        engine::Application::setResourcesPath(res.string());
+        GameProtoManager mgr;
+        mgr.initAllTables([] {}, nullptr);
+        frames(2);
+        EXPECT_TRUE(mgr.isLoadFailed()) << c.why;
+        EXPECT_EQ(mgr.failedFileNames(), std::vector<std::string>{"GameData/map_proto.bytes"}) << c.why;
+        EXPECT_NE(logText().find(std::string("table loading: ") + c.said + (dir / "map_proto.bytes").string()),
+                  std::string::npos)
+            << c.why << "\n"
+            << logText();
+    }
+    EXPECT_EQ(logText().find("a delivery failed"), std::string::npos) << logText();
+}
+
 } // namespace
 } // namespace kt
 

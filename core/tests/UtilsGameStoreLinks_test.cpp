@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/WebRequest.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using kt::Services;
@@ -139,27 +140,84 @@ TEST_F(LinksTest, TheServiceDecidesWhatOpensAndItsParameterIsEncoded) {
     }
 }
 
-TEST_F(LinksTest, FailuresRetryOnTheNextHostAndABadReplyOpensNothing) {
+TEST_F(LinksTest, AFailingServiceIsAskedOnTheNextHostAfterALongerPauseEachTimeAndThenGivenUp) {
     config("CONFIG_OF_MARKET_URL = https://a.test/m?g=1;\n");
     fake->fail("https://a.test/m*", "connection refused");
     fake->fail("https://b.test/m*", "connection refused");
     std::vector<bool> told;
     UtilsGame::openMarket("https://play.test/app", [&](bool opened) { told.push_back(opened); });
-    frames(30, 100);
-    EXPECT_TRUE(told.empty()) << "a failing service is asked again and tells nothing meanwhile";
-    std::vector<std::string> seen = requested();
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen[0].rfind("https://a.test/", 0), 0u);
-    EXPECT_EQ(seen[1].rfind("https://b.test/", 0), 0u);
-    EXPECT_EQ(seen[2].rfind("https://a.test/", 0), 0u);
-
-    fake->respondText("https://b.test/m*", R"j({"kind":1})j");
-    fake->respondText("https://a.test/m*", R"j({"kind":1})j");
-    frames(10, 100);
+    const auto& policy = UtilsGame::marketRetry;
+    ASSERT_GT(policy.attempts, 2);
+    // Each pause (doubling) is waited out in game time before the next host is asked: the time
+    // from one ask to the next is the failure's arrival, a frame or two, and the pause.
+    for (int n = 1; n < policy.attempts; ++n) {
+        const size_t asked = requested().size();
+        ASSERT_EQ(asked, static_cast<size_t>(n));
+        int ms = 0;
+        while (requested().size() == asked && ms < 120000) {
+            frame(100);
+            ms += 100;
+        }
+        ASSERT_EQ(requested().size(), asked + 1) << "not asked again after try " << n;
+        const int pauseMs = static_cast<int>(1000.0f * policy.delayAfter(n));
+        EXPECT_GE(ms, pauseMs) << "asked again before the pause after try " << n << " was over";
+        EXPECT_LE(ms, pauseMs + 500) << "try " << n;
+        EXPECT_TRUE(told.empty()) << "nothing is known while tries are left";
+    }
+    frames(5, 100);
+    // The tries are spent: one answer, nothing opened, and no request after it.
+    EXPECT_EQ(told, std::vector<bool>{false});
+    frames(600, 100);
+    EXPECT_EQ(told, std::vector<bool>{false});
+    const std::vector<std::string> seen = requested();
+    ASSERT_EQ(seen.size(), static_cast<size_t>(policy.attempts));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].rfind(i % 2 == 0 ? "https://a.test/" : "https://b.test/", 0), 0u) << seen[i];
+    }
     EXPECT_EQ(Application::lastOpenedUrl(), "");
-    EXPECT_NE(UtilsGame::lastMarketReqUrl, "");
+    EXPECT_NE(logText().find(fmt::format("market link: the service did not answer in {} tries (connection refused)",
+                                         policy.attempts)),
+              std::string::npos)
+        << logText();
+    EXPECT_EQ(kt::WWWLoader::Instance()->inFlight(), 0u);
+
+    // The next ask starts on the host after the last one asked.
+    fake->respondText("https://a.test/m*", R"j({"type":2,"url":"https://y.test/"})j");
+    UtilsGame::openMarket("https://play.test/app", [&](bool opened) { told.push_back(opened); });
+    frames(5, 100);
+    EXPECT_EQ(requested().back().rfind("https://a.test/", 0), 0u);
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://y.test/");
+}
+
+TEST_F(LinksTest, AnAnswerAfterAFailureOpensItsPageAndABadAnswerOpensNothingAndEndsTheTries) {
+    config("CONFIG_OF_MARKET_URL = https://a.test/m?g=1;\n");
+    struct Case {
+        const char* secondHostReply;
+        const char* opened;
+        bool told;
+    };
+    const Case cases[] = {
+        {R"j({"type":2,"url":"https://y.test/"})j", "https://y.test/", true},
+        {R"j({"kind":1})j", "", false},
+    };
+    for (const Case& c : cases) {
+        Application::reset();
+        UtilsGame::lastMarketReqUrl.clear();
+        fake->fail("https://a.test/m*", "connection refused");
+        fake->respondText("https://b.test/m*", c.secondHostReply);
+        const size_t before = requested().size();
+        std::vector<bool> told;
+        UtilsGame::openMarket("https://play.test/app", [&](bool opened) { told.push_back(opened); });
+        frames(100, 100);
+        EXPECT_EQ(told, std::vector<bool>{c.told}) << c.secondHostReply;
+        EXPECT_EQ(requested().size(), before + 2) << "an answer of any kind ends the tries: " << c.secondHostReply;
+        EXPECT_EQ(Application::lastOpenedUrl(), c.opened) << c.secondHostReply;
+        EXPECT_EQ(kt::WWWLoader::Instance()->inFlight(), 0u);
+    }
+    // The unreadable answer: nothing opened, and the address stays the last one asked.
+    EXPECT_EQ(UtilsGame::lastMarketReqUrl.rfind("https://b.test/", 0), 0u);
     EXPECT_NE(logText().find("market link: the reply is not an object"), std::string::npos);
-    EXPECT_EQ(told, std::vector<bool>{false}) << "an unreadable answer opened nothing";
 }
 
 TEST_F(LinksTest, OnceTheLoaderIsGoneTheStorePageOpensDirectly) {

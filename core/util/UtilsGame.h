@@ -1,6 +1,7 @@
 #pragma once
 // Static utilities shared by models, effects, windows and battle code.
 #include "core/Services.h"
+#include "core/util/Retry.h"
 #include "engine/Expected.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -166,13 +167,17 @@ public:
     // The hosts a link may reach, comma-separated (for log lines).
     static std::string allowedLinkHosts();
 
-    // Whether a store page opened, told once it is known: at once, or when the market-link
-    // service answers. A service that keeps failing is asked again and tells nothing meanwhile.
+    // Whether a store page opened, told exactly once: at once, when the market-link service
+    // answers, or (false) once its tries are spent.
     using MarketOpened = std::function<void(bool opened)>;
+    // The market-link service's tries: each on the host after the last one asked, after a pause
+    // that doubles; a failing service is given up on rather than asked without end.
+    static inline RetryPolicy marketRetry{4, 1.0f, 8.0f};
 
     static void openFacebookFunsUrl();
     static void openMarket(MarketOpened opened = {});
-    // Asks the market-link service which page to open for `url`; errors retry on the next host.
+    // Asks the market-link service which page to open for `url`; an error or a time-out asks
+    // again on the next host, as `marketRetry` allows.
     static void openMarket(const std::string& url, MarketOpened opened = {});
     // True when the store app or the link opened; a link that is no web or store address opens
     // nothing.

@@ -6,6 +6,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/LinkWebServices.h"
+#include "core/util/Retry.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -140,7 +141,9 @@ std::optional<int64_t> replyType(const engine::JsonValue& v) {
     return std::nullopt;
 }
 
-void onMarketReply(const std::shared_ptr<engine::WWW>& www, const UtilsGame::MarketOpened& opened) {
+// Whether the reply opened a page. A reply of any kind is the service's answer: one that cannot be
+// read opens nothing and is not asked again.
+bool onMarketReply(const std::shared_ptr<engine::WWW>& www) {
     const std::string body = www->text();
     if (const auto& dispose = Services<LinkWebServices>::get().dispose) {
         dispose(www->url());
@@ -149,12 +152,40 @@ void onMarketReply(const std::shared_ptr<engine::WWW>& www, const UtilsGame::Mar
     if (!reply) {
         // Nothing is opened; the address stays the last one asked.
         LoggerHelper::Error("market link: the reply is not an object with a numeric \"type\" and a \"url\"");
-        tell(opened, false);
-        return;
+        return false;
     }
     const bool ok = reply->type == 1 ? UtilsGame::openMarketCore(reply->url) : openLink(reply->url);
     UtilsGame::lastMarketReqUrl.clear();
-    tell(opened, ok);
+    return ok;
+}
+
+// One ask of the service, on the host after the one last asked.
+void askMarketService(const std::string& url, const Retry<bool>::Try& attempt) {
+    std::string service = setting("CONFIG_OF_MARKET_URL");
+    if (!UtilsGame::lastMarketReqUrl.empty()) {
+        try {
+            service = Links::call("host rotation", &UtilsGame::StoreLinkServices::fetchUrl, service,
+                                  UtilsGame::lastMarketReqUrl);
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "market link host rotation");
+        }
+    }
+    UtilsGame::lastMarketReqUrl = service;
+    if (service.empty()) {
+        attempt.done(UtilsGame::openMarketCore(url));
+        return;
+    }
+    auto failed = [attempt](const std::string& error) {
+        const std::string why = error.empty() ? "no answer in time" : error;
+        LoggerHelper::InfoF("market link: try {} failed: {}", attempt.number(), why);
+        attempt.failed(why);
+    };
+    auto answered = [attempt](const std::shared_ptr<engine::WWW>& www) { attempt.done(onMarketReply(www)); };
+    const auto& load = Services<LinkWebServices>::get().load;
+    if (!load || !load(service + "&url=" + UtilsGame::UrlEscapeQueryValue(url), answered, failed, kMarketWaitSeconds)) {
+        LoggerHelper::Error("market link: no web loader; opening the link directly");
+        attempt.done(UtilsGame::openMarketCore(url));
+    }
 }
 
 } // namespace
@@ -215,27 +246,23 @@ void UtilsGame::openMarket(MarketOpened opened) {
 }
 
 void UtilsGame::openMarket(const std::string& url, MarketOpened opened) {
-    std::string service = setting("CONFIG_OF_MARKET_URL");
-    if (!lastMarketReqUrl.empty()) {
-        try {
-            service = Links::call("host rotation", &StoreLinkServices::fetchUrl, service, lastMarketReqUrl);
-        } catch (const std::exception& e) {
-            LoggerHelper::Except(e, "market link host rotation");
-        }
-    }
-    lastMarketReqUrl = service;
-    if (service.empty()) {
-        tell(opened, openMarketCore(url));
-        return;
-    }
-    // An error asks again, on the next host.
-    auto retry = [url, opened](const std::string& /*error*/) { openMarket(url, opened); };
-    auto answered = [opened](const std::shared_ptr<engine::WWW>& www) { onMarketReply(www, opened); };
-    const auto& load = Services<LinkWebServices>::get().load;
-    if (!load || !load(service + "&url=" + UrlEscapeQueryValue(url), answered, retry, kMarketWaitSeconds)) {
-        LoggerHelper::Error("market link: no web loader; opening the link directly");
-        tell(opened, openMarketCore(url));
-    }
+    Retry<bool>::run(
+        marketRetry,
+        [](float seconds, std::function<void()> next) {
+            const auto& after = Services<LinkWebServices>::get().after;
+            if (!after || !after(seconds, next)) {
+                // Nothing to wait on: the next try finds no loader and opens the link directly.
+                next();
+            }
+        },
+        [url](const Retry<bool>::Try& attempt) { askMarketService(url, attempt); },
+        [opened](RetryEnd<bool> end) {
+            if (!end) {
+                LoggerHelper::ErrorF("market link: the service did not answer in {} tries ({}); nothing is opened",
+                                     end.tries, end.failure);
+            }
+            tell(opened, end && *end.value);
+        });
 }
 
 bool UtilsGame::openMarketCore(const std::string& url) {

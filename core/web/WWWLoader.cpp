@@ -47,6 +47,13 @@ void WWWLoader::installLinkWebServices() {
                 loader->dispose(url);
             }
         },
+        [](float seconds, std::function<void()> next) {
+            WWWLoader* loader = Instance();
+            if (loader) {
+                loader->DelayCall(seconds, std::move(next));
+            }
+            return loader != nullptr;
+        },
     });
 }
 

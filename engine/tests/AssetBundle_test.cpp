@@ -234,6 +234,37 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesTheOldFile) {
     EXPECT_EQ(readWholeFile(dir.string()).error().message, "not a regular file: " + dir.string());
 }
 
+// The text form of the whole-file read: the same refusals, and room kept after the text.
+TEST(AtomicWrite, TheTextReadRefusesWhatTheByteReadRefusesAndKeepsRoomAfterTheText) {
+    auto dir = kt::testing::makeTempDir("text-read");
+    const std::string file = (dir / "t.bytes").string();
+    ASSERT_TRUE(writeFileAtomic(file, std::string_view("{\"1\": {}}")));
+    auto text = readWholeFileText(file, 1024, 64);
+    ASSERT_TRUE(text) << text.error().describe();
+    EXPECT_EQ(*text, "{\"1\": {}}");
+    EXPECT_GE(text->capacity(), text->size() + 64);
+    std::filesystem::create_directories(dir / "folder.bytes" / "inside");
+    struct Case {
+        std::string path;
+        uint64_t cap;
+        kt::ErrorKind kind;
+        std::string message;
+    };
+    const Case cases[] = {
+        {(dir / "folder.bytes").string(), 1024, kt::ErrorKind::Io,
+         "not a regular file: " + (dir / "folder.bytes").string()},
+        {file, 3, kt::ErrorKind::Range, "file too large: " + file},
+        {(dir / "none").string(), 1024, kt::ErrorKind::Io,
+         "cannot open " + (dir / "none").string() + ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        auto r = readWholeFileText(c.path, c.cap);
+        ASSERT_FALSE(r) << c.path;
+        EXPECT_EQ(r.error().kind, c.kind) << c.path;
+        EXPECT_EQ(r.error().message, c.message);
+    }
+}
+
 // The kernel refuses the bytes past a file-size limit as a full disk refuses them: in a child
 // process (the limit is the whole process's), a write that runs into it fails, says why and
 // leaves the old file and no temporary one.

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/testing/EngineFixture.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -110,6 +111,48 @@ TEST_F(PrefabTest, DocumentsThatDoNotParseFailWithTheFileName) {
         EXPECT_EQ(r.error().message.rfind("prefab Prefabs/bad.prefab: ", 0), 0u) << r.error().message;
         EXPECT_TRUE(Console::contains(r.error().message)) << r.error().message;
     }
+}
+
+TEST_F(PrefabTest, APrefabThatDoesNotParseSaysWhereIsKeptAsUnreadableAndItsBlankIsNotCalledMissing) {
+    PrefabIO::forgetUnreadablePrefabs();
+    struct Case {
+        const char* path;
+        const char* text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Prefabs/UI/Broken.prefab", "{\n  \"name\": \"Broken\",\n  \"children\": [\n",
+         "prefab Prefabs/UI/Broken.prefab: does not parse: line 4, column 1: syntax error while parsing value - "
+         "unexpected end of input; expected '[', '{', or a literal"},
+        {"Prefabs/UI/List.prefab", "[1, 2]",
+         "prefab Prefabs/UI/List.prefab: does not parse: the document is not an object"},
+    };
+    for (const Case& c : cases) {
+        Console::clearCaptured();
+        auto r = AssetStore::fromBytes(c.path, std::vector<uint8_t>(c.text, c.text + std::strlen(c.text)));
+        ASSERT_FALSE(r) << c.path;
+        EXPECT_EQ(r.error().message, c.said);
+        EXPECT_TRUE(Console::contains(c.said)) << c.path;
+        // The blank standing in says what it stands in for, not that the file is missing.
+        Console::clearCaptured();
+        EXPECT_TRUE(PrefabIO::blank(c.path));
+        EXPECT_TRUE(Console::contains(std::string("prefab ") + c.path + " did not load, loading a blank")) << c.path;
+        EXPECT_EQ(countConsole("missing from the content"), 0) << c.path;
+    }
+    // Each once, in the order they failed; kept across an engine reset (a restart of the game).
+    (void)AssetStore::fromBytes("Prefabs/UI/Broken.prefab", {'{'});
+    engine().reset();
+    Console::setCapture(true);
+    EXPECT_EQ(PrefabIO::unreadablePrefabs(),
+              (std::vector<std::string>{"Prefabs/UI/Broken.prefab", "Prefabs/UI/List.prefab"}));
+    // A prefab the content lacks is still missing; a document that is no prefab file is not kept.
+    Console::clearCaptured();
+    (void)PrefabIO::blank("Prefabs/UI/Absent.prefab");
+    EXPECT_TRUE(Console::contains("prefab missing from the content, loading a blank: Prefabs/UI/Absent.prefab"));
+    EXPECT_FALSE(PrefabIO::parse("Scenes/S.scene", "[]"));
+    EXPECT_EQ(PrefabIO::unreadablePrefabs().size(), 2u);
+    PrefabIO::forgetUnreadablePrefabs();
+    EXPECT_TRUE(PrefabIO::unreadablePrefabs().empty());
 }
 
 TEST_F(PrefabTest, CopiesAreIndependentWithRemappedLinksAndWakeOnceBuilt) {

@@ -3,6 +3,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProps.h"
+#include "engine/ui/UIText.h"
 
 #include <algorithm>
 
@@ -104,7 +105,9 @@ void UIInput::updateLabel() {
     } else if (m_inputType == InputType::Password) {
         l->setText(std::string(engine::text::codePointCount(m_value), '*'));
     } else {
-        l->setText(m_value);
+        // Typed or shown text is the player's own: on a label that reads markup, a "[" in it stays
+        // a "[" and opens no colour or style.
+        l->setText(l->supportEncoding() ? text::escapeMarkup(m_value) : m_value);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A typed-text field: its value shown on its label (masked for passwords), a placeholder shown
+// A typed-text field: its value shown on its label as written (markup in it is shown, never
+// applied; masked for passwords), a placeholder shown
 // while the value is empty and the field has no focus, a character limit in UTF-16 units, one
 // line or several, and submit and change lists. Tapping the field focuses it (the interface
 // camera selects it); tapping elsewhere takes the focus off.

@@ -41,6 +41,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/text/PlayerText.h"
 #include "world/WorldServices.h"
+#include "world/scene/SceneManager.h"
 
 namespace kt {
 
@@ -174,8 +175,20 @@ void connectFieldParts(FiledManager& field) {
 
 void installCampaignServices() {
     auto& leave = Services<BattleLeaveServices>::get();
-    leave.getLastFieldSceneId = [] { return Global::use<FiledManager>().getLastFieldSceneId(); };
-    leave.showLastField = [] { Global::use<FiledManager>().showLastField(); };
+    // A battle whose map did not load never replaced the field it started from: that field, still
+    // shown, is the one to go back to.
+    leave.getLastFieldSceneId = [] {
+        const FiledManager& field = Global::use<FiledManager>();
+        return field.IsInField() ? field.FieldId() : field.getLastFieldSceneId();
+    };
+    leave.showLastField = [] {
+        FiledManager& field = Global::use<FiledManager>();
+        if (field.IsInField()) {
+            field.showField(field.FieldId(), 0);
+        } else {
+            field.showLastField();
+        }
+    };
     leave.showField = [](int32_t fieldId, int32_t level) { Global::use<FiledManager>().showField(fieldId, level); };
     leave.outpostStars = [](int32_t outpostId) {
         const auto* level =
@@ -191,7 +204,15 @@ void installCampaignServices() {
         return level ? level->instanceId : 0;
     };
     leave.replayOutpostId = [](int32_t) { return Global::use<OutPostManager>().getCurReplayOutPostId(); };
-    leave.joinLastTowerScene = [] { Global::use<PataManager>().JoinLastTowerScene(); };
+    // Likewise the tower it started from, when that still stands.
+    leave.joinLastTowerScene = [] {
+        PataManager& tower = Global::use<PataManager>();
+        if (Global::use<SceneManager>().SceneId() == PataManager::TOWER_SCENE && tower.getCurrentTowerSceneId() != 0) {
+            tower.JoinTowerScene(tower.getCurrentTowerSceneId());
+        } else {
+            tower.JoinLastTowerScene();
+        }
+    };
 
     auto& map = WorldMapHooks::get();
     map.showField = [](int32_t fieldId, int32_t level) { Global::use<FiledManager>().showField(fieldId, level); };

@@ -20,6 +20,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
@@ -100,49 +101,87 @@ void FiledManager::showField(int32_t fieldId, int32_t levelId) {
         LoggerHelper::ErrorF("campaign: field {} is a tower row; the tower shows it", fieldId);
         return;
     }
+    const FieldType typeBefore = m_fieldType;
     m_levelId = levelId;
     m_fieldId = fieldId;
     m_isLoading = true;
     m_fieldType = static_cast<FieldType>(row->fieldtype);
     buildFieldData(fieldId);
-    Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{row->mapid});
-    if (Global::get<PopWindowManager>()) {
-        Global::get<PopWindowManager>()->hideAll();
-    }
     const uint32_t gen = ++m_generation;
     auto self = weakSelf(this);
-    Global::use<SceneManager>().showScene(
-        row->mapid,
-        [self, gen, fieldToField](bool) {
-            if (!self || self->m_generation != gen) {
-                return;
-            }
-            if (self->m_fieldType == FieldType::TREASURE_FIELD) {
-                if (Global::get<UICenterManager>()) {
-                    Global::get<UICenterManager>()->closeMainWnd();
-                }
-                if (Global::get<PopWindowManager>()) {
-                    Global::get<PopWindowManager>()->open(WndNameDefine::ROBMINE_UI_WND_NAME, {});
-                }
-                return;
-            }
-            if (!Global::get<UICenterManager>()) {
-                self->uiReadyLoadResouces(nullptr);
-                return;
-            }
-            if (fieldToField) {
-                Global::get<UICenterManager>()->closeMainWnd();
-            }
-            Global::get<UICenterManager>()->changeMainUI(3, [self, gen] {
-                if (!self || self->m_generation != gen) {
-                    return;
-                }
-                MainUIWnd* hud =
-                    Global::get<UICenterManager>() ? Global::get<UICenterManager>()->getMainWnd() : nullptr;
-                self->uiReadyLoadResouces(hud ? hud->getFieldTouch() : nullptr);
-            });
-        },
-        [](int32_t percent) { setLoadingPercent(static_cast<int32_t>(percent * 0.7)); });
+    SceneEntry entry;
+    entry.what = "campaign";
+    entry.sceneId = row->mapid;
+    // The field's display is a mode of the main screen, switched once the map is shown.
+    entry.closeMainScreen = false;
+    entry.progressScale = 0.7;
+    // The world window's scene buttons lead here.
+    entry.backWindows = {std::string(WndNameDefine::OUTPOST_WND_NAME)};
+    entry.loaded = [self, gen, fieldToField] {
+        if (self && self->m_generation == gen) {
+            self->onFieldSceneShown(gen, fieldToField);
+        }
+    };
+    entry.refused = [self, gen, fieldToField, typeBefore] {
+        if (self && self->m_generation == gen) {
+            self->onFieldSceneRefused(fieldToField, typeBefore);
+        }
+    };
+    enterScene(std::move(entry));
+}
+
+void FiledManager::onFieldSceneShown(uint32_t gen, bool fieldToField) {
+    if (m_fieldType == FieldType::TREASURE_FIELD) {
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->closeMainWnd();
+        }
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->open(WndNameDefine::ROBMINE_UI_WND_NAME, {});
+        }
+        return;
+    }
+    if (!Global::get<UICenterManager>()) {
+        uiReadyLoadResouces(nullptr);
+        return;
+    }
+    if (fieldToField) {
+        Global::get<UICenterManager>()->closeMainWnd();
+    }
+    auto self = weakSelf(this);
+    Global::get<UICenterManager>()->changeMainUI(3, [self, gen] {
+        if (!self || self->m_generation != gen) {
+            return;
+        }
+        MainUIWnd* hud = Global::get<UICenterManager>() ? Global::get<UICenterManager>()->getMainWnd() : nullptr;
+        self->uiReadyLoadResouces(hud ? hud->getFieldTouch() : nullptr);
+    });
+}
+
+void FiledManager::onFieldSceneRefused(bool fieldToField, FieldType typeBefore) {
+    const int32_t refused = m_fieldId;
+    m_data.clear();
+    m_fieldId = 0;
+    m_levelId = 0;
+    m_isLoading = false;
+    m_fieldType = typeBefore;
+    ++m_generation;
+    if (fieldToField && m_lastFieldId != 0 && m_lastFieldId != refused) {
+        // The field left for this one was taken down before the load; it is shown again.
+        LoggerHelper::InfoF("campaign: field {} is not shown; back to field {}", refused, m_lastFieldId);
+        showField(m_lastFieldId, 0);
+    }
+}
+
+void FiledManager::onFieldScreenBack() {
+    // Only a field already set up: an entry under way reaches the new screen by its own way.
+    if (m_fieldId == 0 || m_isLoading || m_fieldType == FieldType::TREASURE_FIELD) {
+        return;
+    }
+    MainUIWnd* hud = Global::get<UICenterManager>() ? Global::get<UICenterManager>()->getMainWnd() : nullptr;
+    m_touch = hud ? hud->getFieldTouch() : nullptr;
+    OnJoinField.emit(m_fieldId, 0);
+    setTowerOrTwoFieldObjectPointer();
+    updateOutPostMonsterPointer();
 }
 
 void FiledManager::backToMainField() {

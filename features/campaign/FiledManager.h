@@ -95,6 +95,9 @@ public:
     void backToMainField();
     int32_t getLastFieldSceneId() const { return m_lastFieldId; }
     void onSceneLeave(int32_t newMapType);
+    // The main screen's field mode came back over the field shown (after an entry elsewhere was
+    // refused): the field takes the new screen's touch area and tells the new field screen.
+    void onFieldScreenBack();
     // Sets the shown field up on its loaded scene, with the field's touch area (none for none).
     void uiReadyLoadResouces(engine::Behaviour* touch);
     void setFieldFlyOutPostId(int32_t outPostId) { m_needFieldFlyOutPostId = outPostId; }
@@ -148,8 +151,11 @@ public:
     NpcHead* field2head() const { return m_field2head.get(); }
     NpcHead* patahead() const { return m_patahead.get(); }
     engine::GameObject* towerOrFieldTarget() const { return m_towerorfieldtarget.get(); }
+    engine::Behaviour* touch() const { return m_touch.get(); }
 
 private:
+    void onFieldSceneShown(uint32_t gen, bool fieldToField);
+    void onFieldSceneRefused(bool fieldToField, FieldType typeBefore);
     void leaveField();
     void buildFieldData(int32_t fieldId);
     void initField(engine::Behaviour* touch);

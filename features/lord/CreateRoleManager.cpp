@@ -2,13 +2,13 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/LoadingDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/login/login/LoginManager.h"
 #include "features/lord/CreateRoleWnd.h"
 #include "features/lord/LordUtil.h"
+#include "features/mainui/SceneEntry.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "platform/PlatformManager.h"
@@ -18,14 +18,11 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
-#include "world/scene/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace kt {
-
-using LT = Module::LoadingDefine::LoadingType;
 
 CreatePacket::CreatePacket(CreateRoleManager* mgr) : ManagerPacket(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
@@ -73,22 +70,22 @@ void CreateRoleManager::createSuccese(int64_t roleId) {
 }
 
 void CreateRoleManager::showCreateRoleScene() {
-    Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{CREATE_ROLE_SCENE});
-    Global::use<PopWindowManager>().hide(WndNameDefine::LOGINBG, {});
-    Global::use<SceneManager>().showScene(
-        CREATE_ROLE_SCENE,
-        [](bool ok) {
-            if (!ok) {
-                LoggerHelper::Warning(
-                    "role creation: the create-role scene did not load; the window opens all the same");
-            }
-            Global::use<PopWindowManager>().hideAll();
-            Global::use<PopWindowManager>().open(WndNameDefine::CREATE_ROLE, {});
-        },
-        [](int32_t percent) {
-            Global::use<LoadingManager>().setPercent(
-                static_cast<int32_t>(std::lround(0.9 * std::clamp(percent, 0, 100))));
-        });
+    SceneEntry entry;
+    entry.what = "role creation";
+    entry.sceneId = CREATE_ROLE_SCENE;
+    // Before the game there is no main screen; the login's windows are the way back.
+    entry.closeMainScreen = false;
+    entry.backWindows = {std::string(WndNameDefine::LOGINBG), std::string(WndNameDefine::LOGIN)};
+    entry.progress = [](int32_t percent) {
+        Global::use<LoadingManager>().setPercent(static_cast<int32_t>(std::lround(0.9 * std::clamp(percent, 0, 100))));
+    };
+    entry.loaded = [] {
+        Global::use<PopWindowManager>().hideAll();
+        Global::use<PopWindowManager>().open(WndNameDefine::CREATE_ROLE, {});
+    };
+    // An automatic login shows no login window: the login screen is the way back all the same.
+    entry.refused = [] { Global::use<PopWindowManager>().open(WndNameDefine::LOGINBG, {}); };
+    enterScene(std::move(entry));
 }
 
 void CreateRoleManager::recv_random_role_name_s2c(const qz_net::random_create_role_s2c& msg) {

@@ -24,9 +24,7 @@ struct TakenAtEntry {
 
 void giveBackAfterRefusal(const SceneEntry& entry, const TakenAtEntry& taken) {
     LoggerHelper::ErrorF("{}: scene {} did not load; the player stays where they were", entry.what, entry.sceneId);
-    if (Global::get<LoadingManager>()) {
-        Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
-    }
+    Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
     if (taken.mainMode != 0 && Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().changeMainUI(taken.mainMode);
     }
@@ -43,10 +41,6 @@ void giveBackAfterRefusal(const SceneEntry& entry, const TakenAtEntry& taken) {
 } // namespace
 
 void enterScene(SceneEntry entry) {
-    if (!Global::get<SceneManager>()) {
-        LoggerHelper::ErrorF("{}: no scene manager; scene {} is not entered", entry.what, entry.sceneId);
-        return;
-    }
     TakenAtEntry taken;
     if (auto pw = Global::get<PopWindowManager>()) {
         for (const std::string& name : entry.backWindows) {
@@ -61,16 +55,11 @@ void enterScene(SceneEntry entry) {
         taken.mainMode = center.mainMode();
         center.closeMainWnd();
     }
-    if (Global::get<LoadingManager>()) {
-        Global::use<LoadingManager>().ShowLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE,
-                                                  Args{entry.sceneId});
-    }
-    SceneManager::Process progress;
-    if (entry.progressScale) {
+    Global::use<LoadingManager>().ShowLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE, Args{entry.sceneId});
+    SceneManager::Process progress = std::move(entry.progress);
+    if (!progress && entry.progressScale) {
         progress = [scale = *entry.progressScale](int32_t p) {
-            if (Global::get<LoadingManager>()) {
-                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * scale));
-            }
+            Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * scale));
         };
     }
     if (entry.started) {

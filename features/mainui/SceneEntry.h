@@ -1,10 +1,13 @@
 #pragma once
-// Entering a scene of its own (the guild boss, the escort, the war maps and their show, the king
-// scene, the dungeon): every window closes, the main screen goes where the scene brings its own
-// display, the scene-change overlay shows and the scene loads. A load the scene manager refuses
-// (the scene stays as it was) must not leave the player on a bare scene: the overlay comes down,
-// the main screen comes back in the mode it had, the windows the player came from open again and
-// the feature undoes what it began.
+// Entering a scene (the city, role creation, a campaign field, the tower, the treasure outposts,
+// the guild boss, the escort, the war maps and their show, the king scene, the dungeon): every
+// window closes, the main screen goes where the scene brings its own display, the scene-change
+// overlay shows and the scene loads. A load the scene manager refuses (the scene stays as it was)
+// must not leave the player on a bare scene: the overlay comes down, the main screen comes back in
+// the mode it had, the windows the player came from open again and the feature undoes what it
+// began. Battles load their maps through the battle flow, which turns a battle whose map does not
+// load back as it does one without a layout; the city's sub-buildings load over the city and
+// change no scene.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +25,9 @@ struct SceneEntry {
     // Load progress p reaches the overlay as p × this, truncated; none leaves the progress to the
     // scene manager's own overlay.
     std::optional<double> progressScale = 0.99;
+    // Set, it takes the load's progress in place of the scaled one (an entry whose overlay rises in
+    // bands of its own).
+    std::function<void(int32_t percent)> progress;
     // Of these windows, those showing when the entry starts open again (with no arguments, in
     // this order) after a refused load.
     std::vector<std::string> backWindows;

@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "features/campaign/tower/FloorPlacement.h"
 #include "features/login/loading/LoadingManager.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/world_map/HeadManager.h"
@@ -60,40 +60,41 @@ void GemManager::onGoToOutpost(int32_t outpostid) {
         return;
     }
     Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
-    Global::use<PopWindowManager>().hide(WndNameDefine::GEM_FRAGMENT_NAME, {});
     if (Global::use<SceneManager>().SceneId() == TREASURE_SCENE) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::GEM_FRAGMENT_NAME, {});
         initModelsAfterChooseOutPost(outpostid);
     } else {
+        // The entry closes the fragment window with the others, and opens it again when the scene
+        // does not load.
         JoinTowerScene(outpostid);
     }
 }
 
 void GemManager::JoinTowerScene(int32_t outpostId) {
+    const int32_t before = m_lastoutpostId;
     m_lastoutpostId = outpostId;
-    Global::use<PopWindowManager>().hideAll();
-    if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->closeMainWnd();
-    }
-    Global::use<LoadingManager>().ShowLoading(LoadingType::CHANGE_SCENE, Args{TREASURE_SCENE});
     auto self = weakSelf(this);
-    Global::use<SceneManager>().showScene(
-        TREASURE_SCENE,
-        [self](bool loaded) {
-            if (!self) {
-                return;
-            }
-            if (!loaded) {
-                LoggerHelper::ErrorF("treasures: scene {} did not load; no outpost is shown", TREASURE_SCENE);
-                Global::use<LoadingManager>().HideLoading(LoadingType::CHANGE_SCENE);
-                return;
-            }
-            self->m_isfirstjoinscene = true;
-            Global::use<PopWindowManager>().open(WndNameDefine::GEM_CHALLENGE_UI_NAME, Args{self->m_lastoutpostId});
-            if (Global::get<WorldManager>()) {
-                Global::get<WorldManager>()->callSceneChangedFunc();
-            }
-        },
-        [](int32_t p) { Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.5)); });
+    SceneEntry entry;
+    entry.what = "treasures";
+    entry.sceneId = TREASURE_SCENE;
+    entry.progressScale = 0.5;
+    entry.backWindows = {std::string(WndNameDefine::GEM_FRAGMENT_NAME)};
+    entry.loaded = [self] {
+        if (!self) {
+            return;
+        }
+        self->m_isfirstjoinscene = true;
+        Global::use<PopWindowManager>().open(WndNameDefine::GEM_CHALLENGE_UI_NAME, Args{self->m_lastoutpostId});
+        if (Global::get<WorldManager>()) {
+            Global::get<WorldManager>()->callSceneChangedFunc();
+        }
+    };
+    entry.refused = [self, before] {
+        if (self) {
+            self->m_lastoutpostId = before;
+        }
+    };
+    enterScene(std::move(entry));
 }
 
 void GemManager::JoinLastTowerScene() {

@@ -9,7 +9,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "engine/Application.h"
 #include "features/login/LoginWeb.h"
-#include "features/player/MainLordManager.h"
+#include "features/player/MainCharManager.h"
 #include "net/NetSettings.h"
 
 #include <fstream>
@@ -58,9 +58,10 @@ std::optional<std::vector<uint8_t>> readInChunks(const fs::path& path) {
     return all;
 }
 
+// The player's role, under which the server files the log.
 std::string roleId() {
-    return Global::get<MainLordManager>()
-               ? std::to_string(Global::get<MainLordManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID))
+    return Global::get<MainCharManager>()
+               ? std::to_string(Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID))
                : "0";
 }
 

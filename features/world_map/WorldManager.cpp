@@ -17,6 +17,7 @@
 #include "features/login/login/LoginData.h"
 #include "features/login/login/LoginManager.h"
 #include "features/login/notices/NoticeManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/ClientLogUpload.h"
@@ -170,11 +171,6 @@ void WorldManager::cityStep(uint64_t serial, const std::function<void()>& step) 
 void WorldManager::showMainCity(bool isfirstJoin) {
     const uint64_t serial = ++m_showSerial;
     m_showing = true;
-    Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{CITY});
-    if (isfirstJoin) {
-        onFirstJoinGame();
-    }
-    LoggerHelper::Info("world: showScene 10002");
     auto self = engine::Ref<WorldManager>(this);
     auto progress = [self](CityShowStage stage) {
         return [self, stage](int32_t p) {
@@ -241,7 +237,7 @@ void WorldManager::showMainCity(bool isfirstJoin) {
     };
 
     // 4: the scene is in: the views, no windows, the city view, the line-up's hero models.
-    auto afterScene = [this, self, serial, progress, afterHeroModels](bool) {
+    auto afterScene = [this, self, serial, progress, afterHeroModels] {
         if (!self) {
             return;
         }
@@ -267,7 +263,29 @@ void WorldManager::showMainCity(bool isfirstJoin) {
         });
     };
 
-    Global::use<SceneManager>().showScene(CITY, afterScene, progress(CityShowStage::Scene));
+    SceneEntry entry;
+    entry.what = "world";
+    entry.sceneId = CITY;
+    // The city's display is a mode of the main screen, switched once the buildings are in.
+    entry.closeMainScreen = false;
+    entry.progress = progress(CityShowStage::Scene);
+    entry.started = [this, self, isfirstJoin] {
+        if (!self) {
+            return;
+        }
+        if (isfirstJoin) {
+            onFirstJoinGame();
+        }
+        LoggerHelper::Info("world: showScene 10002");
+    };
+    entry.loaded = std::move(afterScene);
+    // A refused load builds no city over the scene that stays: the player keeps what they had.
+    entry.refused = [self, serial] {
+        if (self && self->m_showSerial == serial) {
+            self->m_showing = false;
+        }
+    };
+    enterScene(std::move(entry));
 }
 
 void WorldManager::callBackAndFinishShowCity(bool) {

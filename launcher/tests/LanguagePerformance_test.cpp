@@ -105,7 +105,8 @@ protected:
         engine::SystemInfo::reset();
         LauncherTest::TearDown();
     }
-    std::function<void()> m_wiredChange;
+    // A hook, not a std::function: a function would wrap an empty hook into one that answers.
+    Hook<void()> m_wiredChange;
 };
 
 TEST_F(PerformanceTest, TheFirstLevelFollowsTheDevice) {

@@ -157,7 +157,7 @@ protected:
     }
     void initWith(const std::string& reply) {
         web->respondText("https://ads.test/google/advert/info", reply);
-        mgr->init();
+        mgr->init(42); // the player's role, as the fixture's attributes hold it
         steps(3);
     }
     std::vector<AdInfoRow> rows;
@@ -183,6 +183,8 @@ TEST_F(AdTest, PlayCountsDecideAvailability) {
     EXPECT_FALSE(unlimited->Avaliable());
     // The form posted the role id.
     EXPECT_EQ(web->requests().at(0).method, engine::WebJob::Method::Post);
+    const auto& body = web->requests().at(0).body;
+    EXPECT_EQ(std::string(body.begin(), body.end()), "uid=42");
 }
 
 TEST_F(AdTest, AShortReplyIsAFailureRetriedLater) {

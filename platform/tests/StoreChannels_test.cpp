@@ -1,5 +1,7 @@
 #include "core/Global.h"
+#include "core/config/ConfigFileParser.h"
 #include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
 #include "platform/StoreChannelManagers.h"
 #include "platform/WebChannel.h"
 #include "platform/tests/ChannelTestSupport.h"
@@ -9,6 +11,10 @@ namespace {
 
 constexpr const char* kLoginInfo = R"({"openid":"o1","openkey":"k1","paytoken":"p1","nickname":"Nick",)"
                                    R"("platform":"qq","pf":"pf1","pfkey":"pk1"})";
+
+// The same store user with the keys the SDK gives at a later start.
+constexpr const char* kLoginInfoOfTheNextStart = R"({"openid":"o1","openkey":"k2","paytoken":"p2","nickname":"Nick",)"
+                                                 R"("platform":"qq","pf":"pf1","pfkey":"pk1"})";
 
 class YybTest : public testing::ChannelFixture {
 protected:
@@ -31,6 +37,17 @@ protected:
     PlatformYYBMgr* mgr = nullptr;
     std::vector<bool> results;
     std::function<void(bool)> collect = [this](bool ok) { results.push_back(ok); };
+    // The URLs starting with `prefix` among those asked for after the first `from`.
+    std::vector<std::string> urlsStartingAfter(size_t from, const std::string& prefix) const {
+        std::vector<std::string> out;
+        const auto all = urls();
+        for (size_t i = from; i < all.size(); ++i) {
+            if (all[i].rfind(prefix, 0) == 0) {
+                out.push_back(all[i]);
+            }
+        }
+        return out;
+    }
 };
 
 TEST_F(YybTest, TheLoginCheckTriesSixTimesOverTheAlternativeHosts) {
@@ -106,7 +123,11 @@ TEST_F(YybTest, ChargesConfirmPayAndReportTheirResult) {
     EXPECT_EQ(results.back(), true);
 }
 
-TEST_F(YybTest, AnUnansweredReportKeepsTheChargeForTheNextStartOfPlay) {
+TEST_F(YybTest, AnUnansweredReportAnswersTheBuyerNowAndGoesOutAgainAtTheNextStart) {
+    // The tip the player reads is the shipped English one.
+    ConfigFileParser::Instance().parseWithFilePath(std::string(KT_SOURCE_DIR) + "/content/config_extend_en.ini");
+    const std::string pending = ConfigFileParser::Instance().getValue("MESSAGE", "CONFIG_OF_YYB_RESULT_PENDING_MSG");
+    ASSERT_FALSE(pending.empty()) << "the shipped English texts have no result-pending tip";
     web->respondText("https://pay.test/api/yyb/order/get*", R"({"result":"ok","orderid":"Y1","money":6})");
     web->fail("https://pay.test/api/yyb/order/update*", "refused");
     web->respondText("https://pay.test/api/yyb/order/refresh*", "OK ");
@@ -115,23 +136,93 @@ TEST_F(YybTest, AnUnansweredReportKeepsTheChargeForTheNextStartOfPlay) {
     dialogs[0].btnLeftFunc({});
     native("yyb_pay_success", "0");
     steps(20);
-    // Every try carries the same op; none answered: no false answer, the charge waits.
+    // Every try carries the same op; once they ran out the buyer is answered, with the tip that
+    // the result is pending, and the charge is over.
     auto reports = urlsStarting("https://pay.test/api/yyb/order/update");
     ASSERT_EQ(reports.size(), 3u);
     for (const auto& r : reports) {
+        EXPECT_NE(r.find("orderid=Y1&"), std::string::npos);
         EXPECT_NE(r.find("&op=1&"), std::string::npos);
     }
-    EXPECT_TRUE(results.empty());
-    EXPECT_TRUE(mgr->chargeInProgress());
-    EXPECT_TRUE(mgr->reportKept());
-    // The next start of play sends the report again and the refresh, which retries a reply that is
-    // not exactly "ok" (eleven requests at most).
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(shown.back(), "tip " + pending);
+    EXPECT_FALSE(mgr->chargeInProgress());
+    // The next charge may start at once, and its own report does not touch the kept one.
+    web->respondText("https://pay.test/api/yyb/order/get*", R"({"result":"ok","orderid":"Y2","money":6})");
     web->respondText("https://pay.test/api/yyb/order/update*", R"({"result":"ok"})");
+    mgr->pay("9", collect);
+    steps(3);
+    ASSERT_EQ(dialogs.size(), 2u) << "the next charge is asked to confirm";
+    dialogs[1].btnRightFunc({});
+    steps(5);
+    EXPECT_NE(urls().back().find("orderid=Y2&"), std::string::npos);
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+
+    // The next start of the application: the device store still holds the report, which goes out
+    // again with the SDK's keys of that start, and then the refresh, which retries a reply that is
+    // not exactly "ok" (eleven requests at most). Nobody waits on the kept report.
+    engine::PlayerPrefs::close();
+    const auto kept = PlatformYYBMgr::keptReports();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].orderId, "Y1");
+    EXPECT_EQ(kept[0].openid, "o1");
+    EXPECT_TRUE(kept[0].success);
+    engine::Object::DestroyImmediate(mgr);
+    mgr = PlatformYYBMgr::addToScene(bridgeObject());
+    activity().respond("getLoginInfo", NativeValue(std::string(kLoginInfoOfTheNextStart)));
+    const size_t restartedAt = urls().size();
     mgr->joinGameHook();
     steps(30);
-    EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_FALSE(mgr->chargeInProgress());
-    EXPECT_EQ(urlsStarting("https://pay.test/api/yyb/order/refresh").size(), 11u);
+    reports = urlsStartingAfter(restartedAt, "https://pay.test/api/yyb/order/update");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("?orderid=Y1&openid=o1&openkey=k2&"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("&op=1&"), std::string::npos);
+    EXPECT_EQ(results.size(), 2u);
+    EXPECT_TRUE(PlatformYYBMgr::keptReports().empty());
+    engine::PlayerPrefs::close();
+    EXPECT_TRUE(PlatformYYBMgr::keptReports().empty()) << "the answered report is gone from the device store";
+    EXPECT_EQ(urlsStartingAfter(restartedAt, "https://pay.test/api/yyb/order/refresh").size(), 11u);
+}
+
+TEST_F(YybTest, AKeptReportGoesOutForItsOwnStoreUserAndStaysUntilTheOrderServiceTakesIt) {
+    struct Case {
+        const char* why;
+        const char* openid; // of the kept report; the SDK's user is o1
+        const char* reply;  // the order service's answer to it; empty: no answer
+        bool sent;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"taken", "o1", R"({"result":"ok"})", true, false},
+        {"refused for good", "o1", R"({"result":"error","code":"7"})", true, false},
+        {"the login expired", "o1", R"({"result":"error","code":"1"})", true, true},
+        {"no answer", "o1", "", true, true},
+        {"another store user's", "o9", R"({"result":"ok"})", false, true},
+    };
+    for (const Case& c : cases) {
+        engine::PlayerPrefs::SetString(PlatformYYBMgr::KEPT_REPORTS_KEY,
+                                       std::string(R"([{"orderid":"Y7","openid":")") + c.openid + R"(","op":false}])");
+        const size_t from = urls().size();
+        if (*c.reply) {
+            web->respondText("https://pay.test/api/yyb/order/update*", c.reply);
+        } else {
+            web->fail("https://pay.test/api/yyb/order/update*", "refused");
+        }
+        web->respondText("https://pay.test/api/yyb/order/refresh*", "ok");
+        const size_t dialogsBefore = dialogs.size();
+        mgr->joinGameHook();
+        steps(20);
+        const auto reports = urlsStartingAfter(from, "https://pay.test/api/yyb/order/update");
+        EXPECT_EQ(reports.size(), c.sent ? (*c.reply ? 1u : 3u) : 0u) << c.why;
+        for (const auto& r : reports) {
+            EXPECT_NE(r.find("?orderid=Y7&openid=o1&"), std::string::npos) << c.why;
+            EXPECT_NE(r.find("&op=0&"), std::string::npos) << c.why;
+        }
+        EXPECT_EQ(PlatformYYBMgr::keptReports().size(), c.stays ? 1u : 0u) << c.why;
+        // Nobody is paying: no dialog, no answer.
+        EXPECT_EQ(dialogs.size(), dialogsBefore) << c.why;
+        EXPECT_TRUE(results.empty()) << c.why;
+    }
 }
 
 TEST_F(YybTest, AChargeWhoseConfirmationCannotOpenIsCalledOff) {

@@ -242,6 +242,7 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
                  R"("name":"","des":"","level":-2147483648,"hp":-9007199254740993,"scale":0.1)"),
         one("1", plain + R"(,"name":"esc\"aped\\ \u00e9\n\u0001\/")"),
         one("1", plain + R"(,"list":null,"tags":[],"floats":[1.000000000000000001,-0.0,0])"),
+        one("1", plain + R"(,"floats":7)"),
         fmt::format(R"({{"7":{{{0}}},"8":{{{0}}},"7":{{{0},"level":9}}}})", plain),
         one("a_long_row_identifier", plain),
         one("1", plain + R"(,"level":12345678,"hp":-123456789012345678,"scale":1234567.12345678,)"
@@ -267,6 +268,12 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
         one("1", plain + R"(,"scale":0.30000000000000004)"),
         one("1", plain + R"(,"tags":[1,true,null])"),
         one("1", plain + R"(,"list":[[1]])"),
+        // A lone value of another form than the column's items: read as an item of the column.
+        one("1", plain + R"(,"list":"5")"),
+        one("1", plain + R"(,"list":3.0)"),
+        one("1", plain + R"(,"tags":7)"),
+        one("1", plain + R"(,"tags":true)"),
+        one("1", plain + R"(,"floats":"2.5")"),
         one("1", plain + R"(,"rewards":[[1,[2]]])"),
         one("1", plain + R"(,"x":-0.5e3)"),
         one(R"(e\u0073c)", plain),
@@ -286,10 +293,10 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
         one("1", plain + R"(,"level":1.5)"),
         one("1", plain + R"(,"level":007)"),
         one("1", plain + R"(,"list":[1,null])"),
-        // A lone value a list column does not take as its one element.
-        one("1", plain + R"(,"floats":7)"),
-        one("1", plain + R"(,"list":"5")"),
-        one("1", plain + R"(,"tags":7)"),
+        // A lone value that no item of its list column could be.
+        one("1", plain + R"(,"list":2.5)"),
+        one("1", plain + R"(,"floats":"x")"),
+        one("1", plain + R"(,"tags":{})"),
         one("1", plain + ",\"name\":\"\xC3\x28\""),
         one("1", plain + R"(,"name":"bad\q")"),
         one("1", plain + ",\"name\":\"tab\tinside\""),

@@ -86,35 +86,52 @@ TEST_F(TableFrameTest, EveryColumnTypeIsRead) {
     EXPECT_EQ(r->floats, std::vector<float>{2.5f});
 }
 
-// A list column takes a lone value of its own kind as a one-element list; a lone value of another
-// kind is a malformed cell.
-TEST_F(TableFrameTest, AListColumnTakesOnlyALoneValueOfItsOwnKind) {
+// A list column takes any lone value as a one-element list of that value converted as its items
+// are; a lone value its items could not be is a malformed cell, as such an item in an array is.
+TEST_F(TableFrameTest, AListColumnTakesALoneValueAsItsOneElement) {
     struct Case {
         const char* cells;
-        const char* says;
+        std::vector<int32_t> list;
+        std::vector<float> floats;
+        std::vector<std::string> tags;
     };
     const Case cases[] = {
-        {R"(,"list":"5")", "column 'list': a list or an integer is expected, not a string"},
-        {R"(,"list":2.5)", "column 'list': a list or an integer is expected, not a number with a decimal point"},
-        {R"(,"list":true)", "column 'list': a list or an integer is expected, not a boolean"},
-        {R"(,"floats":2)",
-         "column 'floats': a list or a number with a decimal point or an exponent is expected, not an integer"},
-        {R"(,"tags":7)", "column 'tags': a list or a string is expected, not an integer"},
-        {R"(,"tags":{})", "column 'tags': a list or a string is expected, not an object"},
+        {R"(,"list":8)", {8}, {0.5f}, {"a"}},
+        {R"(,"list":3.0)", {3}, {0.5f}, {"a"}},
+        {R"(,"list":"5")", {5}, {0.5f}, {"a"}},
+        {R"(,"list":-2147483648)", {INT32_MIN}, {0.5f}, {"a"}},
+        {R"(,"list":null)", {}, {0.5f}, {"a"}},
+        {R"(,"floats":2)", {1}, {2.0f}, {"a"}},
+        {R"(,"floats":"2.5")", {1}, {2.5f}, {"a"}},
+        {R"(,"floats":1e2)", {1}, {100.0f}, {"a"}},
+        {R"(,"floats":-0.25)", {1}, {-0.25f}, {"a"}},
+        {R"(,"tags":5)", {1}, {0.5f}, {"5"}},
+        {R"(,"tags":true)", {1}, {0.5f}, {"True"}},
+        {R"(,"tags":"x")", {1}, {0.5f}, {"x"}},
+        {R"(,"list":7,"floats":3,"tags":false)", {7}, {3.0f}, {"False"}},
     };
     for (const auto& c : cases) {
-        const size_t before = logText().size();
-        feedTest(doc({row("3", "a", 1, c.cells)}));
-        EXPECT_EQ(test_proto::Instance().Find("3"), nullptr) << c.cells;
-        EXPECT_NE(logText().find(c.says, before), std::string::npos) << logText().substr(before);
+        feedTest(doc({row("3", "a", 1, c.cells), row("4", "b", 2)}));
+        const auto* r = test_proto::Instance().Find("3");
+        ASSERT_NE(r, nullptr) << c.cells << "\n" << logText();
+        EXPECT_EQ(r->list, c.list) << c.cells;
+        EXPECT_EQ(r->floats, c.floats) << c.cells;
+        EXPECT_EQ(r->tags, c.tags) << c.cells;
+        EXPECT_EQ(test_proto::Instance().Count(), 2) << c.cells;
         test_proto::Instance().resetInstance();
     }
-    feedTest(doc({row("3", "a", 1, R"(,"list":7,"floats":1e2,"tags":"x")")}));
-    const auto* r = test_proto::Instance().Find("3");
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->list, std::vector<int32_t>{7});
-    EXPECT_EQ(r->floats, std::vector<float>{100.0f});
-    EXPECT_EQ(r->tags, std::vector<std::string>{"x"});
+    // Values no item of the column could be.
+    const char* refused[] = {R"(,"list":2.5)",   R"(,"list":true)", R"(,"list":"x")", R"(,"list":{})",
+                             R"(,"floats":"x")", R"(,"floats":{})", R"(,"tags":{})",  R"(,"list":2147483648)"};
+    for (const char* cells : refused) {
+        const size_t before = logText().size();
+        feedTest(doc({row("3", "a", 1, cells)}));
+        EXPECT_EQ(test_proto::Instance().Find("3"), nullptr) << cells;
+        const std::string column = std::string(cells).substr(2, std::string(cells).find('"', 2) - 2);
+        EXPECT_NE(logText().find("column '" + column + "'", before), std::string::npos)
+            << cells << ": " << logText().substr(before);
+        test_proto::Instance().resetInstance();
+    }
 }
 
 // Members in column order are read from the parser's first stage; any other order, extra members

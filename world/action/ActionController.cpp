@@ -193,8 +193,27 @@ bool ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3
     if (!row) {
         return false;
     }
+    // Every check comes before "skill_01" starts: a move that cannot run plays nothing, since a
+    // clip whose move never starts would never reach `finCall`.
     engine::Ref<ActionController> self(this);
     if (row->type == static_cast<int32_t>(ActionNameDefine::SPECIAL_ACTION_TYPE::MoveToTarget)) {
+        BaseModel* model = ownerModel();
+        engine::GameObject* node = model ? model->p_Node() : nullptr;
+        if (!node) {
+            LoggerHelper::ErrorF("special move {}: the slide has no model node to move; it is not played",
+                                 specialactionId);
+            return false;
+        }
+        if (row->action_params.size() < 3) {
+            LoggerHelper::ErrorF("special_skill_action_proto row {}: action_params needs three times, has {}",
+                                 specialactionId, row->action_params.size());
+            return false;
+        }
+        if (!hasAction(kSkill01)) {
+            LoggerHelper::ErrorF("special move {}: the model has no \"{}\" for the slide to follow; it is not played",
+                                 specialactionId, kSkill01);
+            return false;
+        }
         auto slide = std::make_shared<engine::Ref<BaseSpecialAnim>>();
         setAction(
             kSkill01,
@@ -208,20 +227,6 @@ bool ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3
                 }
             },
             1.0f, false, NO_DURATION, 1.0f);
-        BaseModel* model = ownerModel();
-        engine::GameObject* node = model ? model->p_Node() : nullptr;
-        if (!node) {
-            return false;
-        }
-        if (row->action_params.size() < 3) {
-            LoggerHelper::ErrorF("special_skill_action_proto row {}: action_params needs three times, has {}",
-                                 specialactionId, row->action_params.size());
-            return false;
-        }
-        if (!hasAction(kSkill01)) {
-            // The slide follows the clip's time, which a model without the clip never has.
-            return false;
-        }
         auto* move = node->AddComponent<SpecialAnimMoveToTarget>();
         *slide = engine::Ref<BaseSpecialAnim>(move);
         m_specialAct = move;
@@ -231,7 +236,10 @@ bool ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3
         return true;
     }
     if (row->type == static_cast<int32_t>(ActionNameDefine::SPECIAL_ACTION_TYPE::EllipseMove)) {
+        // The dash runs on the animator's node; without "skill_01" it starts at once.
         if (!m_animator) {
+            LoggerHelper::ErrorF("special move {}: the dash has no animator to run on; it is not played",
+                                 specialactionId);
             return false;
         }
         setAction(
@@ -261,6 +269,8 @@ bool ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3
             0.468f, false, NO_DURATION, 1.0f);
         return true;
     }
+    LoggerHelper::ErrorF("special_skill_action_proto row {}: type {} is no special move; nothing is played",
+                         specialactionId, row->type);
     return false;
 }
 

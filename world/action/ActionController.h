@@ -60,7 +60,8 @@ public:
     bool isPauseAnimator() const;
     // Whether the move runs and so will call `finCall` at its end: a move of another type, one
     // without its row, a slide without a model node to move (a bare animator, as an avatar's), its
-    // three times or the clip it follows, and a dash without an animator never do.
+    // three times or the clip it follows, and a dash without an animator never do; each of those
+    // is logged once and plays nothing.
     bool setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, FinCall finCall, float time);
     void cancelSpecial();
     void onStateUpdate(const engine::AnimatorStateInfo& stateInfo);

@@ -619,7 +619,12 @@ std::vector<int32_t> BaseModel::getEquipEffectIds() const {
 }
 
 void BaseModel::updateArmsEffect() {
-    const std::vector<int32_t> wanted = getEquipEffectIds();
+    // Equipment effects pass the gate of the model's own, here as at the build: a type that shows
+    // no effects by its row's setting wears none.
+    const auto* row =
+        Proto::findRow<Proto::model_config>(static_cast<int64_t>(bagInt(A::ATTR_CLOTH_DISPLAYID)), Proto::mayLack);
+    const std::vector<int32_t> wanted =
+        row && !effectsAllowed(m_modelType, row->effect_show) ? std::vector<int32_t>{} : getEquipEffectIds();
     std::vector<int32_t> gone;
     for (const auto& e : m_equipEfects) {
         if (std::find(wanted.begin(), wanted.end(), e->effectId()) == wanted.end()) {

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace kt::testing {
 namespace {
@@ -217,18 +219,77 @@ TEST_F(ActionControllerTest, TheSlideFollowsTheSkillsNormalisedTime) {
     EXPECT_EQ(node->transform()->localPosition(), back);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(ctl->specialAct(), nullptr);
+}
 
-    // Moves that never end say so: an unknown type plays nothing, a missing row is logged, and a
-    // slide needs a model to move (an avatar's controller, like a bare one, has none).
-    EXPECT_FALSE(ctl->setSpecialAction(
-        3, start, [&](const std::string&) { ++finished; }, 1.0f));
-    EXPECT_FALSE(ctl->setSpecialAction(
-        77, start, [&](const std::string&) { ++finished; }, 1.0f));
-    EXPECT_FALSE(bare()->setSpecialAction(
-        2, start, [&](const std::string&) { ++finished; }, 1.0f));
-    frames(15, 100);
+// A move that cannot run says why in one line, starts no clip (whose finish would never reach
+// `finCall`), records no move, and never calls `finCall`.
+TEST_F(ActionControllerTest, AMoveThatCannotRunSaysWhyAndPlaysNothing) {
+    enum class On { Hero, Horse, BareAnimator, NoAnimator };
+    struct Case {
+        const char* what;
+        int32_t id;
+        On on;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a row of another type", 3, On::Hero, "special_skill_action_proto row 3: type 5 is no special move"},
+        {"no row", 77, On::Hero, "special_skill_action_proto has no row 77"},
+        {"a slide without a model node", 2, On::BareAnimator, "special move 2: the slide has no model node to move"},
+        {"a slide with two times", 4, On::Hero,
+         "special_skill_action_proto row 4: action_params needs three times, has 2"},
+        {"a slide on a model without the clip", 2, On::Horse,
+         "special move 2: the model has no \"skill_01\" for the slide to follow"},
+        {"a dash without an animator", 1, On::NoAnimator, "special move 1: the dash has no animator to run on"},
+    };
+    for (const Case& c : cases) {
+        World::BaseModelPtr model;
+        std::unique_ptr<Owner> owner;
+        ActionController* ctl = nullptr;
+        switch (c.on) {
+        case On::Hero:
+        case On::Horse:
+            model = build(c.on == On::Hero ? 1001 : 200002, World::BaseModel::ModelType::BATTLE);
+            ASSERT_TRUE(model && model->p_Node()) << c.what;
+            owner = std::make_unique<Owner>(model.get());
+            ctl = model->p_ModelNode()->AddComponent<ActionController>();
+            ctl->init(model->p_animator.get(), owner.get());
+            break;
+        case On::BareAnimator:
+            ctl = bare();
+            break;
+        case On::NoAnimator:
+            ctl = engine::GameObject::Create("no animator")->AddComponent<ActionController>();
+            ctl->init(nullptr, nullptr);
+            break;
+        }
+        engine::VisualRecorder::clear();
+        const std::string before = logText();
+        int finished = 0;
+        EXPECT_FALSE(ctl->setSpecialAction(
+            c.id, engine::Vector3(0, 0, 6), [&](const std::string&) { ++finished; }, 1.0f))
+            << c.what;
+        const std::string said = logText().substr(before.size());
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+        EXPECT_EQ(ctl->getCurAction().first, "") << c.what << ": no clip starts";
+        EXPECT_TRUE(engine::VisualRecorder::callsOf("animator.play").empty()) << c.what;
+        EXPECT_EQ(ctl->specialAct(), nullptr) << c.what;
+        frames(15, 100);
+        EXPECT_EQ(finished, 0) << c.what;
+        engine::Object::DestroyImmediate(ctl);
+    }
+
+    // A dash needs no clip: on a model without "skill_01" it starts at once and ends with its finish.
+    auto horse = build(200002, World::BaseModel::ModelType::BATTLE);
+    Owner owner(horse.get());
+    auto* ctl = horse->p_ModelNode()->AddComponent<ActionController>();
+    ctl->init(horse->p_animator.get(), &owner);
+    int finished = 0;
+    EXPECT_TRUE(ctl->setSpecialAction(
+        1, engine::Vector3(4, 0, 0), [&](const std::string&) { ++finished; }, 1.0f));
+    EXPECT_TRUE(dynamic_cast<SpecialAnimEllipseMove*>(ctl->specialAct()));
+    frames(12, 125);
     EXPECT_EQ(finished, 1);
-    EXPECT_NE(logText().find("special_skill_action_proto has no row 77"), std::string::npos);
 }
 
 } // namespace

@@ -355,5 +355,103 @@ TEST_F(BaseModelTest, FailedLoadsLeaveAModelUnbuiltOrWithoutItsMount) {
     EXPECT_NE(logText().find("its mount 200009 did not load"), std::string::npos);
 }
 
+// The gate on a model's own, equipment and mount effects, by model type and the rows'
+// `effect_show`, and the materials each type carries: battle models show effects only when the row
+// says always, guild-war show models never; an escort model wears the outline shader.
+class BaseModelGateTest : public WorldTest {
+protected:
+    std::map<std::string, std::string> extraAssets() override {
+        std::map<std::string, std::string> shaders;
+        for (const char* name : {"out_line", "character_reflectrim", "character_fade", "character_hurt"}) {
+            const std::string path = std::string("Shader/character/") + name + ".shader";
+            shaders[path] = shippedContent(path);
+        }
+        return shaders;
+    }
+    void SetUp() override {
+        WorldTest::SetUp();
+        // Models 1100 + show and mounts 201100 + show (ridden as 3100 + show), each with the row's
+        // `effect_show` of 0, 1 or 2 and effects of their own; the models' weapon has one too.
+        feedTables(R"({
+          "model_config": {
+            "1100": {"prefab": "hero01/hero01", "height": 1800, "scale": 1.0, "effect_show": 0, "effects": [901, 902], "equip_effect": 5},
+            "1101": {"prefab": "hero01/hero01", "height": 1800, "scale": 1.0, "effect_show": 1, "effects": [901, 902], "equip_effect": 5},
+            "1102": {"prefab": "hero01/hero01", "height": 1800, "scale": 1.0, "effect_show": 2, "effects": [901, 902], "equip_effect": 5},
+            "201100": {"prefab": "horse01/horse01", "scale": 1.0, "rideer_scale": 1.0, "effect_show": 0, "effects": [903]},
+            "201101": {"prefab": "horse01/horse01", "scale": 1.0, "rideer_scale": 1.0, "effect_show": 1, "effects": [903]},
+            "201102": {"prefab": "horse01/horse01", "scale": 1.0, "rideer_scale": 1.0, "effect_show": 2, "effects": [903]}
+          },
+          "servant_hero_proto": {
+            "3100": {"herotype": 3, "resId": 201100},
+            "3101": {"herotype": 3, "resId": 201101},
+            "3102": {"herotype": 3, "resId": 201102}
+          }
+        })");
+        ShaderManager::Instance().reset();
+        ShaderManager::Instance().InitShaders();
+        ASSERT_TRUE(runUntil([] {
+            return ShaderManager::Instance().getShader("character/out_line")->shaderName() == "character/out_line";
+        }));
+        installEffects(true);
+    }
+    void TearDown() override {
+        ShaderManager::Instance().reset();
+        WorldTest::TearDown();
+    }
+    static std::vector<int32_t> idsOf(const std::vector<World::IBaseEffectPtr>& list) {
+        std::vector<int32_t> ids;
+        for (const auto& e : list) {
+            ids.push_back(e->effectId());
+        }
+        return ids;
+    }
+    static std::string shaderOf(const BaseModel& m, int32_t slot) {
+        using S = RendererMaterialSetter;
+        const S::RenderMat* mat =
+            m.MaterialSetter ? m.MaterialSetter->material(slot, S::MAT_LOCATION_INDEX::BODY) : nullptr;
+        return mat && mat->material ? mat->material->shaderName() : "";
+    }
+};
+
+TEST_F(BaseModelGateTest, EffectsShowByModelTypeAndTheRowsSettingAndEachTypeWearsItsShaders) {
+    struct Case {
+        Type type;
+        const char* name;
+        // Whether effects show with `effect_show` 0, 1 and 2.
+        std::array<bool, 3> shown;
+        const char* flash;
+        bool fadeAndHurt;
+    };
+    const Case cases[] = {
+        {Type::NORMAL, "normal", {true, true, true}, "character/character_reflectrim", false},
+        {Type::NAKED_NOACTION, "naked", {true, true, true}, "character/character_reflectrim", false},
+        {Type::BATTLE, "battle", {false, false, true}, "character/character_reflectrim", true},
+        {Type::GUILD_ESCORT, "escort", {true, true, true}, "character/out_line", false},
+        {Type::GUILD_BATTLE_SHOW, "guild war show", {false, false, false}, "character/character_reflectrim", true},
+    };
+    using S = RendererMaterialSetter;
+    for (const Case& c : cases) {
+        for (int32_t show = 0; show < 3; ++show) {
+            SCOPED_TRACE(::testing::Message() << c.name << " model, effect_show " << show);
+            int done = 0;
+            auto m = build(1100 + show, c.type, 3100 + show, &done);
+            ASSERT_EQ(done, 1) << "the model never completed";
+            ASSERT_TRUE(m->p_RideNode());
+            const bool shown = c.shown[static_cast<size_t>(show)];
+            EXPECT_EQ(idsOf(m->m_modelEfects), shown ? std::vector<int32_t>({901, 902}) : std::vector<int32_t>{});
+            EXPECT_EQ(idsOf(m->m_equipEfects), shown ? std::vector<int32_t>({801}) : std::vector<int32_t>{});
+            EXPECT_EQ(idsOf(m->m_ridemodelEffects), shown ? std::vector<int32_t>({903}) : std::vector<int32_t>{});
+            EXPECT_EQ(shaderOf(*m, S::MATER_FLASH_INDEX), c.flash);
+            EXPECT_EQ(shaderOf(*m, S::MATER_DEADFADE_INDEX), c.fadeAndHurt ? "character/character_fade" : "");
+            EXPECT_EQ(shaderOf(*m, S::MATER_HURT_INDEX), c.fadeAndHurt ? "character/character_hurt" : "");
+        }
+    }
+    // The mount's own row decides for the mount: a battle model that shows its effects on a mount
+    // whose row does not shows none of the mount's.
+    auto m = build(1102, Type::BATTLE, 3100);
+    EXPECT_EQ(idsOf(m->m_modelEfects), std::vector<int32_t>({901, 902}));
+    EXPECT_TRUE(m->m_ridemodelEffects.empty());
+}
+
 } // namespace
 } // namespace kt::testing

@@ -244,6 +244,74 @@ TEST_F(SceneManagerTest, LeavingAMapTellsItsFeatureAndClearsTheCachesAndEffects)
     EXPECT_EQ(overlay.front(), 1);
 }
 
+// Every map type tells the feature that owns it, and only that one, to leave it before the next
+// map loads, with the arguments that feature takes: the next map's type for the fields and the
+// escort, "not active" for the rest. The login scene, battle maps and the camp throne tell nobody.
+TEST_F(SceneManagerTest, EachMapTypeTellsItsOwnFeatureToLeaveItWithItsArguments) {
+    // One map of each type (30000 + type), all on the battle map's content.
+    std::string rows;
+    for (int32_t type = 0; type <= 12; ++type) {
+        rows += (rows.empty() ? "" : ",") + std::string("\"") + std::to_string(30000 + type) +
+                R"(": {"path": "Battle01/Battle01", "prefabName": "", "maptype": )" + std::to_string(type) +
+                R"(, "lightmap": [], "cameraP": [0, 8, -8], "cameraR": [35, 0, 0], "cameraBackground": [0, 0, 0, 255],
+                 "cameraFOV": 50, "fogEnable": 0, "fogColor": [0, 0, 0, 255]})";
+    }
+    feedTables(R"({"map_proto": {)" + rows + "}}");
+    std::vector<std::string> left;
+    auto& h = World::WorldHooks::get();
+    auto type = [](MapType t) { return std::to_string(static_cast<int>(t)); };
+    auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+    h.leaveMainCityBuildings = [&] { left.push_back("city buildings"); };
+    h.fieldSceneLeave = [&](MapType t) { left.push_back("field " + type(t)); };
+    h.guildEscortSceneLeave = [&](MapType t) { left.push_back("escort " + type(t)); };
+    h.leaveTowerScene = [&](bool a) { left.push_back("tower " + flag(a)); };
+    h.leaveGuildBattleScene = [&](bool a) { left.push_back("guild war " + flag(a)); };
+    h.leaveGuildBattleInBattleScene = [&](bool a) { left.push_back("guild war battle " + flag(a)); };
+    h.leaveGuildBossScene = [&](bool a) { left.push_back("guild boss " + flag(a)); };
+    h.gemLeaveTowerScene = [&](bool a, bool ui) { left.push_back("treasure " + flag(a) + " " + flag(ui)); };
+    h.leaveDunGeonScene = [&](bool a) { left.push_back("dungeon " + flag(a)); };
+    h.leaveCampScene = [&](bool a) { left.push_back("camp " + flag(a)); };
+
+    struct Case {
+        int32_t from; // a map id, or the login scene
+        int32_t to;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {SceneDefine::SCENE_ID_LOGIN, 30000, {}},
+        {30000, 30001, {}},
+        {30001, 30000, {"city buildings"}},
+        {30002, 30000, {"field 0"}},
+        {30002, 30001, {"field 1"}},
+        {30003, 30002, {"field 2"}},
+        {30004, 30000, {"escort 0"}},
+        {30004, 30002, {"escort 2"}},
+        {30005, 30000, {"tower 0"}},
+        {30006, 30000, {"guild war 0"}},
+        {30007, 30000, {"guild war battle 0"}},
+        {30008, 30000, {"guild boss 0"}},
+        {30009, 30000, {"treasure 0 0"}},
+        {30010, 30000, {"dungeon 0"}},
+        {30011, 30000, {"camp 0"}},
+        {30012, 30000, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.from << " to " << c.to);
+        if (c.from == SceneDefine::SCENE_ID_LOGIN) {
+            std::vector<bool> done;
+            Global::use<SceneManager>().showSceneNoTable(
+                SceneDefine::SCENE_ID_LOGIN, "Scenes/LoginScene", "", [&done](bool ok) { done.push_back(ok); },
+                nullptr);
+            ASSERT_TRUE(runUntil([&] { return !done.empty(); }, 40));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(load(c.from));
+        }
+        left.clear();
+        ASSERT_NO_FATAL_FAILURE(load(c.to));
+        EXPECT_EQ(left, c.told);
+    }
+}
+
 TEST_F(SceneManagerTest, TheLoginSceneLoadsItselfWithoutMapContent) {
     std::vector<bool> done;
     Global::use<SceneManager>().showSceneNoTable(

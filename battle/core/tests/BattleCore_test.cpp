@@ -209,6 +209,55 @@ TEST(BattleCore, AFixedWinnerWinsEveryEnding) {
     }
 }
 
+// A server end, called or as message 220, follows one rule: it ends the battle at once with the
+// side it names, or with the battle data's fixed winner whatever it names; naming no side without
+// a fixed winner is refused and the battle goes on. A second end changes nothing.
+TEST(BattleCore, AServerEndTakesItsSideOrTheFixedWinnerAndNeverEndsWithNoSide) {
+    struct Case {
+        int32_t named;
+        uint8_t fixed;
+        bool ends;
+        Win winner;
+    };
+    const Case cases[] = {
+        {1, 0, true, Win::FACTION_ATTACK},  {2, 0, true, Win::FACTION_DEFENCE}, {0, 0, false, Win::FIGHTING},
+        {3, 0, false, Win::FIGHTING},       {-1, 0, false, Win::FIGHTING},      {0, 2, true, Win::FACTION_DEFENCE},
+        {1, 2, true, Win::FACTION_DEFENCE}, {7, 1, true, Win::FACTION_ATTACK},
+    };
+    for (const Case& c : cases) {
+        for (bool asMessage : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "named " << c.named << ", fixed " << int(c.fixed)
+                                              << (asMessage ? ", message 220" : ", call"));
+            BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)});
+            in.data.p_winfaction = c.fixed;
+            TestBattle b(std::move(in));
+            b.startFight();
+            b.steps(3);
+            auto end = [&](int32_t named) {
+                if (asMessage) {
+                    qz_net::be_battle_end_s2c m;
+                    m.winfaction = named;
+                    b.core().procBattleMsg(m);
+                } else {
+                    b.core().procBattleEndFromServer(named);
+                }
+            };
+            end(c.named);
+            EXPECT_EQ(b.core().Statu(), c.ends ? Statu::END : Statu::BATTLE);
+            EXPECT_EQ(b.core().WinFaction, c.winner);
+            if (!c.ends) {
+                // Refused: the fight goes on as before.
+                const int32_t t = b.core().BattleTime();
+                b.steps(2);
+                EXPECT_EQ(b.core().BattleTime(), t + 60);
+                continue;
+            }
+            end(c.winner == Win::FACTION_ATTACK ? 2 : 1);
+            EXPECT_EQ(b.core().WinFaction, c.winner) << "a second end changed the outcome";
+        }
+    }
+}
+
 TEST(BattleCore, TheTimeLimitOverridesAWinInTheSameRun) {
     TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
     b.startFight();

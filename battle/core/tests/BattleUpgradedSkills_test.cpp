@@ -117,3 +117,29 @@ TEST(BattleUpgradedSkills, AdditionsMergeIntoTheEffectArgumentsOfBuffsAndPassive
 
 } // namespace
 } // namespace kt::testing
+
+namespace kt::testing {
+namespace {
+
+// A skill record's text on the shipped rows: its id, base damage and damage rate as the additions
+// left them, then its buff's id and strength and the buff's effect record.
+TEST(BattleUpgradedSkills, ASkillRecordTellsItsIdDamageAndBuff) {
+    struct Case {
+        int32_t skill;
+        std::vector<int32_t> adds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, {}, "SkillId:1m_base_damage:0m_damage_rate100BuffId0 m_duration_value0 SkillEffectData"},
+        {301, {}, "SkillId:301m_base_damage:20m_damage_rate120BuffId302 m_duration_value0 SkillEffectData"},
+        {2, {1}, "SkillId:2m_base_damage:10m_damage_rate160BuffId1 m_duration_value0 SkillEffectData"},
+    };
+    for (const Case& c : cases) {
+        BattleActiveSkillData skill;
+        ASSERT_TRUE(skill.initDataByServer(*contentTables(), c.skill, c.adds)) << c.skill;
+        EXPECT_EQ(skill.ToString(), c.text);
+    }
+}
+
+} // namespace
+} // namespace kt::testing

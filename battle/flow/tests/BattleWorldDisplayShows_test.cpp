@@ -5,7 +5,8 @@
 // standing still while the battle pauses; a special move on the model; the model hidden, its
 // shadow and its world object gone; a name plate; a show's looping sound; the camera follow; the
 // lord's skill button; the guild boss's damage counter; an effect type's visual; a buff display's
-// action and loop; a resisted effect's word and a tip of the battle screen.
+// action and loop; a resisted effect's word and a tip of the battle screen; a knock-down's crash
+// or, on a model without one, its dizziness; a sheep grown over a tall holder.
 //
 // The client boots on the package's own content and fights battle/tests/fixtures/battle_display.json
 // (Fire Bolt of unit 101 sings, then flies a bolt that aims at its target's spine bone; Sheep Curse
@@ -21,6 +22,7 @@
 #include "battle/flow/ui/BattleUIWnd.h"
 #include "defs/BattleDefine.h"
 #include "engine/Animator.h"
+#include "engine/Asset.h"
 #include "engine/AudioSource.h"
 #include "engine/Json.h"
 #include "engine/Mesh.h"
@@ -38,8 +40,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 // A namespace of its own: the module's tests are compiled together.
@@ -126,12 +131,29 @@ protected:
             EXPECT_TRUE(o && o->p_Model && o->p_Model->m_bodyRender) << "unit " << u.id() << " has no real model";
         });
     }
+    // What a test asks of the running battle. A battle that never began or has ended, or a unit or
+    // model it lacks, fails that test alone: the throw ends the test, never the program.
+    BattleCore& core() {
+        if (!flow || !flow->p_BattleCore) {
+            throw std::runtime_error("no battle runs: it never began or has ended");
+        }
+        return *flow->p_BattleCore;
+    }
     BattleBaseController& unit(int64_t id) {
-        BattleUnitPtr u = flow->p_BattleCore->getCreatureById(id);
-        EXPECT_TRUE(u) << id;
+        BattleUnitPtr u = core().getCreatureById(id);
+        if (!u) {
+            throw std::runtime_error("the battle has no unit " + std::to_string(id));
+        }
         return *u;
     }
-    IBattleDisplay& display() { return flow->p_BattleCore->context().display(); }
+    std::shared_ptr<World::GOBaseCreature> shownCreature(int64_t id) {
+        auto o = worldCreature(id);
+        if (!o || !o->p_Model) {
+            throw std::runtime_error("unit " + std::to_string(id) + " has no world object with a model");
+        }
+        return o;
+    }
+    IBattleDisplay& display() { return core().context().display(); }
     BattleCreature& creature(int64_t id) { return *unit(id).p_creature; }
     // The battle screen in the main interface, once it stands ready.
     BattleUIWnd* battleScreen() {
@@ -230,7 +252,7 @@ TEST_F(BattleWorldDisplayShowsTest, AFlyingSpellAimsAtTheBoneItsHitEffectSitsOnA
     feedShippedWith("effect_display_proto", {{std::to_string(GEM_EFFECT), R"({"model_res": "fx_gem_choose",
         "pos_type": 1, "root_name": "0", "bone_name": "Bip001 Spine1", "duration": 300, "music": "0"})"}});
     fight();
-    const std::map<int64_t, Spine> spines = ambiguousSpines(*flow->p_BattleCore);
+    const std::map<int64_t, Spine> spines = ambiguousSpines(core());
     unit(BOLT_CASTER).procCastFromServer(FIRE_BOLT);
 
     // Frame by frame: where the flying bolt looks (its facing, within a degree, at one unit's
@@ -331,7 +353,7 @@ TEST_F(BattleWorldDisplayShowsTest, TheRespawnOfANearDeathPlaysMadeAnewAtItsHold
     feedShippedWith("effect_proto", {{std::to_string(SHEEP_BUFF), R"({"type_1": 46, "args_1": [7]})"}});
     feedShippedWith("effect_display_proto", {{std::to_string(RESPAWN_EFFECT), SHORT_EFFECT_ROW}});
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     o->p_Model->setScale(3.0f);
     ASSERT_GT(o->getFxScale(), 1.0f);
     giveCurseBuff(HOLDER);
@@ -350,13 +372,13 @@ TEST_F(BattleWorldDisplayShowsTest, ABlockPlaysItsVisualMadeAnewAtScaleOneOnALar
     fight();
     // Every attacker large and blocking every harmful hit.
     std::vector<int64_t> attackers;
-    flow->p_BattleCore->unitsInStepOrder([&](const BattleBaseController& u) {
+    core().unitsInStepOrder([&](const BattleBaseController& u) {
         if (u.p_teamFaction == BattleCoreEnums::Faction::ATTACK) {
             attackers.push_back(u.id());
         }
     });
     for (int64_t id : attackers) {
-        worldCreature(id)->p_Model->setScale(3.0f);
+        shownCreature(id)->p_Model->setScale(3.0f);
         giveCurseBuff(id);
     }
     BaseEffectPtr block;
@@ -372,7 +394,7 @@ TEST_F(BattleWorldDisplayShowsTest, ABlockPlaysItsVisualMadeAnewAtScaleOneOnALar
 TEST_F(BattleWorldDisplayShowsTest, AHitShieldTintsItsHolderUntilItsBuffGoesWhileTheHolderLives) {
     feedShippedWith("effect_proto", {{std::to_string(SHEEP_BUFF), R"({"type_1": 5, "args_1": [2, 2]})"}});
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     auto shieldTinted = [&] {
         std::vector<engine::Renderer*> renderers;
         if (GameObject* model = o->p_Model ? o->p_Model->p_ModelNode() : nullptr) {
@@ -397,7 +419,7 @@ TEST_F(BattleWorldDisplayShowsTest, AHitShieldTintsItsHolderUntilItsBuffGoesWhil
 
 TEST_F(BattleWorldDisplayShowsTest, AnotherShapeIsATransformationsBattleModelOrASheepAndComesOffAgain) {
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     BattleCreature& c = *unit(HOLDER).p_creature;
     struct Case {
         BattleAvatarKind kind;
@@ -420,6 +442,48 @@ TEST_F(BattleWorldDisplayShowsTest, AnotherShapeIsATransformationsBattleModelOrA
     }
 }
 
+// A knock-down plays "crash" and then "hang" on a model that has a "crash"; on one without, it
+// plays "dizzy" and never "hang".
+TEST_F(BattleWorldDisplayShowsTest, AKnockDownCrashesAModelThatCanAndMakesAnyOtherDizzy) {
+    feedShippedWith("effect_proto", {{std::to_string(SHEEP_BUFF), R"({"type_1": 24, "args_1": []})"}});
+    fight();
+    struct Case {
+        int64_t holder;
+        bool canCrash;
+    };
+    for (const Case& c : {Case{HOLDER, true}, Case{BOLT_CASTER, false}}) {
+        SCOPED_TRACE(c.canCrash ? "a model with a crash" : "a model without one");
+        auto o = shownCreature(c.holder);
+        engine::Animator* animator = o->p_Model->p_animator.get();
+        ASSERT_TRUE(animator && animator->runtimeAnimatorController());
+        if (!c.canCrash) {
+            // The package's controller without its "crash".
+            const engine::AnimatorController& shipped = *animator->runtimeAnimatorController();
+            std::vector<engine::AnimatorStateDef> states;
+            std::copy_if(shipped.states().begin(), shipped.states().end(), std::back_inserter(states),
+                         [](const engine::AnimatorStateDef& d) { return d.name != "crash"; });
+            auto* noCrash = engine::AssetStore::adopt(
+                std::make_unique<engine::AnimatorController>("no_crash.controller", shipped.defaultLength()));
+            noCrash->setStates(std::move(states), shipped.layerCount());
+            animator->setRuntimeAnimatorController(noCrash);
+        }
+        ASSERT_EQ(o->hasAction("crash"), c.canCrash);
+        giveCurseBuff(c.holder);
+        // What the model plays while the knock-down holds.
+        std::set<std::string> played;
+        const bool ended = playBattle(
+            [&] {
+                played.insert(animator->GetCurrentAnimatorStateInfo(0).name);
+                return !unit(c.holder).buffMgr().getBuffById(SHEEP_BUFF) || unit(c.holder).isDead();
+            },
+            10000);
+        EXPECT_TRUE(ended) << "the knock-down never ended";
+        EXPECT_EQ(played.count("crash") > 0, c.canCrash);
+        EXPECT_EQ(played.count("hang") > 0, c.canCrash);
+        EXPECT_EQ(played.count("dizzy") > 0, !c.canCrash);
+    }
+}
+
 TEST_F(BattleWorldDisplayShowsTest, EveryEffectStandsStillWhileTheBattleIsPausedAndRunsOnAfter) {
     fight();
     unit(HOLDER).displayMgr().addDisPlayEffect(BLAZE_EFFECT, 0, 0);
@@ -438,11 +502,11 @@ TEST_F(BattleWorldDisplayShowsTest, EveryEffectStandsStillWhileTheBattleIsPaused
         return all;
     };
     ASSERT_FALSE(particles().empty());
-    flow->p_BattleCore->pauseBattle(false);
+    core().pauseBattle(false);
     for (const engine::ParticleSystem* p : particles()) {
         EXPECT_FALSE(p->isPlaying()) << p->gameObject()->name();
     }
-    flow->p_BattleCore->resumeBattle();
+    core().resumeBattle();
     for (const engine::ParticleSystem* p : particles()) {
         EXPECT_TRUE(p->isPlaying()) << p->gameObject()->name();
     }
@@ -450,7 +514,7 @@ TEST_F(BattleWorldDisplayShowsTest, EveryEffectStandsStillWhileTheBattleIsPaused
 
 TEST_F(BattleWorldDisplayShowsTest, ASpecialMoveStartsOnTheModelAndSlidesItTowardsItsPoint) {
     fight();
-    auto o = worldCreature(BOLT_CASTER);
+    auto o = shownCreature(BOLT_CASTER);
     const GameObject* body = o->p_Model->p_Node();
     ASSERT_TRUE(body);
     const Vector3 from = body->transform()->position();
@@ -492,7 +556,7 @@ engine::JsonValue& memberOf(engine::JsonValue& battle, int64_t objectId) {
 
 TEST_F(BattleWorldDisplayShowsTest, AUnitsModelIsHiddenAndShownItsShadowTooAndItsWorldObjectGoesWithIt) {
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     BattleCreature& c = creature(HOLDER);
     GameObject* model = o->p_Model->p_ModelNode();
     GameObject* shadow = o->p_Model->p_shadow.get();
@@ -523,7 +587,7 @@ std::set<GameObject*> namePlates() {
 
 TEST_F(BattleWorldDisplayShowsTest, ANamePlateIsGivenBackMadeAgainAndFollowsItsUnit) {
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     BattleCreature& c = creature(HOLDER);
     ASSERT_TRUE(o->head()) << "a unit comes with its plate";
     // Held as references: a plate given back may leave its address to a new one.
@@ -558,7 +622,7 @@ TEST_F(BattleWorldDisplayShowsTest, ANamePlateIsGivenBackMadeAgainAndFollowsItsU
 
 TEST_F(BattleWorldDisplayShowsTest, AShowsLoopingSoundPlaysOnItsUnitUntilStopped) {
     fight();
-    auto o = worldCreature(HOLDER);
+    auto o = shownCreature(HOLDER);
     display().playLoopSound(creature(HOLDER), "fire_sing");
     auto playing = [&] {
         const engine::AudioSource* source = o->skillSoundSource();
@@ -711,6 +775,44 @@ TEST_F(BattleWorldDisplayShowsTest, AResistedEffectAndATipFloatTheirWords) {
             return false;
         },
         1000));
+}
+
+// A sheep grows with its holder: by half the holder's model height, at least 1 and at most 4
+// times the sheep's own scale.
+TEST_F(BattleWorldDisplayShowsTest, ASheepOverATallHolderGrowsWithItUpToFourTimes) {
+    struct Case {
+        int64_t holder;
+        int32_t model;
+        int32_t heightMm;
+        float scale;
+    };
+    const Case cases[] = {
+        {BOLT_CASTER, 9101, 1600, 1.0f}, {CURSE_CASTER, 9102, 5000, 2.5f}, {HOLDER, 9103, 10000, 4.0f}};
+    // Goblins of the package's model but of these heights, one for each case's holder.
+    auto goblin = engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/model_config.bytes"));
+    ASSERT_TRUE(goblin && goblin->get("1"));
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Case& c : cases) {
+        engine::JsonValue row = *goblin->get("1");
+        row.set("height", c.heightMm);
+        rows.emplace_back(std::to_string(c.model), engine::toJsonText(row));
+    }
+    feedShippedWith("model_config", rows);
+    fight([&](engine::JsonValue& battle) {
+        for (const Case& c : cases) {
+            field(memberOf(battle, c.holder), "attrs").set("3006", engine::JsonValue(c.model));
+        }
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "a holder " << c.heightMm << " mm tall");
+        auto o = shownCreature(c.holder);
+        ASSERT_EQ(o->p_Model->p_modelId, c.model);
+        display().modelAvatar(creature(c.holder), SHEEP_MODEL, BattleAvatarKind::SHEEP, true);
+        ASSERT_TRUE(playBattle([&] { return o->modelAvatar() != nullptr; }, 3000));
+        EXPECT_EQ(o->modelAvatar()->p_modelId, SHEEP_MODEL);
+        EXPECT_FLOAT_EQ(o->modelAvatar()->getScale(), c.scale);
+        display().modelAvatar(creature(c.holder), SHEEP_MODEL, BattleAvatarKind::SHEEP, false);
+    }
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "world/effect/EffectManager.h"
 #include "world/model/RendererMaterialSetter.h"
 #include "world/objects/GOBase.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace kt::testing {
 namespace {
@@ -161,9 +165,13 @@ protected:
             EXPECT_TRUE(o && o->p_Model && o->p_Model->m_bodyRender) << "unit " << u.id() << " has no real model";
         });
     }
+    // A unit of the running battle; a battle that has ended or lacks it fails that test alone
+    // (the throw ends the test, never the program).
     BattleBaseController& unit(int64_t id) {
-        BattleUnitPtr u = flow->p_BattleCore->getCreatureById(id);
-        EXPECT_TRUE(u) << id;
+        BattleUnitPtr u = flow && flow->p_BattleCore ? flow->p_BattleCore->getCreatureById(id) : nullptr;
+        if (!u) {
+            throw std::runtime_error("no running battle with unit " + std::to_string(id));
+        }
         return *u;
     }
     // The package's table with rows set over its own, in front of the loaded one from the boot on.
@@ -344,6 +352,60 @@ TEST_F(BattleWorldDisplayTest, TheNextWaveTakesTheCameraPlaceOfItsMap) {
     EXPECT_FLOAT_EQ(p.z, -20.0f);
     EXPECT_FLOAT_EQ(e.x, 45.0f);
     EXPECT_FLOAT_EQ(e.y, 0.0f);
+}
+
+// A scripted battle's opening moves the attacking leader's model alone; the fight then starts
+// where the model stands, its logic place included, not where the formation put the unit.
+TEST_F(BattleWorldDisplayTest, AScriptedBattleFightsFromWhereItsOpeningMovedTheModels) {
+    constexpr int64_t LEADER = 105;
+    const engine::Vector3 point{2.5f, 0.0f, 3.25f};
+    tables.feed(R"json({
+      "scenario_trigger": {"1": {"triggerid": 500}},
+      "scenario_proto": {"500": {"optcode": "WAIT(300)", "nextid": 501},
+                         "501": {"optcode": "CREATURE_MOVE(15,0,ScriptPoint)"}}
+    })json");
+    ASSERT_TRUE(bootToCity({}, [] { return true; })) << trace();
+    flow = Global::get<BattleManager>().get();
+    ASSERT_TRUE(flow);
+    // Where the leader stands as the fight starts: the flow gives each unit its name plate then.
+    auto& fs = Services<BattleFlowServices>::get();
+    const auto wired = fs.createHead;
+    struct PutBack {
+        decltype(fs.createHead)& hook;
+        decltype(fs.createHead) answer;
+        ~PutBack() { hook = answer; }
+    } putBack{fs.createHead, wired};
+    std::optional<engine::Vector3> shownAtStart;
+    std::optional<Vector3Ext> logicAtStart;
+    bool opening = false;
+    fs.createHead = [&, wired](BattleCreature& c) {
+        if (opening && c.Id == LEADER && !logicAtStart && c.getLogicLocation()) {
+            shownAtStart = c.getLocation();
+            logicAtStart = *c.getLogicLocation();
+        }
+        if (wired) {
+            wired(c);
+        }
+    };
+    flow->createBattle(initMessage(displayBattle([](engine::JsonValue& battle) {
+        battle.set("type", engine::JsonValue(static_cast<int>(BattleType::SCENARIO)));
+    })));
+    // The opening waits; the point it names is put into the battle's map meanwhile.
+    ASSERT_TRUE(playBattle([&] { return flow->m_statu == Statu::SCENARIOPLAYING; })) << trace();
+    engine::GameObject* map = Global::use<SceneManager>().prefabRoot();
+    ASSERT_TRUE(map);
+    engine::GameObject::Create("ScriptPoint", map)->transform()->setPosition(point);
+    BattleUnitPtr leader = flow->p_BattleCore->getCreatureById(LEADER);
+    ASSERT_TRUE(leader && leader->p_creature->getLogicLocation());
+    const engine::Vector3 formation = leader->p_creature->getLocation();
+    ASSERT_GT(engine::Vector3::Distance(formation, point), 1.0f);
+    opening = true;
+
+    ASSERT_TRUE(playBattle([&] { return logicAtStart.has_value() || flow->m_statu != Statu::SCENARIOPLAYING; }));
+    ASSERT_TRUE(logicAtStart) << trace();
+    EXPECT_EQ(std::make_tuple(logicAtStart->x, logicAtStart->y, logicAtStart->z), std::make_tuple(2500, 0, 3250));
+    EXPECT_FLOAT_EQ(shownAtStart->x, point.x);
+    EXPECT_FLOAT_EQ(shownAtStart->z, point.z);
 }
 
 TEST_F(BattleWorldDisplayTest, InArabicTheSheepCurseTurnsItsTargetIntoItsSecondModel) {

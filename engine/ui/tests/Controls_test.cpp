@@ -187,6 +187,47 @@ TEST_F(ControlsTest, InputLimitSingleLineSubmitPlaceholderAndFocus) {
     EXPECT_EQ(label->text(), "type here");
 }
 
+// Whatever a value holds, the label shows its characters and every one of them is drawn, in the
+// label's own colour: markup in a value is text, on a label that reads markup or not.
+TEST_F(ControlsTest, AnInputShowsItsValueAsWritten) {
+    auto* input = touchable<UIInput>(layer, "input", {0, 0, 0}, 600, 30);
+    auto* label = child(input->gameObject(), "Label")->AddComponent<UILabel>();
+    input->setLabel(label);
+    struct Case {
+        const char* value;
+        size_t glyphs; // characters other than spaces
+    };
+    const Case cases[] = {
+        {"[00000000]hidden", 16},
+        {"[ff0000]red[-] [b]bold[/b]", 25},
+        {"[u]under[/u][sub]2[/sub]", 24},
+        {"[[]", 3},
+        {"a [ b ] c", 5},
+        {"plain", 5},
+    };
+    for (bool encoding : {true, false}) {
+        label->setSupportEncoding(encoding);
+        for (const Case& c : cases) {
+            input->setValue(c.value);
+            frame();
+            const std::string shown = encoding ? text::stripMarkup(label->text()) : label->text();
+            EXPECT_EQ(shown, c.value) << c.value << (encoding ? " (markup on)" : " (markup off)");
+            EXPECT_EQ(label->vertices().size(), c.glyphs * 4) << c.value;
+            for (const Color& col : label->colors()) {
+                EXPECT_EQ(col, Color::white()) << c.value;
+            }
+        }
+    }
+    // The placeholder is the layout's own text, its markup applied.
+    label->setSupportEncoding(true);
+    input->setDefaultText("[ff0000]type here[-]");
+    input->setValue("");
+    EXPECT_EQ(label->text(), "[ff0000]type here[-]");
+    input->setValue("[b]x");
+    input->setInputType(UIInput::InputType::Password);
+    EXPECT_EQ(label->text(), "****");
+}
+
 TEST_F(ControlsTest, ScrollViewDragsRestrictsAndSpringsBack) {
     GameObject* view = child(layer, "view");
     auto* p = view->AddComponent<UIPanel>();

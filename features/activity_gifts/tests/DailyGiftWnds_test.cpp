@@ -6,8 +6,11 @@
 
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
+#include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
+#include "engine/WebRequest.h"
+#include "net/HostUtil.h"
 #include "protocol/activity.h"
 #include "protocol/heartbeat_world_init.h"
 #include "ui/grid/QVGridList.h"
@@ -228,6 +231,38 @@ TEST_F(DailyGiftWndsTest, AStorePageThatIsNotOpenedIsNotReported) {
     click(child(wnd, "goBtn"));
     EXPECT_EQ(sent("socially_google_favor_c2s"), 0u);
     EXPECT_TRUE(engine::Console::contains("not opened and not reported"));
+}
+
+TEST_F(DailyGiftWndsTest, AStoreServiceThatNeverAnswersEndsInOneAnswerAndNoFavour) {
+    // The market-link service through the web loader, its host moving on as the launcher wires it.
+    auto web = std::make_shared<engine::FakeWebTransport>();
+    engine::WebRequests::setTransport(web);
+    engine::GameObject::Create("Loader")->AddComponent<WWWLoader>();
+    Services<UtilsGame::StoreLinkServices>::get().fetchUrl = [](const std::string& service, const std::string& last) {
+        return HostUtilInternal::fetchUrl(service, last);
+    };
+    ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL",
+                                          "https://fans.ketravo.example/market?g=1");
+    web->fail("https://fans.ketravo.example/market*", "connection refused");
+    auto* wnd = open<ActivityGooglePanel>(ActivityGooglePanel::NAME);
+    ASSERT_TRUE(wnd);
+    click(child(wnd, "goBtn"));
+    frames(600, 100);
+    EXPECT_EQ(web->requests().size(), static_cast<size_t>(UtilsGame::marketRetry.attempts));
+    EXPECT_EQ(sent("socially_google_favor_c2s"), 0u);
+    size_t told = 0;
+    for (const auto& e : engine::Console::captured()) {
+        told += e.text.find("ActivityGoogleWnd: no store page opened; the favour is not reported") != std::string::npos;
+    }
+    EXPECT_EQ(told, 1u) << "one answer to the tap";
+    EXPECT_TRUE(pw->isOpen(ActivityGooglePanel::NAME)) << "the player may tap again";
+
+    // A service that answers: the favour is reported once the page it names opened.
+    web->respondText("https://fans.ketravo.example/market*", R"j({"type":2,"url":"https://fans.ketravo.example/p"})j");
+    click(child(wnd, "goBtn"));
+    frames(10, 100);
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://fans.ketravo.example/p");
+    EXPECT_EQ(sent("socially_google_favor_c2s"), 1u);
 }
 
 } // namespace

@@ -44,8 +44,9 @@ protected:
 };
 
 TEST_F(CampMapPictureTest, TheCampsMapMaterialBecomesThePictureAndAnUnknownOneLeavesItAsItWas) {
-    testing::ServedBundle served(
-        {{"ArtResource/UI/texture/camp_map_1.mat", R"({"shader": "Unlit/Transparent", "mainTexture": "camp_map_1"})"}});
+    // Spelt as a map: with one file, bare braces also read as a copy of a bundle made of it.
+    testing::ServedBundle served(std::map<std::string, std::string>{
+        {"ArtResource/UI/texture/camp_map_1.mat", R"({"shader": "Unlit/Transparent", "mainTexture": "camp_map_1"})"}});
     engine::ui::UITexture* map = openMap(1);
     ASSERT_TRUE(map);
     for (int i = 0; i < 20 && !map->material(); ++i) {

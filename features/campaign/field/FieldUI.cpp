@@ -132,6 +132,12 @@ void FieldUI::_Awake() {
     init();
 }
 
+void FieldUI::_Start() {
+    if (currentScreen().get() == this && Global::get<FiledManager>()) {
+        Global::use<FiledManager>().onFieldScreenBack();
+    }
+}
+
 void FieldUI::init() {
     if (is_init) {
         return;

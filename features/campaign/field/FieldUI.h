@@ -43,6 +43,9 @@ public:
     std::string_view typeName() const override { return "FieldUI"; }
 
     void _Awake() override;
+    // A screen made over a field already set up (the main screen came back to its field mode)
+    // takes the field up at once; the field's own entry tells a screen made for it.
+    void _Start() override;
     void Update() override;
     // The field screen shown now, none while the main screen is in another mode.
     static FieldUI* current();

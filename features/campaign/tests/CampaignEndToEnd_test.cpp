@@ -7,6 +7,7 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "defs/UIDefine.h"
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -15,6 +16,7 @@
 #include "features/campaign/tower/PataManager.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/login/loading/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
@@ -144,6 +146,42 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
     EXPECT_EQ(outposts.getFieldProgress(FIELD), 3);
     EXPECT_EQ(outposts.getPassLevelNum(), 1);
     EXPECT_TRUE(outposts.getLevelIsUnlock(NEXT));
+}
+
+// A battle whose map does not load (the package's map table without it) is not fought on the scene
+// that stays: it is turned back as a battle without a layout is, before a unit is made, and the
+// player is back in the field the challenge came from, which the battle never replaced.
+TEST_F(CampaignEndToEndTest, AnOutpostBattleWhoseMapDoesNotLoadIsTurnedBackToItsField) {
+    ASSERT_TRUE(enterCity()) << trace();
+    FiledManager& field = Global::use<FiledManager>();
+    field.showField(FIELD, LEVEL);
+    ASSERT_TRUE(runUntil([&] { return field.IsInField() && !field.isLoading(); })) << trace();
+    tables.feed(testing::shippedTableWithout("map_proto", {"13001"}));
+    tables.overlay();
+    const size_t mark = logText().size();
+
+    Global::use<OutPostManager>().send_outpost_challenge_c2s(LEVEL);
+    BattleManager& flow = *Global::get<BattleManager>();
+    bool started = false;
+    bool fought = false;
+    ASSERT_TRUE(play([&] {
+        started = started || flow.m_statu != BattleMgrStatu::NULL_STATU;
+        fought = fought || flow.p_BattleCore != nullptr;
+        return started && flow.m_statu == BattleMgrStatu::NULL_STATU && field.FieldId() == FIELD &&
+               !field.isLoading() && !Global::use<LoadingManager>().isInSceneLoading() &&
+               !Global::use<SceneManager>().isLoading();
+    })) << trace();
+    EXPECT_FALSE(fought);
+    const std::string log = logText().substr(mark);
+    EXPECT_NE(log.find("battle: map 13001 did not load; the battle is turned back"), std::string::npos) << log;
+    EXPECT_NE(log.find("battle: no layout of map 13001; the battle is left"), std::string::npos) << log;
+    EXPECT_EQ(log.find("no world or interface camera"), std::string::npos) << log;
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 12001);
+    EXPECT_EQ(Global::use<UICenterManager>().mainMode(), UIDefine::UITYPE_WNDUI_FILED);
+    EXPECT_FALSE(Global::use<OutPostManager>().m_resultWnd);
+    std::vector<qz_net::battle_result_c2s> results;
+    battle->with([&](peer::PeerBattleWorld& w) { results = w.results; });
+    EXPECT_TRUE(results.empty());
 }
 
 // The battle flow asks the campaign for an outpost's stars and replay instance; an outpost the

@@ -1,8 +1,9 @@
 #pragma once
 // The campaign's managers on the player state's test set-up, with a small campaign written in the
 // test: a main scene (1) of a normal chain, a difficult scene (2) behind level 105 and lord level
-// 10, a closed scene (3), a team scene (4), a nightmare level with a daily cap of 3 wins, and the
-// placements of the main scene's outposts.
+// 10, a closed scene (3), a team scene (4), a nightmare level with a daily cap of 3 wins, the
+// placements of the main scene's outposts, and the maps the scenes load (a mine map among them),
+// whose camera stands ten units above the ground looking straight down.
 #include "battle/flow/BattleManager.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/FiledManager.h"
@@ -50,6 +51,13 @@ inline constexpr const char* CAMPAIGN_TABLES = R"({
     "104": {"posx": 800, "posz": 0, "scax": 1, "level": 104},
     "401": {"posx": 0, "posz": 5, "scax": 1, "level": 401},
     "402": {"posx": 900, "posz": 0, "scax": 1, "level": 402}
+  },
+  "map_proto": {
+    "20001": {"maptype": 2, "path": "Scenes/Meadow", "cameraP": [0, 10, 0], "cameraR": [90, 0, 0], "cameraFOV": 60, "cameraBackground": [0, 0, 0, 255], "fogColor": [0, 0, 0, 255]},
+    "20002": {"maptype": 2, "path": "Scenes/Field_2", "cameraP": [0, 10, 0], "cameraR": [90, 0, 0], "cameraFOV": 60, "cameraBackground": [0, 0, 0, 255], "fogColor": [0, 0, 0, 255]},
+    "20003": {"maptype": 2, "path": "Scenes/Field_3", "cameraP": [0, 10, 0], "cameraR": [90, 0, 0], "cameraFOV": 60, "cameraBackground": [0, 0, 0, 255], "fogColor": [0, 0, 0, 255]},
+    "20004": {"maptype": 3, "path": "Scenes/Team", "cameraP": [0, 10, 0], "cameraR": [90, 0, 0], "cameraFOV": 60, "cameraBackground": [0, 0, 0, 255], "fogColor": [0, 0, 0, 255]},
+    "20008": {"maptype": 2, "path": "Scenes/Mine", "cameraP": [0, 10, 0], "cameraR": [90, 0, 0], "cameraFOV": 60, "cameraBackground": [0, 0, 0, 255], "fogColor": [0, 0, 0, 255]}
   },
   "model_config": {"11": {"prefab": "m_a", "scale": 1}, "12": {"prefab": "m_b", "scale": 1},
                    "13": {"prefab": "m_c", "scale": 1}, "14": {"prefab": "m_d", "scale": 1}}

@@ -4,6 +4,7 @@
 
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/LineupServices.h"
+#include "core/assets/ResourceManager.h"
 #include "defs/SceneDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -30,6 +31,7 @@
 #include "world/camera/CameraManager.h"
 #include "world/effect/TrailLine.h"
 #include "world/model/ModelCacheManager.h"
+#include "world/scene/SceneManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -42,11 +44,22 @@ class FiledManagerTest : public testing::CampaignTest {
 protected:
     void SetUp() override {
         CampaignTest::SetUp();
-        models.emplace();
-        // Ten units above the ground, looking straight down: the corner of the screen lies about
-        // 11.8 units from the centre on the ground.
+        // A field's map loads as a scene of its own; the game's host (its scheduler), the interface
+        // and the asset manager outlive it, as the game's do.
+        engine::Object::DontDestroyOnLoad(scheduler->gameObject());
+        engine::Object::DontDestroyOnLoad(rootGo);
+        models.emplace(/*acrossScenes=*/true);
+        // No load of an earlier test is under way, and no resource an earlier test loaded counts
+        // as loaded still.
+        SceneManager::dropInstance();
+        ResourceManager::resetInstance();
+        // The map's main camera, ten units above the ground, looking straight down: the corner of
+        // the screen lies about 11.8 units from the centre on the ground. The maps' rows place it
+        // there again when they load.
         camGo = engine::GameObject::Create("FieldCamera");
+        engine::Object::DontDestroyOnLoad(camGo);
         cam = camGo->AddComponent<engine::Camera>();
+        cam->setMain(true);
         camGo->transform()->setPosition({0, 10, 0});
         camGo->transform()->setEulerAngles({90, 0, 0});
         Global::use<CameraManager>().setWorldCamera(cam);
@@ -86,6 +99,7 @@ protected:
     // and a trail of six points.
     void useSceneTemplate() {
         sceneRoot = engine::GameObject::Create("FieldContent");
+        engine::Object::DontDestroyOnLoad(sceneRoot); // it stands for the loaded map's content
         auto fixed = [this](const char* name, engine::Vector3 at) {
             engine::GameObject* go = engine::GameObject::Create(name, sceneRoot);
             engine::GameObject::Create("HeadPos", go)->transform()->setPosition(at);
@@ -468,7 +482,9 @@ class FieldTouchTapTest : public FiledManagerTest {
 protected:
     void SetUp() override {
         FiledManagerTest::SetUp();
+        // The main screen's touch area, which a map's load leaves.
         touchGo = engine::GameObject::Create("TouchArea");
+        engine::Object::DontDestroyOnLoad(touchGo);
         touch = touchGo->AddComponent<FieldTouch>();
     }
     void TearDown() override {

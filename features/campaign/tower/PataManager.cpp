@@ -11,7 +11,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/tower/FloorPlacement.h"
 #include "features/login/loading/LoadingManager.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/SceneHeads.h"
@@ -300,34 +300,34 @@ engine::GameObject* PataManager::sceneRoot() const {
 }
 
 void PataManager::JoinTowerScene(int32_t sceneId) {
+    const int32_t before = m_currentsceneId;
     m_currentsceneId = sceneId;
-    Global::use<PopWindowManager>().hideAll();
-    if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->closeMainWnd();
-    }
-    Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{TOWER_SCENE});
-    initData();
     auto self = weakSelf(this);
-    Global::use<SceneManager>().showScene(
-        TOWER_SCENE,
-        [self](bool loaded) {
-            if (!self) {
-                return;
-            }
-            if (!loaded) {
-                // The scene stays as it was: no floors over it, and the overlay goes.
-                LoggerHelper::ErrorF("tower: scene {} did not load; tower {} is not shown", TOWER_SCENE,
-                                     self->m_currentsceneId);
-                Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
-                return;
-            }
-            self->initAllSceneItems();
-            Global::use<PopWindowManager>().open(WndNameDefine::PATA_UI_WND_NAME, {});
-            if (Global::get<WorldManager>()) {
-                Global::get<WorldManager>()->callSceneChangedFunc();
-            }
-        },
-        [](int32_t p) { Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.5)); });
+    SceneEntry entry;
+    entry.what = "tower";
+    entry.sceneId = TOWER_SCENE;
+    entry.progressScale = 0.5;
+    entry.started = [self] {
+        if (self) {
+            self->initData();
+        }
+    };
+    entry.loaded = [self] {
+        if (!self) {
+            return;
+        }
+        self->initAllSceneItems();
+        Global::use<PopWindowManager>().open(WndNameDefine::PATA_UI_WND_NAME, {});
+        if (Global::get<WorldManager>()) {
+            Global::get<WorldManager>()->callSceneChangedFunc();
+        }
+    };
+    entry.refused = [self, before] {
+        if (self) {
+            self->m_currentsceneId = before;
+        }
+    };
+    enterScene(std::move(entry));
 }
 
 void PataManager::JoinLastTowerScene() {

@@ -151,8 +151,9 @@ TEST_F(NewLimitChargeTest, TheFirstChargeButtonGlowsAndPlaysOnlyWhileItsRewardWa
 TEST_F(NewLimitChargeTest, ARolePictureShowsTheMaterialItsLoadBrings) {
     tables.feed(R"({"fresh_restrict_proto": {"7001": {"order": 1, "rewards": [[100, 1]], "roletextpath": "role_a"},
                                               "7002": {"order": 2, "rewards": [[100, 1]], "roletextpath": "role_gone"}}})");
-    testing::ServedBundle served(
-        {{"ArtResource/UI/texture/role_a.mat", R"({"shader": "Unlit/Transparent Colored", "mainTexture": "role_a"})"}});
+    // Spelt as a map: with one file, bare braces also read as a copy of a bundle made of it.
+    testing::ServedBundle served(std::map<std::string, std::string>{
+        {"ArtResource/UI/texture/role_a.mat", R"({"shader": "Unlit/Transparent Colored", "mainTexture": "role_a"})"}});
     bought({});
     firstState(2);
     NewLimitChargeWnd* w = open();

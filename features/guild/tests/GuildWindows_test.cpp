@@ -11,10 +11,12 @@
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildJoinWnd.h"
+#include "features/guild/GuildPasswordNoticeWnd.h"
 #include "features/player/MessageBox.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/windows/DialogManager.h"
 
 #include <algorithm>
@@ -31,7 +33,8 @@ protected:
     void SetUp() override {
         GuildTest::SetUp();
         engine::Console::setCapture(true);
-        assets->useContentLayouts("Guild", {"GuildJoinWnd", "FlagCell", "GuildCreateSuccessWnd", "GuildWnd"});
+        assets->useContentLayouts(
+            "Guild", {"GuildJoinWnd", "FlagCell", "GuildCreateSuccessWnd", "GuildWnd", "GuildExchangenoticeWnd"});
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {
@@ -123,6 +126,26 @@ TEST_F(GuildWindowsTest, RowsRankByTheirPlaceAndReadTheGuildsRecord) {
     EXPECT_EQ(text(cellOf<GuildJoinCell>(grid, 2)->gameObject(), "applybtn/btnLb"),
               "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
     EXPECT_FALSE(w->joinPanel()->emptyTip()->activeSelf());
+}
+
+// Another guild's notice, opened from its row, is its writer's text: every character drawn, none
+// of it taken as markup, none of it hidden by an alpha code, and it may not be changed.
+TEST_F(GuildWindowsTest, AnotherGuildsNoticeOpensFromItsRowAsWritten) {
+    qz_net::gbase_info other = guildRec(1, "Alpha");
+    other.notice = std::string(testing::MARKUP_NAME);
+    GuildJoinWnd* w = openJoin({other});
+    ASSERT_TRUE(w);
+    auto* row = cellOf<GuildJoinCell>(w->joinPanel()->grid(), 1);
+    ASSERT_TRUE(row);
+    click(row->gameObject()->findChild("noticebtn"));
+    for (int i = 0; i < 10 && !pw->getWndByname("GuildExchangenoticeWnd"); ++i) {
+        frame();
+    }
+    auto* notice = dynamic_cast<GuildExchangenoticeWnd*>(pw->getWndByname("GuildExchangenoticeWnd"));
+    ASSERT_TRUE(notice && notice->input() && notice->input()->label());
+    EXPECT_TRUE(notice->readOnly());
+    EXPECT_EQ(notice->input()->value(), other.notice);
+    EXPECT_TRUE(testing::showsLiterally(notice->input()->label(), other.notice));
 }
 
 TEST_F(GuildWindowsTest, ASearchOfOnlyMarkupIsRefusedAndResultsRankAmongThemselves) {

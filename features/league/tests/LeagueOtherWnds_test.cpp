@@ -5,6 +5,7 @@
 #include "features/league/tests/LeagueTestSupport.h"
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
 #include "features/camp/CampServices.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
@@ -13,6 +14,7 @@
 #include "features/player/testing/WindowParts.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,21 @@ TEST_F(LeagueOtherWndsTest, TheInspectionShowsTheInformationFirstAndBuildsTheMem
     release(root->findChild("toppanel/btnClose"));
     frame();
     EXPECT_FALSE(league().m_checkotherwnd);
+}
+
+// Another league's notice is its writer's text: every character drawn, none of it taken as
+// markup, none of it hidden by an alpha code.
+TEST_F(LeagueOtherWndsTest, AnotherLeaguesNoticeShowsAsWritten) {
+    joinLeague(5, 1);
+    qz_net::league_league_info_s2c other = otherLeague();
+    other.notice = std::string(testing::MARKUP_NAME);
+    receive(other);
+    LeagueCheckOtherWnd* w = waitFor(league().m_checkotherwnd);
+    ASSERT_TRUE(w && w->infoPanel());
+    engine::ui::UIInput* notice = w->infoPanel()->noticeInput();
+    ASSERT_TRUE(notice && notice->label());
+    EXPECT_EQ(notice->value(), other.notice);
+    EXPECT_TRUE(testing::showsLiterally(notice->label(), other.notice));
 }
 
 TEST_F(LeagueOtherWndsTest, TheRankingFollowsTheReplysOrder) {

@@ -696,8 +696,10 @@ void LoginManager::onJoinGameFailed(const qz_net::role_join_game_failed_s2c& msg
 
 void LoginManager::onJoinGameSuccess(const qz_net::role_join_game_success_s2c&) {
     step("joined; asking for the world initialisation");
+    // The role that joined: the player's attributes hold it only once the world initialisation
+    // that follows has arrived.
     if (ADManager* ad = ADManager::instance()) {
-        ad->init();
+        ad->init(LoginData::Instance().roleId);
     }
     Services<LoginHooks>::call("world initialisation", &LoginHooks::sendInitModule);
 }

@@ -5,10 +5,13 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/util/UtilsGame.h"
+#include "core/web/WWWLoader.h"
 #include "defs/FunctionOpenDefine.h"
-#include "engine/Application.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Application.h"
+#include "engine/WebRequest.h"
 #include "features/player/NewFuncWnd.h"
+#include "net/HostUtil.h"
 #include "protocol/frame_function_ctrl.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +233,43 @@ TEST_F(FeatureUnlockTest, AStorePageThatDidNotOpenIsNotReportedAndTheInvitationS
         frames(20);
         EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_GOOGLE_OPEN_NAME)) << c.why;
     }
+}
+
+TEST_F(FeatureUnlockTest, AStoreServiceThatNeverAnswersEndsInOneAnswerAndNoFavour) {
+    int favours = 0;
+    PlayerHooks::get().send_socially_google_favor_c2s = [&] { ++favours; };
+    // The market-link service through the web loader, its host moving on as the launcher wires it.
+    auto web = std::make_shared<engine::FakeWebTransport>();
+    engine::WebRequests::setTransport(web);
+    engine::GameObject::Create("Loader")->AddComponent<WWWLoader>();
+    Services<UtilsGame::StoreLinkServices>::get().fetchUrl = [](const std::string& service, const std::string& last) {
+        return HostUtilInternal::fetchUrl(service, last);
+    };
+    ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL",
+                                          "https://store.ketravo.example/market?g=1");
+    web->fail("https://store.ketravo.example/market*", "connection refused");
+    BaseWnd* invite = openStoreInvitation();
+    ASSERT_TRUE(invite);
+    click(invite->gameObject()->findChild("gobtn"));
+    frames(3);
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_GOOGLE_OPEN_NAME)) << "the invitation goes at once";
+    frames(600, 100);
+    EXPECT_EQ(web->requests().size(), static_cast<size_t>(UtilsGame::marketRetry.attempts));
+    EXPECT_EQ(favours, 0);
+    const std::string log = logText();
+    const std::string told = "GoogleOpenWnd: no store page opened; the favour is not reported";
+    ASSERT_NE(log.find(told), std::string::npos) << log;
+    EXPECT_EQ(log.find(told, log.find(told) + 1), std::string::npos) << "answered more than once";
+
+    // A service that answers: the favour is reported once the page it names opened.
+    web->respondText("https://store.ketravo.example/market*",
+                     R"j({"type":2,"url":"https://store.ketravo.example/page"})j");
+    invite = openStoreInvitation();
+    ASSERT_TRUE(invite);
+    click(invite->gameObject()->findChild("gobtn"));
+    frames(10, 100);
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://store.ketravo.example/page");
+    EXPECT_EQ(favours, 1);
 }
 
 TEST_F(FeatureUnlockTest, FeaturesThatMustBeTakenHideTheCloseButton) {

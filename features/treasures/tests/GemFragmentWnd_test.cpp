@@ -15,12 +15,14 @@
 #include "features/treasures/GemFragmentWnd.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +307,10 @@ TEST_F(GemFragmentWndTest, TheWaysToTheOutpostsLeaveForTheTreasureScene) {
     tables.feed(R"({"funcopen_proto": {"29": {"open_type": 1, "level": 1}},
                     "wild_outpost_proto": {"6101": {"sceneId": 11006, "player_type": 6, "is_effect": 1}},
                     "wild_outpost_rewards_proto": {"1": {"outpostId": 6101, "rewardId": 812, "outposttype": 2}}})");
+    // The treasure scene's row as the package ships it, so that the entry is not refused; the
+    // interface outlives the scene's load, as the game's does.
+    tables.feed(testing::shippedTables({"map_proto"}));
+    engine::Object::DontDestroyOnLoad(rootGo);
     Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, World::AttrValue(int16_t{5}));
     struct Case {
         const char* what;
@@ -318,6 +324,8 @@ TEST_F(GemFragmentWndTest, TheWaysToTheOutpostsLeaveForTheTreasureScene) {
         {"a fragment: the first outpost that drops it", [](GemFragmentWnd& w) { w.goToOutpostFor(812); }, 812, 6101},
     };
     for (const Case& c : cases) {
+        // Each way starts outside the treasure scene (inside it, the scene chooses the outpost).
+        SceneManager::dropInstance();
         GemFragmentWnd* w = open(Args{9001});
         ASSERT_TRUE(w) << c.what;
         c.go(*w);

@@ -4,14 +4,16 @@
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Application.h"
-#include "tools/peer/testing/ClientHarness.h"
+#include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/world_map/ClientLogUpload.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace fs = std::filesystem;
 
@@ -96,8 +98,16 @@ TEST_F(ClientLogUploadTest, AFetchedLogArrivesWholeAndAnyOtherPathSendsNothing) 
     ASSERT_TRUE(runUntil([this] { return uploads() == 1; }, 5000)) << trace();
     peer::LogUpload got;
     logUploads->with([&](std::vector<peer::LogUpload>& u) { got = u.at(0); });
-    EXPECT_EQ(got.roleid, std::to_string(Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)));
-    EXPECT_NE(got.roleid, "0");
+    // Filed under the role that joined the game, the player's own id (the lord hero's differs).
+    int64_t joined = 0;
+    {
+        std::lock_guard lock(world.mu);
+        ASSERT_FALSE(world.joinedRoles.empty());
+        joined = world.joinedRoles.back();
+    }
+    EXPECT_EQ(got.roleid, std::to_string(joined));
+    EXPECT_EQ(got.roleid, std::to_string(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)));
+    EXPECT_NE(got.roleid, std::to_string(Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)));
     EXPECT_EQ(got.filename, "log/log_20261201.txt");
     EXPECT_EQ(got.dataName, "data.dat");
     EXPECT_EQ(got.contentType, "application/octet-stream");

@@ -3,7 +3,8 @@
 // unlock challenge starts the program's guard battle and its result moves the chain on; a mount's
 // transfer card changes the mount and is refused for a mount the peer does not know; the opening
 // battle the program opens (--first-battle) is a role's first entry only; joining names the push
-// connection, on which every introduction is answered and followed by a numbered push.
+// connection, on which every introduction is answered and followed by a numbered push; a team's
+// start is its members' battle in the content's team instance.
 #include "tools/peer/PeerFamily.h"
 
 #include "protocol/bag_equipment.h"
@@ -19,6 +20,7 @@
 #include "protocol/mount.h"
 #include "protocol/role_entry.h"
 #include "protocol/role_stamina.h"
+#include "protocol/team_lobby.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
@@ -29,6 +31,7 @@
 #include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/TeamAnswers.h"
 #include "tools/peer/tests/PeerTestKeys.h"
 
 #include "engine/testing/EngineFixture.h"
@@ -409,6 +412,53 @@ TEST_F(ProgramBattlesTest, AnOutpostChallengeIsFoughtByTheJoinedRolesLordAgainst
         waves.push_back(team.sn);
     }
     EXPECT_EQ(waves, (std::vector<uint8_t>{1, 2}));
+}
+
+// The program's team battle is the team's: the joined role leads the team it creates, its lord
+// leads the attacking team of its battle position, in the content's team instance; a battle
+// position that no member holds sends no team.
+TEST_F(ProgramBattlesTest, ATeamsStartIsItsMembersBattleInTheTeamInstanceLedByTheJoinedRolesLord) {
+    Program p;
+    ASSERT_TRUE(p.started);
+    const int64_t role = [&] {
+        std::lock_guard lock(p.world.mu);
+        return p.world.rolesOf("1001").front().roleid;
+    }();
+    p.send(pack(qz_net::role_join_game_c2s(role, "")));
+    qz_net::group_create_c2s create;
+    create.outpostid = TeamAnswers::TEAM_LEVEL;
+    std::optional<qz_net::group_inner_info_s2c> created;
+    for (const auto& [id, packet] : postReplies(p.peer, ++p.sn, pack(create))) {
+        if (id == qz_net::group_inner_info_s2c::MSG_ID) {
+            created.emplace();
+            EXPECT_TRUE(decodeInto(*created, packet));
+        }
+    }
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->outpostid, TeamAnswers::TEAM_LEVEL);
+    ASSERT_EQ(created->members.size(), 1u);
+    EXPECT_EQ(created->members[0].roleid, role);
+    EXPECT_EQ(created->members[0].identity, 1) << "the creator leads";
+
+    std::optional<qz_net::battle_data_init_s2c> battle;
+    for (const auto& [id, packet] : postReplies(p.peer, ++p.sn, pack(qz_net::group_start_battle_c2s()))) {
+        if (id == qz_net::battle_data_init_s2c::MSG_ID) {
+            battle.emplace();
+            EXPECT_TRUE(decodeInto(*battle, packet));
+        }
+    }
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->battle_type, TeamAnswers::TEAM_BATTLE);
+    EXPECT_EQ(battle->instance_protoid, TeamAnswers::TEAM_INSTANCE);
+    ASSERT_EQ(battle->attack.size(), 1u) << "one member, one attacking team";
+    EXPECT_EQ(battle->attack[0].index, 1);
+    EXPECT_EQ(battle->attack[0].roleid, role);
+    const auto leader = std::find_if(battle->attack[0].members.begin(), battle->attack[0].members.end(),
+                                     [](const qz_net::hero_bdata& m) { return m.location == 5; });
+    ASSERT_NE(leader, battle->attack[0].members.end());
+    EXPECT_EQ(leader->hero_info.objectid, role * 10 + 1);
+    ASSERT_EQ(battle->defense.size(), 1u);
+    EXPECT_FALSE(battle->defense[0].members.empty());
 }
 
 } // namespace

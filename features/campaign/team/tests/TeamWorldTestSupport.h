@@ -26,17 +26,11 @@ inline void release(engine::GameObject* go) {
     l->onPress(go, false);
 }
 
-class TeamWorldTest : public ClientHarness {
+// The peer's battle, campaign and team answers over the client's harness, on the shipped tables.
+class TeamPeerTest : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({
-          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
-          "wild_outpost_proto": {
-            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
-            "401": {"sceneId": 2, "player_type": 2, "per_levelid": 0, "cost": 1, "name": "Ogre", "model_id": 1}},
-          "outpost_process_proto": {"1": {"star": 3}}
-        })");
         battle = std::make_unique<peer::BattleAnswers>(*peer);
         campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
         campaign->with([&](peer::PeerCampaignWorld& w) {
@@ -62,6 +56,21 @@ protected:
     std::unique_ptr<peer::BattleAnswers> battle;
     std::unique_ptr<peer::CampaignAnswers> campaign;
     std::unique_ptr<peer::TeamAnswers> team;
+};
+
+// The same with a field and its team level of the tests' own in place of the shipped ones.
+class TeamWorldTest : public TeamPeerTest {
+protected:
+    void SetUp() override {
+        TeamPeerTest::SetUp();
+        tables.feed(R"({
+          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
+          "wild_outpost_proto": {
+            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
+            "401": {"sceneId": 2, "player_type": 2, "per_levelid": 0, "cost": 1, "name": "Ogre", "model_id": 1}},
+          "outpost_process_proto": {"1": {"star": 3}}
+        })");
+    }
 };
 
 } // namespace kt::testing

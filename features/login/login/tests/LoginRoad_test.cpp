@@ -83,6 +83,28 @@ TEST_F(LoginRoadTest, TheTestChannelLogsInPicksTheDefaultServerAndEntersWithItsR
     }
 }
 
+// The advert plays of the day are asked for the role that joined, as the client starts its ad
+// service on the join's answer, before the world initialisation fills the player's attributes.
+TEST_F(LoginRoadTest, TheAdvertPlaysAreAskedForTheRoleThatJoined) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([this] { return !channels->requestsTo("/google/advert/info").empty(); })) << trace();
+    int64_t joined = 0;
+    {
+        std::lock_guard lock(world.mu);
+        ASSERT_EQ(world.joinedRoles.size(), 1u);
+        joined = world.joinedRoles[0];
+    }
+    const std::vector<peer::ChannelRequest> asked = channels->requestsTo("/google/advert/info");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].params.count("uid") ? asked[0].params.at("uid") : "<none>", std::to_string(joined));
+    const std::string log = logText();
+    const size_t join = log.find("joined; asking for the world initialisation");
+    const size_t uid = log.find("Ad Uid:" + std::to_string(joined) + "\n");
+    EXPECT_NE(uid, std::string::npos) << log;
+    EXPECT_LT(join, uid) << "asked on the join's answer";
+    EXPECT_EQ(log.find("Ad Uid:0"), std::string::npos);
+}
+
 TEST_F(LoginRoadTest, ADefaultServerUnderMaintenanceShowsTheLoginScreenInstead) {
     {
         std::lock_guard lock(world.mu);

@@ -32,6 +32,11 @@ protected:
         yyb = PlatformYYBMgr::addToScene(engine::GameObject::Create("StoreBridge"));
         rememberCurrentAccount();
     }
+    void TearDown() override {
+        // The device's answers outlive the test: the next one starts without a store user.
+        AndroidBridge::fakeActivity()->clearScript("getLoginInfo");
+        ClientHarness::TearDown();
+    }
     LoginWnd* loginWindow() {
         boot();
         runUntil([] { return Global::use<LoginManager>().m_loginWnd || Global::use<LoginManager>().m_loginRegistWnd; });
