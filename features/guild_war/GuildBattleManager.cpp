@@ -534,7 +534,8 @@ void GuildBattleManager::JoinGuildBattleScene(bool needupdate, int32_t focusId, 
             self->onWarMapLoaded(focusId, endcall);
         }
     };
-    if (needupdate) {
+    // A map without points has nothing to refresh.
+    if (needupdate && !emptyMapAnswered) {
         // Sent once the windows are closed and the overlay is up, before the load starts.
         entry.started = [self] {
             if (self) {
