@@ -18,7 +18,6 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/loading/LoadingManager.h"
-#include "features/player/RewardWnd.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
@@ -31,6 +30,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
