@@ -422,7 +422,7 @@ void YaoShaiziTipCell::SetData(const GridData& data) {
                       m_index <= 5 ? "shaizi" + std::to_string(m_index) : "shaizi6");
     if (m_itemcell) {
         m_itemcell->gameObject()->SetActive(true);
-        activity_widgets::showItem(m_itemcell.get(), r->first, r->second, "YaoShaiziTipWnd");
+        activity_widgets::showItem(m_itemcell.get(), r->first, r->second, WndNameDefine::YAOSHAIZI_TIP_WND_NAME);
     }
 }
 
