@@ -8,7 +8,7 @@ namespace kt {
 FlyCenterAndOutTween::FlyCenterAndOutTween(engine::Transform* trans, float movetime, float staytime, FinishCall finCall,
                                            UpdateCall updateCall)
     : m_transform(trans), m_finCall(std::move(finCall)), m_updateCall(std::move(updateCall)), m_movetime(movetime),
-      m_staytime(staytime), m_flytime((movetime - staytime) / 2.0f) {
+      m_flytime((movetime - staytime) / 2.0f) {
     if (trans) {
         m_transwd = trans->gameObject()->findComponent<engine::ui::UIWidget>();
     }

@@ -35,7 +35,6 @@ private:
     FinishCall m_finCall;
     UpdateCall m_updateCall;
     float m_movetime;
-    float m_staytime;
     float m_flytime;
     float m_time = 0.0f;
     float m_startX = -568.0f;
