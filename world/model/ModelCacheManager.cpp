@@ -14,27 +14,16 @@ namespace kt {
 using World::BaseModel;
 using World::BaseModelPtr;
 using World::gameStartBehaviour;
-namespace {
-std::shared_ptr<ModelCacheManager>& singleton() {
-    static std::shared_ptr<ModelCacheManager> s;
-    return s;
-}
-} // namespace
-
-const std::shared_ptr<ModelCacheManager>& ModelCacheManager::Instance() {
-    auto& s = singleton();
-    if (!s) {
-        s = std::make_shared<ModelCacheManager>();
-    }
-    return s;
+std::shared_ptr<ModelCacheManager> ModelCacheManager::Instance() {
+    return std::make_shared<ModelCacheManager>();
 }
 
 void ModelCacheManager::resetInstance() {
-    singleton().reset();
+    Global::slot<ModelCacheManager>().reset();
 }
 
 IModelCacheManager* ModelCacheManager::sceneModelMgr() {
-    return Instance().get();
+    return &Global::use<ModelCacheManager>();
 }
 
 ModelCacheManager::ModelCacheManager() = default;

@@ -8,6 +8,10 @@
 // Released models are parked, hidden, under "CacheModels", a child of the game-start node far
 // from anything a camera shows. The cache empties on every scene change (`clearAll`). An
 // application pause only lets the parked models go: a model still in use stays with its user.
+//
+// The cache is the registry's: code reaches it through Global::use<ModelCacheManager>() alone. It
+// is made in its field on first use, started once by the launcher and kept across restarts.
+#include "core/Global.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "world/model/BaseModel.h"
@@ -41,10 +45,9 @@ public:
         World::BaseModelPtr model;
     };
 
-    static const std::shared_ptr<ModelCacheManager>& Instance();
-    // A fresh singleton (tests, and a process that starts over).
+    // Empties the registry's field, so that the next use makes a fresh cache (tests).
     static void resetInstance();
-    // What scene objects reach the cache through; set when the singleton is made.
+    // What scene objects reach the cache through: the registry's.
     static IModelCacheManager* sceneModelMgr();
 
     ModelCacheManager();
@@ -81,6 +84,10 @@ public:
     bool isLoading() const { return m_isloading; }
 
 private:
+    friend class Global;
+    // A new cache, for the registry's field.
+    static std::shared_ptr<ModelCacheManager> Instance();
+
     void cleanModel(const BaseModelPtr& model, bool isInit);
     // Drops a model that cannot be built (or was given back unbuilt) from the list.
     void forget(const BaseModelPtr& model);
