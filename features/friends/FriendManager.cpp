@@ -19,6 +19,7 @@
 #include "tables/friend.h"
 #include "tables/resource_model.h"
 #include "ui/fly/ErrorTips.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"

@@ -11,6 +11,7 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "ui/fly/ErrorTips.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
