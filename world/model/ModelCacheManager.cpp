@@ -14,11 +14,23 @@ namespace kt {
 using World::BaseModel;
 using World::BaseModelPtr;
 using World::gameStartBehaviour;
+namespace {
+std::shared_ptr<ModelCacheManager>& single() {
+    static std::shared_ptr<ModelCacheManager> s;
+    return s;
+}
+} // namespace
+
 std::shared_ptr<ModelCacheManager> ModelCacheManager::Instance() {
-    return std::make_shared<ModelCacheManager>();
+    auto& s = single();
+    if (!s) {
+        s = std::make_shared<ModelCacheManager>();
+    }
+    return s;
 }
 
 void ModelCacheManager::resetInstance() {
+    single().reset();
     Global::slot<ModelCacheManager>().reset();
 }
 

@@ -9,8 +9,9 @@
 // from anything a camera shows. The cache empties on every scene change (`clearAll`). An
 // application pause only lets the parked models go: a model still in use stays with its user.
 //
-// The cache is the registry's: code reaches it through Global::use<ModelCacheManager>() alone. It
-// is made in its field on first use, started once by the launcher and kept across restarts.
+// Code reaches the cache through the registry alone, Global::use<ModelCacheManager>(). There is one
+// cache for the process (models still loading when a registry is emptied land in it), started once
+// by the launcher and put in the field at each set-up.
 #include "core/Global.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
@@ -45,7 +46,7 @@ public:
         World::BaseModelPtr model;
     };
 
-    // Empties the registry's field, so that the next use makes a fresh cache (tests).
+    // A fresh cache at the next use: the process's one and the field's are let go (tests).
     static void resetInstance();
     // What scene objects reach the cache through: the registry's.
     static IModelCacheManager* sceneModelMgr();
@@ -85,7 +86,7 @@ public:
 
 private:
     friend class Global;
-    // A new cache, for the registry's field.
+    // The process's cache, for the registry's field.
     static std::shared_ptr<ModelCacheManager> Instance();
 
     void cleanModel(const BaseModelPtr& model, bool isInit);
