@@ -8,6 +8,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/camp/CampManager.h"
+#include "features/camp/CampServices.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueManagerWnd.h"
@@ -280,7 +281,8 @@ void LeaguePositionActionWnd::onClickCountry() {
         return;
     }
     if (Global::use<CampManager>().getIsMainlandKing()) {
-        Global::use<CampManager>().send_mainland_query_position_left_c2s(m_data->d_role.roleid);
+        CampHooks::call("the mainland's free places", &CampServices::send_mainland_query_position_left_c2s,
+                        m_data->d_role.roleid);
         return;
     }
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR");
