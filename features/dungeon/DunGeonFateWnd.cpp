@@ -190,11 +190,11 @@ void DunGeonFatePanel::showModel() {
         return;
     }
     if (m_model) {
-        ModelCacheManager::Instance()->release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
     }
-    m_model = ModelCacheManager::Instance()->loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
-                                                                   World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }
@@ -208,7 +208,7 @@ void DunGeonFatePanel::showModel() {
             LoggerHelper::ErrorF("dungeon fate: model {} could not be built; the panel shows none", modelId);
             World::BaseModelPtr model = std::move(self->m_model);
             self->m_model.reset();
-            ModelCacheManager::Instance()->release(model);
+            Global::use<ModelCacheManager>().release(model);
             return;
         }
         GameObject* node = self->m_model->p_ModelNode();
@@ -229,7 +229,7 @@ void DunGeonFatePanel::showModel() {
 void DunGeonFatePanel::_OnDestroy() {
     ++m_modelSerial;
     if (m_model) {
-        ModelCacheManager::Instance()->release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
     }
     if (GameObject* plat = m_modelPlat.get()) {

@@ -415,7 +415,7 @@ void EquipInfoWnd::_OnDestroy() {
     m_itemupdatakey.disconnect();
     // Each window name owns its own panel loads, so closing the stone window over an open
     // equipment window leaves the equipment window's panels alone.
-    if (AsynPanelManager::hasInstance()) {
+    if (Global::get<AsynPanelManager>()) {
         Global::use<AsynPanelManager>().DestroyPanelByWnd(ownName());
     }
 }

@@ -317,7 +317,7 @@ void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war
     args.isAutoClose = false;
     const int32_t city = msg.city;
     args.btnMidFunc = [city](MessageResult) {
-        if (LeagueWarManager::hasInstance()) {
+        if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().onBattleStartDialog(city);
         }
     };
@@ -479,7 +479,7 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
     // The war map's display is a mode of the main screen, switched once the map is shown.
     entry.closeMainScreen = false;
     entry.loaded = [self, focuscityId, endcall = std::move(endcall), needopenwnd] {
-        if (self && LeagueWarManager::hasInstance()) {
+        if (self && Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().onCampSceneLoaded(focuscityId, endcall, needopenwnd);
         }
     };
@@ -554,7 +554,7 @@ void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::fu
     // The scene manager's own overlay shows the progress.
     entry.progressScale.reset();
     entry.loaded = [god, endcall = std::move(endcall)] {
-        if (!LeagueWarManager::hasInstance()) {
+        if (!Global::get<LeagueWarManager>()) {
             return;
         }
         auto done = [god, endcall] {

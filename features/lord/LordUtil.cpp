@@ -97,7 +97,7 @@ std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType) {
 }
 
 void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener) {
-    if (MainCharManager::hasInstance() || Global::get<MainCharManager>()) {
+    if (Global::get<MainCharManager>()) {
         Global::use<MainCharManager>().unregisterPropertyFunc(key, listener);
     }
 }

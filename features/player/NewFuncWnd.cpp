@@ -35,7 +35,7 @@ const Proto::funcopen_protoItem* rowOf(int32_t id) {
 }
 
 int32_t currentSceneId() {
-    return SceneManager::hasInstance() ? Global::use<SceneManager>().SceneId() : 0;
+    return Global::get<SceneManager>() ? Global::use<SceneManager>().SceneId() : 0;
 }
 
 } // namespace

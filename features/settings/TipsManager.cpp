@@ -48,10 +48,8 @@ template <class T> void destroySlot(engine::Ref<T>& slot) {
 } // namespace
 
 void closeTip(void (TipsManager::*close)()) {
-    if (Global::get<TipsManager>()) {
-        (Global::get<TipsManager>().get()->*close)();
-    } else if (TipsManager::hasInstance()) {
-        (&Global::use<TipsManager>()->*close)();
+    if (const auto tips = Global::get<TipsManager>()) {
+        (tips.get()->*close)();
     }
 }
 

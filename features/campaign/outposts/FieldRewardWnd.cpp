@@ -532,7 +532,7 @@ void FieldRewardWnd::completedOpen() {
 
 void FieldRewardWnd::_OnDestroy() {
     m_physicalWatch.stop();
-    if (is(m_playerType, PT::AREA_UNLOCK) && (Global::get<BuildingManager>() || BuildingManager::hasInstance())) {
+    if (is(m_playerType, PT::AREA_UNLOCK) && Global::get<BuildingManager>()) {
         Global::use<BuildingManager>().onQuitFromArea(AreaUnlockManager::getAreaIdByOutpostId(m_levelId));
     }
     CampaignWnd::_OnDestroy();

@@ -178,7 +178,7 @@ void MutilPlayerInstanceWnd::_OnDestroy() {
     if (Global::get<NetWorkManager>()) {
         Global::get<NetWorkManager>()->removeNetSensitive();
     }
-    if (MutilPlayerInstanceManager::hasInstance() || Global::get<MutilPlayerInstanceManager>()) {
+    if (Global::get<MutilPlayerInstanceManager>()) {
         auto& mgr = Global::use<MutilPlayerInstanceManager>();
         mgr.setIsMultting(false);
         const bool inTeamBattle =

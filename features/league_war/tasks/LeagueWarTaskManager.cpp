@@ -245,7 +245,7 @@ void LeagueWarTaskInfoPanel::init() {
     engine::GameObject* go = gameObject();
     if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
         widget::onClick(btn, this, [](LeagueWarTaskInfoPanel& s) {
-            if (s.m_data && LeagueWarTaskManager::hasInstance()) {
+            if (s.m_data && Global::get<LeagueWarTaskManager>()) {
                 Global::use<LeagueWarTaskManager>().send_force_member_quest_rewards_c2s(s.m_data->p_id);
             }
         });

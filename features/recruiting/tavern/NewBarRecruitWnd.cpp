@@ -396,9 +396,7 @@ void NewBarRecruitWnd::setCardPanel(engine::GameObject* titleBar, engine::GameOb
 }
 
 NewBarWnd* NewBarRecruitWnd::barWnd() const {
-    return NewBarManager::hasInstance() || Global::get<NewBarManager>()
-               ? dynamic_cast<NewBarWnd*>(Global::use<NewBarManager>().getBarWnd())
-               : nullptr;
+    return Global::get<NewBarManager>() ? dynamic_cast<NewBarWnd*>(Global::use<NewBarManager>().getBarWnd()) : nullptr;
 }
 
 bool NewBarRecruitWnd::cardTableResting() {

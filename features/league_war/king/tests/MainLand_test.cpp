@@ -216,7 +216,7 @@ protected:
     void SetUp() override {
         MainLandTest::SetUp();
         ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
+        Global::use<ModelCacheManager>().start();
         assetsGo = engine::GameObject::Create("Assets");
         assetsGo->AddComponent<AssetManager>();
         // The kings' figures build (their parts come as blanks); a figure that cannot be built is let go.
