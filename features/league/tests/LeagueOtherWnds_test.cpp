@@ -6,12 +6,12 @@
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
+#include "features/camp/CampServices.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
 #include "features/league/LeagueOtherWnds.h"
 #include "features/league/LeagueUtil.h"
 #include "features/player/testing/WindowParts.h"
-#include "protocol/mainland.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
@@ -36,6 +36,13 @@ qz_net::league_member_info memberRec(int64_t id, int32_t position, int64_t fight
 
 class LeagueOtherWndsTest : public testing::LeagueTest, protected testing::VisibleParts {
 protected:
+    // The hooks as they were before the test: a test stands in for one of the camp's.
+    testing::SavedServices saved;
+    int32_t mainlandPosition = 0;
+    void TearDown() override {
+        LeagueTest::TearDown();
+        saved.restore();
+    }
     void SetUp() override {
         LeagueTest::SetUp();
         useShippedLayouts();
@@ -188,6 +195,9 @@ TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberListOnlyInspects) {
 }
 
 TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
+    // The player's mainland position is the league war's (built after the league), which the camp
+    // asks through its hook; this stands in for it.
+    CampHooks::get().mainlandPosition = [this] { return mainlandPosition; };
     qz_net::force_init_s2c mine;
     mine.force = 1;
     mine.force_position = 1;
@@ -234,9 +244,7 @@ TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
     EXPECT_FALSE(w->countryLooksNormal());
     click(w->gameObject()->findChild("countryBtn"));
     EXPECT_EQ(tipCount("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR"), 1);
-    qz_net::mainland_init_s2c king;
-    king.position = 1;
-    receive(king);
+    mainlandPosition = 1; // the player is crowned
     EXPECT_TRUE(w->countryLooksNormal());
     click(w->gameObject()->findChild("countryBtn"));
     EXPECT_EQ(sends("mainland_query_position_left_c2s"), 1);
