@@ -30,7 +30,6 @@ namespace college_end_to_end_test {
 
 using A = AttrKeyDefine;
 
-constexpr int32_t STEP = 10001; // the peer's lord
 constexpr int32_t NEXT = 10002;
 
 class CollegeEndToEndTest : public testing::ClientHarness {

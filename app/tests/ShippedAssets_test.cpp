@@ -5,9 +5,9 @@
 // nothing stands in for a missing one.
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectsDrain.h"
-#include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleFlyObject.h"
+#include "battle/effects/BattleEffectsDrain.h"
+#include "battle/effects/BattleEffectsShield.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "defs/ActionNameDefine.h"

@@ -247,8 +247,8 @@ TEST_F(ShippedScenesTest, EverySceneTheClientEntersHasItsMapRowAndItsTemplates) 
 }
 
 // The objects the code finds by name in a scene's template, as the running asset manager loads
-// the template with nothing standing in: the college's door anchors, one per place, and the war
-// map's point object of every war point.
+// the template with nothing standing in: the college's door anchors, one per place, the war map's
+// point object of every war point, and the first field's objects that its row names.
 TEST_F(ShippedScenesTest, TheAnchorsTheCodeFindsInTheScenesTemplatesAreThere) {
     useShippedContent();
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
@@ -266,9 +266,24 @@ TEST_F(ShippedScenesTest, TheAnchorsTheCodeFindsInTheScenesTemplatesAreThere) {
         points.push_back(std::string(GuildBattleDefine::GUILD_BATTLE_TAG_STR) + r.id);
     }
     ASSERT_GT(points.size(), 1u) << "a war names several points";
+    // The first field's tower, the door to its second field and its library, as its row names them.
+    const auto* first = Proto::out_scene_proto::Instance().Find(int64_t{OPENING_FIELD});
+    ASSERT_TRUE(first);
+    std::vector<std::string> fieldObjects;
+    if (first->towertag == 1) {
+        fieldObjects.push_back(FiledManager::TOWER_TAG_STR + std::to_string(first->tower_ownscene));
+    }
+    if (first->secondfield_ownscene != 0) {
+        fieldObjects.push_back(FiledManager::FIELD_TAG_STR + std::to_string(first->secondfield_ownscene));
+    }
+    if (first->librarytag == 1) {
+        fieldObjects.push_back(FiledManager::LIBRARY_TAG_STR);
+    }
+    ASSERT_EQ(fieldObjects.size(), 3u) << "the first field has a tower, a second field and a library";
     const Case cases[] = {
         {WorldCityBuilding::sceneIdOf(MainCityCameraType::School), doors},
         {GuildBattleManager::WAR_MAP_SCENE, points},
+        {first->mapid, fieldObjects},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -35,7 +35,6 @@ namespace kt {
 
 class BattleCore;
 class BattleBaseController;
-class BattleEffectShield;
 using BattleUnitPtr = std::shared_ptr<BattleBaseController>;
 
 // How a buff from another unit fares on a unit (see `BattleBaseController::buffLanding`).
@@ -147,8 +146,6 @@ public:
     BattleDisPlayEffectManager& displayMgr() { return p_displayMgr; }
     BattleAttrsManager& attrsMgr() { return p_battleAttrsMgr; }
     BattleEffectList& effectList() { return m_effects; }
-    // The first shield effect (type 5) of the unit, none without one.
-    BattleEffectShield* firstShield() const;
     BattleDeActiveSkillManager& deActiveSkillMgr() { return p_battleDeActiveSkillManager; }
     const BattleEffectList& effectList() const { return m_effects; }
     BattleCore& core() { return m_core; }
@@ -526,5 +523,9 @@ inline int32_t BattleBaseController::ap() const {
 inline bool BattleBaseController::hasEffectType(int32_t type) const {
     return m_effects.hasEffectType(type);
 }
+
+// Queues a buff reaction on `receiver` from `from` (a duration of -1 keeps the buff's own); it
+// lands in the receiver's next step without immunity or resistance test.
+void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration = -1);
 
 } // namespace kt

@@ -1017,8 +1017,7 @@ BattleUnitPtr BattleCore::createController(int32_t location, int32_t teamIndex, 
     std::vector<std::shared_ptr<BattleActiveSkillData>> actives;
     std::vector<BattleDeActiveSkillPtr> passives;
     for (int32_t id : skillids) {
-        const auto* row = tables.skills().Find(static_cast<int64_t>(id));
-        if (row && row->type == 1) {
+        if (isActiveSkill(tables, id)) {
             actives.push_back(active(id));
         } else {
             BeActiveSkillData proto;

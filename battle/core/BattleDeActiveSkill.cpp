@@ -3,6 +3,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleTables.h"
+#include "defs/SkillDefine.h"
 #include "tables/skill_college.h"
 
 #include <fmt/format.h>
@@ -56,10 +57,10 @@ BattleDeActiveSkillData::BattleDeActiveSkillData(BeActiveSkillData proto, int64_
 void BattleDeActiveSkillManager::applyDeActiveSkills() {
     for (const BattleDeActiveSkillPtr& skill : m_deActiveSkillDatas) {
         const int32_t kind = skill->p_skillProto.p_deactiveType;
-        if (kind == BeActiveSkillData::DEACTIVE_SKILL_TYPE_BATTLE) {
+        if (kind == SkillDefine::DEACTIVE_SKILL_TYPE_BATTLE) {
             setEffectsWithoutAttrsCompute(p_creature, skill);
-        } else if (kind == BeActiveSkillData::DEACTIVE_SKILL_TYPE_BATTLE_AURA ||
-                   kind == BeActiveSkillData::DEACTIVE_SKILL_TYPE_BATTLE_AURA_DONNOT_REMOVE) {
+        } else if (kind == SkillDefine::DEACTIVE_SKILL_TYPE_BATTLE_AURA ||
+                   kind == SkillDefine::DEACTIVE_SKILL_TYPE_BATTLE_AURA_DONNOT_REMOVE) {
             p_creature.core().teamMembersForeach(
                 [&](BattleBaseController& member) {
                     member.deActiveSkillMgr().setEffectsWithoutAttrsCompute(p_creature, skill);
@@ -100,7 +101,7 @@ void BattleDeActiveSkillManager::showDeActiveEffects() {
 
 void BattleDeActiveSkillManager::cancelDeActiveSkillsOnDead() {
     for (const BattleDeActiveSkillPtr& skill : m_deActiveSkillDatas) {
-        if (skill->p_skillProto.p_deactiveType != BeActiveSkillData::DEACTIVE_SKILL_TYPE_BATTLE_AURA) {
+        if (skill->p_skillProto.p_deactiveType != SkillDefine::DEACTIVE_SKILL_TYPE_BATTLE_AURA) {
             continue;
         }
         p_creature.core().teamMembersForeach(

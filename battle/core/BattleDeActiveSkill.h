@@ -23,13 +23,6 @@ class BattleTables;
 // additions applied. An addition may replace the skill: the replacement brings its display, while
 // the kind and the effect stay those of the skill's own id.
 struct BeActiveSkillData {
-    // Kinds of passive skill.
-    static constexpr int32_t DEACTIVE_SKILL_TYPE_ATTRS = 1;
-    static constexpr int32_t DEACTIVE_SKILL_TYPE_BATTLE = 2;
-    static constexpr int32_t DEACTIVE_SKILL_TYPE_BATTLE_AURA = 3;
-    static constexpr int32_t DEACTIVE_SKILL_TYPE_ATTRS_AURA = 4;
-    static constexpr int32_t DEACTIVE_SKILL_TYPE_BATTLE_AURA_DONNOT_REMOVE = 5;
-
     // The skill as the hero has it: the skill id, the hero's additions, and `resetSkill`.
     Status initDataByServer(const BattleTables& tables, int32_t skillId, std::vector<int32_t> skilladds);
     // The rows of the skill in force, then the additions' values merged into the effect arguments,

@@ -91,9 +91,12 @@ public:
     // trailing element of the addition has no partner and is ignored.
     static void kv_values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues);
     static void addKV(std::vector<int32_t>& values, int32_t key, int32_t value);
-    // Tip texts of a per-mille argument: "12.5%" (tenths of a percent) and "12%" (whole percents).
-    static std::string tenthsPercent(int32_t perMille);
-    static std::string wholePercent(int32_t perMille);
+    // Tip texts of a number in tenths: "12.5" (in its shortest form) and "12" (whole, truncated),
+    // and the same of a per mille as a percentage ("12.5%", "12%").
+    static std::string tenths(int64_t v);
+    static std::string wholeTenths(int64_t v);
+    static std::string tenthsPercent(int64_t perMille) { return tenths(perMille) + "%"; }
+    static std::string wholePercent(int64_t perMille) { return wholeTenths(perMille) + "%"; }
 
     // The hooks the unit's list walks call. A class that does not override one of them does
     // nothing there, so the walk passes it by without holding it; the factory sets this from the
@@ -145,36 +148,5 @@ using BattleEffectPtr = std::shared_ptr<BattleBaseEffect>;
 // A carrier's effects: one place per non-zero type of its record, empty where the type has no
 // class.
 using BattleEffectPlaces = std::vector<BattleEffectPtr>;
-
-// A dead unit the holder of a servant-taking effect has taken over, and when.
-struct BattleBaseControllerServant {
-    BattleBaseController* p_servant = nullptr;
-    int32_t p_starttime = 0;
-};
-
-// The type table: every id the tables may name, with its enumeration name and its class.
-struct EffectTypeInfo {
-    int32_t id;
-    const char* name;
-    // The class name, null where the type has no class at all (the factory refuses it).
-    const char* className;
-};
-
-// The row of an id, null for an id outside the table.
-const EffectTypeInfo* effectTypeInfo(int32_t id);
-const std::vector<EffectTypeInfo>& effectTypeTable();
-
-// The addition table, beside the type table: how the arguments of each type a skill addition may
-// name take the addition's values.
-struct EffectAdditionInfo {
-    using Merge = void (*)(std::vector<int32_t>& values, const std::vector<int32_t>& addValues);
-    int32_t id;
-    // Null where the type's arguments take no addition: they stay as they are.
-    Merge merge;
-};
-
-// The row of an id, null for a type without one: an addition naming it is a data error.
-const EffectAdditionInfo* effectAdditionInfo(int32_t id);
-const std::vector<EffectAdditionInfo>& effectAdditionTable();
 
 } // namespace kt

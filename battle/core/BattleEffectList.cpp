@@ -4,17 +4,7 @@
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectsActive.h"
-#include "battle/core/BattleEffectsAttack.h"
-#include "battle/core/BattleEffectsControl.h"
-#include "battle/core/BattleEffectsDamage.h"
-#include "battle/core/BattleEffectsDrain.h"
-#include "battle/core/BattleEffectsPhantom.h"
-#include "battle/core/BattleEffectsShield.h"
-#include "battle/core/BattleEffectsSuffered.h"
-#include "battle/core/BattleEffectsSummon.h"
-#include "battle/core/BattleEffectsTimed.h"
-#include "battle/core/BattleEffectsTransform.h"
+#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattlePool.h"
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/WalkKeepAlive.h"
@@ -25,249 +15,6 @@
 #include <fmt/format.h>
 
 namespace kt {
-
-namespace {
-
-using Creator = BattleEffectPtr (*)(int32_t, const std::vector<int32_t>&, BattleBaseController*, BattleBaseController&);
-
-template <class T>
-BattleEffectPtr make(int32_t type, const std::vector<int32_t>& args, BattleBaseController* caster,
-                     BattleBaseController& target) {
-    // Effects come and go with the buffs of every cast: their blocks are recycled.
-    auto effect = battlepool::makeShared<T>(type, args, caster, target);
-    effect->p_walkHooks = BattleBaseEffect::walkHooksOf<T>();
-    return effect;
-}
-
-// The class of every type id that has one.
-Creator creatorOf(int32_t id) {
-    switch (id) {
-    case 6:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 24:
-    case 25:
-    case 33:
-    case 43:
-    case 91:
-    case 93:
-    case 305:
-        return &make<BattleEffectControl>;
-    case 18:
-        return &make<BattleEffectResistEffects>;
-    case 41:
-        return &make<BattleEffectImmunization>;
-    case 70:
-        return &make<BattleEffectDeActiveImmunEffect>;
-    case 5:
-        return &make<BattleEffectShield>;
-    case 22:
-        return &make<BattleEffectBlock>;
-    case 23:
-        return &make<BattleEffectBlockAddAp>;
-    case 35:
-        return &make<BattleEffectGuard>;
-    case 49:
-        return &make<BattleEffectInvincible>;
-    case 50:
-        return &make<BattleEffectSharedDamage>;
-    case 60:
-        return &make<BattleEffectLink>;
-    case 61:
-        return &make<BattleEffectBeLinked>;
-    case 76:
-        return &make<BattleEffectShieldBreakReturnDmg>;
-    case 77:
-        return &make<BattleEffectShieldBreakChangeAttrEffect>;
-    case 82:
-        return &make<BattleEffectImmunizationDamage>;
-    // Active skill effects, the summon, attack-triggered buff, damage and attribute effects.
-    case 101:
-        return &make<BattleEffectActiveHP>;
-    case 102:
-        return &make<BattleEffectActiveCall>;
-    case 103:
-        return &make<BattleEffectActiveDispel>;
-    case 104:
-        return &make<BattleEffectActiveClear>;
-    case 105:
-        return &make<BattleEffectActiveAnger>;
-    case 107:
-        return &make<BattleEffectActiveBurst>;
-    case 108:
-        return &make<BattleEffectActiveSuckHp>;
-    case 109:
-        return &make<BattleEffectActiveDeathBlow>;
-    case 112:
-        return &make<BattleEffectActiveSuckAP>;
-    case 113:
-        return &make<BattleEffectActiveAddBuff>;
-    case 114:
-        return &make<BattleEffectActiveHpLose>;
-    case 115:
-        return &make<BattleEffectActiveBeSuckedAp>;
-    case 116:
-        return &make<BattleEffectActiveAp>;
-    case 117:
-        return &make<BattleEffectActiveAddCasterTeamBuff>;
-    case 118:
-        return &make<BattleEffectActiveAddBuffRandDuration>;
-    case 120:
-        return &make<BattleEffectActiveAddOtherEffectValue>;
-    case 122:
-        return &make<BattleEffectActiveClearAp>;
-    case 123:
-        return &make<BattleEffectActiveClearUseful>;
-    case 30:
-        return &make<BattleEffectAttackWithBuff>;
-    case 304:
-        return &make<BattleEffectDeactiveAttackWithTwoBuff>;
-    case 85:
-        return &make<BattleEffectAddBuffToTargetByHp>;
-    case 40:
-        return &make<BattleEffectAttackMainTargetAddSelfBuff>;
-    case 54:
-        return &make<BattleEffectAddBuffAfterCrt>;
-    case 303:
-        return &make<BattleEffectDeActiveAttackAddBuff>;
-    case 37:
-        return &make<BattleEffectLordAddBuffAfterAttack>;
-    case 78:
-        return &make<BattleEffectAttackAddBuffAndTriggerEffect>;
-    case 74:
-        return &make<BattleEffectDeActiveTriggerOtherSkillEffect>;
-    case 92:
-        return &make<BattleEffectDeActiveBewitchTrigger>;
-    case 71:
-        return &make<BattleEffectAttackOrBeDmgAddBuffCanBeEffect>;
-    case 36:
-        return &make<BattleEffectCrtRecoverTeamHp>;
-    case 51:
-        return &make<BattleEffectAddDmgAdfterMiss>;
-    case 52:
-        return &make<BattleEffectAddDmgAdfterResist>;
-    case 56:
-        return &make<BattleEffectHpLessThanXDmgAdd>;
-    case 96:
-        return &make<BattleEffectDeActiveDeathBlowHp>;
-    case 75:
-        return &make<BattleEffectBloodthirsty>;
-    case 66:
-        return &make<BattleEffectAttackWithAttrChange>;
-    case 80:
-        return &make<BattleEffectAttackRobSpeed>;
-    // Damage and rate modifiers, drain and revival, transformation, cast and servant effects,
-    // battle-start, death and per-step effects.
-    case 1:
-        return &make<BattleEffectAttrs>;
-    case 3:
-    case 4:
-        return &make<BattleEffectDamageAdd>;
-    case 16:
-    case 17:
-    case 45:
-    case 57:
-    case 87:
-        return &make<BattleEffectArgValue>;
-    case 19:
-        return &make<BattleEffectMagicNumValueAdd>;
-    case 31:
-        return &make<BattleEffectAddCrt>;
-    case 34:
-    case 88:
-    case 89:
-    case 90:
-        return &make<BattleEffectMarker>;
-    case 68:
-    case 69:
-    case 83:
-    case 95:
-        return &make<BattleEffectSkillDamageRateMul>;
-    case 106:
-        return &make<BattleEffectActiveSkillDmgAdd>;
-    case 110:
-    case 111:
-        return &make<BattleEffectActiveSkillDmgRate>;
-    case 2:
-        return &make<BattleEffectSuckHp>;
-    case 7:
-        return &make<BattleEffectRefelect>;
-    case 39:
-        return &make<BattleEffectSuperSuckHp>;
-    case 46:
-        return &make<BattleEffectNearDeath>;
-    case 72:
-        return &make<BattleEffectAccSuckApAddBuff>;
-    case 79:
-        return &make<BattleEffectNearDeathAPToHP>;
-    case 84:
-        return &make<BattleEffectDeathInheritAttrToRevive>;
-    case 20:
-        return &make<BattleEffectMagicCastAddBuff>;
-    case 26:
-        return &make<BattleEffectAvatar>;
-    case 44:
-    case 63:
-        return &make<BattleEffectLordMagicCastAddBuff>;
-    case 97:
-        return &make<BattleEffectDeActiveKillToBeServant>;
-    case 29:
-        return &make<BattleEffectAddBuff>;
-    case 32:
-        return &make<BattleEffectHpLoseAttackAdd>;
-    case 48:
-        return &make<BattleEffectEnemyAddBuffOnStartBattle>;
-    case 62:
-        return &make<BattleEffectHpLessThanXAddSelfBuffWithCD>;
-    case 64:
-        return &make<BattleEffectKillDeadSputter>;
-    case 65:
-        return &make<BattleEffectSelfDeadAddBuff>;
-    case 67:
-        return &make<BattleEffectAnyDeadAddBuff>;
-    case 73:
-        return &make<BattleEffectAllHpLoseChangeOtherEffect>;
-    case 86:
-        return &make<BattleEffectLuanWuEffect>;
-    // Damage-suffered effects.
-    case 21:
-        return &make<BattleEffectAbsolulyMiss>;
-    case 94:
-        return &make<BattleEffectDeActiveFinalDmgChange>;
-    case 55:
-        return &make<BattleEffectHpLessThanXBeDmgDec>;
-    case 53:
-        return &make<BattleEffectAddBuffAfterBeCrt>;
-    case 38:
-        return &make<BattleEffectBeDamageAddSelfBuff>;
-    case 59:
-        return &make<BattleEffectBeDamageAddSelfBuffWithCD>;
-    case 306:
-        return &make<BattleEffectAddTargetBuffAfterMissOrResist>;
-    case 28:
-        return &make<BattleEffectBeDamageReflectBuff>;
-    case 47:
-        return &make<BattleEffectBeDamageReflectBuffBySuit>;
-    case 58:
-        return &make<BattleEffectDmgMoreThanXCastAddBuff>;
-    case 81:
-        return &make<BattleEffectHpLoseAddBuffWithCd>;
-    // Phantom effects.
-    case 301:
-        return &make<BattleEffectDeActivePhanttom>;
-    case 302:
-        return &make<BattleEffectDeActivePhanttomPhanttom>;
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 BattleEffectManager::BattleEffectManager(BattleBaseController& owner) : m_owner(owner) {
     // Room for a unit's usual effects from the start, so that the buffs of the fight do not grow
@@ -313,77 +60,31 @@ std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier
 
 BattleEffectPtr BattleEffectManager::createEffect(int32_t effecttype, const std::vector<int32_t>& args,
                                                   BattleBaseController* caster, BattleBaseController& target) {
-    const EffectTypeInfo* info = effectTypeInfo(effecttype);
-    Creator make = info && info->className ? creatorOf(effecttype) : nullptr;
-    if (!make) {
+    const EffectTypeRow* row = effectTypeRow(effecttype);
+    if (!row || !row->create) {
         LoggerHelper::Error(fmt::format("Error createEffect EffectType: {}", effecttype), true);
         return nullptr;
     }
     if (std::vector<int32_t>* trace = target.core().context().effectTrace()) {
         trace->push_back(effecttype);
     }
-    return make(effecttype, args, caster, target);
+    return row->create(effecttype, args, caster, target);
 }
 
 void BattleEffectManager::effect_values_add(int32_t effecttype, std::vector<int32_t>& values,
                                             const std::vector<int32_t>& addValues) {
-    const EffectAdditionInfo* info = effectAdditionInfo(effecttype);
-    if (!info) {
+    const EffectTypeRow* row = effectTypeRow(effecttype);
+    if (!row || !row->addition.allowed) {
         LoggerHelper::Error(fmt::format("Error values_add EffectType: {}", effecttype), true);
-    } else if (info->merge) {
-        info->merge(values, addValues);
+    } else if (row->addition.merge) {
+        row->addition.merge(values, addValues);
     }
 }
 
 std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std::vector<int32_t>& args,
                                                   int32_t argIndex) {
-    switch (effectType) {
-    case 5:
-        return BattleEffectShield::getEffectDesc(args, argIndex);
-    case 22:
-        return BattleEffectBlock::getEffectDesc(args, argIndex);
-    case 23:
-        return BattleEffectBlockAddAp::getEffectDesc(args, argIndex);
-    // Active skill effects, the summon, attack-triggered buff effects.
-    case 101:
-        return BattleEffectActiveHP::getEffectDesc(args, argIndex);
-    case 102:
-        return BattleEffectActiveCall::getEffectDesc(args, argIndex);
-    case 103:
-        return BattleEffectActiveDispel::getEffectDesc(args, argIndex);
-    case 105:
-        return BattleEffectActiveAnger::getEffectDesc(args, argIndex);
-    case 107:
-        return BattleEffectActiveBurst::getEffectDesc(args, argIndex);
-    case 108:
-        return BattleEffectActiveSuckHp::getEffectDesc(args, argIndex);
-    case 109:
-        return BattleEffectActiveDeathBlow::getEffectDesc(args, argIndex);
-    case 112:
-        return BattleEffectActiveSuckAP::getEffectDesc(args, argIndex);
-    case 113:
-        return BattleEffectActiveAddBuff::getEffectDesc(args, argIndex);
-    case 117:
-        return BattleEffectActiveAddCasterTeamBuff::getEffectDesc(args, argIndex);
-    case 30:
-        return BattleEffectAttackWithBuff::getEffectDesc(args, argIndex);
-    case 40:
-        return BattleEffectAttackMainTargetAddSelfBuff::getEffectDesc(args, argIndex);
-    case 37:
-        return BattleEffectLordAddBuffAfterAttack::getEffectDesc(args, argIndex);
-    // Damage-suffered effects.
-    case 21:
-        return BattleEffectAbsolulyMiss::getEffectDesc(args, argIndex);
-    case 38:
-        return BattleEffectBeDamageAddSelfBuff::getEffectDesc(args, argIndex);
-    case 28:
-        return BattleEffectBeDamageReflectBuff::getEffectDesc(args, argIndex);
-    default: {
-        std::string text;
-        BattleEffectModsText::describe(effectType, args, argIndex, text);
-        return text;
-    }
-    }
+    const EffectTypeRow* row = effectTypeRow(effectType);
+    return row && row->describe ? row->describe(args, argIndex) : std::string();
 }
 
 // Walks.

@@ -20,6 +20,13 @@ namespace kt {
 class BattleCore;
 class BattleCreature;
 
+// The kinds of a floating text over a unit: a damage or heal number, a buff, a custom text, an
+// effect type's own feedback.
+inline constexpr int32_t FLY_DAMAGE = 1;
+inline constexpr int32_t FLY_BUFF = 2;
+inline constexpr int32_t FLY_CUSTOM = 3;
+inline constexpr int32_t FLY_EFFECT = 4;
+
 // Work a headless display completes later: what it posts here runs when the queue is flushed,
 // which the driver of the core does after each call into it (so a model asked for inside a call
 // exists from the next one on).
@@ -152,9 +159,9 @@ public:
     virtual void playLoopSound(BattleCreature& creature, const std::string& name) = 0;
     virtual void stopLoopSound(BattleCreature& creature) = 0;
 
-    // Floating texts over the creature: kind 1 damage (first value an HP effect code), 2 buff,
-    // 3 a custom text, 4 an effect type's feedback; and the text of a resisted effect type (shown
-    // only for a positive `rateDec`, 10000 meaning immunity).
+    // Floating texts over the creature, of one of the kinds below (for damage the first value is
+    // an HP effect code); and the text of a resisted effect type (shown only for a positive
+    // `rateDec`, 10000 meaning immunity).
     virtual void showBattleFly(BattleCreature& creature, int32_t kind, int64_t v1, int64_t v2, int64_t v3) = 0;
     virtual void showBattleResistFly(BattleCreature& creature, int32_t effectType, int32_t rateDec) = 0;
 

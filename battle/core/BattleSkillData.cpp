@@ -3,6 +3,7 @@
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleTables.h"
+#include "defs/SkillDefine.h"
 #include "tables/creature_skill.h"
 #include "tables/skill_college.h"
 
@@ -11,6 +12,11 @@
 #include <algorithm>
 
 namespace kt {
+
+bool isActiveSkill(const BattleTables& tables, int32_t skillId) {
+    const auto* row = tables.skills().Find(static_cast<int64_t>(skillId));
+    return row && row->type == static_cast<int32_t>(SkillDefine::SkillReleaseType::ACTIVE);
+}
 
 BattleActiveSkillData::BattleActiveSkillData(int32_t skillId, std::vector<int32_t> skillAdds,
                                              const Proto::active_skill_protoItem* row)

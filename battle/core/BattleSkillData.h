@@ -20,6 +20,11 @@ namespace kt {
 
 class BattleTables;
 
+// Whether a unit's skill id fights as an active skill: its skill row is of the active release
+// kind. Every other id, one without a row included, is set up as a passive skill. The battle builds
+// its units' skills by this and the preload loads ahead by it, so that both see the same skills.
+bool isActiveSkill(const BattleTables& tables, int32_t skillId);
+
 // An effect record: up to four effect types with their argument lists.
 struct SkillEffectData {
     int32_t m_effectId = 0;

@@ -3,9 +3,9 @@
 // casts, and its skills.
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleNumbers.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
 
@@ -14,16 +14,9 @@ namespace kt {
 using A = AttrKeyDefine;
 using N = BattleNumbers;
 using S = BattleStatu;
+using SE = SpellEffectDefine;
 
 namespace {
-
-// Effect types the rules ask about.
-constexpr int32_t E_SHEEP = 6;
-constexpr int32_t E_FROZEN = 10;
-constexpr int32_t E_DISMAGIC = 13;
-constexpr int32_t E_DISNORMALSKILL = 14;
-constexpr int32_t E_ACTIVE_CLEAR = 104;
-constexpr int32_t E_DISMAGIC_IMMUNIZATION = 305;
 
 constexpr int32_t STATUS_DEAD = 10101;
 constexpr int32_t STATUS_SHEEP = 10102;
@@ -98,28 +91,30 @@ int32_t BattleBaseController::getAttackStatu(int32_t skillId) const {
         return STATUS_DEAD;
     }
     if (skillId != 0) {
-        if (auto skill = getSkill(skillId); skill && skill->isHasEffect(E_ACTIVE_CLEAR)) {
+        if (auto skill = getSkill(skillId); skill && skill->isHasEffect(SE::SPELL_EFFECT_ACTIVE_CLEAR)) {
             return 0;
         }
     }
-    if (hasEffectType(E_SHEEP)) {
+    if (hasEffectType(SE::SPELL_EFFECT_DEACTIVE_SHEEP)) {
         return STATUS_SHEEP;
     }
-    if (hasEffectType(E_FROZEN)) {
+    if (hasEffectType(SE::SPELL_EFFECT_DEACTIVE_FROZEN)) {
         return STATUS_FROZEN;
     }
-    if (hasEffectType(E_STUN) || hasEffectType(E_PARALYSIS) || hasEffectType(E_KICKDOWN)) {
+    if (hasEffectType(SE::SPELL_EFFECT_DEACTIVE_STUN) || hasEffectType(SE::SPELL_EFFECT_DEACTIVE_PARALYSIS) ||
+        hasEffectType(SE::SPELL_EFFECT_DEACTIVE_KICKDOWN)) {
         return STATUS_STUNNED;
     }
     return 0;
 }
 
 bool BattleBaseController::canMagicAttack() const {
-    return !hasEffectType(E_DISMAGIC) || hasEffectType(E_DISMAGIC_IMMUNIZATION);
+    return !hasEffectType(SE::SPELL_EFFECT_DEACTIVE_DISMAGIC) ||
+           hasEffectType(SE::SPELL_EFFECT_DEACTIVE_DISMAGIC_IMMUNIZATION);
 }
 
 bool BattleBaseController::canNormalAttack() const {
-    return !hasEffectType(E_DISNORMALSKILL);
+    return !hasEffectType(SE::SPELL_EFFECT_DEACTIVE_DISNORMALSKILL);
 }
 
 int32_t BattleBaseController::getIntervalSkill() const {
@@ -253,7 +248,7 @@ void BattleBaseController::motionLessUpdate(int32_t) {
         updateAILeaderSkill();
     }
     if (m_skillSetId != 0) {
-        if (auto skill = getSkill(m_skillSetId); skill && skill->isHasEffect(E_ACTIVE_CLEAR)) {
+        if (auto skill = getSkill(m_skillSetId); skill && skill->isHasEffect(SE::SPELL_EFFECT_ACTIVE_CLEAR)) {
             procCastSetSkill();
         }
     }

@@ -5,13 +5,13 @@
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsTransform.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleFlyObject.h"
 #include "battle/core/BattleNumbers.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -24,10 +24,9 @@ using N = BattleNumbers;
 using S = BattleStatu;
 using APT = BattleDefine::AP_TYPE;
 using engine::Vector3;
+using SE = SpellEffectDefine;
 
 namespace {
-
-constexpr int32_t E_BEWITCH = 91;
 
 using battle_actions::ATTACK;
 using battle_actions::IDLE;
@@ -60,7 +59,7 @@ bool BattleBaseController::setSkillStatu(int32_t skillId) {
         setSkillSetId(0);
     }
     const BattleActiveSkillData& skill = *m_skill;
-    const bool bewitched = hasEffectType(E_BEWITCH);
+    const bool bewitched = hasEffectType(SE::SPELL_EFFECT_DEACTIVE_BEWITCH);
     const bool isSelf = (skill.m_effect_type == 2) != bewitched;
     const bool isExceptSelf = isSelf && skill.m_effect_type == 1;
     const BattleUnitPtr target = getTargetByType(skill.m_target_type, isSelf, isExceptSelf);
@@ -298,7 +297,7 @@ void BattleBaseController::spell_go() {
 
 void BattleBaseController::onSpelledSkill(BattleActiveSkillData& skill) {
     if (skill.m_skilltype == 2) {
-        BattleCastRules::onSpelledActiveSkill(*this);
+        BattleEffectHooks::onSpelledActiveSkill(*this);
     }
     m_skillLastAttackTime = m_core.BattleTime();
     if (skill.isNormalAttack()) {

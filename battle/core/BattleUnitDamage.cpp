@@ -2,15 +2,13 @@
 // damage with its exact order of draws (hit, block, critical, the damage rates and additions).
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsActive.h"
-#include "battle/core/BattleEffectsControl.h"
-#include "battle/core/BattleEffectsDamage.h"
-#include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattlePool.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
 
@@ -18,22 +16,9 @@ namespace kt {
 
 using A = AttrKeyDefine;
 using N = BattleNumbers;
+using SE = SpellEffectDefine;
 
-namespace {
-
-// Effect types the rules ask about.
-constexpr int32_t E_DAMAGEADD = 3;
-constexpr int32_t E_BEDAMAGEADD = 4;
-constexpr int32_t E_DAMAGEVALUEADD = 16;
-constexpr int32_t E_DAMAGEVALUEDEC = 17;
-constexpr int32_t E_MAGICNUM_ADD = 19;
-constexpr int32_t E_ADD_CRT = 31;
-constexpr int32_t E_DIRECT_HIT = 45;
-constexpr int32_t E_IMMUNIZATION_DAMAGE = 82;
-constexpr int32_t E_LOSE_DEFENCE = 88;
-constexpr int32_t E_DISREGARD_DEFENCE = 90;
-
-} // namespace
+namespace {} // namespace
 
 // Damage resolution.
 
@@ -43,23 +28,23 @@ bool BattleBaseController::isAnormalEffect(int32_t t) {
 
 SpellBuffedType BattleBaseController::resistTypeOf(int32_t t) {
     switch (t) {
-    case 6:
+    case SE::SPELL_EFFECT_DEACTIVE_SHEEP:
         return SpellBuffedType::SHEEP_RESIST;
-    case 8:
+    case SE::SPELL_EFFECT_DEACTIVE_BURNED:
         return SpellBuffedType::BURNED_RESIST;
-    case 9:
+    case SE::SPELL_EFFECT_DEACTIVE_POISION:
         return SpellBuffedType::POISION_RESIST;
-    case 10:
+    case SE::SPELL_EFFECT_DEACTIVE_FROZEN:
         return SpellBuffedType::FROZEN_RESIST;
-    case 11:
+    case SE::SPELL_EFFECT_DEACTIVE_STUN:
         return SpellBuffedType::STUN_RESIST;
-    case 12:
+    case SE::SPELL_EFFECT_DEACTIVE_PARALYSIS:
         return SpellBuffedType::PARALYSIS_RESIST;
-    case 24:
+    case SE::SPELL_EFFECT_DEACTIVE_KICKDOWN:
         return SpellBuffedType::KICKDOWN_RESIST;
-    case 25:
+    case SE::SPELL_EFFECT_DEACTIVE_VAMPIRE:
         return SpellBuffedType::VAMPIRE_RESIST;
-    case 33:
+    case SE::SPELL_EFFECT_DEACTIVE_INJURY:
         return SpellBuffedType::INJURY_RESIST;
     default:
         return SpellBuffedType::RESIST;
@@ -116,18 +101,18 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
         result.p_damage = 0;
         return;
     }
-    const int32_t burst = BattleEffectActiveBurst::burstOf(result.p_buffAdd.get());
+    const int32_t burst = BattleEffectHooks::burstOf(result.p_buffAdd.get());
     const bool physical = caster.p_classType == CreatureDefine::CLASSTYPE_FORCE;
     const int32_t hit = caster.attrInt32(physical ? A::ATTR_FORCE_HIT : A::ATTR_MAGIC_HIT);
     const int32_t dodge = target.attrInt32(physical ? A::ATTR_DODGE : A::ATTR_RESIST);
     BattleRandom& rnd = random();
     bool miss = false;
-    if (target.hasEffectType(E_IMMUNIZATION_DAMAGE)) {
-        const int32_t v = target.effectSum(E_IMMUNIZATION_DAMAGE, &caster);
+    if (target.hasEffectType(SE::SPELL_EFFECT_DEACTIVE_IMMUNIZATION_DAMAGE)) {
+        const int32_t v = target.effectSum(SE::SPELL_EFFECT_DEACTIVE_IMMUNIZATION_DAMAGE, &caster);
         miss = v >= rnd.uniform(1000, DrawSite::DAMAGE_IMMUNITY);
     }
     if (!miss) {
-        const int32_t v = caster.effectSum(E_DIRECT_HIT, &target);
+        const int32_t v = caster.effectSum(SE::SPELL_EFFECT_DIRECT_HIT, &target);
         const int32_t d1 = rnd.uniform(1000, DrawSite::DIRECT_HIT);
         if (v >= d1) {
             if (result.p_isMainTarget) {
@@ -145,7 +130,7 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
         result.p_buffAdd.reset();
         return;
     }
-    const int32_t sumCrit = caster.effectSum(E_ADD_CRT, &target);
+    const int32_t sumCrit = caster.effectSum(SE::SPELL_EFFECT_DEACTIVE_ADD_CRT, &target);
     const int32_t r = rnd.uniform(1000, DrawSite::CRITICAL);
     const int32_t chance = N::wrapSub(N::wrapAdd(sumCrit % 10000, caster.attrInt32(A::ATTR_CRITICAL)),
                                       target.attrInt32(A::ATTR_DECRITICAL));
@@ -157,12 +142,13 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
                                                     int32_t{1000});
     }
     const bool isSkill = !skillData.isNormalAttack();
-    const int32_t damageEffectAdd = N::wrapAdd(
-        N::wrapAdd(caster.effectSum(E_DAMAGEADD, nullptr, isSkill), isSkill ? caster.effectSum(E_MAGICNUM_ADD) : 0),
-        target.effectSum(E_BEDAMAGEADD, nullptr, isSkill));
-    const int64_t damageAddOrDec =
-        static_cast<int64_t>(caster.effectSum(E_DAMAGEVALUEADD)) - target.effectSum(E_DAMAGEVALUEDEC);
-    const BattleSkillRateParts parts = BattleSkillRateParts::of(caster, target, result.p_buffAdd.get());
+    const int32_t damageEffectAdd =
+        N::wrapAdd(N::wrapAdd(caster.effectSum(SE::SPELL_EFFECT_DEACTIVE_DAMAGEADD, nullptr, isSkill),
+                              isSkill ? caster.effectSum(SE::SPELL_EFFECT_DEACTIVE_MAGICNUM_ADD) : 0),
+                   target.effectSum(SE::SPELL_EFFECT_DEACTIVE_BEDAMAGEADD, nullptr, isSkill));
+    const int64_t damageAddOrDec = static_cast<int64_t>(caster.effectSum(SE::SPELL_EFFECT_DEACTIVE_DAMAGEVALUEADD)) -
+                                   target.effectSum(SE::SPELL_EFFECT_DEACTIVE_DAMAGEVALUEDEC);
+    const BattleSkillRateParts parts = BattleEffectHooks::skillRateParts(caster, target, result.p_buffAdd.get());
     const int32_t specialDamageRateAdd = parts.specialRateAdd;
     result.p_specialDamageType = parts.specialDamageType;
     const int32_t rateAdd = parts.rateAdd;
@@ -179,17 +165,17 @@ void BattleBaseController::caclSpecialBuff(BattleBaseController& caster, BattleB
                                            BattleActiveSkillData& skillData, BattleBuff& buffadd) {
     // Without a default target the hit's own target is measured.
     BattleBaseController& own = m_defaultTarget ? *m_defaultTarget : target;
-    if (buffadd.hasEffectOfType(E_ACTIVE_HP)) {
-        BattleEffectActiveHP::setHpEffectValue(
+    if (buffadd.hasEffectOfType(SE::SPELL_EFFECT_ACTIVE_HP)) {
+        BattleEffectHooks::setActiveHpValue(
             buffadd, caclDamageValueWithOutCritalAndHujia(caster, skillData.m_effect_type == 1 ? target : own));
     }
-    if (buffadd.hasEffectOfType(E_SHIELD)) {
+    if (buffadd.hasEffectOfType(SE::SPELL_EFFECT_DEACTIVE_SHIELD)) {
         bool critical = false;
         const int64_t value = caclDamageValueWithCritalAndHujia(caster, own, critical, true, true, false);
         if (critical) {
             caster.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_CRITICAL_WITHOUT_NO);
         }
-        BattleEffectShield::resetBuffInfo(buffadd, value);
+        BattleEffectHooks::resetShield(buffadd, value);
     }
 }
 
@@ -226,7 +212,8 @@ int64_t BattleBaseController::calcNormalDamage(const BattleBaseController& caste
                                                int32_t skillDamageRate, int64_t criticalDamage, int32_t damageEffectAdd,
                                                bool calhujia) const {
     const bool physical = caster.p_classType == CreatureDefine::CLASSTYPE_FORCE;
-    const bool ignoreDefence = target.hasEffectType(E_LOSE_DEFENCE) || caster.hasEffectType(E_DISREGARD_DEFENCE);
+    const bool ignoreDefence = target.hasEffectType(SE::SPELL_EFFECT_DEACTIVE_LOSE_DEFENCE) ||
+                               caster.hasEffectType(SE::SPELL_EFFECT_DEACTIVE_DISREGARD_DEFENCE);
     const int32_t attack = caster.attrInt32(physical ? A::ATTR_FORCE_POWER : A::ATTR_MAGIC_POWER);
     const int32_t defence =
         ignoreDefence ? 0 : target.attrInt32(physical ? A::ATTR_FORCE_DEFENSE : A::ATTR_MAGIC_DEFENSE);
@@ -249,7 +236,7 @@ int64_t BattleBaseController::caclDamageValueWithCritalAndHujia(BattleBaseContro
     isCritical = false;
     int64_t criticalDamage = 1000;
     if (calCrit) {
-        const int32_t sumCrit = caster.effectSum(E_ADD_CRT, &target);
+        const int32_t sumCrit = caster.effectSum(SE::SPELL_EFFECT_DEACTIVE_ADD_CRT, &target);
         const int32_t r = random().uniform(1000, DrawSite::SHIELD_CRITICAL);
         const int32_t deCrit = calwithdeCrit ? target.attrInt32(A::ATTR_DECRITICAL) : 0;
         const int32_t deCritDamage = calwithdeCrit ? target.attrInt32(A::ATTR_DECRITICAL_DAMAGE) : 0;

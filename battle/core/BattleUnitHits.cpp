@@ -4,14 +4,13 @@
 #include "battle/core/BattleActionNames.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsDrain.h"
-#include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleNumbers.h"
 #include "defs/ActionNameDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/GameValueDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -23,14 +22,9 @@ using N = BattleNumbers;
 using S = BattleStatu;
 using World::AttrValue;
 using APT = BattleDefine::AP_TYPE;
+using SE = SpellEffectDefine;
 
 namespace {
-
-// Effect types the rules ask about.
-constexpr int32_t E_BLOCKADDAP = 23;
-constexpr int32_t E_INVINCIBLE = 49;
-constexpr int32_t E_HP_RECOVER_RATE = 57;
-constexpr int32_t E_CANNOT_GET_AP = 89;
 
 constexpr int32_t AP_GAIN = 25;
 // The AP from which the aura shows: what an active skill costs.
@@ -209,7 +203,7 @@ void BattleBaseController::useSpellResult(SpellResult& r) {
     }
     if (gainAP && !m_isDead && r.p_selfAddAP) {
         if (r.p_damageType == BattleDefine::HP_EFFECT_TYPE_BLOCK) {
-            procApChange(N::wrapAdd(AP_GAIN, effectSum(E_BLOCKADDAP)));
+            procApChange(N::wrapAdd(AP_GAIN, effectSum(SE::SPELL_EFFECT_DEACTIVE_BLOCKADDAP)));
         } else {
             procApChange(AP_GAIN);
         }
@@ -233,7 +227,7 @@ void BattleBaseController::useSpellResult(SpellResult& r) {
     if (!real || caster.isDead()) {
         return;
     }
-    BattleDrainRules::afterRealHit(r, dealt);
+    BattleEffectHooks::afterRealHit(r, dealt);
 }
 
 void BattleBaseController::procSpellResultBeforeUsed(SpellResult& r) {
@@ -245,28 +239,8 @@ void BattleBaseController::procSpellResultBeforeUsed(SpellResult& r) {
     m_effects.suffer_damage_effect(r);
 }
 
-BattleEffectShield* BattleBaseController::firstShield() const {
-    return dynamic_cast<BattleEffectShield*>(m_effects.findEffect(E_SHIELD));
-}
-
 void BattleBaseController::shiledUsed(SpellResult& r) {
-    // Gathered first: a shield's use may not change which shields take part in this hit.
-    std::vector<BattleEffectPtr> shields;
-    m_core.teamMembersForeachUnheld(
-        [&](BattleBaseController& u) {
-            if (u.isDead()) {
-                return;
-            }
-            // Most members hold no shield: the look takes no reference.
-            BattleBaseEffect* e = u.effectList().findEffect(E_SHIELD);
-            if (auto* s = dynamic_cast<BattleEffectShield*>(e); s && s->isSharedShield()) {
-                shields.push_back(u.effectList().getEffect(E_SHIELD));
-            }
-        },
-        p_teamIndex);
-    for (const BattleEffectPtr& e : shields) {
-        e->suffer_damage_effect(r);
-    }
+    BattleEffectHooks::useSharedShields(*this, r);
 }
 
 int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, BattleBaseController* attacker,
@@ -280,12 +254,13 @@ int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, Ba
     }
     if (!isHeal(changeType)) {
         value = -value;
-        if (hasEffectType(E_INVINCIBLE)) {
+        if (hasEffectType(SE::SPELL_EFFECT_INVINCIBLE)) {
             value = 0;
         }
     }
     if (value > 0 && changeType != BattleDefine::HP_EFFECT_TYPE_BUFF_RELIVE) {
-        const int64_t rate = std::max<int64_t>(0, 1000 + static_cast<int64_t>(effectSum(E_HP_RECOVER_RATE)));
+        const int64_t rate =
+            std::max<int64_t>(0, 1000 + static_cast<int64_t>(effectSum(SE::SPELL_EFFECT_DEACTIVE_HP_RECOVER_RATE)));
         value = N::wrapMul64(value, rate) / 1000;
     }
     World::BaseData& bag = *p_creature->p_Data;
@@ -302,7 +277,7 @@ int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, Ba
     if (next != 0) {
         return delta;
     }
-    if (BattleDrainRules::saveFromDeath(*this, attacker)) {
+    if (BattleEffectHooks::saveFromDeath(*this, attacker)) {
         return delta;
     }
     m_core.teamMembersForeach([&](BattleBaseController& u) {
@@ -318,7 +293,7 @@ void BattleBaseController::procApChange(int32_t addValue) {
     if (m_isDead || p_isLeader) {
         return;
     }
-    if (addValue > 0 && hasEffectType(E_CANNOT_GET_AP)) {
+    if (addValue > 0 && hasEffectType(SE::SPELL_EFFECT_DEACTIVE_CANNOT_GET_AP)) {
         return;
     }
     p_creature->p_Data->update(A::ATTR_AP, AttrValue(std::max(0, N::wrapAdd(ap(), addValue))));

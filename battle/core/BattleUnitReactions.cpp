@@ -3,12 +3,11 @@
 // battle message orders.
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsDamage.h"
-#include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleNumbers.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
 
@@ -17,6 +16,7 @@ namespace kt {
 using A = AttrKeyDefine;
 using N = BattleNumbers;
 using World::AttrValue;
+using SE = SpellEffectDefine;
 
 // Reactions and server-driven changes.
 
@@ -89,6 +89,15 @@ void BattleBaseController::useAllReflect() {
     }
 }
 
+void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration) {
+    SpellReflect r;
+    r.p_type = duration == -1 ? SpellReflectType::ADD_BUFF : SpellReflectType::ADD_BUFF_WITH_DURATION;
+    r.p_value = buffId;
+    r.p_unit = from;
+    r.p_number = duration == -1 ? 0 : duration;
+    receiver.addSpellReflectEffect(r);
+}
+
 void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
     const int32_t buffId = static_cast<int32_t>(reflect.p_value);
     const std::shared_ptr<const SkillBuffData>& record = m_core.context().buffRecord(buffId);
@@ -98,28 +107,8 @@ void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
         return;
     }
     BattleBaseController* caster = reflect.p_unit;
-    bool stopped = false;
-    if (data.m_type == 2) {
-        // A shared shield of the team pays the harmful buff's shield cost and stops it.
-        m_core.teamMembersForeach(
-            [&](BattleBaseController& u) {
-                if (stopped || u.isDead()) {
-                    return;
-                }
-                BattleEffectShield* s = u.firstShield();
-                if (s && s->isSharedShield() && s->buff() && s->buff()->getDecDurationValue() > 0) {
-                    stopped = true;
-                    BattleBuff stoppedBuff(*this, caster, record, true);
-                    s->onResumeDamage(stoppedBuff.getCostDecDurationValue());
-                }
-            },
-            p_teamIndex);
-        // Else the unit's own shield, while it has strength left, blocks it without cost.
-        if (!stopped) {
-            BattleEffectShield* own = firstShield();
-            stopped = own && own->buff() && own->buff()->getDecDurationValue() > 0;
-        }
-    }
+    // A harmful buff meets the shields first.
+    const bool stopped = data.m_type == 2 && BattleEffectHooks::shieldStopsHarmfulBuff(*this, caster, record);
     if (!stopped) {
         auto buff = battlepool::makeShared<BattleBuff>(*this, caster, record, true);
         if (reflect.p_type == SpellReflectType::ADD_BUFF_WITH_DURATION) {
@@ -176,11 +165,11 @@ void BattleBaseController::showRefusal(const BuffLanding& landing) {
 }
 
 bool BattleBaseController::immuneToState(int32_t state) const {
-    return isAnormalEffect(state) && effectSum(E_IMMUNIZATION, nullptr, state) > 0;
+    return isAnormalEffect(state) && effectSum(SE::SPELL_EFFECT_DEACTIVE_IMMUNIZATION, nullptr, state) > 0;
 }
 
 int32_t BattleBaseController::resistanceToState(int32_t state) const {
-    return isAnormalEffect(state) ? effectSum(E_EFFECT_RESIST, nullptr, state) : 0;
+    return isAnormalEffect(state) ? effectSum(SE::SPELL_EFFECT_DEACTIVE_EFFECT_RESIST, nullptr, state) : 0;
 }
 
 void BattleBaseController::showResistFly(int32_t buffResistType, int32_t rateDec) {

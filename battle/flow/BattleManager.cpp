@@ -9,6 +9,9 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
+#include "defs/LoadingDefine.h"
+#include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "protocol/arena.h"
@@ -31,7 +34,8 @@ using FS = Services<BattleFlowServices>;
 using Statu = BattleMgrStatu;
 using AttackStatu = BattleCoreEnums::AttackStatu;
 
-constexpr int32_t FINAL_BOSS_TYPE = 4;
+// The loading overlay's reason for a scene change.
+constexpr int32_t LOADING_CHANGE_SCENE = static_cast<int32_t>(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
 constexpr int32_t SWEEP_START_INDEX = 268;
 constexpr int64_t ONE_REPLAY_ID = 289760;
 constexpr int32_t ONE_REPLAY_INDEX = 194;
@@ -273,7 +277,7 @@ void BattleManager::showBattleScene(int32_t mapId) {
         if (gen != m_generation || m_statu != Statu::START_UP) {
             return;
         }
-        FS::call("battle interface", &BattleFlowServices::changeMainUI, UITYPE_WNDUI_BATTLE,
+        FS::call("battle interface", &BattleFlowServices::changeMainUI, UIDefine::UITYPE_WNDUI_BATTLE,
                  engine::whileAlive(this, [this, gen, mapId]() {
                      if (gen == m_generation && m_statu == Statu::START_UP) {
                          m_mapId = mapId;
@@ -449,7 +453,7 @@ void BattleManager::startFighting() {
     flushDisplay();
     if (p_battleType == BattleType::SCENARIO) {
         p_BattleCore->unitsInStepOrder([](const BattleBaseController& u) {
-            if (u.p_creature->p_Data->getValueInt32(AttrKeyDefine::ATTR_TYPE) != FINAL_BOSS_TYPE) {
+            if (u.p_creature->p_Data->getValueInt32(AttrKeyDefine::ATTR_TYPE) != CreatureDefine::TYPE_FINALBOSS) {
                 FS::call("battle heads", &BattleFlowServices::createHead, *u.p_creature);
             }
         });

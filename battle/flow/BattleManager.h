@@ -66,9 +66,6 @@ public:
     // A live battle whose result was sent but never answered leaves after this much real time, so
     // a lost answer cannot keep the player in the battle scene for good.
     static constexpr double RESULT_WAIT_SEC = 30.0;
-    // The loading overlay's kind for a scene change; the battle interface's mode.
-    static constexpr int32_t LOADING_CHANGE_SCENE = 2;
-    static constexpr int32_t UITYPE_WNDUI_BATTLE = 4;
     static constexpr int32_t GUIDE_JOIN_SCENE = 1;
     static constexpr std::string_view PAUSE_WND = WndNameDefine::BATTLE_PAUSE_WND;
 

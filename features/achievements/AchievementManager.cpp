@@ -14,7 +14,6 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/settings/TipsManager.h"
@@ -32,6 +31,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>

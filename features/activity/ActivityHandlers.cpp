@@ -13,8 +13,8 @@
 #include "features/charging/ChargeManager.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/RewardWnd.h"
 
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"

@@ -20,6 +20,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/ErrorTips.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"

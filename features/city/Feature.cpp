@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "defs/BuildingDefine.h"
 #include "defs/ConstructQueueDefine.h"
+#include "engine/ui/UIWidget.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/CityQueueSetup.h"
 #include "features/city/CitySetup.h"

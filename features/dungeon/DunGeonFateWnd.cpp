@@ -9,6 +9,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -555,7 +556,7 @@ void DunGeonFateWnd::onClickDetail() {
 }
 
 void DunGeonFateWnd::onClickClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(NAME, {});
     Global::use<DunGeonManager>().leaveDunGeonScene(true);
 }

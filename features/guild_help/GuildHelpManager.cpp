@@ -15,6 +15,7 @@
 #include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "ui/fly/ErrorTips.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"

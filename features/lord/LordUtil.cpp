@@ -30,10 +30,6 @@ void setLan(engine::ui::UILabel* label, const std::string& key) {
     widget::setText(label, lan(key));
 }
 
-void playSound(const std::string& file) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, file, false);
-}
-
 void guideNext() {
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
 }

@@ -317,7 +317,7 @@ BaseWnd* TipsManager::OpenGoogleWnd(const std::vector<GameObject*>& objs, const 
         return nullptr;
     }
     auto* tip = go->AddComponent<GoogleTip>();
-    tip->setMyWndname("GoogleTipWnd");
+    tip->setMyWndname(std::string(WndNameDefine::GOOGLE_TIP_WND));
     tip->InitWnd(argAt<Vector3>(list, 0, Vector3{}));
     m_googleTip = tip;
     return tip;

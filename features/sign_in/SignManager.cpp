@@ -7,7 +7,6 @@
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/sign_in/ActivitySignWnd.h"
 #include "features/sign_in/SignWnds.h"
 #include "net/NetMsgDispatch.h"
@@ -16,6 +15,7 @@
 #include "tables/score_sign_in.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
 

@@ -58,7 +58,6 @@ using BuyType = OutPostDefine::BUY_TIMES_TYPE;
 
 constexpr const char* BUY_SUCCESS_TIP = "FIELD_BUY_LEFT_COUNT_SUCCESS_TIPS";
 constexpr int32_t WIN = static_cast<int32_t>(GemDefine::GemRobResult::WIN);
-constexpr int32_t AUTO = static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO);
 constexpr int32_t BEAUTO = static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO);
 
 int32_t kindOf(Kind k) {

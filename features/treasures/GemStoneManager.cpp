@@ -15,6 +15,7 @@
 #include "net/SendRequest.h"
 #include "protocol/gem_stone.h"
 #include "ui/fly/ErrorTips.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"

@@ -235,12 +235,12 @@ TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
 
     // The battle's scene-change overlay is the loading manager's scene-change job, map id and all.
     using Flow = Services<BattleFlowServices>;
-    Flow::call("loading", &BattleFlowServices::showLoading, BattleManager::LOADING_CHANGE_SCENE, 7);
+    Flow::call("loading", &BattleFlowServices::showLoading, static_cast<int32_t>(LoadingType::CHANGE_SCENE), 7);
     const auto& jobs = Global::get<LoadingManager>()->getLoading();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].p_type, LoadingType::CHANGE_SCENE);
     EXPECT_EQ(argAt<int32_t>(jobs[0].p_args, 0), 7);
-    Flow::call("loading", &BattleFlowServices::hideLoading, BattleManager::LOADING_CHANGE_SCENE);
+    Flow::call("loading", &BattleFlowServices::hideLoading, static_cast<int32_t>(LoadingType::CHANGE_SCENE));
     EXPECT_TRUE(Global::get<LoadingManager>()->getLoading().empty());
 
     // Before the player is known the role id is 0; the tables are the loaded ones.

@@ -5,7 +5,6 @@
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleDisplayEffect.h"
-#include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleTables.h"
 
 #include <algorithm>
@@ -218,34 +217,6 @@ TEST(BattleCastDisplay, TheBattlesTablesCarryTheEffectShowsAndSpecialMovesAndNee
     ASSERT_FALSE(t);
     EXPECT_NE(t.error().message.find("effect_show_proto"), std::string::npos) << t.error().message;
     std::filesystem::remove_all(dir);
-}
-
-// An effect type's feedback visual stands on its unit until the effect leaves, and the servants'
-// marker follows the unit they strike until the wave changes; both from the effect-show table.
-TEST(BattleCastDisplay, FeedbackVisualsAndTheServantsMarkerComeAndGoWithTheirEffects) {
-    auto tables = tablesWithRows(
-        {{"effect_show_proto",
-          R"("97": {"caster_fly_name": "", "target_fly_name": "", "caster_effectId": 0, "target_effectId": 77})"}});
-    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}), tables);
-    b.startFight();
-    // Bewitched (91): the content's row shows effect 1 on the holder.
-    BattleBuffPtr bewitch = giveBuff(b, 201, 101, 9901, 91, {});
-    ASSERT_EQ(b.display->feedback.size(), 1u);
-    const auto [charm, shown] = *b.display->feedback.begin();
-    EXPECT_EQ(shown, (std::pair<int64_t, int32_t>{201, 1}));
-    EXPECT_FALSE(b.display->ended.count(charm));
-    b.unit(201).buffMgr().removeBuff(bewitch, true);
-    EXPECT_TRUE(b.display->ended.count(charm));
-
-    giveBuff(b, 101, 101, 9902, 97, {1000, 3000, 1, 1});
-    auto* servants = dynamic_cast<BattleEffectDeActiveKillToBeServant*>(b.unit(101).effectList().findEffect(97));
-    ASSERT_TRUE(servants);
-    servants->on_someone_dead(b.unit(202), &b.unit(101));
-    ASSERT_TRUE(servants->target());
-    const int64_t marker = b.display->lastHandle;
-    EXPECT_EQ(b.display->feedback.at(marker), (std::pair<int64_t, int32_t>{servants->target()->id(), 77}));
-    servants->on_goto_next_wave();
-    EXPECT_TRUE(b.display->ended.count(marker));
 }
 
 // A cast's animations take the caster's attack speed: the wind-up gains half of it, the cast's

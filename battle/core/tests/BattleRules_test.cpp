@@ -4,6 +4,7 @@
 
 #include "battle/core/BattleStatuMachine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 namespace kt::testing {
 
@@ -450,7 +451,7 @@ TEST(BattleRules, EveryWayABuffFromAnotherUnitComesMeetsOneLandingRule) {
         {AFTER_MISS, GB, UNGUARDED, false, 0, 0, SBT::NULL_TYPE},
     };
     constexpr int32_t STUN_BUFF = 3;
-    constexpr int32_t STUN = 11;
+    constexpr int32_t STUN = SpellEffectDefine::SPELL_EFFECT_DEACTIVE_STUN;
     constexpr int32_t STUN_KEY = 5;
     for (const Case& c : cases) {
         const std::string what = fmt::format("way {} battle {} guard {}", static_cast<int>(c.way),

@@ -300,6 +300,24 @@ TEST(BattleUnit, AttributeChoiceByApAvoidsLeadersAndTheFetcher) {
     EXPECT_EQ(c.getCreatureByAttr(1, A::ATTR_AP, &fetcher, false, true, 0, &fetcher).get(), &fetcher);
 }
 
+// A skill whose row is of the active kind is one of the unit's skills; every other id is set up as
+// a passive skill, one without a row included.
+TEST(BattleUnit, TheActiveSkillsAreThoseOfActiveRows) {
+    for (auto [id, active] : {std::pair{1, true}, std::pair{2, true}, std::pair{301, true}, std::pair{302, true},
+                              std::pair{101, false}, std::pair{999, false}, std::pair{0, false}}) {
+        EXPECT_EQ(isActiveSkill(*contentTables(), id), active) << id;
+    }
+    qz_net::team_bdata t = heroes(1, 100);
+    t.members[0].skillids = {101, 301, 2};
+    TestBattle b(input({t}, {monsters(2, 200)}));
+    ASSERT_TRUE(b.battle->start());
+    std::vector<int32_t> ids;
+    for (const auto& skill : b.unit(101).skills()) {
+        ids.push_back(skill->skillId());
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{301, 2}));
+}
+
 TEST(BattleUnit, AutoCastQueueSpreadsTheSkillsUses) {
     qz_net::team_bdata t = heroes(1, 100);
     t.members[4].skillids = {2, 11, 12};

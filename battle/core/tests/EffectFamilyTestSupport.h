@@ -19,6 +19,9 @@ inline std::shared_ptr<const BattleTables> zooTables() {
 // The first hero and the first monster of a family fight.
 inline constexpr int64_t HERO = 101;
 inline constexpr int64_t ENEMY = 201;
+// The leaders of the two sides of a family fight.
+inline constexpr int64_t LORD = 105;
+inline constexpr int64_t ENEMY_LORD = 205;
 
 // A started 5-against-5 battle (heroes 101-105, monsters 201-205, leaders at position 5) on the
 // zoo's tables.

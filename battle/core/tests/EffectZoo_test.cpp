@@ -4,6 +4,7 @@
 #include "BattleEffectFight.h"
 #include "EffectFamilyTestSupport.h"
 
+#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleRandom.h"
 
 #include <set>
@@ -58,7 +59,7 @@ TEST(EffectZoo, CarriesEveryTypeWithAClass) {
     FamilyFight f;
     const ZooRun& run = zooRun();
     const std::vector<int32_t> noArgs;
-    for (const EffectTypeInfo& t : effectTypeTable()) {
+    for (const EffectTypeRow& t : effectTypeRows()) {
         LogCapture log;
         if (BattleEffectManager::createEffect(t.id, noArgs, nullptr, f.unit(101))) {
             EXPECT_TRUE(run.carried.count(t.id))

@@ -4,6 +4,7 @@
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/MainUIDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "net/NetWorkManager.h"
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace kt {
-
-namespace {
-
-
-} // namespace
 
 // Requests.
 
@@ -102,7 +98,8 @@ BaseWnd* EmBattleManager::OpenEmBattleWnd(const std::vector<engine::GameObject*>
         return nullptr;
     }
     auto* wnd = go->AddComponent<EmBattleWnd>();
-    const int32_t mode = args.empty() ? EmBattleData::MODE_EMBATTLE : argAt<int32_t>(args, 0, EmBattleData::MODE_EMBATTLE);
+    const int32_t mode =
+        args.empty() ? EmBattleData::MODE_EMBATTLE : argAt<int32_t>(args, 0, EmBattleData::MODE_EMBATTLE);
     engine::GameObject* title = layouts.size() > 1 ? layouts[1] : nullptr;
     m_wnd = wnd;
     wnd->setData(title, &m_data, mode);
@@ -431,7 +428,7 @@ void EmBattleManager::updateTipVisible(UpdateType type) {
     if (EmBattleWnd* wnd = m_wnd.get()) {
         wnd->updateTipVisible(type);
     }
-    LineupHooks::call("main screen tips", &LineupServices::refreshMainTip, std::string(TIP_KEY));
+    LineupHooks::call("main screen tips", &LineupServices::refreshMainTip, std::string(MainUIDefine::EMBATTLEBTN));
 }
 
 void EmBattleManager::OnAttrAddChange() {

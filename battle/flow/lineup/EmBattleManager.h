@@ -65,7 +65,6 @@ public:
 class EmBattleManager : public BaseManager<EmBattleManager>, public engine::Anchored {
 public:
     static constexpr std::string_view WND_NAME = WndNameDefine::EMBATTLE_WND_NAME;
-    static constexpr const char* TIP_KEY = "EmbattleBtnTip";
     using UpdateType = EmBattleDefine::EMBATTLE_UpdateType;
 
     EmBattleManager();

@@ -8,6 +8,7 @@
 #include "battle/flow/lineup/LineupUi.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
@@ -33,8 +34,6 @@ namespace kt {
 namespace {
 
 using engine::Vector3;
-constexpr int32_t RES_MONEY = 3;
-constexpr int32_t RES_GOLD = 4;
 
 void nextGuide() {
     LineupHooks::call("tutorial", &LineupServices::nextGuide);
@@ -132,7 +131,7 @@ void EmBattleWnd::init() {
         if (engine::GameObject* res = copy->findChild("buyform/BuyTitleTwo")) {
             if (auto& make = Services<UIFactories>::get().topTitle) {
                 if (TopTitleBase* bar = make(*res)) {
-                    bar->setResType(RES_MONEY, RES_GOLD, 0, false, 0);
+                    bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
                 }
             }
         }

@@ -16,9 +16,6 @@ namespace {
 
 using A = AttrKeyDefine;
 
-// The skill row's kind of an active skill; every other kind is passive.
-constexpr int32_t SKILL_TYPE_ACTIVE = 1;
-
 void preloadSkill(const BattleActiveSkillData& skill, PreloadManager& preload) {
     preload.preLoadSkill(preloadSkillOf(skill));
 }
@@ -81,8 +78,7 @@ void preLoadSkillRes(int32_t mainSkillid, const std::vector<int32_t>& skillids, 
     };
     preloadSkill(setUp(mainSkillid), preload);
     for (int32_t id : skillids) {
-        const auto* row = tables.skills().Find(static_cast<int64_t>(id));
-        if (row && row->type == SKILL_TYPE_ACTIVE) {
+        if (isActiveSkill(tables, id)) {
             preloadSkill(setUp(id), preload);
         }
     }

@@ -1,12 +1,13 @@
 #include "battle/flow/preload/BattlePreloadWiring.h"
 
-#include "battle/core/BattleEffectsControl.h"
-#include "battle/core/BattleEffectsSummon.h"
-#include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/BattleTables.h"
+#include "battle/effects/BattleEffectsControl.h"
+#include "battle/effects/BattleEffectsSummon.h"
+#include "battle/effects/BattleEffectsTransform.h"
 #include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
+#include "defs/SpellEffectDefine.h"
 #include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
 #include "world/WorldServices.h"
@@ -31,11 +32,6 @@ private:
     BaseEffectPtr m_effect;
 };
 
-// The effect types whose first effect brings a model of its own.
-constexpr int32_t SPELL_EFFECT_DEACTIVE_SHEEP = 6;
-constexpr int32_t SPELL_EFFECT_DEACTIVE_AVATAR = 26;
-constexpr int32_t SPELL_EFFECT_ACTIVE_CALL = 102;
-
 } // namespace
 
 void installBattlePreloadWiring() {
@@ -54,13 +50,14 @@ void installBattlePreloadWiring() {
         return row ? row->effect_id : 0;
     };
     h.skillEffectModelId = [](int32_t effectType, const std::vector<int32_t>& args) -> int32_t {
+        // The effect types whose first effect brings a model of its own.
         switch (effectType) {
-        case SPELL_EFFECT_DEACTIVE_SHEEP:
+        case SpellEffectDefine::SPELL_EFFECT_DEACTIVE_SHEEP:
             // The model the battle shows for the sheep, so the one preloaded is the one used.
             return BattleEffectControl::getModelId(args, GameLanguageManager::Instance().isArabic());
-        case SPELL_EFFECT_DEACTIVE_AVATAR:
+        case SpellEffectDefine::SPELL_EFFECT_DEACTIVE_AVATAR:
             return BattleEffectAvatar::getModelId(BattleTables::fromLoaded(), args);
-        case SPELL_EFFECT_ACTIVE_CALL:
+        case SpellEffectDefine::SPELL_EFFECT_ACTIVE_CALL:
             return BattleEffectActiveCall::getModelId(args);
         default:
             return 0;

@@ -10,6 +10,8 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ChatDefine.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -173,7 +175,7 @@ void BattleUIWnd::initUI() {
         widget::show(m_autoLock.get(), true);
     } else if (autoShown() &&
                BattleScreenHooks::callOr("feature unlocks", &BattleScreenServices::getFuncIsopen, false,
-                                         FUNCTION_OPEN_ID_AUTOSKILL) &&
+                                         FunctionOpenDefine::FUNCTION_OPEN_ID_AUTOSKILL) &&
                Services<BattleFlowServices>::callOr("auto-battle setting", &BattleFlowServices::getAutoBattleOpen,
                                                     false)) {
         setSkillAuto(true);
@@ -218,7 +220,8 @@ void BattleUIWnd::addHelperPanel() {
         }
         if (GameObject* chat = copyUnder(m_chatPrefab.get(), m_bottomLeft.get())) {
             chat->transform()->setLocalPosition({-23.0f, 140.0f, 0.0f});
-            BattleScreenHooks::call("mini chat", &BattleScreenServices::attachMiniChat, *chat, CHAT_CHANNEL_TEAM);
+            BattleScreenHooks::call("mini chat", &BattleScreenServices::attachMiniChat, *chat,
+                                    static_cast<int32_t>(ChatChannelType::TEAM));
         }
         if (GameObject* touch = m_touchCollider.get()) {
             touch->SetActive(true);
@@ -457,7 +460,7 @@ void BattleUIWnd::onAuto() {
         return;
     }
     if (!view.isFighting() || !BattleScreenHooks::callOr("feature unlocks", &BattleScreenServices::checkandFlyTip,
-                                                         false, FUNCTION_OPEN_ID_AUTOSKILL)) {
+                                                         false, FunctionOpenDefine::FUNCTION_OPEN_ID_AUTOSKILL)) {
         return;
     }
     BattleScreenHooks::call("auto-battle setting", &BattleScreenServices::setAutoBattleTag,

@@ -31,10 +31,8 @@ public:
     static constexpr const char* AUTOBTNPATH = "zidongshifa";
     static constexpr const char* NORMALBTNPATH = "zidongshifa";
     static constexpr const char* AUTO_FX = "zidongzhandou_UI";
-    static constexpr int32_t FUNCTION_OPEN_ID_AUTOSKILL = 11;
     static constexpr int32_t AUTO_TAG_OPEN = 1;
     static constexpr int32_t AUTO_TAG_CLOSE = 2;
-    static constexpr int32_t CHAT_CHANNEL_TEAM = 5;
     static constexpr float WAVE_FLY_MOVE = 1.8f;
     static constexpr float WAVE_FLY_STAY = 0.8f;
 

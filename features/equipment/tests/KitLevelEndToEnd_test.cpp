@@ -5,6 +5,7 @@
 #include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/testing/HeardSounds.h"
 
+#include "defs/ItemAttrKey.h"
 #include "defs/RoleDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/equipment/EquipCommon.h"

@@ -14,6 +14,7 @@
 #include "protocol/city_area.h"
 #include "protocol/connection.h"
 #include "protocol/frame_function_ctrl.h"
+#include "protocol/heartbeat_world_init.h"
 #include "protocol/hero_exchange.h"
 #include "protocol/hero_roster.h"
 #include "protocol/login_request_info.h"

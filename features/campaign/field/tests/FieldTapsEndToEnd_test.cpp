@@ -1,10 +1,15 @@
 // The field's taps on the shipped field against the loopback peer, through the main screen's own
-// touch area: an outpost of a team chain opens the team instances' window for it, never the
-// single outpost's challenge; a door to a second field opens that field's join window; the special
-// library opens its shelf; a gate goes to its world-map scene, or says why not. And the world
-// window closed before its button asset arrives: the asset goes back and no button is made.
+// touch area and the objects the shipped map and tables put there: the team level's outpost opens
+// the team instances' window for it, never the single outpost's challenge; the door to the second
+// field opens that field's join window, whose join leads there; the special library opens its
+// shelf; a gate goes to its world-map scene, or says why not. And the world window closed before
+// its button asset arrives: the asset goes back, no button is made and nothing is logged as wrong.
+#include "defs/FieldDefine.h"
+#include "defs/OutPostDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Physics.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -17,7 +22,9 @@
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
+#include "tables/wild_map.h"
 #include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/testing/HeardSounds.h"
@@ -27,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kt {
 namespace field_taps_test {
@@ -34,32 +42,21 @@ namespace {
 
 using W = WndNameDefine;
 
+// The shipped first field, its single outpost and the team level that stands beside it.
 constexpr int32_t FIELD = 2;
-// A team-chain outpost on the shipped field, beside the shipped outpost 101: the package has none.
-constexpr int32_t TEAM_OUTPOST = 2901;
+constexpr int32_t SINGLE_OUTPOST = 101;
+constexpr int32_t TEAM_OUTPOST = 401;
 
 class FieldTapsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        engine::JsonValue outposts = testing::shippedRows("wild_outpost_proto");
-        outposts.set(std::to_string(TEAM_OUTPOST),
-                     *engine::parseJson(R"({"sceneId": 2, "player_type": 2, "type": 1, "model_id": 1,
-                                            "name": "Raid Camp", "show_level": 1, "instanceId": 1})"));
-        engine::JsonValue places = testing::shippedRows("map_monsterproto");
-        places.set(std::to_string(TEAM_OUTPOST), *engine::parseJson(R"({"posx": 3.5, "posz": 2.5, "scax": 1,
-                                                                          "roty": 90, "level": 2901})"));
-        engine::JsonValue doc = engine::JsonValue::object();
-        doc.set("wild_outpost_proto", std::move(outposts));
-        doc.set("map_monsterproto", std::move(places));
-        tables.feed(engine::toJsonText(doc));
         useShippedContent();
         addSetUp([this] { testing::hearUISounds(services); });
-        // The shipped field's first outpost is the one to beat.
         campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world);
         campaign->with([](peer::PeerCampaignWorld& w) {
-            w.progress.next_outpostid = 101;
-            w.sceneOf = {{101, FIELD}};
+            w.progress.next_outpostid = SINGLE_OUTPOST;
+            w.sceneOf = {{SINGLE_OUTPOST, FIELD}};
         });
     }
     void TearDown() override {
@@ -73,19 +70,36 @@ protected:
         MainUIWnd* hud = center().getMainWnd();
         return hud ? dynamic_cast<FieldTouch*>(hud->getFieldTouch()) : nullptr;
     }
+    bool shown(int32_t id) {
+        return field().FieldId() == id && !field().isLoading() && center().mainMode() == UIDefine::UITYPE_WNDUI_FILED &&
+               touch() && !Global::use<LoadingManager>().isInSceneLoading() &&
+               !Global::use<SceneManager>().isLoading();
+    }
     bool inField() {
         field().showField(FIELD, 0);
-        return runUntil([&] {
-            return field().FieldId() == FIELD && !field().isLoading() &&
-                   center().mainMode() == UIDefine::UITYPE_WNDUI_FILED && touch() &&
-                   !Global::use<LoadingManager>().isInSceneLoading() && !Global::use<SceneManager>().isLoading();
-        });
+        return runUntil([&] { return shown(FIELD); });
     }
-    // A named object of the field's map, as the shipped map would hold it.
-    engine::GameObject* sceneObject(const std::string& name) {
+    // An object of the shipped field's map, by name.
+    engine::GameObject* shipped(const std::string& name) {
         engine::GameObject* root = field().sceneTemplateRoot();
-        EXPECT_TRUE(root);
-        return root ? engine::GameObject::Create(name, root) : nullptr;
+        engine::GameObject* go = root ? root->findChildExact(name) : nullptr;
+        EXPECT_TRUE(go) << "the field's map holds no " << name;
+        return go;
+    }
+    // A finger on a map object: the ray from the field's camera to the middle of the object's
+    // collider meets that collider first, and the touch area is given what the ray met.
+    void tapObject(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        auto* box = go->GetComponent<engine::ui::BoxCollider>();
+        ASSERT_TRUE(box) << go->name() << " has no collider to tap";
+        engine::Camera* camera = touch()->worldCamera();
+        ASSERT_TRUE(camera);
+        const engine::Vector3 from = camera->transform()->position();
+        const engine::Vector3 to = box->transform()->TransformPoint(box->center());
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast({from, (to - from).normalized()}, hit)) << go->name();
+        ASSERT_EQ(hit.collider, box) << go->name() << " lies behind " << hit.collider->gameObject()->name();
+        touch()->onClickCollider(hit.collider->gameObject());
     }
     size_t clicks() { return callsLike("sound click.mp3").size(); }
     // The window opened with these first arguments, seen by now.
@@ -97,10 +111,25 @@ protected:
         }
         return false;
     }
+    // A warning or an error logged after `mark`.
+    std::string faultAfter(size_t mark) {
+        const std::string text = logText();
+        for (const char* level : {"[WARNING]", "[ERROR]", "[EXCEPT]"}) {
+            const size_t at = text.find(level, mark);
+            if (at != std::string::npos) {
+                return text.substr(at, text.find('\n', at) - at);
+            }
+        }
+        return {};
+    }
 };
 
-TEST_F(FieldTapsEndToEndTest, ATeamChainOutpostOpensTheTeamInstancesWindowAndNeverTheOutpostChallenge) {
+TEST_F(FieldTapsEndToEndTest, TheTeamLevelsOutpostOpensTheTeamInstancesWindowAndNeverTheOutpostChallenge) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(int64_t{TEAM_OUTPOST});
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->player_type, static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::FIELD_GROUP));
+    ASSERT_EQ(row->sceneId, FIELD);
     ASSERT_TRUE(inField()) << trace();
     watchOpens(W::MUTILPLAYER_INSTANCE_WND_NAME);
     watchOpens(W::FIELD_REWARD);
@@ -108,8 +137,10 @@ TEST_F(FieldTapsEndToEndTest, ATeamChainOutpostOpensTheTeamInstancesWindowAndNev
     ASSERT_TRUE(runUntil([&] {
         team = field().getMonsterDataByLevelID(TEAM_OUTPOST);
         return team && team->p_model && team->p_model->p_Node() && !team->p_loading;
-    })) << trace();
-    FieldVoPtr single = field().getMonsterDataByLevelID(101);
+    })) << "the shipped field places no team outpost\n"
+        << trace();
+    EXPECT_TRUE(team->p_isCanSee);
+    FieldVoPtr single = field().getMonsterDataByLevelID(SINGLE_OUTPOST);
     ASSERT_TRUE(single && single->p_model && single->p_model->p_Node());
 
     const size_t before = clicks();
@@ -119,6 +150,7 @@ TEST_F(FieldTapsEndToEndTest, ATeamChainOutpostOpensTheTeamInstancesWindowAndNev
     ASSERT_TRUE(runUntil([&] { return bool(teams.m_wnd); })) << trace();
     EXPECT_TRUE(opened(W::MUTILPLAYER_INSTANCE_WND_NAME, TEAM_OUTPOST));
     EXPECT_EQ(teams.getData().LevelId(), TEAM_OUTPOST);
+    frames(10);
     EXPECT_TRUE(opensOf(W::FIELD_REWARD).empty());
     EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(W::FIELD_REWARD));
     Global::use<PopWindowManager>().hideAll();
@@ -127,69 +159,96 @@ TEST_F(FieldTapsEndToEndTest, ATeamChainOutpostOpensTheTeamInstancesWindowAndNev
     // The single outpost beside it opens its challenge, as ever.
     touch()->onClickCollider(single->p_model->p_Node());
     ASSERT_TRUE(runUntil([&] { return bool(Global::use<OutPostManager>().m_rewardWnd); })) << trace();
-    EXPECT_TRUE(opened(W::FIELD_REWARD, 101));
+    EXPECT_TRUE(opened(W::FIELD_REWARD, SINGLE_OUTPOST));
     EXPECT_EQ(opensOf(W::MUTILPLAYER_INSTANCE_WND_NAME).size(), 1u);
 }
 
-TEST_F(FieldTapsEndToEndTest, ADoorTheLibraryAndTheGatesDoWhatTheirNamesSay) {
+TEST_F(FieldTapsEndToEndTest, TheDoorTheLibraryAndTheGatesOfTheShippedFieldDoWhatTheirNamesSay) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ASSERT_TRUE(inField()) << trace();
-
-    // The door to the shipped second field opens its join window with that field.
-    size_t before = clicks();
-    touch()->onClickCollider(sceneObject("Field_4001"));
-    EXPECT_EQ(clicks(), before + 1);
-    MutilPlayerInstanceManager& teams = Global::use<MutilPlayerInstanceManager>();
-    ASSERT_TRUE(runUntil([&] { return bool(teams.m_showWnd); })) << trace();
-    EXPECT_EQ(teams.m_showWnd->m_fieldId, 4001);
-    Global::use<PopWindowManager>().hideAll();
+    const auto* here = Proto::findRow<Proto::out_scene_proto>(int64_t{FIELD});
+    ASSERT_TRUE(here);
 
     // The special library opens the special shelf, silently.
-    before = clicks();
-    touch()->onClickCollider(sceneObject("Library_"));
+    ASSERT_EQ(here->librarytag, 1) << "the world map marks no library on the field";
+    size_t before = clicks();
+    tapObject(shipped(FiledManager::LIBRARY_TAG_STR));
     EXPECT_EQ(clicks(), before);
     LibraryManager& library = Global::use<LibraryManager>();
     ASSERT_TRUE(runUntil([&] { return bool(library.m_infownd); })) << trace();
     EXPECT_EQ(library.m_infownd->m_selectgraduate, LibraryManager::SPECIAL_SHELF);
     Global::use<PopWindowManager>().hideAll();
 
-    // Gates: a scene behind an outpost not beaten, a scene the world map does not open; neither
-    // leaves the field.
+    // Gates to a scene the world map does not open and to one behind an outpost not beaten:
+    // neither leaves the field.
     const struct {
         const char* gate;
         const char* tip;
     } closed[] = {
+        {"Transport_1", "FIELD_WORLD_MAP_IS_NOT_OPEN"},
         {"Transport_3", "FIELD_MAP_FIRST_LEVEL(Goblin King,Goblin Woods)"},
-        {"Transport_4", "FIELD_WORLD_MAP_IS_NOT_OPEN"},
     };
     for (const auto& c : closed) {
         SCOPED_TRACE(c.gate);
         before = clicks();
-        touch()->onClickCollider(sceneObject(c.gate));
+        tapObject(shipped(c.gate));
         EXPECT_EQ(clicks(), before + 1);
         EXPECT_TRUE(runUntil([&] { return tipSeen(c.tip); })) << lastTip();
         EXPECT_EQ(field().FieldId(), FIELD);
         EXPECT_FALSE(Global::use<SceneManager>().isLoading());
     }
-    // A gate to an open scene goes there: the field's map loads for it afresh.
+
+    // The door to the field's second field opens that field's join window; its join goes there,
+    // and the second field leads back to the field it belongs to.
+    const int32_t second = here->secondfield_ownscene;
+    const auto* secondRow = Proto::findRow<Proto::out_scene_proto>(int64_t{second});
+    ASSERT_TRUE(secondRow) << second;
+    EXPECT_EQ(secondRow->fieldtype, static_cast<int32_t>(FieldDefine::FieldType::SENCOND_FIELD));
+    EXPECT_EQ(secondRow->fieldid, FIELD);
+    before = clicks();
+    tapObject(shipped(FiledManager::FIELD_TAG_STR + std::to_string(second)));
+    EXPECT_EQ(clicks(), before + 1);
+    MutilPlayerInstanceManager& teams = Global::use<MutilPlayerInstanceManager>();
+    ASSERT_TRUE(runUntil([&] { return bool(teams.m_showWnd); })) << trace();
+    EXPECT_EQ(teams.m_showWnd->m_fieldId, second);
+    engine::GameObject* join = teams.m_showWnd->gameObject()->findChild("joinBtn");
+    ASSERT_TRUE(join);
+    auto* press = engine::ui::UIEventListener::get(join);
+    ASSERT_TRUE(press->onPress);
     const size_t mark = logText().size();
-    touch()->onClickCollider(sceneObject("Transport_2"));
+    press->onPress(join, false);
+    ASSERT_TRUE(runUntil([&] { return shown(second); })) << trace();
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), secondRow->mapid);
+    EXPECT_NE(logText().find("campaign: in field " + std::to_string(second), mark), std::string::npos);
+    field().backToMainField();
+    ASSERT_TRUE(runUntil([&] { return shown(FIELD); })) << trace();
+    EXPECT_EQ(faultAfter(mark), "");
+}
+
+// Once the outpost in front of it is beaten, the gate to the next scene goes there.
+TEST_F(FieldTapsEndToEndTest, AGateToAnOpenSceneGoesThere) {
+    campaign->with([](peer::PeerCampaignWorld& w) { w.progress.outpost_ids = {101, 102}; });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_TRUE(inField()) << trace();
+    const size_t mark = logText().size();
+    const size_t before = clicks();
+    tapObject(shipped("Transport_3"));
+    EXPECT_EQ(clicks(), before + 1);
     EXPECT_TRUE(field().isLoading());
-    ASSERT_TRUE(runUntil([&] {
-        return field().FieldId() == FIELD && !field().isLoading() && !Global::use<SceneManager>().isLoading() &&
-               !Global::use<LoadingManager>().isInSceneLoading();
-    })) << trace();
-    EXPECT_NE(logText().find("campaign: in field 2", mark), std::string::npos);
+    ASSERT_TRUE(runUntil([&] { return shown(3); })) << trace();
+    EXPECT_NE(logText().find("campaign: in field 3", mark), std::string::npos);
     EXPECT_EQ(field().getLastFieldSceneId(), FIELD);
+    EXPECT_EQ(faultAfter(mark), "");
 }
 
 // The world window asks for its button asset when it is drawn; closed before the asset arrives,
-// the window is gone when it does: the asset goes back and no button is made. Opened again, the
-// window makes its buttons from a fresh load.
+// the window is gone when it does: the asset goes back, no button is made and nothing is logged
+// as wrong. Opened again, the window makes its buttons from a fresh load.
 TEST_F(FieldTapsEndToEndTest, TheWorldWindowClosedBeforeItsButtonArrivesReleasesItAndMakesNoButton) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     OutPostManager& outposts = Global::use<OutPostManager>();
     PopWindowManager& windows = Global::use<PopWindowManager>();
+    const size_t mark = logText().size();
     windows.open(W::OUTPOST_WND_NAME, {});
     ASSERT_TRUE(runUntil([&] { return bool(outposts.m_worldWnd); })) << trace();
     FieldWorldWnd* wnd = outposts.m_worldWnd.get();
@@ -207,6 +266,7 @@ TEST_F(FieldTapsEndToEndTest, TheWorldWindowClosedBeforeItsButtonArrivesReleases
     EXPECT_FALSE(first);
     EXPECT_TRUE(!first || first->p_cells.empty());
     EXPECT_EQ(AssetManager::Instance()->getObjectByName(FieldWorldWnd::CELL_ASSET), nullptr);
+    EXPECT_EQ(faultAfter(mark), "");
 
     windows.open(W::OUTPOST_WND_NAME, {});
     ASSERT_TRUE(runUntil([&] { return outposts.m_worldWnd && !outposts.m_worldWnd->p_cells.empty(); })) << trace();
@@ -215,6 +275,7 @@ TEST_F(FieldTapsEndToEndTest, TheWorldWindowClosedBeforeItsButtonArrivesReleases
         [&](const Proto::out_scene_protoItem& r) { worldOne += r.worldid == 1 ? 1 : 0; });
     EXPECT_EQ(outposts.m_worldWnd->p_cells.size(), worldOne);
     EXPECT_NE(AssetManager::Instance()->getObjectByName(FieldWorldWnd::CELL_ASSET), nullptr);
+    EXPECT_EQ(faultAfter(mark), "");
 }
 
 } // namespace

@@ -38,11 +38,11 @@ using testing::TEAM_LEVEL;
 
 constexpr int64_t FRIEND = 5150;
 
-class TeamEndToEndTest : public testing::TeamWorldTest {
+class TeamEndToEndTest : public testing::TeamPeerTest {
 protected:
     void SetUp() override {
-        TeamWorldTest::SetUp();
-        const auto input = testing::battleInput("battle_normal5v5.json");
+        TeamPeerTest::SetUp();
+        useShippedContent();
         team->with([&](peer::PeerTeamWorld& w) {
             qz_net::group_f f;
             f.roleid = FRIEND;
@@ -52,7 +52,7 @@ protected:
             g.roleid = FRIEND + 1;
             g.role.rolename = "Second";
             w.friends = {f, g};
-            w.live = testing::initMessage(input);
+            w.live = peer::TeamAnswers::teamBattle();
         });
     }
     bool enterCity() { return bootToCity({}, testing::cityShown); }

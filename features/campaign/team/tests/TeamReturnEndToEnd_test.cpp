@@ -33,13 +33,12 @@ using testing::TEAM_LEVEL;
 
 constexpr int64_t TEAM = 7007;
 
-class TeamReturnEndToEndTest : public testing::TeamWorldTest {
+class TeamReturnEndToEndTest : public testing::TeamPeerTest {
 protected:
     void SetUp() override {
-        TeamWorldTest::SetUp();
-        team->with([&](peer::PeerTeamWorld& w) {
-            w.live = testing::initMessage(testing::battleInput("battle_normal5v5.json"));
-        });
+        TeamPeerTest::SetUp();
+        useShippedContent();
+        team->with([&](peer::PeerTeamWorld& w) { w.live = peer::TeamAnswers::teamBattle(); });
         announcePushConnection();
     }
     bool enterCity() {
@@ -97,7 +96,7 @@ TEST_F(TeamReturnEndToEndTest, TheOnlineEnquiryLeadsBackToTheTeamOrOutOfIt) {
 
 TEST_F(TeamReturnEndToEndTest, AfterTheTeamBattleTheWindowReopensOnItsLevelWithTheHeldTip) {
     // The team is disbanded while its battle loads: the answer to the start carries both.
-    auto live = testing::initMessage(testing::battleInput("battle_normal5v5.json"));
+    auto live = peer::TeamAnswers::teamBattle();
     peer->onRequest(qz_net::group_start_battle_c2s::MSG_ID,
                     [live](const peer::PeerRequest&, const std::vector<uint8_t>&) {
                         auto fight = std::make_shared<qz_net::battle_data_init_s2c>(live);

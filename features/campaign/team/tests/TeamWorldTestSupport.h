@@ -1,7 +1,7 @@
 #pragma once
-// The team instances against the loopback peer: the city, the field with its team level and the
-// battle map, the peer's battle, campaign and team answers, and the team windows' buttons, which
-// act when the press ends.
+// The team instances against the loopback peer on the shipped content: the city, the field with its
+// team level and the battle map, the peer's battle, campaign and team answers, and the team
+// windows' buttons, which act when the press ends.
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/world_map/WorldMapServices.h"
@@ -17,6 +17,7 @@
 
 namespace kt::testing {
 
+// The shipped team level, in the shipped first field.
 inline constexpr int32_t TEAM_LEVEL = 401;
 
 inline void release(engine::GameObject* go) {
@@ -56,21 +57,6 @@ protected:
     std::unique_ptr<peer::BattleAnswers> battle;
     std::unique_ptr<peer::CampaignAnswers> campaign;
     std::unique_ptr<peer::TeamAnswers> team;
-};
-
-// The same with a field and its team level of the tests' own in place of the shipped ones.
-class TeamWorldTest : public TeamPeerTest {
-protected:
-    void SetUp() override {
-        TeamPeerTest::SetUp();
-        tables.feed(R"({
-          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
-          "wild_outpost_proto": {
-            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
-            "401": {"sceneId": 2, "player_type": 2, "per_levelid": 0, "cost": 1, "name": "Ogre", "model_id": 1}},
-          "outpost_process_proto": {"1": {"star": 3}}
-        })");
-    }
 };
 
 } // namespace kt::testing

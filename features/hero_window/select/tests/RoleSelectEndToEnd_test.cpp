@@ -4,6 +4,7 @@
 // portrait and line-up marker.
 #include "features/hero_window/tests/HeroWindowHarness.h"
 
+#include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

@@ -204,7 +204,7 @@ TEST_F(MainLandTest, EveryPositionShowsItsHoldersThenFreePlacesUpToItsMaximum) {
         qz_net::mainland_position_list_s2c msg;
         msg.list = c.list;
         std::vector<std::pair<int32_t, int64_t>> got;
-        for (const auto& s : mainlandPositionList(msg)) {
+        for (const auto& s : mainlandPositionSeats(msg)) {
             got.emplace_back(s.p_position, s.p_role.roleid);
         }
         EXPECT_EQ(got, c.seats);

@@ -1,19 +1,14 @@
 // Damage and rate modifiers: the values they answer by scope, level and state, the skill damage
 // rate parts a hit takes from them, how the unit's rules read them, and their skill additions and
 // tip texts.
-#include "EffectFamilyTestSupport.h"
+#include "battle/core/tests/EffectFamilyTestSupport.h"
 
-#include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleTipHooks.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "core/lang/LanguageManager.h"
 
 namespace kt::testing {
-
-namespace {
-
-constexpr int64_t LORD = 105;
-
-} // namespace
 
 TEST(BattleDamageEffects, ValuesAnswerByScopeLevelAndTheAttackedUnitsState) {
     struct Case {
@@ -88,13 +83,13 @@ TEST(BattleDamageEffects, SkillDamageRatePartsComeFromTheCasterAndTheSkillsBuff)
         f.setHp(ENEMY, c.targetHp);
         f.setAp(ENEMY, c.targetAp);
         f.buff(HERO, {{c.type, c.args}}, ENEMY, 3);
-        EXPECT_EQ(BattleSkillRateParts::of(f.unit(HERO), f.unit(ENEMY), nullptr).mul, c.expected) << c.what;
+        EXPECT_EQ(BattleEffectHooks::skillRateParts(f.unit(HERO), f.unit(ENEMY), nullptr).mul, c.expected) << c.what;
     }
 
     FamilyFight f;
     // One of each multiplier type counts, the first.
     f.buff(HERO, {{95, {10}}, {95, {500}}, {68, {0, 5}}});
-    EXPECT_EQ(BattleSkillRateParts::of(f.unit(HERO), f.unit(ENEMY), nullptr).mul, 15);
+    EXPECT_EQ(BattleEffectHooks::skillRateParts(f.unit(HERO), f.unit(ENEMY), nullptr).mul, 15);
 
     // The skill buff's active effects: its holder's state decides the special damage type, the
     // caster's lost HP and AP the rate.
@@ -104,7 +99,7 @@ TEST(BattleDamageEffects, SkillDamageRatePartsComeFromTheCasterAndTheSkillsBuff)
     BattleBuff skillBuff(f.unit(ENEMY), &f.unit(HERO),
                          buffRecord(950, {{106, {1, 100, 50}}, {110, {10, 5}}, {111, {10, 5, 30}}}, 2), true);
     skillBuff.p_level = 2;
-    const BattleSkillRateParts p = BattleSkillRateParts::of(f.unit(HERO), f.unit(ENEMY), &skillBuff);
+    const BattleSkillRateParts p = BattleEffectHooks::skillRateParts(f.unit(HERO), f.unit(ENEMY), &skillBuff);
     EXPECT_EQ(p.specialDamageType, BattleDefine::HP_EFFECT_TYPE_POISION) << "poison is tested before stun";
     EXPECT_EQ(p.specialRateAdd, 200);
     EXPECT_EQ(p.rateAdd, 40 * 5 / 10 + 30) << "lost 40 % gives 20, AP 100 gives 50 capped to 30";

@@ -1,16 +1,17 @@
-#include "battle/core/BattleEffectsDamage.h"
+#include "battle/effects/BattleEffectsDamage.h"
 
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleEffectList.h"
-#include "battle/core/BattleEffectsActive.h"
-#include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattlePool.h"
 #include "battle/core/BattleTipHooks.h"
+#include "battle/effects/BattleEffectsActive.h"
+#include "battle/effects/BattleEffectsShield.h"
 #include "core/Global.h"
 #include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
@@ -28,13 +29,13 @@ using N = BattleNumbers;
 namespace {
 
 const std::array<BattleStateMode, 7> kStateModes = {{
-    {2, 8, BattleDefine::HP_EFFECT_TYPE_BURNED},
-    {3, 9, BattleDefine::HP_EFFECT_TYPE_POISION},
-    {4, 10, BattleDefine::HP_EFFECT_TYPE_FROZEN},
-    {5, 11, BattleDefine::HP_EFFECT_TYPE_STUN},
-    {6, 12, BattleDefine::HP_EFFECT_TYPE_PARALYSIS},
-    {7, 25, BattleDefine::HP_EFFECT_TYPE_VAMPIRE},
-    {8, 33, BattleDefine::HP_EFFECT_TYPE_INJURY},
+    {2, SpellEffectDefine::SPELL_EFFECT_DEACTIVE_BURNED, BattleDefine::HP_EFFECT_TYPE_BURNED},
+    {3, SpellEffectDefine::SPELL_EFFECT_DEACTIVE_POISION, BattleDefine::HP_EFFECT_TYPE_POISION},
+    {4, SpellEffectDefine::SPELL_EFFECT_DEACTIVE_FROZEN, BattleDefine::HP_EFFECT_TYPE_FROZEN},
+    {5, SpellEffectDefine::SPELL_EFFECT_DEACTIVE_STUN, BattleDefine::HP_EFFECT_TYPE_STUN},
+    {6, SpellEffectDefine::SPELL_EFFECT_DEACTIVE_PARALYSIS, BattleDefine::HP_EFFECT_TYPE_PARALYSIS},
+    {7, SpellEffectDefine::SPELL_EFFECT_DEACTIVE_VAMPIRE, BattleDefine::HP_EFFECT_TYPE_VAMPIRE},
+    {8, SpellEffectDefine::SPELL_EFFECT_DEACTIVE_INJURY, BattleDefine::HP_EFFECT_TYPE_INJURY},
 }};
 
 template <class T> T* firstOf(const BattleEffectPlaces& list, int32_t type) {
@@ -55,15 +56,6 @@ int32_t effectCarrierLevel(const EffectCarrier* carrier) {
     return b ? b->getLevel() : 1;
 }
 
-void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration) {
-    SpellReflect r;
-    r.p_type = duration == -1 ? SpellReflectType::ADD_BUFF : SpellReflectType::ADD_BUFF_WITH_DURATION;
-    r.p_value = buffId;
-    r.p_unit = from;
-    r.p_number = duration == -1 ? 0 : duration;
-    receiver.addSpellReflectEffect(r);
-}
-
 const SkillBuffData* effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType) {
     const SkillBuffData& record = *holder.core().context().buffRecord(buffId);
     if (record.m_buffId == 0) {
@@ -82,14 +74,6 @@ void giveOwnBuff(BattleBaseController& holder, int32_t buffId, int32_t effectTyp
 
 bool isSummonPosition(int32_t position) {
     return position == BattleDefine::TEAM_POSITION_CALL_FRONT || position == BattleDefine::TEAM_POSITION_CALL_BACK;
-}
-
-std::string tenthAsFloat(int64_t v) {
-    return fmt::format("{}", static_cast<double>(v) / 10.0);
-}
-
-std::string tenthAsInt(int32_t v) {
-    return fmt::format("{}", v / 10);
 }
 
 const BattleStateMode* BattleStateMode::heldBy(int32_t mode, const BattleBaseController& unit) {
@@ -178,20 +162,26 @@ int32_t BattleEffectActiveSkillDmgRate::getSkillDamageRateAdd() const {
     return std::min(N::divOrZero(N::wrapMul(p_caster->ap(), arg(1)), arg(0)), arg(2));
 }
 
-BattleSkillRateParts BattleSkillRateParts::of(const BattleBaseController& caster, const BattleBaseController& target,
-                                              const BattleBuff* skillBuff) {
+BattleSkillRateParts BattleEffectHooks::skillRateParts(const BattleBaseController& caster,
+                                                       const BattleBaseController& target,
+                                                       const BattleBuff* skillBuff) {
     BattleSkillRateParts p;
     if (const BattleEffectPlaces* effects = skillBuff ? skillBuff->effects() : nullptr) {
-        if (auto* e = firstOf<BattleEffectActiveSkillDmgAdd>(*effects, 106)) {
+        if (auto* e =
+                firstOf<BattleEffectActiveSkillDmgAdd>(*effects, SpellEffectDefine::SPELL_EFFECT_ACTIVE_SKILLDMGADD)) {
             p.specialRateAdd = e->getSkillDamageRateAdd(p.specialDamageType);
         }
-        for (int32_t type : {110, 111}) {
+        for (int32_t type : {SpellEffectDefine::SPELL_EFFECT_ACTIVE_HPLOSE_SKILLDMGADD,
+                             SpellEffectDefine::SPELL_EFFECT_ACTIVE_APVALUE_SKILLDMGADD}) {
             if (auto* e = firstOf<BattleEffectActiveSkillDmgRate>(*effects, type)) {
                 p.rateAdd = N::wrapAdd(p.rateAdd, e->getSkillDamageRateAdd());
             }
         }
     }
-    for (int32_t type : {95, 68, 69, 83}) {
+    for (int32_t type : {SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ADD_SKILLDAMAGE_LEVEL,
+                         SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ATTACK_HPMORE_ADD_SKILLDAMAGERADE,
+                         SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ATTACK_APPER_ADD_SKILLDAMAGERADE,
+                         SpellEffectDefine::SPELL_EFFECT_DEACTIVE_TARGET_HPLESS_ADD_SKILLDAMAGE}) {
         if (auto* e = dynamic_cast<BattleEffectSkillDamageRateMul*>(caster.effectList().findEffect(type))) {
             p.mul = N::wrapAdd(p.mul, e->getSkillDamageRateMulAdd(&target));
         }
@@ -216,7 +206,7 @@ std::string attrsText(const std::vector<int32_t>& args, int32_t argIndex) {
         const int32_t key = args[static_cast<size_t>(argIndex) - 1];
         const char* sign = value >= 0 ? "+" : "";
         if (key > 100 || Tips::call("percentage key", &BattleTipHooks::isPercentEffectKey, key)) {
-            return sign + tenthAsFloat(value) + "%";
+            return sign + BattleBaseEffect::tenthsPercent(value);
         }
         return fmt::format("{}{}", sign, value);
     }
@@ -232,58 +222,51 @@ std::string attrsText(const std::vector<int32_t>& args, int32_t argIndex) {
 
 } // namespace
 
-bool BattleEffectModsText::describe(int32_t type, const std::vector<int32_t>& args, int32_t argIndex,
-                                    std::string& out) {
-    switch (type) {
-    case 1:
-        out = attrsText(args, argIndex);
-        return true;
-    case 18: {
-        // One resistance text per (state, rate) pair.
-        out.clear();
-        for (size_t i = 0; i + 1 < args.size(); i += 2) {
-            if (!out.empty()) {
-                out += ",";
-            }
-            out += Global::use<LanguageManager>().getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_RESIST_{}", args[i]),
-                                                            {tenthAsInt(args[i + 1])});
+std::string BattleEffectModsText::attributes(const std::vector<int32_t>& args, int32_t argIndex) {
+    return attrsText(args, argIndex);
+}
+
+std::string BattleEffectModsText::resistances(const std::vector<int32_t>& args, int32_t) {
+    // One resistance text per (state, rate) pair.
+    std::string out;
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+        if (!out.empty()) {
+            out += ",";
         }
-        return true;
+        out += Global::use<LanguageManager>().getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_RESIST_{}", args[i]),
+                                                        {BattleBaseEffect::wholeTenths(args[i + 1])});
     }
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-    case 39:
-        out = tenthAsFloat(EffectRules::argOf(args, 1)) + "%";
-        return true;
-    case 16:
-    case 17:
-    case 20:
-        out = fmt::format("{}", EffectRules::argOf(args, 0));
-        return true;
-    case 19:
-        out = fmt::format("{}", EffectRules::argOf(args, argIndex));
-        return true;
-    case 44:
-    case 63:
-        out = tenthAsInt(EffectRules::argOf(args, 0)) + "%";
-        return true;
-    case 45:
-        out = tenthAsFloat(EffectRules::argOf(args, 0)) + "%";
-        return true;
-    case 106:
-        out = Global::use<LanguageManager>().getLanStr(
-            fmt::format("BATTLE_DEBUFF_EFFECT_ADD_{}", EffectRules::argOf(args, 0)),
-            {tenthAsFloat(std::abs(int64_t{EffectRules::argOf(args, 1)}))});
-        return true;
-    case 110:
-    case 111:
-        out = tenthAsFloat(std::abs(int64_t{EffectRules::argOf(args, argIndex)}));
-        return true;
-    default:
-        return false;
-    }
+    return out;
+}
+
+std::string BattleEffectModsText::secondInTenthsPercent(const std::vector<int32_t>& args, int32_t) {
+    return BattleBaseEffect::tenthsPercent(EffectRules::argOf(args, 1));
+}
+
+std::string BattleEffectModsText::first(const std::vector<int32_t>& args, int32_t) {
+    return fmt::format("{}", EffectRules::argOf(args, 0));
+}
+
+std::string BattleEffectModsText::named(const std::vector<int32_t>& args, int32_t argIndex) {
+    return fmt::format("{}", EffectRules::argOf(args, argIndex));
+}
+
+std::string BattleEffectModsText::firstInWholePercent(const std::vector<int32_t>& args, int32_t) {
+    return BattleBaseEffect::wholePercent(EffectRules::argOf(args, 0));
+}
+
+std::string BattleEffectModsText::firstInTenthsPercent(const std::vector<int32_t>& args, int32_t) {
+    return BattleBaseEffect::tenthsPercent(EffectRules::argOf(args, 0));
+}
+
+std::string BattleEffectModsText::stateDamageAdd(const std::vector<int32_t>& args, int32_t) {
+    return Global::use<LanguageManager>().getLanStr(
+        fmt::format("BATTLE_DEBUFF_EFFECT_ADD_{}", EffectRules::argOf(args, 0)),
+        {BattleBaseEffect::tenths(std::abs(int64_t{EffectRules::argOf(args, 1)}))});
+}
+
+std::string BattleEffectModsText::namedSizeInTenths(const std::vector<int32_t>& args, int32_t argIndex) {
+    return BattleBaseEffect::tenths(std::abs(int64_t{EffectRules::argOf(args, argIndex)}));
 }
 
 } // namespace kt

@@ -1,9 +1,9 @@
 // The summon: the records it builds, where the creature joins and when, and a creature the table
 // does not know.
-#include "BattleEffectFight.h"
+#include "battle/core/tests/BattleEffectFight.h"
 
-#include "battle/core/BattleEffectsSummon.h"
 #include "battle/core/BattleTables.h"
+#include "battle/effects/BattleEffectsSummon.h"
 
 #include <limits>
 

@@ -1,15 +1,16 @@
-#include "battle/core/BattleEffectsTransform.h"
+#include "battle/effects/BattleEffectsTransform.h"
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleTables.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <fmt/format.h>
 
@@ -17,12 +18,9 @@ namespace kt {
 
 using A = AttrKeyDefine;
 using N = BattleNumbers;
+using SE = SpellEffectDefine;
 
 namespace {
-
-constexpr int32_t E_MAGIC_CAST_ADDBUFF = 20;
-constexpr int32_t E_LORD_ADD_BUFF = 44;
-constexpr int32_t E_LORD_ADD_ENEMY_BUFF = 63;
 
 const Proto::creature_protoItem* creatureRow(const BattleTables& tables, int32_t id) {
     return tables.creatures().Find(static_cast<int64_t>(id));
@@ -101,7 +99,7 @@ void BattleEffectAvatar::off_passtive_attrs() {
 void BattleEffectLordMagicCastAddBuff::onSpell() {
     BattleBaseController& u = *p_creature;
     BattleCore& core = u.core();
-    if (EffectType == E_LORD_ADD_BUFF) {
+    if (EffectType == SE::SPELL_EFFECT_DEACTIVE_LORD_ADD_BUFF_AFTER_SPELL) {
         const int32_t draw = core.random().uniform(1000, DrawSite::LORD_TEAM_BUFF);
         if (arg(0) < draw) {
             return;
@@ -141,13 +139,15 @@ void BattleCastRules::onSpelledActiveSkill(BattleBaseController& caster) {
         return;
     }
     BattleEffectList& list = caster.effectList();
-    if (auto* e = dynamic_cast<BattleEffectMagicCastAddBuff*>(list.findEffect(E_MAGIC_CAST_ADDBUFF))) {
+    if (auto* e = dynamic_cast<BattleEffectMagicCastAddBuff*>(
+            list.findEffect(SE::SPELL_EFFECT_DEACTIVE_MAGIC_CAST_ADDBUFF))) {
         e->onSpell();
     }
     if (!caster.p_isLeader) {
         return;
     }
-    for (int32_t type : {E_LORD_ADD_BUFF, E_LORD_ADD_ENEMY_BUFF}) {
+    for (int32_t type : {SE::SPELL_EFFECT_DEACTIVE_LORD_ADD_BUFF_AFTER_SPELL,
+                         SE::SPELL_EFFECT_DEACTIVE_LORD_ADD_ENEMY_BUFF_AFTER_SPELL}) {
         if (auto* e = dynamic_cast<BattleEffectLordMagicCastAddBuff*>(list.findEffect(type))) {
             e->onSpell();
         }
@@ -239,6 +239,10 @@ void BattleEffectDeActiveKillToBeServant::off_passtive_attrs() {
 void BattleEffectDeActiveKillToBeServant::on_goto_next_wave() {
     forgetTarget();
     m_servant.clear();
+}
+
+void BattleEffectHooks::onSpelledActiveSkill(BattleBaseController& caster) {
+    BattleCastRules::onSpelledActiveSkill(caster);
 }
 
 } // namespace kt

@@ -1,13 +1,14 @@
-#include "battle/core/BattleEffectsShield.h"
+#include "battle/effects/BattleEffectsShield.h"
 
 #include "battle/core/BattleAttrsManager.h"
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleEffectList.h"
-#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleRandom.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "defs/BattleDefine.h"
 
 #include <cmath>
@@ -100,10 +101,12 @@ void BattleEffectShield::onResumeDamageEnd() {
         return;
     }
     BattleEffectManager& list = caster->effectList();
-    if (auto e = std::dynamic_pointer_cast<BattleEffectShieldBreakReturnDmg>(list.getEffect(76))) {
+    if (auto e = std::dynamic_pointer_cast<BattleEffectShieldBreakReturnDmg>(
+            list.getEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_SHIELD_BREAK_RETURN_DMG))) {
         e->onShieldBreak(m_shieldvalue);
     }
-    if (auto e = std::dynamic_pointer_cast<BattleEffectShieldBreakChangeAttrEffect>(list.getEffect(77))) {
+    if (auto e = std::dynamic_pointer_cast<BattleEffectShieldBreakChangeAttrEffect>(
+            list.getEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_SHIELD_BREAK_CHANGE_ATTR))) {
         e->onShieldBreak();
     }
 }
@@ -251,7 +254,7 @@ std::optional<std::vector<Attr>> BattleEffectLink::on_passtive_attrs() {
     if (arg(0) == 0) {
         return std::nullopt;
     }
-    const bool isSelf = p_creature->effectList().hasEffect(91);
+    const bool isSelf = p_creature->effectList().hasEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_BEWITCH);
     BattleUnitPtr chosen = p_creature->getTargetByType(arg(0), isSelf, true);
     BattleBaseController* unit = chosen ? chosen.get() : p_caster;
     if (unit) {
@@ -269,7 +272,7 @@ void BattleEffectBeLinked::suffer_damage_effect(SpellResult& r) {
 }
 
 void BattleEffectBeLinked::shareDamage(BattleBaseController& caster, int64_t damage) {
-    if (caster.effectList().hasEffect(50) && damage < 0) {
+    if (caster.effectList().hasEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_SHARED_DAMAGE) && damage < 0) {
         const auto others = livingMembers(caster, caster.p_teamIndex, &caster);
         damage /= static_cast<int64_t>(others.size()) + 1;
         for (BattleBaseController* u : others) {
@@ -338,6 +341,66 @@ int32_t BattleEffectImmunizationDamage::get_value(const BattleBaseController* at
 
 std::string BattleEffectImmunizationDamage::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
     return wholePercent(args.empty() ? 0 : args[0]);
+}
+
+// The unit's calls.
+
+namespace {
+
+// The first shield effect of a unit, none without one.
+BattleEffectShield* firstShield(const BattleBaseController& u) {
+    return dynamic_cast<BattleEffectShield*>(
+        u.effectList().findEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_SHIELD));
+}
+
+} // namespace
+
+void BattleEffectHooks::resetShield(BattleBuff& skillBuff, int64_t baseValue) {
+    BattleEffectShield::resetBuffInfo(skillBuff, baseValue);
+}
+
+void BattleEffectHooks::useSharedShields(BattleBaseController& unit, SpellResult& r) {
+    // Gathered first: a shield's use may not change which shields take part in this hit.
+    std::vector<BattleEffectPtr> shields;
+    unit.core().teamMembersForeachUnheld(
+        [&](BattleBaseController& u) {
+            if (u.isDead()) {
+                return;
+            }
+            // Most members hold no shield: the look takes no reference.
+            if (BattleEffectShield* s = firstShield(u); s && s->isSharedShield()) {
+                shields.push_back(u.effectList().getEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_SHIELD));
+            }
+        },
+        unit.p_teamIndex);
+    for (const BattleEffectPtr& e : shields) {
+        e->suffer_damage_effect(r);
+    }
+}
+
+bool BattleEffectHooks::shieldStopsHarmfulBuff(BattleBaseController& unit, BattleBaseController* caster,
+                                               const std::shared_ptr<const SkillBuffData>& record) {
+    bool stopped = false;
+    // A shared shield of the team pays the harmful buff's shield cost and stops it.
+    unit.core().teamMembersForeach(
+        [&](BattleBaseController& u) {
+            if (stopped || u.isDead()) {
+                return;
+            }
+            BattleEffectShield* s = firstShield(u);
+            if (s && s->isSharedShield() && s->buff() && s->buff()->getDecDurationValue() > 0) {
+                stopped = true;
+                BattleBuff stoppedBuff(unit, caster, record, true);
+                s->onResumeDamage(stoppedBuff.getCostDecDurationValue());
+            }
+        },
+        unit.p_teamIndex);
+    if (stopped) {
+        return true;
+    }
+    // Else the unit's own shield, while it has strength left, blocks it without cost.
+    BattleEffectShield* own = firstShield(unit);
+    return own && own->buff() && own->buff()->getDecDurationValue() > 0;
 }
 
 } // namespace kt

@@ -1,8 +1,8 @@
 // Battle-start, death and per-step effects: who gets which buff on a death, the per-step rules with
 // their cooldowns and stored values, and the buffs given when the battle starts.
-#include "EffectFamilyTestSupport.h"
+#include "battle/core/tests/EffectFamilyTestSupport.h"
 
-#include "battle/core/BattleEffectsTimed.h"
+#include "battle/effects/BattleEffectsTimed.h"
 
 #include <algorithm>
 

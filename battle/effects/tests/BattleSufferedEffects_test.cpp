@@ -1,11 +1,11 @@
 // Effects of a unit that is hit (dodges, damage changes, buffs for itself or back on the attacker)
 // and phantom effects, whose copies of a hit come again through a flying object.
-#include "BattleTestSupport.h"
+#include "battle/core/tests/BattleTestSupport.h"
 
 #include "battle/core/BattleBag.h"
-#include "battle/core/BattleEffectsPhantom.h"
-#include "battle/core/BattleEffectsSuffered.h"
 #include "battle/core/BattleFlyObject.h"
+#include "battle/effects/BattleEffectsPhantom.h"
+#include "battle/effects/BattleEffectsSuffered.h"
 
 namespace kt::testing {
 

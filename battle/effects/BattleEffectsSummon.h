@@ -3,7 +3,7 @@
 // summon positions for a while. The creature's strength is a share of the caster's own; the unit is
 // built from the same records the server sends for heroes and joins through the core's path for
 // units added during the fight.
-#include "battle/core/BattleEffectsActive.h"
+#include "battle/effects/BattleEffectsActive.h"
 #include "protocol/kvobject.h"
 
 #include <cstdint>

@@ -44,6 +44,12 @@ public:
     void onSpell();
 };
 
+// A dead unit the holder of a servant-taking effect has taken over, and when.
+struct BattleBaseControllerServant {
+    BattleBaseController* p_servant = nullptr;
+    int32_t p_starttime = 0;
+};
+
 // Type 97: [0] chance that a unit the holder kills becomes a servant, [1] strike interval in ms,
 // [2] the target type of the struck enemy, [3] the buff a strike gives.
 class BattleEffectDeActiveKillToBeServant final : public BattleBaseEffect {

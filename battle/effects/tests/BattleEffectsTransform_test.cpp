@@ -1,18 +1,15 @@
 // Transformation, cast-triggered and servant effects: the allies a transformation absorbs and what
 // it gains, the draws and receivers of the lord's cast buffs, and servants that strike at their
 // interval until the wave changes.
-#include "EffectFamilyTestSupport.h"
+#include "battle/core/tests/EffectFamilyTestSupport.h"
 
-#include "battle/core/BattleEffectsTransform.h"
+#include "battle/effects/BattleEffectsTransform.h"
 
 #include <algorithm>
 
 namespace kt::testing {
 
 namespace {
-
-constexpr int64_t LORD = 105;
-constexpr int64_t ENEMY_LORD = 205;
 
 double changeOf(const std::vector<Attr>& attrs, uint32_t key) {
     for (const Attr& a : attrs) {
@@ -194,6 +191,34 @@ TEST(BattleTransformEffects, ServantsStrikeAtTheirIntervalUntilTheWaveChanges) {
     EXPECT_FALSE(lonely.target());
     lonely.onUpdate();
     EXPECT_FALSE(lonely.target());
+}
+
+// An effect type's feedback visual stands on its unit until the effect leaves, and the servants'
+// marker follows the unit they strike until the wave changes; both from the effect-show table.
+TEST(BattleCastDisplay, FeedbackVisualsAndTheServantsMarkerComeAndGoWithTheirEffects) {
+    auto tables = tablesWithRows(
+        {{"effect_show_proto",
+          R"("97": {"caster_fly_name": "", "target_fly_name": "", "caster_effectId": 0, "target_effectId": 77})"}});
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}), tables);
+    b.startFight();
+    // Bewitched (91): the content's row shows effect 1 on the holder.
+    BattleBuffPtr bewitch = giveBuff(b, 201, 101, 9901, 91, {});
+    ASSERT_EQ(b.display->feedback.size(), 1u);
+    const auto [charm, shown] = *b.display->feedback.begin();
+    EXPECT_EQ(shown, (std::pair<int64_t, int32_t>{201, 1}));
+    EXPECT_FALSE(b.display->ended.count(charm));
+    b.unit(201).buffMgr().removeBuff(bewitch, true);
+    EXPECT_TRUE(b.display->ended.count(charm));
+
+    giveBuff(b, 101, 101, 9902, 97, {1000, 3000, 1, 1});
+    auto* servants = dynamic_cast<BattleEffectDeActiveKillToBeServant*>(b.unit(101).effectList().findEffect(97));
+    ASSERT_TRUE(servants);
+    servants->on_someone_dead(b.unit(202), &b.unit(101));
+    ASSERT_TRUE(servants->target());
+    const int64_t marker = b.display->lastHandle;
+    EXPECT_EQ(b.display->feedback.at(marker), (std::pair<int64_t, int32_t>{servants->target()->id(), 77}));
+    servants->on_goto_next_wave();
+    EXPECT_TRUE(b.display->ended.count(marker));
 }
 
 } // namespace kt::testing

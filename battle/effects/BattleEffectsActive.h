@@ -35,8 +35,6 @@ struct EffectRules {
     // The first extra value of the holder's first effect of the type; 0 for type 0, no effect or
     // no values.
     static int32_t chanceBonus(const BattleBaseController& holder, int32_t effectType);
-    // Tip text: the value in tenths as a single-precision number, with "%".
-    static std::string tenthsPercent(int32_t v);
     // Argument `i` of a list, 0 beyond its end.
     static int32_t argOf(const std::vector<int32_t>& args, int64_t i);
 };

@@ -1,20 +1,19 @@
-#include "battle/core/BattleEffectsTimed.h"
+#include "battle/effects/BattleEffectsTimed.h"
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 namespace kt {
 
 using N = BattleNumbers;
+using SE = SpellEffectDefine;
 
 namespace {
-
-constexpr int32_t E_WUSHENG = 87;
 
 // Every member of a team that is not marked dead.
 template <class Fn> void livingOf(BattleCore& core, int32_t teamIndex, Fn&& fn) {
@@ -85,7 +84,7 @@ void BattleEffectKillDeadSputter::on_someone_dead(BattleBaseController& dead, Ba
 }
 
 void BattleEffectSelfDeadAddBuff::on_someone_dead(BattleBaseController& dead, BattleBaseController* killer) {
-    if (!killer || &dead != p_creature || killer->hasEffectType(E_KILL_SPUTTER)) {
+    if (!killer || &dead != p_creature || killer->hasEffectType(SE::SPELL_EFFECT_DEACTIVE_KILL_DEAD_SPUTTER_SPELL)) {
         return;
     }
     if (arg(1) == 1) {
@@ -155,13 +154,13 @@ void BattleEffectLuanWuEffect::refreshEffecttime() {
     }
     m_lastgoinluanwutime = u.core().BattleTime();
     queueAddBuff(u, arg(1), &u, arg(2));
-    if (BattleEffectPtr wusheng = u.effectList().getEffect(E_WUSHENG)) {
+    if (BattleEffectPtr wusheng = u.effectList().getEffect(SE::SPELL_EFFECT_DEACTIVE_WUSHENG_EFFECT)) {
         queueAddBuff(u, wusheng->get_value(nullptr, 0), &u, arg(2));
     }
 }
 
 void BattleEffectLuanWuEffect::on_someone_dead(BattleBaseController&, BattleBaseController* killer) {
-    if (killer == p_creature && p_creature->hasEffectType(E_WUSHENG)) {
+    if (killer == p_creature && p_creature->hasEffectType(SE::SPELL_EFFECT_DEACTIVE_WUSHENG_EFFECT)) {
         refreshEffecttime();
     }
 }

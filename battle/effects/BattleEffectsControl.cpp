@@ -1,11 +1,12 @@
-#include "battle/core/BattleEffectsControl.h"
+#include "battle/effects/BattleEffectsControl.h"
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-
-#include <array>
+#include "defs/SpellEffectDefine.h"
 
 namespace kt {
+
+using SE = SpellEffectDefine;
 
 namespace {
 
@@ -13,42 +14,7 @@ bool serverControl(BattleBaseController& u) {
     return u.core().IsServerControl();
 }
 
-// Each state effect type with its key.
-struct StateKey {
-    int32_t type;
-    int32_t key;
-};
-constexpr std::array<StateKey, 9> kStateKeys = {{
-    {8, 2},
-    {9, 3},
-    {10, 4},
-    {11, 5},
-    {12, 6},
-    {25, 7},
-    {33, 8},
-    {6, 9},
-    {24, 10},
-}};
-
 } // namespace
-
-int32_t BattleStateKeys::effectType2Key(int32_t type) {
-    for (const StateKey& s : kStateKeys) {
-        if (s.type == type) {
-            return s.key;
-        }
-    }
-    return 0;
-}
-
-int32_t BattleStateKeys::key2effectType(int32_t key) {
-    for (const StateKey& s : kStateKeys) {
-        if (s.key == key) {
-            return s.type;
-        }
-    }
-    return 0;
-}
 
 int32_t BattleEffectControl::getModelId(const std::vector<int32_t>& values, bool arabicLanguage) {
     if (values.size() == 2 && arabicLanguage) {
@@ -68,27 +34,27 @@ BattleEffectControl::~BattleEffectControl() = default;
 std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
     BattleBaseController& u = *p_creature;
     switch (EffectType) {
-    case 11: // stun
+    case SE::SPELL_EFFECT_DEACTIVE_STUN:
         if (!serverControl(u)) {
             u.interrupt_skill();
             u.interrupt_move();
         }
         u.procStatuMotionLess(EffectType);
         break;
-    case 10: // frozen
+    case SE::SPELL_EFFECT_DEACTIVE_FROZEN:
         u.interrupt_skill();
         u.interrupt_move();
         u.procStatuMotionLess(EffectType);
         m_displayKey = carrierKey();
         tint(true);
         break;
-    case 8:
-    case 9:
-    case 12:
+    case SE::SPELL_EFFECT_DEACTIVE_BURNED:
+    case SE::SPELL_EFFECT_DEACTIVE_POISION:
+    case SE::SPELL_EFFECT_DEACTIVE_PARALYSIS:
         m_displayKey = carrierKey();
         tint(true);
         break;
-    case 6: // sheep
+    case SE::SPELL_EFFECT_DEACTIVE_SHEEP:
         u.interrupt_skill();
         u.interrupt_move();
         u.procStatuMotionLess(EffectType);
@@ -97,7 +63,7 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
         m_avatarModel = getModelId(values(), u.core().context().settings().arabicLanguage);
         u.core().context().display().modelAvatar(*u.p_creature, m_avatarModel, BattleAvatarKind::SHEEP, true);
         break;
-    case 24: { // knock-down
+    case SE::SPELL_EFFECT_DEACTIVE_KICKDOWN: {
         m_isDispose = false;
         if (!serverControl(u)) {
             u.interrupt_skill();
@@ -118,13 +84,13 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
         u.procStatuMotionLess(EffectType);
         break;
     }
-    case 13: // silence
-    case 14: // disarm
+    case SE::SPELL_EFFECT_DEACTIVE_DISMAGIC:       // silence
+    case SE::SPELL_EFFECT_DEACTIVE_DISNORMALSKILL: // disarm
         if (!serverControl(u)) {
             u.interrupt_skill();
         }
         break;
-    case 91: // bewitch
+    case SE::SPELL_EFFECT_DEACTIVE_BEWITCH:
         u.interrupt_skill();
         u.updateTarget(nullptr);
         onEffectShowTargetTrigger();
@@ -138,27 +104,27 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
 void BattleEffectControl::off_passtive_attrs() {
     BattleBaseController& u = *p_creature;
     switch (EffectType) {
-    case 33: // injury and model scale leave without even the base exit
-    case 43:
+    case SE::SPELL_EFFECT_DEACTIVE_INJURY: // injury and model scale leave without even the base exit
+    case SE::SPELL_EFFECT_DEACTIVE_MODEL_SCALE:
         return;
     default:
         break;
     }
     BattleBaseEffect::off_passtive_attrs();
     switch (EffectType) {
-    case 11:
+    case SE::SPELL_EFFECT_DEACTIVE_STUN:
         u.procStatuMotionLessFin(EffectType);
         break;
-    case 10:
+    case SE::SPELL_EFFECT_DEACTIVE_FROZEN:
         u.procStatuMotionLessFin(EffectType);
         tint(false);
         break;
-    case 8:
-    case 9:
-    case 12:
+    case SE::SPELL_EFFECT_DEACTIVE_BURNED:
+    case SE::SPELL_EFFECT_DEACTIVE_POISION:
+    case SE::SPELL_EFFECT_DEACTIVE_PARALYSIS:
         tint(false);
         break;
-    case 6:
+    case SE::SPELL_EFFECT_DEACTIVE_SHEEP:
         u.procStatuMotionLessFin(EffectType);
         m_isDispose = true;
         if (m_avatar) {
@@ -166,11 +132,11 @@ void BattleEffectControl::off_passtive_attrs() {
             u.core().context().display().modelAvatar(*u.p_creature, m_avatarModel, BattleAvatarKind::SHEEP, false);
         }
         break;
-    case 24:
+    case SE::SPELL_EFFECT_DEACTIVE_KICKDOWN:
         u.procStatuMotionLessFin(EffectType);
         m_isDispose = true;
         break;
-    case 91:
+    case SE::SPELL_EFFECT_DEACTIVE_BEWITCH:
         u.interrupt_skill();
         u.updateTarget(nullptr);
         break;
@@ -180,7 +146,7 @@ void BattleEffectControl::off_passtive_attrs() {
 }
 
 const std::vector<int32_t>* BattleEffectControl::get_effectother_values() {
-    if (EffectType != 93) {
+    if (EffectType != SE::SPELL_EFFECT_DEACTIVE_BEWITCH_AFFECT) {
         return nullptr;
     }
     m_other = {arg(0), arg(1)};

@@ -1,13 +1,14 @@
-#include "battle/core/BattleEffectsDrain.h"
+#include "battle/effects/BattleEffectsDrain.h"
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
-#include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleSkillData.h"
+#include "battle/effects/BattleEffectsDamage.h"
 #include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <array>
 #include <iterator>
@@ -16,15 +17,9 @@ namespace kt {
 
 using A = AttrKeyDefine;
 using N = BattleNumbers;
+using SE = SpellEffectDefine;
 
 namespace {
-
-constexpr int32_t E_SUCKHP = 2;
-constexpr int32_t E_REFLECT = 7;
-constexpr int32_t E_SUPER_SUCKHP = 39;
-constexpr int32_t E_NEAR_DEATH = 46;
-constexpr int32_t E_NEAR_DEATH_APTOHP = 79;
-constexpr int32_t E_REVIVE = 84;
 
 template <class T> T* firstEffect(const BattleBaseController& unit, int32_t type) {
     return dynamic_cast<T*>(unit.effectList().findEffect(type));
@@ -192,15 +187,15 @@ bool BattleEffectDeathInheritAttrToRevive::apply() {
 void BattleDrainRules::afterRealHit(const SpellResult& r, int64_t dealt) {
     BattleBaseController& caster = *r.p_caster;
     BattleBaseController& target = *r.p_target;
-    if (auto* e = firstEffect<BattleEffectSuckHp>(caster, E_SUCKHP);
-        e && target.effectSum(E_IMMUNEFFECT, nullptr, E_SUCKHP) < 1) {
+    if (auto* e = firstEffect<BattleEffectSuckHp>(caster, SE::SPELL_EFFECT_DEACTIVE_SUCKHP);
+        e && target.effectSum(SE::SPELL_EFFECT_DEACTIVE_IMMUNEFFECT, nullptr, SE::SPELL_EFFECT_DEACTIVE_SUCKHP) < 1) {
         if (const int64_t v = e->getHpSuck(r.p_damageType, dealt); v != -1) {
             queueReaction(caster, SpellReflectType::SUCK_HP, v, &caster);
         }
     }
     if (caster.p_position != BattleDefine::TEAM_POSITION_CALL_BACK) {
         int64_t sum = 0;
-        target.effectList().forEachEffect(E_REFLECT, [&](const BattleBaseEffect& e) {
+        target.effectList().forEachEffect(SE::SPELL_EFFECT_DEACTIVE_REFLECT, [&](const BattleBaseEffect& e) {
             if (auto* reflect = dynamic_cast<const BattleEffectRefelect*>(&e)) {
                 sum = N::wrapAdd64(sum, reflect->getRefelectDamage(dealt, r.p_DispatchTimes));
             }
@@ -210,8 +205,9 @@ void BattleDrainRules::afterRealHit(const SpellResult& r, int64_t dealt) {
             target.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_BUFF_REFLECT);
         }
     }
-    if (auto* e = firstEffect<BattleEffectSuperSuckHp>(caster, E_SUPER_SUCKHP);
-        e && target.effectSum(E_IMMUNEFFECT, nullptr, E_SUPER_SUCKHP) <= 0) {
+    if (auto* e = firstEffect<BattleEffectSuperSuckHp>(caster, SE::SPELL_EFFECT_DEACTIVE_SUPER_SUCKHP);
+        e &&
+        target.effectSum(SE::SPELL_EFFECT_DEACTIVE_IMMUNEFFECT, nullptr, SE::SPELL_EFFECT_DEACTIVE_SUPER_SUCKHP) <= 0) {
         if (const int64_t v = e->getHpSuck(r, dealt); v != -1) {
             queueReaction(caster, SpellReflectType::SUCK_HP, v, &caster);
         }
@@ -219,14 +215,17 @@ void BattleDrainRules::afterRealHit(const SpellResult& r, int64_t dealt) {
 }
 
 bool BattleDrainRules::saveFromDeath(BattleBaseController& unit, BattleBaseController* attacker) {
-    if (auto e = heldEffect<BattleEffectNearDeath>(unit, E_NEAR_DEATH); e && e->apply()) {
+    if (auto e = heldEffect<BattleEffectNearDeath>(unit, SE::SPELL_EFFECT_NEAR_DEATH); e && e->apply()) {
         return true;
     }
-    if (auto e = heldEffect<BattleEffectNearDeathAPToHP>(unit, E_NEAR_DEATH_APTOHP); e && e->apply()) {
+    if (auto e = heldEffect<BattleEffectNearDeathAPToHP>(unit, SE::SPELL_EFFECT_DEACTIVE_NEAR_DEATH_APTOHP);
+        e && e->apply()) {
         return true;
     }
-    if (attacker && !attacker->hasEffectType(E_KILL_SPUTTER)) {
-        if (auto e = heldEffect<BattleEffectDeathInheritAttrToRevive>(unit, E_REVIVE); e && e->apply()) {
+    if (attacker && !attacker->hasEffectType(SE::SPELL_EFFECT_DEACTIVE_KILL_DEAD_SPUTTER_SPELL)) {
+        if (auto e = heldEffect<BattleEffectDeathInheritAttrToRevive>(
+                unit, SE::SPELL_EFFECT_DEACTIVE_DEATH_INHERIT_ATTR_TO_REVIVE);
+            e && e->apply()) {
             return true;
         }
     }
@@ -234,9 +233,19 @@ bool BattleDrainRules::saveFromDeath(BattleBaseController& unit, BattleBaseContr
 }
 
 void BattleDrainRules::onSuckAp(BattleBaseController& drainer, int32_t amount) {
-    if (auto* e = firstEffect<BattleEffectAccSuckApAddBuff>(drainer, E_ACCSUCKAP)) {
+    if (auto* e = firstEffect<BattleEffectAccSuckApAddBuff>(drainer, SE::SPELL_EFFECT_DEACTIVE_ACCSUCKAP_ADDBUFF)) {
         e->onSuckAp(amount);
     }
+}
+
+// The unit's calls.
+
+void BattleEffectHooks::afterRealHit(const SpellResult& r, int64_t dealt) {
+    BattleDrainRules::afterRealHit(r, dealt);
+}
+
+bool BattleEffectHooks::saveFromDeath(BattleBaseController& unit, BattleBaseController* attacker) {
+    return BattleDrainRules::saveFromDeath(unit, attacker);
 }
 
 } // namespace kt

@@ -44,18 +44,12 @@ inline int64_t lostHpPerMille(const BattleBaseController& unit) {
     return BattleNumbers::divOrZero(BattleNumbers::wrapMul64(BattleNumbers::wrapSub64(unit.hpMax(), unit.hp()), 1000),
                                     unit.hpMax());
 }
-// Queues a buff reaction on `receiver` from `from` (a duration of -1 keeps the buff's own); it
-// lands in the receiver's next step without immunity or resistance test.
-void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration = -1);
 // A buff's record by id for an effect of `effectType`; null, logged, for a buff without a row.
 const SkillBuffData* effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType);
 // The holder gives itself a buff of the tables at once, as its own caster.
 void giveOwnBuff(BattleBaseController& holder, int32_t buffId, int32_t effectType);
 // Positions 6 and 7, where summoned units stand.
 bool isSummonPosition(int32_t position);
-// Skill-tip numbers: a tenth as a float in its shortest form, and a tenth truncated.
-std::string tenthAsFloat(int64_t v);
-std::string tenthAsInt(int32_t v);
 
 // The states a state mode accepts (mode 1 any of them, in this order), with the special damage
 // type each stands for.
@@ -150,21 +144,28 @@ public:
     int32_t getSkillDamageRateAdd() const;
 };
 
-// The rate parts a hit's skill damage takes from effects: the skill buff's active effects (106,
-// 110, 111) and the caster's first multiplier effects (95, 68, 69, 83).
-struct BattleSkillRateParts {
-    int32_t specialRateAdd = 0;
-    int32_t specialDamageType = 0;
-    int32_t rateAdd = 0;
-    int32_t mul = 0;
-    static BattleSkillRateParts of(const BattleBaseController& caster, const BattleBaseController& target,
-                                   const BattleBuff* skillBuff);
-};
-
-// Tip texts of the damage, drain, transform and timed families.
+// Tip texts that types of the damage, drain, transform and timed families share, each of one
+// argument (`argIndex`, -1 for the whole effect).
 struct BattleEffectModsText {
-    // Whether the type's description is one of these families'; `out` gets it.
-    static bool describe(int32_t type, const std::vector<int32_t>& args, int32_t argIndex, std::string& out);
+    // Type 1: a key's name, a value signed (a percentage for keys above 100 and the item rules'
+    // percentage keys), or, for no argument of the list, every pair as the item texts write it.
+    static std::string attributes(const std::vector<int32_t>& args, int32_t argIndex);
+    // Type 18: one resistance text per (state, rate) pair.
+    static std::string resistances(const std::vector<int32_t>& args, int32_t argIndex);
+    // Argument 1 in tenths as a percentage, whatever the index.
+    static std::string secondInTenthsPercent(const std::vector<int32_t>& args, int32_t argIndex);
+    // Argument 0 as it is, whatever the index.
+    static std::string first(const std::vector<int32_t>& args, int32_t argIndex);
+    // The argument named, as it is.
+    static std::string named(const std::vector<int32_t>& args, int32_t argIndex);
+    // Argument 0 in whole tenths as a percentage.
+    static std::string firstInWholePercent(const std::vector<int32_t>& args, int32_t argIndex);
+    // Argument 0 in tenths as a percentage.
+    static std::string firstInTenthsPercent(const std::vector<int32_t>& args, int32_t argIndex);
+    // Type 106: the state's damage text with the size of argument 1 in tenths.
+    static std::string stateDamageAdd(const std::vector<int32_t>& args, int32_t argIndex);
+    // The size of the argument named, in tenths.
+    static std::string namedSizeInTenths(const std::vector<int32_t>& args, int32_t argIndex);
 };
 
 } // namespace kt

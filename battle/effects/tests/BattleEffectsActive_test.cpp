@@ -1,12 +1,12 @@
 // Active skill effects and the HP effect: what a skill's buff does to the unit it hits, once or on
 // every tick, with the draws each makes.
-#include "BattleEffectFight.h"
+#include "battle/core/tests/BattleEffectFight.h"
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectList.h"
-#include "battle/core/BattleEffectsActive.h"
-#include "battle/core/BattleEffectsAttack.h"
 #include "battle/core/BattleTables.h"
+#include "battle/effects/BattleEffectsActive.h"
+#include "battle/effects/BattleEffectsAttack.h"
 
 #include <deque>
 #include <functional>

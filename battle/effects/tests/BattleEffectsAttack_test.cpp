@@ -1,8 +1,8 @@
 // Attack-triggered effects: the buffs a holder's hits land, and how they change the hit or move
 // attributes, with the draws each makes.
-#include "BattleEffectFight.h"
+#include "battle/core/tests/BattleEffectFight.h"
 
-#include "battle/core/BattleEffectsAttack.h"
+#include "battle/effects/BattleEffectsAttack.h"
 
 #include <functional>
 

@@ -3,19 +3,13 @@
 // skills, tint or replace its model, or protect it against such states. Most of them are the state
 // by their presence in the effect list; the unit's rules ask for them by type.
 #include "battle/core/BattleEffect.h"
+#include "battle/core/BattleEffectTypes.h"
 #include "engine/Ref.h"
 
 #include <memory>
 #include <string>
 
 namespace kt {
-
-// The state keys shared by immunity and resistance: 1 is every state.
-struct BattleStateKeys {
-    static int32_t effectType2Key(int32_t type);
-    static int32_t key2effectType(int32_t key);
-    static bool isAnormalEffect(int32_t type) { return effectType2Key(type) != 0; }
-};
 
 // Types 6, 8, 9, 10, 11, 12, 13, 14, 24, 25, 33, 43, 91, 93, 305: entering and leaving.
 // Anchored: an action finish that comes after the effect went does nothing.

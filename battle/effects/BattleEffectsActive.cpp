@@ -1,18 +1,19 @@
-#include "battle/core/BattleEffectsActive.h"
+#include "battle/effects/BattleEffectsActive.h"
 
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectHooks.h"
 #include "battle/core/BattleEffectList.h"
-#include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsControl.h"
-#include "battle/core/BattleEffectsDamage.h"
-#include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleTables.h"
+#include "battle/effects/BattleEffectsControl.h"
+#include "battle/effects/BattleEffectsDamage.h"
+#include "battle/effects/BattleEffectsShield.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BattleDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,11 +24,9 @@ namespace kt {
 using N = BattleNumbers;
 using A = AttrKeyDefine;
 using D = BattleDefine;
+using SE = SpellEffectDefine;
 
 namespace {
-
-constexpr int32_t E_SHARED_DAMAGE = 50;
-constexpr int32_t E_ACTIVE_BURST = 107;
 
 constexpr int32_t FLY_CUSTOM_BUFF_RAND_DURATION = 2;
 
@@ -40,7 +39,7 @@ void queueSuckAp(BattleBaseController& receiver, int32_t take) {
 
 // The drainer's first accumulating effect hears of every AP drained.
 void tellSuckAp(BattleBaseController& drainer, int32_t take) {
-    if (BattleEffectPtr e = drainer.effectList().getEffect(E_ACCSUCKAP)) {
+    if (BattleEffectPtr e = drainer.effectList().getEffect(SE::SPELL_EFFECT_DEACTIVE_ACCSUCKAP_ADDBUFF)) {
         e->onSuckAp(take);
     }
 }
@@ -63,7 +62,7 @@ bool EffectRules::isMissedHit(const SpellResult& r) {
 }
 
 bool EffectRules::isImmuneToEffect(const BattleBaseController& u, int32_t effectType) {
-    return u.effectSum(E_IMMUNEFFECT, nullptr, effectType) >= 1;
+    return u.effectSum(SE::SPELL_EFFECT_DEACTIVE_IMMUNEFFECT, nullptr, effectType) >= 1;
 }
 
 bool EffectRules::passesMode(int32_t mode, const SpellResult& r) {
@@ -87,10 +86,6 @@ int32_t EffectRules::chanceBonus(const BattleBaseController& holder, int32_t eff
     BattleEffectPtr e = holder.effectList().getEffect(effectType);
     const std::vector<int32_t>* other = e ? e->get_effectother_values() : nullptr;
     return other && !other->empty() ? other->front() : 0;
-}
-
-std::string EffectRules::tenthsPercent(int32_t v) {
-    return fmt::format("{}%", static_cast<float>(v) / 10.0f);
 }
 
 int32_t EffectRules::argOf(const std::vector<int32_t>& args, int64_t i) {
@@ -161,7 +156,7 @@ void BattleEffectActiveBurst::apply_bespelled_effect(SpellResult&) {
 
 int32_t BattleEffectActiveBurst::burstOf(const BattleBuff* buff) {
     const BattleEffectPlaces* effects = buff ? buff->effects() : nullptr;
-    BattleEffectPtr e = effects ? BattleEffectManager::getEffect(E_ACTIVE_BURST, *effects) : nullptr;
+    BattleEffectPtr e = effects ? BattleEffectManager::getEffect(SE::SPELL_EFFECT_ACTIVE_BURST, *effects) : nullptr;
     return e ? static_cast<const BattleEffectActiveBurst&>(*e).caclDamage() : 0;
 }
 
@@ -170,7 +165,7 @@ void BattleEffectActiveBurst::values_add(std::vector<int32_t>& values, const std
 }
 
 std::string BattleEffectActiveBurst::getEffectDesc(const std::vector<int32_t>& args, int32_t argIndex) {
-    return EffectRules::tenthsPercent(EffectRules::argOf(args, argIndex));
+    return tenthsPercent(EffectRules::argOf(args, argIndex));
 }
 
 // 108 Suck HP.
@@ -196,7 +191,7 @@ void BattleEffectActiveSuckHp::values_add(std::vector<int32_t>& values, const st
 }
 
 std::string BattleEffectActiveSuckHp::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
-    return EffectRules::tenthsPercent(EffectRules::argOf(args, 1));
+    return tenthsPercent(EffectRules::argOf(args, 1));
 }
 
 // 109 Death blow.
@@ -272,7 +267,7 @@ void BattleEffectActiveAddBuff::values_add(std::vector<int32_t>& values, const s
 }
 
 std::string BattleEffectActiveAddBuff::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
-    return EffectRules::tenthsPercent(EffectRules::argOf(args, 0));
+    return tenthsPercent(EffectRules::argOf(args, 0));
 }
 
 // 114 HP lose.
@@ -361,7 +356,7 @@ void BattleEffectActiveAddCasterTeamBuff::values_add(std::vector<int32_t>& value
 }
 
 std::string BattleEffectActiveAddCasterTeamBuff::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
-    return EffectRules::tenthsPercent(EffectRules::argOf(args, 1));
+    return tenthsPercent(EffectRules::argOf(args, 1));
 }
 
 // 118 Buff with a drawn duration.
@@ -531,7 +526,7 @@ BattleEffectActiveHP::Rolled BattleEffectActiveHP::rollCritical(int64_t amount) 
 
 int64_t BattleEffectActiveHP::shareDamage(int64_t damage, int32_t selfType, int32_t hpType) const {
     BattleBaseController& holder = *p_creature;
-    if (holder.hasEffectType(E_SHARED_DAMAGE) && damage < 0) {
+    if (holder.hasEffectType(SE::SPELL_EFFECT_DEACTIVE_SHARED_DAMAGE) && damage < 0) {
         const UnitRefs mates = livingMembers(holder, holder.p_teamIndex, &holder);
         damage /= static_cast<int64_t>(mates.size()) + 1;
         for (BattleBaseController* u : mates) {
@@ -554,7 +549,7 @@ void BattleEffectActiveHP::setHpEffectValue(int64_t damage) {
 
 void BattleEffectActiveHP::setHpEffectValue(BattleBuff& buff, int64_t damage) {
     const BattleEffectPlaces* effects = buff.effects();
-    BattleEffectPtr e = effects ? BattleEffectManager::getEffect(E_ACTIVE_HP, *effects) : nullptr;
+    BattleEffectPtr e = effects ? BattleEffectManager::getEffect(SE::SPELL_EFFECT_ACTIVE_HP, *effects) : nullptr;
     if (e) {
         static_cast<BattleEffectActiveHP&>(*e).setHpEffectValue(damage);
     }
@@ -618,7 +613,17 @@ void BattleEffectActiveHP::values_add(std::vector<int32_t>& values, const std::v
 
 std::string BattleEffectActiveHP::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
     const int32_t v = EffectRules::argOf(args, 1);
-    return EffectRules::tenthsPercent(v < 0 ? N::wrapSub(0, v) : v);
+    return tenthsPercent(v < 0 ? N::wrapSub(0, v) : v);
+}
+
+// The unit's calls.
+
+int32_t BattleEffectHooks::burstOf(const BattleBuff* skillBuff) {
+    return BattleEffectActiveBurst::burstOf(skillBuff);
+}
+
+void BattleEffectHooks::setActiveHpValue(BattleBuff& skillBuff, int64_t damage) {
+    BattleEffectActiveHP::setHpEffectValue(skillBuff, damage);
 }
 
 } // namespace kt

@@ -1,16 +1,19 @@
 // The effect list: the factory and its type table, entering and leaving, queries, and the hook
 // walks (the reverse walk that re-checks its index, the forward walks that refuse a changed list).
-#include "BattleEffectFight.h"
+#include "battle/core/tests/BattleEffectFight.h"
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectList.h"
-#include "battle/core/BattleEffectsControl.h"
-#include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectTypes.h"
+#include "battle/effects/BattleEffectsControl.h"
+#include "battle/effects/BattleEffectsShield.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
 
 #include <functional>
 #include <set>
+#include <span>
+#include <string_view>
 
 namespace kt::testing {
 
@@ -82,10 +85,11 @@ std::vector<std::string> without(std::vector<std::string> calls, const std::stri
 TEST(BattleEffectTypes, EveryIdOfTheTableHasItsClassOrIsRefusedByName) {
     const std::set<int32_t> noClass = {42, 98};
     std::set<int32_t> ids;
-    for (const EffectTypeInfo& t : effectTypeTable()) {
+    for (const EffectTypeRow& t : effectTypeRows()) {
         ids.insert(t.id);
         EXPECT_EQ(t.className == nullptr, noClass.count(t.id) == 1) << t.id;
-        EXPECT_EQ(effectTypeInfo(t.id), &t);
+        EXPECT_EQ(t.create == nullptr, noClass.count(t.id) == 1) << t.id;
+        EXPECT_EQ(effectTypeRow(t.id), &t);
     }
     for (int32_t id = 1; id <= 123; ++id) {
         const bool gap = id == 15 || id == 27 || id == 99 || id == 100 || id == 119 || id == 121;
@@ -95,8 +99,10 @@ TEST(BattleEffectTypes, EveryIdOfTheTableHasItsClassOrIsRefusedByName) {
         EXPECT_TRUE(ids.count(id)) << id;
     }
     EXPECT_EQ(ids.size(), 123u);
-    EXPECT_EQ(effectTypeInfo(0), nullptr);
-    EXPECT_EQ(effectTypeInfo(300), nullptr);
+    EXPECT_EQ(effectTypeRow(0), nullptr);
+    EXPECT_EQ(effectTypeRow(300), nullptr);
+    EXPECT_EQ(effectTypeRow(-1), nullptr);
+    EXPECT_EQ(effectTypeRow(100000), nullptr);
 }
 
 TEST(BattleEffectFactory, RecordsMakeOnePlacePerTypeAndRefuseUnknownIds) {
@@ -291,14 +297,40 @@ TEST(BattleEffectList, AnEffectRemovingItselfInAHookLivesUntilTheWalkEnds) {
     }
 }
 
-// A row for an id the type table lacks, or a second row of an id, which the lookup would never
-// reach, is a slip in the addition table.
-TEST(BattleEffectTypes, EveryAdditionRowNamesATypeOfTheTableOnce) {
-    std::set<int32_t> seen;
-    for (const EffectAdditionInfo& a : effectAdditionTable()) {
-        EXPECT_TRUE(effectTypeInfo(a.id)) << a.id;
-        EXPECT_TRUE(seen.insert(a.id).second) << a.id;
-        EXPECT_EQ(effectAdditionInfo(a.id), &a) << a.id;
+// The lookup beyond the indexed ids searches the rows in id order: a row out of order, or a
+// second row of an id, would never be reached. A merge stands only where additions are allowed.
+TEST(BattleEffectTypes, RowsStandInIdOrderEachIdOnce) {
+    const std::span<const EffectTypeRow> rows = effectTypeRows();
+    ASSERT_FALSE(rows.empty());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].id, rows[i].id) << rows[i].id;
+        }
+        EXPECT_TRUE(rows[i].addition.allowed || !rows[i].addition.merge) << rows[i].id;
+        EXPECT_EQ(std::string_view(rows[i].name).substr(0, 13), "SPELL_EFFECT_") << rows[i].id;
+    }
+}
+
+// Every tip writes a number in tenths one way: the tenth in its shortest form, or the whole tenths
+// truncated. The types of every family read it alike, a large table value included.
+TEST(BattleEffectTips, TenthsAreWrittenInTheirShortestFormOrTruncated) {
+    struct Case {
+        int64_t v;
+        const char* tenths;
+        const char* whole;
+    };
+    for (const Case& c : {Case{0, "0", "0"}, Case{5, "0.5", "0"}, Case{155, "15.5", "15"}, Case{-155, "-15.5", "-15"},
+                          Case{1000, "100", "100"}, Case{123456789, "12345678.9", "12345678"},
+                          Case{int64_t{1} << 40, "109951162777.6", "109951162777"}}) {
+        EXPECT_EQ(BattleBaseEffect::tenths(c.v), c.tenths) << c.v;
+        EXPECT_EQ(BattleBaseEffect::wholeTenths(c.v), c.whole) << c.v;
+        EXPECT_EQ(BattleBaseEffect::tenthsPercent(c.v), std::string(c.tenths) + "%") << c.v;
+        EXPECT_EQ(BattleBaseEffect::wholePercent(c.v), std::string(c.whole) + "%") << c.v;
+    }
+    // A burst (active family), a shield (shield family) and a damage bonus (damage family).
+    const std::vector<int32_t> large{1, 123456789};
+    for (int32_t type : {107, 5, 3}) {
+        EXPECT_EQ(BattleEffectManager::getEffectArgDesc(type, large, 1), "12345678.9%") << type;
     }
 }
 

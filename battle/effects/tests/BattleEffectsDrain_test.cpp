@@ -1,14 +1,13 @@
 // Drain, reflect and revival: what the effects answer, the reactions a real hit leaves on its
 // caster, the order in which a unit at 0 HP is saved, and drained AP turned into buffs.
-#include "EffectFamilyTestSupport.h"
+#include "battle/core/tests/EffectFamilyTestSupport.h"
 
-#include "battle/core/BattleEffectsDrain.h"
 #include "battle/core/BattleSkillData.h"
+#include "battle/effects/BattleEffectsDrain.h"
 
 namespace kt::testing {
 
 namespace {
-
 
 int64_t attrValue(BattleBaseController& u, int32_t key) {
     return u.p_creature->p_Data->get(key).toInt64();

@@ -1,16 +1,16 @@
-#include "battle/core/BattleEffectsAttack.h"
+#include "battle/effects/BattleEffectsAttack.h"
 
 #include "battle/core/BattleAttrsManager.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectList.h"
-#include "battle/core/BattleEffectTypes.h"
-#include "battle/core/BattleEffectsActive.h"
-#include "battle/core/BattleEffectsDamage.h"
-#include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
+#include "battle/effects/BattleEffectsActive.h"
+#include "battle/effects/BattleEffectsDamage.h"
+#include "battle/effects/BattleEffectsShield.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BattleDefine.h"
+#include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
 
@@ -20,6 +20,7 @@ using N = BattleNumbers;
 using A = AttrKeyDefine;
 using D = BattleDefine;
 using R = EffectRules;
+using SE = SpellEffectDefine;
 
 namespace {
 
@@ -55,7 +56,7 @@ void BattleEffectAttackWithBuff::values_add(std::vector<int32_t>& values, const 
 }
 
 std::string BattleEffectAttackWithBuff::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
-    return R::tenthsPercent(R::argOf(args, 1));
+    return tenthsPercent(R::argOf(args, 1));
 }
 
 void BattleEffectDeactiveAttackWithTwoBuff::apply_damage_effect(SpellResult& r) {
@@ -99,7 +100,7 @@ void BattleEffectAttackMainTargetAddSelfBuff::values_add(std::vector<int32_t>& v
 }
 
 std::string BattleEffectAttackMainTargetAddSelfBuff::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
-    return R::tenthsPercent(R::argOf(args, 1));
+    return tenthsPercent(R::argOf(args, 1));
 }
 
 // 54: a buff on the holder from its first critical hit.
@@ -226,15 +227,16 @@ void BattleEffectDeActiveBewitchTrigger::apply_damage_effect(SpellResult& r) {
     BattleBaseController& target = *r.p_target;
     const bool control = arg(3) == 1;
     int32_t duration = arg(2);
-    if (control &&
-        (target.hasEffectType(E_STUN) || target.hasEffectType(E_PARALYSIS) || target.hasEffectType(E_KICKDOWN))) {
+    if (control && (target.hasEffectType(SE::SPELL_EFFECT_DEACTIVE_STUN) ||
+                    target.hasEffectType(SE::SPELL_EFFECT_DEACTIVE_PARALYSIS) ||
+                    target.hasEffectType(SE::SPELL_EFFECT_DEACTIVE_KICKDOWN))) {
         duration = N::wrapAdd(duration, arg(4));
     }
     const int32_t chance = N::wrapAdd(arg(0), R::chanceBonus(*p_creature, arg(5)));
     if (target.addSpellReflectBuffFromEnemy(arg(1), p_creature, chance, duration) && control) {
-        target.removeBuffByEffectWithReflect(E_STUN);
-        target.removeBuffByEffectWithReflect(E_PARALYSIS);
-        target.removeBuffByEffectWithReflect(E_KICKDOWN);
+        target.removeBuffByEffectWithReflect(SE::SPELL_EFFECT_DEACTIVE_STUN);
+        target.removeBuffByEffectWithReflect(SE::SPELL_EFFECT_DEACTIVE_PARALYSIS);
+        target.removeBuffByEffectWithReflect(SE::SPELL_EFFECT_DEACTIVE_KICKDOWN);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "battle/core/BattleEffectsPhantom.h"
+#include "battle/effects/BattleEffectsPhantom.h"
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
