@@ -18,16 +18,18 @@ namespace kt {
 
 namespace {
 
-// One owner of a hook or key: a named owner and the file it wrote from, or the file alone.
+// One owner of a hook or key: the install (its file and line) and the named owner that ran it.
 struct Owner {
     std::string label; // the named owner, else the file
     std::string file;  // from the source's root
     unsigned line = 0;
     bool named = false;
 
-    // One file is one owner, unless two named owners wrote from it (a helper two features call).
+    // One install is one owner however often it runs (a set-up made again, a saved answer put back),
+    // unless two named owners ran it (a helper two features call). Two installs are two owners,
+    // even from one file.
     bool sameAs(const Owner& other) const {
-        return file == other.file && (!named || !other.named || label == other.label);
+        return file == other.file && line == other.line && (!named || !other.named || label == other.label);
     }
 };
 
@@ -71,11 +73,25 @@ std::string_view sourceRoot() {
 }
 
 // The compiler spells a file from the root or from the build folder ("../../core/..."), as it was
-// named to it; both read the same here.
+// named to it; both read the same here. Objects taken from the compiler cache keep the spelling of
+// the checkout that compiled them, which may be another folder than this file's: an absolute path
+// under another root reads from its first folder that is one of the tree's own.
 std::string fromRoot(std::string_view file) {
     const std::string_view root = sourceRoot();
     if (!root.empty() && file.substr(0, root.size()) == root) {
         file.remove_prefix(root.size());
+    } else if (file.substr(0, 1) == "/") {
+        static constexpr std::string_view TOP_FOLDERS[] = {
+            "app/",      "battle/", "bench/",    "core/",     "defs/",   "engine/", "features/", "fuzz/",
+            "launcher/", "net/",    "platform/", "protocol/", "tables/", "tools/",  "ui/",       "world/"};
+        for (size_t slash = file.find('/'); slash != std::string_view::npos; slash = file.find('/', slash + 1)) {
+            const std::string_view rest = file.substr(slash + 1);
+            if (std::any_of(std::begin(TOP_FOLDERS), std::end(TOP_FOLDERS),
+                            [&](std::string_view top) { return rest.substr(0, top.size()) == top; })) {
+                file = rest;
+                break;
+            }
+        }
     }
     while (file.substr(0, 2) == "./" || file.substr(0, 3) == "../") {
         file.remove_prefix(file[1] == '/' ? 2 : 3);
@@ -120,7 +136,7 @@ std::optional<std::string> noteOwner(Catalog& c, const std::string& name, Owner 
     for (Owner& known : owners) {
         if (known.sameAs(owner)) {
             if (!known.named && owner.named) {
-                known = std::move(owner); // the same file, now seen under its owner's name
+                known = std::move(owner); // the same install, now seen under its owner's name
             }
             return std::nullopt;
         }
