@@ -216,7 +216,16 @@ void BaseModel::startLoad(LoadEndCall completeCall) {
     // it stays until the request is over.
     const std::shared_ptr<BaseModel> keep = weak_from_this().lock();
     if (IsDestroyed) {
-        LoggerHelper::ErrorF("model {}: asyncCreateModel after it was destroyed", p_modelId);
+        // The caller is still there and waits on the answer: nothing will be built.
+        LoggerHelper::ErrorF("model {}: asyncCreateModel after it was destroyed; answered not built", p_modelId);
+        if (!completeCall) {
+            return;
+        }
+        if (KetravoBehaviour* host = gameStartBehaviour()) {
+            host->DelayCall(0.0f, [call = std::move(completeCall)] { call(false); });
+        } else {
+            completeCall(false);
+        }
         return;
     }
     if (IsLoadingModel) {

@@ -315,6 +315,13 @@ TEST_F(BaseModelTest, AFinishCallThatTakesTheOutcomeHearsOnceBuiltOrNot) {
     gone->onDestroy();
     frames(3);
     EXPECT_TRUE(latest.empty());
+    // Asked to build once it is destroyed: the caller hears on a later step that nothing was built.
+    gone->asyncCreateModel([&](bool b) { latest.push_back(b); });
+    EXPECT_TRUE(latest.empty());
+    frames(2);
+    EXPECT_EQ(latest, std::vector<bool>{false});
+    EXPECT_NE(logText().find("asyncCreateModel after it was destroyed; answered not built"), std::string::npos);
+    latest.clear();
     // An observer that lets the model go on a failure found inside the request: the request
     // finishes on the model it started with, which goes once it returns.
     auto dropped = BaseModel::create(4242, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
