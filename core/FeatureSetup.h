@@ -5,7 +5,7 @@
 //     void registerFeature(FeatureSetup& setup) {
 //         setup.manager<NoticeBoardManager>();                 // made and cleaned with the registry
 //         setup.windows([] { installNoticeBoardWindows(); }); // with each start's window manager
-//         setup.provides([] { Services<ItemServices>::get().openNotices = ...; });
+//         setup.provides([] { ItemHooks::get().openNotices = ...; });
 //     }
 //     }
 //

@@ -5,7 +5,7 @@
 // installs, replaces or empties each hook, wherever in the client that happens:
 //
 //     struct ChatServices { Hook<void(int64_t)> inspectPlayer; };
-//     Services<ChatServices>::get().inspectPlayer = [](int64_t id) { ... }; // noted as this line's
+//     ChatHooks::get().inspectPlayer = [](int64_t id) { ... }; // noted as this line's
 //
 // A copy carries the line of the answer it copies: putting a saved answer back is no new install.
 #include <cstddef>

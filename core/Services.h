@@ -8,8 +8,13 @@
 // "unanswered: Struct::member" once.
 //
 //     struct ChatServices { Hook<void(int64_t)> inspectPlayer; };
-//     Services<ChatServices>::get().inspectPlayer = [](int64_t id) { ... };  // set-up
-//     Services<ChatServices>::call("inspect", &ChatServices::inspectPlayer, id); // caller
+//     using ChatHooks = Services<ChatServices>;                      // beside the struct
+//     ChatHooks::get().inspectPlayer = [](int64_t id) { ... };      // set-up
+//     ChatHooks::call("inspect", &ChatServices::inspectPlayer, id); // caller
+//
+// A struct goes by one name everywhere: the alias its header declares beside it where there is
+// one (and then by nothing else, no file's own shorter name either), otherwise Services<S> itself.
+// tools/layers/check_hooks_names.py holds the tree to that.
 //
 // No member carries a default of its own: an answer that only a placeholder gave would hide that
 // its owner never came. A hook this edition leaves without an answer on purpose is declared

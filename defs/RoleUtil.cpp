@@ -33,8 +33,6 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 using A = AttrKeyDefine;
 
-using Roles = Services<RoleServices>;
-
 // 32-bit sums and products wrap, as the rules' integers do.
 int32_t add32(int32_t a, int64_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
@@ -159,7 +157,7 @@ void swapKeepingScale(UISprite* sprite, const std::string& picture) {
 
 int32_t rideSkillStones(const IAttrBag& data) {
     std::optional<std::vector<RoleUtil::RideSkill>> skills =
-        Roles::call("mounts", &RoleServices::getOneRideData, data.getValueInt64(A::ATTR_ID));
+        Services<RoleServices>::call("mounts", &RoleServices::getOneRideData, data.getValueInt64(A::ATTR_ID));
     return skills ? RoleUtil::getRideLevelUpCostStone(*skills) : 0;
 }
 
@@ -507,7 +505,7 @@ void RoleUtil::getHeroUpgradeCostNum(const IAttrBag& data, const std::vector<int
     if (star != 5 && star != 6) {
         return;
     }
-    const int64_t limit = Roles::call("heroes", &RoleServices::getUnpackLimitLevel, protoId);
+    const int64_t limit = Services<RoleServices>::call("heroes", &RoleServices::getUnpackLimitLevel, protoId);
     const int64_t upgrade = data.getValueInt32(A::ATTR_UPGRADE_LEVEL);
     // A hero without the list bought no level with an upgrade card.
     std::set<int64_t> byCard;
@@ -556,7 +554,7 @@ int32_t RoleUtil::getHeroOrRideModelId(int32_t protoId, int32_t upgradeLevel) {
         return 0;
     }
     if (hero->herotype != CreatureDefine::HEROTYPE_HERO) {
-        return Roles::call("mounts", &RoleServices::getRideResId, protoId, upgradeLevel);
+        return Services<RoleServices>::call("mounts", &RoleServices::getRideResId, protoId, upgradeLevel);
     }
     if (upgradeLevel == 0) {
         return hero->resId;

@@ -40,11 +40,6 @@ std::optional<std::string> directPath(const std::string& url) {
     return std::nullopt;
 }
 
-bool isHttp(const std::string& url) {
-    std::string lower = toLowerAscii(url.substr(0, 8));
-    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
-}
-
 const char* reasonPhrase(int32_t status) {
     switch (status) {
     case 400:
@@ -339,7 +334,7 @@ void WebRequests::launch(const std::shared_ptr<WebJob>& job) {
     if (!s.poller.connected()) {
         s.poller = Engine::instance().onFrame(FramePhase::Systems, [] { poll(); });
     }
-    if (directPath(job->url) || !isHttp(job->url)) {
+    if (directPath(job->url) || !text::isWebAddress(job->url)) {
         s.fileJobs.push_back(job);
         return;
     }
@@ -446,7 +441,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_URL, job->url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        bool https = toLowerAscii(job->url.substr(0, 8)) == "https://";
+        const auto parts = text::parseUrl(job->url);
+        const bool https = parts && parts->scheme == "https";
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);

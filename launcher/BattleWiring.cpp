@@ -127,7 +127,7 @@ void installScenarioHooks() {
 }
 
 void installFlowServices() {
-    auto& fs = Services<BattleFlowServices>::get();
+    auto& fs = BattleFlowHooks::get();
     // Made anew for each battle, so a battle after a table reload reads the reloaded rows.
     fs.battleTables = [] { return std::make_shared<const BattleTables>(BattleTables::fromLoaded()); };
     // A layout lays out the scene of its map: while another scene stands (the map did not load)
@@ -223,7 +223,7 @@ std::shared_ptr<World::GOBaseCreature> creatureObjectOf(const BattleCreature& cr
 
 // Name plates, loop sounds and the camera of a battle act on the world creatures that show its units.
 void installWorldDisplay() {
-    auto& fs = Services<BattleFlowServices>::get();
+    auto& fs = BattleFlowHooks::get();
     fs.createHead = [](BattleCreature& c) {
         if (auto o = creatureObjectOf(c)) {
             o->createHead();
@@ -269,7 +269,7 @@ void installWorldDisplay() {
 
 // The battle's pause window is the battle flow's own; its tips float as every system tip does.
 void installBattleScreen() {
-    Services<BattleFlowServices>::get().makePauseWnd = [](engine::GameObject* layout) -> BaseWnd* {
+    BattleFlowHooks::get().makePauseWnd = [](engine::GameObject* layout) -> BaseWnd* {
         return layout ? layout->AddComponent<BattlePauseWnd>() : nullptr;
     };
     BattleScreenHooks::get().flyTip = [](const std::string& key) {

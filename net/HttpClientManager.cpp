@@ -258,8 +258,8 @@ void HttpClientManager::heartBeat() {
         return;
     }
     // No loading manager yet: no heartbeat either.
-    using Net = Services<NetHooks>;
-    if (!Net::has(&NetHooks::isInSceneLoading) || Net::call("scene loading", &NetHooks::isInSceneLoading)) {
+    if (!Services<NetHooks>::has(&NetHooks::isInSceneLoading) ||
+        Services<NetHooks>::call("scene loading", &NetHooks::isInSceneLoading)) {
         return;
     }
     m_heartBeatTime += engine::Time::deltaTime();

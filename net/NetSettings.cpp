@@ -3,6 +3,7 @@
 #include "net/NetBuildSettings.h"
 
 #include "core/config/ConfigFileParser.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -92,15 +93,14 @@ bool NetSettings::isLoopbackUrl(std::string_view url) {
 }
 
 bool NetSettings::acceptableUrl(std::string_view url) {
-    auto scheme = [url](std::string_view prefix) {
-        return url.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    if (scheme("https://")) {
+    const auto parts = engine::text::parseUrl(url);
+    if (!parts) {
+        return false;
+    }
+    if (parts->scheme == "https") {
         return true;
     }
-    if (!scheme("http://")) {
+    if (parts->scheme != "http") {
         return false;
     }
     return isDebugMode() || isLoopbackUrl(url);

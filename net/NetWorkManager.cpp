@@ -22,11 +22,9 @@ using QZNetLib::NetWorkState;
 
 namespace {
 
-using Net = Services<NetHooks>;
-
 // A language text of the layers above; the key itself while they cannot answer.
 std::string lanStr(const char* key) {
-    return Net::callOr("language texts", &NetHooks::getLanStr, key, key);
+    return Services<NetHooks>::callOr("language texts", &NetHooks::getLanStr, key, key);
 }
 
 } // namespace
@@ -122,7 +120,7 @@ void NetWorkManager::recordRequestMsg(uint32_t sn, bool isLock) {
     }
     m_recordList.push_back(WaitMsg{sn, isLock});
     if (isLock) {
-        Net::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
+        Services<NetHooks>::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
     }
 }
 
@@ -135,9 +133,9 @@ void NetWorkManager::unlockMsg(uint32_t sn) {
     if (!locked) {
         if (m_isShowError) {
             m_isShowError = false;
-            Net::call("window close", &NetHooks::hideWindow, std::string(WndNameDefine::TOP_DIALOG));
+            Services<NetHooks>::call("window close", &NetHooks::hideWindow, std::string(WndNameDefine::TOP_DIALOG));
         }
-        Net::call("loading overlay", &NetHooks::hideLoading, LoadingType::MSG);
+        Services<NetHooks>::call("loading overlay", &NetHooks::hideLoading, LoadingType::MSG);
     }
 }
 
@@ -210,7 +208,7 @@ void NetWorkManager::onHttpRequestError() {
 }
 
 void NetWorkManager::showReconnectDialog() {
-    Net::call("loading overlay", &NetHooks::hideLoading, LoadingType::MSG);
+    Services<NetHooks>::call("loading overlay", &NetHooks::hideLoading, LoadingType::MSG);
     m_isShowError = true;
     std::weak_ptr<NetWorkManager> weak = weak_from_this();
     TopDialogRequest req;
@@ -227,7 +225,7 @@ void NetWorkManager::showReconnectDialog() {
             self->onReconnectReturn();
         }
     };
-    const bool shown = Net::call("top dialog", &NetHooks::showTopDialog, std::move(req));
+    const bool shown = Services<NetHooks>::call("top dialog", &NetHooks::showTopDialog, std::move(req));
     if (shown) {
         // On the way in, the road waits for the player here: the run's report says so rather than
         // naming the last step reached before the connection went. The login's next step clears
@@ -242,7 +240,7 @@ void NetWorkManager::showReconnectDialog() {
     } else {
         LoggerHelper::Warning("reconnect dialog: another top dialog is up; the request is posted again in 3 s");
         m_isShowError = false;
-        Net::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
+        Services<NetHooks>::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
         if (HttpClientManager* channel = http()) {
             channel->reTrySend();
         }
@@ -252,21 +250,22 @@ void NetWorkManager::showReconnectDialog() {
 void NetWorkManager::onReconnectContinue() {
     LoggerHelper::Info("reconnect dialog: continue; the servers are checked again");
     m_isShowError = false;
-    Net::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
+    Services<NetHooks>::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
     ServerGateMgr& gates = ServerGateMgr::Instance();
     if (gates.isOpen()) {
         gates.serverDiscountHook();
     } else {
         HttpClientManager* channel = http();
-        Net::call("server check", &NetHooks::serverDiscountHook, channel ? channel->getIp() : std::string());
+        Services<NetHooks>::call("server check", &NetHooks::serverDiscountHook,
+                                 channel ? channel->getIp() : std::string());
     }
     auto retry = [] {
         if (HttpClientManager* channel = http()) {
             channel->reTrySend();
         }
     };
-    if (Net::has(&NetHooks::checkServerConnected)) {
-        Net::call("server check", &NetHooks::checkServerConnected, retry);
+    if (Services<NetHooks>::has(&NetHooks::checkServerConnected)) {
+        Services<NetHooks>::call("server check", &NetHooks::checkServerConnected, retry);
     } else {
         retry();
     }
@@ -275,7 +274,7 @@ void NetWorkManager::onReconnectContinue() {
 void NetWorkManager::onReconnectReturn() {
     LoggerHelper::Info("reconnect dialog: back to the login");
     m_isShowError = false;
-    Net::call("game restart", &NetHooks::restartGame, false);
+    Services<NetHooks>::call("game restart", &NetHooks::restartGame, false);
 }
 
 void NetWorkManager::onTcpNetStatu(NetWorkState state, const std::string& /*ip*/, uint16_t /*port*/) {
@@ -293,8 +292,8 @@ void NetWorkManager::trySendTcpConnect() {
         return;
     }
     // Arguments of one call are evaluated in no set order; the hooks are asked in this one.
-    const int64_t roleId = Net::call("role id", &NetHooks::roleId);
-    std::string account = Net::call("account uid", &NetHooks::accountUid);
+    const int64_t roleId = Services<NetHooks>::call("role id", &NetHooks::roleId);
+    std::string account = Services<NetHooks>::call("account uid", &NetHooks::accountUid);
     HttpClientManager* channel = http();
     std::string sign = channel ? channel->commandKey() : NetSettings::commandKey();
     m_nor_socket->SendMsg(qz_net::tcp_connect_c2s(1, roleId, std::move(account), "", std::move(sign), m_tcpSn));
@@ -316,7 +315,7 @@ void NetWorkManager::recv_tcp_connect_s2c(const qz_net::tcp_connect_s2c& msg) {
 }
 
 void NetWorkManager::recv_tcp_connect_success_s2c(const qz_net::tcp_connect_success_s2c&) {
-    Net::call("loading overlay", &NetHooks::hideLoading, LoadingType::TCP_CONNECT);
+    Services<NetHooks>::call("loading overlay", &NetHooks::hideLoading, LoadingType::TCP_CONNECT);
 }
 
 void NetWorkManager::recv_tcp_server_disconnect_s2c(const qz_net::tcp_server_disconnect_s2c& msg) {

@@ -25,7 +25,6 @@ using kt::Expected;
 using kt::LoggerHelper;
 using kt::MiniJsonHelper;
 using kt::Status;
-using Tables = kt::Services<TableServices>;
 
 namespace {
 
@@ -1898,14 +1897,14 @@ void TableBase::delRaw(std::string_view key) {
 Iproto* TableBase::fetchTable(std::string_view name, bool& logged) {
     Iproto* held = nullptr;
     try {
-        held = Tables::call("table lookup", &TableServices::getTable, std::string(name));
+        held = kt::Services<TableServices>::call("table lookup", &TableServices::getTable, std::string(name));
     } catch (const std::exception& ex) {
         LoggerHelper::Except(ex, fmt::format("table {}: the lookup failed", name));
     }
     if (held == nullptr && !logged) {
         logged = true;
         LoggerHelper::ErrorF("Table {} was asked for before it was loaded{}", name,
-                             Tables::has(&TableServices::getTable) ? "" : " (no table loader)");
+                             kt::Services<TableServices>::has(&TableServices::getTable) ? "" : " (no table loader)");
     }
     return held;
 }

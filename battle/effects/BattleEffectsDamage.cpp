@@ -193,19 +193,17 @@ BattleSkillRateParts BattleEffectHooks::skillRateParts(const BattleBaseControlle
 
 namespace {
 
-using Tips = Services<BattleTipHooks>;
-
 // An attribute list's tip: a key's name, a value signed (a percentage for keys above 100 and the
 // item rules' percentage keys), or, for no argument of the list, every pair as the item texts write it.
 std::string attrsText(const std::vector<int32_t>& args, int32_t argIndex) {
     if (argIndex >= 0 && static_cast<size_t>(argIndex) < args.size()) {
         const int32_t value = args[static_cast<size_t>(argIndex)];
         if (argIndex % 2 == 0) {
-            return Tips::call("attribute name", &BattleTipHooks::getAttrOnlyStr, value);
+            return Services<BattleTipHooks>::call("attribute name", &BattleTipHooks::getAttrOnlyStr, value);
         }
         const int32_t key = args[static_cast<size_t>(argIndex) - 1];
         const char* sign = value >= 0 ? "+" : "";
-        if (key > 100 || Tips::call("percentage key", &BattleTipHooks::isPercentEffectKey, key)) {
+        if (key > 100 || Services<BattleTipHooks>::call("percentage key", &BattleTipHooks::isPercentEffectKey, key)) {
             return sign + BattleBaseEffect::tenthsPercent(value);
         }
         return fmt::format("{}{}", sign, value);
@@ -215,7 +213,8 @@ std::string attrsText(const std::vector<int32_t>& args, int32_t argIndex) {
         if (!out.empty()) {
             out += ",";
         }
-        out += Tips::call("attribute text", &BattleTipHooks::getAttrEffectStr, args[i], int64_t{args[i + 1]});
+        out += Services<BattleTipHooks>::call("attribute text", &BattleTipHooks::getAttrEffectStr, args[i],
+                                              int64_t{args[i + 1]});
     }
     return out;
 }

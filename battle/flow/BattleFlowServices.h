@@ -134,6 +134,8 @@ struct BattleFlowServices {
     Hook<BaseWnd*(engine::GameObject* layout)> makePauseWnd;
 };
 
+using BattleFlowHooks = Services<BattleFlowServices>;
+
 // What the result window is opened with: battle type, result, outpost id, rewards, stars, watch
 // type, other role id, guide flag, team damage list and team reward list.
 struct FieldResultData {
@@ -184,5 +186,7 @@ struct BattleLeaveServices {
     // The outpost a server replay of a campaign or tower battle replays (0 when unknown).
     Hook<int32_t(int32_t battleType)> replayOutpostId;
 };
+
+using BattleLeaveHooks = Services<BattleLeaveServices>;
 
 } // namespace kt

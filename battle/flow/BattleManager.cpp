@@ -31,7 +31,6 @@ namespace kt {
 
 namespace {
 
-using FS = Services<BattleFlowServices>;
 using Statu = BattleMgrStatu;
 using AttackStatu = BattleCoreEnums::AttackStatu;
 
@@ -116,7 +115,7 @@ BaseWnd* BattleManager::OpenPauseWnd(const std::vector<engine::GameObject*>& obj
     if (!layout) {
         return nullptr;
     }
-    BaseWnd* wnd = FS::callOr("battle pause window", &BattleFlowServices::makePauseWnd, nullptr, layout);
+    BaseWnd* wnd = BattleFlowHooks::callOr("battle pause window", &BattleFlowServices::makePauseWnd, nullptr, layout);
     m_pauseWnd = engine::Ref<BaseWnd>(wnd);
     return wnd;
 }
@@ -155,8 +154,8 @@ void BattleManager::createReplyFromServer(int32_t instanceId, const qz_net::batt
     p_data.p_actions.insert(p_data.p_actions.end(), data.skill_seqs.begin(), data.skill_seqs.end());
     const uint8_t result = winFaction == 1 ? 1 : 2;
     auto outpost = [&] {
-        return Services<BattleLeaveServices>::callOr("replayed outpost", &BattleLeaveServices::replayOutpostId, 0,
-                                                     static_cast<int32_t>(battleType));
+        return BattleLeaveHooks::callOr("replayed outpost", &BattleLeaveServices::replayOutpostId, 0,
+                                        static_cast<int32_t>(battleType));
     };
     qz_net::MessagePtr made;
     switch (battleType) {
@@ -246,7 +245,7 @@ void BattleManager::createBattleByData(ReplayType replayType, BattleType battleT
                              : 0;
     m_statu = Statu::START_UP;
     m_resultSentAt = -1.0;
-    auto tables = FS::callOr("battle tables", &BattleFlowServices::battleTables, nullptr);
+    auto tables = BattleFlowHooks::callOr("battle tables", &BattleFlowServices::battleTables, nullptr);
     const auto* row = tables ? tables->instances().Find(static_cast<int64_t>(p_data.p_protoId)) : nullptr;
     if (!row) {
         // Nothing to show a battle in: the battle is dropped rather than left half made.
@@ -256,18 +255,18 @@ void BattleManager::createBattleByData(ReplayType replayType, BattleType battleT
         p_battleType = BattleType::NULL_TYPE;
         return;
     }
-    FS::call("battle loading", &BattleFlowServices::showLoading, LOADING_CHANGE_SCENE, row->map_id);
+    BattleFlowHooks::call("battle loading", &BattleFlowServices::showLoading, LOADING_CHANGE_SCENE, row->map_id);
     showBattleScene(row->map_id);
 }
 
 void BattleManager::showBattleScene(int32_t mapId) {
-    FS::call("battle loading", &BattleFlowServices::removeMultiLoading);
+    BattleFlowHooks::call("battle loading", &BattleFlowServices::removeMultiLoading);
     if (Global::get<PopWindowManager>()) {
         Global::get<PopWindowManager>()->hideAll();
     }
     if (m_multiTeamLoadNum > 0) {
-        FS::call("battle loading", &BattleFlowServices::showLoadingBar, false);
-        FS::call("battle loading", &BattleFlowServices::createMultiLoading, p_data.getAttackLeaders());
+        BattleFlowHooks::call("battle loading", &BattleFlowServices::showLoadingBar, false);
+        BattleFlowHooks::call("battle loading", &BattleFlowServices::createMultiLoading, p_data.getAttackLeaders());
     }
     const uint32_t gen = m_generation;
     auto progress = engine::whileAlive(this, [this, gen](int32_t percent) {
@@ -279,21 +278,21 @@ void BattleManager::showBattleScene(int32_t mapId) {
         if (gen != m_generation || m_statu != Statu::START_UP) {
             return;
         }
-        FS::call("battle interface", &BattleFlowServices::changeMainUI, UIDefine::UITYPE_WNDUI_BATTLE,
-                 engine::whileAlive(this, [this, gen, mapId]() {
-                     if (gen == m_generation && m_statu == Statu::START_UP) {
-                         m_mapId = mapId;
-                         onSceneReady();
-                     }
-                 }));
+        BattleFlowHooks::call("battle interface", &BattleFlowServices::changeMainUI, UIDefine::UITYPE_WNDUI_BATTLE,
+                              engine::whileAlive(this, [this, gen, mapId]() {
+                                  if (gen == m_generation && m_statu == Statu::START_UP) {
+                                      m_mapId = mapId;
+                                      onSceneReady();
+                                  }
+                              }));
     });
-    FS::call("battle scene", &BattleFlowServices::showScene, mapId, progress, done);
+    BattleFlowHooks::call("battle scene", &BattleFlowServices::showScene, mapId, progress, done);
 }
 
 void BattleManager::onSceneReady() {
     onNotifyLoading(50);
-    auto tables = FS::callOr("battle tables", &BattleFlowServices::battleTables, nullptr);
-    auto layout = FS::callOr("battle map layout", &BattleFlowServices::mapLayout, std::nullopt, m_mapId);
+    auto tables = BattleFlowHooks::callOr("battle tables", &BattleFlowServices::battleTables, nullptr);
+    auto layout = BattleFlowHooks::callOr("battle map layout", &BattleFlowServices::mapLayout, std::nullopt, m_mapId);
     if (!tables || !layout) {
         LoggerHelper::ErrorF("battle: no layout of map {}; the battle is left", m_mapId);
         leaveBattle();
@@ -323,22 +322,22 @@ void BattleManager::onSceneReady() {
         return;
     }
     // Queued before the units' models start loading; the loading screen waits for all of it.
-    FS::call("battle preload", &BattleFlowServices::preloadQueue, *p_BattleCore);
+    BattleFlowHooks::call("battle preload", &BattleFlowServices::preloadQueue, *p_BattleCore);
     flushDisplay();
     if (p_battleType == BattleType::ONLINE3V1) {
-        FS::call("team instance", &BattleFlowServices::registTeamSceneChanged);
+        BattleFlowHooks::call("team instance", &BattleFlowServices::registTeamSceneChanged);
     }
-    FS::call("battle preload", &BattleFlowServices::preloadStart);
-    FS::call("battle sounds", &BattleFlowServices::preloadSkillSound, std::string("walk"));
+    BattleFlowHooks::call("battle preload", &BattleFlowServices::preloadStart);
+    BattleFlowHooks::call("battle sounds", &BattleFlowServices::preloadSkillSound, std::string("walk"));
     m_statu = Statu::CREATING;
     startTimer();
 }
 
 void BattleManager::onNotifyLoading(int32_t percent) {
     if (m_multiTeamLoadNum == 0) {
-        FS::call("battle loading", &BattleFlowServices::setLoadingPercent, percent);
+        BattleFlowHooks::call("battle loading", &BattleFlowServices::setLoadingPercent, percent);
     } else {
-        FS::call("battle loading", &BattleFlowServices::multiLoadingPercent, percent);
+        BattleFlowHooks::call("battle loading", &BattleFlowServices::multiLoadingPercent, percent);
     }
 }
 
@@ -411,7 +410,7 @@ void BattleManager::updateBattleLoading() {
     flushDisplay();
     const double core = p_BattleCore->updateInitPercent();
     flushDisplay();
-    const double preload = FS::callOr("battle preload", &BattleFlowServices::preloadPercent, 100);
+    const double preload = BattleFlowHooks::callOr("battle preload", &BattleFlowServices::preloadPercent, 100);
     const int32_t percent = 50 + static_cast<int32_t>(0.25 * core + 0.25 * preload);
     if (percent >= 100) {
         startBattle();
@@ -424,10 +423,10 @@ void BattleManager::startBattle() {
     m_battleEndTime = 0.0f;
     m_battleTimeS = 0;
     m_endStep = 0;
-    FS::call("battle loading", &BattleFlowServices::removeMultiLoading);
-    FS::call("battle preload", &BattleFlowServices::preloadClear);
-    FS::call("battle preload", &BattleFlowServices::purgeBaseResources);
-    FS::call("battle loading", &BattleFlowServices::hideLoading, LOADING_CHANGE_SCENE);
+    BattleFlowHooks::call("battle loading", &BattleFlowServices::removeMultiLoading);
+    BattleFlowHooks::call("battle preload", &BattleFlowServices::preloadClear);
+    BattleFlowHooks::call("battle preload", &BattleFlowServices::purgeBaseResources);
+    BattleFlowHooks::call("battle loading", &BattleFlowServices::hideLoading, LOADING_CHANGE_SCENE);
     p_BattleCore->initTeamBornPos();
     flushDisplay();
     if (p_battleType == BattleType::SCENARIO) {
@@ -439,25 +438,25 @@ void BattleManager::startBattle() {
         startFighting();
     }
     if (p_replayType != ReplayType::SINGLE_REPLAY) {
-        const int32_t scene = FS::callOr("current scene", &BattleFlowServices::currentSceneId, 0);
-        FS::call("tutorial", &BattleFlowServices::guideTrigger, GUIDE_JOIN_SCENE, scene);
+        const int32_t scene = BattleFlowHooks::callOr("current scene", &BattleFlowServices::currentSceneId, 0);
+        BattleFlowHooks::call("tutorial", &BattleFlowServices::guideTrigger, GUIDE_JOIN_SCENE, scene);
     }
 }
 
 void BattleManager::startFighting() {
     m_statu = Statu::FIGHTING;
-    FS::call("battle screen", &BattleFlowServices::initBattleUI, p_BattleCore->IsBoosBattle(), 1,
-             p_data.p_defensemaxwave);
-    FS::call("battle screen", &BattleFlowServices::setBattleLeftTime, GetBattleTotalTime());
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::initBattleUI, p_BattleCore->IsBoosBattle(), 1,
+                          p_data.p_defensemaxwave);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::setBattleLeftTime, GetBattleTotalTime());
     if (p_data.p_defensemaxwave > 1) {
-        FS::call("battle screen", &BattleFlowServices::flyBattleWave, p_BattleCore->p_defensewaveindex);
+        BattleFlowHooks::call("battle screen", &BattleFlowServices::flyBattleWave, p_BattleCore->p_defensewaveindex);
     }
     p_BattleCore->startWorld();
     flushDisplay();
     if (p_battleType == BattleType::SCENARIO) {
         p_BattleCore->unitsInStepOrder([](const BattleBaseController& u) {
             if (u.p_creature->p_Data->getValueInt32(AttrKeyDefine::ATTR_TYPE) != CreatureDefine::TYPE_FINALBOSS) {
-                FS::call("battle heads", &BattleFlowServices::createHead, *u.p_creature);
+                BattleFlowHooks::call("battle heads", &BattleFlowServices::createHead, *u.p_creature);
             }
         });
     }
@@ -479,7 +478,7 @@ void BattleManager::updateFighting() {
     const int32_t seconds = p_BattleCore->BattleTime() / 1000;
     if (seconds != m_battleTimeS) {
         m_battleTimeS = seconds;
-        FS::call("battle screen", &BattleFlowServices::setBattleLeftTime, std::max(0, limit - seconds));
+        BattleFlowHooks::call("battle screen", &BattleFlowServices::setBattleLeftTime, std::max(0, limit - seconds));
         if (seconds >= limit) {
             p_BattleCore->procBattleTimeOut();
             flushDisplay();
@@ -512,7 +511,7 @@ void BattleManager::updateNextBattle() {
             flushDisplay();
             p_BattleCore->onNextWaveLoadFininsh();
             flushDisplay();
-            FS::call("battle loading", &BattleFlowServices::hideLoadingTransfer);
+            BattleFlowHooks::call("battle loading", &BattleFlowServices::hideLoadingTransfer);
             m_nextwavestepTagTime = 0.0f;
             m_nextwavestepTag = 2;
         }
@@ -529,8 +528,8 @@ void BattleManager::updateNextBattle() {
 
 void BattleManager::startNextFighting() {
     m_statu = Statu::FIGHTING;
-    FS::call("battle screen", &BattleFlowServices::setBattleWave, p_BattleCore->p_defensewaveindex);
-    FS::call("battle screen", &BattleFlowServices::flyBattleWave, p_BattleCore->p_defensewaveindex);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::setBattleWave, p_BattleCore->p_defensewaveindex);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::flyBattleWave, p_BattleCore->p_defensewaveindex);
     p_BattleCore->startNextWorld();
     flushDisplay();
 }
@@ -567,7 +566,8 @@ void BattleManager::updateBattleEnd() {
     }
     if (m_endStep == 2 && t > BATTLE_END_WIN_TIME) {
         const bool won = p_BattleCore->WinFaction == AttackStatu::FACTION_ATTACK;
-        FS::call("battle sounds", &BattleFlowServices::playSceneSound, std::string(won ? "win01.mp3" : "lose01.mp3"));
+        BattleFlowHooks::call("battle sounds", &BattleFlowServices::playSceneSound,
+                              std::string(won ? "win01.mp3" : "lose01.mp3"));
         m_endStep = 3;
         p_BattleCore->playWinAction();
         flushDisplay();
@@ -575,9 +575,9 @@ void BattleManager::updateBattleEnd() {
     if (m_endStep == 3 && t > BATTLE_END_SHOWRESULT_TIME) {
         if (p_battleType == BattleType::GUILD_SCROT) {
             m_endStep = 4;
-            if (Services<BattleLeaveServices>::callOr("escort replays", &BattleLeaveServices::escortHasReplay, false)) {
-                FS::call("battle windows", &BattleFlowServices::openWindow,
-                         std::string(WndNameDefine::GUILDESCORT_REPLY_WAIT_NAME), Args{});
+            if (BattleLeaveHooks::callOr("escort replays", &BattleLeaveServices::escortHasReplay, false)) {
+                BattleFlowHooks::call("battle windows", &BattleFlowServices::openWindow,
+                                      std::string(WndNameDefine::GUILDESCORT_REPLY_WAIT_NAME), Args{});
                 return;
             }
             showResultWnd();
@@ -602,9 +602,9 @@ void BattleManager::updateBattleEnd() {
     if (m_endStep == 4) {
         if (p_battleType == BattleType::GUILD_SCROT) {
             if (t > ESCORT_NEXT_REPLAY_SEC &&
-                Services<BattleLeaveServices>::callOr("escort replays", &BattleLeaveServices::escortHasReplay, false)) {
+                BattleLeaveHooks::callOr("escort replays", &BattleLeaveServices::escortHasReplay, false)) {
                 m_endStep = 5;
-                Services<BattleLeaveServices>::call("escort replays", &BattleLeaveServices::escortShowNextReply);
+                BattleLeaveHooks::call("escort replays", &BattleLeaveServices::escortShowNextReply);
                 return;
             }
         } else if (p_battleType == BattleType::SCENARIO) {
@@ -612,8 +612,8 @@ void BattleManager::updateBattleEnd() {
                 return;
             }
             m_endStep = 5;
-            FS::call("battle windows", &BattleFlowServices::openWindow,
-                     std::string(WndNameDefine::FIRSTSCENARIO_WND_NAME), Args{});
+            BattleFlowHooks::call("battle windows", &BattleFlowServices::openWindow,
+                                  std::string(WndNameDefine::FIRSTSCENARIO_WND_NAME), Args{});
             return;
         }
     }
@@ -640,7 +640,7 @@ void BattleManager::recv_update_loading_s2c(const qz_net::update_loading_s2c& ms
         percents.emplace_back(p.teamid, p.percent);
         all = all && p.percent == 100;
     }
-    FS::call("battle loading", &BattleFlowServices::multiLoadingTeams, percents);
+    BattleFlowHooks::call("battle loading", &BattleFlowServices::multiLoadingTeams, percents);
     if (all && m_statu == Statu::CREATING) {
         startBattle();
     }
@@ -648,7 +648,7 @@ void BattleManager::recv_update_loading_s2c(const qz_net::update_loading_s2c& ms
 
 void BattleManager::recv_battle_set_offline_s2c(const qz_net::battle_set_offline_s2c& msg) {
     if (m_statu == Statu::FIGHTING) {
-        FS::call("battle screen", &BattleFlowServices::setMultiOffLine, msg.team_index);
+        BattleFlowHooks::call("battle screen", &BattleFlowServices::setMultiOffLine, msg.team_index);
     }
 }
 
@@ -700,8 +700,8 @@ void BattleManager::recv_outpost_hint_test_s2c(const qz_net::outpost_hint_test_s
     curReplayId = msg.video_id;
     ++curReplayindex;
     engine::Time::setTimeScale(SWEEP_TIME_SCALE);
-    const int32_t instance = Services<BattleLeaveServices>::callOr(
-        "outpost instance", &BattleLeaveServices::outpostInstanceId, 0, msg.outpost_id);
+    const int32_t instance =
+        BattleLeaveHooks::callOr("outpost instance", &BattleLeaveServices::outpostInstanceId, 0, msg.outpost_id);
     createReplyFromServer(instance, msg.replay_data, BattleType::FEILD_1V1, 1, ReplayType::SERVER_REPLAY);
 }
 

@@ -20,8 +20,6 @@ namespace kt {
 
 namespace {
 
-using FS = Services<BattleFlowServices>;
-using LS = Services<BattleLeaveServices>;
 using Statu = BattleMgrStatu;
 using Level = BattleFlowDefine::BattleLevelType;
 
@@ -70,7 +68,7 @@ bool readResult(BattleType type, const qz_net::MessagePtr& msg, FieldResultData&
             d.rewards = wrap(m->rewards);
             d.guideFlag = m->is_first_lose == 1;
             if (d.outpostId != 0) {
-                d.stars = LS::callOr("outpost stars", &BattleLeaveServices::outpostStars, 0, d.outpostId);
+                d.stars = BattleLeaveHooks::callOr("outpost stars", &BattleLeaveServices::outpostStars, 0, d.outpostId);
             }
             return true;
         }
@@ -154,17 +152,17 @@ bool resultWon(BattleType type, const qz_net::MessagePtr& msg) {
 }
 
 void mainCity() {
-    LS::call("main city", &BattleLeaveServices::backToMainCity, 1);
+    BattleLeaveHooks::call("main city", &BattleLeaveServices::backToMainCity, 1);
 }
 
 void whenSceneChanged(std::function<void()> fn) {
-    LS::call("scene changed", &BattleLeaveServices::addSceneChangedFunc, std::move(fn));
+    BattleLeaveHooks::call("scene changed", &BattleLeaveServices::addSceneChangedFunc, std::move(fn));
 }
 
 void lastFieldOrCity(Level leave) {
     const bool toCity = leave == Level::CLICKLEARNSKILL || leave == Level::CLICKLEVELUP;
-    if (!toCity && LS::callOr("last field", &BattleLeaveServices::getLastFieldSceneId, 0) != 0) {
-        LS::call("last field", &BattleLeaveServices::showLastField);
+    if (!toCity && BattleLeaveHooks::callOr("last field", &BattleLeaveServices::getLastFieldSceneId, 0) != 0) {
+        BattleLeaveHooks::call("last field", &BattleLeaveServices::showLastField);
     } else {
         mainCity();
     }
@@ -198,7 +196,7 @@ void BattleManager::showResultWnd() {
     if (!hasResult) {
         LoggerHelper::Error("BattleManager showResultWnd but null!");
     }
-    FS::call("tutorial", &BattleFlowServices::stopGuide);
+    BattleFlowHooks::call("tutorial", &BattleFlowServices::stopGuide);
     FieldResultData d;
     d.battleType = static_cast<int32_t>(p_battleType);
     const bool coreWinner = coreWinnerType(p_battleType) || p_battleType == BattleType::ONLINE3V1;
@@ -214,7 +212,7 @@ void BattleManager::showResultWnd() {
     if (coreWinner) {
         d.result = p_BattleCore ? static_cast<int32_t>(p_BattleCore->WinFaction) : 0;
     }
-    FS::call("battle screen", &BattleFlowServices::hideAllBattleUIEffect);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::hideAllBattleUIEffect);
     const int64_t role = PlayerIds::role().value();
     if (p_data.getIsSelfBattle(role)) {
         d.watchType = p_data.getIsAttack(role) ? 1 : 2;
@@ -223,7 +221,8 @@ void BattleManager::showResultWnd() {
         d.watchType = 3;
         d.otherRoleId = p_data.getAttackRoleId();
     }
-    FS::call("battle windows", &BattleFlowServices::openWindow, std::string(WndNameDefine::FIELD_RESULT_WND), Args{d});
+    BattleFlowHooks::call("battle windows", &BattleFlowServices::openWindow,
+                          std::string(WndNameDefine::FIELD_RESULT_WND), Args{d});
 }
 
 void BattleManager::onLeaveBattle(BattleFlowDefine::BattleIsFinish isfinish,
@@ -248,9 +247,9 @@ void BattleManager::leaveBattle() {
     if (m_statu == Statu::NULL_STATU) {
         return;
     }
-    FS::call("battle preload", &BattleFlowServices::preloadClear);
-    FS::call("battle loading", &BattleFlowServices::removeMultiLoading);
-    FS::call("battle loading", &BattleFlowServices::removeLoadingTransfer);
+    BattleFlowHooks::call("battle preload", &BattleFlowServices::preloadClear);
+    BattleFlowHooks::call("battle loading", &BattleFlowServices::removeMultiLoading);
+    BattleFlowHooks::call("battle loading", &BattleFlowServices::removeLoadingTransfer);
     const BattleType type = p_battleType;
     const bool won = resultWon(type, p_data.p_result);
     p_data.onClean();
@@ -264,14 +263,14 @@ void BattleManager::cleanBattle() {
         p_BattleCore->destroyAll();
         flushDisplay();
     }
-    FS::call("battle heads", &BattleFlowServices::disposeAllHeads);
+    BattleFlowHooks::call("battle heads", &BattleFlowServices::disposeAllHeads);
     p_ScenarioMgr.reset();
     p_BattleCore.reset();
     m_ctx.reset();
     clearDisplay();
     p_battleType = BattleType::NULL_TYPE;
     stopTimer();
-    FS::call("battle screen", &BattleFlowServices::closeBattleWnd);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::closeBattleWnd);
     m_resultSentAt = -1.0;
     ++m_generation;
 }
@@ -282,7 +281,7 @@ void BattleManager::afterLeaving(BattleType type, bool won) {
         if (toCity) {
             mainCity();
         } else {
-            LS::call(what, hook);
+            BattleLeaveHooks::call(what, hook);
         }
     };
     switch (type) {
@@ -294,35 +293,35 @@ void BattleManager::afterLeaving(BattleType type, bool won) {
         break;
     case BattleType::EXCHANGE_1V1:
         whenSceneChanged([] {
-            FS::call("battle windows", &BattleFlowServices::openWindow, std::string(WndNameDefine::EXCHANGE_WND_NAME),
-                     Args{});
+            BattleFlowHooks::call("battle windows", &BattleFlowServices::openWindow,
+                                  std::string(WndNameDefine::EXCHANGE_WND_NAME), Args{});
         });
         mainCity();
         break;
     case BattleType::PKOTHER: {
-        whenSceneChanged([] { LS::call("inspection return", &BattleLeaveServices::onPKBack); });
-        const int32_t field = LS::callOr("inspection field", &BattleLeaveServices::checkOtherFieldId, 0);
+        whenSceneChanged([] { BattleLeaveHooks::call("inspection return", &BattleLeaveServices::onPKBack); });
+        const int32_t field = BattleLeaveHooks::callOr("inspection field", &BattleLeaveServices::checkOtherFieldId, 0);
         if (field != 0) {
-            LS::call("field", &BattleLeaveServices::showField, field, 0);
+            BattleLeaveHooks::call("field", &BattleLeaveServices::showField, field, 0);
         } else {
             mainCity();
         }
         break;
     }
     case BattleType::ARENA:
-        whenSceneChanged([] { LS::call("arena", &BattleLeaveServices::arenaOpenWnd, 0); });
+        whenSceneChanged([] { BattleLeaveHooks::call("arena", &BattleLeaveServices::arenaOpenWnd, 0); });
         mainCity();
         break;
     case BattleType::SCENARIO:
-        LS::call("field", &BattleLeaveServices::showField, 2, 0);
+        BattleLeaveHooks::call("field", &BattleLeaveServices::showField, 2, 0);
         break;
     case BattleType::GUILD_SCROT:
-        LS::call("escort map", &BattleLeaveServices::escortGoCargoMap, 0);
+        BattleLeaveHooks::call("escort map", &BattleLeaveServices::escortGoCargoMap, 0);
         break;
     case BattleType::ROBMINE:
-        if (LS::callOr("last field", &BattleLeaveServices::getLastFieldSceneId, 0) != 0) {
-            whenSceneChanged([] { LS::call("mine map", &BattleLeaveServices::robMineRefreshMap, 0); });
-            LS::call("last field", &BattleLeaveServices::showLastField);
+        if (BattleLeaveHooks::callOr("last field", &BattleLeaveServices::getLastFieldSceneId, 0) != 0) {
+            whenSceneChanged([] { BattleLeaveHooks::call("mine map", &BattleLeaveServices::robMineRefreshMap, 0); });
+            BattleLeaveHooks::call("last field", &BattleLeaveServices::showLastField);
         } else {
             mainCity();
         }
@@ -349,14 +348,14 @@ void BattleManager::afterLeaving(BattleType type, bool won) {
         if (toCity) {
             mainCity();
         } else {
-            LS::call("dungeon return", &BattleLeaveServices::dungeonBack, won);
+            BattleLeaveHooks::call("dungeon return", &BattleLeaveServices::dungeonBack, won);
         }
         break;
     case BattleType::AREAOPEN:
-        LS::call("area unlock return", &BattleLeaveServices::areaUnlockBack, won);
+        BattleLeaveHooks::call("area unlock return", &BattleLeaveServices::areaUnlockBack, won);
         break;
     case BattleType::GRID_UNLOCK_OUTPOST:
-        LS::call("grid unlock return", &BattleLeaveServices::gridUnlockBack, won);
+        BattleLeaveHooks::call("grid unlock return", &BattleLeaveServices::gridUnlockBack, won);
         break;
     case BattleType::LEAGUE_WAR:
         unless24(&BattleLeaveServices::joinLeagueWarCamp, "league war camp");

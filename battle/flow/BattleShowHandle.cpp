@@ -21,7 +21,7 @@ void BattleShowHandle::onUpdate(int32_t FrameTime) {
     m_isFinish = true;
     m_action.reset();
     if (m_type == BattleCoreEnums::BattleActionType::SHOWTRANSFER) {
-        Services<BattleFlowServices>::call("battle transfer overlay", &BattleFlowServices::showLoadTransfer);
+        BattleFlowHooks::call("battle transfer overlay", &BattleFlowServices::showLoadTransfer);
     }
 }
 

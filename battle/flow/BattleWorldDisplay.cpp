@@ -32,7 +32,6 @@ namespace kt {
 
 namespace {
 
-using FS = Services<BattleFlowServices>;
 using engine::Vector3;
 
 // A special move that never reports its end gives the unit's actions back after this long.
@@ -798,15 +797,15 @@ void BattleWorldDisplay::endSpecial(Unit& u) {
 // Name plates.
 
 void BattleWorldDisplay::createHead(BattleCreature& c) {
-    FS::call("battle heads", &BattleFlowServices::createHead, c);
+    BattleFlowHooks::call("battle heads", &BattleFlowServices::createHead, c);
 }
 
 void BattleWorldDisplay::disposeHead(BattleCreature& c) {
-    FS::call("battle heads", &BattleFlowServices::disposeHead, c);
+    BattleFlowHooks::call("battle heads", &BattleFlowServices::disposeHead, c);
 }
 
 void BattleWorldDisplay::updateHeads() {
-    FS::call("battle heads", &BattleFlowServices::updateHeads);
+    BattleFlowHooks::call("battle heads", &BattleFlowServices::updateHeads);
 }
 
 // Sounds.
@@ -832,11 +831,11 @@ void BattleWorldDisplay::stopSkillSound(BattleCreature& creature) {
 }
 
 void BattleWorldDisplay::playLoopSound(BattleCreature& c, const std::string& name) {
-    FS::call("battle sounds", &BattleFlowServices::playLoopSound, c, name);
+    BattleFlowHooks::call("battle sounds", &BattleFlowServices::playLoopSound, c, name);
 }
 
 void BattleWorldDisplay::stopLoopSound(BattleCreature& c) {
-    FS::call("battle sounds", &BattleFlowServices::stopLoopSound, c);
+    BattleFlowHooks::call("battle sounds", &BattleFlowServices::stopLoopSound, c);
 }
 
 // Floating texts.
@@ -890,20 +889,20 @@ void BattleWorldDisplay::blackScreen(int64_t durationMs) {
 }
 
 void BattleWorldDisplay::cameraFollow(BattleCreature& c) {
-    FS::call("battle camera", &BattleFlowServices::cameraFollow, c);
+    BattleFlowHooks::call("battle camera", &BattleFlowServices::cameraFollow, c);
 }
 
 void BattleWorldDisplay::cameraStopFollow() {
-    FS::call("battle camera", &BattleFlowServices::cameraStopFollow);
+    BattleFlowHooks::call("battle camera", &BattleFlowServices::cameraStopFollow);
 }
 
 // The entrance's leader and the dungeon's lord team are followed by the same world camera.
 void BattleWorldDisplay::showCameraFollow(BattleCreature& c) {
-    FS::call("battle camera", &BattleFlowServices::cameraFollow, c);
+    BattleFlowHooks::call("battle camera", &BattleFlowServices::cameraFollow, c);
 }
 
 void BattleWorldDisplay::showCameraStopFollow() {
-    FS::call("battle camera", &BattleFlowServices::cameraStopFollow);
+    BattleFlowHooks::call("battle camera", &BattleFlowServices::cameraStopFollow);
 }
 
 void BattleWorldDisplay::placeWorldCamera(Vector3 position, Vector3 euler) {
@@ -919,27 +918,27 @@ void BattleWorldDisplay::placeWorldCamera(Vector3 position, Vector3 euler) {
 // The battle screen.
 
 void BattleWorldDisplay::disableSkill(bool isForever) {
-    FS::call("battle screen", &BattleFlowServices::disableSkill, isForever);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::disableSkill, isForever);
 }
 
 void BattleWorldDisplay::firstplaySkillCd(int32_t cdMs) {
-    FS::call("battle screen", &BattleFlowServices::firstplaySkillCd, cdMs);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::firstplaySkillCd, cdMs);
 }
 
 void BattleWorldDisplay::onCastSkill(int32_t skillId) {
-    FS::call("battle screen", &BattleFlowServices::onCastSkill, skillId);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::onCastSkill, skillId);
 }
 
 void BattleWorldDisplay::playSkillCd(int32_t skillId, int32_t cdMs) {
-    FS::call("battle screen", &BattleFlowServices::playSkillCd, skillId, cdMs);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::playSkillCd, skillId, cdMs);
 }
 
 void BattleWorldDisplay::clearWaitCast(int32_t skillId) {
-    FS::call("battle screen", &BattleFlowServices::clearWaitCast, skillId);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::clearWaitCast, skillId);
 }
 
 void BattleWorldDisplay::addGuildBossDamage(int64_t damage) {
-    FS::call("battle screen", &BattleFlowServices::addGuildBossDamage, damage);
+    BattleFlowHooks::call("battle screen", &BattleFlowServices::addGuildBossDamage, damage);
 }
 
 void BattleWorldDisplay::systemTip(const std::string& languageKey) {

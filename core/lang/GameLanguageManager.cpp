@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kConfigWaitSeconds = 10.0f;
 
-using LanServices = Services<GameLanguageServices>;
-
 ELanguage mapSystemLanguage(std::string_view sys, const GameLanguageManager& mgr) {
     struct Entry {
         std::string_view name;
@@ -111,8 +109,9 @@ void GameLanguageManager::init() {
         lan = ELanguage::EN;
     }
     setLan(lan);
-    guardedCall("launcher language record",
-                [] { LanServices::call("launcher language record", &GameLanguageServices::launcherLanguageInit); });
+    guardedCall("launcher language record", [] {
+        Services<GameLanguageServices>::call("launcher language record", &GameLanguageServices::launcherLanguageInit);
+    });
 }
 
 std::string GameLanguageManager::getSystemLanguage() const {
@@ -183,8 +182,9 @@ std::string GameLanguageManager::getISO3Language() {
         return {};
     }
     std::string code;
-    guardedCall("device locale",
-                [&] { code = LanServices::call("device locale", &GameLanguageServices::iso3Language); });
+    guardedCall("device locale", [&] {
+        code = Services<GameLanguageServices>::call("device locale", &GameLanguageServices::iso3Language);
+    });
     return code;
 }
 
@@ -238,7 +238,7 @@ void GameLanguageManager::resetConfig(ELanguage lan, std::function<void()> onDon
 
 void GameLanguageManager::resetForTests() {
     Instance().m_currentLan = ELanguage::EN;
-    LanServices::reset();
+    Services<GameLanguageServices>::reset();
     isOpen = true;
     installTableLanguageServices();
 }

@@ -18,16 +18,14 @@ namespace {
 constexpr int32_t kNoScene = 0;
 constexpr int32_t kLoginScene = 10000;
 
-using Sound = Services<SoundServices>;
-
 } // namespace
 
 bool SoundManager::bgSoundOpen() {
-    return Sound::call("sound setting", &SoundServices::bgSoundOpen);
+    return Services<SoundServices>::call("sound setting", &SoundServices::bgSoundOpen);
 }
 
 bool SoundManager::effectSoundOpen() {
-    return Sound::call("sound setting", &SoundServices::effectSoundOpen);
+    return Services<SoundServices>::call("sound setting", &SoundServices::effectSoundOpen);
 }
 
 SoundManager::SoundManager() {
@@ -89,13 +87,15 @@ void SoundManager::playSceneSound() {
 
 std::optional<std::string> SoundManager::getCurSceneSound() const {
     int32_t id = kNoScene;
-    guardedCall("sound: scene id", [&] { id = Sound::callOr("sound: scene id", &SoundServices::sceneId, kNoScene); });
+    guardedCall("sound: scene id",
+                [&] { id = Services<SoundServices>::callOr("sound: scene id", &SoundServices::sceneId, kNoScene); });
     if (id == kNoScene || id == kLoginScene) {
         return std::nullopt;
     }
     std::optional<std::string> music;
-    guardedCall("sound: scene music",
-                [&] { music = Sound::call("sound: scene music", &SoundServices::mapMusic, std::to_string(id)); });
+    guardedCall("sound: scene music", [&] {
+        music = Services<SoundServices>::call("sound: scene music", &SoundServices::mapMusic, std::to_string(id));
+    });
     return music;
 }
 

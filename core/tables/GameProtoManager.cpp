@@ -18,9 +18,6 @@ namespace {
 
 constexpr double kLanguageCheckTimeout = 10.0;
 
-using LoadServices = Services<TableLoadServices>;
-using Tables = Services<Proto::TableServices>;
-
 std::string mainFilePath(const std::string& name) {
     return "GameData/" + name + ".bytes";
 }
@@ -36,7 +33,8 @@ std::string withoutQuery(const std::string& url) {
 } // namespace
 
 GameProtoManager::GameProtoManager() {
-    Tables::get().getTable = [self = engine::weakSelf(this)](const std::string& name) -> Proto::Iproto* {
+    Services<Proto::TableServices>::get().getTable =
+        [self = engine::weakSelf(this)](const std::string& name) -> Proto::Iproto* {
         return self ? self->getProtoByTableName(name) : nullptr;
     };
 }
@@ -67,10 +65,10 @@ void GameProtoManager::initAllTables(LoadedCall onLoaded, ProgressCall progress)
     m_phase = Phase::Main;
     for (std::string_view n : names) {
         std::string name(n);
-        LoadServices::call("table text", &TableLoadServices::loadText, mainFilePath(name),
-                           engine::whileAlive(this, [this, name](std::optional<std::string> text) {
-                               onMainFile(name, std::move(text));
-                           }));
+        Services<TableLoadServices>::call("table text", &TableLoadServices::loadText, mainFilePath(name),
+                                          engine::whileAlive(this, [this, name](std::optional<std::string> text) {
+                                              onMainFile(name, std::move(text));
+                                          }));
     }
 }
 
@@ -83,14 +81,14 @@ void GameProtoManager::onMainFile(const std::string& name, std::optional<std::st
         std::unique_ptr<Proto::Iproto>* held = protos.find(name);
         if (held == nullptr || !*held) {
             std::unique_ptr<Proto::Iproto> made;
-            made = Tables::call("table classes", &Proto::TableServices::createTable, name);
+            made = Services<Proto::TableServices>::call("table classes", &Proto::TableServices::createTable, name);
             if (!made) {
                 throw std::runtime_error(fmt::format("no table class named Proto.{}", name));
             }
             held = &protos.put(name, std::move(made));
         }
         (*held)->LoadFromJson(std::move(*text));
-        LoadServices::call("table text", &TableLoadServices::releaseAsset, path);
+        Services<TableLoadServices>::call("table text", &TableLoadServices::releaseAsset, path);
         ++m_CurNum;
         reportProgress(static_cast<float>(static_cast<double>(m_CurNum) / (2.0 * m_Count)));
     } catch (const std::exception& ex) {
@@ -136,15 +134,15 @@ void GameProtoManager::checkLanByIp() {
     const bool hadSetting = engine::PlayerPrefs::HasKey(TableLanguage::SETTING_KEY);
     guardedCall("table loading: language choice", [] { TableLanguage::init(); });
     if (!hadSetting && TableLanguage::systemLanguage() == "Unknown") {
-        std::string address =
-            LoadServices::call("configuration", &TableLoadServices::configValue, "SETTING", "CONFIG_OF_CHECK_LAN_URL");
+        std::string address = Services<TableLoadServices>::call("configuration", &TableLoadServices::configValue,
+                                                                "SETTING", "CONFIG_OF_CHECK_LAN_URL");
         if (!address.empty()) {
             // Query values are percent-encoded, whatever they hold.
             std::string url = address +
                               "?lan=" + engine::text::percentEncode(std::to_string(TableLanguage::current())) +
                               "&syslan=" + engine::text::percentEncode("Unknown");
             LoggerHelper::InfoF("table loading: asking {} for the language", withoutQuery(address));
-            LoadServices::call(
+            Services<TableLoadServices>::call(
                 "web request", &TableLoadServices::webGet, url, kLanguageCheckTimeout,
                 engine::whileAlive(this, [this](bool ok, const std::string& text, const std::string& error) {
                     onLanguageAnswer(ok, text, error);
@@ -164,8 +162,10 @@ void GameProtoManager::onLanguageAnswer(bool ok, const std::string& text, const 
     // An answer that cannot be used leaves the language as it is.
     if (std::optional<int32_t> lan = readLanguageAnswer(text)) {
         std::optional<int32_t> open;
-        guardedCall("table loading: language table",
-                    [&] { open = Tables::call("language table", &Proto::TableServices::languageOpenFlag, *lan); });
+        guardedCall("table loading: language table", [&] {
+            open =
+                Services<Proto::TableServices>::call("language table", &Proto::TableServices::languageOpenFlag, *lan);
+        });
         if (open && *open == 1) {
             TableLanguage::setLan(*lan);
         }
@@ -214,10 +214,11 @@ void GameProtoManager::loadLanguageData() {
         }
         if (wanted) {
             std::string path = overlayFilePath(name, code);
-            LoadServices::call("table text", &TableLoadServices::loadText, path,
-                               engine::whileAlive(this, [this, name, path](std::optional<std::string> text) {
-                                   onOverlayFile(name, path, std::move(text));
-                               }));
+            Services<TableLoadServices>::call(
+                "table text", &TableLoadServices::loadText, path,
+                engine::whileAlive(this, [this, name, path](std::optional<std::string> text) {
+                    onOverlayFile(name, path, std::move(text));
+                }));
         } else {
             ++m_CurNum;
             reportProgress(static_cast<float>(static_cast<double>(m_Count + m_CurNum) / (2.0 * m_Count)));
@@ -237,7 +238,7 @@ void GameProtoManager::onOverlayFile(const std::string& name, const std::string&
             throw std::runtime_error(fmt::format("no table held under {}", name));
         }
         table->LoadLanDataFromJson(std::move(*text));
-        LoadServices::call("table text", &TableLoadServices::releaseAsset, path);
+        Services<TableLoadServices>::call("table text", &TableLoadServices::releaseAsset, path);
         ++m_CurNum;
         reportProgress(static_cast<float>(static_cast<double>(m_CurNum + m_Count) / (2.0 * m_Count)));
     } catch (const std::exception& ex) {
@@ -280,15 +281,15 @@ void GameProtoManager::showRestartDlg() {
     m_showRestartDlg = true;
     RestartDialogRequest request;
     request.info = "[AFC3FF]" +
-                   LoadServices::call("configuration", &TableLoadServices::configValue, "MESSAGE",
-                                      "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") +
+                   Services<TableLoadServices>::call("configuration", &TableLoadServices::configValue, "MESSAGE",
+                                                     "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") +
                    "[-]";
-    request.buttonText = LoadServices::call("configuration", &TableLoadServices::configValue, "MESSAGE",
-                                            "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
+    request.buttonText = Services<TableLoadServices>::call("configuration", &TableLoadServices::configValue, "MESSAGE",
+                                                           "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
     // The button must not reach this manager: the restart drops it.
-    request.onButton = [] { LoadServices::call("game restart", &TableLoadServices::restartGame); };
+    request.onButton = [] { Services<TableLoadServices>::call("game restart", &TableLoadServices::restartGame); };
     guardedCall("table loading: restart dialog",
-                [&] { LoadServices::call("top dialog", &TableLoadServices::showTopDialog, request); });
+                [&] { Services<TableLoadServices>::call("top dialog", &TableLoadServices::showTopDialog, request); });
 }
 
 void GameProtoManager::doDestory() {

@@ -7,24 +7,22 @@
 
 namespace kt {
 
-namespace {
-using Lan = Services<TableLanguageServices>;
-} // namespace
+namespace {} // namespace
 
 int32_t TableLanguage::current() {
-    return Lan::call("table language", &TableLanguageServices::current);
+    return Services<TableLanguageServices>::call("table language", &TableLanguageServices::current);
 }
 
 void TableLanguage::setLan(int32_t lan) {
-    Lan::call("table language", &TableLanguageServices::setLan, lan);
+    Services<TableLanguageServices>::call("table language", &TableLanguageServices::setLan, lan);
 }
 
 void TableLanguage::init() {
-    Lan::call("table language", &TableLanguageServices::init);
+    Services<TableLanguageServices>::call("table language", &TableLanguageServices::init);
 }
 
 std::string TableLanguage::systemLanguage() {
-    return Lan::call("table language", &TableLanguageServices::systemLanguage);
+    return Services<TableLanguageServices>::call("table language", &TableLanguageServices::systemLanguage);
 }
 
 std::string TableLanguage::getLanShort(int32_t lan, bool isData) {

@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kBadEngineId = "cd9e459ea708a948d5c2f5a6ca8838cf";
 constexpr const char* kWifiAddressPath = "/sys/class/net/wlan0/address";
 
-using Sources = Services<DeviceIdSources>;
-
 struct Identity {
     std::mutex mu;
     std::array<uint8_t, 8> iv{0x12, 0x34, 0x56, 0x78, 0x90, 0xAB, 0xCD, 0xEF};
@@ -201,7 +199,7 @@ std::string UtilsGame::generateDeviceUniqueIdentifier(bool oldBehavior) {
     auto ask = [](const char* what, Source source, bool& failed) -> std::string {
         failed = false;
         try {
-            auto v = Sources::call(what, source);
+            auto v = Services<DeviceIdSources>::call(what, source);
             if (!v) {
                 failed = true;
                 return {};
@@ -230,7 +228,7 @@ std::string UtilsGame::generateDeviceUniqueIdentifier(bool oldBehavior) {
 
 std::string UtilsGame::getUUID() {
     try {
-        auto v = Sources::call("device id: activity", &DeviceIdSources::activityUUID);
+        auto v = Services<DeviceIdSources>::call("device id: activity", &DeviceIdSources::activityUUID);
         return v ? MD5Encrypt(*v) : std::string();
     } catch (const std::exception&) {
         return {};
@@ -272,7 +270,7 @@ void UtilsGame::resetIdentity() {
     identity().uuid.clear();
     identity().uniqueNum = 0;
     identity().wifiAddressPath = kWifiAddressPath;
-    Sources::reset();
+    Services<DeviceIdSources>::reset();
 }
 
 } // namespace kt

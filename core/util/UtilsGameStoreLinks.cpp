@@ -23,8 +23,6 @@ namespace {
 
 constexpr float kMarketWaitSeconds = 10.0f;
 
-using Links = Services<UtilsGame::StoreLinkServices>;
-
 std::string setting(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
 }
@@ -135,8 +133,8 @@ void askMarketService(const std::string& url, const Retry<bool>::Try& attempt) {
     std::string service = setting("CONFIG_OF_MARKET_URL");
     if (!UtilsGame::lastMarketReqUrl.empty()) {
         try {
-            service = Links::call("host rotation", &UtilsGame::StoreLinkServices::fetchUrl, service,
-                                  UtilsGame::lastMarketReqUrl);
+            service = Services<UtilsGame::StoreLinkServices>::call(
+                "host rotation", &UtilsGame::StoreLinkServices::fetchUrl, service, UtilsGame::lastMarketReqUrl);
         } catch (const std::exception& e) {
             LoggerHelper::Except(e, "market link host rotation");
         }
@@ -201,9 +199,9 @@ void UtilsGame::openFacebookFunsUrl() {
     const std::string url = setting("CONFIG_OF_FACEBOOK_LINK_URL");
     const std::string id = setting("CONFIG_OF_FACEBOOK_LINK_ID");
     std::string why = "no activity";
-    if (Links::has(&StoreLinkServices::openFacebookIntent)) {
+    if (Services<UtilsGame::StoreLinkServices>::has(&StoreLinkServices::openFacebookIntent)) {
         try {
-            Links::call("social app", &StoreLinkServices::openFacebookIntent, url, id);
+            Services<UtilsGame::StoreLinkServices>::call("social app", &StoreLinkServices::openFacebookIntent, url, id);
             return;
         } catch (const std::exception& e) {
             why = e.what();
@@ -241,16 +239,17 @@ bool UtilsGame::openMarketCore(const std::string& url) {
     bool googlePlay = false;
     if (!isMycardSupport() && !isBluePaySupport()) {
         try {
-            googlePlay = Links::call("distribution channel", &StoreLinkServices::isGooglePlayChannel);
+            googlePlay = Services<UtilsGame::StoreLinkServices>::call("distribution channel",
+                                                                      &StoreLinkServices::isGooglePlayChannel);
         } catch (const std::exception& e) {
             LoggerHelper::Except(e, "distribution channel");
         }
     }
     if (googlePlay) {
         std::string why = "no activity";
-        if (Links::has(&StoreLinkServices::openMarketActivity)) {
+        if (Services<UtilsGame::StoreLinkServices>::has(&StoreLinkServices::openMarketActivity)) {
             try {
-                Links::call("store app", &StoreLinkServices::openMarketActivity);
+                Services<UtilsGame::StoreLinkServices>::call("store app", &StoreLinkServices::openMarketActivity);
                 return true;
             } catch (const std::exception& e) {
                 why = e.what();

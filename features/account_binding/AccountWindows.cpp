@@ -556,7 +556,7 @@ void AccountBindWnd::switchFbAccount_Confirm(const std::string& fbid) {
             bindRecord().reset();
             PlatformManager::Instance().curPlatform().Account.reset();
             // The restarted login signs in afresh with the device's new account.
-            Services<PlatformServices>::call("game start", &PlatformServices::restartGame, false);
+            PlatformHooks::call("game start", &PlatformServices::restartGame, false);
         },
         [](int32_t code) {
             overlay(false);
@@ -787,7 +787,7 @@ void AccountInfoWnd::drawHeader() {
 }
 
 void AccountInfoWnd::onClickReturnLogin() {
-    Services<PlatformServices>::call("game start", &PlatformServices::showRestartGameTips);
+    PlatformHooks::call("game start", &PlatformServices::showRestartGameTips);
 }
 
 const char* LoginAccountInfoWnd::wndName() const {
@@ -848,7 +848,7 @@ void LogoutAccountInfoWnd::onClickCancel() {
 }
 
 void LogoutAccountInfoWnd::onClickQuit() {
-    Services<PlatformServices>::call("game start", &PlatformServices::exitGame, true);
+    PlatformHooks::call("game start", &PlatformServices::exitGame, true);
 }
 
 } // namespace kt

@@ -42,7 +42,7 @@ void registerFeature(FeatureSetup& setup) {
     // return from an arena fight), its red dot on the building, the tutorial's arena-win question,
     // and the line-up's skill changes for the open main window.
     setup.provides([] {
-        Services<BattleLeaveServices>::get().arenaOpenWnd = [](int32_t) { Global::use<ArenaManager>().openWnd(false); };
+        BattleLeaveHooks::get().arenaOpenWnd = [](int32_t) { Global::use<ArenaManager>().openWnd(false); };
         CityHooks::get().arenaTipVisible = [] { return Global::use<ArenaManager>().getTipVisible(); };
         auto& guide = GuideHooks::get();
         guide.arenaOpenWnd = [](bool direct) { Global::use<ArenaManager>().openWnd(direct); };

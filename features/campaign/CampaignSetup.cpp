@@ -174,7 +174,7 @@ void connectFieldParts(FiledManager& field) {
 }
 
 void installCampaignServices() {
-    auto& leave = Services<BattleLeaveServices>::get();
+    auto& leave = BattleLeaveHooks::get();
     // A battle whose map did not load never replaced the field it started from: that field, still
     // shown, is the one to go back to.
     leave.getLastFieldSceneId = [] {

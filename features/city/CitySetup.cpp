@@ -65,7 +65,7 @@ void registerBuildingManagerWindows() {
 }
 
 void installCityServices() {
-    auto& player = Services<PlayerServices>::get();
+    auto& player = PlayerHooks::get();
     player.getMaxLevelByType = [](int32_t type) { return Global::use<BuildingManager>().getMaxLevelByType(type); };
     player.OnNewFuncOpenIds = [](const std::vector<int32_t>& ids) {
         Global::use<BuildingManager>().OnNewFuncOpenIds(ids);

@@ -76,7 +76,7 @@ void installGuideHooks() {
 // The battle flow returns from the area and building unlock fights to the city; the battle screen
 // shows the boosts' items; the items scale rewards by the main building; the world leaves the city.
 void installCityHooks() {
-    auto& leave = Services<BattleLeaveServices>::get();
+    auto& leave = BattleLeaveHooks::get();
     leave.areaUnlockBack = [](bool won) { Global::use<BuildingManager>().onBackFromAreaUnLockBattle(won); };
     leave.gridUnlockBack = [](bool won) { Global::use<BuildingManager>().onBackFromBuildingUnLockBattle(won); };
     BattleScreenHooks::get().boostItemId = [](int32_t attrId) { return AttrAddManager::getItemIdByAttrId(attrId); };

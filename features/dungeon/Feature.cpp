@@ -35,9 +35,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.windows([] { registerDunGeonWindows(); });
     setup.provides([] {
         // Back from a dungeon fight, and the scene torn down for another one.
-        Services<BattleLeaveServices>::get().dungeonBack = [](bool won) {
-            Global::use<DunGeonManager>().onBackFromBattle(won);
-        };
+        BattleLeaveHooks::get().dungeonBack = [](bool won) { Global::use<DunGeonManager>().onBackFromBattle(won); };
         World::WorldHooks::get().leaveDunGeonScene = [](bool isActive) {
             Global::use<DunGeonManager>().leaveDunGeonScene(isActive);
         };

@@ -32,7 +32,7 @@ void installBattleHooks() {
         }
         Global::get<GuideManager>()->TriggerEvent(Trigger::Scenario, std::move(finish), Args{arg});
     };
-    auto& fs = Services<BattleFlowServices>::get();
+    auto& fs = BattleFlowHooks::get();
     fs.guideTrigger = [](int32_t event, int32_t value) {
         if (Global::get<GuideManager>()) {
             Global::get<GuideManager>()->TriggerEvent(static_cast<Trigger>(event), Args{value});

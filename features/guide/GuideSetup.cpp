@@ -48,7 +48,7 @@ void installGuideServices() {
     ui.adjustPos = onGuide([](GuideManager& g) { g.adjustPos(); });
 
     World::WorldHooks::get().onBeforeChangeScene = onGuide([](GuideManager& g) { g.onBeforeChangeScene(); });
-    Services<BattleFlowServices>::get().getIsGuiding = ui.getIsGuiding;
+    BattleFlowHooks::get().getIsGuiding = ui.getIsGuiding;
     // The boss card's grey picture of the world camera, which the card then owns.
     GuideHooks::get().captureGrayScene = [] {
         return Module::CaptureBG::Instance()->CaptureGrayTexture(Global::use<CameraManager>().GetWorldCamera());

@@ -65,9 +65,7 @@ void registerFeature(FeatureSetup& setup) {
 
         MainUIHooks::get().isInGuild = inGuild;
         LineupHooks::get().enterGuildBuilding = enterHall;
-        Services<BattleLeaveServices>::get().guildChangePosBack = [] {
-            Global::use<GuildManager>().onChangePosBattleBack();
-        };
+        BattleLeaveHooks::get().guildChangePosBack = [] { Global::use<GuildManager>().onChangePosBattleBack(); };
         QuestBoardHooks::get().getIshaveMyAcceptFin = [] { return Global::use<GuildManager>().getIshaveMyAcceptFin(); };
 
         auto& simple = SimpleWndHooks::get();

@@ -22,7 +22,7 @@ void registerFeature(FeatureSetup& setup) {
         guild.bossCanBeat = [] { return Global::use<GuildBossManager>().getIshaveCanBeatBoss(); };
         guild.bossLeftCount = [] { return Global::use<GuildBossManager>().getBossLeftCount(); };
         guild.bossEnterMap = [] { Global::use<GuildBossManager>().send_guild_boss_enter_map_c2s(); };
-        Services<BattleLeaveServices>::get().guildBossEnterMap = [] {
+        BattleLeaveHooks::get().guildBossEnterMap = [] {
             Global::use<GuildBossManager>().send_guild_boss_enter_map_c2s();
         };
         World::WorldHooks::get().leaveGuildBossScene = [](bool isActive) {

@@ -24,7 +24,7 @@ void registerFeature(FeatureSetup& setup) {
         guild.escortResultTip = [] { return Global::use<GuildEscortManager>().getIsResultTip(); };
         guild.escortUpdateTipVisible = [](int32_t type) { Global::use<GuildEscortManager>().updateTipVisible(type); };
         guild.escortGoCargoMap = [] { Global::use<GuildEscortManager>().applyGoCargoMap(true); };
-        auto& leave = Services<BattleLeaveServices>::get();
+        auto& leave = BattleLeaveHooks::get();
         leave.escortGoCargoMap = [](int32_t) { Global::use<GuildEscortManager>().applyGoCargoMap(false); };
         leave.escortHasReplay = [] { return Global::use<GuildEscortManager>().isStillHasReply(); };
         leave.escortShowNextReply = [] { Global::use<GuildEscortManager>().showNextReply(); };

@@ -25,7 +25,7 @@ void registerFeature(FeatureSetup& setup) {
         guild.warNewReport = [] { return Global::use<GuildBattleManager>().getIsHavaNewReport(); };
         guild.warUpdateTipVisible = [](int32_t type) { Global::use<GuildBattleManager>().updateTipVisible(type); };
         guild.send_guild_war_query_map_c2s = [] { Global::use<GuildBattleManager>().send_guild_war_query_map_c2s(); };
-        Services<BattleLeaveServices>::get().joinLastGuildBattleScene = [] {
+        BattleLeaveHooks::get().joinLastGuildBattleScene = [] {
             Global::use<GuildBattleManager>().JoinLastGuildBattleScene(nullptr);
         };
         // A replayed duel names its two sides as the request that asked for it kept them.

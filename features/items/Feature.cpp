@@ -70,7 +70,7 @@ void installBattleHooks() {
     t.getAttrEffectStr = [](int32_t key, int64_t value) { return ItemUtil::getAttrEffectStr(key, value); };
 
     // The inspection service remembers the field a fight against another player started from.
-    auto& ls = Services<BattleLeaveServices>::get();
+    auto& ls = BattleLeaveHooks::get();
     ls.checkOtherFieldId = [] {
         return Global::get<CheckOtherManager>() ? Global::get<CheckOtherManager>()->getFiledId() : 0;
     };

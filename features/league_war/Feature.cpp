@@ -57,7 +57,7 @@ void registerFeature(FeatureSetup& setup) {
         };
         chat.getCampName = [](int32_t force) { return getCampName(force); };
         chat.getCampPositionName = [](int32_t position) { return getCampPositionName(position); };
-        Services<BattleLeaveServices>::get().joinLeagueWarCamp = [] {
+        BattleLeaveHooks::get().joinLeagueWarCamp = [] {
             Global::use<LeagueWarManager>().JoinLastCityCampScene(nullptr);
         };
         HeadHooks::get().selfForceIsGather = [](int32_t cityId) {

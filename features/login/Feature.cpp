@@ -54,7 +54,7 @@ void installAppHooks() {
 
 // A battle's loading screens are the login's loading overlay.
 void installBattleLoading() {
-    auto& fs = Services<BattleFlowServices>::get();
+    auto& fs = BattleFlowHooks::get();
     fs.showLoading = [](int32_t type, int32_t arg) {
         if (Global::get<LoadingManager>()) {
             Global::get<LoadingManager>()->ShowLoading(static_cast<LT>(type), Args{arg});

@@ -50,7 +50,7 @@ void installLoginServices() {
     auto& world = World::WorldHooks::get();
     world.setLoadingPercent = [](int32_t percent) { Global::use<LoadingManager>().setPercent(percent); };
 
-    Services<BattleFlowServices>::get().loadingWnd = []() -> engine::GameObject* {
+    BattleFlowHooks::get().loadingWnd = []() -> engine::GameObject* {
         LoadingWnd* wnd = Global::get<LoadingManager>() ? Global::get<LoadingManager>()->getWnd() : nullptr;
         return wnd ? wnd->gameObject() : nullptr;
     };

@@ -41,7 +41,7 @@ engine::Connection& bookTarget() {
 
 void installLordServices() {
     Services<LoginHooks>::get().showCreateRoleScene = [] { CreateRoleManager::showCreateRoleScene(); };
-    auto& items = Services<ItemPopupServices>::get();
+    auto& items = ItemPopupHooks::get();
     items.send_school_study_c2s = [](int32_t skillId, int32_t slot) {
         Global::use<CollegeManager>().send_school_study_c2s(skillId, slot);
     };

@@ -138,7 +138,7 @@ engine::GameObject* firstHitFromWorldCamera(engine::Vector3 to) {
 
 // The battle screen lives in the main screen's battle look.
 void installBattleScreen() {
-    auto& fs = Services<BattleFlowServices>::get();
+    auto& fs = BattleFlowHooks::get();
     fs.changeMainUI = [](int32_t type, std::function<void()> done) {
         Global::use<UICenterManager>().changeMainUI(type, std::move(done));
     };

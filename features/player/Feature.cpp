@@ -29,7 +29,7 @@ namespace kt::features::player {
 namespace {
 
 void installBattleHooks() {
-    Services<PlayerServices>::get().isInbattleScene = [] {
+    PlayerHooks::get().isInbattleScene = [] {
         return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene();
     };
     auto& sh = BattleScreenHooks::get();
@@ -118,7 +118,7 @@ void registerFeature(FeatureSetup& setup) {
         installBattleHooks();
         installPlatformHooks();
         installResourceCellHooks();
-        Services<LineupServices>::get().lordId = [] {
+        LineupHooks::get().lordId = [] {
             return Global::get<MainLordManager>()
                        ? Global::get<MainLordManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
                        : 0;

@@ -34,7 +34,7 @@ void installSettingServices() {
         }
         return Global::get<SettingManager>()->getPhyGetOpen();
     };
-    Services<BattleFlowServices>::get().getAutoBattleOpen = [] {
+    BattleFlowHooks::get().getAutoBattleOpen = [] {
         return Global::get<SettingManager>() && Global::get<SettingManager>()->getAutoBattleOpen();
     };
 }

@@ -85,12 +85,10 @@ void registerFeature(FeatureSetup& setup) {
         ItemSourceHooks::get().onGoBuyGemStone = [](int32_t proto) {
             Global::use<GemStoneManager>().onGoBuyGemStone(proto);
         };
-        Services<BattleLeaveServices>::get().gemBackFromRob = [] { Global::use<GemManager>().onBackFromRobBattle(); };
+        BattleLeaveHooks::get().gemBackFromRob = [] { Global::use<GemManager>().onBackFromRobBattle(); };
         // The treasure outpost scene: shown from the item sources and the tutorial, re-entered
         // after its fights, released when the scene manager leaves it.
-        Services<BattleLeaveServices>::get().gemJoinLastTowerScene = [] {
-            Global::use<GemManager>().JoinLastTowerScene();
-        };
+        BattleLeaveHooks::get().gemJoinLastTowerScene = [] { Global::use<GemManager>().JoinLastTowerScene(); };
         ItemSourceHooks::get().onGoToOutpost = [](int32_t id) { Global::use<GemManager>().onGoToOutpost(id); };
         GuideHooks::get().gemOnGoToOutpost = [](int32_t id) { Global::use<GemManager>().onGoToOutpost(id); };
         World::WorldHooks::get().gemLeaveTowerScene = [](bool isActive, bool isfromui) {

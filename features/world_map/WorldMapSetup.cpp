@@ -31,7 +31,7 @@ void installWorldMapServices() {
     };
     player.backToMainCity = [](bool changeUI) { Global::use<WorldManager>().backToMainCity(changeUI); };
 
-    auto& leave = Services<BattleLeaveServices>::get();
+    auto& leave = BattleLeaveHooks::get();
     leave.backToMainCity = [](int32_t arg) { Global::use<WorldManager>().backToMainCity(arg != 0); };
     leave.addSceneChangedFunc = [](std::function<void()> fn) {
         Global::use<WorldManager>().addSceneChangedFunc([fn = std::move(fn)](const Args&) { fn(); }, {},

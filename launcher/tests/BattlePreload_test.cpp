@@ -80,7 +80,7 @@ protected:
         installFlowHooks();
         wireBattleFlow();
         // The battle reads the loaded tables, as the client's battles do; the map is the test's.
-        auto& fs = Services<BattleFlowServices>::get();
+        auto& fs = BattleFlowHooks::get();
         fs.mapLayout = [](int32_t mapId) -> std::optional<MapLayout> {
             const MapLayout* l = contentLayouts().find(mapId);
             return l ? std::optional<MapLayout>(*l) : std::nullopt;

@@ -88,7 +88,7 @@ protected:
         wireBattleFlow();
         // The scene and the tables are the test's: what is under test is what the wiring does with
         // the units.
-        auto& fs = Services<BattleFlowServices>::get();
+        auto& fs = BattleFlowHooks::get();
         fs.battleTables = [] { return contentTables(); };
         fs.mapLayout = [](int32_t mapId) -> std::optional<MapLayout> {
             const MapLayout* l = contentLayouts().find(mapId);

@@ -107,13 +107,13 @@ TEST_F(CoreWiringTest, TheGameStartObjectCarriesTheLoaderAndTheAssetManager) {
 // The coordinator's battle display is the battle screen, and the battle flow's screen calls and
 // pause window reach it.
 TEST_F(CoreWiringTest, TheBattleFlowsScreenIsTheBattleScreen) {
-    auto& fs = Services<BattleFlowServices>::get();
-    for (bool installed : {Services<BattleFlowServices>::has(&BattleFlowServices::changeMainUI),
-                           Services<BattleFlowServices>::has(&BattleFlowServices::initBattleUI),
-                           Services<BattleFlowServices>::has(&BattleFlowServices::setBattleLeftTime),
-                           Services<BattleFlowServices>::has(&BattleFlowServices::playSkillCd),
-                           Services<BattleFlowServices>::has(&BattleFlowServices::closeBattleWnd),
-                           Services<BattleFlowServices>::has(&BattleFlowServices::makePauseWnd)}) {
+    auto& fs = BattleFlowHooks::get();
+    for (bool installed : {BattleFlowHooks::has(&BattleFlowServices::changeMainUI),
+                           BattleFlowHooks::has(&BattleFlowServices::initBattleUI),
+                           BattleFlowHooks::has(&BattleFlowServices::setBattleLeftTime),
+                           BattleFlowHooks::has(&BattleFlowServices::playSkillCd),
+                           BattleFlowHooks::has(&BattleFlowServices::closeBattleWnd),
+                           BattleFlowHooks::has(&BattleFlowServices::makePauseWnd)}) {
         EXPECT_TRUE(installed);
     }
     engine::GameObject* go = engine::GameObject::Create("BattleUI");

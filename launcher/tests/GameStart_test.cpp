@@ -198,11 +198,10 @@ TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
     ASSERT_TRUE(Global::get<LoadingManager>());
 
     // Outside a battle scene a script finds no root, and the player is not in battle.
-    using Player = Services<PlayerServices>;
     EXPECT_EQ(ScenarioHooks::call("root", &ScenarioHost::battleRoot), nullptr);
-    EXPECT_FALSE(Player::call("battle", &PlayerServices::isInbattleScene));
+    EXPECT_FALSE(PlayerHooks::call("battle", &PlayerServices::isInbattleScene));
     Global::get<BattleManager>()->m_statu = BattleMgrStatu::FIGHTING;
-    EXPECT_TRUE(Player::call("battle", &PlayerServices::isInbattleScene));
+    EXPECT_TRUE(PlayerHooks::call("battle", &PlayerServices::isInbattleScene));
     Global::get<BattleManager>()->m_statu = BattleMgrStatu::NULL_STATU;
 
     // A script's tutorial dialogue that starts no guide lets the script go on at once.
@@ -235,18 +234,18 @@ TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
     EXPECT_NE(BattleEffectManager::getEffectArgDesc(1, {12, -25}, -1), "12 -25");
 
     // The battle's scene-change overlay is the loading manager's scene-change job, map id and all.
-    using Flow = Services<BattleFlowServices>;
-    Flow::call("loading", &BattleFlowServices::showLoading, static_cast<int32_t>(LoadingType::CHANGE_SCENE), 7);
+    BattleFlowHooks::call("loading", &BattleFlowServices::showLoading, static_cast<int32_t>(LoadingType::CHANGE_SCENE),
+                          7);
     const auto& jobs = Global::get<LoadingManager>()->getLoading();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].p_type, LoadingType::CHANGE_SCENE);
     EXPECT_EQ(argAt<int32_t>(jobs[0].p_args, 0), 7);
-    Flow::call("loading", &BattleFlowServices::hideLoading, static_cast<int32_t>(LoadingType::CHANGE_SCENE));
+    BattleFlowHooks::call("loading", &BattleFlowServices::hideLoading, static_cast<int32_t>(LoadingType::CHANGE_SCENE));
     EXPECT_TRUE(Global::get<LoadingManager>()->getLoading().empty());
 
     // Before the player is known the role id is none; the tables are the loaded ones.
     EXPECT_FALSE(PlayerIds::role().known());
-    EXPECT_TRUE(Flow::call("tables", &BattleFlowServices::battleTables));
+    EXPECT_TRUE(BattleFlowHooks::call("tables", &BattleFlowServices::battleTables));
 }
 
 // The chat is live after the start: its managers, the voice input on the start object with its

@@ -18,8 +18,6 @@
 namespace kt {
 namespace {
 
-using EffectHooks = Services<UIEffectHooks>;
-
 void releaseEffectAsset(const AssetObject& asset) {
     if (asset) {
         Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, asset.get());
@@ -144,18 +142,18 @@ void UIParticleEffectManager::onLoaded(const std::shared_ptr<UIParticleFX>& fx, 
         return;
     }
     fx->p_asset = asset;
-    EffectHooks::call("particle cap", &UIEffectHooks::restrictParticles, go);
+    Services<UIEffectHooks>::call("particle cap", &UIEffectHooks::restrictParticles, go);
     go->setName(fx->p_fxName);
     engine::Transform* tf = go->transform();
     tf->setLocalPosition({x, y, z});
     tf->setLocalEulerAngles(engine::Vector3::zero());
     if (scale == 1.0f) {
         tf->setLocalScale(engine::Vector3::one());
-        EffectHooks::call("particle scale", &UIEffectHooks::setParticleScale, go, UIScreen::Instance().GetChangeScale(),
-                          false);
+        Services<UIEffectHooks>::call("particle scale", &UIEffectHooks::setParticleScale, go,
+                                      UIScreen::Instance().GetChangeScale(), false);
     } else if (scaleNormalised) {
         tf->setLocalScale({modelScale, modelScale, modelScale});
-        EffectHooks::call("particle scale", &UIEffectHooks::setParticleScale, go, scale, isOneScale);
+        Services<UIEffectHooks>::call("particle scale", &UIEffectHooks::setParticleScale, go, scale, isOneScale);
     }
     fx->p_go = go;
     UISortBehaviour* sort = go->findComponent<UISortBehaviour>();

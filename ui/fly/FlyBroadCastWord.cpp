@@ -16,8 +16,6 @@
 namespace kt {
 namespace {
 
-using Fly = Services<FlyWordHooks>;
-
 constexpr const char* TEMPLATE = "BroadCastTips";
 
 // The one end-of-scroll action every line shares: the service's channel shows its next text.
@@ -115,8 +113,9 @@ bool FlyBroadCastWord::getIsBroadCastIng() const {
 }
 
 void FlyBroadCastWord::flyBroadCastTips() {
-    if (Fly::call("battle scene", &FlyWordHooks::isInbattleScene) ||
-        Fly::call("scene loading", &FlyWordHooks::isInSceneLoading) || m_castFlyList.empty() || !m_castPrefab) {
+    if (Services<FlyWordHooks>::call("battle scene", &FlyWordHooks::isInbattleScene) ||
+        Services<FlyWordHooks>::call("scene loading", &FlyWordHooks::isInSceneLoading) || m_castFlyList.empty() ||
+        !m_castPrefab) {
         return;
     }
     std::string text = std::move(m_castFlyList.front());
@@ -139,8 +138,8 @@ void FlyBroadCastWord::flyBroadCastTips() {
 }
 
 void FlyBroadCastWord::onBroadCastEnd() {
-    if (Fly::call("battle scene", &FlyWordHooks::isInbattleScene) ||
-        Fly::call("scene loading", &FlyWordHooks::isInSceneLoading) || m_castFlyList.empty()) {
+    if (Services<FlyWordHooks>::call("battle scene", &FlyWordHooks::isInbattleScene) ||
+        Services<FlyWordHooks>::call("scene loading", &FlyWordHooks::isInSceneLoading) || m_castFlyList.empty()) {
         destoryAll();
         return;
     }

@@ -26,7 +26,6 @@ namespace {
 using engine::GameObject;
 using Method = UIUtils::Method;
 using B = BattleDefine;
-using Fly = Services<FlyWordHooks>;
 
 int64_t argOrZero(const std::vector<int64_t>& args, size_t i) {
     if (i < args.size()) {
@@ -142,7 +141,8 @@ engine::ui::UICamera* uiRootCamera() {
 
 void FlyWordManager::showBattleFly(const IBattleFlyUnit* unit, BattleFly::BattleFlyType type,
                                    const std::vector<int64_t>& args) {
-    if (!unit || !unit->modelObject() || Fly::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
+    if (!unit || !unit->modelObject() ||
+        Services<FlyWordHooks>::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
         return;
     }
     engine::Transform* anchor = unit->billboard();
@@ -155,7 +155,8 @@ void FlyWordManager::showBattleFly(const IBattleFlyUnit* unit, BattleFly::Battle
 
 void FlyWordManager::showBattleFly(engine::Vector3 worldPos, BattleFly::BattleFlyType type,
                                    const std::vector<int64_t>& args) {
-    std::optional<engine::Vector2> vp = Fly::call("world camera", &FlyWordHooks::worldToViewport, worldPos);
+    std::optional<engine::Vector2> vp =
+        Services<FlyWordHooks>::call("world camera", &FlyWordHooks::worldToViewport, worldPos);
     engine::ui::UICamera* uiCam = uiRootCamera();
     if (!vp || !uiCam) {
         LoggerHelper::Warning("battle numbers: there is no world or interface camera; the number is dropped");

@@ -32,7 +32,6 @@ namespace {
 
 using engine::GameObject;
 using Method = UIUtils::Method;
-using Fly = Services<FlyWordHooks>;
 
 constexpr const char* TIPS_TEMPLATE = "SysgoTips";
 constexpr const char* ATTRS_TEMPLATE = "FlyAttrsTips";
@@ -216,8 +215,8 @@ void FlyWordManager::showEvaluateTip(const std::string& text) {
         return;
     }
     m_tipsFlyList.emplace_back(TipsFly::TipsFlyType::EVALUATE, text);
-    if (!Fly::call("battle scene", &FlyWordHooks::isInbattleScene) &&
-        !Fly::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
+    if (!Services<FlyWordHooks>::call("battle scene", &FlyWordHooks::isInbattleScene) &&
+        !Services<FlyWordHooks>::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
         flyTypeTips();
     }
 }
@@ -267,23 +266,23 @@ void FlyWordManager::destoryAllFlyTipsWithOutUnAdd() {
 void FlyWordManager::showSystemError(int32_t code) {
     switch (code) {
     case ResourceTypeDefine::MONEY_NOT_ENOUGH:
-        Fly::call("money purchase", &FlyWordHooks::openBuyMoneyWnd, true);
+        Services<FlyWordHooks>::call("money purchase", &FlyWordHooks::openBuyMoneyWnd, true);
         break;
     case ResourceTypeDefine::GOLD_NOT_ENOUGH:
-        Fly::call("gold purchase", &FlyWordHooks::openBuyGoldWnd, false);
+        Services<FlyWordHooks>::call("gold purchase", &FlyWordHooks::openBuyGoldWnd, false);
         break;
     case ResourceTypeDefine::PHYSICAL_NOT_ENOUGH:
-        Fly::call("stamina purchase", &FlyWordHooks::openBuyPhysicalWnd, false);
+        Services<FlyWordHooks>::call("stamina purchase", &FlyWordHooks::openBuyPhysicalWnd, false);
         break;
     case ResourceTypeDefine::STONE_NOT_ENOUGH:
-        Fly::call("stone purchase", &FlyWordHooks::openBuyStoneWnd, false);
+        Services<FlyWordHooks>::call("stone purchase", &FlyWordHooks::openBuyStoneWnd, false);
         break;
     case ResourceTypeDefine::SCORE_NOT_ENOUGH:
-        Fly::call("score", &FlyWordHooks::openGetScoreTipWnd, false);
+        Services<FlyWordHooks>::call("score", &FlyWordHooks::openGetScoreTipWnd, false);
         break;
     case ResourceTypeDefine::CHALLENGE_TIMES_NOT_ENOUGH:
-        Fly::call("challenge purchase", &FlyWordHooks::openBuyChallengeWnd,
-                  static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
+        Services<FlyWordHooks>::call("challenge purchase", &FlyWordHooks::openBuyChallengeWnd,
+                                     static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
         break;
     default:
         if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr,
@@ -298,7 +297,7 @@ void FlyWordManager::showSystemError(int32_t code) {
 // Attribute-change texts
 
 void FlyWordManager::showAttrTips(int32_t key, int64_t value, int32_t x, int32_t y, bool attrkey) {
-    if (Fly::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
+    if (Services<FlyWordHooks>::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
         return;
     }
     if (attrkey && key == AttrKeyDefine::ATTR_ATTACK_INITCD) {
@@ -345,10 +344,11 @@ void FlyWordManager::updateAttrs() {
             }
         }
     } else if (label) {
-        label->setText(attr.attrkey
-                           ? Fly::call("attribute texts", &FlyWordHooks::getAttrChangeStr, attr.key, attr.value)
-                           : Fly::call("attribute texts", &FlyWordHooks::getAttrEffectStr, attr.key, attr.value));
-        if (attr.value < 0 && !Fly::call("attribute keys", &FlyWordHooks::isTimeAttrKey, attr.key)) {
+        label->setText(attr.attrkey ? Services<FlyWordHooks>::call("attribute texts", &FlyWordHooks::getAttrChangeStr,
+                                                                   attr.key, attr.value)
+                                    : Services<FlyWordHooks>::call("attribute texts", &FlyWordHooks::getAttrEffectStr,
+                                                                   attr.key, attr.value));
+        if (attr.value < 0 && !Services<FlyWordHooks>::call("attribute keys", &FlyWordHooks::isTimeAttrKey, attr.key)) {
             label->setColor(ColorDefine::UnFinishConditionColor);
         }
     }
@@ -392,7 +392,7 @@ void FlyWordManager::FlyitemSp(const std::vector<ItemFlyVo>& list) {
 
 void FlyWordManager::CloneResAndAddVo(const ItemFlyVo& vo) {
     AddFlyEffect(vo.p_startPos);
-    if (Fly::call("item rules", &FlyWordHooks::getIsResProto, vo.p_itemid)) {
+    if (Services<FlyWordHooks>::call("item rules", &FlyWordHooks::getIsResProto, vo.p_itemid)) {
         for (int i = 0; i < 4; ++i) {
             m_residList.emplace_back(vo.p_itemid, vo.p_startPos, nullptr);
         }
@@ -450,7 +450,8 @@ void FlyWordManager::doFlyObjectSp() {
     }
     m_lastFlyResTime = 0.0f;
     const int32_t id = m_residList.front().p_itemid;
-    engine::Transform* target = Fly::call("icon targets", &FlyWordHooks::getTargetTransformByItemid, id);
+    engine::Transform* target =
+        Services<FlyWordHooks>::call("icon targets", &FlyWordHooks::getTargetTransformByItemid, id);
     if (!target) {
         // Tried again 0.1 s later; the icons behind it wait.
         return;
@@ -467,12 +468,12 @@ void FlyWordManager::doFlyObjectSp() {
     if (!(vo.p_startPos == engine::Vector3::zero())) {
         icon->transform()->setLocalPosition(toLayer(layer, vo.p_startPos));
     }
-    const bool isRes = Fly::call("item rules", &FlyWordHooks::getIsResProto, id);
+    const bool isRes = Services<FlyWordHooks>::call("item rules", &FlyWordHooks::getIsResProto, id);
     if (GameObject* sp = icon->findChild(isRes ? "resSp" : "itemSp")) {
         sp->SetActive(true);
         if (auto* sprite = sp->findComponent<engine::ui::UISprite>()) {
             sprite->setSpriteName(isRes ? ResourceTypeDefine::getRespath(id)
-                                        : Fly::call("item icons", &FlyWordHooks::getIconPath, id));
+                                        : Services<FlyWordHooks>::call("item icons", &FlyWordHooks::getIconPath, id));
         }
     }
     engine::Ref<GameObject> iconRef(icon);
@@ -494,7 +495,7 @@ void FlyWordManager::onIconArrived(GameObject* icon, const ItemFlyVo& vo) {
     if (vo.p_callBack) {
         guardedCall("flying icon callback", [&] { vo.p_callBack(vo.p_itemid); });
     }
-    Fly::call("icon targets", &FlyWordHooks::flyResCallBack, vo.p_itemid);
+    Services<FlyWordHooks>::call("icon targets", &FlyWordHooks::flyResCallBack, vo.p_itemid);
     if (icon) {
         forget(m_resObjects, icon);
         engine::Object::Destroy(icon);

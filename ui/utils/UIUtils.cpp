@@ -42,10 +42,8 @@ using engine::ui::UITweener;
 
 namespace {
 
-using MainChar = Services<MainCharServices>;
-
 int64_t attrValue(int32_t key) {
-    return MainChar::call("player attributes", &MainCharServices::getAttrValueInt64, key);
+    return Services<MainCharServices>::call("player attributes", &MainCharServices::getAttrValueInt64, key);
 }
 
 // Scaled time, reset, played forward; only the first tween of its kind takes its start value at once.
@@ -489,8 +487,9 @@ void UIUtils::updatePhysical(engine::ui::UILabel* label) {
     if (!label) {
         return;
     }
-    label->setText(std::to_string(attrValue(AttrKeyDefine::ATTR_SELF_PHYSICAL)) + "/" +
-                   std::to_string(MainChar::call("player attributes", &MainCharServices::getMaxPhyValue)));
+    label->setText(
+        std::to_string(attrValue(AttrKeyDefine::ATTR_SELF_PHYSICAL)) + "/" +
+        std::to_string(Services<MainCharServices>::call("player attributes", &MainCharServices::getMaxPhyValue)));
     flashGreen(label);
 }
 

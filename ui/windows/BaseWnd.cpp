@@ -214,22 +214,21 @@ void BaseWnd::completedOpen() {
         addSelfSizeCollider();
     }
 
-    using Guide = Services<UIServices>;
     const std::string& n = m_wndname;
     if (inList(n, {"common_dialog", "BuymoneyWnd", "FieldBuyLeftCountWnd", "RoleLevelWnd", "NewFunctionWnd",
                    "GoogleOpenWnd"})) {
-        Guide::call("tutorial", &UIServices::stopGuide);
+        Services<UIServices>::call("tutorial", &UIServices::stopGuide);
     } else if (inList(n, {"top_dialog", "Logout_Account_Info_Wnd"})) {
-        Guide::call("tutorial", &UIServices::HideCurGuideShow);
+        Services<UIServices>::call("tutorial", &UIServices::HideCurGuideShow);
     } else if (inList(n, {"TaskWnd", "MutilPlayerInstanceWnd", "BattlePauseWnd", "BarCardWnd", "LibraryWnd",
                           "FieldResultWnd", "HeroUpLevelWnd", "EquipInfoWnd", "EquipGemStoneInfoWnd", "BarWnd",
                           "AreaUnlockNewAreaOpenWnd"})) {
         // These windows leave the tutorial as it is.
     } else {
-        Guide::call("tutorial", &UIServices::execuitNextGuide);
+        Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
         if (inList(n,
                    {"CollegeWnd", "BarRecruitSuccessWnd", "SkillShowWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"})) {
-            Guide::call("tutorial", &UIServices::HideCurGuideShow);
+            Services<UIServices>::call("tutorial", &UIServices::HideCurGuideShow);
         }
         // On the behaviour that lives for the whole run, so that it happens even if this window
         // has closed by then.

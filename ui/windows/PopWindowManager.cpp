@@ -565,17 +565,17 @@ void PopWindowManager::setBlurTexture(const std::string& wndName) {
     if (!WndNameDefine::WNDS_BLUR_SCRREN.contains(wndName)) {
         return;
     }
-    using UI = Services<UIServices>;
     auto capture = [](engine::Behaviour* camera, float blurSize, int32_t downSample, int32_t blurIterations) {
-        return UI::call("screen capture", &UIServices::Capture, camera, blurSize, downSample, blurIterations);
+        return Services<UIServices>::call("screen capture", &UIServices::Capture, camera, blurSize, downSample,
+                                          blurIterations);
     };
     engine::ui::TexturePtr tex;
-    engine::Behaviour* world = UI::call("cameras", &UIServices::GetWorldCamera);
+    engine::Behaviour* world = Services<UIServices>::call("cameras", &UIServices::GetWorldCamera);
     if (!WndNameDefine::WNDS_MUST_MAIN_BLUR_SCRREN.contains(wndName)) {
         if (world && world->enabled()) {
             tex = capture(world, 2.0f, 0, 1);
         } else {
-            tex = capture(UI::call("cameras", &UIServices::GetUIRootCamera), 4.0f, 3, 2);
+            tex = capture(Services<UIServices>::call("cameras", &UIServices::GetUIRootCamera), 4.0f, 3, 2);
         }
     } else {
         const bool wasOff = world && !world->enabled();

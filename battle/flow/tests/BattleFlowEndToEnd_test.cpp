@@ -98,7 +98,7 @@ TEST_F(BattleFlowEndToEndTest, ALiveBattleIsReportedAnsweredAndLeftThroughTheSer
     // Again: the same battle replayed from what was recorded, with no tutorial trigger, no second
     // report, and the stored result shown again.
     std::vector<int32_t> guide;
-    Services<BattleFlowServices>::get().guideTrigger = [&](int32_t e, int32_t) { guide.push_back(e); };
+    BattleFlowHooks::get().guideTrigger = [&](int32_t e, int32_t) { guide.push_back(e); };
     windows.clear();
     mgr->createBattleReply();
     EXPECT_EQ(mgr->p_replayType, ReplayType::SINGLE_REPLAY);

@@ -51,9 +51,9 @@ inline qz_net::battle_data replayData(const BattleInput& in) {
 class FlowRecorder {
 public:
     void installFlowHooks() {
-        Services<BattleFlowServices>::reset();
-        Services<BattleLeaveServices>::reset();
-        auto& fs = Services<BattleFlowServices>::get();
+        BattleFlowHooks::reset();
+        BattleLeaveHooks::reset();
+        auto& fs = BattleFlowHooks::get();
         fs.battleTables = [] { return contentTables(); };
         fs.mapLayout = [](int32_t mapId) -> std::optional<MapLayout> {
             const MapLayout* l = contentLayouts().find(mapId);
@@ -75,7 +75,7 @@ public:
             }
         };
         fs.showLoadTransfer = [this] { calls.push_back("showLoadTransfer"); };
-        auto& ls = Services<BattleLeaveServices>::get();
+        auto& ls = BattleLeaveHooks::get();
         auto rec = [this](std::string s) { calls.push_back(std::move(s)); };
         ls.getLastFieldSceneId = [this] { return lastField; };
         ls.showLastField = [rec] { rec("showLastField"); };
@@ -116,8 +116,8 @@ public:
         };
     }
     static void resetFlowHooks() {
-        Services<BattleFlowServices>::reset();
-        Services<BattleLeaveServices>::reset();
+        BattleFlowHooks::reset();
+        BattleLeaveHooks::reset();
         engine::Time::setTimeScale(1.0);
     }
     // Runs the scene-changed calls, as the world does once the next scene is there.

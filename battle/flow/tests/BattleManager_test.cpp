@@ -52,7 +52,7 @@ TEST_F(BattleManagerTest, TheClockStepsTheCoreOncePerRunWhateverTheFrameTime) {
 
 TEST_F(BattleManagerTest, LoadingThatIsCompleteAtTheFirstRunStartsAtOnceAndNeverShows100) {
     std::vector<int32_t> shown;
-    Services<BattleFlowServices>::get().setLoadingPercent = [&](int32_t p) { shown.push_back(p); };
+    BattleFlowHooks::get().setLoadingPercent = [&](int32_t p) { shown.push_back(p); };
     startLive("battle_plain.json", BattleType::FEILD_1V1);
     EXPECT_EQ(mgr->m_statu, Statu::CREATING);
     frame(30.0);
@@ -62,7 +62,7 @@ TEST_F(BattleManagerTest, LoadingThatIsCompleteAtTheFirstRunStartsAtOnceAndNever
 
     // The server's loading message with no teams counts as all loaded.
     mgr->cleanBattle();
-    Services<BattleFlowServices>::get().preloadPercent = [] { return 0; };
+    BattleFlowHooks::get().preloadPercent = [] { return 0; };
     startLive("battle_plain.json", BattleType::FEILD_1V1);
     frame(30.0);
     EXPECT_EQ(mgr->m_statu, Statu::CREATING);
@@ -108,7 +108,7 @@ TEST_F(BattleManagerTest, AStalledBattleTimesOutAtTheLimitWithTheHeadlessDigest)
 }
 
 TEST_F(BattleManagerTest, HeroesWithSkillAdditionsFightTheUpgradedHeadlessBattle) {
-    Services<BattleFlowServices>::get().battleTables = [] { return benchdata::zooTables(); };
+    BattleFlowHooks::get().battleTables = [] { return benchdata::zooTables(); };
     auto in = readBattleInput(coreFixture("bench_upgraded.json"), *benchdata::zooTables());
     ASSERT_TRUE(in) << in.error().message;
     mgr->createBattle(initMessage(*in));
@@ -122,7 +122,7 @@ TEST_F(BattleManagerTest, HeroesWithSkillAdditionsFightTheUpgradedHeadlessBattle
 
 TEST_F(BattleManagerTest, TheEndShowSlowsTimeThenReportsAndLeavesWhenNoAnswerComes) {
     std::vector<std::string> sounds;
-    Services<BattleFlowServices>::get().playSceneSound = [&](const std::string& s) { sounds.push_back(s); };
+    BattleFlowHooks::get().playSceneSound = [&](const std::string& s) { sounds.push_back(s); };
     startLive("battle_normal5v5.json", BattleType::FEILD_1V1);
     ASSERT_TRUE(runUntil([&] { return mgr->m_statu == Statu::ENDSHOW; }, 8000));
     EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 0.2);
@@ -325,9 +325,7 @@ TEST_F(BattleManagerTest, LeavingReturnsToWhereEachBattleTypeStarted) {
         {{BattleType::LEAGUE_WAR, Level::NORMAL, 0, 0, {"joinLeagueWarCamp"}}, nullptr},
         {{BattleType::LEAGUE_WAR, Level::CLICKLEVELUP, 0, 0, {"backToMainCity"}}, nullptr},
     };
-    Services<BattleFlowServices>::get().openWindow = [this](const std::string& n, const Args&) {
-        calls.push_back("window " + n);
-    };
+    BattleFlowHooks::get().openWindow = [this](const std::string& n, const Args&) { calls.push_back("window " + n); };
     for (const auto& [c, result] : cases) {
         calls.clear();
         lastField = c.lastField;
@@ -387,7 +385,7 @@ TEST_F(BattleManagerTest, TheResultWindowReadsTheMessageOrTheCoreByType) {
 
     // Outpost rewards come wrapped, stars looked up by outpost; a spectator watches the attacker.
     PlayerIds::joined(RoleId(99));
-    Services<BattleLeaveServices>::get().outpostStars = [](int32_t id) { return id == 12 ? 3 : 0; };
+    BattleLeaveHooks::get().outpostStars = [](int32_t id) { return id == 12 ? 3 : 0; };
     mgr->p_battleType = BattleType::FEILD_1V1;
     auto outpost = std::make_shared<qz_net::outpost_result_s2c>();
     outpost->result = 1;

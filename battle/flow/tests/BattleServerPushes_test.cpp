@@ -92,7 +92,7 @@ protected:
     }
     void TearDown() override {
         if (m_hooked) {
-            auto& fs = Services<BattleFlowServices>::get();
+            auto& fs = BattleFlowHooks::get();
             fs.onCastSkill = m_onCast;
             fs.playSkillCd = m_playCd;
         }
@@ -103,7 +103,7 @@ protected:
     void fight() {
         ASSERT_TRUE(bootToCity({}, [] { return true; })) << trace();
         ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
-        auto& fs = Services<BattleFlowServices>::get();
+        auto& fs = BattleFlowHooks::get();
         m_onCast = fs.onCastSkill;
         m_playCd = fs.playSkillCd;
         m_hooked = true;

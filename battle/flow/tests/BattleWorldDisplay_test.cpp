@@ -368,7 +368,7 @@ TEST_F(BattleWorldDisplayTest, AScriptedBattleFightsFromWhereItsOpeningMovedTheM
     flow = Global::get<BattleManager>().get();
     ASSERT_TRUE(flow);
     // Where the leader stands as the fight starts: the flow gives each unit its name plate then.
-    auto& fs = Services<BattleFlowServices>::get();
+    auto& fs = BattleFlowHooks::get();
     const auto wired = fs.createHead;
     struct PutBack {
         decltype(fs.createHead)& hook;

@@ -388,7 +388,7 @@ void MultiInstanceUITouch::setCameraPos(int32_t team) {
     }
     m_curDistance = m_distances[i];
     // The name plates follow the camera.
-    Services<BattleFlowServices>::call("battle heads", &BattleFlowServices::updateHeads);
+    BattleFlowHooks::call("battle heads", &BattleFlowServices::updateHeads);
 }
 
 void MultiInstanceUITouch::onTouchBegin() {

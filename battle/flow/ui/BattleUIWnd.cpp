@@ -176,8 +176,7 @@ void BattleUIWnd::initUI() {
     } else if (autoShown() &&
                BattleScreenHooks::callOr("feature unlocks", &BattleScreenServices::getFuncIsopen, false,
                                          FunctionOpenDefine::FUNCTION_OPEN_ID_AUTOSKILL) &&
-               Services<BattleFlowServices>::callOr("auto-battle setting", &BattleFlowServices::getAutoBattleOpen,
-                                                    false)) {
+               BattleFlowHooks::callOr("auto-battle setting", &BattleFlowServices::getAutoBattleOpen, false)) {
         setSkillAuto(true);
     }
 }
@@ -492,8 +491,8 @@ void BattleUIWnd::onPause() {
     if (!battleScreen().isFighting()) {
         return;
     }
-    Services<BattleFlowServices>::call("windows", &BattleFlowServices::openWindow,
-                                       std::string(WndNameDefine::BATTLE_PAUSE_WND), Args{});
+    BattleFlowHooks::call("windows", &BattleFlowServices::openWindow, std::string(WndNameDefine::BATTLE_PAUSE_WND),
+                          Args{});
     if (SchedulerManager* s = Global::get<SchedulerManager>()) {
         s->pauseGame();
     }

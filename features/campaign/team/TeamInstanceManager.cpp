@@ -542,7 +542,7 @@ void installTeamInstanceServices() {
         Global::use<MutilPlayerInstanceManager>().GoinTeam(outpostId, teamId);
     };
     // A team battle's scene brings the player back to the team window when it is left.
-    Services<BattleFlowServices>::get().registTeamSceneChanged = [] {
+    BattleFlowHooks::get().registTeamSceneChanged = [] {
         Global::use<MutilPlayerInstanceManager>().RegistSceneChangedCallBack();
     };
 }

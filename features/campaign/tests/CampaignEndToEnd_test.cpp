@@ -188,7 +188,7 @@ TEST_F(CampaignEndToEndTest, AnOutpostBattleWhoseMapDoesNotLoadIsTurnedBackToIts
 // tables do not know answers 0 and says so once, naming the table and the outpost.
 TEST_F(CampaignEndToEndTest, AnOutpostTheTablesDoNotKnowAnswersNoStarsAndNoInstanceWithALine) {
     ASSERT_TRUE(enterCity()) << trace();
-    auto& leave = Services<BattleLeaveServices>::get();
+    auto& leave = BattleLeaveHooks::get();
     EXPECT_EQ(leave.outpostStars(LEVEL), 3);
     EXPECT_EQ(leave.outpostInstanceId(LEVEL), 1);
     const size_t mark = logText().size();

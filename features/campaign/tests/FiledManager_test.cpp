@@ -425,10 +425,10 @@ protected:
         installCampaignServices();
     }
     void TearDown() override {
-        for (auto reset : {&ItemSourceHooks::reset, &RolePointHooks::reset, &Services<BattleLeaveServices>::reset,
-                           &WorldMapHooks::reset, &World::WorldHooks::reset, &MainUIHooks::reset, &HeadHooks::reset,
-                           &CityHooks::reset, &GuideHooks::reset, &LineupHooks::reset, &Services<FlyWordHooks>::reset,
-                           &ChatHooks::reset, &Services<BattleFlowServices>::reset}) {
+        for (auto reset :
+             {&ItemSourceHooks::reset, &RolePointHooks::reset, &BattleLeaveHooks::reset, &WorldMapHooks::reset,
+              &World::WorldHooks::reset, &MainUIHooks::reset, &HeadHooks::reset, &CityHooks::reset, &GuideHooks::reset,
+              &LineupHooks::reset, &Services<FlyWordHooks>::reset, &ChatHooks::reset, &BattleFlowHooks::reset}) {
             reset();
         }
         FiledManagerTest::TearDown();

@@ -136,7 +136,7 @@ TEST_F(OutPostManagerTest, ARecordedBattleReplaysAsItsLevelsKindAndOnlyACampaign
         "4": {"player_type": 4, "instanceId": 1}, "6": {"player_type": 6, "instanceId": 1},
         "9": {"player_type": 9, "instanceId": 1}, "10": {"player_type": 10, "instanceId": 1}}})");
     std::vector<BattleType> asked;
-    Services<BattleFlowServices>::get().battleTables = [&]() -> std::shared_ptr<const BattleTables> {
+    BattleFlowHooks::get().battleTables = [&]() -> std::shared_ptr<const BattleTables> {
         asked.push_back(Global::get<BattleManager>()->p_battleType);
         return nullptr;
     };
@@ -152,7 +152,7 @@ TEST_F(OutPostManagerTest, ARecordedBattleReplaysAsItsLevelsKindAndOnlyACampaign
         EXPECT_EQ(outposts().getCurReplayOutPostId(), level);
         EXPECT_EQ(Global::get<BattleManager>()->p_replayType, ReplayType::SERVER_REPLAY);
     }
-    Services<BattleFlowServices>::reset();
+    BattleFlowHooks::reset();
 
     // After a team level's replay the field's entry opens nothing; after a campaign level's it
     // opens that level's window again. Both forget the watched level.

@@ -20,7 +20,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -39,13 +43,15 @@ protected:
     void SetUp() override {
         ChargeTest::SetUp();
         Global::install<LoadingManager>();
-        auto& cfg = ConfigFileParser::Instance();
-        cfg.addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_CHARGE_SERVER, "https://a.test");
-        cfg.addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_CHARGE_SUFFIX, ".demo");
-        cfg.addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_MYCARD_HOST, "https://a.test/api/mycard");
-        cfg.addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_BLUEPAY_HOST, "https://a.test");
-        cfg.addValue(AppConfig::SECTION_SETTING, OneStoreFlow::APPID_KEY, "app-1");
-        cfg.addValue("HOST", "a.test", "a.test,b.test");
+        for (const auto& [key, value] : std::initializer_list<std::pair<std::string, std::string>>{
+                 {AppConfig::CONFIG_OF_CHARGE_SERVER, "https://a.test"},
+                 {AppConfig::CONFIG_OF_CHARGE_SUFFIX, ".demo"},
+                 {AppConfig::CONFIG_OF_MYCARD_HOST, "https://a.test/api/mycard"},
+                 {AppConfig::CONFIG_OF_BLUEPAY_HOST, "https://a.test"},
+                 {OneStoreFlow::APPID_KEY, "app-1"}}) {
+            setSetting(key, value);
+        }
+        ConfigFileParser::Instance().addValue("HOST", "a.test", "a.test,b.test");
         HostUtil::parserHost();
         StoreOrders::setSignSalt("salt-of-eighteen!!");
         tables.feed(R"({"recharge_proto": {"1": {"type": 0, "price": 6, "itemdes": "Gold & 60", "tw_price": 150,
@@ -80,8 +86,19 @@ protected:
         StoreSdks::resetForTests();
         ConfigFileParser::Instance().addValue("HOST", "a.test", "a.test");
         HostUtil::parserHost();
+        // The settings go back as they were: a later test of another fixture reads the product
+        // ids without the suffix and the order hosts of the packaged configuration.
+        for (const auto& [key, value] : m_settingsBefore) {
+            ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, key, value);
+        }
         ChargeTest::TearDown();
     }
+    void setSetting(const std::string& key, const std::string& value) {
+        auto& cfg = ConfigFileParser::Instance();
+        m_settingsBefore.emplace_back(key, cfg.getValue(AppConfig::SECTION_SETTING, key));
+        cfg.addValue(AppConfig::SECTION_SETTING, key, value);
+    }
+    std::vector<std::pair<std::string, std::string>> m_settingsBefore;
     // The device key's place under the test's folder.
     std::filesystem::path keyInTempDir() {
         const auto key = tempDir() / "keys" / "account_key.bin";

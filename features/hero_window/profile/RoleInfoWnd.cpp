@@ -182,7 +182,7 @@ void RoleInfoWnd::fill() {
     }
 
     const std::optional<std::string> guild =
-        Services<PlatformServices>::callOr("guild", &PlatformServices::guildName, std::optional<std::string>{});
+        PlatformHooks::callOr("guild", &PlatformServices::guildName, std::optional<std::string>{});
     setText(m_guildLb.get(), guild ? *guild : lan("FRIEND_LANGUAGE_GUILD_EMPTY"));
 
     fillRoleResources(root, false);
@@ -225,7 +225,7 @@ void RoleInfoWnd::setFixedTexts() {
                                    : std::string("FAQ"));
     const std::string colon = lan("Common_ChineseMaohao_STR");
     setText(m_guildStrLb.get(), lan("ROLEINFO_LANGUAGE_GUILD_STR") + colon);
-    const int32_t vip = Services<PlatformServices>::callOr("VIP level", &PlatformServices::vipLevel, 0);
+    const int32_t vip = PlatformHooks::callOr("VIP level", &PlatformServices::vipLevel, 0);
     setText(m_vipLb.get(), "VIP" + std::to_string(vip));
     setText(m_idLb.get(), "ID:" + std::to_string(LoginData::Instance().roleId));
 }

@@ -81,7 +81,7 @@ TEST_F(SettingSwitchesTest, TheServicesBelowReadTheSwitchesAtEveryQuestion) {
 }
 
 TEST_F(SettingSwitchesTest, AutoBattleReadsOffWhileAGuideRunsButKeepsItsStoredState) {
-    auto battle = [] { return Services<BattleFlowServices>::call("test", &BattleFlowServices::getAutoBattleOpen); };
+    auto battle = [] { return BattleFlowHooks::call("test", &BattleFlowServices::getAutoBattleOpen); };
     EXPECT_FALSE(battle());
     mgr().setAutoBattleTag(ON);
     EXPECT_TRUE(battle());

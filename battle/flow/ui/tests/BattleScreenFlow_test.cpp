@@ -26,7 +26,7 @@ protected:
         engine::ui::registerComponents();
         engine::ui::Screen::setSize(1136, 640);
         resetUIServices();
-        Services<BattleScreenServices>::reset();
+        BattleScreenHooks::reset();
         Services<UIServices>::get().getLanStr =
             [](const std::string& key, const std::vector<std::string>&) -> std::optional<std::string> { return key; };
         Global::install<BattleManager>(mgr);
@@ -36,7 +36,7 @@ protected:
         m_layout = *layout;
         hud = engine::Instantiate(m_layout.get())->AddComponent<BattleUIWnd>();
         hud->setHelperWnd(nullptr, nullptr, nullptr);
-        auto& fs = Services<BattleFlowServices>::get();
+        auto& fs = BattleFlowHooks::get();
         fs.initBattleUI = [this](bool boss, int32_t wave, int32_t waves) { hud->logicInit(boss, wave, waves); };
         fs.setBattleLeftTime = [this](int32_t s) {
             leftTimes.push_back(s);
@@ -49,7 +49,7 @@ protected:
         fs.clearWaitCast = [this](int32_t id) { hud->clearWaitCast(id); };
     }
     void TearDown() override {
-        Services<BattleScreenServices>::reset();
+        BattleScreenHooks::reset();
         resetUIServices();
         BattleFlowTest::TearDown();
     }

@@ -106,8 +106,8 @@ protected:
         engine::ui::Screen::setSize(1136, 640);
         engine::PrefabIO::setBlankMode(false);
         resetUIServices();
-        Services<BattleScreenServices>::reset();
-        Services<BattleFlowServices>::reset();
+        BattleScreenHooks::reset();
+        BattleFlowHooks::reset();
         auto& ui = Services<UIServices>::get();
         ui.getLanStr = [](const std::string& key,
                           const std::vector<std::string>& params) -> std::optional<std::string> {
@@ -124,7 +124,7 @@ protected:
         auto& assets = Services<UIAssets>::get();
         assets.release = [this](const std::string& name) { calls.push_back("release " + name); };
         assets.getResource = [](const std::string&, AssetLoaded) {};
-        auto& sh = Services<BattleScreenServices>::get();
+        auto& sh = BattleScreenHooks::get();
         sh.flyTip = [this](const std::string& key) { calls.push_back("tip " + key); };
         sh.getFuncIsopen = [this](int32_t id) { return id == 11 && autoOpen; };
         sh.checkandFlyTip = [this](int32_t id) {
@@ -132,8 +132,8 @@ protected:
             return id == 11 && autoOpen;
         };
         sh.setAutoBattleTag = [this](int32_t tag) { calls.push_back("autoTag " + std::to_string(tag)); };
-        Services<BattleFlowServices>::get().getAutoBattleOpen = [this] { return autoRemembered; };
-        Services<BattleFlowServices>::get().openWindow = [this](const std::string& name, const Args&) {
+        BattleFlowHooks::get().getAutoBattleOpen = [this] { return autoRemembered; };
+        BattleFlowHooks::get().openWindow = [this](const std::string& name, const Args&) {
             calls.push_back("open " + name);
         };
         setBattleScreen(&view);
@@ -148,9 +148,9 @@ protected:
         setBattleScreen(nullptr);
         UIParticleEffectManager::dropInstance();
         templates.clear();
-        Services<BattleScreenServices>::reset();
-        Services<BattleFlowServices>::reset();
-        Services<ScenarioHost>::reset();
+        BattleScreenHooks::reset();
+        BattleFlowHooks::reset();
+        ScenarioHooks::reset();
         resetUIServices();
         CoreTest::TearDown();
     }
@@ -183,7 +183,7 @@ protected:
             c->transform()->setPosition(CAMERA_POINTS[i]);
             c->transform()->setLocalEulerAngles({30.0f, 10.0f * static_cast<float>(i), 0.0f});
         }
-        Services<ScenarioHost>::get().battleRoot = [root] { return root; };
+        ScenarioHooks::get().battleRoot = [root] { return root; };
         engine::Camera* cam = engine::GameObject::Create("WorldCamera")->AddComponent<engine::Camera>();
         Global::use<CameraManager>().setWorldCamera(cam);
         return cam;

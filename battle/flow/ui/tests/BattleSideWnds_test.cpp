@@ -118,7 +118,7 @@ TEST_F(BattleSideWndsTest, TheBoostTipLaysOutSevenCellsARowAndMirrorsTheDefender
     view.attackIds = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     view.defenceIds = {21, 22};
     std::vector<std::pair<std::string, int32_t>> cells;
-    auto& sh = Services<BattleScreenServices>::get();
+    auto& sh = BattleScreenHooks::get();
     sh.boostItemId = [](int32_t attr) { return attr == 22 ? 0 : attr * 100; };
     sh.makeItemCell = [&](GameObject& cell, int32_t item) {
         cells.emplace_back(cell.transform()->parent()->parent()->parent()->parent()->gameObject()->name(), item);
@@ -177,7 +177,7 @@ TEST_F(BattleSideWndsTest, AHorizontalDragMovesTheCameraAlongTheArcWithinItsMark
     engine::Camera* cam = battleMapWithCameraPoints();
     const auto& p = CAMERA_POINTS;
     int heads = 0;
-    Services<BattleFlowServices>::get().updateHeads = [&] { ++heads; };
+    BattleFlowHooks::get().updateHeads = [&] { ++heads; };
 
     auto* touch = GameObject::Create("touchCollider")->AddComponent<DraggedTouch>();
     touch->setCameraPos(1);

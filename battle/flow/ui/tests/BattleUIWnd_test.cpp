@@ -278,7 +278,7 @@ TEST_F(BattleUIWndTest, AGuildDuelShowsTheNamesWithoutSkillBarOrAutoButton) {
     for (BattleType type : {BattleType::GUILDBATTLE_SINGLE, BattleType::LEAGUE_WAR}) {
         view.type = type;
         view.lookOnly = true;
-        Services<BattleScreenServices>::get().duelNames = [](BattleType t) {
+        BattleScreenHooks::get().duelNames = [](BattleType t) {
             return std::make_pair(std::string("Ann ") + std::to_string(static_cast<int>(t)), std::string("Bob"));
         };
         BattleUIWnd* hud = built(1, fixtureLayout("GuildBattleSingleBattleWnd"));
@@ -300,7 +300,7 @@ TEST_F(BattleUIWndTest, AGuildDuelShowsBothNamesAsWritten) {
     view.lookOnly = true;
     const std::string a = std::string(testing::MARKUP_NAME) + "A";
     const std::string d = std::string(testing::MARKUP_NAME) + "D";
-    Services<BattleScreenServices>::get().duelNames = [&](BattleType) { return std::make_pair(a, d); };
+    BattleScreenHooks::get().duelNames = [&](BattleType) { return std::make_pair(a, d); };
     BattleUIWnd* hud = built(1, fixtureLayout("GuildBattleSingleBattleWnd"));
     auto* duel = dynamic_cast<GuildBattleSingleWnd*>(hud->helperWnd());
     ASSERT_TRUE(duel);
@@ -337,7 +337,7 @@ TEST_F(BattleUIWndTest, AThreeAgainstOneBattleAddsTheTeamPanelTheTeamChatAndTheA
     view.leaders = {lord};
     engine::Camera* cam = battleMapWithCameraPoints();
     std::vector<std::pair<std::string, int32_t>> chats;
-    Services<BattleScreenServices>::get().attachMiniChat = [&](GameObject& node, int32_t channel) {
+    BattleScreenHooks::get().attachMiniChat = [&](GameObject& node, int32_t channel) {
         chats.emplace_back(node.transform()->parent()->gameObject()->name(), channel);
     };
     GameObject* chat = GameObject::Create("MiniChat");

@@ -251,7 +251,7 @@ TEST_F(WorldMapUITest, TheMainScreensWorldMapModeGetsTheMapAndItsTouchArea) {
     EXPECT_TRUE(city && !dynamic_cast<WorldTouch*>(city));
     putBackTouches();
     MainUIHooks::reset();
-    Services<BattleLeaveServices>::reset();
+    BattleLeaveHooks::reset();
     World::WorldHooks::reset();
     Services<FlyWordHooks>::reset();
     engine::Object::DestroyImmediate(panel);

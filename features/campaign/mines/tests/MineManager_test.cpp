@@ -181,7 +181,7 @@ TEST_F(RobMineTest, ARobWonAwayFromTheMineFieldShowsItsRewardsOnceAtTheNextEntry
 
 TEST_F(RobMineTest, AReplayPlaysItsFirstBattleAsAChallengeOrAReplayAndNothingWithoutOne) {
     std::vector<BattleType> asked;
-    Services<BattleFlowServices>::get().battleTables = [&]() -> std::shared_ptr<const BattleTables> {
+    BattleFlowHooks::get().battleTables = [&]() -> std::shared_ptr<const BattleTables> {
         asked.push_back(Global::get<BattleManager>()->p_battleType);
         return nullptr;
     };
@@ -202,7 +202,7 @@ TEST_F(RobMineTest, AReplayPlaysItsFirstBattleAsAChallengeOrAReplayAndNothingWit
         EXPECT_EQ(asked, std::vector<BattleType>{BattleType::ROBMINE}) << int(type);
         EXPECT_EQ(Global::get<BattleManager>()->p_replayType, replay) << int(type);
     }
-    Services<BattleFlowServices>::reset();
+    BattleFlowHooks::reset();
 }
 
 TEST_F(RobMineTest, LeavingTheFieldEmptiesTheListExceptForAMineBattle) {
@@ -223,7 +223,7 @@ protected:
         installCampaignServices();
     }
     void TearDown() override {
-        for (auto reset : {&Services<BattleLeaveServices>::reset, &WorldMapHooks::reset, &World::WorldHooks::reset,
+        for (auto reset : {&BattleLeaveHooks::reset, &WorldMapHooks::reset, &World::WorldHooks::reset,
                            &MainUIHooks::reset, &HeadHooks::reset, &CityHooks::reset, &GuideHooks::reset,
                            &LineupHooks::reset, &Services<FlyWordHooks>::reset}) {
             reset();

@@ -42,7 +42,7 @@ protected:
         lord->init(A::ATTR_SELF_EXP, World::AttrValue(int32_t{50}));
         Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_SELF_UPEXP, World::AttrValue(int32_t{200}));
         LoginData::Instance().roleId = 7001;
-        auto& p = Services<PlatformServices>::get();
+        auto& p = PlatformHooks::get();
         p.showLoading = [this](ChannelLoadingType) { ++pagesOpened; };
         p.guildName = [this] { return guild; };
         p.vipLevel = [] { return 4; };
@@ -53,7 +53,7 @@ protected:
         recordOpens({"LoginRegistGift", "SettingWnd", "ChangeRoleGenderWnd"});
     }
     void TearDown() override {
-        Services<PlatformServices>::reset();
+        PlatformHooks::reset();
         Services<UIFactories>::get().messageBox = nullptr;
         PlatformBaseManager::Instance().resetForTests();
         PlatformManager::Instance().resetForTests();

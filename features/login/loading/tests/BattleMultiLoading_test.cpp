@@ -16,7 +16,6 @@
 namespace kt {
 namespace {
 
-using FS = Services<BattleFlowServices>;
 constexpr const char* MULTI_LOADING_LAYOUT = "Prefabs/UI/MutilPlayerIntance/MutilLoadingPrefab.prefab";
 
 // The login's hooks alone: its managers and start steps are not needed here.
@@ -31,7 +30,7 @@ protected:
     void SetUp() override {
         WndTest::SetUp();
         assets->defaultFixture.clear();
-        FS::reset();
+        BattleFlowHooks::reset();
         HooksOnly setup;
         features::login::registerFeature(setup);
         mgr = Global::install<LoadingManager>();
@@ -40,8 +39,8 @@ protected:
         ASSERT_TRUE(mgr->getWnd());
     }
     void TearDown() override {
-        FS::call("panel", &BattleFlowServices::removeMultiLoading);
-        FS::reset();
+        BattleFlowHooks::call("panel", &BattleFlowServices::removeMultiLoading);
+        BattleFlowHooks::reset();
         mgr.reset();
         for (auto& m : *Global::m_managerList) {
             m->doClean();
@@ -62,7 +61,7 @@ TEST_F(BattleMultiLoadingTest, ThePanelShowsTheLeadersAndTheirProgressUntilTaken
     leaders[0].name = "Ann";
     leaders[0].level = 31;
     leaders[1].name = "[ff0000]Bo[-]"; // a player-chosen name that holds markup
-    FS::call("panel", &BattleFlowServices::createMultiLoading, leaders);
+    BattleFlowHooks::call("panel", &BattleFlowServices::createMultiLoading, leaders);
     ASSERT_EQ(assets->requests.back(), std::vector<std::string>{MULTI_LOADING_LAYOUT});
     EXPECT_EQ(panel(), nullptr); // the layout comes later
     frames(2);
@@ -72,29 +71,30 @@ TEST_F(BattleMultiLoadingTest, ThePanelShowsTheLeadersAndTheirProgressUntilTaken
     auto* name = panel()->slot(1)->findChild("NameLabel")->GetComponent<engine::ui::UILabel>();
     EXPECT_EQ(engine::ui::text::stripMarkup(name->text()), "[ff0000]Bo[-]"); // shown as written
 
-    FS::call("panel", &BattleFlowServices::multiLoadingTeams,
-             std::vector<std::pair<int32_t, int32_t>>{{1, 80}, {2, 60}});
+    BattleFlowHooks::call("panel", &BattleFlowServices::multiLoadingTeams,
+                          std::vector<std::pair<int32_t, int32_t>>{{1, 80}, {2, 60}});
     EXPECT_EQ(shown(0), "80%");
     EXPECT_EQ(shown(1), "60%");
-    FS::call("panel", &BattleFlowServices::multiLoadingPercent, 90);
+    BattleFlowHooks::call("panel", &BattleFlowServices::multiLoadingPercent, 90);
     EXPECT_EQ(shown(0), "90%");
     // A server's value past the full bar reads as full.
-    FS::call("panel", &BattleFlowServices::multiLoadingTeams, std::vector<std::pair<int32_t, int32_t>>{{1, 255}});
+    BattleFlowHooks::call("panel", &BattleFlowServices::multiLoadingTeams,
+                          std::vector<std::pair<int32_t, int32_t>>{{1, 255}});
     EXPECT_EQ(shown(0), "100%");
 
-    FS::call("panel", &BattleFlowServices::removeMultiLoading);
+    BattleFlowHooks::call("panel", &BattleFlowServices::removeMultiLoading);
     frames(1);
     EXPECT_EQ(panel(), nullptr);
 }
 
 TEST_F(BattleMultiLoadingTest, APanelTakenAwayBeforeItsLayoutCameIsNeverMade) {
-    FS::call("panel", &BattleFlowServices::createMultiLoading, std::vector<BattleFlowData::LoaderInfo>(1));
-    FS::call("panel", &BattleFlowServices::removeMultiLoading);
+    BattleFlowHooks::call("panel", &BattleFlowServices::createMultiLoading, std::vector<BattleFlowData::LoaderInfo>(1));
+    BattleFlowHooks::call("panel", &BattleFlowServices::removeMultiLoading);
     frames(2);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(assets->releasedObjects.size(), 1u);
     // Progress with no panel is dropped.
-    FS::call("panel", &BattleFlowServices::multiLoadingPercent, 40);
+    BattleFlowHooks::call("panel", &BattleFlowServices::multiLoadingPercent, 40);
 }
 
 } // namespace
