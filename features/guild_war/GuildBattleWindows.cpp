@@ -118,15 +118,10 @@ void GuildBattleUIWnd::_Awake() {
 }
 
 void GuildBattleUIWnd::setData(engine::GameObject* chatGo) {
-    m_ishavedata = true;
-    if (!m_isinit) {
-        setUp(chatGo);
-    }
-    initWnd();
+    dataCame([&] { setUp(chatGo); });
 }
 
 void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     if (engine::GameObject* slot = widget::childAt(root, "TopRight/BuyTitle");
         slot && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_buytitleTwoGo) {
@@ -179,7 +174,7 @@ void GuildBattleUIWnd::initWnd() {
 }
 
 void GuildBattleUIWnd::updateTipVisible(int32_t type) {
-    if (!m_isinit || !GuildBattleManager::hasInstance()) {
+    if (!templateHasCome() || !GuildBattleManager::hasInstance()) {
         return;
     }
     const GuildBattleManager& war = Global::use<GuildBattleManager>();
@@ -534,15 +529,10 @@ void GuildBattleScheduleCell::updateUI() {
 
 void GuildBattleScheduleWnd::setData(const qz_net::guild_war_schedule_s2c& msg) {
     m_data = msg;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        setUp();
-    }
-    initWnd();
+    dataCame([this] { setUp(); });
 }
 
 void GuildBattleScheduleWnd::setUp() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     keyText(widget::labelAt(root, "tipLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TIP_STR");
     auto onCreate = [](engine::GameObject* cellGo) {

@@ -105,15 +105,10 @@ void BuildingCreateChooseCell::onClickCreate() {
 
 void BuildingCreateChooseWnd::setData(int32_t location) {
     m_locationId = location;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void BuildingCreateChooseWnd::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_nodeform = widget::childAt(root, "Node");
     GameObject* n = m_nodeform.get();
@@ -167,17 +162,20 @@ engine::ui::UIWidget* BuildingCreateChooseWnd::getGuideWidget(int32_t type) cons
 
 void BuildingAreaWnd::setData(int32_t area) {
     m_areaId = area;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        m_isinit = true;
-        GameObject* root = gameObject();
-        m_closeBtn = widget::childAt(root, "closeBtn");
-        m_chooseWd = widget::childAt(root, "chooseWd");
-        m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
-        using W = BuildingAreaWnd;
-        item_popup::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
-        citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
-    }
+    dataCame([this] { bind(); });
+}
+
+void BuildingAreaWnd::bind() {
+    GameObject* root = gameObject();
+    m_closeBtn = widget::childAt(root, "closeBtn");
+    m_chooseWd = widget::childAt(root, "chooseWd");
+    m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
+    using W = BuildingAreaWnd;
+    item_popup::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
+    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
+}
+
+void BuildingAreaWnd::drawWhenReady() {
     widget::setText(m_nameLb.get(), std::to_string(m_areaId));
 }
 

@@ -11,6 +11,7 @@
 #include "protocol/records.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -143,7 +144,7 @@ private:
     bool m_cellsMade = false;
 };
 
-class HeroAttrExchangeWnd : public HeroExchangeView {
+class HeroAttrExchangeWnd : public HeroExchangeView, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "HeroAttrExchangeWnd"; }
     // The manager's data and the hero head and item cell layouts; the first call builds the window.
@@ -168,8 +169,8 @@ private:
     int32_t m_leftRefreshCount = 0;
     int32_t m_lastTime = 0;
     int32_t m_shownLeft = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { UpdateUI(); }
 };
 
 // Gives the three window names their open and close handlers, with the window slots of the
