@@ -47,7 +47,9 @@ void fillManagerSlot(size_t slot, const std::shared_ptr<IBaseManager>& manager) 
 }
 
 void beginManagerList() {
-    auto& list = Global::m_managerList.emplace();
+    // A set-up while a list exists (a second start with no clean-up between) keeps that list: the
+    // managers in it are alive, and the next clean-up must drop them too.
+    auto& list = Global::m_managerList ? *Global::m_managerList : Global::m_managerList.emplace();
     for (const auto& made : Global::m_madeOutsideSetUp) {
         if (auto manager = made.lock(); manager && !manager->dropped()) {
             list.push_back(std::move(manager));

@@ -1,6 +1,7 @@
 #include "core/Global.h"
 
 #include "core/BaseManager.h"
+#include "core/PlayerIds.h"
 
 #include <array>
 
@@ -27,6 +28,7 @@ void Global::clearAll() {
 #undef KT_GLOBAL_BEHAVIOUR
     m_managerList.reset();
     m_madeOutsideSetUp.clear();
+    PlayerIds::forget();
 }
 
 } // namespace kt

@@ -18,16 +18,18 @@ namespace kt {
 
 namespace {
 
-// One owner of a hook or key: a named owner and the file it wrote from, or the file alone.
+// One owner of a hook or key: the install (its file and line) and the named owner that ran it.
 struct Owner {
     std::string label; // the named owner, else the file
     std::string file;  // from the source's root
     unsigned line = 0;
     bool named = false;
 
-    // One file is one owner, unless two named owners wrote from it (a helper two features call).
+    // One install is one owner however often it runs (a set-up made again, a saved answer put back),
+    // unless two named owners ran it (a helper two features call). Two installs are two owners,
+    // even from one file.
     bool sameAs(const Owner& other) const {
-        return file == other.file && (!named || !other.named || label == other.label);
+        return file == other.file && line == other.line && (!named || !other.named || label == other.label);
     }
 };
 
@@ -120,7 +122,7 @@ std::optional<std::string> noteOwner(Catalog& c, const std::string& name, Owner 
     for (Owner& known : owners) {
         if (known.sameAs(owner)) {
             if (!known.named && owner.named) {
-                known = std::move(owner); // the same file, now seen under its owner's name
+                known = std::move(owner); // the same install, now seen under its owner's name
             }
             return std::nullopt;
         }

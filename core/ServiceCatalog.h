@@ -84,9 +84,10 @@ std::vector<Entry> entries();
 // One owner per hook and per key of a keyed registry. Every install names its owner: the owner
 // whose set-up is running (a feature's entry, a layer's wiring: an OwnerScope), else the file that
 // writes it (a manager made at the registry's set-up, a start step, a behaviour that installs as
-// it wakes). Two installs have two owners when they come from two files, or from two named owners;
-// a second owner gets a warning line naming both, since which of them answers would depend on the
-// order in which the client runs them. An install written in test code (a file in a tests or
+// it wakes). An install is a line that writes the hook: run again, it is the same owner; two
+// lines, even in one file, or one line run by two named owners, are two owners. A second owner gets
+// a warning line naming both, since which of them answers would depend on the order in which the
+// client runs them. An install written in test code (a file in a tests or
 // testing folder, the fuzz targets, the benchmarks) is a stand-in and owns nothing, unless a test
 // names its owner.
 class OwnerScope {

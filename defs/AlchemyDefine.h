@@ -1,5 +1,7 @@
 #pragma once
 // The alchemy room's list of products.
+#include "defs/BuildingDefine.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,8 +9,11 @@ namespace kt {
 
 class AlchemyDefine {
 public:
-    // The building effect ids PRODUCT_DRUGS_NUM and PRODUCT_PERCENT_DRUGS_NUM; one product per id, in this order.
-    static constexpr std::array<int32_t, 2> DRUG_EFFECT_IDS = {5, 6};
+    // The building effects that each make one product, in this order.
+    static constexpr std::array<int32_t, 2> DRUG_EFFECT_IDS = {
+        static_cast<int32_t>(BuildingDefine::BUILDING_EFFECT_ID::PRODUCT_DRUGS_NUM),
+        static_cast<int32_t>(BuildingDefine::BUILDING_EFFECT_ID::PRODUCT_PERCENT_DRUGS_NUM),
+    };
 };
 
 } // namespace kt

@@ -166,6 +166,7 @@ public:
     static constexpr std::string_view ACCCHARGE_BOX_WND_NAME = "AccChargeBoxWnd";
     static constexpr std::string_view YAOSHAIZI_TIP_WND_NAME = "YaoShaiziTipWnd";
     static constexpr std::string_view ACTIVITY_CHARGESENDGOLD_WND_NAME = "ActivityChargeSendGoldWnd";
+    static constexpr std::string_view ACTIVITY_LEVEL_GIFT_WND_NAME = "ActivityLevelGiftWnd";
     static constexpr std::string_view SETTING_WND_NAME = "SettingWnd";
     static constexpr std::string_view GIFT_CODE_WND_NAME = "GiftCodeWnd";
     static constexpr std::string_view DOWNLOAD_GIFT_WND_NAME = "DownLoadGiftWnd";

@@ -1,5 +1,7 @@
 #include "engine/Text.h"
 
+#include "engine/Files.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
@@ -285,23 +287,68 @@ kt::Expected<std::string> percentDecode(std::string_view s) {
     return out;
 }
 
-bool isWebAddress(std::string_view url) {
-    const size_t colon = url.find("://");
-    if (colon == std::string_view::npos || url.size() <= colon + 3) {
-        return false;
+// Addresses
+
+std::optional<UrlParts> parseUrl(std::string_view url) {
+    const size_t sep = url.find("://");
+    if (sep == std::string_view::npos || sep == 0) {
+        return std::nullopt;
     }
-    std::string scheme(url.substr(0, colon));
-    for (char& c : scheme) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+    UrlParts p;
+    p.scheme = toLowerAscii(url.substr(0, sep));
+    const std::string_view rest = url.substr(sep + 3);
+    p.rest = std::string(rest);
+    // A browser ends the authority at a backslash as at a slash.
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
+    p.authority = std::string(authority);
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos) {
+        p.hasUser = true;
+        authority.remove_prefix(at + 1);
+    }
+    size_t hostEnd = 0;
+    if (!authority.empty() && authority.front() == '[') {
+        const size_t close = authority.find(']');
+        hostEnd = close == std::string_view::npos ? 0 : close + 1;
+    } else {
+        hostEnd = std::min(authority.find(':'), authority.size());
+    }
+    p.host = toLowerAscii(authority.substr(0, hostEnd));
+    p.afterHost = std::string(authority.substr(hostEnd));
+    return p;
+}
+
+std::optional<uint16_t> urlPort(const UrlParts& parts) {
+    std::string_view written = parts.afterHost;
+    if (written.empty() || written == ":") {
+        if (parts.scheme == "http") {
+            return uint16_t{80};
+        }
+        if (parts.scheme == "https") {
+            return uint16_t{443};
+        }
+        return std::nullopt;
+    }
+    if (written.front() != ':') {
+        return std::nullopt;
+    }
+    written.remove_prefix(1);
+    uint32_t port = 0;
+    for (char c : written) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        port = port * 10 + static_cast<uint32_t>(c - '0');
+        if (port > 65535) {
+            return std::nullopt;
         }
     }
-    if (scheme != "https" && scheme != "http") {
-        return false;
-    }
-    // A host must follow: "https:///x" names none.
-    const char first = url[colon + 3];
-    return first != '/' && first != '\\' && first != '?' && first != '#';
+    return static_cast<uint16_t>(port);
+}
+
+bool isWebAddress(std::string_view url) {
+    const auto parts = parseUrl(url);
+    // A host must follow the scheme: "https:///x" names none.
+    return parts && (parts->scheme == "https" || parts->scheme == "http") && !parts->authority.empty();
 }
 
 } // namespace kt::engine::text

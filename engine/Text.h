@@ -1,6 +1,7 @@
 #pragma once
 // Text encodings, written once for every module: UTF-8 walking, counting and conversion (on
-// utfcpp), Base64 and hexadecimal (on Nettle), and percent-encoding of URL parts.
+// utfcpp), Base64 and hexadecimal (on Nettle), percent-encoding of URL parts, and the one reading
+// of an address's scheme, host and port.
 //
 // Bad UTF-8 has one reading everywhere: a byte that does not start a well-formed sequence (a
 // stray continuation byte, an overlong form, a surrogate, a value above U+10FFFF, a sequence cut
@@ -121,6 +122,31 @@ std::string percentEncode(std::string_view s, PercentKeep keep = PercentKeep::Un
 // "%" and two hex digits (either case) back to their byte, every other character as it is ("+"
 // included); refused for a "%" without two hex digits after it.
 kt::Expected<std::string> percentDecode(std::string_view s);
+
+// Addresses
+
+// The parts of an address "scheme://authority/path?query#fragment" as it writes them: nothing is
+// decoded or normalised but the letter case of the scheme and the host. Each check of the client
+// reads these and applies its own rule.
+struct UrlParts {
+    std::string scheme;    // the text before the first "://", lower case
+    std::string rest;      // everything after that "://"
+    std::string authority; // `rest` up to the first "/", "?", "#" or "\"
+    // The authority holds a user part ("user@host"), which can make an address look like one on
+    // another host. The host is read after the last "@".
+    bool hasUser = false;
+    // Lower case; an IPv6 address keeps its brackets; empty when the authority names none (or an
+    // IPv6 address is not closed).
+    std::string host;
+    // What follows the host in the authority: empty, or ":" and the port as written.
+    std::string afterHost;
+};
+
+// None when there is no "://" or nothing before it.
+std::optional<UrlParts> parseUrl(std::string_view url);
+// The port an address names: the one written, else its scheme's (80 for http, 443 for https); none
+// when the written port is not a number up to 65535 or the scheme has no port of its own.
+std::optional<uint16_t> urlPort(const UrlParts& parts);
 
 // An http or https address (the scheme in any letter case) that names a host: the only kind of
 // address the client hands to a browser, a store page or an SDK.

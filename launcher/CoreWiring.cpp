@@ -245,14 +245,15 @@ void wireCoreServices() {
     GameHook::setFiller<DialogManager>();
     GameHook::setFiller<NetWorkManager>();
     GameHook::setFiller<LanguageManager>();
-    GameHook::setFiller<ModelCacheManager>();
+    // The model cache outlives restarts: a restart's set-up keeps the one it started.
+    GameHook::setFiller(GlobalField::modelCacheMgr, [] { Global::use<ModelCacheManager>(); });
     GameHook::setFiller<ModelViewManager>();
     // The headless client records voice with the stand-in recogniser.
     StandInVoiceDevice::install();
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {
         if (!restart) {
-            ModelCacheManager::Instance()->start();
+            Global::use<ModelCacheManager>().start();
         }
     });
     // Scenes, effects and cameras; the camera manager is made anew by every start, and finds the

@@ -3,6 +3,7 @@
 #include "core/BaseManager.h"
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -130,6 +131,8 @@ void GameHook::doClean() {
         }
     }
     Global::m_managerList.reset();
+    // The next run joins anew, perhaps with another role.
+    PlayerIds::forget();
 }
 
 bool GameHook::dropEveryManager() {

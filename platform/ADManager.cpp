@@ -206,8 +206,7 @@ std::shared_ptr<RewardedAd> GoogleAdPlacement::CreateAndLoadRewardedAd() {
         return nullptr;
     }
     // The server credits the view to the role the play counts are asked for.
-    const ADManager* mgr = ADManager::instance();
-    ad->setServerSideVerification(std::to_string(mgr ? mgr->roleId() : playerRoleId()), customData());
+    ad->setServerSideVerification(PlayerIds::role().text(), customData());
     m_PreloadingRewardAds[ad.get()] = ad;
     loadAdTimpStamp = engine::Time::realtimeSinceStartup();
     LoggerHelper::InfoF("start load at = {}", loadAdTimpStamp);
@@ -333,10 +332,10 @@ void ADManager::_OnDestroy() {
     }
 }
 
-void ADManager::init(int64_t roleId) {
+void ADManager::init() {
     adServiceList.clear();
     ++m_generation;
-    m_roleId = roleId;
+    m_roleId = PlayerIds::role();
     std::vector<std::pair<int32_t, std::vector<int32_t>>> byService;
     for (const AdInfoRow& row : channelRows()) {
         auto id = parseInt(row.id);
@@ -376,12 +375,12 @@ std::string ADManager::advertInfoUrl() {
 void ADManager::postUid(std::function<void(const std::string&)> onText,
                         std::function<void(const std::string&)> onError) {
     engine::WWWForm form;
-    form.AddField("uid", std::to_string(m_roleId));
+    form.AddField("uid", m_roleId.text());
     ChannelHttp::post(advertInfoUrl(), form, 10.0f, std::move(onText), std::move(onError));
 }
 
 void ADManager::loadPlayCounts(int tries) {
-    LoggerHelper::InfoF("Ad Uid:{}", m_roleId);
+    LoggerHelper::InfoF("Ad Uid:{}", m_roleId.value());
     const int generation = m_generation;
     const int made = tries + 1;
     auto again = [this, generation, made] {

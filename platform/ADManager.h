@@ -5,6 +5,7 @@
 // confirmed the view (server-side verification with the role id and the placement's config id);
 // the client only reads the counts again afterwards.
 #include "core/KetravoBehaviour.h"
+#include "core/PlayerIds.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "platform/ChannelHttp.h"
@@ -166,10 +167,10 @@ public:
     void _OnDestroy() override;
 
     // Rebuilds the services and placements and loads today's play counts of the role that has
-    // joined (the player's attributes are not filled yet when it joins); the advert-info service
-    // is asked about that role from then on.
-    void init(int64_t roleId);
-    int64_t roleId() const { return m_roleId; }
+    // joined (PlayerIds: the player's attributes are not filled yet when it joins); the advert-info
+    // service is asked about that role from then on.
+    void init();
+    RoleId roleId() const { return m_roleId; }
     void playAd(int32_t placementId, IAdplacement::PlayCallback playCallback, const std::string& extraParam = {});
     IAdplacement* GetAdplacementById(int32_t placementId) const;
     IAdplacement* GetAdPlacement(int32_t placementId) const;
@@ -197,7 +198,7 @@ private:
     void postUid(std::function<void(const std::string&)> onText, std::function<void(const std::string&)> onError);
     static inline engine::Ref<ADManager> s_instance;
     int m_generation = 0;
-    int64_t m_roleId = 0;
+    RoleId m_roleId;
 };
 
 // A full-screen movie: the headless engine has no movie player, so a movie ends as soon as it

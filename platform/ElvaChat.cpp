@@ -1,9 +1,9 @@
 #include "platform/ElvaChat.h"
 
+#include "core/PlayerIds.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/util/UtilsGame.h"
-#include "defs/AttrKeyDefine.h"
 #include "platform/ChannelHttp.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
@@ -124,10 +124,7 @@ void ElvaChatManager::init() {
     if (!ElvaChatUtil::IsInit()) {
         ElvaChatUtil::init();
     }
-    const bool hasRole = PlatformHooks::callOr("player attributes", &PlatformServices::playerAttrInt, std::nullopt,
-                                               AttrKeyDefine::ATTR_ID)
-                             .has_value();
-    if (!isLogin && hasRole) {
+    if (!isLogin && PlayerIds::role().known()) {
         login();
     }
 }

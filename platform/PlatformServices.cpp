@@ -1,5 +1,6 @@
 #include "platform/PlatformServices.h"
 
+#include "core/PlayerIds.h"
 #include "defs/AttrKeyDefine.h"
 
 namespace kt {
@@ -10,9 +11,7 @@ PlatformSettings& PlatformSettings::get() {
 }
 
 int64_t playerRoleId() {
-    return PlatformHooks::callOr("player attributes", &PlatformServices::playerAttrInt, std::nullopt,
-                                 AttrKeyDefine::ATTR_ID)
-        .value_or(0);
+    return PlayerIds::role().value();
 }
 
 std::string playerRoleName() {

@@ -115,7 +115,8 @@ struct PlatformSettings {
     static void reset() { get() = PlatformSettings{}; }
 };
 
-// The player's attributes the channels read, 0 or "" when missing.
+// The player's role (the joined one, 0 before the join) and the attributes the channels read, 0 or
+// "" when missing.
 int64_t playerRoleId();
 std::string playerRoleName();
 int32_t playerLevel();

@@ -1,5 +1,6 @@
 #include "platform/PublisherManagers.h"
 
+#include "core/PlayerIds.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
@@ -51,9 +52,9 @@ RoleValues RoleValues::now() {
     auto attrInt = [](int32_t key) {
         return PlatformHooks::callOr("player attributes", &PlatformServices::playerAttrInt, std::nullopt, key);
     };
-    auto id = attrInt(AttrKeyDefine::ATTR_ID);
-    r.hasRoleId = id.has_value();
-    r.roleId = std::to_string(id.value_or(0));
+    const RoleId role = PlayerIds::role();
+    r.hasRoleId = role.known();
+    r.roleId = role.text();
     r.roleName = playerRoleName();
     r.level = playerLevel();
     r.gold = std::to_string(attrInt(AttrKeyDefine::ATTR_SELF_GOLD).value_or(0));

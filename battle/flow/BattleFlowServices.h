@@ -129,11 +129,6 @@ struct BattleFlowServices {
     // Owner: the battle wiring. A window of the window framework opened by name with its arguments.
     Hook<void(const std::string& name, const Args& args)> openWindow;
 
-    // Owner: the player. The player's role id (0 before the player is known).
-    Hook<int64_t()> playerRoleId;
-    // Owner: the heroes. The id of the player's lord as its hero record gives it, which names the
-    // player's own unit among the attackers of a team battle (0 while there is no lord record).
-    Hook<int64_t()> playerLordId;
     // Owner: the battle wiring. The pause window's behaviour added to its layout copy; none when it
     // cannot be made.
     Hook<BaseWnd*(engine::GameObject* layout)> makePauseWnd;

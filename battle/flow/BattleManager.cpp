@@ -6,6 +6,7 @@
 #include "battle/flow/BattleWorldDisplay.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -81,8 +82,9 @@ double realNow() {
     return engine::Time::realtimeSinceStartup();
 }
 
+// The battle data names its sides by role id.
 int64_t playerRole() {
-    return FS::callOr("player role id", &BattleFlowServices::playerRoleId, 0);
+    return PlayerIds::role().value();
 }
 
 } // namespace
@@ -304,7 +306,8 @@ void BattleManager::onSceneReady() {
     settings.showsMoveLogic = true;
     settings.arabicLanguage = GameLanguageManager::Instance().isArabic();
     if (p_battleType == BattleType::ONLINE3V1) {
-        settings.lordId = FS::callOr("player lord", &BattleFlowServices::playerLordId, 0);
+        // The player's own unit among the attackers is the lord hero's, never the role's.
+        settings.lordId = PlayerIds::lord().value();
     }
     BattleData data = p_data;
     m_display->clear();

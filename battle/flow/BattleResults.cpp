@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/Time.h"
 #include "protocol/arena.h"
@@ -214,7 +215,7 @@ void BattleManager::showResultWnd() {
         d.result = p_BattleCore ? static_cast<int32_t>(p_BattleCore->WinFaction) : 0;
     }
     FS::call("battle screen", &BattleFlowServices::hideAllBattleUIEffect);
-    const int64_t role = FS::callOr("player role id", &BattleFlowServices::playerRoleId, 0);
+    const int64_t role = PlayerIds::role().value();
     if (p_data.getIsSelfBattle(role)) {
         d.watchType = p_data.getIsAttack(role) ? 1 : 2;
         d.otherRoleId = p_data.getEnemyRoleId(role);

@@ -535,12 +535,12 @@ void BattleWorldDisplay::modelAvatar(BattleCreature& creature, int32_t modelId, 
         }
     }
     // A shape destroyed by the creature leaves the cache's list; one still building goes back to it.
-    ModelCacheManager::Instance()->release(a.model);
+    Global::use<ModelCacheManager>().release(a.model);
 }
 
 void BattleWorldDisplay::buildAvatar(Avatar& a, int64_t id) {
     const bool sheep = a.kind == BattleAvatarKind::SHEEP;
-    a.model = ModelCacheManager::Instance()->loadFromCacheOrCreate(
+    a.model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(
         a.modelId, World::BaseModel::NO_SCALE,
         sheep ? World::BaseModel::ModelType::NORMAL : World::BaseModel::ModelType::BATTLE, 0, 0);
     const uint32_t generation = m_generation;
@@ -597,7 +597,7 @@ void BattleWorldDisplay::takeOffAvatars(Shown& s) {
         if (it->on && o) {
             o->removeAvatarModel(it->model);
         }
-        ModelCacheManager::Instance()->release(it->model);
+        Global::use<ModelCacheManager>().release(it->model);
     }
     s.avatars.clear();
 }

@@ -40,13 +40,12 @@ bool isMd5Hex(std::string_view v) {
     return true;
 }
 
-// Unverified bundles come only from a content server, never from a local path.
-bool isContentServerUrl(std::string_view url) {
-    const std::string lower = engine::toLowerAscii(url.substr(0, 8));
-    return (lower.starts_with("http://") && url.size() > 7) || (lower.starts_with("https://") && url.size() > 8);
-}
-
 } // namespace
+
+bool BundleInfo::isContentServerUrl(std::string_view url) {
+    const auto parts = engine::text::parseUrl(url);
+    return parts && (parts->scheme == "http" || parts->scheme == "https") && !parts->rest.empty();
+}
 
 BundleInfo::BundleInfo(std::string name) : bundleName(std::move(name)) {
     m_filepath = FileUtils::getSaveFilePath() + bundleName;

@@ -47,6 +47,10 @@ public:
     // life of this record.
     bool isRefused() const { return m_refused; }
 
+    // Whether `url` names a content server, the only place an unverified bundle is fetched from (never
+    // a local path): http or https, in any letter case, with something after the scheme.
+    static bool isContentServerUrl(std::string_view url);
+
     // One more holder; a saved bundle is opened at once.
     void obtBundle();
     // One holder less; the last one unloads the bundle (the file stays).

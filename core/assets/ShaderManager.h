@@ -1,5 +1,7 @@
 #pragma once
-// Shaders and fonts loaded at game start and held for the whole process.
+// Shaders and fonts loaded at game start and held for the whole process. Both are process
+// singletons by design, not registry managers: reached through their Instance() only, and they
+// survive restarts.
 #include "engine/Asset.h"
 
 #include <memory>

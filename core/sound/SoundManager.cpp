@@ -4,100 +4,23 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/assets/AssetManager.h"
-#include "core/assets/FileUtils.h"
 #include "core/assets/PathManager.h"
-#include "core/config/AppConfig.h"
-#include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
-#include "core/util/UtilsGame.h"
-#include "core/web/WWWLoader.h"
 #include "engine/Console.h"
-#include "engine/Files.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
 
-#include <algorithm>
-#include <arpa/inet.h>
-#include <cctype>
-#include <curl/curl.h>
-#include <memory>
-#include <netinet/in.h>
 #include <optional>
 
 namespace kt {
 
 namespace {
 
-constexpr float kVoiceWaitSeconds = 10.0f;
-// A voice message is a few seconds of speech; a larger answer is not decoded or kept.
-constexpr size_t kMaxVoiceBytes = 2 * 1024 * 1024;
 constexpr int32_t kNoScene = 0;
 constexpr int32_t kLoginScene = 10000;
 
 using Sound = Services<SoundServices>;
 
-std::string lowerAscii(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-struct UrlParts {
-    std::string scheme; // lower case
-    std::string host;   // lower case
-    std::string port;   // the scheme's default when none is written
-};
-
-// The scheme, host and port of an absolute URL, read by libcurl's URL parser (the same one that
-// fetches it); none when it does not parse or carries a user part, which could make one host
-// look like another.
-std::optional<UrlParts> urlParts(const std::string& url) {
-    if (url.empty() || url.find('\\') != std::string::npos) {
-        return std::nullopt;
-    }
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> h(curl_url(), &curl_url_cleanup);
-    if (!h || curl_url_set(h.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        return std::nullopt;
-    }
-    auto part = [&h](CURLUPart what, unsigned int flags) -> std::optional<std::string> {
-        char* text = nullptr;
-        if (curl_url_get(h.get(), what, &text, flags) != CURLUE_OK || !text) {
-            return std::nullopt;
-        }
-        std::string out(text);
-        curl_free(text);
-        return out;
-    };
-    if (part(CURLUPART_USER, 0) || part(CURLUPART_PASSWORD, 0)) {
-        return std::nullopt;
-    }
-    auto scheme = part(CURLUPART_SCHEME, 0);
-    auto host = part(CURLUPART_HOST, 0);
-    auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
-    if (!scheme || !host || host->empty() || !port) {
-        return std::nullopt;
-    }
-    return UrlParts{lowerAscii(*scheme), lowerAscii(*host), *port};
-}
-
-bool loopbackVoiceHost(const std::string& host) {
-    if (host == "localhost" || host == "[::1]") {
-        return true;
-    }
-    in_addr v4{};
-    return inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
-}
-
 } // namespace
-
-bool isAcceptedVoiceUrl(const std::string& url) {
-    const auto got = urlParts(url);
-    if (!got || !(got->scheme == "https" || (got->scheme == "http" && loopbackVoiceHost(got->host)))) {
-        return false;
-    }
-    const auto server = urlParts(
-        ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_CHAT_VOICE_URL));
-    return server && got->host == server->host && got->port == server->port;
-}
 
 bool SoundManager::bgSoundOpen() {
     return Sound::call("sound setting", &SoundServices::bgSoundOpen);
@@ -331,92 +254,34 @@ void SoundManager::playBySource(engine::AudioSource* source, engine::AudioClip* 
 
 // Voice messages.
 
-std::string SoundManager::getChatVoiceFilePath(const std::string& url) {
-    // Named by a hash of the address: the address comes from other players and must not pick
-    // the file's name or folder.
-    return FileUtils::getSaveFilePath() + "voicetemp/" + UtilsGame::MD5Encrypt(url);
-}
-
 void SoundManager::playChatVoice(const std::string& url, std::function<void()> onDone) {
     if (url == m_voiceChat) {
         return;
     }
-    if (!isAcceptedVoiceUrl(url)) {
-        LoggerHelper::Error("voice message refused, not an address of the voice server: " + engine::redactUrl(url));
-        return;
-    }
-    m_voiceChat = url;
-    const std::string path = getChatVoiceFilePath(url);
-    const bool saved = std::find(m_recordSounds.begin(), m_recordSounds.end(), path) != m_recordSounds.end();
-    std::string source = url;
-    if (saved) {
-        source = std::string(AppConfig::ASSET_FILE_HEAD) + path;
-    } else if (static_cast<int32_t>(m_recordSounds.size()) >= MAX_SAVE_VOICE_FILE_NUM) {
-        FileUtils::delFile(m_recordSounds.front());
-        m_recordSounds.erase(m_recordSounds.begin());
-    }
-    WWWLoader* loader = WWWLoader::Instance();
-    if (!loader) {
-        LoggerHelper::Error("voice message: no web loader");
-        m_voiceChat.clear();
-        return;
-    }
-    loader->load(
-        source,
-        [this, self = engine::weakSelf(this), url, path, saved, onDone](const std::shared_ptr<engine::WWW>& www) {
-            if (!self) {
-                if (WWWLoader::Instance()) {
-                    WWWLoader::Instance()->dispose(www->url());
-                }
-                return;
+    const VoiceCache::Fetch fetch = m_voices.fetch(
+        url, [this, url] { return url == m_voiceChat; },
+        [this, onDone](const engine::AssetRef<engine::AudioClip>& clip) { onVoiceReady(clip.get(), onDone); },
+        [this, url] {
+            // Forget it, so asking for the same message again tries again.
+            if (m_voiceChat == url) {
+                m_voiceChat.clear();
             }
-            onVoiceLoaded(url, path, !saved, www, onDone);
-        },
-        engine::whileAlive(this,
-                           [this, url](const std::string& error) {
-                               LoggerHelper::Warning("voice message could not be fetched: " + error);
-                               // Forget it, so asking for the same message again tries again.
-                               if (m_voiceChat == url) {
-                                   m_voiceChat.clear();
-                               }
-                           }),
-        kVoiceWaitSeconds);
+        });
+    if (fetch == VoiceCache::Fetch::Started) {
+        m_voiceChat = url;
+    } else if (fetch == VoiceCache::Fetch::NoLoader) {
+        m_voiceChat.clear();
+    }
 }
 
-void SoundManager::onVoiceLoaded(const std::string& url, const std::string& path, bool fromWeb,
-                                 const std::shared_ptr<engine::WWW>& www, const std::function<void()>& onDone) {
-    WWWLoader* loader = WWWLoader::Instance();
-    if (url != m_voiceChat) {
-        // The player asked for another message meanwhile.
-        if (loader) {
-            loader->dispose(www->url());
-        }
-        return;
-    }
-    if (www->bytes().size() > kMaxVoiceBytes) {
-        LoggerHelper::WarningF("voice message of {} bytes refused", www->bytes().size());
-        if (loader) {
-            loader->dispose(www->url());
-        }
-        m_voiceChat.clear();
-        return;
-    }
-    if (fromWeb) {
-        if (FileUtils::saveFile(path, www->bytes())) {
-            m_recordSounds.push_back(path);
-        }
-    }
-    engine::AssetRef<engine::AudioClip> clip = www->audioClip();
+void SoundManager::onVoiceReady(engine::AudioClip* clip, const std::function<void()>& onDone) {
     m_isChatPlaying = true;
-    playByChatSource(clip.get());
+    playByChatSource(clip);
     // The interrupted music is remembered and comes back when the message ends.
     if (!m_soundScene.empty() && m_soundSceneLoop) {
         m_musicBeforeVoice = m_soundScene;
     }
     stopSceneSound();
-    if (loader) {
-        loader->dispose(www->url());
-    }
     if (onDone) {
         onDone();
     }

@@ -3,12 +3,14 @@
 // channels (background music, interface and tutorial effects, chat voice messages); skill and
 // object sounds play on sources their callers hand in. Clips are loaded by resource path through
 // the asset manager and cached until the next scene change. Two device settings switch music and
-// effects on and off. Voice messages are downloaded and kept in a small local cache.
+// effects on and off. Voice messages come from the voice cache (VoiceCache.h) and play on the chat
+// source.
 #include "core/BaseManager.h"
 #include "core/OrderedMap.h"
 #include "core/ScheduledJob.h"
 #include "core/Services.h"
 #include "core/assets/AssetType.h"
+#include "core/sound/VoiceCache.h"
 #include "engine/AudioSource.h"
 #include "engine/Ref.h"
 
@@ -20,15 +22,6 @@
 #include <vector>
 
 namespace kt {
-
-namespace engine {
-class WWW;
-}
-
-// Whether a voice message's address may be fetched: an address on the configured voice server's
-// host and port (CONFIG_OF_CHAT_VOICE_URL), over https, or plain http to the device itself. The
-// addresses come from other players and must not make a reader fetch anything else.
-bool isAcceptedVoiceUrl(const std::string& url);
 
 // What a button's click sound reaches: the sound manager, through `p_soundmgr`, which the manager
 // sets when it is made (the buttons' click-sound component reads it).
@@ -57,13 +50,12 @@ struct SoundServices {
     Hook<bool()> effectSoundOpen;
 };
 
-// Anchored: late load and download completions watch its lifetime.
+// Anchored: late load completions watch its lifetime.
 class SoundManager : public BaseManager<SoundManager>, public IBaseSoundManager, public engine::Anchored {
 public:
     static constexpr const char* SCENE_SOUND_SOURCE_NAME = "SceneSoundSource";
     static constexpr const char* EFFECT_SOUND_SOURCE_NAME = "EffectSoundSource";
     static constexpr const char* CHAT_SOUND_SOURCE_NAME = "ChatSoundSource";
-    static constexpr int32_t MAX_SAVE_VOICE_FILE_NUM = 10;
     // How often the chat flag is looked at, so music comes back once a voice message ends.
     static constexpr int32_t UPDATE_INTERVAL_MS = 200;
 
@@ -95,8 +87,6 @@ public:
     // voice server's addresses are fetched (isAcceptedVoiceUrl). `onDone` runs once the message
     // started.
     void playChatVoice(const std::string& url, std::function<void()> onDone = {});
-    // The local file of a voice message: named by a hash of its URL under the save folder.
-    static std::string getChatVoiceFilePath(const std::string& url);
 
     // During a scene switch: stops the effect source and lets go of every cached clip except
     // the music playing now.
@@ -108,7 +98,7 @@ public:
     // Inspection (tests and tools).
     bool isChatPlaying() const { return m_isChatPlaying; }
     const std::string& wantedMusic() const { return m_soundScene; }
-    const std::vector<std::string>& savedVoices() const { return m_recordSounds; }
+    const VoiceCache& voices() const { return m_voices; }
     bool isCached(const std::string& name) const { return m_audioClipDict.contains(name); }
     size_t cacheSize() const { return m_audioClipDict.size(); }
     engine::AudioSource* sceneSource() const { return m_sceneSource.get(); }
@@ -126,8 +116,7 @@ private:
     void playByEffectSource(engine::AudioClip* clip, bool isLoop, const std::string& name);
     void playByChatSource(engine::AudioClip* clip);
     void playBySource(engine::AudioSource* source, engine::AudioClip* clip, bool isLoop, bool isScene);
-    void onVoiceLoaded(const std::string& url, const std::string& path, bool fromWeb,
-                       const std::shared_ptr<engine::WWW>& www, const std::function<void()>& onDone);
+    void onVoiceReady(engine::AudioClip* clip, const std::function<void()>& onDone);
     static bool bgSoundOpen();
     static bool effectSoundOpen();
 
@@ -138,8 +127,9 @@ private:
     std::string m_soundScene;
     bool m_soundSceneLoop = true;
     bool m_isChatPlaying = false;
+    // The voice message asked for last, while it is fetched and after it started.
     std::string m_voiceChat;
-    std::vector<std::string> m_recordSounds;
+    VoiceCache m_voices;
     float m_sceneVolume = 1.0f;
     float m_effectVolume = 1.0f;
     ScheduledJob m_updateJob;

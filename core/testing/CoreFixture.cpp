@@ -1,5 +1,6 @@
 #include "core/testing/CoreFixture.h"
 
+#include "core/BaseManager.h"
 #include "core/road/RoadReport.h"
 
 #include <fstream>
@@ -7,7 +8,32 @@
 
 namespace kt::testing {
 
+namespace {
+
+// Drops every manager there is, in the list and made outside it, as a restart drops the list's:
+// emptying the registry's fields leaves each manager's single instance, which the next test's
+// first use would take up again with this test's state.
+void dropEveryManager() {
+    std::vector<std::shared_ptr<IBaseManager>> managers;
+    if (Global::m_managerList) {
+        managers = *Global::m_managerList;
+    }
+    for (const auto& made : Global::m_madeOutsideSetUp) {
+        if (auto m = made.lock()) {
+            managers.push_back(std::move(m));
+        }
+    }
+    for (const auto& m : managers) {
+        if (m && !m->dropped()) {
+            m->doClean();
+        }
+    }
+}
+
+} // namespace
+
 void CoreTest::SetUp() {
+    dropEveryManager(); // before the engine's reset, as a restart drops them before the scene goes
     EngineTest::SetUp();
     Global::clearAll();
     LoggerHelper::resetForTests();
@@ -16,6 +42,7 @@ void CoreTest::SetUp() {
 
 void CoreTest::TearDown() {
     LoggerHelper::Flush();
+    dropEveryManager();
     Global::clearAll();
     EngineTest::TearDown();
 }

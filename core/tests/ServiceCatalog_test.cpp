@@ -213,6 +213,77 @@ TEST_F(ServiceCatalogTest, EveryInstallIsSeenWhateverItPutsIn) {
     ServiceCatalog::forgetOwners();
 }
 
+// An owner is an install: the line that writes the hook, with the named owner that ran it. The
+// same line run again is the same owner; another line is another owner, even in the same file.
+TEST_F(ServiceCatalogTest, EachInstallIsAnOwnerEvenFromOneFile) {
+    using Site = ServiceCatalog::Site;
+    struct Case {
+        const char* what;
+        std::vector<Site> writes;
+        std::vector<std::string> shared;
+        const char* owner;
+    };
+    const std::string h9 = "kt::catalog_test::Wide::h9: ";
+    const std::vector<Case> cases = {
+        {"two lines of one file",
+         {{"features/x/Setup.cpp", 10, nullptr}, {"features/x/Setup.cpp", 20, nullptr}},
+         {h9 + "features/x/Setup.cpp:10, then features/x/Setup.cpp:20"},
+         "features/x/Setup.cpp"},
+        {"two lines of one named owner's file",
+         {{"features/x/Feature.cpp", 10, "x"}, {"features/x/Feature.cpp", 30, "x"}},
+         {h9 + "x (features/x/Feature.cpp:10), then x (features/x/Feature.cpp:30)"},
+         "x"},
+        {"a line that writes, and another that empties",
+         {{"features/x/XManager.cpp", 10, nullptr}, {"features/x/XManager.cpp", 90, nullptr}},
+         {h9 + "features/x/XManager.cpp:10, then features/x/XManager.cpp:90"},
+         "features/x/XManager.cpp"},
+        {"two files",
+         {{"core/A.cpp", 5, nullptr}, {"core/B.cpp", 5, nullptr}},
+         {h9 + "core/A.cpp, then core/B.cpp"},
+         "core/A.cpp"},
+        {"one line run again", {{"core/A.cpp", 5, nullptr}, {"core/A.cpp", 5, nullptr}}, {}, "core/A.cpp"},
+        {"one line, then seen under its owner's name",
+         {{"features/x/Setup.cpp", 10, nullptr},
+          {"features/x/Setup.cpp", 10, "x"},
+          {"features/x/Setup.cpp", 10, nullptr}},
+         {},
+         "x"},
+        {"one line that two named owners run",
+         {{"features/x/Helper.cpp", 10, "a"}, {"features/x/Helper.cpp", 10, "b"}},
+         {h9 + "a, then b"},
+         "a"},
+        {"a line of test code beside a shipped one",
+         {{"features/x/Setup.cpp", 10, nullptr}, {"features/x/tests/X_test.cpp", 10, nullptr}},
+         {},
+         "features/x/Setup.cpp"},
+    };
+    Wide& wide = Services<Wide>::get();
+    for (const Case& c : cases) {
+        ServiceCatalog::forgetOwners();
+        for (const Site& site : c.writes) {
+            ServiceCatalog::noteWrite(&wide.h9, site);
+        }
+        EXPECT_EQ(ServiceCatalog::sharedHooks(), c.shared) << c.what;
+        EXPECT_EQ(ServiceCatalog::ownerOf("kt::catalog_test::Wide::h9"), c.owner) << c.what;
+    }
+    // And through the hook itself: two assignments in one file under one owner are two installs.
+    ServiceCatalog::forgetOwners();
+    {
+        ServiceCatalog::OwnerScope scope("x");
+        for (int i = 0; i < 2; ++i) {
+            wide.h10 = [] {}; // the same line each time
+        }
+        EXPECT_TRUE(ServiceCatalog::sharedHooks().empty());
+        wide.h10 = [] {};
+    }
+    const auto shared = ServiceCatalog::sharedHooks();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].rfind("kt::catalog_test::Wide::h10: x (core/tests/ServiceCatalog_test.cpp:", 0), 0u)
+        << shared[0];
+    EXPECT_NE(shared[0].find(", then x (core/tests/ServiceCatalog_test.cpp:"), std::string::npos) << shared[0];
+    ServiceCatalog::forgetOwners();
+}
+
 // How each compiler spells the address of a field in a function's name.
 TEST(ServiceCatalogNames, TheFieldNameIsReadFromEitherCompilersSpelling) {
     struct Case {

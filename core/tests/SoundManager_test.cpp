@@ -220,10 +220,10 @@ TEST_F(SoundManagerTest, VoiceMessagesPlayOnceInterruptTheMusicAndLetItComeBack)
     snd->playSceneSound("city.mp3", true); // refused while the message plays
     EXPECT_EQ(snd->wantedMusic(), "");
 
-    const std::string path = SoundManager::getChatVoiceFilePath(a);
+    const std::string path = VoiceCache::filePath(a);
     EXPECT_EQ(path, FileUtils::getSaveFilePath() + "voicetemp/" + UtilsGame::MD5Encrypt(a));
     EXPECT_TRUE(std::filesystem::exists(path));
-    ASSERT_EQ(snd->savedVoices().size(), 1u);
+    ASSERT_EQ(snd->voices().saved().size(), 1u);
 
     frames(12, 100); // the message ends: the flag clears and the music comes back
     EXPECT_FALSE(snd->isChatPlaying());
@@ -241,7 +241,7 @@ TEST_F(SoundManagerTest, TheVoiceCacheKeepsTenFilesAndAFailedDownloadCanBeRetrie
     snd->playChatVoice(a);
     snd->playChatVoice(b);
     frames(30, 100);
-    EXPECT_EQ(snd->savedVoices().size(), 1u); // only B
+    EXPECT_EQ(snd->voices().saved().size(), 1u); // only B
     fake->respond(a, voice(0.1f));
     snd->playChatVoice(a);
     frames(5, 100);
@@ -253,7 +253,7 @@ TEST_F(SoundManagerTest, TheVoiceCacheKeepsTenFilesAndAFailedDownloadCanBeRetrie
     frames(5, 100);
     EXPECT_EQ(fromFile, 1);
     EXPECT_EQ(webRequests(b), 1);
-    EXPECT_EQ(snd->savedVoices().size(), 2u);
+    EXPECT_EQ(snd->voices().saved().size(), 2u);
     EXPECT_EQ(fake->requests().size(), 3u); // the saved file did not go through the transport
 
     for (int i = 0; i < 8; ++i) {
@@ -262,14 +262,14 @@ TEST_F(SoundManagerTest, TheVoiceCacheKeepsTenFilesAndAFailedDownloadCanBeRetrie
         snd->playChatVoice(u);
         frames(5, 100);
     }
-    ASSERT_EQ(snd->savedVoices().size(), 10u);
-    const std::string oldest = snd->savedVoices().front();
+    ASSERT_EQ(snd->voices().saved().size(), 10u);
+    const std::string oldest = snd->voices().saved().front();
     const std::string eleventh = "https://voice.test/eleventh";
     fake->respond(eleventh, voice(0.1f));
     snd->playChatVoice(eleventh);
     EXPECT_FALSE(std::filesystem::exists(oldest)); // deleted before the download
     frames(5, 100);
-    EXPECT_EQ(snd->savedVoices().size(), 10u);
+    EXPECT_EQ(snd->voices().saved().size(), 10u);
 
     // A failed download is forgotten, so the same message can be asked for again.
     const std::string flaky = "https://voice.test/flaky";
@@ -290,7 +290,7 @@ TEST_F(SoundManagerTest, TheVoiceCacheKeepsTenFilesAndAFailedDownloadCanBeRetrie
     snd->playChatVoice("http://voice.test/x");
     frames(3, 100);
     EXPECT_EQ(fake->requests().size(), before);
-    const std::string tricky = SoundManager::getChatVoiceFilePath("https://voice.test/..\\..\\..\\x");
+    const std::string tricky = VoiceCache::filePath("https://voice.test/..\\..\\..\\x");
     EXPECT_EQ(tricky.find(".."), std::string::npos);
     EXPECT_EQ(tricky.rfind(FileUtils::getSaveFilePath() + "voicetemp/", 0), 0u);
 }

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,42 +33,12 @@ constexpr const char* LINK_HOSTS_KEY = "CONFIG_OF_LINK_HOSTS";
 constexpr const char* LINK_SETTINGS[] = {"CONFIG_OF_FACEBOOK_LINK_URL", "CONFIG_OF_COMMUNITY_BOARD_URL",
                                          "CONFIG_OF_MARKET_URL"};
 
-struct LinkParts {
-    std::string scheme;
-    std::string host;
-};
-
-// The scheme and the host (lower case, without user, port or path); empty parts when the address
-// is not of the form scheme://host...
-LinkParts linkParts(std::string_view url) {
-    LinkParts p;
-    const size_t sep = url.find("://");
-    if (sep == std::string_view::npos || sep == 0) {
-        return p;
-    }
-    p.scheme = engine::toLowerAscii(url.substr(0, sep));
-    std::string_view rest = url.substr(sep + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#\\"));
-    // A user part would let "https://good.host@evil.host" pass a look at its start.
-    if (const size_t at = rest.rfind('@'); at != std::string_view::npos) {
-        rest = rest.substr(at + 1);
-    }
-    if (!rest.empty() && rest.front() == '[') {
-        const size_t close = rest.find(']');
-        rest = close == std::string_view::npos ? std::string_view() : rest.substr(0, close + 1);
-    } else {
-        rest = rest.substr(0, rest.find(':'));
-    }
-    p.host = engine::toLowerAscii(rest);
-    return p;
-}
-
 std::vector<std::string> linkHosts() {
     std::vector<std::string> out;
     for (const char* key : LINK_SETTINGS) {
-        const LinkParts p = linkParts(setting(key));
-        if (!p.host.empty()) {
-            out.push_back(p.host);
+        const auto p = engine::text::parseUrl(setting(key));
+        if (p && !p->host.empty()) {
+            out.push_back(p->host);
         }
     }
     const std::string listed = setting(LINK_HOSTS_KEY);
@@ -191,19 +162,20 @@ void askMarketService(const std::string& url, const Retry<bool>::Try& attempt) {
 } // namespace
 
 bool UtilsGame::linkAllowed(const std::string& url) {
-    const LinkParts p = linkParts(url);
-    if (p.host.empty()) {
+    // The host is the one after a user part: "https://good.host@evil.host" is on evil.host.
+    const auto p = engine::text::parseUrl(url);
+    if (!p || p->host.empty()) {
         return false;
     }
     // The store's own links open its page in the store app; they reach no web host.
-    if (std::find(storeSchemes.begin(), storeSchemes.end(), p.scheme) != storeSchemes.end()) {
+    if (std::find(storeSchemes.begin(), storeSchemes.end(), p->scheme) != storeSchemes.end()) {
         return true;
     }
-    if (p.scheme != "https" && !(p.scheme == "http" && loopbackLinkHost(p.host))) {
+    if (p->scheme != "https" && !(p->scheme == "http" && loopbackLinkHost(p->host))) {
         return false;
     }
     const std::vector<std::string> hosts = linkHosts();
-    return std::find(hosts.begin(), hosts.end(), p.host) != hosts.end();
+    return std::find(hosts.begin(), hosts.end(), p->host) != hosts.end();
 }
 
 std::string UtilsGame::allowedLinkHosts() {

@@ -1,6 +1,7 @@
 #include "engine/Text.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,53 @@ TEST(Text, PercentEncodingKeepsWhatTheCallerAsks) {
     EXPECT_EQ(*text::percentDecode("a+b%2b%2B"), "a+b++");
     for (const char* bad : {"%", "%2", "100%", "%zz", "%%41", "% 41"}) {
         EXPECT_FALSE(text::percentDecode(bad)) << bad;
+    }
+}
+
+// An address is read as written: the scheme and host in lower case, the host after the last "@",
+// the authority ended by a slash, a backslash, a query or a fragment, the port as text after the
+// host; nothing decoded.
+TEST(Text, AnAddressIsReadIntoItsPartsAsWritten) {
+    struct Case {
+        const char* url;
+        const char* scheme;
+        const char* authority;
+        bool user;
+        const char* host;
+        const char* afterHost;
+        std::optional<uint16_t> port;
+    };
+    const Case cases[] = {
+        {"https://Host.Example/a?b#c", "https", "Host.Example", false, "host.example", "", 443},
+        {"HTTP://host:8080", "http", "host:8080", false, "host", ":8080", 8080},
+        {"http://host:/x", "http", "host:", false, "host", ":", 80},
+        {"https://host:0443/", "https", "host:0443", false, "host", ":0443", 443},
+        {"https://host:65536/", "https", "host:65536", false, "host", ":65536", std::nullopt},
+        {"https://host:4x/", "https", "host:4x", false, "host", ":4x", std::nullopt},
+        {"https://host:1:2/", "https", "host:1:2", false, "host", ":1:2", std::nullopt},
+        {"https://a@b:c@evil.example:1/", "https", "a@b:c@evil.example:1", true, "evil.example", ":1", 1},
+        {"https://good.example\\@evil.example/", "https", "good.example", false, "good.example", "", 443},
+        {"https://good.example#@evil.example/", "https", "good.example", false, "good.example", "", 443},
+        {"http://[::1]:18480/v", "http", "[::1]:18480", false, "[::1]", ":18480", 18480},
+        {"http://[::1/v", "http", "[::1", false, "", "[::1", std::nullopt},
+        {"https:///host/a", "https", "", false, "", "", 443},
+        {"https://%68ost/", "https", "%68ost", false, "%68ost", "", 443},
+        {"market://details?id=1", "market", "details", false, "details", "", std::nullopt},
+        {"a b://c d/", "a b", "c d", false, "c d", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto parts = text::parseUrl(c.url);
+        ASSERT_TRUE(parts) << c.url;
+        EXPECT_EQ(parts->scheme, c.scheme) << c.url;
+        EXPECT_EQ(parts->rest, std::string(c.url).substr(std::string(c.url).find("://") + 3)) << c.url;
+        EXPECT_EQ(parts->authority, c.authority) << c.url;
+        EXPECT_EQ(parts->hasUser, c.user) << c.url;
+        EXPECT_EQ(parts->host, c.host) << c.url;
+        EXPECT_EQ(parts->afterHost, c.afterHost) << c.url;
+        EXPECT_EQ(text::urlPort(*parts), c.port) << c.url;
+    }
+    for (const char* none : {"", "host/a", "://host", "https:/host", "javascript:alert(1)"}) {
+        EXPECT_FALSE(text::parseUrl(none)) << none;
     }
 }
 

@@ -7,12 +7,12 @@
 #include "features/account_binding/AccountWindows.h"
 #include "features/guide/GuideManager.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "net/SendRequest.h"
 #include "platform/BindAccountInfo.h"
 #include "platform/PlatformManager.h"
 #include "protocol/registration_gift.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>

@@ -12,6 +12,7 @@
 #include "defs/LoadingDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Text.h"
@@ -56,7 +57,7 @@ void tip(const char* key) {
 }
 
 void backSound() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 void overlay(bool on) {

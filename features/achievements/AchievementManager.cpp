@@ -14,7 +14,6 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/settings/TipsManager.h"
@@ -32,6 +31,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
@@ -41,7 +41,6 @@ namespace kt {
 namespace {
 
 constexpr int32_t MAIN_GROUP = static_cast<int32_t>(AchievementDefine::AchievementShowType::NORNAL);
-constexpr int32_t QUEST_BOARD_GROUP = static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK);
 // Editions below this version code have no game-service methods on their native side.
 constexpr int32_t GAME_SERVICE_MIN_VERSION = 67;
 
@@ -299,7 +298,7 @@ void AchievementManager::recv_achieve_update_s2c(const qz_net::achieve_update_s2
 
 void AchievementManager::recv_achieve_rewards_s2c(const qz_net::achieve_rewards_s2c& msg) {
     const auto* r = AchievementData::row(msg.protoid);
-    if (r && r->show_type == QUEST_BOARD_GROUP) {
+    if (r && r->show_type == static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK)) {
         std::vector<ItemFlyVo> flies;
         flies.reserve(msg.rewards.size());
         for (const auto& reward : msg.rewards) {

@@ -16,8 +16,6 @@ namespace kt::features::achievements {
 
 namespace {
 
-constexpr int32_t QUEST_BOARD_GROUP = static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK);
-
 // The quest board keeps its own copies of the records it shows.
 std::vector<AchievementVo> copies(const std::vector<AchievementVoPtr>& list) {
     std::vector<AchievementVo> out;
@@ -46,7 +44,8 @@ void installMainScreenHooks() {
     auto& m = MainUIHooks::get();
     m.googleAchievementSupport = [] { return Global::use<AchievementManager>().googleAchievementSupport(); };
     m.showFeatureAchieveTask = [](engine::GameObject& node) {
-        const AchievementVoPtr feature = Global::use<AchievementManager>().getFeatureAchieveTask(QUEST_BOARD_GROUP);
+        const AchievementVoPtr feature = Global::use<AchievementManager>().getFeatureAchieveTask(
+            static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK));
         if (!feature) {
             return false;
         }

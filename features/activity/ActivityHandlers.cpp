@@ -13,8 +13,8 @@
 #include "features/charging/ChargeManager.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/RewardWnd.h"
 
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -667,7 +667,7 @@ void ActivityManager::recv_login_gift_recv_success_s2c(const qz_net::login_gift_
     showRewards(m.rewards);
 }
 
-// The callbacks of the features that own what a gift window shows.
+// The callbacks of the features that own what a gift or panel window shows.
 void ActivityManager::onCardUpdate() {
     gifts("charge cards", &ActivityGiftCalls::cardUpdate);
 }
@@ -676,6 +676,18 @@ void ActivityManager::onVIPEXPStateChange() {
 }
 void ActivityManager::onGroupoutpostBoxUpdate(int32_t boxId) {
     gifts("team reward boxes", &ActivityGiftCalls::teamBoxUpdate, boxId);
+}
+void ActivityManager::onSignUpdate(int32_t newaddacc) {
+    panels("sign-in", &ActivityPanelCalls::signUpdate, newaddacc);
+}
+void ActivityManager::onDayChange() {
+    panels("sign-in", &ActivityPanelCalls::signDayChange);
+}
+void ActivityManager::onMonthChange() {
+    panels("sign-in", &ActivityPanelCalls::signMonthChange);
+}
+void ActivityManager::onSignAccUpdate(int32_t newaddacc) {
+    panels("sign-in", &ActivityPanelCalls::signAccUpdate, newaddacc);
 }
 
 } // namespace kt

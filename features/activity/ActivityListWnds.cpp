@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
@@ -135,7 +136,7 @@ void ActivityTotalListWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(titleKey())));
     const std::string name(wndName());
     widget::onRelease(widget::childAt(go, "closeBtn"), [name] {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(name, {});
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();

@@ -606,7 +606,7 @@ void ActivityManager::onChooseTag(int32_t tag) {
     switch (static_cast<T>(tag)) {
     case T::LEVELGIFT:
         // The level gifts light their row's dot, so their row leads to where they are claimed.
-        wnd = "ActivityLevelGiftWnd";
+        wnd = WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME;
         break;
     case T::FOOD:
         wnd = WndNameDefine::ACTIVITY_FOODSHOP_WND_NAME;

@@ -390,13 +390,13 @@ public:
     void onCardUpdate();
     void onVIPEXPStateChange();
     void onGroupoutpostBoxUpdate(int32_t boxId);
+    // No window of the hub shows the restricted gift: nothing to redraw.
     void onRestrictStateChange() {}
-    // The sign-in feature's updates for the open activity window; SignManager reaches the open
-    // ActivitySignWnd itself, so nothing calls these.
-    void onSignUpdate(int32_t /*newaddacc*/) {}
-    void onDayChange() {}
-    void onMonthChange() {}
-    void onSignAccUpdate(int32_t /*newaddacc*/) {}
+    // The sign-in feature's changes, for the open sign-in window.
+    void onSignUpdate(int32_t newaddacc);
+    void onDayChange();
+    void onMonthChange();
+    void onSignAccUpdate(int32_t newaddacc);
 
     // For a feature that must close both activity lists at once; none does yet.
     void HideActivtyTotalWnd();

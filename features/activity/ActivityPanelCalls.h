@@ -1,7 +1,7 @@
 #pragma once
-// What the hub's message handlers tell the activity panels, installed by the panels' feature at
-// set-up as Services<ActivityPanelCalls>. Each call reaches a panel only while it is open; the
-// panel's feature makes that check, since it keeps the open windows.
+// What the hub's message handlers and callbacks tell the activity panels, installed by the panels'
+// features at set-up as Services<ActivityPanelCalls>. Each call reaches a panel only while it is
+// open; the panel's feature makes that check, since it keeps the open windows.
 #include "core/Services.h"
 #include "protocol/dice.h"
 
@@ -28,6 +28,12 @@ struct ActivityPanelCalls {
     Hook<void()> beatBossProgressChange;
     Hook<void()> drawTenHeroActChange;
     Hook<void()> drawTenHeroProgressChange;
+    // The monthly sign-in: a day signed, the server day changed, the month's state sent again, a
+    // box taken.
+    Hook<void(int32_t day)> signUpdate;
+    Hook<void()> signDayChange;
+    Hook<void()> signMonthChange;
+    Hook<void(int32_t accId)> signAccUpdate;
 };
 
 using ActivityPanelHooks = Services<ActivityPanelCalls>;

@@ -88,7 +88,7 @@ const std::vector<ActivityPanel>& activityPanels() {
         {WndNameDefine::DOWNLOAD_GIFT_WND_NAME},
         {WndNameDefine::YAOSHAIZI_TIP_WND_NAME},
         {WndNameDefine::ACTIVITY_CHARGESENDGOLD_WND_NAME},
-        {"ActivityLevelGiftWnd"},
+        {WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME},
     };
     return panels;
 }

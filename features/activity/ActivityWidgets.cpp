@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
@@ -18,8 +19,8 @@ namespace kt::activity_widgets {
 
 void closeOnRelease(engine::GameObject* go, std::string_view wndName, bool sound) {
     widget::onRelease(go, [name = std::string(wndName), sound] {
-        if (sound && Global::get<SoundManager>()) {
-            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
+        if (sound) {
+            widget::playSound(SoundDefine::BACKSOUND);
         }
         Global::use<PopWindowManager>().hide(name, {});
     });

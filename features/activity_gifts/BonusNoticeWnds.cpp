@@ -83,15 +83,15 @@ template <class W> engine::Ref<W>& slotFor(std::string_view name) {
 
 const std::vector<BonusNotice>& bonusNotices() {
     static const std::vector<BonusNotice> notices = {
-        {n(T::BUYPHYDISCOUNT), "ActivityPhyDiscountWnd", "ActivityDiscountPhyWnd", "DISCOUNT_ACTIVITY_BUY_PHY_STR",
-         true, GO_KEY,
+        {n(T::BUYPHYDISCOUNT), WndNameDefine::ACTIVITY_PHY_DISCOUNT_NAME, "ActivityDiscountPhyWnd",
+         "DISCOUNT_ACTIVITY_BUY_PHY_STR", true, GO_KEY,
          [] { return ActivityHooks::callOr("stamina discount", &ActivityServices::getIsInPhyAct, false); },
          [] { return Global::use<BuyresMananger>().getPhyActLeftTime(); },
          [] { Services<FlyWordHooks>::call("stamina purchase", &FlyWordHooks::openBuyPhysicalWnd, true); }},
-        {n(T::EXPRUSHDISCOUNT), "ActivityExprushDiscountWnd", "ActivityDiscountExpRushWnd",
+        {n(T::EXPRUSHDISCOUNT), WndNameDefine::ACTIVITY_EXP_RUSH_DISCOUNT_NAME, "ActivityDiscountExpRushWnd",
          "DISCOUNT_ACTIVITY_EXP_RUSH_STR", true, GO_KEY, [] { return heroes() && heroes()->getIsInExpRushAct(); },
          [] { return heroes() ? heroes()->getExpRushActLeftTime() : 0; }, &openRoleWnd},
-        {n(T::COLLECTSHOPDISCOUNT), "ActivityCollectDiscountWnd", "ActivityDiscountCollectWnd",
+        {n(T::COLLECTSHOPDISCOUNT), WndNameDefine::ACTIVITY_COLLEGE_DISCOUNT_NAME, "ActivityDiscountCollectWnd",
          "DISCOUNT_ACTIVITY_BUY_COLLECTSHOP_STR", true, GO_KEY,
          [] { return market() && market()->getIsInCollegeDisCountAct(); },
          [] { return market() ? market()->getCollegeDisCountActLefttime() : 0; },
@@ -99,20 +99,23 @@ const std::vector<BonusNotice>& bonusNotices() {
              Global::use<PopWindowManager>().hideAll();
              Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_UIWND_NAME, Args{0});
          }},
-        {n(T::BUY_MONEY), "ActivityBuyMoneyCritWnd", "ActivityBuyMoneyWnd", "ACTIVITY_BUY_MONEY_TIP_STR", false, GO_KEY,
+        {n(T::BUY_MONEY), WndNameDefine::ACTIVITY_BUYMONEY_CRIT_NAME, "ActivityBuyMoneyWnd",
+         "ACTIVITY_BUY_MONEY_TIP_STR", false, GO_KEY,
          [] { return ActivityHooks::callOr("gold-to-money activity", &ActivityServices::getIsInGTMAct, false); },
          [] { return Global::use<BuyresMananger>().getGTMActLeftTime(); },
          [] { Services<FlyWordHooks>::call("money purchase", &FlyWordHooks::openBuyMoneyWnd, false); }},
-        {n(T::VIPEXP_DOUBLE), "ActivityDoubleVIPExpWnd", "ActivityDoubleVipExpWnd", "ACTIVITY_VIP_EXP_DOUBLE_TIP_STR",
-         false, nullptr, [] { return charge() && charge()->getIsInDoubleVipExpAct(); },
+        {n(T::VIPEXP_DOUBLE), WndNameDefine::ACTIVITY_DOUBLE_VIP_NAME, "ActivityDoubleVipExpWnd",
+         "ACTIVITY_VIP_EXP_DOUBLE_TIP_STR", false, nullptr,
+         [] { return charge() && charge()->getIsInDoubleVipExpAct(); },
          [] { return charge() ? charge()->getDoubleVipExpActLeftTime() : 0; }, nullptr},
-        {n(T::HEROEXPCRIT), "ActivityHeroExpCritWnd", "ActivityHeroExpCritWnd", "ACTIVITY_HERO_EXP_RUSH_TIP_STR", false,
-         GO_KEY, [] { return heroes() && heroes()->getIsInExpRushCrtAct(); },
+        {n(T::HEROEXPCRIT), WndNameDefine::ACTIVITY_HERO_EXP_CRIT_NAME, "ActivityHeroExpCritWnd",
+         "ACTIVITY_HERO_EXP_RUSH_TIP_STR", false, GO_KEY, [] { return heroes() && heroes()->getIsInExpRushCrtAct(); },
          [] { return heroes() ? heroes()->getExpRushCrtActLeftTime() : 0; }, &openRoleWnd},
-        {n(T::BARDISCOUNT), "ActivityBarDiscountActWnd", "ActivityBarDiscountWnd", "ACTIVITY_BAR_DISCOUNT_CONTENT_STR",
-         true, "ACTIVITY_BAR_DISCOUNT_GOBTN_STR", [] { return bar() && bar()->getIsInDiscountAct(); },
+        {n(T::BARDISCOUNT), WndNameDefine::ACTIVITY_BAR_DISCOUNT_NAME, "ActivityBarDiscountWnd",
+         "ACTIVITY_BAR_DISCOUNT_CONTENT_STR", true, "ACTIVITY_BAR_DISCOUNT_GOBTN_STR",
+         [] { return bar() && bar()->getIsInDiscountAct(); },
          [] { return bar() ? bar()->getDiscountActLeftTime() : 0; }, &toBarDiscount},
-        {n(T::CHARGE_SEND_GOLD), "ActivityChargeSendGoldWnd", "ActivityChargeSendGoldWnd",
+        {n(T::CHARGE_SEND_GOLD), WndNameDefine::ACTIVITY_CHARGESENDGOLD_WND_NAME, "ActivityChargeSendGoldWnd",
          "ACTIVITY_CHARGE_SEND_GOLD_CONTENT_STR", false, GO_KEY,
          [] { return charge() && charge()->getIsInChargeSendGoldAct(); },
          [] { return charge() ? charge()->getChargeSendGoldActLeftTime() : 0; },
@@ -121,8 +124,9 @@ const std::vector<BonusNotice>& bonusNotices() {
                  charge()->onOpenChargeWnd(-1, 0, -1);
              }
          }},
-        {n(T::SCORE_TABLE), "ActivityScoreTableWnd", "ActivityScoreTableTipWnd", "ACTIVITY_SCORETABLE_TIP_STR", false,
-         "ACTIVITY_SCORETABLE_GO_STR", [] { return scores() && scores()->getIsInActivity(); },
+        {n(T::SCORE_TABLE), WndNameDefine::ACTIVITY_SCORE_TABLE_NAME, "ActivityScoreTableTipWnd",
+         "ACTIVITY_SCORETABLE_TIP_STR", false, "ACTIVITY_SCORETABLE_GO_STR",
+         [] { return scores() && scores()->getIsInActivity(); },
          [] { return scores() ? scores()->getActLeftTime() : 0; },
          [] {
              if (scores()) {

@@ -1,6 +1,7 @@
 #include "features/activity_gifts/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityGiftCalls.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity_gifts/AccCostWnd.h"
@@ -107,7 +108,7 @@ void registerFeature(FeatureSetup& setup) {
     // The windows take their names from the hub before it registers them.
     setup.provides([] {
         installActivityPanel(ActivityGropUpWnd::NAME, &installGrowthFundWnd);
-        installActivityPanel(ActivityLevelGiftWnd::NAME, &installLevelGiftWnd);
+        installActivityPanel(WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME, &installLevelGiftWnd);
         installActivityPanel(ActivityLoginGiftWnd::NAME, &installLoginGiftWnd);
         installActivityPanel(ActivityChristmasGiftWnd::NAME, &installOpenGiftWnd);
         installActivityPanel(ActivityAccCostWnd::NAME, &installAccCostWnd);

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/GiftWidgets.h"
@@ -136,7 +137,8 @@ void ActivityGiftCell::drawWhenReady() {
         const bool used = i < rewards.size();
         widget::show(cell ? cell->gameObject() : nullptr, used);
         if (used) {
-            activity_widgets::showItem(cell, rewards[i].first, rewards[i].second, ActivityLevelGiftWnd::NAME);
+            activity_widgets::showItem(cell, rewards[i].first, rewards[i].second,
+                                       WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME);
         }
     }
     m_shown = rewards.size();
@@ -201,7 +203,7 @@ void ActivityLevelGiftWnd::init() {
         m_grid = grid;
     }
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(LEVEL_GIFT_TYPE));
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME);
 }
 
 ActivityGiftCell* ActivityLevelGiftWnd::cellOfPack(int32_t packId) const {
@@ -240,8 +242,8 @@ void installLevelGiftWnd() {
         wnd.setData(item);
     };
     registerWindow<ActivityLevelGiftWnd, ActivityLevelGiftWnd>(
-        Global::use<PopWindowManager>(), ActivityLevelGiftWnd::NAME, WindowLayer::Wnd, [] { return &levelGiftSlot(); },
-        std::move(calls));
+        Global::use<PopWindowManager>(), WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME, WindowLayer::Wnd,
+        [] { return &levelGiftSlot(); }, std::move(calls));
 }
 
 ActivityLevelGiftWnd* openLevelGiftWnd() {

@@ -50,7 +50,6 @@ private:
 
 class ActivityLevelGiftWnd : public BaseWnd {
 public:
-    static constexpr std::string_view NAME = "ActivityLevelGiftWnd";
     std::string_view typeName() const override { return "ActivityLevelGiftWnd"; }
 
     void setData(engine::GameObject* itemcellgo);

@@ -64,7 +64,7 @@ void ActivitySendGoldWnd::updateWnd() {
     if (!m_isinit) {
         return;
     }
-    const int32_t exp = VIPManager::hasInstance() ? Global::use<VIPManager>().getVipCanGetExp() : 0;
+    const int32_t exp = Global::get<VIPManager>() ? Global::use<VIPManager>().getVipCanGetExp() : 0;
     engine::GameObject* row = widget::childAt(gameObject(), "sendgold/price");
     widget::show(row, exp > TEXT_EXP);
     if (exp > TEXT_EXP) {

@@ -8,6 +8,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -279,9 +280,7 @@ void ActivityTeamWnd::init() {
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_TITLE_STR"));
     widget::setText(widget::labelAt(go, "allGetBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_ALL_GET_BTN_STR"));
     widget::onRelease(widget::childAt(go, "closeBtn"), [] {
-        if (Global::get<SoundManager>()) {
-            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-        }
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();

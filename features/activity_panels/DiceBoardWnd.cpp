@@ -18,7 +18,6 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/loading/LoadingManager.h"
-#include "features/player/RewardWnd.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
@@ -31,6 +30,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
@@ -422,7 +422,7 @@ void YaoShaiziTipCell::SetData(const GridData& data) {
                       m_index <= 5 ? "shaizi" + std::to_string(m_index) : "shaizi6");
     if (m_itemcell) {
         m_itemcell->gameObject()->SetActive(true);
-        activity_widgets::showItem(m_itemcell.get(), r->first, r->second, "YaoShaiziTipWnd");
+        activity_widgets::showItem(m_itemcell.get(), r->first, r->second, WndNameDefine::YAOSHAIZI_TIP_WND_NAME);
     }
 }
 

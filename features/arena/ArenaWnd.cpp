@@ -8,6 +8,7 @@
 #include "defs/OutPostDefine.h"
 #include "defs/RankDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -303,7 +304,7 @@ void ArenaWnd::completedOpen() {
 }
 
 void ArenaWnd::onClickClose() {
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(ArenaManager::WND, {});
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->cameraReturn();

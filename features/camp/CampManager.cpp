@@ -108,14 +108,6 @@ void CampPacket::send_league_war_one_key_add_energy_c2s() {
     sendRequest(qz_net::league_war_one_key_add_energy_c2s{}, true);
 }
 
-void CampPacket::send_mainland_position_list_c2s() {
-    sendRequest(qz_net::mainland_position_list_c2s{}, true);
-}
-
-void CampPacket::send_mainland_query_position_left_c2s(int64_t roleid) {
-    sendRequest(qz_net::mainland_query_position_left_c2s(roleid), true);
-}
-
 void CampManager::registerWindows() {
     // The window layout, then the item cell.
     LayoutWindowCalls<CampDonateWnd> donate;

@@ -41,8 +41,6 @@ public:
     void send_force_donate_c2s(int32_t id);
     void send_league_war_one_key_add_action_c2s();
     void send_league_war_one_key_add_energy_c2s();
-    void send_mainland_position_list_c2s();
-    void send_mainland_query_position_left_c2s(int64_t roleid);
 };
 
 class CampManager : public BaseManager<CampManager> {
@@ -82,10 +80,6 @@ public:
     void send_force_donate_c2s(int32_t id) { m_packet.send_force_donate_c2s(id); }
     void send_league_war_one_key_add_action_c2s() { m_packet.send_league_war_one_key_add_action_c2s(); }
     void send_league_war_one_key_add_energy_c2s() { m_packet.send_league_war_one_key_add_energy_c2s(); }
-    void send_mainland_position_list_c2s() { m_packet.send_mainland_position_list_c2s(); }
-    void send_mainland_query_position_left_c2s(int64_t roleid) {
-        m_packet.send_mainland_query_position_left_c2s(roleid);
-    }
     int32_t getMainlandPosition() const;
     // The mainland's king holds its position 1.
     bool getIsMainlandKing() const { return getMainlandPosition() == 1; }

@@ -26,7 +26,6 @@
 #include "ui/windows/CloseButton.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <string>
 
@@ -56,85 +55,10 @@ void queryLeagueRank() {
 
 } // namespace
 
-std::vector<ForcePosVo> campPositionSeats(const qz_net::force_position_list_s2c& msg) {
-    std::vector<ForcePosVo> holders;
-    for (const auto& r : msg.list) {
-        if (!campPosRow(r.position)) {
-            LoggerHelper::ErrorF("camp: force_pos_proto has no row {}; its holder is not listed", int32_t{r.position});
-            continue;
-        }
-        holders.emplace_back(r);
-    }
-    std::sort(holders.begin(), holders.end(), [](const ForcePosVo& a, const ForcePosVo& b) {
-        const int32_t oa = campPosOrder(a.p_position);
-        const int32_t ob = campPosOrder(b.p_position);
-        if (oa != ob) {
-            return oa < ob;
-        }
-        if (a.p_position != b.p_position) {
-            return a.p_position < b.p_position;
-        }
-        const bool ra = a.p_role.roleid != 0;
-        const bool rb = b.p_role.roleid != 0;
-        if (ra != rb) {
-            return ra;
-        }
-        return a.p_role.roleid < b.p_role.roleid;
-    });
-    std::vector<std::pair<int32_t, int32_t>> positions;
-    Proto::force_pos_proto::Instance().ListItem([&](const Proto::force_pos_protoItem& row) {
-        const auto number = Proto::decimalRowId<Proto::force_pos_proto>(row.id);
-        if (!number) {
-            return;
-        }
-        const int32_t id = *number;
-        positions.emplace_back(row.order, id);
-    });
-    std::sort(positions.begin(), positions.end());
-    std::vector<ForcePosVo> seats;
-    for (const auto& [order, position] : positions) {
-        int32_t count = 0;
-        for (const auto& h : holders) {
-            if (h.p_position == position) {
-                seats.push_back(h);
-                ++count;
-            }
-        }
-        const auto* row = campPosRow(position);
-        for (int32_t i = count; row && i < row->max_num; ++i) {
-            seats.emplace_back(position);
-        }
-    }
-    return seats;
-}
-
 std::vector<ForcePosLeftVo> campAppointList(const std::vector<ForcePosLeftVo>& left) {
     std::vector<ForcePosLeftVo> out = left;
     std::stable_sort(out.begin(), out.end(), [](const ForcePosLeftVo& a, const ForcePosLeftVo& b) {
         return campPosOrder(a.p_position) < campPosOrder(b.p_position);
-    });
-    return out;
-}
-
-std::vector<MainLandPosVo> mainlandPositionSeats(const qz_net::mainland_position_list_s2c& msg) {
-    std::vector<MainLandPosVo> out;
-    for (const auto& r : msg.list) {
-        out.emplace_back(r);
-    }
-    auto order = [](int32_t position) {
-        const auto* row = Proto::findRow<Proto::mainland_pos_proto>(position, Proto::mayLack);
-        return row ? row->order : INT32_MAX;
-    };
-    std::sort(out.begin(), out.end(), [&](const MainLandPosVo& a, const MainLandPosVo& b) {
-        const int32_t oa = order(a.p_position);
-        const int32_t ob = order(b.p_position);
-        if (oa != ob) {
-            return oa < ob;
-        }
-        if (a.p_position != b.p_position) {
-            return a.p_position < b.p_position;
-        }
-        return a.p_role.roleid < b.p_role.roleid;
     });
     return out;
 }
@@ -147,15 +71,16 @@ template <class Seat> struct SeatKind;
 template <> struct SeatKind<ForcePosVo> {
     static constexpr std::string_view CELL = "CampPositionListCell";
     static constexpr std::string_view PANEL = "CampPositionListPanel";
+    using Table = Proto::force_pos_proto;
     static constexpr const char* TABLE = "force_pos_proto";
     static constexpr const char* TITLE = "CAMP_TITLE_NAME_STR";
     static const Proto::force_pos_protoItem* row(int32_t position) { return campPosRow(position); }
+    static int32_t seatCount(const Proto::force_pos_protoItem& row) { return row.max_num; }
     static std::string nameKey(const Proto::force_pos_protoItem& row) { return row.name_key.str(); }
     static bool held(const ForcePosVo& seat) { return !seat.p_isempty && seat.p_role.roleid != 0; }
     static bool mayFill() {
         return Global::use<CampManager>().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT);
     }
-    static std::vector<ForcePosVo> seats(const qz_net::force_position_list_s2c& msg) { return campPositionSeats(msg); }
     static void titles(engine::GameObject* go) {
         widget::keyText(widget::labelAt(go, "TitleNode/buywintimesstrLb"), "CAMP_BUY_WIN_TIMES_LIMIT_STR");
         widget::keyText(widget::labelAt(go, "TitleNode/buymagictimesstrLb"), "CAMP_BUY_MAGIC_TIMES_LIMIT_STR");
@@ -171,23 +96,87 @@ template <> struct SeatKind<ForcePosVo> {
 template <> struct SeatKind<MainLandPosVo> {
     static constexpr std::string_view CELL = "MainLandPositionListCell";
     static constexpr std::string_view PANEL = "MainLandPositionListPanel";
+    using Table = Proto::mainland_pos_proto;
     static constexpr const char* TABLE = "mainland_pos_proto";
     static constexpr const char* TITLE = "MAINLAND_NAME_STR";
     static const Proto::mainland_pos_protoItem* row(int32_t position) {
         return Proto::findRow<Proto::mainland_pos_proto>(position, Proto::mayLack);
     }
+    static int32_t seatCount(const Proto::mainland_pos_protoItem& row) { return row.maxnum; }
     static std::string nameKey(const Proto::mainland_pos_protoItem& row) { return row.namekey.str(); }
-    static bool held(const MainLandPosVo& seat) { return !seat.empty(); }
+    static bool held(const MainLandPosVo& seat) { return !seat.p_isempty && seat.p_role.roleid != 0; }
     static bool mayFill() { return Global::use<CampManager>().getIsMainlandKing(); }
-    // The league war keeps the mainland's places; the message alone is the fallback.
-    static std::vector<MainLandPosVo> seats(const qz_net::mainland_position_list_s2c& msg) {
-        return CampHooks::callOr("the mainland's seats", &CampServices::mainlandSeats, mainlandPositionSeats(msg), msg);
-    }
     static void titles(engine::GameObject*) {}
     static void bonuses(engine::GameObject*, const Proto::mainland_pos_protoItem*) {}
 };
 
+// A position's order in its table; positions without a row sort after every listed one.
+template <class Seat> int32_t orderOf(int32_t position) {
+    const auto* row = SeatKind<Seat>::row(position);
+    return row ? row->order : INT32_MAX;
+}
+
+// Every seat of every position of the table, by the positions' order (ties in the table's order):
+// the position's holders (those with a role first, then by role id), then its free seats up to its
+// seat count. A position with more holders than seats keeps them all; a holder of a position the
+// table lacks is left out (logged).
+template <class Seat, class Msg> std::vector<Seat> positionSeats(const Msg& msg) {
+    using K = SeatKind<Seat>;
+    std::vector<Seat> holders;
+    for (const auto& r : msg.list) {
+        if (!K::row(r.position)) {
+            LoggerHelper::ErrorF("camp: {} has no row {}; its holder is not listed", K::TABLE, int32_t{r.position});
+            continue;
+        }
+        holders.emplace_back(r);
+    }
+    std::stable_sort(holders.begin(), holders.end(), [](const Seat& a, const Seat& b) {
+        const int32_t oa = orderOf<Seat>(a.p_position);
+        const int32_t ob = orderOf<Seat>(b.p_position);
+        if (oa != ob) {
+            return oa < ob;
+        }
+        const bool ra = a.p_role.roleid != 0;
+        const bool rb = b.p_role.roleid != 0;
+        if (ra != rb) {
+            return ra;
+        }
+        return a.p_role.roleid < b.p_role.roleid;
+    });
+    std::vector<std::pair<int32_t, int32_t>> positions;
+    K::Table::Instance().ListItem([&](const typename K::Table::Item& row) {
+        if (const auto number = Proto::decimalRowId<typename K::Table>(row.id)) {
+            positions.emplace_back(row.order, *number);
+        }
+    });
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Seat> seats;
+    for (const auto& [order, position] : positions) {
+        int32_t count = 0;
+        for (const auto& h : holders) {
+            if (h.p_position == position) {
+                seats.push_back(h);
+                ++count;
+            }
+        }
+        const auto* row = K::row(position);
+        for (int32_t i = count; row && i < K::seatCount(*row); ++i) {
+            seats.emplace_back(position);
+        }
+    }
+    return seats;
+}
+
 } // namespace
+
+std::vector<ForcePosVo> campPositionSeats(const qz_net::force_position_list_s2c& msg) {
+    return positionSeats<ForcePosVo>(msg);
+}
+
+std::vector<MainLandPosVo> mainlandPositionSeats(const qz_net::mainland_position_list_s2c& msg) {
+    return positionSeats<MainLandPosVo>(msg);
+}
 
 // Seats.
 
@@ -302,7 +291,7 @@ template <class Seat, class Msg> void PositionListPanel<Seat, Msg>::setData(cons
     init();
     if (m_grid) {
         std::vector<std::shared_ptr<Seat>> seats;
-        for (auto& s : SeatKind<Seat>::seats(msg)) {
+        for (auto& s : positionSeats<Seat>(msg)) {
             seats.push_back(std::make_shared<Seat>(std::move(s)));
         }
         m_grid->SetData(toGridData(seats));
@@ -363,7 +352,7 @@ void CampPositionListWnd::onReceMainlandPositionList(const MainLandList& list) {
 
 void CampPositionListWnd::onSelectTab(int32_t index) {
     if (index == MAINLANDPOSITION && !m_mainlanpositionlist) {
-        Global::use<CampManager>().send_mainland_position_list_c2s();
+        CampHooks::call("the mainland's position list", &CampServices::send_mainland_position_list_c2s);
         return;
     }
     if (index == CAMPPOSITION && !m_forcepositionlist) {

@@ -21,24 +21,28 @@ namespace kt {
 
 class QVGridList;
 
-// Every seat of every camp position in the position table's order: a position's holders (those
-// with a role first, then by role id) followed by empty seats up to its `max_num`. A position with
-// more holders than seats keeps them all; a holder of a position without a row is left out (logged).
+// Every seat of every camp position in the position table's order (ties in the table's order): a
+// position's holders (those with a role first, then by role id) followed by empty seats up to its
+// `max_num`. A position with more holders than seats keeps them all; a holder of a position without
+// a row is left out (logged).
 std::vector<ForcePosVo> campPositionSeats(const qz_net::force_position_list_s2c& msg);
 
 // The free camp positions in the position table's order (ties keep the message's order).
 std::vector<ForcePosLeftVo> campAppointList(const std::vector<ForcePosLeftVo>& left);
 
-// A mainland seat: its position and holder (a role id of 0: empty).
+// A place of a mainland position: its holder, or free.
 struct MainLandPosVo {
-    explicit MainLandPosVo(const qz_net::mainland_position& r) : p_position(r.position), p_role(r.role) {}
-    bool empty() const { return p_role.roleid == 0; }
+    explicit MainLandPosVo(const qz_net::mainland_position& r)
+        : p_position(r.position), p_role(r.role), p_isempty(false) {}
+    // A free place of a position.
+    explicit MainLandPosVo(int32_t position) : p_position(position), p_isempty(true) {}
     int32_t p_position = 0;
     qz_net::display_role p_role;
+    bool p_isempty = true;
 };
 
-// The mainland positions in the order of mainland_pos_proto (ties by position); positions without
-// a row last.
+// Every place of every mainland position in mainland_pos_proto's order, laid out as the camp's
+// seats are: a position's holders, then its free places up to its `maxnum`.
 std::vector<MainLandPosVo> mainlandPositionSeats(const qz_net::mainland_position_list_s2c& msg);
 
 // A seat of a position list (`Seat`: ForcePosVo for the camp, MainLandPosVo for the mainland):

@@ -1,11 +1,11 @@
 #pragma once
 // What the camps ask of the league war, which is built after them: whether the war's season is
-// about to end (the camp window then opens on its shops), and the entry to the war map after a
-// camp is joined. Installed by the league war's set-up as Services<CampServices>; the camp
+// about to end (the camp window then opens on its shops), the entry to the war map after a camp
+// is joined, and the mainland's position and requests. Installed by the league war's set-up as
+// Services<CampServices>; the camp
 // window's shops and the league ranking are the league's, installed by the league's set-up; the
 // resource purchase is the shops', installed by theirs.
 #include "core/Services.h"
-#include "features/camp/CampPositionWnds.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,10 +20,12 @@ struct CampServices {
     Hook<void(int32_t shopType)> openShop;
     // Asks for the league ranking, whose reply opens its window (an empty seat's tap).
     Hook<void()> queryLeagueRank;
-    // The mainland's seats with their free places, as the mainland (the league war's) lays them out.
-    Hook<std::vector<MainLandPosVo>(const qz_net::mainland_position_list_s2c&)> mainlandSeats;
     // The player's position on the mainland (0: none), which the mainland keeps.
     Hook<int32_t()> mainlandPosition;
+    // The mainland's requests, which the mainland sends: its position list (the position window's
+    // second tab) and the places left that the king may give a member.
+    Hook<void()> send_mainland_position_list_c2s;
+    Hook<void(int64_t roleid)> send_mainland_query_position_left_c2s;
     // The way to get more of a resource (the donation window's add buttons); the shops own it.
     Hook<void(int32_t restype)> buyResByType;
 };

@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/EffectDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -155,9 +156,7 @@ void BoxSuccessCell::Update() {
         if (!m_audio) {
             m_audio = gameObject()->AddComponent<engine::AudioSource>();
         }
-        if (Global::get<SoundManager>()) {
-            Global::get<SoundManager>()->playUIEffectSound("show.mp3", false, m_audio.get());
-        }
+        widget::playSound(SoundDefine::ITEM_SHOW, m_audio.get());
     } else if (m_showStep == 1 && m_showTime > SHOW_SEC) {
         m_showStep = 2;
         endShow();

@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/RewardGetDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -59,9 +60,7 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
     }
     if (engine::Transform* close = t->Find("bode/closeBtn")) {
         widget::onRelease(close->gameObject(), [] {
-            if (Global::get<SoundManager>()) {
-                Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-            }
+            widget::playSound(SoundDefine::BACKSOUND);
             if (Global::get<PopWindowManager>()) {
                 Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_WND, {});
             }

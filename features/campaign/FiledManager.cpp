@@ -74,7 +74,7 @@ void eraseFrom(std::vector<FieldVoPtr>& list, const FieldVoPtr& vo) {
 
 void releaseModel(const World::BaseModelPtr& model) {
     if (model) {
-        ModelCacheManager::Instance()->release(model);
+        Global::use<ModelCacheManager>().release(model);
     }
 }
 
@@ -623,7 +623,7 @@ void FiledManager::initAOI() {
     }
     auto self = weakSelf(this);
     const uint32_t gen = m_generation;
-    ModelCacheManager::Instance()->preLoadModels(
+    Global::use<ModelCacheManager>().preLoadModels(
         preload,
         [self, gen] {
             if (!self || self->m_generation != gen) {
@@ -748,7 +748,7 @@ void FiledManager::createLevelModel(const FieldVoPtr& vo, std::function<void()> 
         }
         modelId = row->model_id;
     }
-    auto model = ModelCacheManager::Instance()->loadFromCacheOrCreate(modelId, vo->m_scax, type, 0, 0);
+    auto model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, vo->m_scax, type, 0, 0);
     if (!model) {
         return;
     }
@@ -769,7 +769,7 @@ void FiledManager::createLevelModel(const FieldVoPtr& vo, std::function<void()> 
         // that a newer build replaced, goes back to the cache.
         if (!self || !vo || self->m_generation != gen || self->m_fieldId == 0 || !vo->p_isInAOI ||
             vo->p_loading != model) {
-            ModelCacheManager::Instance()->release(model);
+            Global::use<ModelCacheManager>().release(model);
             return;
         }
         vo->p_loading.reset();
@@ -778,7 +778,7 @@ void FiledManager::createLevelModel(const FieldVoPtr& vo, std::function<void()> 
             self->AddMonsterHead(model, *vo);
         } else {
             LoggerHelper::ErrorF("campaign: the model of level {} could not be built; it is not shown", vo->p_levelId);
-            ModelCacheManager::Instance()->release(model);
+            Global::use<ModelCacheManager>().release(model);
         }
         if (finCall) {
             finCall();

@@ -16,7 +16,6 @@
 #include "features/charging/StoreFlows.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
@@ -34,6 +33,7 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <fmt/format.h>

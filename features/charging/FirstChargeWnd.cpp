@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/EffectDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -70,7 +71,7 @@ void FirstChargeWnd::bind() {
         }
     }
     widget::onRelease(widget::childAt(root, "closeBtn"), [] {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });
     widget::onClick(widget::childAt(root, "chargeBtn"), this, [](FirstChargeWnd& s) { s.onClickCharge(); });

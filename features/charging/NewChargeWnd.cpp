@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ChargeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -308,7 +309,7 @@ void NewChargeWnd::updateSendGoldAct() {
 }
 
 void NewChargeWnd::onClickClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(NAME, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -320,7 +321,7 @@ void NewLimitChargeWnd::init() {
     m_slipform = widget::childAt(root, "slip");
     widget::setText(widget::labelAt(root, "slip/Label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));
     widget::onRelease(widget::childAt(root, "top/closeBtn"), this, [](NewLimitChargeWnd&) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });
     QVGridList* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "ChargeCell"),

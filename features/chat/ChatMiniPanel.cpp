@@ -257,7 +257,7 @@ void ChatMiniPanel::addChatInfo(const ChatVoPtr& vo) {
     if (m_isModifySize) {
         cell->ChatWidth = static_cast<int32_t>(m_width);
     }
-    cell->onClick = [this](ChatMiniCell* c) { onCellClick(c); };
+    widget::onClick(cell, this, &ChatMiniPanel::onCellClick);
     cell->onUpdate = [this](ChatMiniCell* c) { onCellUpdate(c); };
     cell->SetData(vo);
     if (vo->type == ChatChannelType::GUILD && !vo->isSelf) {

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ChatDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
@@ -61,7 +62,7 @@ std::string typedText(const eui::UIInput* input) {
 }
 
 void playBack() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 engine::Ref<ChatWnd>& chatWndSlot() {

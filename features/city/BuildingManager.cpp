@@ -52,7 +52,7 @@ bool contains(const Proto::TableList<int32_t>& list, int32_t v) {
 }
 
 void nextGuide() {
-    if (Global::get<GuideManager>() || GuideManager::hasInstance()) {
+    if (Global::get<GuideManager>()) {
         Global::use<GuideManager>().execuitNextGuide();
     }
 }
@@ -298,8 +298,7 @@ bool BuildingManager::getBuildingTipVisibleByBuildingType(int32_t type, int32_t 
     using S = CityServices;
     switch (static_cast<BT>(type)) {
     case BT::JIUGUAN:
-        return (Global::get<NewBarManager>() || NewBarManager::hasInstance()) &&
-               Global::use<NewBarManager>().getTipVisible();
+        return Global::get<NewBarManager>() && Global::use<NewBarManager>().getTipVisible();
     case BT::GONGHUI:
         return CityHooks::callOr("guild tip", &S::guildTipVisible, false);
     case BT::HUODONG:

@@ -4,6 +4,7 @@
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "defs/AlchemyDefine.h"
 #include "defs/BuildingDefine.h"
 #include "defs/ConstructQueueDefine.h"
 #include "engine/ui/UIWidget.h"
@@ -24,6 +25,8 @@
 #include "features/items/ItemServices.h"
 #include "features/player/GuideTargetFinders.h"
 #include "world/WorldServices.h"
+
+#include <array>
 
 namespace kt::features::city {
 namespace {
@@ -95,15 +98,20 @@ void installCityHooks() {
 void addAlchemyEntry() {
     BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::LIANJINSHI), [](const CityMapBuilding& b) {
         AlchemyManager& alchemy = Global::use<AlchemyManager>();
-        const bool first = alchemy.canGainDrug(5);
-        const bool second = alchemy.canGainDrug(6);
-        if (first) {
-            alchemy.gain(5, b.uiWorldPos);
+        const auto& drugs = AlchemyDefine::DRUG_EFFECT_IDS;
+        // Every product is asked before any is gained, so one gain cannot change the other's answer.
+        std::array<bool, drugs.size()> ready{};
+        for (size_t i = 0; i < drugs.size(); ++i) {
+            ready[i] = alchemy.canGainDrug(drugs[i]);
         }
-        if (second) {
-            alchemy.gain(6, b.uiWorldPos);
+        bool any = false;
+        for (size_t i = 0; i < drugs.size(); ++i) {
+            if (ready[i]) {
+                alchemy.gain(drugs[i], b.uiWorldPos);
+                any = true;
+            }
         }
-        return first || second;
+        return any;
     });
 }
 

@@ -5,7 +5,6 @@
 #include "defs/BuildingDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/CityEvents.h"
-#include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
@@ -13,6 +12,7 @@
 #include "protocol/technology.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 namespace kt {
 

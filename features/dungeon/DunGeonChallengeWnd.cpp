@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ModelDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -120,7 +121,7 @@ void DunGeonChallengeWnd::onClickChange() {
 }
 
 void DunGeonChallengeWnd::onCloseWnd() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(NAME, {});
 }
 

@@ -9,6 +9,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -189,11 +190,11 @@ void DunGeonFatePanel::showModel() {
         return;
     }
     if (m_model) {
-        ModelCacheManager::Instance()->release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
     }
-    m_model = ModelCacheManager::Instance()->loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
-                                                                   World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }
@@ -207,7 +208,7 @@ void DunGeonFatePanel::showModel() {
             LoggerHelper::ErrorF("dungeon fate: model {} could not be built; the panel shows none", modelId);
             World::BaseModelPtr model = std::move(self->m_model);
             self->m_model.reset();
-            ModelCacheManager::Instance()->release(model);
+            Global::use<ModelCacheManager>().release(model);
             return;
         }
         GameObject* node = self->m_model->p_ModelNode();
@@ -228,7 +229,7 @@ void DunGeonFatePanel::showModel() {
 void DunGeonFatePanel::_OnDestroy() {
     ++m_modelSerial;
     if (m_model) {
-        ModelCacheManager::Instance()->release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
     }
     if (GameObject* plat = m_modelPlat.get()) {
@@ -555,7 +556,7 @@ void DunGeonFateWnd::onClickDetail() {
 }
 
 void DunGeonFateWnd::onClickClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(NAME, {});
     Global::use<DunGeonManager>().leaveDunGeonScene(true);
 }

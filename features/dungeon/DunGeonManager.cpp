@@ -7,7 +7,6 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/MainUIDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
@@ -40,6 +39,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/camera/CameraManager.h"
@@ -53,7 +53,6 @@ namespace {
 
 using LoadType = Module::LoadingDefine::LoadingType;
 
-constexpr int32_t BOX_SUCCESS_FROM = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
 constexpr int32_t ACHIEVE_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::DUNGEON);
 constexpr auto HADBATTERSOUL = RoleDefine::RoleTipUpdateType::HADBATTERSOUL;
 constexpr size_t MAX_TEXT_BYTES = std::numeric_limits<uint16_t>::max();
@@ -469,8 +468,7 @@ void DunGeonManager::recv_dungeon_refresh_rival_info_s2c(const qz_net::dungeon_r
 }
 
 void DunGeonManager::recv_dungeon_recv_box_success_s2c(const qz_net::dungeon_recv_box_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{BOX_SUCCESS_FROM, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
     Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, {});
 }
 
@@ -606,8 +604,7 @@ void DunGeonManager::recv_dungeon_top_record_video_s2c(const qz_net::dungeon_top
 }
 
 void DunGeonManager::recv_soul_mall_buy_success_s2c(const qz_net::soul_mall_buy_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{BOX_SUCCESS_FROM, msg.items, Args{}});
+    openRewardWnd(msg.items);
     Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     if (m_shopwnd) {
         m_shopwnd->onBuySuccess();

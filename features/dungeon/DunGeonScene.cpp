@@ -140,12 +140,12 @@ DunGeonLevelEntity::DunGeonLevelEntity(qz_net::dungeon_rival_info_s2c data) : m_
 
 void DunGeonLevelEntity::Create() {
     if (p_levelModel) {
-        ModelCacheManager::Instance()->release(p_levelModel);
+        Global::use<ModelCacheManager>().release(p_levelModel);
         p_levelModel.reset();
     }
     p_isCreate = false;
     const uint64_t serial = ++m_modelSerial;
-    p_levelModel = ModelCacheManager::Instance()->loadFromCacheOrCreate(
+    p_levelModel = Global::use<ModelCacheManager>().loadFromCacheOrCreate(
         dungeon::levelModelId(m_data.index), World::BaseModel::NO_SCALE, World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!p_levelModel) {
         LoggerHelper::ErrorF("dungeon: the model of level {} could not be made", m_data.index);
@@ -165,7 +165,7 @@ void DunGeonLevelEntity::Create() {
                              self->m_data.index);
         if (World::BaseModelPtr model = std::move(self->p_levelModel)) {
             self->p_levelModel.reset();
-            ModelCacheManager::Instance()->release(model);
+            Global::use<ModelCacheManager>().release(model);
         }
     });
 }
@@ -245,7 +245,7 @@ void DunGeonLevelEntity::Destroy() {
     p_isCreate = false;
     ++m_modelSerial;
     if (p_levelModel) {
-        ModelCacheManager::Instance()->release(p_levelModel);
+        Global::use<ModelCacheManager>().release(p_levelModel);
         p_levelModel.reset();
     }
     if (m_header) {

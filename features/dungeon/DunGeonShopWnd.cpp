@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/ShopDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -126,7 +127,7 @@ void DunGeonShopWnd::build() {
         m_grid = grid;
     }
     onRelease(widget::childAt(root, "closeBtn"), [] {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });
     if (Global::get<MainCharManager>()) {

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -135,7 +136,7 @@ void DunGeonStatisticsWnd::build() {
         });
     }
     onRelease(widget::childAt(root, "closeBtn"), [] {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });
     m_isinit = true;

@@ -8,6 +8,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RewardGetDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -44,7 +45,7 @@ constexpr int32_t ACHIEVE_TYPE = static_cast<int32_t>(AchievementDefine::Achieve
 constexpr int32_t CELLS = 3;
 
 void playBack() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 const Proto::dungeon_box_protoItem* boxRow(int32_t id) {

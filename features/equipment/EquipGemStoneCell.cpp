@@ -31,12 +31,7 @@ void EquipGemStoneCell::init(engine::GameObject* itemcellgo) {
         auto* icon = engine::Instantiate(itemcellgo, at)->AddComponent<BaseItem>();
         icon->is_needShowCount = true;
         icon->is_needShowName = false;
-        engine::Ref<EquipGemStoneCell> self(this);
-        icon->onClick = [self](const ItemVoPtr&) {
-            if (self) {
-                self->onClickItem();
-            }
-        };
+        onClick(icon, this, &EquipGemStoneCell::onClickItem);
         m_icon = icon;
     }
     m_inlaybg = root->findChild("inlaybgsp");

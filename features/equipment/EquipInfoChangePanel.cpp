@@ -260,11 +260,7 @@ void EquipInfoChangePanel::init() {
                 cell = go->AddComponent<BaseItem>();
             }
             cell->is_needShowCount = false;
-            cell->onClick = [self](const ItemVoPtr& item) {
-                if (self) {
-                    self->onClickPreCell(item);
-                }
-            };
+            widget::onClick(cell, self.get(), &EquipInfoChangePanel::onClickPreCell);
         });
         grid->init();
         grid->setDampenMove(15, 70, 50);

@@ -5,6 +5,7 @@
 #include "defs/EquipDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -404,7 +405,7 @@ void EquipInfoWnd::onItemUpdate(const Args& args) {
 }
 
 void EquipInfoWnd::onCloseWnd() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(ownName(), {});
     guideNext();
 }
@@ -414,7 +415,7 @@ void EquipInfoWnd::_OnDestroy() {
     m_itemupdatakey.disconnect();
     // Each window name owns its own panel loads, so closing the stone window over an open
     // equipment window leaves the equipment window's panels alone.
-    if (AsynPanelManager::hasInstance()) {
+    if (Global::get<AsynPanelManager>()) {
         Global::use<AsynPanelManager>().DestroyPanelByWnd(ownName());
     }
 }

@@ -37,7 +37,7 @@ engine::Connection& guideTarget() {
 // The tutorial's step into the selection window: the wear button of the candidate at the 1-based
 // position the step names.
 engine::GameObject* selectEquipWidget(const std::string& param) {
-    if (!RoleManager::hasInstance()) {
+    if (!Global::get<RoleManager>()) {
         return nullptr;
     }
     auto* wnd = dynamic_cast<EquipSelectWnd*>(Global::use<RoleManager>().m_equipselectwnd.get());

@@ -7,6 +7,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -37,10 +38,6 @@ namespace {
 
 const Proto::equip_enhance_cost_base_protoItem* costRow(int32_t level) {
     return Proto::findRow<Proto::equip_enhance_cost_base_proto>(level, Proto::mayLack);
-}
-
-void sound(const char* file) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
 }
 
 void addResTip(engine::GameObject* go, int32_t type) {
@@ -283,7 +280,7 @@ void EquipStrengthSide::onClickStrengthTen() {
 
 void EquipStrengthSide::feedback(bool success, int32_t addlevel) {
     m_panel.playItemEffect(false);
-    sound(success ? "hammerSuccess.mp3" : "hammer.mp3");
+    widget::playSound(success ? SoundDefine::EQUIP_ENCHANCE_SUCCESE : SoundDefine::EQUIP_ENCHANCE);
     playEnhanceResuleTip(success, addlevel);
 }
 

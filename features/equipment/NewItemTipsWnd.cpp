@@ -5,6 +5,7 @@
 #include "defs/EquipDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -193,7 +194,7 @@ void NewItemTipsWnd::onItemUpdate(const Args& args) {
 
 void NewItemTipsWnd::onCloseWnd() {
     m_itemupdatakey.disconnect();
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WND_NAME, {});
     Services<UIServices>::call("tutorial step", &UIServices::execuitNextGuide);
 }

@@ -3,17 +3,18 @@
 #include "features/equipment/EquipCommon.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroOrder.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
+#include "features/items/inspection/CheckOtherManager.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/EffectDefine.h"
 #include "defs/EquipDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
@@ -205,8 +206,7 @@ void RoleEquipSlotCell::drawItem(bool isInit) {
     }
     updateCellTips();
     if (!isInit) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("equip_on.mp3"),
-                                   false);
+        widget::playSound(SoundDefine::EQUIP_ON);
         if (auto* fx = m_bgGo ? m_bgGo->GetComponent<UIEffect>() : nullptr) {
             fx->play();
         }

@@ -235,7 +235,7 @@ void BaseEvaluateTip::onLikeHateDoSuccess(int64_t roleId, int32_t type) {
 }
 
 void BaseEvaluateTip::_OnDestroy() {
-    if (Global::get<EvaluateManager>() || EvaluateManager::hasInstance()) {
+    if (Global::get<EvaluateManager>()) {
         Global::use<EvaluateManager>().RemoveChooseEvaluateTip(this);
     }
 }

@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/FriendDefine.h"
 #include "defs/MainUIDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/CheckRoleWnd.h"
@@ -22,6 +21,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
@@ -426,9 +426,7 @@ void FriendManager::recv_friend_invite_add_received_s2c(const qz_net::friend_inv
 }
 
 void FriendManager::recv_friend_invite_reward_s2c(const qz_net::friend_invite_reward_s2c& msg) {
-    Global::use<PopWindowManager>().open(
-        WndNameDefine::BOX_REWARD_SUCCESS_WND,
-        Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
     if (m_giftwnd) {
         Global::use<PopWindowManager>().hide(GIFT_WND, {});
     }

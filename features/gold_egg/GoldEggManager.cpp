@@ -12,7 +12,6 @@
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -21,6 +20,7 @@
 #include "tables/gold_egg.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,5 @@
 #include "features/gold_egg/GoldEggWnds.h"
+#include "defs/SoundDefine.h"
 #include "features/rankings/RankMedal.h"
 #include "ui/utils/WidgetEvents.h"
 
@@ -68,10 +69,6 @@ constexpr int32_t BAND_ROW = 42;
 constexpr int32_t GOLDEGG_RANK_TYPE = 7;
 // The single row of goldegg_common_proto.
 constexpr std::string_view GOLDEGG_COMMON_PROTO_KEY = "1";
-
-void playSound(const char* file) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
-}
 
 std::vector<std::vector<int32_t>> pairsOf(const Proto::IntegerListList& lists) {
     std::vector<std::vector<int32_t>> out;
@@ -527,7 +524,7 @@ void GoldEggWnd::onSmashSuccess(const qz_net::egg_smash_rewards_s2c& gg) {
             fx->play();
         }
     }
-    playSound("hammerSuccess.mp3");
+    widget::playSound(SoundDefine::EQUIP_ENCHANCE_SUCCESE);
     Global::use<LoadingManager>().ShowLoading(LoadingType::WIAIACTION);
     engine::Ref<GoldEggWnd> self(this);
     DelayCall(0.2f, [self] {
@@ -593,12 +590,7 @@ void GoldEggRankCell::setRoleCellGo(GameObject* rolecellgo) {
         go->transform()->setLocalPosition(Vector3::zero());
         auto* cell = go->GetOrAddComponent<BaseRoleCell>();
         cell->p_ishowLevel = false;
-        engine::Ref<GoldEggRankCell> self(this);
-        cell->onClick = [self](const World::BaseDataPtr&) {
-            if (self) {
-                self->onClickRole();
-            }
-        };
+        widget::onClick(cell, this, &GoldEggRankCell::onClickRole);
         m_rolecell = cell;
     }
     templateCame();

@@ -23,7 +23,7 @@ namespace {
 using GD = Module::GuideDefine;
 
 GuideShow* currentShow() {
-    return GuideManager::hasInstance() ? &Global::use<GuideManager>().showMgr() : nullptr;
+    return Global::get<GuideManager>() ? &Global::use<GuideManager>().showMgr() : nullptr;
 }
 
 template <class WndT> std::function<engine::Ref<WndT>*()> slotIn(engine::Ref<WndT> GuideShow::*slot) {

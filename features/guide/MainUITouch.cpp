@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "defs/FunctionOpenDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guide/GuideArgs.h"
 #include "features/guide/GuideManager.h"
@@ -11,6 +12,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -216,9 +218,7 @@ void MainUITouch::openWnd(const std::string& name, bool noTargetStep, const Args
 
 void MainUITouch::pullAndOpenWndInCity(const std::string& name, bool noTargetStep, const Args& args) {
     Global::use<GuideManager>().HideCurGuideShow();
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound("click.mp3", false, nullptr);
-    }
+    widget::playSound(SoundDefine::CLICKSOUND);
     if (name == "lianjinshi") {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
         return;

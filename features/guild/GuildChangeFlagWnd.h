@@ -2,6 +2,7 @@
 // Changing the guild's badge and, in the same step, its name. Free badges can always be taken; a
 // paid badge is paid once and stays the guild's; a new name costs a fixed price in gold. Anything
 // that costs asks first.
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "features/guild/GuildBadgePicker.h"
 #include "ui/windows/BaseWnd.h"
@@ -29,7 +30,7 @@ protected:
 
 class GuildChangeFlagWnd : public BaseWnd {
 public:
-    static constexpr GuildBadgeLayout LAYOUT{.perRow = 5, .tail = 86, .owner = "GuildChangeFlagWnd"};
+    static constexpr GuildBadgeLayout LAYOUT{.perRow = 5, .tail = 86, .owner = WndNameDefine::GUILD_CHANGE_FLAG_NAME};
 
     std::string_view typeName() const override { return "GuildChangeFlagWnd"; }
     void setData(engine::GameObject* flagCellGo);

@@ -4,6 +4,7 @@
 #include "core/Services.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/RankDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -125,11 +126,12 @@ void GuildRowCell::drawRow() {
     if (isJoinRow()) {
         // The rank follows the place in the grid, so search results rank among themselves.
         const int32_t place = index + 1;
-        const bool medal = place >= 1 && place <= static_cast<int32_t>(std::size(RANK_SPRITES));
+        const auto& medals = RankDefine::RANKTOPRANKPATH;
+        const bool medal = place >= 1 && place <= static_cast<int32_t>(medals.size());
         widget::show(m_ranksp, medal);
         widget::show(m_rankLb, !medal);
         if (medal) {
-            widget::setSprite(m_ranksp, RANK_SPRITES[place - 1]);
+            widget::setSprite(m_ranksp, std::string(medals[static_cast<size_t>(place - 1)]));
         } else {
             widget::setText(m_rankLb, std::to_string(place));
         }

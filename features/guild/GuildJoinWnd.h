@@ -28,8 +28,6 @@ public:
 // The parts that a row of one guild shows in the join and the invitation lists.
 class GuildRowCell : public QVBaseCell {
 public:
-    static constexpr const char* RANK_SPRITES[3] = {"ph_haihang1", "ph_haihang2", "ph_haihang3"};
-
     // A row that is not a guild record is refused (logged).
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }

@@ -7,7 +7,6 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/MainUIDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
@@ -47,6 +46,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/scene/SceneManager.h"
 
@@ -752,9 +752,7 @@ void GuildManager::recv_guild_welfare_update_info_s2c(const qz_net::guild_welfar
 
 void GuildManager::recv_guild_welfare_rewards_s2c(const qz_net::guild_welfare_rewards_s2c& msg) {
     if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(
-            W::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
 }
 

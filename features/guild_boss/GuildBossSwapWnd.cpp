@@ -2,6 +2,7 @@
 
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -242,7 +243,7 @@ void GuildBossSwapWnd::addNextCell() {
 }
 
 void GuildBossSwapWnd::stopPlay() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "powerup.mp3", false);
+    widget::playSound(SoundDefine::POWERUP);
     addFinishCell();
     m_isfinish = true;
 }

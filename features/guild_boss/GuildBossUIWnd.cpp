@@ -9,6 +9,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -76,7 +77,7 @@ void GuildBossUIWnd::init() {
         area->GetOrAddComponent<GuildBossTouch>();
     }
     widget::onRelease(widget::childAt(go, "closeBtn"), this, [](GuildBossUIWnd&) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(W::GUILDBOSS_UIWND_NAME, {});
         Global::use<GuildBossManager>().leaveGuildBossScene(true);
     });

@@ -5,7 +5,6 @@
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_bounty/GuildDissuasionWnd.h"
-#include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowLookup.h"
@@ -14,6 +13,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {

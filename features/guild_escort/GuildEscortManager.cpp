@@ -19,13 +19,13 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/world_map/SceneCameraFocus.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "world/model/BaseModel.h"
 
 #include <algorithm>

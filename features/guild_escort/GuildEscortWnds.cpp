@@ -277,7 +277,7 @@ void GuildEscortUIWnd::completedOpen() {
 }
 
 void GuildEscortUIWnd::_OnDestroy() {
-    if (GuildEscortManager::hasInstance() || Global::get<GuildEscortManager>()) {
+    if (Global::get<GuildEscortManager>()) {
         Global::use<GuildEscortManager>().m_wndOpen = false;
     }
 }

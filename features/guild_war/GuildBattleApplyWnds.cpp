@@ -100,7 +100,7 @@ void GuildBattleApplyListCell::SetData(const GridData& data) {
         is_init = true;
         keyText(widget::labelAt(go, "teamBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_BTN_STR");
         widget::onClick(widget::childAt(go, "teamBtn"), this, [](GuildBattleApplyListCell& c) {
-            if (c.m_data && GuildBattleManager::hasInstance()) {
+            if (c.m_data && Global::get<GuildBattleManager>()) {
                 Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(c.m_data->p_protoId,
                                                                                 c.m_data->p_applyVo.p_guildId);
             }

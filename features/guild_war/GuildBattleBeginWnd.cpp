@@ -110,12 +110,12 @@ void GuildBattleBeginWnd::setUp(engine::GameObject* leaguecellgo) {
         if (Global::get<PopWindowManager>()) {
             Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_BEGIN_WND_NAME, {});
         }
-        if (GuildBattleManager::hasInstance()) {
+        if (Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().leaveGuildBattleInBattleScene(true);
         }
     });
     widget::onClick(widget::childAt(root, "mid/lastBtn"), this, [](GuildBattleBeginWnd& w) {
-        if (w.m_data && w.m_data->p_type == GUILD_WAR && GuildBattleManager::hasInstance()) {
+        if (w.m_data && w.m_data->p_type == GUILD_WAR && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_query_last_report_c2s(w.m_data->p_protoid);
         }
     });
@@ -180,7 +180,7 @@ void GuildBattleBeginWnd::initWnd() {
     if (m_data->p_isBattleing) {
         widget::show(mid, false);
         m_iscounttime = false;
-        if (GuildBattleManager::hasInstance()) {
+        if (Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().onBeginWndData(*m_data);
         }
     } else {
@@ -224,7 +224,7 @@ void GuildBattleBeginWnd::updatetime() {
 }
 
 void GuildBattleBeginWnd::onCountDownEnd() {
-    if (m_iscounttime && m_data->p_type == GUILD_WAR && GuildBattleManager::hasInstance()) {
+    if (m_iscounttime && m_data->p_type == GUILD_WAR && Global::get<GuildBattleManager>()) {
         Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(m_data->p_protoid);
     }
     m_iscounttime = false;

@@ -27,7 +27,7 @@ constexpr int32_t LEAGUE_WAR = static_cast<int32_t>(GroupBattleDefine::GroupBatt
 using widget::keyText;
 
 void leaveShow() {
-    if (GuildBattleManager::hasInstance()) {
+    if (Global::get<GuildBattleManager>()) {
         Global::use<GuildBattleManager>().leaveGuildBattleInBattleScene(true);
     }
 }
@@ -66,29 +66,29 @@ void GuildBattleResultWnd::initWnd() {
 
 void GuildBattleResultWnd::onClickDetail() {
     if (m_data.p_type == LEAGUE_WAR) {
-        if (LeagueWarManager::hasInstance()) {
+        if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(m_data.p_protoId, m_data.p_timestamp,
                                                                                m_data.p_index);
         }
-    } else if (GuildBattleManager::hasInstance()) {
+    } else if (Global::get<GuildBattleManager>()) {
         Global::use<GuildBattleManager>().send_guild_war_battle_details_c2s(m_data.p_protoId, m_data.p_index);
     }
 }
 
 void GuildBattleResultWnd::onClickReplay() {
     if (m_data.p_type == LEAGUE_WAR) {
-        if (LeagueWarManager::hasInstance()) {
+        if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().send_league_war_battle_overview_c2s(m_data.p_protoId, m_data.p_timestamp,
                                                                                 m_data.p_index);
         }
-    } else if (GuildBattleManager::hasInstance()) {
+    } else if (Global::get<GuildBattleManager>()) {
         Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(m_data.p_protoId, m_data.p_index);
     }
 }
 
 void GuildBattleResultWnd::onClose() {
     // A following war of the point is shown next.
-    if (m_data.p_type != LEAGUE_WAR && GuildBattleManager::hasInstance()) {
+    if (m_data.p_type != LEAGUE_WAR && Global::get<GuildBattleManager>()) {
         Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(m_data.p_protoId);
     }
     closeWindow(WndNameDefine::GUILDBATTLE_RESULT_NAME);
@@ -113,7 +113,7 @@ void GuildBattleEndWnd::setUp() {
     keyText(widget::labelAt(root, "mid/timestrLb"), "GUILDBATTLE_LANGUAGE_NEXT_APPLY_TIME_STR");
     keyText(widget::labelAt(root, "mid/lastBtn/btnLb"), "GUILDBATTLE_LANGUAGE_LAST_RESULT_TITLE_STR");
     widget::onClick(widget::childAt(root, "mid/lastBtn"), this, [](GuildBattleEndWnd& w) {
-        if (GuildBattleManager::hasInstance()) {
+        if (Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_query_last_report_c2s(w.m_data.protoid);
         }
     });

@@ -10,7 +10,6 @@
 #include "defs/LoadingDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildManager.h"
@@ -38,12 +37,9 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
-#include "world/camera/CameraManager.h"
-#include "world/camera/GroundFocus.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace kt {
 
@@ -93,21 +89,18 @@ engine::GameObject* templateRoot() {
     return shownSceneRoot();
 }
 
-engine::GameObject* pointObject(int32_t pointId) {
-    engine::GameObject* root = templateRoot();
-    return root ? root->findChild(fmt::format("{}{}", GuildBattleDefine::GUILD_BATTLE_TAG_STR, pointId)) : nullptr;
+WarMap::Setup warMapSetup() {
+    WarMap::Setup s;
+    s.what = "guild war";
+    s.points = "points";
+    s.tag = GuildBattleDefine::GUILD_BATTLE_TAG_STR;
+    s.pointsRoot = templateRoot;
+    s.groundRoot = GuildBattleShowHandle::sceneRoot;
+    return s;
 }
 
-template <class Head> Head* findHead(int32_t protoId) {
-    if (!Global::get<HeadManager>()) {
-        return nullptr;
-    }
-    for (const auto& head : Global::use<HeadManager>().getAllhead()) {
-        if (auto* h = dynamic_cast<Head*>(head.get()); h && h->getProtoId() == protoId) {
-            return h;
-        }
-    }
-    return nullptr;
+GuildBattleHead* pointHead(int32_t protoId) {
+    return WarMap::findHead(protoId, &GuildBattleHead::getProtoId);
 }
 
 } // namespace
@@ -220,7 +213,7 @@ void GuildBattlePacket::send_guild_war_straight_buy_c2s(int32_t protoid, int32_t
 
 // --- Manager ---
 
-GuildBattleManager::GuildBattleManager() : m_packet(this) {
+GuildBattleManager::GuildBattleManager() : m_packet(this), m_map(warMapSetup()) {
     m_showHandle.onSectionEnd = [this] { updateBattleShowNext(false); };
     m_showHandle.onWinFly = [this](int32_t room, int32_t serise, engine::Vector3 pos, bool isAttack, int32_t max) {
         if (m_beginData && m_beginwnd) {
@@ -273,13 +266,7 @@ void GuildBattleManager::recv_guild_war_update_teamid_s2c(const qz_net::guild_wa
 
 void GuildBattleManager::recv_guild_war_map_s2c(const qz_net::guild_war_map_s2c& msg) {
     m_data.initMapData(msg);
-    // Entering asks for the map while the store has no points: an empty map is entered as it is,
-    // or it would ask for itself again without end.
-    if (msg.point_list.empty()) {
-        LoggerHelper::Warning("guild war: the map has no points; it is entered without heads");
-        JoinGuildBattleScene(false, -1, nullptr);
-        return;
-    }
+    m_map.onMapAnswer(msg.point_list.empty());
     JoinGuildBattleScene(true, -1, nullptr);
 }
 
@@ -531,7 +518,8 @@ void GuildBattleManager::send_guild_war_hint_c2s(int64_t videoid, const std::str
 // --- The war map ---
 
 void GuildBattleManager::JoinGuildBattleScene(bool needupdate, int32_t focusId, std::function<void()> endcall) {
-    if (needupdate && m_data.p_mappointDatas.empty()) {
+    const bool emptyMapAnswered = m_map.takeEmptyAnswer();
+    if (needupdate && m_data.p_mappointDatas.empty() && !emptyMapAnswered) {
         send_guild_war_query_map_c2s();
         return;
     }
@@ -546,7 +534,8 @@ void GuildBattleManager::JoinGuildBattleScene(bool needupdate, int32_t focusId, 
             self->onWarMapLoaded(focusId, endcall);
         }
     };
-    if (needupdate) {
+    // A map without points has nothing to refresh.
+    if (needupdate && !emptyMapAnswered) {
         // Sent once the windows are closed and the overlay is up, before the load starts.
         entry.started = [self] {
             if (self) {
@@ -578,7 +567,7 @@ void GuildBattleManager::leaveGuildBattleScene(bool isActive) {
     if (Global::get<HeadManager>()) {
         Global::use<HeadManager>().disposeAll();
     }
-    m_focusId = -1;
+    m_map.forgetFocus();
     if (!isActive || !Global::get<WorldManager>()) {
         return;
     }
@@ -603,70 +592,31 @@ void GuildBattleManager::leaveGuildBattleScene(bool isActive) {
 }
 
 void GuildBattleManager::setFocusToPointId(int32_t pointId, bool needshowtag) {
-    if (m_focusId != -1 && m_focusId != pointId) {
-        updateGuildBattleHeadFocus(m_focusId, false);
-        m_focusId = -1;
-    }
-    m_focusId = pointId;
-    if (needshowtag) {
-        updateGuildBattleHeadFocus(pointId, true);
-    }
-    engine::GameObject* point = pointObject(pointId);
-    if (!point) {
-        LoggerHelper::ErrorF(" NOT FOUND pointId {}", pointId);
-        return;
-    }
-    engine::GameObject* aim = point->findChildExact("BottomPos");
-    if (!aim) {
-        aim = point;
-    }
-    engine::Camera* cam = Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera() : nullptr;
-    engine::GameObject* sceneRoot = GuildBattleShowHandle::sceneRoot();
-    if (!cam || !sceneRoot) {
-        LoggerHelper::Warning("guild war: no world camera or scene root; the camera stays where it is");
-        return;
-    }
-    engine::Transform* t = cam->transform();
-    initCameraPosSafely(t, Module::groundFocusCameraPos(t->position(), cam->forward(), aim->transform()->position(),
-                                                        sceneRoot->transform()->position()));
-    if (Global::get<HeadManager>()) {
-        Global::use<HeadManager>().update();
-    }
+    m_map.focus(
+        pointId, needshowtag, [this](int32_t point, bool shown) { updateGuildBattleHeadFocus(point, shown); },
+        [this](engine::Transform* cameraT, engine::Vector3 pos) { initCameraPosSafely(cameraT, pos); });
 }
 
 void GuildBattleManager::initCameraPosSafely(engine::Transform* cameraT, engine::Vector3 pos) {
-    if (!cameraT) {
-        return;
-    }
-    GuildBattleTouch* touch = m_uiwnd ? m_uiwnd->p_touch.get() : nullptr;
-    if (!touch) {
-        cameraT->setPosition(pos);
-        return;
-    }
-    // A glide still running would carry the camera off the point again.
-    touch->stopMove();
-    touch->initCameraPosRestrictly(cameraT, pos);
+    WarMap::placeCamera(m_uiwnd ? m_uiwnd->p_touch.get() : nullptr, cameraT, pos);
 }
 
 void GuildBattleManager::cerateAllHead() {
-    if (!Global::get<HeadManager>()) {
-        return;
-    }
-    for (const auto& point : m_data.p_mappointDatas) {
-        if (engine::GameObject* go = pointObject(point.p_protoid)) {
-            Global::use<HeadManager>().createGuildBattleHeader(go, point.p_protoid);
-        }
-    }
+    m_map.createHeads(
+        m_data.p_mappointDatas, [](const GuildMapPointVo& point) { return point.p_protoid; },
+        [](HeadManager& heads, engine::GameObject* go, const GuildMapPointVo& point) {
+            heads.createGuildBattleHeader(go, point.p_protoid);
+        });
 }
 
 void GuildBattleManager::updateGuildBattleHead(int32_t protoId) {
-    if (auto* head = findHead<GuildBattleHead>(protoId)) {
+    if (GuildBattleHead* head = pointHead(protoId)) {
         head->updateInfo();
     }
 }
 
 void GuildBattleManager::updateGuildBattleHeadFocus(int32_t protoId, bool visible) {
-    if (auto* head = findHead<GuildBattleHead>(protoId)) {
+    if (GuildBattleHead* head = pointHead(protoId)) {
         head->setTargetSp(visible);
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/Signal.h"
 #include "features/guild_war/GuildBattleData.h"
 #include "features/guild_war/GuildBattleShowHandle.h"
+#include "features/league_war/WarMap.h"
 #include "net/ManagerPacket.h"
 
 #include <cstdint>
@@ -207,7 +208,7 @@ public:
     int32_t groupBattleType() const { return m_groupbattletype; }
     int32_t schedulerHandle() const { return m_schedulerHandle; }
     int32_t lastProtoId() const { return m_lastprotoId; }
-    int32_t focusId() const { return m_focusId; }
+    int32_t focusId() const { return m_map.focusedId(); }
     int32_t chooseBuyProtoId() const { return m_choosebuyprotoId; }
     // The about-to-begin window's data while it is open.
     const std::shared_ptr<GuildBattleToBeginData>& beginData() const { return m_beginData; }
@@ -244,7 +245,8 @@ private:
     std::string m_hintDefencer;
     int32_t m_schedulerHandle = 0;
     int32_t m_lastprotoId = -1;
-    int32_t m_focusId = -1;
+    // The war map's points: their objects, the focus and the map's last answer.
+    WarMap m_map;
     int32_t m_choosebuyprotoId = -1;
 };
 

@@ -99,13 +99,13 @@ void GuildBattleRoundCell::setUp() {
     engine::GameObject* go = gameObject();
     labelWarRoundButtons(go);
     widget::onClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleRoundCell& c) {
-        if (c.m_data && GuildBattleManager::hasInstance()) {
+        if (c.m_data && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(c.m_data->p_protoId,
                                                                                  c.m_data->p_index);
         }
     });
     widget::onClick(widget::childAt(go, "detailBtn"), this, [](GuildBattleRoundCell& c) {
-        if (c.m_data && GuildBattleManager::hasInstance()) {
+        if (c.m_data && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_battle_details_c2s(c.m_data->p_protoId, c.m_data->p_index);
         }
     });
@@ -282,7 +282,7 @@ void GuildBattleDetailResultCell::drawWhenReady() {
 }
 
 void GuildBattleDetailResultCell::onClickCheck() {
-    if (m_data && GuildBattleManager::hasInstance()) {
+    if (m_data && Global::get<GuildBattleManager>()) {
         Global::use<GuildBattleManager>().send_guild_war_hint_c2s(m_data->p_videoid, m_data->p_attack.rolename,
                                                                   m_data->p_defense.rolename);
     }

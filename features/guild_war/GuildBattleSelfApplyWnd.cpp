@@ -129,12 +129,12 @@ void GuildBattleSelfApplyCell::setUp() {
     keyText(widget::labelAt(go, "joinBtn/btnLb"), "GUILDBATTLE_LANGUAGE_SELF_TEAM_JOINTEANBTN_STR");
     keyText(widget::labelAt(go, "goBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_GO_BTN_STR");
     widget::onClick(widget::childAt(go, "joinBtn"), this, [](GuildBattleSelfApplyCell& c) {
-        if (c.m_data && GuildBattleManager::hasInstance()) {
+        if (c.m_data && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_self_team_c2s(c.m_data->p_protoid);
         }
     });
     widget::onClick(widget::childAt(go, "goBtn"), this, [](GuildBattleSelfApplyCell& c) {
-        if (c.m_data && GuildBattleManager::hasInstance()) {
+        if (c.m_data && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().setFocusToPointId(c.m_data->p_protoid, true);
             if (Global::get<PopWindowManager>()) {
                 Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME, {});
@@ -195,7 +195,7 @@ void GuildBattleSelfApplyCell::updateUI() {
     keyText(widget::labelAt(go, "tagsp/tagLb"),
             def ? "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR" : "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR");
     widget::show(widget::childAt(go, "ownsp"),
-                 GuildBattleManager::hasInstance() &&
+                 Global::get<GuildBattleManager>() &&
                      Global::use<GuildBattleManager>().getSelfTeamId() == m_data->p_teamid);
     const auto* point =
         Proto::findRow<Proto::guild_war_point_proto>(int64_t{m_data->p_protoid}, "the application names no point");

@@ -92,7 +92,7 @@ void GuildBattleTouch::onMultiZoom(float dis) {
 }
 
 void GuildBattleTouch::onClickCollider(engine::GameObject* go) {
-    if (!go || !GuildBattleManager::hasInstance()) {
+    if (!go || !Global::get<GuildBattleManager>()) {
         return;
     }
     const auto id = pointIdOf(go->name());
@@ -150,7 +150,7 @@ void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
     keyText(widget::labelAt(root, "LeftDown/reportBtn/btnLb"), "Common_Strategy_Str");
     keyText(widget::labelAt(root, "LeftDown/explainBtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_UI_WND_NAME, [] {
-        if (GuildBattleManager::hasInstance()) {
+        if (Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().leaveGuildBattleScene(true);
         }
     });
@@ -174,7 +174,7 @@ void GuildBattleUIWnd::initWnd() {
 }
 
 void GuildBattleUIWnd::updateTipVisible(int32_t type) {
-    if (!templateHasCome() || !GuildBattleManager::hasInstance()) {
+    if (!templateHasCome() || !Global::get<GuildBattleManager>()) {
         return;
     }
     const GuildBattleManager& war = Global::use<GuildBattleManager>();
@@ -192,7 +192,7 @@ void GuildBattleUIWnd::Update() {
     const int32_t now = TimeUtils::GetTime();
     if (now - m_refreshmaplasttime > m_refreshmapInterval) {
         m_refreshmaplasttime = now;
-        if (GuildBattleManager::hasInstance()) {
+        if (Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_refresh_map_c2s();
         }
     }
@@ -385,7 +385,7 @@ void GuildPointInfoWnd::updateState() {
 }
 
 void GuildPointInfoWnd::onClickAction() {
-    if (!m_ishavedata || !GuildBattleManager::hasInstance()) {
+    if (!m_ishavedata || !Global::get<GuildBattleManager>()) {
         return;
     }
     if (m_data.p_state == static_cast<int32_t>(State::UNAPPLY)) {
@@ -406,7 +406,7 @@ void GuildPointInfoWnd::updateCountDownTime() {
         if (!m_isreadycountdown) {
             m_isreadycountdown = true;
             if (m_data.p_state != static_cast<int32_t>(State::GETAPPLY) &&
-                m_data.p_state != static_cast<int32_t>(State::UNGETAPPLY) && GuildBattleManager::hasInstance()) {
+                m_data.p_state != static_cast<int32_t>(State::UNGETAPPLY) && Global::get<GuildBattleManager>()) {
                 Global::use<GuildBattleManager>().send_guild_war_point_details_c2s(m_data.p_protoid);
             }
         }
@@ -424,7 +424,7 @@ void GuildPointInfoWnd::updateCountDownTime() {
             Global::use<DialogManager>().showDialog(
                 UIUtils::lanStr("GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR"),
                 [protoid](MessageResult) {
-                    if (GuildBattleManager::hasInstance()) {
+                    if (Global::get<GuildBattleManager>()) {
                         Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(protoid);
                     }
                 },

@@ -81,7 +81,7 @@ void confirmKick(const qz_net::display_role& role, int32_t teamId) {
                                                                RoleUtil::getRoleNameColorByTitle(role.role_title))});
     const int64_t id = role.roleid;
     args.btnLeftFunc = [teamId, id](MessageResult) {
-        if (GuildBattleManager::hasInstance()) {
+        if (Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_kick_in_team_c2s(teamId, id);
         }
     };
@@ -95,7 +95,7 @@ void confirm(const std::string& text, std::function<void()> ok) {
     Global::use<DialogManager>().showDialog(
         text,
         [ok = std::move(ok)](MessageResult) {
-            if (GuildBattleManager::hasInstance()) {
+            if (Global::get<GuildBattleManager>()) {
                 ok();
             }
         },
@@ -224,7 +224,7 @@ void GuildCheckTeamRoleIndexCell::updateUI() {
 }
 
 void GuildCheckTeamRoleIndexCell::onClickAction() {
-    if (!m_data || !m_data->p_isselfGuild || m_data->p_teamId == 0 || !GuildBattleManager::hasInstance()) {
+    if (!m_data || !m_data->p_isselfGuild || m_data->p_teamId == 0 || !Global::get<GuildBattleManager>()) {
         return;
     }
     GuildBattleManager& war = Global::use<GuildBattleManager>();
@@ -377,7 +377,7 @@ void GuildCheckTeamWnd::setUp() {
                 [protoid] { Global::use<GuildBattleManager>().send_guild_war_cancel_apply_c2s(protoid); });
     });
     widget::onClick(widget::childAt(root, "winarea/buyBtn"), this, [](GuildCheckTeamWnd& w) {
-        if (GuildBattleManager::hasInstance()) {
+        if (Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().buyMaxWinTimes(w.m_data.p_protoid);
         }
     });
@@ -427,7 +427,7 @@ void GuildCheckTeamWnd::initWnd(bool isfirst) {
 
 void GuildCheckTeamWnd::updateWinTimes() {
     const auto* common = Proto::findRow<Proto::guild_common_proto>("1", "the win-streak line shows no cap");
-    const int32_t bought = GuildBattleManager::hasInstance()
+    const int32_t bought = Global::get<GuildBattleManager>()
                                ? Global::use<GuildBattleManager>().getStraingtBoughtTimes(m_data.p_protoid)
                                : 0;
     widget::setText(widget::labelAt(gameObject(), "winarea/winLb"),

@@ -74,7 +74,7 @@ void installRoleWnd() {
 
 void RoleWnd::_OnDestroy() {
     RoleWindow::_OnDestroy();
-    if (AsynPanelManager::hasInstance()) {
+    if (Global::get<AsynPanelManager>()) {
         Global::use<AsynPanelManager>().DestroyPanelByWnd(W::ROLE_WND_NAME);
     }
     if (auto fly = Global::get<FlyWordManager>()) {

@@ -1,6 +1,5 @@
 #include "features/heroes/Feature.h"
 
-#include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
@@ -90,15 +89,6 @@ void installSkillHooks() {
     };
 }
 
-// The battle knows the player's own unit of a team battle by the lord record's id.
-void installBattleHooks() {
-    Services<BattleFlowServices>::get().playerLordId = []() -> int64_t {
-        const World::BaseDataPtr lord =
-            Global::get<HeroInfoManager>() ? Global::get<HeroInfoManager>()->getLordData() : nullptr;
-        return lord ? roleAttr(*lord, AttrKeyDefine::ATTR_ID) : 0;
-    };
-}
-
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -110,7 +100,6 @@ void registerFeature(FeatureSetup& setup) {
         installHeroLineupServices();
         installLineupHooks();
         installSkillHooks();
-        installBattleHooks();
         // The unpack return counter of the role rules reads the floor grade from the unpack table.
         Services<RoleServices>::get().getUnpackLimitLevel = &RoleUtil::unpackLimitLevelFromTable;
     });

@@ -1,5 +1,6 @@
 #include "features/heroes/HeroInfoData.h"
 
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ActivityDefine.h"
@@ -97,12 +98,15 @@ bool HeroInfoData::addRecord(const BaseDataPtr& record, int64_t id, const char* 
 
 void HeroInfoData::initAssistantData(const std::vector<qz_net::ho>& heros) {
     m_assistants.clear();
+    PlayerIds::lordIs(HeroId());
     for (const qz_net::ho& h : heros) {
         BaseDataPtr record = makeRecord(h);
         if (!addRecord(record, h.objectid, "hero_init_s2c")) {
             continue;
         }
         if (isLordRecord(*record)) {
+            // The battle finds the player's own unit by this id.
+            PlayerIds::lordIs(HeroId(roleAttr(*record, A::ATTR_ID)));
             record->init(A::ATTR_NAME, Global::use<MainCharManager>().getAttrValue(A::ATTR_NAME));
             // The lord store is this very bag, so later updates of the lord reach its listeners.
             Global::use<MainLordManager>().initBaseData(record);

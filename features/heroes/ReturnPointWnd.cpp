@@ -1,6 +1,7 @@
 #include "features/heroes/ReturnPointWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -45,7 +46,7 @@ void ReturnPointWnd::init() {
     m_sureBtnLb = UIUtils::componentAt<engine::ui::UILabel>(go, "Node/sureBtn/sureBtnLb");
     const std::string name(WndNameDefine::RETURN_POINT_WND_NAME);
     widget::onRelease(m_closeBtn.get(), [name] {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(name, {});
     });
     widget::onTap(m_sureBtn.get(), [name] { Global::use<PopWindowManager>().hide(name, {}); });

@@ -35,7 +35,7 @@ const Proto::skill_school_protoItem* schoolRow(int32_t skillId) {
 } // namespace
 
 std::optional<int64_t> SkillManager::lordId() {
-    if (!Global::get<HeroInfoManager>() && !HeroInfoManager::hasInstance()) {
+    if (!Global::get<HeroInfoManager>()) {
         return std::nullopt;
     }
     const World::BaseDataPtr lord = Global::use<HeroInfoManager>().getLordData();

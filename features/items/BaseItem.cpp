@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
@@ -26,12 +27,6 @@ namespace kt {
 using K = ItemAttrKey;
 
 namespace {
-
-void playClick() {
-    if (IBaseSoundManager* s = IBaseSoundManager::p_soundmgr) {
-        s->playUIEffectSound("click.mp3", false, nullptr);
-    }
-}
 
 // The hero prototype and advance level of a hero or mount card: the first use parameter list.
 std::pair<int32_t, int32_t> heroOfCard(int32_t proto) {
@@ -263,7 +258,7 @@ void BaseItem::onCheck() {
         return;
     }
     if (ItemUtil::getIsNeedOpenWnd(proto)) {
-        playClick();
+        widget::playSound(SoundDefine::CLICKSOUND);
         if (!m_itemdata->getIsProtoData()) {
             Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, {proto, m_itemdata, true});
         } else {
@@ -300,7 +295,7 @@ void BaseItem::onPressItem(bool pressed) {
         return;
     }
     if (pressed) {
-        playClick();
+        widget::playSound(SoundDefine::CLICKSOUND);
         ItemHooks::call("item tip", &ItemServices::closeItemTip);
         ItemHooks::call("item tip", &ItemServices::openItemTip, proto, gameObject(), 80);
     } else {

@@ -67,11 +67,7 @@ void ChooseItemWnd::initGrid() {
     engine::Ref<ChooseItemWnd> self(this);
     m_grid = makeVerticalGrid(gameObject()->findChild("scroll/content"), {4, 3, 105, 105, 55, -55}, m_itemCellGo.get(),
                               [self](engine::GameObject* go) {
-                                  go->AddComponent<BaseItem>()->onClick = [self](const ItemVoPtr& item) {
-                                      if (self) {
-                                          self->onItemSelected(item);
-                                      }
-                                  };
+                                  onClick(go->AddComponent<BaseItem>(), self.get(), &ChooseItemWnd::onItemSelected);
                               });
 }
 

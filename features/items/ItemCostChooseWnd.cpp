@@ -4,17 +4,19 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/SceneDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemPopupServices.h"
-#include "features/items/ItemSourceServices.h"
 #include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemSourceServices.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -40,12 +42,7 @@ void ItemCostChooseCell::init() {
     if (engine::GameObject* at = root->findChild("itemform"); at && p_itemcellgo) {
         auto* cell = engine::Instantiate(p_itemcellgo.get(), at)->AddComponent<BaseItem>();
         // A tap chooses: the cell's own action gives way.
-        engine::Ref<ItemCostChooseCell> self(this);
-        cell->onClick = [self](const ItemVoPtr&) {
-            if (self) {
-                self->toggle();
-            }
-        };
+        onClick(cell, this, &ItemCostChooseCell::toggle);
         m_itemcell = cell;
     }
     onClick<ItemCostChooseCell>(root->findChild("bgsp"), this, [](ItemCostChooseCell& c) { c.toggle(); });
@@ -197,7 +194,7 @@ void ItemCostChooseWnd::onClickSure() {
 
 void ItemCostChooseWnd::onCloseWnd() {
     Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_COST_CHOOSE_WND, {});
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 void ItemCostChooseWnd::onGoShop() {

@@ -24,6 +24,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 namespace kt {
 
@@ -334,9 +335,7 @@ void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_suc
     qz_net::rw reward;
     reward.protoid = msg.target_protoid;
     reward.count = 1;
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                         Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON),
-                                              std::vector<qz_net::rw>{reward}, Args{}});
+    openRewardWnd({reward});
 }
 
 void ItemManager::recv_one_key_wear_success_s2c(const qz_net::one_key_wear_success_s2c& msg) {

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIEventListener.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <functional>
 #include <string>
@@ -55,18 +56,7 @@ template <class C> void setY(C* c, float y) {
 }
 float yOf(engine::GameObject* go);
 
-// A click on `go` runs `fn` on the owner while it lives.
-template <class T> void onClick(engine::GameObject* go, T* owner, void (T::*fn)()) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<T> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (self) {
-            ((*self).*fn)();
-        }
-    };
-}
+using widget::onClick;
 
 // The vertical scroll view the panels stack their content in (no cells of its own).
 QVGridList* makeScrollView(engine::GameObject* content, int32_t startX = 0, int32_t startY = 0);

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIEventListener.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,31 +53,10 @@ struct GridShape {
 QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
                              std::function<void(engine::GameObject*)> onCell);
 
-// A click on `go` calls `fn` on the owner while the owner lives.
-template <class Owner> void onClick(engine::GameObject* go, Owner* owner, std::function<void(Owner&)> fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn = std::move(fn)](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
-// Close buttons act on release only: a press (and a drag off the button) does nothing.
-template <class Owner> void onRelease(engine::GameObject* go, Owner* owner, std::function<void(Owner&)> fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onPress = [self, fn = std::move(fn)](engine::GameObject*, bool pressed) {
-        if (Owner* o = self.get(); o && !pressed) {
-            fn(*o);
-        }
-    };
-}
+// Buttons bound to a window that may be gone; close buttons act on release only (a press, and a
+// drag off the button, do nothing).
+using widget::onClick;
+using widget::onRelease;
 
 } // namespace item_popup
 } // namespace kt

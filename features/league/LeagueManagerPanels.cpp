@@ -6,6 +6,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Json.h"
 #include "engine/ui/UIButton.h"
@@ -28,6 +29,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/data/BaseData.h"
@@ -41,10 +43,6 @@ using namespace leaguewnd;
 using D = LeagueDefine;
 
 namespace {
-
-void playSound(const char* name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, name, false);
-}
 
 // A number of a server text; none when the text is no whole number.
 template <class T> std::optional<T> parseNumber(const std::string& s) {
@@ -220,7 +218,7 @@ void LeagueNewMemberCell::onClickBg() {
     if (m_data->p_roleid == self) {
         return;
     }
-    playSound("click.mp3");
+    widget::playSound(SoundDefine::CLICKSOUND);
     Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_ACTION_WND, Args{m_data});
 }
 

@@ -386,7 +386,7 @@ void LeagueManagerWnd::init() {
     m_tabbar->isSetEnabled = false;
     static constexpr const char* LABELS[4] = {"LEAGUE_INFO_STR", "LEAGUE_MEMBER_STR", "LEAGUE_APPLY_STR",
                                               "LEAGUE_LOG_STR"};
-    addLeagueTabs(*m_tabbar, tags, LABELS, "LeagueManagerWnd");
+    addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_MANAGER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     onRelease(widget::childAt(go, "toppanel/btnClose"), this,
               [](LeagueManagerWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MANAGER_WND); });

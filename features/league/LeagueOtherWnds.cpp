@@ -4,10 +4,12 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/CampDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/camp/CampManager.h"
+#include "features/camp/CampServices.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueManagerWnd.h"
@@ -51,7 +53,7 @@ void LeagueCheckOtherWnd::init() {
     }
     m_tabbar->isSetEnabled = false;
     static constexpr const char* LABELS[2] = {"LEAGUE_INFO_STR", "LEAGUE_MEMBER_STR"};
-    addLeagueTabs(*m_tabbar, tags, LABELS, "LeagueCheckOtherWnd");
+    addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_CHECK_OTHER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     onRelease(widget::childAt(go, "toppanel/btnClose"), this,
               [](LeagueCheckOtherWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHECK_OTHER_WND); });
@@ -280,7 +282,8 @@ void LeaguePositionActionWnd::onClickCountry() {
         return;
     }
     if (Global::use<CampManager>().getIsMainlandKing()) {
-        Global::use<CampManager>().send_mainland_query_position_left_c2s(m_data->d_role.roleid);
+        CampHooks::call("the mainland's free places", &CampServices::send_mainland_query_position_left_c2s,
+                        m_data->d_role.roleid);
         return;
     }
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR");

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/LeagueDefine.h"
+#include "defs/RankDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -34,7 +35,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <iterator>
+#include <string>
 
 namespace kt {
 
@@ -295,12 +296,12 @@ void LeagueRowCell::drawWhenReady() {
     ++m_draws;
     const LeaguebinfoVo& d = *m_data;
     if (showsRank()) {
-        const int32_t medals = static_cast<int32_t>(std::size(RANK_SPRITES));
-        const bool medal = d.p_rankindex >= 1 && d.p_rankindex <= medals;
+        const auto& medals = RankDefine::RANKTOPRANKPATH;
+        const bool medal = d.p_rankindex >= 1 && d.p_rankindex <= static_cast<int32_t>(medals.size());
         widget::show(m_ranksp, medal);
         widget::show(m_rankLb, !medal);
         if (medal) {
-            widget::setSprite(m_ranksp, RANK_SPRITES[d.p_rankindex - 1]);
+            widget::setSprite(m_ranksp, std::string(medals[static_cast<size_t>(d.p_rankindex - 1)]));
         } else {
             widget::setText(m_rankLb, std::to_string(d.p_rankindex));
         }

@@ -89,8 +89,6 @@ using LeaguebinfoVoPtr = std::shared_ptr<const LeaguebinfoVo>;
 // ranked row share it.
 class LeagueRowCell : public QVBaseCell, public DrawsWhenReady {
 public:
-    static constexpr const char* RANK_SPRITES[3] = {"ph_haihang1", "ph_haihang2", "ph_haihang3"};
-
     void setCellGo(engine::GameObject* flagCellGo);
     // A row that is not a league record is refused (logged).
     void SetData(const GridData& data) override;

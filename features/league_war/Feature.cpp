@@ -87,10 +87,13 @@ void registerFeature(FeatureSetup& setup) {
         CampHooks::get().joinCampScene = [](int32_t city) {
             Global::use<LeagueWarManager>().JoinCampScene(city, nullptr, false);
         };
-        CampHooks::get().mainlandSeats = [](const qz_net::mainland_position_list_s2c& msg) {
-            return mainlandPositionList(msg);
-        };
         CampHooks::get().mainlandPosition = [] { return Global::use<MainLandManager>().getPosition(); };
+        CampHooks::get().send_mainland_position_list_c2s = [] {
+            Global::use<MainLandManager>().send_mainland_position_list_c2s();
+        };
+        CampHooks::get().send_mainland_query_position_left_c2s = [](int64_t roleid) {
+            Global::use<MainLandManager>().send_mainland_query_position_left_c2s(roleid);
+        };
         LeagueHooks::get().goToGathering = [](int32_t gatherId, int32_t cityId) {
             Global::use<LeagueWarManager>().setFocusToPointId(cityId, true);
             Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(gatherId, cityId);

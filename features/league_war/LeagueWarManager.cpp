@@ -5,7 +5,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Camera.h"
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueWndSupport.h"
 #include "features/league_war/CampTouch.h"
@@ -24,8 +23,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
-#include "world/camera/CameraManager.h"
-#include "world/camera/GroundFocus.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
@@ -195,7 +192,23 @@ void LeagueWarPacket::send_league_war_call_league_c2s(int32_t gatherid, int32_t 
 
 // Manager.
 
-LeagueWarManager::LeagueWarManager() : m_packet(this) {
+namespace {
+
+WarMap::Setup warMapSetup() {
+    WarMap::Setup s;
+    s.what = "league war";
+    s.points = "cities";
+    s.tag = LeagueDefine::LEAGUEWAR_CITY_TAG_STR;
+    s.pointsRoot = [] { return Global::get<SceneManager>() ? Global::use<SceneManager>().prefabRoot() : nullptr; };
+    s.groundRoot = [] { return Global::get<SceneManager>() ? Global::use<SceneManager>().root() : nullptr; };
+    // The manager starts focused on city 0, which is no city either.
+    s.noFocus = 0;
+    return s;
+}
+
+} // namespace
+
+LeagueWarManager::LeagueWarManager() : m_packet(this), m_map(warMapSetup()) {
     registerWindows();
     m_tips += TipSources::add(N::GATHER_TIP, [] { return Global::use<LeagueWarManager>().getGatherTip(); });
     m_tips +=
@@ -242,12 +255,7 @@ void LeagueWarManager::recv_league_war_delete_applied_city_s2c(const qz_net::lea
 
 void LeagueWarManager::recv_league_war_map_s2c(const qz_net::league_war_map_s2c& msg) {
     m_data._initWarCitys(msg.citys);
-    // Entering asks for the map while there are no city records: an empty map is entered as it
-    // is, or it would ask for itself again without end.
-    if (msg.citys.empty()) {
-        LoggerHelper::Warning("league war: the map has no cities; it is entered without heads");
-        m_emptyMapAnswered = true;
-    }
+    m_map.onMapAnswer(msg.citys.empty());
     JoinLastCityCampScene(nullptr);
 }
 
@@ -309,7 +317,7 @@ void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war
     args.isAutoClose = false;
     const int32_t city = msg.city;
     args.btnMidFunc = [city](MessageResult) {
-        if (LeagueWarManager::hasInstance()) {
+        if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().onBattleStartDialog(city);
         }
     };
@@ -432,7 +440,7 @@ void LeagueWarManager::onGatherDisBand() {
 // The war map.
 
 void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd) {
-    const bool emptyMapAnswered = std::exchange(m_emptyMapAnswered, false);
+    const bool emptyMapAnswered = m_map.takeEmptyAnswer();
     if (getIsInLeagueWarScene()) {
         setFocusToPointId(focuscityId == -1 ? getSelfForceBigCity() : focuscityId, false);
         if (needopenwnd && m_data.getLeagueWarCityVoByCityId(focuscityId)) {
@@ -471,7 +479,7 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
     // The war map's display is a mode of the main screen, switched once the map is shown.
     entry.closeMainScreen = false;
     entry.loaded = [self, focuscityId, endcall = std::move(endcall), needopenwnd] {
-        if (self && LeagueWarManager::hasInstance()) {
+        if (self && Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().onCampSceneLoaded(focuscityId, endcall, needopenwnd);
         }
     };
@@ -546,7 +554,7 @@ void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::fu
     // The scene manager's own overlay shows the progress.
     entry.progressScale.reset();
     entry.loaded = [god, endcall = std::move(endcall)] {
-        if (!LeagueWarManager::hasInstance()) {
+        if (!Global::get<LeagueWarManager>()) {
             return;
         }
         auto done = [god, endcall] {
@@ -574,7 +582,7 @@ void LeagueWarManager::leaveCampScene(bool backToCity) {
     if (Global::get<HeadManager>()) {
         Global::use<HeadManager>().disposeAll();
     }
-    m_focusCityId = -1;
+    m_map.forgetFocus();
     m_data.onLeaveCampScene();
     if (backToCity) {
         m_lastcityId = -1;
@@ -590,102 +598,53 @@ LeagueWarCityHeadData headData(const LeagueWarCityVo& city) {
     return LeagueWarCityHeadData{city.p_city, city.getIsSelfForce(), city.p_own_league_flag, city.p_force};
 }
 
-engine::GameObject* cityObject(int32_t cityId) {
-    engine::GameObject* root = Global::get<SceneManager>() ? Global::use<SceneManager>().prefabRoot() : nullptr;
-    return root ? root->findChild(std::string(LeagueDefine::LEAGUEWAR_CITY_TAG_STR) + std::to_string(cityId)) : nullptr;
-}
-
-template <class Fn> void onCityHead(int32_t cityId, Fn fn) {
-    if (!Global::get<HeadManager>()) {
-        return;
-    }
-    for (const auto& head : Global::use<HeadManager>().getAllhead()) {
-        auto city = std::dynamic_pointer_cast<LeagueWarCityHead>(head);
-        if (city && city->getCityId() == cityId) {
-            fn(*city);
-            return;
-        }
-    }
+LeagueWarCityHead* cityHead(int32_t cityId) {
+    return WarMap::findHead(cityId, &LeagueWarCityHead::getCityId);
 }
 
 } // namespace
 
 void LeagueWarManager::cerateAllHead() {
-    if (!Global::get<HeadManager>()) {
-        return;
-    }
-    for (const auto& city : m_data.p_warcityDatas) {
-        if (engine::GameObject* go = cityObject(city.p_city)) {
-            Global::use<HeadManager>().createLeagueWarCityHeader(go, headData(city));
-        }
-    }
+    m_map.createHeads(
+        m_data.p_warcityDatas, [](const LeagueWarCityVo& city) { return city.p_city; },
+        [](HeadManager& heads, engine::GameObject* go, const LeagueWarCityVo& city) {
+            heads.createLeagueWarCityHeader(go, headData(city));
+        });
 }
 
 void LeagueWarManager::updateLeagueWarCityHead(int32_t cityId) {
-    const LeagueWarCityVo* vo = m_data.getLeagueWarCityVoByCityId(cityId);
-    onCityHead(cityId, [&](LeagueWarCityHead& head) {
-        if (vo) {
-            head.setInfo(headData(*vo));
+    if (LeagueWarCityHead* head = cityHead(cityId)) {
+        if (const LeagueWarCityVo* vo = m_data.getLeagueWarCityVoByCityId(cityId)) {
+            head->setInfo(headData(*vo));
         }
-        head.updateInfo();
-    });
+        head->updateInfo();
+    }
 }
 
 void LeagueWarManager::updateCampHeadFocus(int32_t cityId, bool visible) {
-    onCityHead(cityId, [&](LeagueWarCityHead& head) { head.setTargetSp(visible); });
+    if (LeagueWarCityHead* head = cityHead(cityId)) {
+        head->setTargetSp(visible);
+    }
 }
 
 void LeagueWarManager::clearTargetLevelId() {
-    updateCampHeadFocus(m_focusCityId, false);
-    m_focusCityId = -1;
+    m_map.clearFocus([this](int32_t city, bool shown) { updateCampHeadFocus(city, shown); });
 }
 
 void LeagueWarManager::setFocusToPointId(int32_t cityId, bool mark) {
     if (cityId == 0) {
         return;
     }
-    if (m_focusCityId != cityId && m_focusCityId != -1) {
-        updateCampHeadFocus(m_focusCityId, false);
-        m_focusCityId = -1;
-    }
-    m_focusCityId = cityId;
-    if (mark) {
-        updateCampHeadFocus(cityId, true);
-    }
-    engine::GameObject* city = cityObject(cityId);
-    if (!city) {
-        LoggerHelper::ErrorF(" NOT FOUND pointId {}", cityId);
-        return;
-    }
-    engine::GameObject* bottom = city->findChild("BottomPos");
-    const engine::Vector3 target = (bottom ? bottom : city)->transform()->position();
-    engine::Camera* camera = Global::get<CameraManager>() ? Global::use<CameraManager>().GetWorldCamera() : nullptr;
-    engine::GameObject* root = Global::use<SceneManager>().root();
-    if (!camera || !root) {
-        LoggerHelper::Warning("league war: no world camera or scene root; the camera stays");
-        return;
-    }
-    engine::Transform* t = camera->gameObject()->transform();
-    initCameraPosSafely(
-        t, Module::groundFocusCameraPos(t->position(), camera->forward(), target, root->transform()->position()));
-    if (Global::get<HeadManager>()) {
-        Global::use<HeadManager>().update();
-    }
+    m_map.focus(
+        cityId, mark, [this](int32_t city, bool shown) { updateCampHeadFocus(city, shown); },
+        [this](engine::Transform* cameraT, engine::Vector3 pos) { initCameraPosSafely(cameraT, pos); });
 }
 
 void LeagueWarManager::initCameraPosSafely(engine::Transform* cameraT, engine::Vector3 pos) {
-    if (!cameraT) {
-        return;
-    }
     auto* touch = Global::get<UICenterManager>()
                       ? dynamic_cast<CampTouch*>(Global::get<UICenterManager>()->getCampTouch())
                       : nullptr;
-    if (!touch) {
-        cameraT->setPosition(pos);
-        return;
-    }
-    touch->stopMove();
-    touch->initCameraPosRestrictly(cameraT, pos);
+    WarMap::placeCamera(touch, cameraT, pos);
 }
 
 } // namespace kt

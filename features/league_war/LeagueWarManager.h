@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league_war/LeagueWarData.h"
+#include "features/league_war/WarMap.h"
 #include "net/ManagerPacket.h"
 #include "protocol/camp.h"
 #include "protocol/mainland.h"
@@ -243,7 +244,7 @@ public:
     const LeagueWarData& data() const { return m_data; }
     const std::optional<LeagueWarLastCheckData>& lastCheckData() const { return m_lastcheckData; }
     int32_t lastCityId() const { return m_lastcityId; }
-    int32_t focusedCity() const { return m_focusCityId; }
+    int32_t focusedCity() const { return m_map.focusedId(); }
     const std::string& hintAttacker() const { return m_hintAttacker; }
     const std::string& hintDefencer() const { return m_hintDefencer; }
 
@@ -270,13 +271,12 @@ private:
     LeagueWarData m_data;
     std::optional<LeagueWarLastCheckData> m_lastcheckData;
     int32_t m_lastcityId = -1;
-    int32_t m_focusCityId = 0;
     // A join that waits for the camp or the map: its completion and whether it opens the focused
     // city's details (its focus waits in m_lastcityId).
     std::function<void()> m_endcallfunc;
     bool m_isneedopencity = false;
-    // The map reply came with no city: the entry it answers goes in without asking again.
-    bool m_emptyMapAnswered = false;
+    // The war map's cities: their objects, the focus and the map's last answer.
+    WarMap m_map;
     std::string m_hintAttacker;
     std::string m_hintDefencer;
     engine::Connections m_tips;

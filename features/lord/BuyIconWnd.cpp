@@ -3,6 +3,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -134,7 +135,7 @@ int32_t BuyIconWnd::paidHeight(size_t m) {
 void BuyIconWnd::_Awake() {
     GameObject* go = gameObject();
     widget::onRelease(go->findChild("node/toppanel/closebtn"), [] {
-        lord::playSound("back.mp3");
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::BUYICON_WND_NAME, {});
     });
     lord::setLan(lord::at<eui::UILabel>(go, "node/toppanel/titlesp/titleLb"), "BUY_ICON_LANUGAGE_TITLE_STR");

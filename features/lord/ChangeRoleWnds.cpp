@@ -4,6 +4,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Renderer.h"
 #include "engine/ui/UIInput.h"
@@ -153,7 +154,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
     if (!m_isinit) {
         m_isinit = true;
         widget::onRelease(gameObject()->findChild("node/toppanel/closebtn"), [] {
-            lord::playSound("back.mp3");
+            widget::playSound(SoundDefine::BACKSOUND);
             Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
         });
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
@@ -224,7 +225,7 @@ void ChangeRoleIconPanel::_OnDestroy() {
 void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
     widget::onRelease(go->findChild("closebtn"), [] {
-        lord::playSound("back.mp3");
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
     });
     if (GameObject* f = go->findChild("frame")) {
@@ -329,7 +330,7 @@ void ChangeRoleGenderWnd::init() {
     m_input = lord::at<eui::UIInput>(go, "content/Input");
     widget::onClick(go->findChild("content/sureBtn"), this, [](ChangeRoleGenderWnd& s) { s.onConfirm(); });
     widget::onRelease(go->findChild("content/cardform/btnClose"), [] {
-        lord::playSound("back.mp3");
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});
     });
     lord::setLan(lord::at<eui::UILabel>(go, "content/inputstrLb"), "CHANGE_ROLE_INPUT_NAME_STR");

@@ -2,6 +2,7 @@
 
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
@@ -264,7 +265,7 @@ void CollegeWnd::onAllCloseWnd(bool pressed) {
     }
     PlayerHooks::call("world manager", &PlayerServices::backToMainCity, false);
     Global::use<UICenterManager>().cameraReturn();
-    lord::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::COLLEGE_WND, {});
     lord::guideNext();
 }

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -246,7 +247,7 @@ void CreateRoleWnd::setChangeChoose(int32_t classType, bool isinit) {
 }
 
 void CreateRoleWnd::playFun(int32_t classType) {
-    lord::playSound(classType == MALE ? "select_men.mp3" : "select_women.mp3");
+    widget::playSound(classType == MALE ? SoundDefine::SELECT_MAN : SoundDefine::SELECT_WOMEN);
     World::BaseModel* model = modelOf(classType).get();
     GameObject* node = model ? model->p_Node() : nullptr;
     auto* ctl = node ? node->GetComponent<ActionController>() : nullptr;

@@ -8,6 +8,7 @@
 #include "defs/ItemDefine.h"
 #include "defs/LibraryDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -105,7 +106,7 @@ void LibraryTouch::onTouchEnd() {
 }
 
 void LibraryTouch::onClickCollider(GameObject*) {
-    lord::playSound("click.mp3");
+    widget::playSound(SoundDefine::CLICKSOUND);
     if (m_wnd) {
         m_wnd->setBookBgShow(-1);
         m_wnd->openBook(m_index);
@@ -218,7 +219,7 @@ void LibraryWnd::openBook(int32_t bookIndex) {
 }
 
 void LibraryWnd::onCloseWnd() {
-    lord::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_WND_NAME, {});
     lord::guideNext();
 }
@@ -547,7 +548,7 @@ void LibraryInfoWnd::onReadBook() {
 }
 
 void LibraryInfoWnd::onPressCloseWnd() {
-    lord::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_ONE_WND_NAME, {});
     lord::guideNext();
 }
@@ -564,7 +565,7 @@ void LibraryInfoWnd::updateRight(int32_t bookId, const std::vector<qz_net::kvobj
         cell->setTagVisible(true);
     }
     setConditionColor(bookId);
-    lord::playSound("hammerSuccess.mp3");
+    widget::playSound(SoundDefine::EQUIP_ENCHANCE_SUCCESE);
 }
 
 GameObject* LibraryInfoWnd::getGuideWidget(int32_t bookId) {

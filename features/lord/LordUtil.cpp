@@ -30,10 +30,6 @@ void setLan(engine::ui::UILabel* label, const std::string& key) {
     widget::setText(label, lan(key));
 }
 
-void playSound(const std::string& file) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, file, false);
-}
-
 void guideNext() {
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
 }
@@ -101,7 +97,7 @@ std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType) {
 }
 
 void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener) {
-    if (MainCharManager::hasInstance() || Global::get<MainCharManager>()) {
+    if (Global::get<MainCharManager>()) {
         Global::use<MainCharManager>().unregisterPropertyFunc(key, listener);
     }
 }

@@ -32,7 +32,6 @@ namespace kt::lord {
 
 using ::kt::lan;
 void setLan(engine::ui::UILabel* label, const std::string& key);
-void playSound(const std::string& file);
 void guideNext();
 void guideStop();
 void guideShowCurrent();

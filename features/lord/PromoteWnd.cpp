@@ -7,6 +7,7 @@
 #include "defs/CollegeDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Layers.h"
@@ -262,8 +263,8 @@ void PromoteWnd::updateWnd(int32_t newPorto, const std::vector<qz_net::kvobject>
         m_effectKey = 0;
     }
     m_effectKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        "BarRecruitSuccessWnd", "", CELEBRATION, gameObject()->findChild("effectbgsp"), 0, 0, 0, 0, true, nullptr,
-        nullptr, 1, 1.0f, false, false);
+        std::string(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME), "", CELEBRATION,
+        gameObject()->findChild("effectbgsp"), 0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
     initModel(newPorto, false);
     initBottom(newPorto);
     for (const auto& kv : changeattr) {
@@ -286,7 +287,7 @@ void PromoteWnd::onCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    lord::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<UICenterManager>().cameraReturn();
     Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_WND, {});
     lord::guideNext();
@@ -432,7 +433,7 @@ void PromotepreviewWnd::onLoadFin() {
         grid->SetData(data);
     }
     widget::onRelease(go->findChild("closeBtn"), [] {
-        lord::playSound("back.mp3");
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_PREVIEW_WND, {});
     });
     initRight();

@@ -5,6 +5,7 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -78,7 +79,7 @@ void SkillShowWnd2::initWnd() {
     widget::show(m_skillSp, false);
     widget::show(m_desLb, false);
     widget::show(m_sureBtn.get(), false);
-    lord::playSound("equip_on.mp3");
+    widget::playSound(SoundDefine::EQUIP_ON);
 }
 
 void SkillShowWnd2::Update() {
@@ -244,7 +245,7 @@ void SkillShowWnd::initWnd() {
     m_step = 0;
     m_badgeStarted = false;
     canClose = false;
-    lord::playSound("xuexijineng.mp3");
+    widget::playSound(SoundDefine::SKILL_STUDY);
 }
 
 void SkillShowWnd::onCameraLoaded(engine::Object* tmpl) {

@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -407,7 +408,7 @@ void SkillWnd::onAllCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    lord::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::SKILL_WND, {});
     lord::guideNext();
 }

@@ -38,7 +38,7 @@ void releaseAsset(AssetObject& obj) {
 }
 
 void openWnd(std::string_view name, const Args& args) {
-    if (Global::get<PopWindowManager>() || PopWindowManager::hasInstance()) {
+    if (Global::get<PopWindowManager>()) {
         Global::use<PopWindowManager>().open(name, args);
     }
 }

@@ -302,7 +302,7 @@ GameObject* TopTitleCell::getResTransform() const {
 
 void TopTitleCell::_OnDestroy() {
     m_watch.stop();
-    if (m_decorationFx != 0 && UIParticleEffectManager::hasInstance()) {
+    if (m_decorationFx != 0 && Global::get<UIParticleEffectManager>()) {
         Global::use<UIParticleEffectManager>().removeFXByKey(m_decorationFx);
     }
     m_decorationFx = 0;

@@ -22,8 +22,35 @@ struct TakenAtEntry {
     std::vector<std::string> windows;
 };
 
+// Whether the player, once given back what the entry took, is on no screen of their own: on a
+// battle's scene (whose display went with the battle), or with neither a main screen nor a window.
+bool nothingToGoBackTo(const TakenAtEntry& taken) {
+    const auto scenes = Global::get<SceneManager>();
+    if (scenes && scenes->mapType() == SceneManager::MapType::BATTLE) {
+        return true;
+    }
+    const auto center = Global::get<UICenterManager>();
+    const bool mainScreen = taken.mainMode != 0 || (center && center->mainMode() != 0);
+    const auto windows = Global::get<PopWindowManager>();
+    return !mainScreen && !(windows && windows->isHaveOpenWnd());
+}
+
+void takePlayerHome(const SceneEntry& entry) {
+    if (entry.nothingToGoBackTo) {
+        entry.nothingToGoBackTo();
+        return;
+    }
+    // The feature's own undo may have started another entry already: that one takes the player on.
+    const SceneManager& scenes = Global::use<SceneManager>();
+    if (scenes.isLoading() || scenes.pendingLoads() != 0) {
+        LoggerHelper::InfoF("{}: another scene is on its way; the player goes there", entry.what);
+        return;
+    }
+    LoggerHelper::InfoF("{}: the player goes to the main city", entry.what);
+    SceneEntryHooks::call("the way home", &SceneEntryServices::backToMainCity);
+}
+
 void giveBackAfterRefusal(const SceneEntry& entry, const TakenAtEntry& taken) {
-    LoggerHelper::ErrorF("{}: scene {} did not load; the player stays where they were", entry.what, entry.sceneId);
     Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
     if (taken.mainMode != 0 && Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().changeMainUI(taken.mainMode);
@@ -36,6 +63,12 @@ void giveBackAfterRefusal(const SceneEntry& entry, const TakenAtEntry& taken) {
     if (entry.refused) {
         entry.refused();
     }
+    if (!nothingToGoBackTo(taken)) {
+        LoggerHelper::ErrorF("{}: scene {} did not load; the player stays where they were", entry.what, entry.sceneId);
+        return;
+    }
+    LoggerHelper::ErrorF("{}: scene {} did not load, with nothing to go back to", entry.what, entry.sceneId);
+    takePlayerHome(entry);
 }
 
 } // namespace

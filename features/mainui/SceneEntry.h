@@ -5,9 +5,13 @@
 // overlay shows and the scene loads. A load the scene manager refuses (the scene stays as it was)
 // must not leave the player on a bare scene: the overlay comes down, the main screen comes back in
 // the mode it had, the windows the player came from open again and the feature undoes what it
-// began. Battles load their maps through the battle flow, which turns a battle whose map does not
-// load back as it does one without a layout; the city's sub-buildings load over the city and
-// change no scene.
+// began. A refused load that leaves the player on no screen of their own (on a battle's scene, or
+// with neither a main screen nor a window, as right after leaving a battle) takes them to the main
+// city through the city's own entry instead. Battles load their maps through the battle flow,
+// which turns a battle whose map does not load back as it does one without a layout; the city's
+// sub-buildings load over the city and change no scene.
+#include "core/Services.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,8 +42,19 @@ struct SceneEntry {
     // The load was refused, after the player has been given back what the entry took: the
     // feature's own state of the entry is undone here.
     std::function<void()> refused;
+    // Set only by the city's own entry, the way home of every other one: what a refusal with
+    // nothing to give back does in place of going home (after `refused`).
+    std::function<void()> nothingToGoBackTo;
 };
 
 void enterScene(SceneEntry entry);
+
+// The way home of a refused entry that has nothing to give back, installed by the world map.
+struct SceneEntryServices {
+    // The main city's own entry, as the field's home button takes it.
+    Hook<void()> backToMainCity;
+};
+
+using SceneEntryHooks = Services<SceneEntryServices>;
 
 } // namespace kt

@@ -64,7 +64,7 @@ void RideCollectWnd::onSelectTab(int32_t index) {
 }
 
 void RideCollectWnd::_OnDestroy() {
-    if (m_ishaveGo && RideManager::hasInstance() && Global::use<RideManager>().GetIsHaveNewRide()) {
+    if (m_ishaveGo && Global::get<RideManager>() && Global::use<RideManager>().GetIsHaveNewRide()) {
         Global::use<RideManager>().send_horse_check_collect_c2s();
     }
     RideWindow::_OnDestroy();

@@ -7,6 +7,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RideDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -208,7 +209,7 @@ void RideInfoWnd::init() {
 }
 
 void RideInfoWnd::prepareStage(engine::GameObject* stage) {
-    if (makeStage(stage, "RideInfoWnd")) {
+    if (makeStage(stage, WndNameDefine::RIDE_INFO_WND_NAME)) {
         if (engine::GameObject* pos = m_modelPlat->findChild("CameraPos")) {
             pos->transform()->setLocalPosition({-7.45f, 1.94f, 8.47f});
         }
@@ -256,7 +257,7 @@ InfoModelStage::CurrentStage RideInfoWnd::liveStage() {
 }
 
 void RideInfoWnd::setModel() {
-    showModel(RideUtil::getRideResIdByBaseData(*m_data->p_horseData), liveStage(), "RideInfoWnd");
+    showModel(RideUtil::getRideResIdByBaseData(*m_data->p_horseData), liveStage(), WndNameDefine::RIDE_INFO_WND_NAME);
 }
 
 void RideInfoWnd::fillAttrs() {
@@ -291,7 +292,7 @@ void RideInfoWnd::fillAttrs() {
 
 void RideInfoWnd::fillSkills() {
     // The rows are fixed; the list is the server's (or another player's), so it is bounded first.
-    const std::vector<RideSkillVoPtr> skills = ride_skill::listedSkills(*m_data, "RideInfoWnd");
+    const std::vector<RideSkillVoPtr> skills = ride_skill::listedSkills(*m_data, WndNameDefine::RIDE_INFO_WND_NAME);
     size_t shownRows = 0;
     for (size_t i = 0; i < m_skillcells.size(); ++i) {
         const auto& cell = m_skillcells[i];

@@ -90,7 +90,7 @@ void RideWithRolePreWnd::initHeroModel() {
 
 void RideWithRolePreWnd::_OnDestroy() {
     RideWindow::_OnDestroy();
-    if (m_renderPushed && SceneManager::hasInstance()) {
+    if (m_renderPushed && Global::get<SceneManager>()) {
         Global::use<SceneManager>().popRender();
     }
     m_renderPushed = false;

@@ -71,7 +71,7 @@ const RoleOrder& sellOrder() {
 }
 
 void tellNewBar(int32_t kind) {
-    if (NewBarManager::hasInstance() || Global::get<NewBarManager>()) {
+    if (Global::get<NewBarManager>()) {
         Global::use<NewBarManager>().updateTipVisible(kind);
     }
 }

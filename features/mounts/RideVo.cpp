@@ -39,7 +39,7 @@ void RideVo::updataRideAttrData(const std::vector<qz_net::kvobject>& changed_att
         World::AttrValue oldValue = p_horseData->get(key);
         World::AttrValue newValue = World::AttrValue::fromKv(kv.value);
         p_horseData->update(key, newValue);
-        if (RideManager::hasInstance()) {
+        if (Global::get<RideManager>()) {
             Global::use<RideManager>().updateOnRideAttrChange(p_horseid, key, newValue, oldValue);
         }
     }

@@ -72,7 +72,7 @@ void registerRideWindows() {
                                   std::move(choose));
     registerCheckedWindowAs<RideCollectWnd>(WndNameDefine::RIDE_COLLECT_WND_NAME, &RideMgr::m_collectwnd,
                                             [](const Args&) {
-                                                if (NewBarManager::hasInstance()) {
+                                                if (Global::get<NewBarManager>()) {
                                                     Global::use<NewBarManager>().onBackShowTitle();
                                                 }
                                             });

@@ -542,7 +542,7 @@ void RideWnd::setDepth(int32_t depth) {
 
 void RideWnd::_OnDestroy() {
     RideWindow::_OnDestroy();
-    if (AsynPanelManager::hasInstance()) {
+    if (Global::get<AsynPanelManager>()) {
         Global::use<AsynPanelManager>().DestroyPanelByWnd(WND);
     }
     if (auto fly = Global::get<FlyWordManager>()) {

@@ -7,7 +7,6 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/offers/NewGiftWnd.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -15,6 +14,7 @@
 #include "tables/first_charge.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -13,6 +14,7 @@
 #include "features/player/PlayerServices.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -201,7 +203,7 @@ void CommonResAndTimeCostWnd::onClickChoose() {
 }
 
 void CommonResAndTimeCostWnd::onCloseWnd() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     hidden();
 }
 

@@ -29,11 +29,6 @@ namespace kt::features::player {
 namespace {
 
 void installBattleHooks() {
-    Services<BattleFlowServices>::get().playerRoleId = []() -> int64_t {
-        return Global::get<MainCharManager>()
-                   ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
-                   : 0;
-    };
     Services<PlayerServices>::get().isInbattleScene = [] {
         return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene();
     };

@@ -1,6 +1,7 @@
 #include "features/player/MessageBox.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Tweens.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/text/SymbolLabel.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -163,7 +165,7 @@ void MessageBox::onMid() {
 }
 
 void MessageBox::onCloseWnd() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     hidden();
 }
 

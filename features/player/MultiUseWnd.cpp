@@ -2,12 +2,14 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/GameValueDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -178,7 +180,7 @@ void MultiUseWnd::onClickUseBtn() {
 }
 
 void MultiUseWnd::onCloseWnd() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     // Hiding ends the window; the action is kept aside first.
     Closed close = m_closecb;
     Global::use<PopWindowManager>().hide(WndNameDefine::MULTI_USE_WND, {});

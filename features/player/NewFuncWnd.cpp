@@ -4,6 +4,7 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/GuideDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -14,6 +15,7 @@
 #include "tables/RowLookup.h"
 #include "tables/frame_fashion.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -33,7 +35,7 @@ const Proto::funcopen_protoItem* rowOf(int32_t id) {
 }
 
 int32_t currentSceneId() {
-    return SceneManager::hasInstance() ? Global::use<SceneManager>().SceneId() : 0;
+    return Global::get<SceneManager>() ? Global::use<SceneManager>().SceneId() : 0;
 }
 
 } // namespace
@@ -136,7 +138,7 @@ void NewFuncWnd::completedOpen() {
 }
 
 void NewFuncWnd::onClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::NEW_FUNC_OPEN_NAME, {});
 }
 

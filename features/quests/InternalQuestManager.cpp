@@ -29,9 +29,6 @@ using TaskStatus = CommonTaskDefine::Status;
 
 namespace {
 
-// The achievement tasks shown beside the internal quests.
-constexpr int32_t BUILDING_TASK_SHOW_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK);
-
 bool isRunning(int32_t status) {
     return status == static_cast<int32_t>(TaskStatus::HAS_ACCEPT) ||
            status == static_cast<int32_t>(TaskStatus::HAS_FINISHED);
@@ -158,7 +155,7 @@ int32_t CommonTaskManager::getCurSelectedTabIndex() const {
 
 bool CommonTaskManager::getTipVisible() const {
     return InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
-                                      BUILDING_TASK_SHOW_TYPE) ||
+                                      static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK)) ||
            m_data.CanRewardTask();
 }
 

@@ -70,7 +70,7 @@ void installInternalQuestServices() {
     // restart's clean-up: with no quest manager there is no guide to reset, and making one then
     // would outlive the clean-up.
     const auto resetGuide = [] {
-        if (CommonTaskManager::hasInstance()) {
+        if (Global::get<CommonTaskManager>()) {
             Global::use<CommonTaskManager>().ResetAchieveTaskGuide();
         }
     };

@@ -37,8 +37,6 @@ using TaskStatus = CommonTaskDefine::Status;
 
 namespace {
 
-constexpr int32_t BUILDING_TASK_ACHIEVE_TYPE =
-    static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK);
 constexpr const char* COLLECT_KEY = "MAIL_LANGUAGE_MAIL_GETBTNLB_STR";
 constexpr const char* START_KEY = "BUILDING_INTERNAL_TASK_START";
 constexpr const char* GO_KEY = "GUIDE_LANGUAGE_TOUCH_GO_STR";
@@ -524,9 +522,9 @@ void CommonTaskWnd::updateTabTips() {
         return;
     }
     widget::show(m_tab0Dot.get(), m_data && m_data->CanRewardTask());
-    widget::show(m_tab1Dot.get(),
-                 InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
-                                            BUILDING_TASK_ACHIEVE_TYPE));
+    widget::show(m_tab1Dot.get(), InternalQuestHooks::callOr(
+                                      "achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
+                                      static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK)));
 }
 
 void CommonTaskWnd::fillTaskList() {
@@ -626,8 +624,9 @@ void CommonTaskWnd::fillAchieveList() {
     if (!m_achieveGrid) {
         return;
     }
-    const std::vector<AchievementVo> data = InternalQuestHooks::callOr(
-        "achievements", &InternalQuestServices::getDisplayAchieveTaskData, {}, BUILDING_TASK_ACHIEVE_TYPE);
+    const std::vector<AchievementVo> data =
+        InternalQuestHooks::callOr("achievements", &InternalQuestServices::getDisplayAchieveTaskData, {},
+                                   static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK));
     if (data.empty()) {
         m_achieveGrid->SetData(GridDataList{});
         return;

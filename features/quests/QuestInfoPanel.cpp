@@ -29,6 +29,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -98,12 +99,7 @@ void TaskGoalCell::setItemCellGo(GameObject* tmpl) {
     auto* icon = go->AddComponent<BaseItem>();
     icon->is_needShowName = false;
     icon->is_needShowCount = false;
-    engine::Ref<TaskGoalCell> self(this);
-    icon->onClick = [self](const ItemVoPtr&) {
-        if (self) {
-            self->onClickItemCell();
-        }
-    };
+    widget::onClick(icon, this, &TaskGoalCell::onClickItemCell);
     m_itemcell = icon;
     is_cellready = true;
 }

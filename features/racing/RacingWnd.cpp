@@ -283,8 +283,8 @@ void RacingWnd::setUp() {
 void RacingWnd::completedOpen() {
     BaseWnd::completedOpen();
     // The event's music loops on the window's own source, which goes with the window.
-    if (IBaseSoundManager::p_soundmgr && m_audio) {
-        IBaseSoundManager::p_soundmgr->playUIEffectSound(std::string(SoundDefine::RACINGSOUNT), true, m_audio.get());
+    if (m_audio) {
+        widget::playSound(SoundDefine::RACINGSOUNT, m_audio.get(), true);
     }
 }
 

@@ -154,7 +154,7 @@ void InfoModelStage::onModelDrag(float dx) {
 }
 
 void InfoModelStage::tearDownStage() {
-    if (m_renderPushed && SceneManager::hasInstance()) {
+    if (m_renderPushed && Global::get<SceneManager>()) {
         Global::use<SceneManager>().popRender();
     }
     m_renderPushed = false;

@@ -21,7 +21,7 @@ namespace {
 
 // A detail window of the tavern closed: the tavern window shows its own parts again.
 void onlyWhenBarOpen() {
-    if (!NewBarManager::hasInstance()) {
+    if (!Global::get<NewBarManager>()) {
         return;
     }
     if (auto* w = dynamic_cast<TavernWndCalls*>(Global::use<NewBarManager>().m_wnd.get())) {
@@ -39,14 +39,14 @@ void registerNewBarWindows() {
     registerCheckedWindowAs<NewBarRecycleWnd>(WndNameDefine::NEWBAR_RECYCLE_WND_NAME, &M::m_recyclewnd,
                                               [](const Args&) { onlyWhenBarOpen(); });
     registerCheckedWindowAs<NewBarCollectWnd>(WndNameDefine::NEWBAR_SHOW_WND_NAME, &M::m_collectwnd, [](const Args&) {
-        if (NewBarManager::hasInstance()) {
+        if (Global::get<NewBarManager>()) {
             Global::use<NewBarManager>().onBackShowTitle();
         }
     });
     registerCheckedWindowAs<NewBarInfoWnd>(WndNameDefine::NEWBAR_INFO_WND_NAME, &M::m_infownd);
     registerCheckedWindowAs<NewBarRecruitSuccessWnd>(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, &M::m_successwnd,
                                                      [](const Args&) {
-                                                         if (NewBarManager::hasInstance()) {
+                                                         if (Global::get<NewBarManager>()) {
                                                              Global::use<NewBarManager>().setOtherWndForShow(true);
                                                          }
                                                      });

@@ -17,7 +17,6 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/tavern/NewBarWnd.h"
@@ -27,6 +26,7 @@
 #include "tables/score_sign_in.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/RichTextView.h"
@@ -222,7 +223,7 @@ void ScoreTableGetRewardRecordPanel::onClickSmallBg() {
 }
 
 void ScoreTableGetRewardRecordPanel::onClickClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
     changeType(true, false);
 }
 

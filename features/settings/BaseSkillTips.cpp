@@ -58,7 +58,7 @@ void BaseSkillTips::OnDraged(engine::GameObject* /*go*/, engine::Vector2 /*delta
 
 void BaseSkillTips::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
-    if (TipsManager::hasInstance() || Global::get<TipsManager>()) {
+    if (Global::get<TipsManager>()) {
         closeTip(&TipsManager::DirectCloseSkillTip);
     }
 }
@@ -92,7 +92,7 @@ void RideSkillTip::onDrag(engine::GameObject* /*go*/, engine::Vector2 /*delta*/)
 
 void RideSkillTip::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
-    if (TipsManager::hasInstance() || Global::get<TipsManager>()) {
+    if (Global::get<TipsManager>()) {
         closeTip(&TipsManager::DirectCloseRideSkillTip);
     }
 }
@@ -131,7 +131,7 @@ void BaseExplainTips::OnDraged(engine::GameObject* /*go*/, engine::Vector2 /*del
 
 void BaseExplainTips::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
-    if (TipsManager::hasInstance() || Global::get<TipsManager>()) {
+    if (Global::get<TipsManager>()) {
         closeTip(&TipsManager::DirectCloseExplainTip);
     }
 }

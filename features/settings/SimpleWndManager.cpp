@@ -1,4 +1,5 @@
 #include "features/settings/SimpleWndManager.h"
+#include "defs/SoundDefine.h"
 #include "features/settings/TipsManager.h"
 #include "ui/utils/WidgetEvents.h"
 
@@ -54,7 +55,7 @@ template <class E> constexpr int32_t num(E e) {
 // Closes on the release of the press, with the interface sound.
 void closeOnRelease(GameObject* go, std::function<void()> fn) {
     widget::onRelease(go, [fn = std::move(fn)] {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        widget::playSound(SoundDefine::BACKSOUND);
         fn();
     });
 }

@@ -4,6 +4,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
@@ -299,7 +300,7 @@ void ExplainWnd::OnCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::EXPLAIN_WND, {});
 }
 

@@ -48,10 +48,8 @@ template <class T> void destroySlot(engine::Ref<T>& slot) {
 } // namespace
 
 void closeTip(void (TipsManager::*close)()) {
-    if (Global::get<TipsManager>()) {
-        (Global::get<TipsManager>().get()->*close)();
-    } else if (TipsManager::hasInstance()) {
-        (&Global::use<TipsManager>()->*close)();
+    if (const auto tips = Global::get<TipsManager>()) {
+        (tips.get()->*close)();
     }
 }
 
@@ -317,7 +315,7 @@ BaseWnd* TipsManager::OpenGoogleWnd(const std::vector<GameObject*>& objs, const 
         return nullptr;
     }
     auto* tip = go->AddComponent<GoogleTip>();
-    tip->setMyWndname("GoogleTipWnd");
+    tip->setMyWndname(std::string(WndNameDefine::GOOGLE_TIP_WND));
     tip->InitWnd(argAt<Vector3>(list, 0, Vector3{}));
     m_googleTip = tip;
     return tip;

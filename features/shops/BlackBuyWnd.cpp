@@ -6,6 +6,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -327,7 +328,7 @@ void BlackBuyWnd::callbackBuyLeagueWarNormal(int32_t count) {
 }
 
 void BlackBuyWnd::onClickClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(NAME, {});
 }
 

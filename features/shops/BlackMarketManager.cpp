@@ -6,6 +6,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/items/ItemManager.h"
@@ -29,6 +30,7 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -382,8 +384,7 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     }
     Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("buy_success.mp3"),
-                               false);
+    widget::playSound(SoundDefine::BUY_SUCCESS);
     flyTip(BUY_SUCCESS);
 }
 

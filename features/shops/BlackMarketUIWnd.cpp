@@ -6,6 +6,8 @@
 #include "core/util/UtilsGame.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -38,13 +40,13 @@ struct Keeper {
     const char* titleKey;
     const char* node;
     const char* camera;
-    const char* voice;
+    std::string_view voice;
 };
 constexpr std::array<Keeper, BlackMarketUIWnd::KEEPERS> KEEPER{{
-    {"CollegeShop", "BLACKMARKET_LANGUAGE_SHOP_TITLE_0", "xueyuan", "xueyuancamerepos", "xueyuanshangren.mp3"},
-    {"MallShop", "BLACKMARKET_LANGUAGE_SHOP_TITLE_1", "zahuo", "zahuocamerapos", "zahuoshangren.mp3"},
-    {"StoneShop", "BLACKMARKET_LANGUAGE_SHOP_TITLE_2", "fushi", "fushicamerapos", "fushishangren.mp3"},
-    {"ResShop", "BLACKMARKET_LANGUAGE_RES_SHOP_TITLE", "ziyuan", "ziyuancamerepos", "fushishangren.mp3"},
+    {"CollegeShop", "BLACKMARKET_LANGUAGE_SHOP_TITLE_0", "xueyuan", "xueyuancamerepos", SoundDefine::XUEYUANSHANGREN},
+    {"MallShop", "BLACKMARKET_LANGUAGE_SHOP_TITLE_1", "zahuo", "zahuocamerapos", SoundDefine::ZAHUOSHANGREN},
+    {"StoneShop", "BLACKMARKET_LANGUAGE_SHOP_TITLE_2", "fushi", "fushicamerapos", SoundDefine::FUSHISHANGREN},
+    {"ResShop", "BLACKMARKET_LANGUAGE_RES_SHOP_TITLE", "ziyuan", "ziyuancamerepos", SoundDefine::ZIYUANSHANGREN},
 }};
 // How far above the keeper's head its title stands, in world units.
 constexpr float HEAD_RAISE = 0.4f;
@@ -56,10 +58,6 @@ engine::Camera* worldCamera() {
 GameObject* marketBuilding() {
     return MarketHallHooks::callOr("the market building", &MarketHallServices::marketBuilding,
                                    static_cast<GameObject*>(nullptr));
-}
-
-void playVoice(const char* file) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
 }
 
 } // namespace
@@ -252,7 +250,7 @@ void BlackMarketUIWnd::waiterPlayFun(int32_t j) {
     } else {
         play(j, {"fun", "idle_02"});
     }
-    playVoice(KEEPER[static_cast<size_t>(j)].voice);
+    widget::playSound(KEEPER[static_cast<size_t>(j)].voice);
 }
 
 void BlackMarketUIWnd::onOpenShoper(int32_t type) {
@@ -264,10 +262,10 @@ void BlackMarketUIWnd::onOpenShoper(int32_t type) {
     const int32_t j = keeperOf(type);
     m_chooseIndex = j;
     waiterPlayFun(j);
-    const char* wnd = type == BlackMarketManager::COLLEGE_SHOP ? "CollegeShopWnd"
-                      : type == BlackMarketManager::STONE_SHOP ? "StoneShopWnd"
-                      : type == BlackMarketManager::MALL_SHOP  ? "MallShopWnd"
-                                                               : "ResShopWnd";
+    const std::string_view wnd = type == BlackMarketManager::COLLEGE_SHOP ? WndNameDefine::BLACKMARKET_COLLEGESHOP_WND
+                                 : type == BlackMarketManager::STONE_SHOP ? WndNameDefine::BLACKMARKET_STONESHOP_WND
+                                 : type == BlackMarketManager::MALL_SHOP  ? WndNameDefine::BLACKMARKET_MALLSHOP_WND
+                                                                          : WndNameDefine::BLACKMARKET_RESSHOP_WND;
     auto open = [wnd] { Global::use<PopWindowManager>().open(wnd, {}); };
     engine::Camera* cam = worldCamera();
     GameObject* target = static_cast<size_t>(j) < m_cameraWant.size() ? m_cameraWant[static_cast<size_t>(j)].get()
@@ -337,7 +335,7 @@ void BlackMarketUIWnd::onClickClose() {
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().cameraReturn();
     }
-    playVoice("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(NAME, {});
 }
 

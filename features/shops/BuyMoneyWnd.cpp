@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -206,7 +207,7 @@ void BuyMoneyWnd::onOk() {
 }
 
 void BuyMoneyWnd::onCancel() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::BUY_MONEY_WND, {});
 }
 

@@ -7,6 +7,7 @@
 #include "defs/NewBarDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/UICenterManager.h"
@@ -25,6 +26,7 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -40,10 +42,6 @@ using R = ResourceTypeDefine;
 constexpr int32_t BAR_SELL_PAGE = static_cast<int32_t>(NewBarDefine::NewBarFirstOpenIndex::SELL);
 // The money activity's tip type in the activity hub's red dots.
 constexpr int32_t TIP_BUY_MONEY = static_cast<int32_t>(ActivityDefine::ActivityTipUpdateType::BUY_MONEY);
-
-void playSound(const char* file) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
-}
 
 void refreshMainTip(std::string_view tip) {
     if (Global::get<UICenterManager>()) {
@@ -251,7 +249,7 @@ void BuyresMananger::onBuyResByType(int32_t restype) {
 void BuyresMananger::recv_physical_buy_times_s2c(const qz_net::physical_buy_times_s2c& msg) {
     // The report at login is the count, not a purchase.
     if (m_data.p_physicalBuyTime != -1) {
-        playSound("buy_success.mp3");
+        widget::playSound(SoundDefine::BUY_SUCCESS);
     }
     m_data.p_physicalBuyTime = msg.buy_times;
 }

@@ -9,6 +9,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -237,7 +238,7 @@ void CollegeShopLeft::init() {
     m_grid = makeList("allform/list/content", 490, false);
     m_smallgrid = makeList("smallform/list/content", 60, true);
     widget::onRelease(m_closeBtn.get(), this, [](CollegeShopLeft& l) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        widget::playSound(SoundDefine::BACKSOUND);
         l.changeType(true);
     });
     widget::onClick(m_smallBtn.get(), this, [](CollegeShopLeft& l) { l.changeType(false); });
@@ -717,7 +718,7 @@ void CollegeShopWnd::onClickPreview() {
 }
 
 void CollegeShopWnd::onClickClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(NAME, {});
 }
 

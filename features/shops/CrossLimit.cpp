@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -15,7 +16,6 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
@@ -33,6 +33,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -371,7 +372,7 @@ void CrossLimitWnd::bind() {
         m_grid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](CrossLimitWnd&) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });
     widget::setText(m_titleLb, UIUtils::lanStr("CROSS_LANGUAGE_WND_TITLE_STR"));

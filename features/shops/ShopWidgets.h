@@ -12,6 +12,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -47,11 +48,7 @@ BaseItem* placeTappedItem(engine::GameObject* itemTemplate, engine::GameObject* 
     BaseItem* item = placeShopItem(itemTemplate, pos);
     if (item) {
         item->is_needAction = false;
-        item->onClick = [self = engine::Ref<Cell>(cell), tap](const ItemVoPtr&) {
-            if (Cell* c = self.get()) {
-                tap(*c);
-            }
-        };
+        widget::onClick(item, cell, std::move(tap));
     }
     return item;
 }

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
+#include "features/activity/ActivityPanelCalls.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/sign_in/SignCells.h"
@@ -145,6 +146,27 @@ void installActivitySignWnd() {
 
 ActivitySignWnd* openActivitySignWnd() {
     return slot().get();
+}
+
+namespace {
+
+// A hub call that redraws the sign-in window while it is open, and does nothing otherwise.
+template <class... P> auto onOpenWindow(void (ActivitySignWnd::*redraw)(P...)) {
+    return [redraw](P... args) {
+        if (ActivitySignWnd* wnd = openActivitySignWnd()) {
+            (wnd->*redraw)(args...);
+        }
+    };
+}
+
+} // namespace
+
+void installActivitySignCalls() {
+    auto& calls = ActivityPanelHooks::get();
+    calls.signUpdate = onOpenWindow(&ActivitySignWnd::onSignUpdate);
+    calls.signDayChange = onOpenWindow(&ActivitySignWnd::onDayChange);
+    calls.signMonthChange = onOpenWindow(&ActivitySignWnd::onMonthChange);
+    calls.signAccUpdate = onOpenWindow(&ActivitySignWnd::onSignAccUpdate);
 }
 
 } // namespace kt

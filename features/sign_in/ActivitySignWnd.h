@@ -47,5 +47,7 @@ private:
 void installActivitySignWnd();
 // The hub's sign-in window while it is open, else none.
 ActivitySignWnd* openActivitySignWnd();
+// Answers the hub's sign-in callbacks with the open window's redraws.
+void installActivitySignCalls();
 
 } // namespace kt

@@ -35,7 +35,7 @@ void removeFx(int32_t& key) {
     if (key == 0) {
         return;
     }
-    if (UIParticleEffectManager::hasInstance()) {
+    if (Global::get<UIParticleEffectManager>()) {
         Global::use<UIParticleEffectManager>().removeFXByKey(key);
     }
     key = 0;

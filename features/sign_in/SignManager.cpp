@@ -7,8 +7,6 @@
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
-#include "features/player/RewardWnd.h"
-#include "features/sign_in/ActivitySignWnd.h"
 #include "features/sign_in/SignWnds.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -16,6 +14,7 @@
 #include "tables/score_sign_in.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
 
@@ -35,6 +34,14 @@ DateTime serverNow() {
         return Global::get<ServerDataTimeManager>()->getCurrentDateTime();
     }
     return Global::use<ServerDataTimeManager>().getCurrentDateTime();
+}
+
+// The activity hub passes each change on to its open sign-in window; with no hub running there is
+// no such window.
+template <class... P, class... A> void tellActivityHub(void (ActivityManager::*change)(P...), A... args) {
+    if (const auto hub = Global::get<ActivityManager>()) {
+        ((*hub).*change)(args...);
+    }
 }
 
 } // namespace
@@ -149,9 +156,7 @@ void SignManager::recv_sign_in_update_s2c(const qz_net::sign_in_update_s2c& msg)
     if (m_signwnd) {
         m_signwnd->initWnd(false);
     }
-    if (ActivitySignWnd* wnd = openActivitySignWnd()) {
-        wnd->onMonthChange();
-    }
+    tellActivityHub(&ActivityManager::onMonthChange);
     updateTipVisible();
 }
 
@@ -163,9 +168,7 @@ void SignManager::recv_sign_in_signed_update_s2c(const qz_net::sign_in_signed_up
     if (m_signrepairwnd) {
         Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{});
     }
-    if (ActivitySignWnd* wnd = openActivitySignWnd()) {
-        wnd->onSignUpdate(msg.signed_day);
-    }
+    tellActivityHub(&ActivityManager::onSignUpdate, msg.signed_day);
     updateTipVisible();
 }
 
@@ -177,9 +180,7 @@ void SignManager::recv_sign_in_acc_update_s2c(const qz_net::sign_in_acc_update_s
     if (m_accrewardwnd) {
         Global::use<PopWindowManager>().hide(W::SIGN_ACC_REWARD_WND_NAME, Args{});
     }
-    if (ActivitySignWnd* wnd = openActivitySignWnd()) {
-        wnd->onSignAccUpdate(msg.received_acc);
-    }
+    tellActivityHub(&ActivityManager::onSignAccUpdate, msg.received_acc);
     updateTipVisible();
 }
 
@@ -194,9 +195,7 @@ void SignManager::onDayChange() {
     if (m_signwnd) {
         m_signwnd->onDayChange();
     }
-    if (ActivitySignWnd* wnd = openActivitySignWnd()) {
-        wnd->onDayChange();
-    }
+    tellActivityHub(&ActivityManager::onDayChange);
     updateTipVisible();
 }
 

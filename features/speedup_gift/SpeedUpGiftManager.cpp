@@ -10,7 +10,6 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/speedup_gift/SpeedUpGiftWnds.h"
 #include "net/NetMsgDispatch.h"
@@ -20,6 +19,7 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>

@@ -228,7 +228,7 @@ void SpeedUpRankCell::initCell() {
 // Event window.
 
 void SpeedUpGiftWnd::setData(const Args& list) {
-    m_data = dataArg(list, "SpeedUpGiftWnd");
+    m_data = dataArg(list, WndNameDefine::SPEEDUPGIFT_WND_NAME);
     if (!m_data) {
         return;
     }
@@ -390,7 +390,7 @@ void SpeedUpGiftWnd::CloseWnd(const std::string&) {
 // Rank-reward preview.
 
 void SpeedUpGiftPreviewWnd::setData(const Args& list) {
-    m_data = dataArg(list, "SpeedUpGiftPreviewWnd");
+    m_data = dataArg(list, WndNameDefine::SPEEDUPPREVIEW_WND_NAME);
     if (!m_data) {
         return;
     }

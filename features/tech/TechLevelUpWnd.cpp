@@ -139,7 +139,7 @@ void TechLevelUpConditionCell::removeResListener() {
     if (m_listenedAttr == 0) {
         return;
     }
-    if (MainCharManager::hasInstance() || Global::get<MainCharManager>()) {
+    if (Global::get<MainCharManager>()) {
         Global::use<MainCharManager>().unregisterPropertyFunc(
             m_listenedAttr, World::AttrListener::of(this, &TechLevelUpConditionCell::onResAttrChange));
     }

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -241,7 +242,7 @@ void GemChallengeUI::onClickTreasure() {
 }
 
 void GemChallengeUI::onClickClose() {
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WND, {});
     Global::use<GemManager>().leaveTowerScene(true, true);
 }

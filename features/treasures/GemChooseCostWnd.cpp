@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/SceneDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "features/items/BaseItem.h"
@@ -13,6 +14,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
@@ -48,13 +50,12 @@ void GemChooseCoseCell::setTemplate(GameObject* itemCellTemplate) {
     go->transform()->setLocalPosition(engine::Vector3::zero());
     go->transform()->setLocalScale(engine::Vector3(1, 1, 1));
     m_item = go->GetOrAddComponent<BaseItem>();
-    engine::Ref<GemChooseCoseCell> self(this);
     // A click picks; a press still shows the item's tip.
-    m_item->onClick = [self](const ItemVoPtr&) {
-        if (self && self->m_choose) {
-            self->m_choose(self->m_vo);
+    widget::onClick(m_item.get(), this, [](GemChooseCoseCell& c) {
+        if (c.m_choose) {
+            c.m_choose(c.m_vo);
         }
-    };
+    });
     if (m_vo) {
         m_item->SetData(m_vo);
     }
@@ -199,7 +200,7 @@ void GemChooseCostWnd::onClickConfirm() {
 
 void GemChooseCostWnd::onClickClose() {
     Global::use<PopWindowManager>().hide(WND, {});
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 void GemChooseCostWnd::onClickGoToTavern() {

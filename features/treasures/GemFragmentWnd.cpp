@@ -10,6 +10,7 @@
 #include "defs/ItemDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -108,14 +109,11 @@ void GemFragmentCell::setTemplate(GameObject* itemCellTemplate) {
     GameObject* root = gameObject();
     m_countLb = widget::labelAt(root, "countLb");
     m_item = iconUnder(widget::childAt(root, "item"), itemCellTemplate, false);
-    if (m_item) {
-        engine::Ref<GemFragmentCell> self(this);
-        m_item->onClick = [self](const ItemVoPtr&) {
-            if (self && self->m_choose) {
-                self->m_choose(self->m_vo);
-            }
-        };
-    }
+    widget::onClick(m_item.get(), this, [](GemFragmentCell& c) {
+        if (c.m_choose) {
+            c.m_choose(c.m_vo);
+        }
+    });
     draw();
 }
 
@@ -159,16 +157,13 @@ void GemFragmentItemCell::setTemplate(GameObject* itemCellTemplate) {
     }
     GameObject* root = gameObject();
     m_item = iconUnder(widget::childAt(root, "item"), itemCellTemplate, false);
-    engine::Ref<GemFragmentItemCell> self(this);
-    auto choose = [self] {
-        if (self && self->m_choose) {
-            self->m_choose(self->m_vo);
+    auto choose = [](GemFragmentItemCell& c) {
+        if (c.m_choose) {
+            c.m_choose(c.m_vo);
         }
     };
-    if (m_item) {
-        m_item->onClick = [choose](const ItemVoPtr&) { choose(); };
-    }
-    widget::onTap(root, choose);
+    widget::onClick(m_item.get(), this, choose);
+    widget::onClick(root, this, choose);
     draw();
 }
 
@@ -855,7 +850,7 @@ void GemFragmentWnd::onClickCompose() {
 void GemFragmentWnd::onClickClose() {
     Global::use<GemManager>().onNormalCloseFragmentWnd();
     Global::use<PopWindowManager>().hide(WND, {});
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 } // namespace kt

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Json.h"
@@ -198,7 +199,7 @@ void GemRecordWnd::onRecordUpdate(const qz_net::t_chip_rob_data& record) {
 }
 
 void GemRecordWnd::onClickClose() {
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WND, {});
 }
 

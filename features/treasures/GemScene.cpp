@@ -45,7 +45,7 @@ constexpr int32_t BOTTOM_2_FLOORS = 6;
 
 void releaseModel(const std::shared_ptr<World::BaseModel>& model) {
     if (model) {
-        ModelCacheManager::Instance()->release(model);
+        Global::use<ModelCacheManager>().release(model);
     }
 }
 
@@ -295,7 +295,7 @@ void GemManager::buildFloors(bool firstBuild) {
             reused.push_back(true);
         } else {
             const auto* r = gemOutpostRow(floor.outpostId);
-            auto model = ModelCacheManager::Instance()->loadFromCacheOrCreate(
+            auto model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(
                 r ? r->model_id : 0, World::BaseModel::NO_SCALE, World::BaseModel::ModelType::NORMAL, 0, 0);
             m_showLevels.push_back({floor.outpostId, floor.level, model});
             reused.push_back(false);

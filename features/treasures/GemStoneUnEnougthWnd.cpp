@@ -1,6 +1,7 @@
 #include "features/treasures/GemStoneUnEnougthWnd.h"
 
 #include "defs/ColorDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "features/items/ItemUtil.h"
 #include "features/treasures/GemStoneManager.h"
@@ -90,7 +91,7 @@ void GemStoneUnEnougthWnd::fill() {
 
 void GemStoneUnEnougthWnd::onClickClose() {
     Global::use<PopWindowManager>().hide(WND, {});
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 void GemStoneUnEnougthWnd::onClickGoField() {

@@ -1,5 +1,6 @@
 #include "features/vip/VIPEffectWnd.h"
 
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -86,7 +87,7 @@ void VIPEffectWnd::init() {
                                                                    .dampen = GridSetup::Dampen{15, 70, 50}});
     widget::onRelease(widget::childAt(root, "closeBtn"), [] {
         Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        widget::playSound(SoundDefine::BACKSOUND);
     });
     widget::onClick(widget::childAt(root, "leftBtn"), this, [](VIPEffectWnd& s) { s.onLeft(); });
     widget::onClick(widget::childAt(root, "rightBtn"), this, [](VIPEffectWnd& s) { s.onRight(); });

@@ -8,7 +8,6 @@
 #include "features/city/BuildingUtil.h"
 #include "features/guide/GuideArgs.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "net/NetMsgDispatch.h"
@@ -19,6 +18,7 @@
 #include "tables/wheel_vip_chat.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>

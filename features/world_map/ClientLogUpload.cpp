@@ -1,15 +1,14 @@
 #include "features/world_map/ClientLogUpload.h"
 
+#include "core/PlayerIds.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LogWriter.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
-#include "defs/AttrKeyDefine.h"
 #include "engine/Application.h"
 #include "features/login/LoginWeb.h"
-#include "features/player/MainCharManager.h"
 #include "net/NetSettings.h"
 
 #include <fstream>
@@ -60,9 +59,7 @@ std::optional<std::vector<uint8_t>> readInChunks(const fs::path& path) {
 
 // The player's role, under which the server files the log.
 std::string roleId() {
-    return Global::get<MainCharManager>()
-               ? std::to_string(Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID))
-               : "0";
+    return PlayerIds::role().text();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "features/guide/GuideServices.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/recruiting/NewBarServices.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/WorldManager.h"
@@ -50,6 +51,8 @@ void registerFeature(FeatureSetup& setup) {
         GuideHooks::get().cityThingRoot = [] { return cityRoot(); };
         MainUIHooks::get().cityThingGo = [] { return cityRoot(); };
         WorldMapHooks::get().restartGame = [](bool kickedOut) { restartGame(kickedOut); };
+        // A refused scene entry with nothing to give back goes home as the field's home button does.
+        SceneEntryHooks::get().backToMainCity = [] { Global::use<WorldManager>().backToMainCity(true); };
     });
 }
 

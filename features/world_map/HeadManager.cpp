@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/FieldDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -23,6 +24,14 @@
 namespace kt {
 
 using namespace heads;
+
+namespace {
+// Heads carry the target type as the number their creators pass.
+using Target = FieldDefine::HeadTargetType;
+bool isTarget(int32_t type, Target target) {
+    return type == static_cast<int32_t>(target);
+}
+} // namespace
 
 engine::GameObject* heads::uiLayer() {
     return Global::use<UIManager>().mainUILayer.get();
@@ -202,9 +211,10 @@ void FieldMonsterHead::setTargetSp(int32_t targetType) {
     if (!tag) {
         return;
     }
-    tag->gameObject()->SetActive(targetType != 0);
-    if (targetType != 0) {
-        tag->setSpriteName(targetType == 1 ? "jiantou" : "lanjiantou");
+    const bool shown = !isTarget(targetType, Target::NULL_);
+    tag->gameObject()->SetActive(shown);
+    if (shown) {
+        tag->setSpriteName(isTarget(targetType, Target::POINTER_TARGET) ? "jiantou" : "lanjiantou");
         // The two arrows differ in size: the tag takes its sprite's own.
         UIUtils::changeSpriteToFixNormal(tag, 1.0f);
     }
@@ -225,7 +235,8 @@ void FieldMonsterHead::setStar(int32_t starNum) {
             continue;
         }
         star->gameObject()->SetActive(i <= starNum);
-        star->setSpriteName(m_targetType == 2 ? "yw_xingxingpingji_cao" : "yw_xingxingpingji");
+        star->setSpriteName(isTarget(m_targetType, Target::RECOMMENT_TARGET) ? "yw_xingxingpingji_cao"
+                                                                             : "yw_xingxingpingji");
         setLocalX(star->gameObject(), start + w * static_cast<float>(i - 1));
     }
 }
@@ -280,7 +291,7 @@ void NpcHead::onTemplate() {
 
 void NpcHead::showTarget() {
     if (engine::GameObject* tag = child(m_head.get(), "TargetTag")) {
-        tag->SetActive(m_targetType != 0);
+        tag->SetActive(!isTarget(m_targetType, Target::NULL_));
     }
 }
 

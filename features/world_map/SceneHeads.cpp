@@ -644,10 +644,14 @@ void LeagueWarCityHead::updateInfo() {
     }
     setText(root, "footdown/tagSp/tagLb", UIUtils::lanStr("LEAGUEWAR_KING_CITY_TAG_STR"));
     widget::show(child(root, "footdown/tagSp"), row && row->type == 3);
+    // A city no league holds has no flag (flag 0): its flag stays hidden instead of being looked up.
     const int32_t flag = m_city->p_own_league_flag;
-    HeadHooks::call(
-        "league flags", &HeadServices::setLeagueFlag, child(root, "footdown/flagnode/LeagueFlagCell/flagbgsp"),
-        child(root, "footdown/flagnode/LeagueFlagCell/flagsp"), flag / 10000, flag % 10000, m_city->p_force);
+    widget::show(child(root, "footdown/flagnode"), flag != 0);
+    if (flag != 0) {
+        HeadHooks::call(
+            "league flags", &HeadServices::setLeagueFlag, child(root, "footdown/flagnode/LeagueFlagCell/flagbgsp"),
+            child(root, "footdown/flagnode/LeagueFlagCell/flagsp"), flag / 10000, flag % 10000, m_city->p_force);
+    }
 }
 
 void LeagueWarCityHead::setTargetSp(bool isfocus) {

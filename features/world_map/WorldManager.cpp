@@ -64,6 +64,8 @@ namespace {
 constexpr int32_t CITY = SceneDefine::SCENE_ID_MAINCITY;
 // While the exit dialog waits for another top dialog to close, it asks again this often (ms).
 constexpr int32_t EXIT_RETRY_MS = 500;
+// The exit dialog's text when the main city does not load.
+constexpr std::string_view CITY_NOT_SHOWN_TEXT = "SCENE_MAIN_CITY_NOT_SHOWN_STR";
 
 bool inBattleScene() {
     return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene();
@@ -283,6 +285,15 @@ void WorldManager::showMainCity(bool isfirstJoin) {
     entry.refused = [self, serial] {
         if (self && self->m_showSerial == serial) {
             self->m_showing = false;
+        }
+    };
+    // The city is where every other refused entry goes when it has nothing to give back; with the
+    // city refused too, a new load would be refused again, so the player is offered the restart,
+    // which brings the login and the content's update before the next entry.
+    entry.nothingToGoBackTo = [self] {
+        if (self) {
+            LoggerHelper::Error("world: the main city cannot be shown; the player is offered a restart");
+            self->showExitOrReLogin(UIUtils::lanStr(std::string(CITY_NOT_SHOWN_TEXT)));
         }
     };
     enterScene(std::move(entry));

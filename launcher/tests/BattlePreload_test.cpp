@@ -64,7 +64,7 @@ protected:
         Global::install<SchedulerManager>(scheduler);
         scheduler->register_([](int32_t, int32_t) {}, 0, true);
         ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
+        Global::use<ModelCacheManager>().start();
         Global::install<WorldObjectsManager>();
         Global::install<PreloadManager>();
         cameraObject = engine::GameObject::Create("WorldCamera");
@@ -154,7 +154,7 @@ protected:
     // The models the cache built and keeps for a later user, by model id.
     static std::multiset<int32_t> builtForLater() {
         std::multiset<int32_t> ids;
-        for (const auto& e : *ModelCacheManager::Instance()->entries()) {
+        for (const auto& e : *Global::use<ModelCacheManager>().entries()) {
             if (!e.isUse && e.model && e.model->p_ModelNode()) {
                 ids.insert(e.model->p_modelId);
             }

@@ -70,7 +70,7 @@ protected:
         Global::install<SchedulerManager>(scheduler);
         scheduler->register_([](int32_t, int32_t) {}, 0, true);
         ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
+        Global::use<ModelCacheManager>().start();
         Global::install<WorldObjectsManager>();
         cameraObject = engine::GameObject::Create("WorldCamera");
         engine::Object::DontDestroyOnLoad(cameraObject);

@@ -1,8 +1,10 @@
 #include "core/BaseManager.h"
+#include "core/PlayerIds.h"
 #include "core/testing/CoreFixture.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/LauncherSetup.h"
+#include "world/model/ModelCacheManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -124,6 +126,25 @@ TEST_F(GameHookTest, AChainWithoutEndIsGivenUpOn) {
     Endless::Instance();
     EXPECT_FALSE(GameHook::dropEveryManager());
     EXPECT_TRUE(Endless::hasInstance());
+}
+
+// A restart starts over with the managers and the player's ids, but keeps the model cache the
+// first start set up: its parked models live under the game-start node, which stays.
+TEST_F(GameHookTest, ARestartForgetsThePlayersIdsAndKeepsTheModelCache) {
+    wirePlatformServices();
+    wireClient();
+    GameHook::initMgr();
+    const std::shared_ptr<ModelCacheManager> cache = Global::get<ModelCacheManager>();
+    ASSERT_TRUE(cache);
+    PlayerIds::joined(RoleId(700001));
+    PlayerIds::lordIs(HeroId(7000011));
+
+    GameHook::doClean();
+    EXPECT_FALSE(PlayerIds::role().known());
+    EXPECT_FALSE(PlayerIds::lord().known());
+    GameHook::initMgr();
+    EXPECT_EQ(Global::get<ModelCacheManager>(), cache);
+    EXPECT_EQ(ModelCacheManager::sceneModelMgr(), cache.get()) << "scene models reach the registry's cache";
 }
 
 } // namespace

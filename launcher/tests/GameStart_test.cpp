@@ -7,6 +7,7 @@
 #include "core/BaseManager.h"
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/SchedulerManager.h"
 #include "core/config/AppConfig.h"
 #include "core/lang/LanguageManager.h"
@@ -243,8 +244,8 @@ TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
     Flow::call("loading", &BattleFlowServices::hideLoading, static_cast<int32_t>(LoadingType::CHANGE_SCENE));
     EXPECT_TRUE(Global::get<LoadingManager>()->getLoading().empty());
 
-    // Before the player is known the role id is 0; the tables are the loaded ones.
-    EXPECT_EQ(Flow::call("role", &BattleFlowServices::playerRoleId), 0);
+    // Before the player is known the role id is none; the tables are the loaded ones.
+    EXPECT_FALSE(PlayerIds::role().known());
     EXPECT_TRUE(Flow::call("tables", &BattleFlowServices::battleTables));
 }
 

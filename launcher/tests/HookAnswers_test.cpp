@@ -2,6 +2,7 @@
 // starts: the answers come from the stores and tables of the features that own them, not from the
 // callers' fallbacks (no record, level 0).
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/lang/LanguageManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/testing/CoreFixture.h"
@@ -99,6 +100,8 @@ TEST_F(HookAnswersTest, TheChannelsReadThePlayerAndTheChosenServer) {
 
     Global::install<MainCharManager>()->initBaseData(qz_net::o(
         77, {qz_net::kvobject(A::ATTR_NAME, std::string("Ann")), qz_net::kvobject(A::ATTR_LEVEL, int32_t(12))}));
+    EXPECT_EQ(playerRoleId(), 0) << "the role is the joined one, not read from the attributes";
+    PlayerIds::joined(RoleId(77));
     EXPECT_EQ(playerRoleId(), 77);
     EXPECT_EQ(playerRoleName(), "Ann");
     EXPECT_EQ(playerLevel(), 12);

@@ -2,6 +2,7 @@
 // Channel tests: the platform fixture with a scripted web transport, a web loader, the account
 // and charge servers configured with alternative hosts, and the player's values installed as the
 // layers above would install them.
+#include "core/PlayerIds.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
@@ -65,7 +66,8 @@ protected:
 
     // The player's values; a test changes a member and they are read at the next request.
     struct Player {
-        std::map<int32_t, int64_t> ints{{1000001, 42}, {2002, 7}, {3005, 100}, {3009, 20}};
+        std::map<int32_t, int64_t> ints{{2002, 7}, {3005, 100}, {3009, 20}};
+        RoleId role{42};
         std::map<int32_t, std::string> texts{{5002, "Hero"}};
         int32_t vip = 3;
         std::optional<std::string> guild;
@@ -82,6 +84,7 @@ protected:
     int exits = 0;
 
     void installPlayer() {
+        PlayerIds::joined(player.role);
         auto& s = PlatformHooks::get();
         s.playerAttrInt = [this](int32_t k) -> std::optional<int64_t> {
             auto it = player.ints.find(k);

@@ -205,10 +205,10 @@ TEST_F(PublisherChannelTest, ChargeReportsAndRoleReports) {
 
     PlatformBaseManager::Instance().resetForTests();
     IPlatform* bt = managerFor("zenra_bt_android");
-    player.ints.erase(1000001);
+    PlayerIds::forget();
     bt->exitgame();
     EXPECT_EQ(activity().count("zenra_exitGameLog"), 0u);
-    player.ints[1000001] = 42;
+    PlayerIds::joined(player.role);
     player.guild = "Wolves";
     bt->exitgame();
     EXPECT_EQ(argsOf("zenra_exitGameLog"),

@@ -115,7 +115,7 @@ TEST_F(CustomerServiceTest, TheRoleIsToldToTheChatAndThePagesOpenBehindTheOverla
 }
 
 TEST_F(CustomerServiceTest, AnEmptyPrivacySectionOpensTheFaqListAfterTwoWaits) {
-    player.ints.erase(1000001); // on the login window: no role yet
+    PlayerIds::forget(); // on the login window: no role yet
     ElvaChatManager::showPrivacy();
     steps(6);
     EXPECT_EQ(cs->count("showFAQList"), 0u);
@@ -157,7 +157,8 @@ protected:
     }
     void initWith(const std::string& reply) {
         web->respondText("https://ads.test/google/advert/info", reply);
-        mgr->init(42); // the player's role, as the fixture's attributes hold it
+        PlayerIds::joined(RoleId(42)); // the player's role, as the fixture's attributes hold it
+        mgr->init();
         steps(3);
     }
     std::vector<AdInfoRow> rows;

@@ -291,6 +291,12 @@ TEST_F(TableFrameTest, RowsHandedOutStayValidAcrossANewText) {
 }
 
 TEST_F(TableFrameTest, InstanceWithoutALoadedTableAnswersAnEmptyStandIn) {
+    // A table's absence is logged once until the table is found; found here first, so that an
+    // earlier test's lookup of it (this one's, run again) has not used the line up.
+    feedTest(doc({}));
+    test_proto::Instance();
+    test_proto::Instance().resetInstance();
+    drop("test_proto");
     auto hook = kt::Services<TableServices>::get().getTable;
     kt::Services<TableServices>::get().getTable = nullptr;
     auto& a = test_proto::Instance();

@@ -104,7 +104,7 @@ TEST_F(AsynPanelManagerTest, ALoadThatCompletesAfterARestartDoesNothing) {
     frame();
     auto old = panels;
     old->doClean();
-    panels = AsynPanelManager::Instance();
+    panels = Global::hold<AsynPanelManager>();
     ASSERT_NE(old, panels);
     panels->AddPanel("Advance", "RideWnd", recorder("new"), {});
     frame();

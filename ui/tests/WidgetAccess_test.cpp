@@ -1,12 +1,17 @@
 #include "ui/utils/WidgetAccess.h"
 
+#include "core/KetravoBehaviour.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/tests/WidgetTestSupport.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace kt::testing {
 namespace {
@@ -138,6 +143,78 @@ TEST_F(WidgetAccessTest, ATapActsOnTheClickAndAReleaseOnlyWhenThePressEnds) {
     widget::onRelease(nullptr, [&] { ++releases; });
     EXPECT_EQ(taps, 11);
     EXPECT_EQ(releases, 1);
+}
+
+// A window that writes down what its bound buttons and cells asked of it, into a record the test
+// keeps past the window's end.
+class RecordingOwner : public KetravoBehaviour {
+public:
+    void hit() { seen->push_back(0); }
+    std::vector<int>* seen = nullptr;
+};
+
+// A cell with callbacks of its own, as the item and hero cells have.
+struct FakeCell {
+    std::function<void(int)> onClick;
+    std::function<void(int, bool)> onPress;
+};
+
+TEST_F(WidgetAccessTest, ABoundButtonActsOnItsOwnerOnlyWhileTheOwnerLivesAndACloseButtonOnlyOnRelease) {
+    GameObject* btn = child(root, "btn");
+    GameObject* close = child(root, "close");
+    GameObject* hold = child(root, "hold");
+    std::vector<int> seen;
+    auto* owner = child(root, "owner")->AddComponent<RecordingOwner>();
+    owner->seen = &seen;
+    widget::onClick(btn, owner, &RecordingOwner::hit);
+    widget::onRelease(close, owner, [](RecordingOwner& o) { o.seen->push_back(9); });
+    widget::onPress(hold, owner, [](RecordingOwner& o, bool pressed) { o.seen->push_back(pressed ? 1 : 2); });
+    auto* clicks = engine::ui::UIEventListener::get(btn);
+    auto* closes = engine::ui::UIEventListener::get(close);
+    auto* holds = engine::ui::UIEventListener::get(hold);
+
+    clicks->onClick(btn);
+    closes->onPress(close, true); // a press alone does not close
+    closes->onPress(close, false);
+    holds->onPress(hold, true);
+    holds->onPress(hold, false);
+    EXPECT_EQ(seen, (std::vector<int>{0, 9, 1, 2}));
+
+    // A missing node binds nothing.
+    widget::onClick(nullptr, owner, &RecordingOwner::hit);
+    widget::onRelease(nullptr, owner, &RecordingOwner::hit);
+
+    // Once the owner is gone, late input is dropped rather than reaching a destroyed window.
+    engine::Object::DestroyImmediate(owner->gameObject());
+    clicks->onClick(btn);
+    closes->onPress(close, false);
+    holds->onPress(hold, true);
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(WidgetAccessTest, ACellsOwnCallbacksBindToTheOwnerAndPassWhatTheCellGivesOnlyWhenAskedFor) {
+    std::vector<int> seen;
+    auto* owner = child(root, "owner")->AddComponent<RecordingOwner>();
+    owner->seen = &seen;
+    FakeCell plain;
+    FakeCell keen;
+    widget::onClick(&plain, owner, &RecordingOwner::hit);
+    widget::onClick(&keen, owner, [](RecordingOwner& o, int value) { o.seen->push_back(value); });
+    widget::onPress(&keen, owner,
+                    [](RecordingOwner& o, int value, bool pressed) { o.seen->push_back(pressed ? -value : value); });
+    plain.onClick(7);
+    keen.onClick(3);
+    keen.onPress(5, true);
+    keen.onPress(5, false);
+    EXPECT_EQ(seen, (std::vector<int>{0, 3, -5, 5}));
+
+    widget::onClick(static_cast<FakeCell*>(nullptr), owner, &RecordingOwner::hit); // no cell: a no-op
+
+    engine::Object::DestroyImmediate(owner->gameObject());
+    plain.onClick(7);
+    keen.onClick(3);
+    keen.onPress(5, true);
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(WidgetAccessTest, AGridSetUpChangesOnlyTheSettingsItNames) {

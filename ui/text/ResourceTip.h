@@ -10,6 +10,9 @@
 
 namespace kt {
 
+// How far above its icon an item or resource tip shows (a negative offset puts it as far below).
+inline constexpr int32_t ITEM_TIP_OFFSET_Y = 80;
+
 // The resource tip of the items subsystem, as this layer uses it.
 class BaseResTipsBase : public KetravoBehaviour {
 public:

@@ -18,7 +18,7 @@ AsynPanelManager::AsynPanelManager() {
 AsynPanelManager::~AsynPanelManager() = default;
 
 bool AsynPanelManager::isCurrent() const {
-    return hasInstance() && Instance().get() == this;
+    return Global::get<AsynPanelManager>().get() == this;
 }
 
 void AsynPanelManager::AddPanel(std::string_view panelname, std::string_view ownername, OpenPanel finaction,

@@ -52,7 +52,7 @@ PopWindowManager::PopWindowManager() {
 PopWindowManager::~PopWindowManager() = default;
 
 bool PopWindowManager::isCurrent() const {
-    return hasInstance() && Instance().get() == this;
+    return Global::get<PopWindowManager>().get() == this;
 }
 
 bool PopWindowManager::registFunc(std::string_view wndName, OpenWnd openHandler, CloseWnd closeHandler) {

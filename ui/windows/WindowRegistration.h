@@ -102,10 +102,18 @@ bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer 
     return registerWindow<WndT, SlotT>(pw, wndName, layer, std::move(slotOf), std::move(withLayouts));
 }
 
-// The usual form: the slot is a member of a manager, reached through the manager's current
-// instance, with the registry's window manager.
+// The usual form: the slot is a member of a manager, reached through the manager's registry
+// field (a manager without one, through its single instance), with the registry's window manager.
+// The slot is none while no manager runs: opening a window does not make its manager.
 template <class Mgr, class SlotT> std::function<engine::Ref<SlotT>*()> managerSlot(engine::Ref<SlotT> Mgr::*slot) {
-    return [slot]() -> engine::Ref<SlotT>* { return Mgr::hasInstance() ? &((*Mgr::Instance()).*slot) : nullptr; };
+    return [slot]() -> engine::Ref<SlotT>* {
+        if constexpr (requires { GlobalSlot<Mgr>::field; }) {
+            const auto mgr = Global::get<Mgr>();
+            return mgr ? &((*mgr).*slot) : nullptr;
+        } else {
+            return Mgr::hasInstance() ? &((*Mgr::Instance()).*slot) : nullptr;
+        }
+    };
 }
 
 template <class WndT, class Mgr, class SlotT>

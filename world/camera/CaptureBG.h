@@ -19,6 +19,8 @@ class GameObject;
 
 namespace kt::Module {
 
+// A manager without a registry field: reached through its single instance (CaptureBG::Instance)
+// and nothing else; the restart clean-up drops it with the other managers.
 class CaptureBG : public BaseManager<CaptureBG> {
 public:
     using Finish = std::function<void()>;

@@ -15,14 +15,14 @@ using World::BaseModel;
 using World::BaseModelPtr;
 using World::gameStartBehaviour;
 namespace {
-std::shared_ptr<ModelCacheManager>& singleton() {
+std::shared_ptr<ModelCacheManager>& single() {
     static std::shared_ptr<ModelCacheManager> s;
     return s;
 }
 } // namespace
 
-const std::shared_ptr<ModelCacheManager>& ModelCacheManager::Instance() {
-    auto& s = singleton();
+std::shared_ptr<ModelCacheManager> ModelCacheManager::Instance() {
+    auto& s = single();
     if (!s) {
         s = std::make_shared<ModelCacheManager>();
     }
@@ -30,11 +30,12 @@ const std::shared_ptr<ModelCacheManager>& ModelCacheManager::Instance() {
 }
 
 void ModelCacheManager::resetInstance() {
-    singleton().reset();
+    single().reset();
+    Global::slot<ModelCacheManager>().reset();
 }
 
 IModelCacheManager* ModelCacheManager::sceneModelMgr() {
-    return Instance().get();
+    return &Global::use<ModelCacheManager>();
 }
 
 ModelCacheManager::ModelCacheManager() = default;

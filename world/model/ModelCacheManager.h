@@ -8,6 +8,11 @@
 // Released models are parked, hidden, under "CacheModels", a child of the game-start node far
 // from anything a camera shows. The cache empties on every scene change (`clearAll`). An
 // application pause only lets the parked models go: a model still in use stays with its user.
+//
+// Code reaches the cache through the registry alone, Global::use<ModelCacheManager>(). There is one
+// cache for the process (models still loading when a registry is emptied land in it), started once
+// by the launcher and put in the field at each set-up.
+#include "core/Global.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "world/model/BaseModel.h"
@@ -41,10 +46,9 @@ public:
         World::BaseModelPtr model;
     };
 
-    static const std::shared_ptr<ModelCacheManager>& Instance();
-    // A fresh singleton (tests, and a process that starts over).
+    // A fresh cache at the next use: the process's one and the field's are let go (tests).
     static void resetInstance();
-    // What scene objects reach the cache through; set when the singleton is made.
+    // What scene objects reach the cache through: the registry's.
     static IModelCacheManager* sceneModelMgr();
 
     ModelCacheManager();
@@ -81,6 +85,10 @@ public:
     bool isLoading() const { return m_isloading; }
 
 private:
+    friend class Global;
+    // The process's cache, for the registry's field.
+    static std::shared_ptr<ModelCacheManager> Instance();
+
     void cleanModel(const BaseModelPtr& model, bool isInit);
     // Drops a model that cannot be built (or was given back unbuilt) from the list.
     void forget(const BaseModelPtr& model);

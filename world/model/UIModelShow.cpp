@@ -76,7 +76,7 @@ void ModelViewCamera::_Awake() {
 void ModelViewCamera::_OnDestroy() {
     // Only a manager that is there: a camera torn down after the restart's clean-up has no slot
     // left to hand back, and asking for the manager would make one again.
-    if (m_index >= 0 && (Global::get<ModelViewManager>() || ModelViewManager::hasInstance())) {
+    if (m_index >= 0 && Global::get<ModelViewManager>()) {
         Global::use<ModelViewManager>().turnbackViewIndex(m_index);
     }
     m_index = -1;

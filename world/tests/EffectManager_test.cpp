@@ -339,7 +339,7 @@ TEST_F(EffectManagerTest, AModelEffectEndsWhenItsActionEndsNotWhenAskedEarlier) 
     EXPECT_TRUE(e->isActionEnd());
     EXPECT_TRUE(mgr().modelEffects().empty());
     EXPECT_FALSE(e->model());
-    const auto& parked = ModelCacheManager::Instance()->entries();
+    const auto& parked = Global::use<ModelCacheManager>().entries();
     ASSERT_TRUE(parked && parked->size() == 1u);
     EXPECT_EQ((*parked)[0].model, model);
 

@@ -153,14 +153,14 @@ TEST_F(GOBaseTest, DestroyRunsOnceGivesTheModelBackAndFreezesThePlacement) {
     c->onDestroy();
     EXPECT_TRUE(c->isDesTroyed());
     EXPECT_EQ(disposed, 1);
-    const auto& cache = ModelCacheManager::Instance()->entries();
+    const auto& cache = Global::use<ModelCacheManager>().entries();
     ASSERT_TRUE(cache);
     ASSERT_EQ(cache->size(), 1u);
     EXPECT_EQ((*cache)[0].model, model);
     EXPECT_FALSE((*cache)[0].isUse);
 
     c->onDestroy(); // once only: no second release, no second plate disposal
-    EXPECT_EQ(ModelCacheManager::Instance()->entries()->size(), 1u);
+    EXPECT_EQ(Global::use<ModelCacheManager>().entries()->size(), 1u);
     EXPECT_EQ(disposed, 1);
 
     c->setPosition(engine::Vector3(9.0f, 9.0f, 9.0f), true);
@@ -211,7 +211,7 @@ TEST_F(GOBaseTest, AvatarsStackWithTheirHeightsAndTheLastRemovalRestoresTheOwnMo
     EXPECT_FLOAT_EQ(c->p_Model->p_height, own);
     EXPECT_EQ(c->getCurController(), c->p_actionController.get());
     EXPECT_TRUE(b->IsDestroyed);
-    EXPECT_TRUE(ModelCacheManager::Instance()->entries()->empty()); // shapes never go back to the cache
+    EXPECT_TRUE(Global::use<ModelCacheManager>().entries()->empty()); // shapes never go back to the cache
 
     c->removeAvatarModel(b); // not on: nothing
 }

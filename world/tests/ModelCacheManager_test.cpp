@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         ModelCacheManager::resetInstance();
-        cache = ModelCacheManager::Instance().get();
+        cache = &Global::use<ModelCacheManager>();
         cache->start();
     }
     void TearDown() override {

@@ -204,7 +204,7 @@ TEST_F(SceneManagerTest, TheSceneTemplatesDecorationsArriveUnderTheirNodesAndGoB
     frame();
     EXPECT_EQ(AssetManager::Instance()->getObjectByName("Prefabs/PublishEffects/fx_loop.prefab"), nullptr);
     EXPECT_EQ(AssetManager::Instance()->getObjectByName("Prefabs/Scenes/Field01/tree.prefab"), nullptr);
-    EXPECT_TRUE(ModelCacheManager::Instance()->sceneModels().empty());
+    EXPECT_TRUE(Global::use<ModelCacheManager>().sceneModels().empty());
 }
 
 TEST_F(SceneManagerTest, LeavingAMapTellsItsFeatureAndClearsTheCachesAndEffects) {
@@ -215,16 +215,16 @@ TEST_F(SceneManagerTest, LeavingAMapTellsItsFeatureAndClearsTheCachesAndEffects)
     runUntil([&] { return fx->state() == BaseEffect::STATE_PLAYING; }, 20);
     fx->directDispose();
     auto model = build(1001, World::BaseModel::ModelType::BATTLE);
-    ModelCacheManager::Instance()->release(model);
+    Global::use<ModelCacheManager>().release(model);
     frame();
     ASSERT_EQ(Global::use<EffectManager>().getEffectCachedFinishNum(9003), 1);
-    ASSERT_FALSE(ModelCacheManager::Instance()->entries()->empty());
+    ASSERT_FALSE(Global::use<ModelCacheManager>().entries()->empty());
     events.clear();
 
     load(20002);
     EXPECT_THAT(events, ElementsAre("guide", "field 0", "clear"));
     EXPECT_EQ(Global::use<EffectManager>().getEffectCachedFinishNum(9003), 0);
-    EXPECT_TRUE(ModelCacheManager::Instance()->entries()->empty());
+    EXPECT_TRUE(Global::use<ModelCacheManager>().entries()->empty());
     EXPECT_EQ(Global::use<SceneManager>().mapType(), MapType::BATTLE);
     // Listed light maps in order; an object that is not a texture is an empty entry.
     const auto& maps = Global::use<SceneManager>().backedLightMaps().at(20002);

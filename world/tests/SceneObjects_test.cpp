@@ -40,7 +40,7 @@ TEST_F(SceneObjectsTest, ASceneObjectGoneBeforeItsItemsArriveLeavesNothingAndHol
     AssetManager* mgr = AssetManager::Instance();
     EXPECT_EQ(mgr->getObjectByName("Prefabs/PublishEffects/fx_loop.prefab"), nullptr);
     EXPECT_EQ(mgr->getObjectByName("Prefabs/Scenes/Field01/tree.prefab"), nullptr);
-    EXPECT_TRUE(ModelCacheManager::Instance()->sceneModels().empty());
+    EXPECT_TRUE(Global::use<ModelCacheManager>().sceneModels().empty());
 }
 
 TEST_F(SceneObjectsTest, ListsWithoutModelsOrWithBrokenEntriesStillFinish) {
@@ -56,7 +56,7 @@ TEST_F(SceneObjectsTest, ListsWithoutModelsOrWithBrokenEntriesStillFinish) {
     EXPECT_THAT(logText(), ::testing::HasSubstr("\"tree\" is not a model id"));
     // A table model that cannot be built (4242 has no row) is left out and not kept.
     EXPECT_THAT(logText(), ::testing::HasSubstr("scene model 4242 could not be built"));
-    EXPECT_TRUE(ModelCacheManager::Instance()->sceneModels().empty());
+    EXPECT_TRUE(Global::use<ModelCacheManager>().sceneModels().empty());
 
     // An inactive scene object hides what arrives under it.
     engine::GameObject* hidden =

@@ -34,7 +34,7 @@ protected:
         Services<UIFactories>::get().gameStart = [this]() -> KetravoBehaviour* { return gameStart.get(); };
         cleanManagers();
         ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
+        Global::use<ModelCacheManager>().start();
         engine::Random::InitState(7);
     }
     void TearDown() override {

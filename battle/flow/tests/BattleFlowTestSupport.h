@@ -75,8 +75,6 @@ public:
             }
         };
         fs.showLoadTransfer = [this] { calls.push_back("showLoadTransfer"); };
-        fs.playerRoleId = [this] { return role; };
-        fs.playerLordId = [this] { return lord; };
         auto& ls = Services<BattleLeaveServices>::get();
         auto rec = [this](std::string s) { calls.push_back(std::move(s)); };
         ls.getLastFieldSceneId = [this] { return lastField; };
@@ -136,8 +134,6 @@ public:
     std::vector<std::string> calls;
     std::vector<std::function<void()>> sceneChanged;
     FieldResultData resultData;
-    int64_t role = 0;
-    int64_t lord = 0;
     int32_t lastField = 0;
     int32_t inspectionField = 0;
 };

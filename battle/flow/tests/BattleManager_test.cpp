@@ -2,6 +2,7 @@
 #include "battle/core/tests/BattleBenchFixtures.h"
 #include "battle/flow/scenario/ScenarioHost.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "core/PlayerIds.h"
 #include "protocol/arena.h"
 #include "protocol/city_area.h"
 #include "protocol/dungeon.h"
@@ -244,7 +245,7 @@ TEST_F(BattleManagerTest, AServerReplayMakesTheResultOfItsType) {
     };
     const qz_net::battle_data data = replayData(battleInput("battle_plain.json"));
     for (const Case& c : cases) {
-        role = c.role;
+        PlayerIds::joined(RoleId(c.role));
         mgr->createReplyFromServer(1, data, c.type, c.winFaction, ReplayType::SERVER_REPLAY);
         const qz_net::MessagePtr& r = mgr->p_data.p_result;
         ASSERT_TRUE(r);
@@ -354,7 +355,7 @@ TEST_F(BattleManagerTest, AReplayedDungeonIsAlwaysWonAndLeavingAReplaySendsNothi
 }
 
 TEST_F(BattleManagerTest, TheResultWindowReadsTheMessageOrTheCoreByType) {
-    role = 7;
+    PlayerIds::joined(RoleId(7));
     startLive("battle_plain.json", BattleType::FEILD_1V1);
     ASSERT_TRUE(fighting());
     mgr->p_BattleCore->WinFaction = BattleCoreEnums::AttackStatu::FACTION_ATTACK;
@@ -385,7 +386,7 @@ TEST_F(BattleManagerTest, TheResultWindowReadsTheMessageOrTheCoreByType) {
     EXPECT_NE(logText().find("BattleManager showResultWnd but null!"), std::string::npos);
 
     // Outpost rewards come wrapped, stars looked up by outpost; a spectator watches the attacker.
-    role = 99;
+    PlayerIds::joined(RoleId(99));
     Services<BattleLeaveServices>::get().outpostStars = [](int32_t id) { return id == 12 ? 3 : 0; };
     mgr->p_battleType = BattleType::FEILD_1V1;
     auto outpost = std::make_shared<qz_net::outpost_result_s2c>();

@@ -357,7 +357,7 @@ GameObject* KeyBoard::skillWidget() const {
 }
 
 void KeyBoard::_OnDestroy() {
-    if (m_pressFxKey != 0 && UIParticleEffectManager::hasInstance()) {
+    if (m_pressFxKey != 0 && Global::get<UIParticleEffectManager>()) {
         Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;

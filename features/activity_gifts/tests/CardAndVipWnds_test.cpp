@@ -116,7 +116,7 @@ TEST_F(CardAndVipWndsTest, EachCardShowsItsStateAndItsButtonAsksForWhatItMayDo) 
 }
 
 TEST_F(CardAndVipWndsTest, TheVipExperienceRowShowsOnlyAboveTen) {
-    VIPManager::Instance();
+    Global::use<VIPManager>();
     auto* wnd = open<ActivitySendGoldWnd>(ActivitySendGoldWnd::NAME);
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd, "sendgold/tipLb"), "VIP_LANGUAGE_ACTIVITY_VIPEXP_ADD_STR(10)");

@@ -20,13 +20,18 @@ namespace kt {
 namespace {
 
 // Position 1 (order 1, one seat) and 2 (order 2, two seats) may appoint; 3 has order 4 and three
-// seats, 4 order 3 and two seats; 5, the plain member, has no counted seats.
+// seats, 4 order 3 and two seats; 5, the plain member, has no counted seats. The mainland's king
+// (1) has one place and its general (4) two, the general listed first in the table.
 constexpr const char* POSITIONS = R"({"force_pos_proto": {
   "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1, "buy_win_times": 5},
   "2": {"name_key": "A", "max_num": 2, "authority": [1], "order": 2},
   "3": {"name_key": "S", "max_num": 3, "order": 4},
   "4": {"name_key": "G", "max_num": 2, "order": 3},
   "5": {"name_key": "M", "max_num": 0, "order": 5}
+},
+"mainland_pos_proto": {
+  "4": {"namekey": "GENERAL", "tag_icon": "tag_4", "maxnum": 2, "order": 2},
+  "1": {"namekey": "KING", "tag_icon": "tag_1", "maxnum": 1, "order": 1}
 }})";
 
 using testing::campSeat;
@@ -64,6 +69,7 @@ protected:
         return lb ? lb->text() : "<none>";
     }
     int rankQueries = 0;
+    int32_t mainlandPosition = 0;
 };
 
 TEST_F(CampPositionWndsTest, SeatsFollowThePositionTableWithEmptySeatsAfterTheHolders) {
@@ -93,7 +99,7 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
     EXPECT_TRUE(w->mainlandPanel()->gameObject()->activeSelf());
     EXPECT_FALSE(w->campPanel()->gameObject()->activeSelf());
     ASSERT_TRUE(w->mainlandPanel()->grid() && w->mainlandPanel()->grid()->getDatas());
-    EXPECT_EQ(w->mainlandPanel()->grid()->getDatas()->size(), 1u);
+    EXPECT_EQ(w->mainlandPanel()->grid()->getDatas()->size(), 3u) << "the king, then the general's free places";
     EXPECT_EQ(text(w->mainlandPanel()->gameObject(), "titleLb"), "MAINLAND_NAME_STR");
 
     engine::GameObject* tags = w->gameObject()->findChild("node/toppanel/lefttag");
@@ -135,6 +141,70 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
     setCamp(5);
     click(cells[0]->gameObject()->findChild("nameLb"));
     EXPECT_EQ(rankQueries, 1) << "without the right an empty seat does nothing";
+}
+
+TEST_F(CampPositionWndsTest, TheMainlandTabListsEveryPlaceWithItsFreePlacesAndOnlyTheKingMayFillThem) {
+    CampHooks::get().mainlandPosition = [this] { return mainlandPosition; };
+    auto held = [](int32_t position, int64_t id) {
+        qz_net::mainland_position p;
+        p.position = position;
+        p.role.roleid = id;
+        p.role.rolename = "R" + std::to_string(id);
+        return p;
+    };
+    using S = std::vector<std::pair<int32_t, int64_t>>; // position, holder (0: free)
+    struct Case {
+        std::vector<qz_net::mainland_position> list;
+        S seats;
+    } cases[] = {
+        {{}, {{1, 0}, {4, 0}, {4, 0}}},
+        {{held(4, 21), held(1, 5)}, {{1, 5}, {4, 21}, {4, 0}}},
+        // A position over its places keeps all its holders; a holder of a position without a row
+        // is left out.
+        {{held(4, 22), held(4, 20), held(4, 21), held(9, 90)}, {{1, 0}, {4, 20}, {4, 21}, {4, 22}}},
+    };
+    CampPositionListWnd* w = nullptr;
+    for (const Case& c : cases) {
+        qz_net::mainland_position_list_s2c msg;
+        msg.list = c.list;
+        receive(msg);
+        w = waitFor(camp().m_camplistwnd);
+        ASSERT_TRUE(w && w->mainlandPanel() && w->mainlandPanel()->grid());
+        ASSERT_EQ(w->currentTab(), CampPositionListWnd::MAINLANDPOSITION);
+        S shown;
+        for (const auto& d : *w->mainlandPanel()->grid()->getDatas()) {
+            auto seat = d.as<MainLandPosVo>();
+            ASSERT_TRUE(seat);
+            shown.emplace_back(seat->p_position, seat->p_isempty ? 0 : seat->p_role.roleid);
+        }
+        EXPECT_EQ(shown, c.seats);
+    }
+
+    // The last list's free place: marked for filling, a tap asking for the league ranking, for the
+    // king only.
+    frame();
+    MainLandPositionListCell* held20 = nullptr;
+    MainLandPositionListCell* free = nullptr;
+    for (QVBaseCell* c : w->mainlandPanel()->grid()->GetAllCells()) {
+        auto* cell = dynamic_cast<MainLandPositionListCell*>(c);
+        auto seat = cell ? cell->GetData().as<MainLandPosVo>() : nullptr;
+        if (seat && seat->p_isempty) {
+            free = cell;
+        } else if (seat && seat->p_role.roleid == 20) {
+            held20 = cell;
+        }
+    }
+    ASSERT_TRUE(free && held20);
+    EXPECT_EQ(text(free->gameObject(), "posLb"), "KING");
+    EXPECT_EQ(text(held20->gameObject(), "posLb"), "GENERAL");
+    EXPECT_EQ(text(free->gameObject(), "nameLb"), "CAMP_POSITION_EMPTY_STR") << "not the king: no underline";
+    click(free->gameObject()->findChild("nameLb"));
+    EXPECT_EQ(rankQueries, 0) << "not the king: a free place does nothing";
+    mainlandPosition = 1;
+    free->SetData(free->GetData());
+    EXPECT_EQ(text(free->gameObject(), "nameLb"), "[u]CAMP_POSITION_EMPTY_STR[/u]");
+    click(free->gameObject()->findChild("nameLb"));
+    EXPECT_EQ(rankQueries, 1) << "the king's tap on a free place asks for the league ranking";
 }
 
 TEST_F(CampPositionWndsTest, AReusedSeatRowTakesTheColourOfWhatItNowShows) {

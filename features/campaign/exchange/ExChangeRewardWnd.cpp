@@ -7,6 +7,7 @@
 #include "defs/ModelDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -22,7 +23,9 @@
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/UIModelShow.h"
@@ -34,7 +37,6 @@ namespace kt {
 using namespace team_ui;
 
 namespace {
-constexpr int32_t TIP_OFFSET_Y = 80;
 constexpr std::string_view SLOT_PATHS[] = {"reward/expSlot", "reward/moneySlot", "reward/firstSlot"};
 
 const Proto::wild_outpost_protoItem* collegeOutpostRow(int32_t collegeId) {
@@ -55,7 +57,7 @@ void ExChangeRewardWnd::_Awake() {
     }
     if (engine::GameObject* phy = widget::childAt(root, "costnode/physp")) {
         if (BaseResTipsBase* tip = addResTips(*phy)) {
-            tip->setProtoId(ResourceTypeDefine::PHYSICAL, TIP_OFFSET_Y, true);
+            tip->setProtoId(ResourceTypeDefine::PHYSICAL, ITEM_TIP_OFFSET_Y, true);
         }
     }
     m_toprewards.clear();
@@ -176,9 +178,7 @@ void ExChangeRewardWnd::onCheckStrate() {
 }
 
 void ExChangeRewardWnd::onCloseWnd() {
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-    }
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_REWARD_WND, {});
 }
 

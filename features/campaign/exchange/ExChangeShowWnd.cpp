@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -192,7 +193,7 @@ void ExChangeShowWnd::Update() {
 }
 
 void ExChangeShowWnd::onClickSure() {
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_SHOW_WND_NAME, {});
 }
 

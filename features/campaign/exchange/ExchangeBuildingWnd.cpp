@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "defs/BuildingDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -14,6 +15,7 @@
 #include "features/city/BuildingUtil.h"
 #include "features/city/windows/BuildingNodes.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
@@ -77,9 +79,7 @@ void ExchangeBuildingWnd::onPromote() {
 }
 
 void ExchangeBuildingWnd::onCloseWnd() {
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-    }
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_BUILDING_NAME, {});
 }
 

@@ -1,9 +1,10 @@
 #include "features/campaign/exchange/ExchangeWnd.h"
+#include "core/sound/SoundManager.h"
+#include "defs/SoundDefine.h"
 #include "features/campaign/common/FieldResReward.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/GuideDefine.h"
@@ -34,6 +35,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -326,7 +328,7 @@ void NewExChangeWnd::init() {
     m_bottom = widget::childAt(go, "bottom");
     if (GameObject* phy = bottom("costnode/physp")) {
         if (BaseResTipsBase* tip = addResTips(*phy)) {
-            tip->setProtoId(ResourceTypeDefine::PHYSICAL, 80, true);
+            tip->setProtoId(ResourceTypeDefine::PHYSICAL, ITEM_TIP_OFFSET_Y, true);
         }
     }
     m_leftRowSp = widget::childAt(go, "leftrowSp");
@@ -562,7 +564,7 @@ void NewExChangeWnd::initReward(int32_t outpostId) {
                 s->setSpriteName(ResourceTypeDefine::getRespath(rewards[i].restype));
             }
             if (BaseResTipsBase* tip = addResTips(*icon)) {
-                tip->setProtoId(rewards[i].restype, 80, true);
+                tip->setProtoId(rewards[i].restype, ITEM_TIP_OFFSET_Y, true);
             }
         }
         setNodeText(slot->findChild("rewardLb"), std::to_string(rewards[i].resvalue));
@@ -618,9 +620,7 @@ void NewExChangeWnd::onCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-    }
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_WND_NAME, {});
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();

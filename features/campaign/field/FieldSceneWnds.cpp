@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIProgressBar.h"
@@ -279,7 +280,7 @@ GameObject* FieldProgressWnd::getGuideWidget(int32_t boxId) const {
 }
 
 void FieldProgressWnd::onClickClose() {
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_PROGRESS_WND, {});
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();

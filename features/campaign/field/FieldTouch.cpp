@@ -1,6 +1,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/FieldDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/ui/BoxCollider.h"
@@ -17,6 +18,7 @@
 #include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/model/RendererMaterialSetter.h"
@@ -29,7 +31,7 @@ namespace kt {
 namespace {
 
 void clickSound() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "click.mp3", false);
+    widget::playSound(SoundDefine::CLICKSOUND);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
@@ -336,7 +337,7 @@ void FieldUI::startFly() {
 void FieldUI::onStarLanded(engine::GameObject* star) {
     engine::Object::Destroy(star);
     m_leftFlyStar = std::max(0, m_leftFlyStar - 1);
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "show.mp3", false);
+    widget::playSound(SoundDefine::ITEM_SHOW);
     if (m_flyTarget) {
         UIUtils::addScaleTween(m_flyTarget.get(), 0, 0.15f, 0.0f, 1.0f, 2.0f, UIUtils::Method::Linear);
         UIUtils::addScaleTween(m_flyTarget.get(), 1, 0.15f, 0.15f, 2.0f, 1.0f, UIUtils::Method::Linear);

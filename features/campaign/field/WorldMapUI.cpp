@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/FunctionOpenDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -334,9 +335,7 @@ void WorldMapUI::onClickWorldMapName(const std::string& mapname) {
     if (field == 0) {
         return;
     }
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound("click.mp3", false, nullptr);
-    }
+    widget::playSound(SoundDefine::CLICKSOUND);
     if (Global::get<WorldManager>()) {
         Global::get<WorldManager>()->goToWorldScene(field);
     }

@@ -10,6 +10,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -35,6 +36,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -57,7 +59,6 @@ using N = WndNameDefine;
 using widget::onRelease;
 using widget::setText;
 
-constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t STAR_PLACES = 6;
 constexpr int32_t LINEUP_MINE = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WND_TYPE::ROBMINE);
 constexpr int32_t RECORD_RESOURCE = ResourceTypeDefine::FUSHI;
@@ -71,7 +72,7 @@ bool arabic() {
 }
 
 void playBack() {
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 // Places `value` right after `caption`, `gap` further, on the caption's line (or its own).
@@ -99,7 +100,7 @@ void showResource(GameObject* box, std::string_view iconPath, int32_t resType) {
         if (!tips) {
             tips = icon->gameObject()->AddComponent<BaseResTips>();
         }
-        tips->setProtoId(resType, TIP_OFFSET, true);
+        tips->setProtoId(resType, ITEM_TIP_OFFSET_Y, true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "features/campaign/outposts/BuyCountWnd.h"
 
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignServices.h"
 
@@ -441,7 +442,7 @@ void FiledBuyLeftCountWnd::onBuyChallenge() {
 
 void FiledBuyLeftCountWnd::onCloseWnd(bool released) {
     if (released) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        widget::playSound(SoundDefine::BACKSOUND);
     }
     Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
 }

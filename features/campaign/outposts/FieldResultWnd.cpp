@@ -8,6 +8,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -34,6 +35,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -82,7 +84,7 @@ void itemTipOnPress(engine::GameObject* item, engine::GameObject* at, int32_t pr
             return;
         }
         if (pressed) {
-            Global::get<TipsManager>()->DirectOpenItemTip(protoId, target.get(), 80);
+            Global::get<TipsManager>()->DirectOpenItemTip(protoId, target.get(), ITEM_TIP_OFFSET_Y);
         } else {
             Global::get<TipsManager>()->DirectCloseItemTip();
         }
@@ -551,7 +553,7 @@ void FieldResultWnd::startShow() {
         if (engine::GameObject* view = widget::childAt(root, "lose/modelView"); view && m_loseModelGo) {
             engine::Instantiate(m_loseModelGo.get(), view)->SetActive(true);
         }
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "lose.mp3", false);
+        widget::playSound(SoundDefine::BATTLE_LOSE);
         enterStep(SHOW_STEP_AFTER_LOSE_ACTION);
     }
     if (typeIn(type, {BattleType::ONLINE3V1, BattleType::GUILD_SCROT})) {

@@ -1,9 +1,10 @@
 #include "features/campaign/outposts/FieldRewardWnd.h"
+#include "core/sound/SoundManager.h"
+#include "defs/SoundDefine.h"
 #include "features/campaign/common/FieldResReward.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CommonValueDefine.h"
 #include "defs/ExplainDefine.h"
@@ -38,7 +39,9 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/UIModelShow.h"
@@ -53,7 +56,6 @@ namespace {
 
 using PT = OutPostDefine::OutPostLevelPlayerType;
 using RT = OutPostDefine::OutPostRewardType;
-constexpr int32_t TIP_OFFSET_Y = 80;
 constexpr const char* FIRST_DROP_COLOR = "ff0000";
 constexpr std::string_view SLOT_PATHS[] = {"res/expSlot", "res/moneySlot", "res/firstSlot"};
 
@@ -378,7 +380,7 @@ void FieldRewardWnd::initResReward() {
                               ResourceTypeDefine::getRespath(lines[i].restype));
             // A press shows the resource's tip above the slot, the release takes it down.
             if (BaseResTipsBase* tip = addResTips(*icon)) {
-                tip->setProtoId(lines[i].restype, TIP_OFFSET_Y, false);
+                tip->setProtoId(lines[i].restype, ITEM_TIP_OFFSET_Y, false);
             }
         }
         std::string text = std::to_string(lines[i].resvalue);
@@ -514,9 +516,7 @@ void FieldRewardWnd::onExplain() {
 }
 
 void FieldRewardWnd::onCloseWnd() {
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-    }
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_REWARD, {});
     nextGuide();
 }
@@ -532,7 +532,7 @@ void FieldRewardWnd::completedOpen() {
 
 void FieldRewardWnd::_OnDestroy() {
     m_physicalWatch.stop();
-    if (is(m_playerType, PT::AREA_UNLOCK) && (Global::get<BuildingManager>() || BuildingManager::hasInstance())) {
+    if (is(m_playerType, PT::AREA_UNLOCK) && Global::get<BuildingManager>()) {
         Global::use<BuildingManager>().onQuitFromArea(AreaUnlockManager::getAreaIdByOutpostId(m_levelId));
     }
     CampaignWnd::_OnDestroy();

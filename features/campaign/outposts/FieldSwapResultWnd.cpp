@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -338,7 +339,7 @@ void FieldSwapResultWnd::stopPlay() {
     if (m_isfinish) {
         return;
     }
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "powerup.mp3", false);
+    widget::playSound(SoundDefine::POWERUP);
     addFinishCell();
     m_isfinish = true;
 }
@@ -362,7 +363,7 @@ void FieldSwapResultWnd::onClickTap() {
 }
 
 void FieldSwapResultWnd::onClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_SWAP_WND, {});
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
@@ -71,7 +72,7 @@ void RoleLevelUpWnd::show() {
     if (Global::get<CameraManager>()) {
         Global::get<CameraManager>()->setTmpCameraBelowUI();
     }
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "levelup.mp3", false);
+    widget::playSound(SoundDefine::LEVELUP);
     engine::GameObject* root = gameObject();
     widget::show(widget::childAt(root, "levelBlock"), false);
     engine::GameObject* anim = widget::childAt(root, "anim");

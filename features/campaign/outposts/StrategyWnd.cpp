@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "defs/OutPostDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -19,6 +20,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -116,9 +118,7 @@ void StrategyWnd::initList() {
     if (!m_listBuilt) {
         m_listBuilt = true;
         onRelease(widget::childAt(root, "closeBtn"), [] {
-            if (Global::get<SoundManager>()) {
-                Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-            }
+            widget::playSound(SoundDefine::BACKSOUND);
             Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_STRATEGY_WND, {});
         });
         engine::GameObject* cellTmpl = widget::childAt(root, "cellTmpl");

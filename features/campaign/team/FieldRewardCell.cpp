@@ -1,5 +1,6 @@
 #include "features/campaign/team/FieldRewardCell.h"
 
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -9,6 +10,7 @@
 #include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/resource_model.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -89,7 +91,7 @@ void FieldRewardCell::onClick() {
     if (!ItemUtil::getIsNeedOpenWnd(m_protoid)) {
         return;
     }
-    widget::playSound("click.mp3");
+    widget::playSound(SoundDefine::CLICKSOUND);
     Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, Args{m_protoid});
 }
 
@@ -101,8 +103,8 @@ void FieldRewardCell::onPress(bool pressed) {
     if (ItemUtil::getIsNeedOpenWnd(m_protoid)) {
         return; // the click opens its detail window
     }
-    widget::playSound("click.mp3");
-    Global::use<TipsManager>().DirectOpenItemTip(m_protoid, gameObject(), TIP_OFFSET_Y);
+    widget::playSound(SoundDefine::CLICKSOUND);
+    Global::use<TipsManager>().DirectOpenItemTip(m_protoid, gameObject(), ITEM_TIP_OFFSET_Y);
 }
 
 } // namespace kt

@@ -12,8 +12,6 @@ namespace kt {
 
 class FieldRewardCell : public KetravoBehaviour {
 public:
-    static constexpr int32_t TIP_OFFSET_Y = 80;
-
     std::string_view typeName() const override { return "FieldRewardCell"; }
     void _Awake() override;
     void _OnDestroy() override;

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/MutilPlayerIntanceDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/common/TeamInstanceWidgets.h"
@@ -383,7 +384,7 @@ void TeamInfoPanel::showInviteMenu(bool open) {
 }
 
 void TeamInfoPanel::onClickInvBlank() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     showInviteMenu(false);
 }
 

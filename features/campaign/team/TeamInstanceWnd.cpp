@@ -1,10 +1,11 @@
 #include "features/campaign/team/TeamInstanceWnd.h"
+#include "core/sound/SoundManager.h"
+#include "defs/SoundDefine.h"
 #include "features/campaign/common/FieldResReward.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -42,6 +43,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "world/model/UIModelShow.h"
@@ -65,7 +67,6 @@ constexpr size_t RESOURCE_SLOTS = 3;
 constexpr std::string_view BONUS_LABELS[] = {"Right/top/addpersent1", "Right/top/addpersent2", "Right/top/addpersent3"};
 constexpr std::string_view RES_ICONS[] = {"Right/top/goldsp", "Right/top/expsp", "Right/top/xuefensp"};
 constexpr std::string_view RES_LABELS[] = {"Right/top/goldnum", "Right/top/expnum", "Right/top/xuefennum"};
-constexpr int32_t TIP_OFFSET_Y = -80;
 constexpr int32_t CHAT_LINES = 4;
 constexpr int32_t CHAT_CONTENT_HEIGHT = 120;
 
@@ -157,9 +158,7 @@ void MutilPlayerInstanceWnd::_Awake() {
     widget::show(widget::childAt(root, "Left/chatBgSpGroup"), false);
     // The close asks the server; the window goes when the server answers.
     onRelease(widget::childAt(root, "Top/btnClose"), [] {
-        if (Global::get<SoundManager>()) {
-            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-        }
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<MutilPlayerInstanceManager>().requestCloseWnd();
     });
     onRelease(widget::childAt(root, "Left/PacketBtn"), [] { openByName(WndNameDefine::ITEM_WND_NAME); });
@@ -179,7 +178,7 @@ void MutilPlayerInstanceWnd::_OnDestroy() {
     if (Global::get<NetWorkManager>()) {
         Global::get<NetWorkManager>()->removeNetSensitive();
     }
-    if (MutilPlayerInstanceManager::hasInstance() || Global::get<MutilPlayerInstanceManager>()) {
+    if (Global::get<MutilPlayerInstanceManager>()) {
         auto& mgr = Global::use<MutilPlayerInstanceManager>();
         mgr.setIsMultting(false);
         const bool inTeamBattle =
@@ -297,7 +296,7 @@ void MutilPlayerInstanceWnd::initReward() {
         if (icon) {
             widget::onPress(icon, [type = type, go = engine::Ref<engine::GameObject>(icon)](bool pressed) {
                 if (pressed) {
-                    Global::use<TipsManager>().DirectOpenItemTip(type, go.get(), TIP_OFFSET_Y);
+                    Global::use<TipsManager>().DirectOpenItemTip(type, go.get(), -ITEM_TIP_OFFSET_Y);
                 } else {
                     closeTip(&TipsManager::DirectCloseItemTip);
                 }
@@ -494,9 +493,7 @@ void MutilPlayerInstanceInvFriendWnd::initUI() {
     }
     widget::show(widget::childAt(gameObject(), "noInvLabel"), p_showsEmpty);
     onRelease(widget::childAt(gameObject(), "closebtn"), [] {
-        if (Global::get<SoundManager>()) {
-            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
-        }
+        widget::playSound(SoundDefine::BACKSOUND);
         if (Global::get<PopWindowManager>()) {
             Global::get<PopWindowManager>()->hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
         }
@@ -623,7 +620,7 @@ void MutilPlayerJoinWnd::onJoinClick() {
 }
 
 void MutilPlayerJoinWnd::onPressClose() {
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     if (Global::get<PopWindowManager>()) {
         Global::get<PopWindowManager>()->hide(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, {});
     }
@@ -825,7 +822,7 @@ void EveryDayBoxRewardWnd::openSueccess() {
 }
 
 void EveryDayBoxRewardWnd::onPressCloseWnd() {
-    widget::playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     if (Global::get<PopWindowManager>()) {
         Global::get<PopWindowManager>()->hide(WndNameDefine::EVERYDAY_BOX_REWARD_WND, {});
     }

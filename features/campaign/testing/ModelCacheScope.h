@@ -14,7 +14,7 @@ class ModelCacheScope {
 public:
     explicit ModelCacheScope(bool acrossScenes = false) {
         ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
+        Global::use<ModelCacheManager>().start();
         m_assets = engine::GameObject::Create("Assets");
         m_assets->AddComponent<AssetManager>();
         if (acrossScenes) {

@@ -155,7 +155,7 @@ TEST_F(FiledManagerTest, AModelBuiltAfterItsOutpostLeftTheRangeGoesBackAndThePla
     EXPECT_FALSE(far->p_model);
     EXPECT_FALSE(far->p_loading);
     // The late model went back to the cache rather than into the scene.
-    if (const auto& entries = ModelCacheManager::Instance()->entries()) {
+    if (const auto& entries = Global::use<ModelCacheManager>().entries()) {
         for (const auto& e : *entries) {
             EXPECT_FALSE(e.model == building && e.isUse);
         }

@@ -350,7 +350,7 @@ void PataManager::initData() {
 void PataManager::releaseShownFloors() {
     for (auto& level : m_showLevels) {
         if (level.p_model) {
-            ModelCacheManager::Instance()->release(level.p_model);
+            Global::use<ModelCacheManager>().release(level.p_model);
         }
     }
     m_showLevels.clear();
@@ -371,7 +371,7 @@ void PataManager::initAllSceneItems() {
     releaseShownFloors();
     for (const auto& floor : plan.floors) {
         const auto* r = row(floor.outpostId);
-        auto model = ModelCacheManager::Instance()->loadFromCacheOrCreate(
+        auto model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(
             r ? r->model_id : 0, World::BaseModel::NO_SCALE, World::BaseModel::ModelType::NORMAL, 0, 0);
         m_showLevels.push_back({floor.outpostId, floor.level, model});
         m_showTags.push_back(floor.tag);
@@ -401,7 +401,7 @@ void PataManager::initAllSceneItems() {
 void PataManager::onInitCreatureFin(size_t index, bool built) {
     if (!built && index < m_showLevels.size() && m_showLevels[index].p_model) {
         LoggerHelper::ErrorF("tower: the model of floor {} could not be built", m_showLevels[index].p_outpostid);
-        ModelCacheManager::Instance()->release(m_showLevels[index].p_model);
+        Global::use<ModelCacheManager>().release(m_showLevels[index].p_model);
         m_showLevels[index].p_model.reset();
     }
     ++m_loadFinCount;

@@ -5,6 +5,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -26,6 +27,7 @@
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -40,7 +42,6 @@ namespace {
 using engine::GameObject;
 using N = WndNameDefine;
 
-constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t TOWER_PLAYER_TYPE = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::PATA);
 constexpr int32_t TREASURE_PLAYER_TYPE = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::TREASURE);
 constexpr const char* REWARD_COLOR = "ffeec8";
@@ -161,7 +162,7 @@ void PataUIWnd::bind() {
 
     GameObject* close = root->findChild("closebgsp/btnClose");
     widget::onRelease(close, [] {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(N::PATA_UI_WND_NAME, {});
         Global::use<PataManager>().leaveTowerScene(true);
     });
@@ -209,7 +210,7 @@ void PataUIWnd::initWnd() {
         m_costSp->setSpriteName(ResourceTypeDefine::getRespath(ResourceTypeDefine::PHYSICAL));
     }
     if (m_costTip) {
-        m_costTip->setProtoId(ResourceTypeDefine::PHYSICAL, TIP_OFFSET, true);
+        m_costTip->setProtoId(ResourceTypeDefine::PHYSICAL, ITEM_TIP_OFFSET_Y, true);
     }
     const auto* row = outpostRow(cur);
     widget::setText(m_costLb.get(), std::to_string(row ? row->cost : 0));
@@ -230,7 +231,7 @@ void PataUIWnd::initReward(int32_t cur) {
             sp->setSpriteName(ResourceTypeDefine::getRespath(r.restype));
         }
         if (m_resTips[k]) {
-            m_resTips[k]->setProtoId(r.restype, TIP_OFFSET, true);
+            m_resTips[k]->setProtoId(r.restype, ITEM_TIP_OFFSET_Y, true);
         }
         widget::setText(m_rewardLbs[k].get(), HtmlUtils::getWidgetColorText(std::to_string(r.resvalue), REWARD_COLOR));
     }

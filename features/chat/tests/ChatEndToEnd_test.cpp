@@ -210,9 +210,9 @@ TEST_F(ChatEndToEndTest, AVoiceMessageGoesThroughThePackagesVoiceServiceAndAnoth
     bubble->GetComponent<engine::ui::UIEventListener>()->OnClick();
     ASSERT_TRUE(runRealTime([&] { return Global::use<SoundManager>().isChatPlaying(); })) << logText();
     EXPECT_TRUE(Global::use<SoundManager>().chatSource()->isPlaying());
-    ASSERT_EQ(Global::use<SoundManager>().savedVoices().size(), 1u);
+    ASSERT_EQ(Global::use<SoundManager>().voices().saved().size(), 1u);
     EXPECT_EQ(
-        engine::readWholeFile(Global::use<SoundManager>().savedVoices()[0], 1 << 20).valueOr(std::vector<uint8_t>{}),
+        engine::readWholeFile(Global::use<SoundManager>().voices().saved()[0], 1 << 20).valueOr(std::vector<uint8_t>{}),
         mp3);
     VoiceDevice::setFactory(nullptr);
 }

@@ -21,6 +21,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -227,17 +228,8 @@ void AttrAddShowCell::setCellsObject(GameObject* itemCellTemplate) {
     icon->is_needAction = false;
     icon->is_needShowName = false;
     icon->is_needShowCount = false;
-    engine::Ref<AttrAddShowCell> self(this);
-    icon->onClick = [self](const ItemVoPtr&) {
-        if (self) {
-            self->onClick();
-        }
-    };
-    icon->onPress = [self](const ItemVoPtr&, bool pressed) {
-        if (self) {
-            self->onPress(pressed);
-        }
-    };
+    widget::onClick(icon, this, &AttrAddShowCell::onClick);
+    widget::onPress(icon, this, [](AttrAddShowCell& c, const ItemVoPtr&, bool pressed) { c.onPress(pressed); });
     m_itemcell = icon;
     templateCame();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -130,7 +131,7 @@ void AreaUnlockNewAreaOpenWnd::onCloseWnd(GameObject* /*control*/, bool pressed)
     if (pressed) {
         return;
     }
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
     Global::use<PopWindowManager>().hide(AreaUnlockManager::NEW_AREA_OPEN_WND, {});
 }

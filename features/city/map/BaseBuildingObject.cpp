@@ -6,6 +6,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/BuildingDefine.h"
 #include "defs/FunctionOpenDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -464,7 +465,7 @@ void BaseBuildingObject::onChooseBuilding() {
     if (m_map) {
         m_map->hideGuideRow();
     }
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("click.mp3"), false);
+    widget::playSound(SoundDefine::CLICKSOUND);
     if (m_ischoosing) {
         return;
     }

@@ -70,7 +70,7 @@ void BuildingMapCameraControl::CameraInit(engine::Camera* camera) {
     m_cameracurrentfieldOfView = m_cameraorigionfieldOfView;
 
     m_planePoint = Vector3::zero();
-    if (SceneManager::hasInstance()) {
+    if (Global::get<SceneManager>()) {
         if (engine::GameObject* root = Global::use<SceneManager>().root()) {
             m_planePoint = root->transform()->position();
         }

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UISprite.h"
@@ -12,6 +13,7 @@
 #include "tables/city_building.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
 
 #include <cmath>
@@ -170,7 +172,7 @@ bool CloudLockObject::getIsClickSelf(const GameObject* go) const {
 }
 
 void CloudLockObject::onChooseLock() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("click.mp3"), false);
+    widget::playSound(SoundDefine::CLICKSOUND);
     if (!cityarea::getIsUnLockAtArea(m_areaId) && Global::get<FlyWordManager>()) {
         Global::get<FlyWordManager>()->showSystemTips(UIUtils::lanStr("BUILDING_AREA_PRE_UN_LOCK_TIP_STR"));
     }

@@ -155,10 +155,10 @@ TEST_F(EquipInfoWndTest, ClosingTheStoneWindowLeavesTheEquipmentWindowsPanelsAlo
 
     pw->hide("EquipGemStoneInfoWnd", {});
     frames(3);
-    const auto* booked = AsynPanelManager::Instance()->bookedPanels("EquipInfoWnd");
+    const auto* booked = Global::use<AsynPanelManager>().bookedPanels("EquipInfoWnd");
     ASSERT_TRUE(booked);
     EXPECT_EQ(*booked, std::vector<std::string>{"EquipInfoTip"});
-    EXPECT_FALSE(AsynPanelManager::Instance()->bookedPanels("EquipGemStoneInfoWnd"));
+    EXPECT_FALSE(Global::use<AsynPanelManager>().bookedPanels("EquipGemStoneInfoWnd"));
     // Only the stone window's own booking of the panel was let go.
     EXPECT_EQ(std::count(assets->releasedNames.begin() + static_cast<std::ptrdiff_t>(releasedBefore),
                          assets->releasedNames.end(), "Prefabs/UI/Equip/EquipInfoTip.prefab"),

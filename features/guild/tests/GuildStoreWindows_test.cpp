@@ -246,7 +246,7 @@ TEST_F(GuildStoreWindowsTest, StoreTornDownAfterTheRestartsCleanUpMakesNoPlayerS
     testing::restartCleanUp();
     engine::Object::DestroyImmediate(w->gameObject());
     EXPECT_TRUE(Global::m_managerList->empty()) << "the next session would take up what was made here";
-    EXPECT_FALSE(MainCharManager::hasInstance());
+    EXPECT_FALSE(Global::get<MainCharManager>());
     EXPECT_EQ(held->listenerCount(AttrKeyDefine::ATTR_SELF_CONTRIBUTE), idle)
         << "the old store would call into destroyed cells";
 }

@@ -4,6 +4,7 @@
 // refusals and its confirmation of a paid badge, and the badge effect.
 #include "features/guild/tests/GuildTestSupport.h"
 
+#include "defs/RankDefine.h"
 #include "engine/Console.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -111,7 +112,7 @@ TEST_F(GuildWindowsTest, RowsRankByTheirPlaceAndReadTheGuildsRecord) {
         EXPECT_EQ(go->findChild("rankLb")->activeSelf(), !medal) << id;
         if (medal) {
             EXPECT_EQ(go->findChild("ranksp")->GetComponent<engine::ui::UISprite>()->spriteName(),
-                      GuildRowCell::RANK_SPRITES[id - 1]);
+                      RankDefine::RANKTOPRANKPATH[static_cast<size_t>(id - 1)]);
         } else {
             EXPECT_EQ(text(go, "rankLb"), std::to_string(id));
         }

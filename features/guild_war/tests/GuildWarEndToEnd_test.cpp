@@ -408,6 +408,7 @@ TEST_F(GuildWarEndToEndTest, AMapWithoutPointsIsEnteredOnceAndNotAskedForAgain) 
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
     runUntil([] { return false; }, 300);
     EXPECT_EQ(peerWorld().mapQueries, 1);
+    EXPECT_EQ(peerWorld().refreshes, 0) << "a map without points has nothing to refresh";
     EXPECT_EQ(pointHeads(), 0u);
 }
 

@@ -5,7 +5,6 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CommonValueDefine.h"
 #include "defs/WndNameDefine.h"
-#include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
@@ -19,6 +18,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
 

@@ -300,7 +300,7 @@ void HeroExchangeWnd::updateSlots() {
     for (int32_t i = 0; i < MAX_CHOOSE; ++i) {
         auto vo = std::make_shared<HeroExchangeCellVo>();
         vo->p_index = i;
-        if (static_cast<size_t>(i) < m_chooseHeroIDs.size() && HeroInfoManager::hasInstance()) {
+        if (static_cast<size_t>(i) < m_chooseHeroIDs.size() && Global::get<HeroInfoManager>()) {
             vo->p_heroData = Global::use<HeroInfoManager>().getHeroDataById(m_chooseHeroIDs[static_cast<size_t>(i)]);
         }
         slots.push_back(GridData(vo));
@@ -363,7 +363,7 @@ void HeroExchangeWnd::Update() {
 void HeroExchangeWnd::onClickSelectHero(int32_t slot) {
     m_chooseHeroIndex = slot;
     auto vo = std::make_shared<RideChooseWndData>();
-    if (NewBarManager::hasInstance()) {
+    if (Global::get<NewBarManager>()) {
         vo->p_alldatas = Global::use<NewBarManager>().GetAllCanExchangeHeros();
     }
     vo->p_hadchooseIds = m_chooseHeroIDs;

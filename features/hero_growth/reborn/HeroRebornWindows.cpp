@@ -24,10 +24,8 @@ engine::GameObject* layoutAt(const std::vector<engine::GameObject*>& objs, size_
 
 // The window in a slot, when one is open there; the slots only ever hold their own window kind.
 template <class W> W* openIn(engine::Ref<BaseWnd> RebornMgr::*slot) {
-    if (!RebornMgr::hasInstance()) {
-        return nullptr;
-    }
-    return static_cast<W*>(((*RebornMgr::Instance()).*slot).get());
+    const auto reborn = Global::get<RebornMgr>();
+    return reborn ? static_cast<W*>(((*reborn).*slot).get()) : nullptr;
 }
 
 void registerRebornWindowKinds() {

@@ -246,7 +246,7 @@ void HeroTransferCell::initUI() {
         show(m_heroNode, true);
         show(m_skillnodeGo, false);
         auto points = [](const World::BaseDataPtr& d, int32_t type) {
-            return d && HeroInfoManager::hasInstance()
+            return d && Global::get<HeroInfoManager>()
                        ? Global::use<HeroInfoManager>().getAllPointsByType(idOf(d), type)
                        : 0;
         };
@@ -275,7 +275,7 @@ void HeroTransferCell::updateSkillRows() {
         m_recycleskillCells.push_back(row);
     }
     m_skillCells.clear();
-    if (!RideManager::hasInstance()) {
+    if (!Global::get<RideManager>()) {
         return;
     }
     RideVoPtr self = Global::use<RideManager>().getOneRideData(idOf(m_selfdata));

@@ -93,7 +93,7 @@ void RoleLibraryCell::_Awake() {
 
 void RoleLibraryCell::_OnDestroy() {
     RoleBookItemCell::_OnDestroy();
-    if (is_init && (TipsManager::hasInstance() || Global::get<TipsManager>())) {
+    if (is_init && Global::get<TipsManager>()) {
         closeTip();
     }
 }

@@ -22,6 +22,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVBar.h"
 #include "ui/windows/CloseButton.h"
 #include "world/data/AttrValue.h"
@@ -62,12 +63,7 @@ void RoleLevelUpCell::initItemGo(GameObject* itemcellGo, HeroExpItemWnd* parent)
     icon->is_needAction = false;
     icon->is_needShowName = false;
     icon->is_needShowCount = false;
-    engine::Ref<RoleLevelUpCell> self(this);
-    icon->onClick = [self](const ItemVoPtr&) {
-        if (self) {
-            self->onSelectExp();
-        }
-    };
+    widget::onClick(icon, this, &RoleLevelUpCell::onSelectExp);
     icon->onPress = [](const ItemVoPtr&, bool) {};
     m_itemcell = icon;
     is_init = true;

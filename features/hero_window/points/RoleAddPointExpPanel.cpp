@@ -6,7 +6,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/hero_window/RoleManager.h"
@@ -17,6 +16,7 @@
 #include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/data/AttrValue.h"
 
@@ -78,12 +78,10 @@ void RoleAddPointExpPanel::init() {
     setText(UIUtils::componentAt<UILabel>(go, "maxform/maxLb"), UIUtils::lanStr("RIDE_LANGUAGE_RIDE_LEVEL_UP_MAX_STR"));
 
     if (m_expItemBtn) {
-        engine::ui::UIEventListener::get(m_expItemBtn->gameObject())->onClick =
-            engine::whileAlive(this, [this](GameObject*) { onClickItem(); });
+        widget::onClick(m_expItemBtn->gameObject(), this, &RoleAddPointExpPanel::onClickItem);
     }
     if (m_expgoldBtn) {
-        engine::ui::UIEventListener::get(m_expgoldBtn->gameObject())->onClick =
-            engine::whileAlive(this, [this](GameObject*) { onClickGold(); });
+        widget::onClick(m_expgoldBtn->gameObject(), this, &RoleAddPointExpPanel::onClickGold);
     }
     m_isinit = true;
 }

@@ -64,7 +64,7 @@ void RoleSelectWnd::onLoadFin() {
 }
 
 void RoleSelectWnd::updateWnd() {
-    if (!m_rolegrid || !HeroInfoManager::hasInstance()) {
+    if (!m_rolegrid || !Global::get<HeroInfoManager>()) {
         return;
     }
     std::vector<World::BaseDataPtr> heroes = Global::use<HeroInfoManager>().getAllHeroData();

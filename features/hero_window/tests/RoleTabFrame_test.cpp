@@ -92,7 +92,7 @@ TEST_F(RoleTabFrameTest, PanelsLoadOnceAreSharedAndShowOnlyOnTheirTab) {
     EXPECT_EQ(right->panelOf(Bar::HEROES, 0), attr);
     EXPECT_EQ(selectedId(*w), 11);
     EXPECT_EQ(attr->p_heroData, hero(11));
-    const auto* booked = AsynPanelManager::Instance()->bookedPanels("RoleWnd");
+    const auto* booked = Global::use<AsynPanelManager>().bookedPanels("RoleWnd");
     ASSERT_TRUE(booked);
     EXPECT_EQ(std::count(booked->begin(), booked->end(), std::string(PanelNameDefine::ROLE_ATTR_PANEL)), 1);
 

@@ -141,7 +141,7 @@ TEST_F(RoleWndLayoutTest, WindowTornDownAfterTheRestartsCleanUpMakesNoManager) {
     testing::restartCleanUp();
     engine::Object::DestroyImmediate(w->gameObject());
     EXPECT_TRUE(Global::m_managerList->empty()) << "the next session would take up what was made here";
-    EXPECT_FALSE(FlyWordManager::hasInstance());
+    EXPECT_FALSE(Global::get<FlyWordManager>());
 }
 
 TEST_F(RoleWndLayoutTest, TheTutorialFindsAStripCellAndItsLineUpButtonByPlaceInTheOpenWindow) {

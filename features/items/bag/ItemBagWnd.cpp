@@ -5,6 +5,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
@@ -53,10 +54,6 @@ constexpr Attach PANEL_MAKERS[P::COUNT] = {
     attach<ItemPropoPanel>,        attach<ItemEquipPanel>, attach<ItemFragmentPanel>,
     attach<ItemGoldFragmentPanel>, attach<ItemTaskPanel>,  attach<ItemTreasurePanel>,
     attach<ItemFashionPanel>,      attach<ItemSoulPanel>,  attach<ItemGemStonePanel>};
-
-void sound(const char* file) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
-}
 
 } // namespace
 
@@ -305,7 +302,7 @@ void ItemWnd::onItemUseSuccess(int64_t) {
 }
 
 void ItemWnd::onEquipSellSuccess() {
-    sound("receivegold.mp3");
+    widget::playSound(SoundDefine::RECEIVEGOLD);
     if (p_selectData) {
         if (ItemBasePanel* cur = currentPanel()) {
             cur->updatePanel();
@@ -377,7 +374,7 @@ void ItemWnd::updateTipVisible(int32_t type) {
 }
 
 void ItemWnd::onCloseWnd() {
-    sound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_WND_NAME, {});
 }
 

@@ -92,7 +92,7 @@ void CheckOtherManager::send_duel_challenge_c2s(int64_t roleId) {
     m_packet.send_duel_challenge_c2s(roleId);
     m_wndnames.clear();
     if (Global::use<PopWindowManager>().isOpen(WndNameDefine::ARENA_WND_NAME)) {
-        m_wndnames.emplace_back("ArenaWnd");
+        m_wndnames.emplace_back(WndNameDefine::ARENA_WND_NAME);
     }
     m_lastfieldId = ItemHooks::callOr("campaign field", &ItemServices::currentFieldId, 0);
 }
@@ -118,7 +118,7 @@ void CheckOtherManager::recv_duel_battle_result_s2c(const qz_net::duel_battle_re
 }
 
 void CheckOtherManager::onPKBack() {
-    if (std::find(m_wndnames.begin(), m_wndnames.end(), "ArenaWnd") != m_wndnames.end()) {
+    if (std::find(m_wndnames.begin(), m_wndnames.end(), WndNameDefine::ARENA_WND_NAME) != m_wndnames.end()) {
         ItemHooks::call("arena window", &ItemServices::openArenaWnd, true);
     }
     m_wndnames.clear();

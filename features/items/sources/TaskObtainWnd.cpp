@@ -6,6 +6,7 @@
 #include "defs/LoadingDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -222,7 +223,8 @@ void goToTaskObtain(const TaskObtainVo& vo) {
         const bool treasure = vo.p_fromtype == static_cast<int32_t>(From::FROMTREASURE);
         if (treasure && currentScene() == SceneDefine::SCENE_ID_TREASURE) {
             goToOutpost(vo.p_levelId);
-            for (const char* w : {"EquipInfoWnd", "TaskObtainWnd", "EquipTipsWnd", "FieldRewardWnd"}) {
+            for (std::string_view w : {WndNameDefine::EQUIP_INFO_WND, WndNameDefine::TASK_OBATIN_WND_NAME,
+                                       WndNameDefine::UN_EQUIP_WND_NAME, WndNameDefine::FIELD_REWARD}) {
                 Global::use<PopWindowManager>().hide(w, {});
             }
         } else if (treasure && row->player_type == TREASURE_PLAYER_TYPE) {
@@ -389,7 +391,7 @@ void TaskObtainWnd::onCloseWnd(engine::GameObject*, bool press) {
     if (press) {
         return;
     }
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::TASK_OBATIN_WND_NAME, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -94,8 +95,7 @@ void ItemSuitWnd::setData(int32_t equipprotoId, int32_t, engine::GameObject* ite
             m_grid = g;
         }
         widget::onRelease(root->findChild("closeBtn"), [] {
-            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"),
-                                       false);
+            widget::playSound(SoundDefine::BACKSOUND);
             Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
         });
         m_isinit = true;

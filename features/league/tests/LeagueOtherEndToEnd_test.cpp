@@ -13,6 +13,7 @@
 #include "features/league/tests/LeagueTestSupport.h"
 #include "features/league/tests/PeerLeagues.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "protocol/mainland.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
@@ -131,6 +132,12 @@ TEST_F(LeagueOtherEndToEndTest, AnInspectedCampMemberIsAppointedThroughThePositi
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_posactionwnd); })) << trace();
     EXPECT_TRUE(mgr.m_posactionwnd->campLooksNormal());
     EXPECT_TRUE(mgr.m_posactionwnd->countryLooksNormal()) << "the log-in told the player they hold the throne";
+    // The throne's holder asks the mainland for the places the member may be given.
+    tap(mgr.m_posactionwnd->gameObject()->findChild("countryBtn"));
+    ASSERT_TRUE(runUntil([&] {
+        const std::vector<uint32_t> posted = postedIds();
+        return std::count(posted.begin(), posted.end(), qz_net::mainland_query_position_left_c2s::MSG_ID) == 1;
+    })) << trace();
     tap(mgr.m_posactionwnd->gameObject()->findChild("campBtn"));
     CampManager& camp = Global::use<CampManager>();
     ASSERT_TRUE(runUntil([&] { return camp.m_campappointwnd && camp.m_campappointwnd->grid(); })) << trace();

@@ -6,12 +6,12 @@
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
+#include "features/camp/CampServices.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
 #include "features/league/LeagueOtherWnds.h"
 #include "features/league/LeagueUtil.h"
 #include "features/player/testing/WindowParts.h"
-#include "protocol/mainland.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
@@ -43,6 +43,10 @@ protected:
           "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},
           "3": {"name_key": "G", "max_num": 3, "order": 3},
           "5": {"name_key": "M", "max_num": 0, "order": 5}}})");
+    }
+    void TearDown() override {
+        CampHooks::reset();
+        LeagueTest::TearDown();
     }
     static std::vector<int64_t> memberIds(QVGridList* grid) {
         return testing::shownIdsOf(grid, &LeagueMemberInfoVo::p_roleid);
@@ -227,19 +231,25 @@ TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
         ASSERT_FALSE(league().m_posactionwnd);
     }
 
-    // The mainland: only its king may change a position there.
+    // The mainland: only its king may change a position there. The mainland, which keeps the
+    // player's position there and asks for the places left, is the league war's, built after the
+    // league: its two answers stand in here.
+    int32_t mainlandPosition = 0;
+    std::vector<int64_t> askedFor;
+    CampHooks::get().mainlandPosition = [&] { return mainlandPosition; };
+    CampHooks::get().send_mainland_query_position_left_c2s = [&](int64_t roleid) { askedFor.push_back(roleid); };
     Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_POSITIONACTION_WND, Args{inspected(1, 3)});
     LeaguePositionActionWnd* w = waitFor(league().m_posactionwnd);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->countryLooksNormal());
     click(w->gameObject()->findChild("countryBtn"));
     EXPECT_EQ(tipCount("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR"), 1);
-    qz_net::mainland_init_s2c king;
-    king.position = 1;
-    receive(king);
+    EXPECT_TRUE(askedFor.empty());
+    mainlandPosition = 1;
     EXPECT_TRUE(w->countryLooksNormal());
     click(w->gameObject()->findChild("countryBtn"));
-    EXPECT_EQ(sends("mainland_query_position_left_c2s"), 1);
+    EXPECT_EQ(askedFor, std::vector<int64_t>{4242}) << "the king asks for the inspected player's places";
+    EXPECT_EQ(tipCount("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR"), 1);
 }
 
 } // namespace league_other_wnds_test

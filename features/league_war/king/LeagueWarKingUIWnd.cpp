@@ -185,7 +185,7 @@ void LeagueWarKingUIWnd::_OnDestroy() {
     m_isDestroy = true;
     // Taken away while the king scene still shows (not by a load of the war map or of any other
     // scene, nor by a restart's clean-up): back to the war map.
-    if (Global::gameState == GameState::GAMING && LeagueWarManager::hasInstance() &&
+    if (Global::gameState == GameState::GAMING && Global::get<LeagueWarManager>() &&
         LeagueWarManager::getIsInKingScene()) {
         Global::use<LeagueWarManager>().JoinLastCityCampScene(nullptr);
     }

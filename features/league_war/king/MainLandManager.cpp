@@ -13,7 +13,6 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
@@ -29,7 +28,6 @@
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 namespace kt {
@@ -94,55 +92,6 @@ std::vector<MainLandEpicVo> mainlandHistoryList(const qz_net::mainland_epic_s2c&
                      [](const MainLandEpicVo& a, const MainLandEpicVo& b) { return a.p_season < b.p_season; });
     // The running season is numbered by the count of seasons told, as the server numbers it.
     out.emplace_back(static_cast<int32_t>(std::min<size_t>(msg.list.size(), INT32_MAX - 1) + 1));
-    return out;
-}
-
-std::vector<MainLandPosVo> mainlandPositionList(const qz_net::mainland_position_list_s2c& msg) {
-    std::vector<MainLandPosVo> holders;
-    for (const auto& r : msg.list) {
-        if (!Proto::findRow<Proto::mainland_pos_proto>(r.position, "its holder is not listed")) {
-            continue;
-        }
-        holders.emplace_back(r);
-    }
-    std::stable_sort(holders.begin(), holders.end(), [](const MainLandPosVo& a, const MainLandPosVo& b) {
-        const int32_t oa = posOrder(a.p_position);
-        const int32_t ob = posOrder(b.p_position);
-        if (oa != ob) {
-            return oa < ob;
-        }
-        if (a.empty() != b.empty()) {
-            return !a.empty();
-        }
-        return a.p_role.roleid < b.p_role.roleid;
-    });
-    // Every position of the table, by order (ties by the table's own order).
-    std::vector<std::pair<int32_t, int32_t>> positions;
-    Proto::mainland_pos_proto::Instance().ListItem([&](const Proto::mainland_pos_protoItem& row) {
-        const auto number = Proto::decimalRowId<Proto::mainland_pos_proto>(row.id);
-        if (!number) {
-            return;
-        }
-        const int32_t id = *number;
-        positions.emplace_back(row.order, id);
-    });
-    std::stable_sort(positions.begin(), positions.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<MainLandPosVo> out;
-    for (const auto& [order, position] : positions) {
-        int32_t left = posRow(position)->maxnum;
-        for (const auto& h : holders) {
-            if (h.p_position == position) {
-                out.push_back(h);
-                --left;
-            }
-        }
-        for (; left > 0; --left) {
-            qz_net::mainland_position free;
-            free.position = position;
-            out.emplace_back(free);
-        }
-    }
     return out;
 }
 

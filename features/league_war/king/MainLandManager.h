@@ -68,10 +68,6 @@ std::vector<MainLandLeftPosLeftVo> mainlandAppointList(const std::vector<MainLan
 // The history list: the seasons ascending, then the running season numbered one past the count of
 // records (not past the highest season).
 std::vector<MainLandEpicVo> mainlandHistoryList(const qz_net::mainland_epic_s2c& msg);
-// Every place of every mainland position in the table's order: a position's holders (by role id)
-// and then free places up to its `maxnum`. A position with more holders keeps them all; a holder
-// of a position without a row is left out (logged).
-std::vector<MainLandPosVo> mainlandPositionList(const qz_net::mainland_position_list_s2c& msg);
 
 class MainLandPacket : public ManagerPacket<MainLandManager> {
 public:

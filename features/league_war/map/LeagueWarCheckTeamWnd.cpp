@@ -469,7 +469,7 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
         DialogArgs args;
         args.info = std::move(text);
         args.btnLeftFunc = [then = std::move(then)](MessageResult) {
-            if (LeagueWarManager::hasInstance()) {
+            if (Global::get<LeagueWarManager>()) {
                 then();
             }
         };
@@ -778,7 +778,7 @@ void LeagueWarCheckTeamWnd::onClickStart() {
     args.info = UIUtils::lanStr("LEAGUEWAR_FORCESTART_TIP_STR");
     const int32_t gather = m_data->p_gatherid;
     args.btnLeftFunc = [gather](MessageResult) {
-        if (LeagueWarManager::hasInstance()) {
+        if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().send_league_war_start_battle_c2s(gather);
         }
     };

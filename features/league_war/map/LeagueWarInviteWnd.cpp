@@ -223,7 +223,7 @@ void LeagueWarInviteCell::onClickactionBtn() {
     args.info = UIUtils::lanStr("LEAGUEWAR_DELETE_INVITE_TIP_STR");
     const int32_t league = m_data->p_leagueid;
     args.btnLeftFunc = [league](MessageResult) {
-        if (LeagueWarManager::hasInstance()) {
+        if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().send_league_war_delete_invited_league_c2s(league);
         }
     };

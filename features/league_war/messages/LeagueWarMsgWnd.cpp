@@ -67,7 +67,7 @@ GridDataId LeagueWarEventMsgCell::GetDataId() {
 }
 
 void LeagueWarEventMsgCell::onClickGo() {
-    if (m_data && LeagueWarManager::hasInstance()) {
+    if (m_data && Global::get<LeagueWarManager>()) {
         Global::use<LeagueWarManager>().JoinCampScene(m_data->p_city, nullptr, true);
     }
 }

@@ -608,7 +608,7 @@ void LeagueWarSeasonEndWnd::_Awake() {
     engine::GameObject* go = gameObject();
     closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::LEAGUEWAR_SEASONEND_WND);
     widget::onTap(widget::childAt(go, "bode/sureBtn"), [] {
-        if (LeagueWarManager::hasInstance()) {
+        if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().leaveCampScene(true);
         }
     });

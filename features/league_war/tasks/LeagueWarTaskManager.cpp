@@ -14,7 +14,6 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -29,6 +28,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 #include "ui/windows/WndTitle.h"
@@ -245,7 +245,7 @@ void LeagueWarTaskInfoPanel::init() {
     engine::GameObject* go = gameObject();
     if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
         widget::onClick(btn, this, [](LeagueWarTaskInfoPanel& s) {
-            if (s.m_data && LeagueWarTaskManager::hasInstance()) {
+            if (s.m_data && Global::get<LeagueWarTaskManager>()) {
                 Global::use<LeagueWarTaskManager>().send_force_member_quest_rewards_c2s(s.m_data->p_id);
             }
         });

@@ -26,6 +26,7 @@
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
+#include "features/league_war/CampTouch.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/king/LeagueWarKingUIWnd.h"
 #include "features/league_war/king/MainLandManager.h"
@@ -37,7 +38,10 @@
 #include "features/league_war/tasks/LeagueWarTaskManager.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/MessageBox.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/league_state.h"
@@ -51,11 +55,14 @@
 #include "tools/peer/testing/ShownDialog.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/camera/GroundFocus.h"
 #include "world/model/BaseModel.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace kt {
 namespace league_war_end_to_end_test {
@@ -190,6 +197,81 @@ TEST_F(LeagueWarEndToEndTest, AWarMapWithoutCitiesIsEnteredWithoutAskingForItAga
     EXPECT_TRUE(Global::use<LoadingManager>().getLoading().empty()) << "no overlay is left up";
     EXPECT_TRUE(Global::use<LeagueWarManager>().data().p_warcityDatas.empty());
     EXPECT_NE(logText().find("league war: the map has no cities; it is entered without heads"), std::string::npos);
+}
+
+// Focusing a city of the shipped war map brings its "BottomPos" to the middle of the view, the
+// camera sliding level and staying within the map's bounds.
+TEST_F(LeagueWarEndToEndTest, AFocusedCitysBottomComesToTheMiddleOfTheViewAtTheCamerasHeight) {
+    useShippedContent();
+    // The shipped map's three cities, the middle one the camp's big city.
+    tables.feed(R"({"league_city_proto": {"1": {"namekey": "CITY_1", "own_force": 1, "type": 1},
+                                          "2": {"namekey": "CITY_2", "own_force": 1, "type": 2},
+                                          "3": {"namekey": "CITY_3", "own_force": 1, "type": 1}}})");
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        w.cities.clear();
+        for (int32_t id : {1, 2, 3}) {
+            peer::PeerWarCity c;
+            c.city = id;
+            c.type = id == 2 ? 2 : 1;
+            c.ownForce = 1;
+            w.cities.push_back(c);
+        }
+    });
+    memberOf(LANTERNS, 5);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    mgr.JoinCampScene(-1, nullptr, false);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return mgr.getIsInLeagueWarScene() && !Global::use<SceneManager>().isLoading() &&
+                   dynamic_cast<CampTouch*>(Global::use<UICenterManager>().getCampTouch());
+        },
+        5000))
+        << trace();
+    auto* touch = dynamic_cast<CampTouch*>(Global::use<UICenterManager>().getCampTouch());
+    engine::Camera* cam = Global::use<CameraManager>().GetWorldCamera();
+    ASSERT_TRUE(cam && touch->worldCamera() == cam);
+    engine::GameObject* ground = Global::use<SceneManager>().root();
+    ASSERT_TRUE(ground);
+    const float height = cam->transform()->position().y;
+    auto marked = [] {
+        std::vector<int32_t> ids;
+        for (const auto& head : Global::use<HeadManager>().getAllhead()) {
+            if (auto* city = dynamic_cast<LeagueWarCityHead*>(head.get()); city && city->isFocus()) {
+                ids.push_back(city->getCityId());
+            }
+        }
+        return ids;
+    };
+    const engine::Rect bounds = touch->restrictRect();
+    struct Case {
+        int32_t city;
+        std::optional<engine::Vector3> movedTo; // the city moved far beyond the map's corners
+    } cases[] = {{1, {}}, {3, {}}, {2, {}}, {3, engine::Vector3{500, 0, 400}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.city);
+        engine::GameObject* go =
+            Global::use<SceneManager>().prefabRoot()->findChildExact("LeagueWarCity_" + std::to_string(c.city));
+        ASSERT_TRUE(go && go->findChildExact("BottomPos"));
+        if (c.movedTo) {
+            go->transform()->setPosition(*c.movedTo);
+        }
+        const engine::Vector3 aim = go->findChildExact("BottomPos")->transform()->position();
+        mgr.setFocusToPointId(c.city, true);
+        EXPECT_EQ(mgr.focusedCity(), c.city);
+        EXPECT_EQ(marked(), std::vector<int32_t>{c.city}) << "the mark moves to the focused city";
+        const engine::Vector3 p = cam->transform()->position();
+        EXPECT_FLOAT_EQ(p.y, height) << "the camera keeps its height";
+        if (c.movedTo) {
+            EXPECT_FLOAT_EQ(p.x, bounds.x + bounds.width) << "the camera stays within the map";
+            EXPECT_FLOAT_EQ(p.z, bounds.y + bounds.height);
+            continue;
+        }
+        // The city's bottom, not its origin, lies at the middle of the view.
+        const engine::Vector3 centre = Module::rayOnGround(p, cam->forward(), ground->transform()->position());
+        EXPECT_NEAR(centre.x, aim.x, 1e-3f);
+        EXPECT_NEAR(centre.z, aim.z, 1e-3f);
+    }
 }
 
 TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPostsOnTheBoard) {
@@ -713,12 +795,17 @@ TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEa
     });
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
+    // The window opens on the camp's tab; its mainland tab asks the mainland for its list.
     CampManager& camp = Global::use<CampManager>();
-    camp.send_mainland_position_list_c2s();
+    camp.send_force_query_position_list_c2s();
+    ASSERT_TRUE(runUntil([&] { return camp.m_camplistwnd && camp.m_camplistwnd->getIsReady(); })) << trace();
+    tap(camp.m_camplistwnd->gameObject()->findChild("node/toppanel/lefttag/btn2"));
     ASSERT_TRUE(runUntil([&] {
         return camp.m_camplistwnd && camp.m_camplistwnd->mainlandPanel() &&
                camp.m_camplistwnd->mainlandPanel()->grid() && camp.m_camplistwnd->mainlandPanel()->grid()->getDatas();
     })) << trace();
+    const std::vector<uint32_t> posted = postedIds();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), qz_net::mainland_position_list_c2s::MSG_ID), 1);
     std::vector<std::pair<int32_t, int64_t>> seats;
     for (const auto& d : *camp.m_camplistwnd->mainlandPanel()->grid()->getDatas()) {
         auto s = d.as<MainLandPosVo>();

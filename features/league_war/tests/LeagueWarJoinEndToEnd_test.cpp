@@ -3,11 +3,13 @@
 // from it, enters the map at his camp's big city; a join that waits for the city list keeps its
 // completion and its wish to open the city's details; and a replay watched from a battle's
 // details leads back to the map at the report's city, with the city's report and the watched
-// round shown again: at once, or, when the server refused the replay, at the next entry.
+// round shown again: at once, or, when the server refused the replay, at the next entry. Over the
+// map's cities only one a league holds shows a flag.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "defs/BuildingDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UISprite.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampWindows.h"
 #include "features/city/map/BuildingEntries.h"
@@ -17,6 +19,8 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "protocol/camp.h"
 #include "protocol/league_war_map.h"
@@ -84,6 +88,12 @@ protected:
         CityMapBuilding camp;
         camp.type = static_cast<int32_t>(BuildingDefine::BuildingType::LEAGUE);
         return BuildingEntries::run(camp.type, camp);
+    }
+    // The log from its first error on (empty without one).
+    static std::string firstError() {
+        const std::string log = logText();
+        const size_t error = log.find("[ERROR]");
+        return error == std::string::npos ? std::string() : log.substr(error, 600);
     }
     size_t posted(uint32_t id) {
         const std::vector<uint32_t> ids = postedIds();
@@ -245,6 +255,8 @@ TEST_F(LeagueWarJoinEndToEndTest, WithoutACampTheRankingComesFirstAndTheJoinedCa
     EXPECT_EQ(Global::use<UICenterManager>().mainMode(), 6);
     EXPECT_TRUE(Global::use<LoadingManager>().getLoading().empty()) << "no overlay is left up";
     EXPECT_EQ(posted(qz_net::league_war_city_details_c2s::MSG_ID), 0u) << "no city's details were asked for";
+    // The camp's window found every camp setting it shows, and no city's head looked up a flag.
+    EXPECT_EQ(firstError(), "");
 }
 
 // A join from the main city that opens a city's details and brings its own completion waits for
@@ -324,6 +336,55 @@ TEST_F(LeagueWarJoinEndToEndTest, ARefusedReplaysDuelIsShownAgainAtTheNextEntry)
     peer->clearRecords();
     ASSERT_TRUE(tapLeagueBuilding());
     ASSERT_NO_FATAL_FAILURE(expectTheReportShownAgain());
+}
+
+// On the shipped map the small city is held by the player's league and the others by none: the
+// held city's head shows the league's flag, its background in the camp's colour, and a city no
+// league holds shows no flag and looks none up, so entering the map logs no error.
+TEST_F(LeagueWarJoinEndToEndTest, OnlyACityALeagueHoldsShowsAFlagAndTheMapLogsNoError) {
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        for (peer::PeerWarCity& c : w.cities) {
+            if (c.city == SMALL_CITY) {
+                c.ownLeagueId = LANTERNS;
+                c.ownLeagueName = "Lanterns";
+                c.ownLeagueFlag = 10001;
+                c.ownLeagueForce = 1;
+            }
+        }
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_TRUE(tapLeagueBuilding());
+    std::vector<LeagueWarCityHead*> heads;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            heads.clear();
+            for (const auto& head : Global::use<HeadManager>().getAllhead()) {
+                if (auto* city = dynamic_cast<LeagueWarCityHead*>(head.get()); city && city->m_head) {
+                    heads.push_back(city);
+                }
+            }
+            return onTheWarMap() && heads.size() == 3;
+        },
+        10000))
+        << trace();
+    for (LeagueWarCityHead* head : heads) {
+        SCOPED_TRACE(head->getCityId());
+        engine::GameObject* flag = head->m_head->findChildExact("footdown/flagnode");
+        ASSERT_TRUE(flag);
+        EXPECT_EQ(flag->activeSelf(), head->getCityId() == SMALL_CITY);
+    }
+    auto* held = *std::find_if(heads.begin(), heads.end(), [](auto* h) { return h->getCityId() == SMALL_CITY; });
+    auto sprite = [&](std::string_view path) {
+        engine::GameObject* go = held->m_head->findChildExact(path);
+        return go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
+    };
+    auto* bg = sprite("footdown/flagnode/LeagueFlagCell/flagbgsp");
+    auto* icon = sprite("footdown/flagnode/LeagueFlagCell/flagsp");
+    ASSERT_TRUE(bg && icon);
+    EXPECT_EQ(bg->spriteName(), "flag_bottom_1");
+    EXPECT_EQ(bg->color(), (engine::Color{200.0f / 255.0f, 40.0f / 255.0f, 40.0f / 255.0f, 1.0f})) << "camp 1's colour";
+    EXPECT_EQ(icon->spriteName(), "flag_top_1");
+    EXPECT_EQ(firstError(), "");
 }
 
 } // namespace league_war_join_end_to_end_test

@@ -34,7 +34,7 @@ std::optional<std::string> wndNameOf(const Args& args) {
 }
 
 GameObject* msgLayer() {
-    return UIManager::hasInstance() || Global::get<UIManager>() ? Global::use<UIManager>().msgLayer.get() : nullptr;
+    return Global::get<UIManager>() ? Global::use<UIManager>().msgLayer.get() : nullptr;
 }
 
 void destroyObject(GameObject* go) {
@@ -74,7 +74,7 @@ void LoadingManager::ShowLoading(LoadingType type, const Args& args) {
 void LoadingManager::HideLoading(LoadingType type, const Args& args) {
     std::erase_if(m_loadingTypeList, [&](const LoadJob& job) { return matches(job, type, args); });
     refresh();
-    if (type == LoadingType::CHANGE_SCENE && (FlyWordManager::hasInstance() || Global::get<FlyWordManager>())) {
+    if (type == LoadingType::CHANGE_SCENE && Global::get<FlyWordManager>()) {
         Global::use<FlyWordManager>().addOnChangeSceneFin();
     }
 }

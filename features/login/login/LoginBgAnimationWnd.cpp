@@ -115,7 +115,7 @@ void LoginBgAnimationWnd::addCoverEffect() {
 
 void LoginBgAnimationWnd::_OnDestroy() {
     if (m_autoButtonFx != 0) {
-        if (UIParticleEffectManager::hasInstance()) {
+        if (Global::get<UIParticleEffectManager>()) {
             Global::use<UIParticleEffectManager>().removeFXByKey(m_autoButtonFx);
         }
         m_autoButtonFx = 0;

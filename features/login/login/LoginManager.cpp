@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/KetravoBehaviour.h"
+#include "core/PlayerIds.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
@@ -696,10 +697,11 @@ void LoginManager::onJoinGameFailed(const qz_net::role_join_game_failed_s2c& msg
 
 void LoginManager::onJoinGameSuccess(const qz_net::role_join_game_success_s2c&) {
     step("joined; asking for the world initialisation");
-    // The role that joined: the player's attributes hold it only once the world initialisation
-    // that follows has arrived.
+    // The role that joined is the player's from now on; the player's attributes hold it only once
+    // the world initialisation that follows has arrived.
+    PlayerIds::joined(RoleId(LoginData::Instance().roleId));
     if (ADManager* ad = ADManager::instance()) {
-        ad->init(LoginData::Instance().roleId);
+        ad->init();
     }
     Services<LoginHooks>::call("world initialisation", &LoginHooks::sendInitModule);
 }

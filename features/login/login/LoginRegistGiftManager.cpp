@@ -5,7 +5,6 @@
 #include "core/util/UtilsGame.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
@@ -29,6 +28,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
@@ -104,9 +104,7 @@ void LoginRegistGiftManager::recv_register_gift_reward_s2c(const qz_net::registe
     if (m_wnd) {
         Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
     }
-    Global::use<PopWindowManager>().open(
-        WndNameDefine::BOX_REWARD_SUCCESS_WND,
-        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 // ---- Window ----

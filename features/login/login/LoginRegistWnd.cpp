@@ -16,7 +16,6 @@
 #include "features/login/account/AccountForm.h"
 #include "features/login/account/PasswordSeal.h"
 #include "features/login/loading/LoadingManager.h"
-#include "features/login/login/ClickBinding.h"
 #include "features/login/login/LoginData.h"
 #include "features/login/login/LoginManager.h"
 #include "ui/fly/FlyWordManager.h"
@@ -51,7 +50,6 @@ bool tip(const char* key) {
 }
 
 using login::valueOf;
-using login::detail::bindClick;
 
 // The fixed texts besides the form lines, whose captions come with the form.
 constexpr widget::KeyText ACCOUNT_WND_TEXTS[] = {
@@ -273,10 +271,10 @@ void LoginRegistWnd::_Awake() {
     registForm().find(m_Regist.get());
     bindForm().find(m_Bind.get());
     widget::keyTexts(go, ACCOUNT_WND_TEXTS);
-    bindClick(bg.get(), this, &LoginRegistWnd::onBackdrop);
-    bindClick(mBtnLogin.get(), this, &LoginRegistWnd::onLogin);
-    bindClick(mBtnRegist.get(), this, &LoginRegistWnd::onGoRegist);
-    bindClick(mBtnQuickPlay.get(), this, &LoginRegistWnd::onQuickPlay);
+    widget::onClick(bg.get(), this, &LoginRegistWnd::onBackdrop);
+    widget::onClick(mBtnLogin.get(), this, &LoginRegistWnd::onLogin);
+    widget::onClick(mBtnRegist.get(), this, &LoginRegistWnd::onGoRegist);
+    widget::onClick(mBtnQuickPlay.get(), this, &LoginRegistWnd::onQuickPlay);
     engine::Ref<LoginRegistWnd> self(this);
     closeOnRelease(mLoginCloseBtn.get(), {}, [self] {
         if (self) {
@@ -301,7 +299,7 @@ void LoginRegistWnd::_Awake() {
         widget::onRelease(frame, closeList);
     }
     if (m_Regist) {
-        bindClick(m_Regist->findChild("btnRegist"), this, &LoginRegistWnd::onRegist);
+        widget::onClick(m_Regist->findChild("btnRegist"), this, &LoginRegistWnd::onRegist);
         auto backToLogin = [self] {
             if (self) {
                 self->registForm().clear();
@@ -313,8 +311,8 @@ void LoginRegistWnd::_Awake() {
         closeOnRelease(m_Regist->findChild("btnClose"), {}, backToLogin);
     }
     if (m_Bind) {
-        bindClick(m_Bind->findChild("btnRegist"), this, &LoginRegistWnd::onBind);
-        bindClick(m_Bind->findChild("btnBack"), this, &LoginRegistWnd::visitJoinGame);
+        widget::onClick(m_Bind->findChild("btnRegist"), this, &LoginRegistWnd::onBind);
+        widget::onClick(m_Bind->findChild("btnBack"), this, &LoginRegistWnd::visitJoinGame);
         closeOnRelease(m_Bind->findChild("btnClose"), {}, [self] {
             if (self) {
                 self->bindForm().clear();
@@ -654,8 +652,8 @@ void LoginVisitBox::_Awake() {
     widget::keyTexts(go, VISIT_BOX_TEXTS);
     m_sureBtn = go->findChild("bgsp/Bottom/BtnOk");
     m_cancelBtn = go->findChild("bgsp/Bottom/BtnCancel");
-    bindClick(m_sureBtn.get(), this, &LoginVisitBox::onOk);
-    bindClick(m_cancelBtn.get(), this, &LoginVisitBox::onCancel);
+    widget::onClick(m_sureBtn.get(), this, &LoginVisitBox::onOk);
+    widget::onClick(m_cancelBtn.get(), this, &LoginVisitBox::onCancel);
 }
 
 void LoginVisitBox::setAction(std::function<void()> ok, std::function<void()> cancel) {

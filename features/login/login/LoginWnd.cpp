@@ -11,7 +11,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/login/LoginServices.h"
 #include "features/login/loading/LoadingManager.h"
-#include "features/login/login/ClickBinding.h"
 #include "features/login/login/LoginData.h"
 #include "features/login/login/LoginManager.h"
 #include "features/login/notices/NoticeManager.h"
@@ -24,6 +23,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -33,8 +33,6 @@ namespace {
 
 using engine::GameObject;
 using engine::ui::UILabel;
-
-using login::detail::bindClick;
 
 bool curIsVisit() {
     const AccountData* d = LoginData::Instance().getCurAccountData();
@@ -90,14 +88,14 @@ void LoginWnd::_Awake() {
     m_changelanguageBtnLb = UIUtils::componentAt<UILabel>(go, "main/topright/guoqinode/guoqiBtn/btnLb");
     widget::keyTexts(go, LOGIN_WND_TEXTS);
 
-    bindClick(btnServer.get(), this, &LoginWnd::onChangeServer);
-    bindClick(btnLogin.get(), this, &LoginWnd::onEnterGame);
-    bindClick(accountBtn.get(), this, &LoginWnd::onAccount);
-    bindClick(btnNotice.get(), this, &LoginWnd::onNotice);
-    bindClick(m_noticeBtn.get(), this, &LoginWnd::onNotice);
-    bindClick(m_accountBtn.get(), this, &LoginWnd::onAccountButton);
-    bindClick(m_gmBtn.get(), this, &LoginWnd::onCustomerService);
-    bindClick(m_changelanguageBtn.get(), this, &LoginWnd::onLanguage);
+    widget::onClick(btnServer.get(), this, &LoginWnd::onChangeServer);
+    widget::onClick(btnLogin.get(), this, &LoginWnd::onEnterGame);
+    widget::onClick(accountBtn.get(), this, &LoginWnd::onAccount);
+    widget::onClick(btnNotice.get(), this, &LoginWnd::onNotice);
+    widget::onClick(m_noticeBtn.get(), this, &LoginWnd::onNotice);
+    widget::onClick(m_accountBtn.get(), this, &LoginWnd::onAccountButton);
+    widget::onClick(m_gmBtn.get(), this, &LoginWnd::onCustomerService);
+    widget::onClick(m_changelanguageBtn.get(), this, &LoginWnd::onLanguage);
 
     PlatformBase& pf = PlatformManager::Instance().curPlatform();
     if (m_gmBtn) {
@@ -133,7 +131,7 @@ void LoginWnd::setUpYybRows() {
     if (yyb && yyb->isClientLogin()) {
         widget::show(m_yybLoginNode.get(), false);
         widget::show(m_yybLogoutNode.get(), true);
-        bindClick(m_yybLogoutBtn.get(), this, &LoginWnd::onYybLogout);
+        widget::onClick(m_yybLogoutBtn.get(), this, &LoginWnd::onYybLogout);
         updateNickName(yyb->NickName());
         return;
     }
@@ -142,8 +140,8 @@ void LoginWnd::setUpYybRows() {
     widget::show(m_yybLogoutNode.get(), false);
     widget::show(btnServer.get(), false);
     widget::show(btnLogin.get(), false);
-    bindClick(m_yybQQbtn.get(), this, &LoginWnd::onYybQQLogin);
-    bindClick(m_yybWXbtn.get(), this, &LoginWnd::onYybWXLogin);
+    widget::onClick(m_yybQQbtn.get(), this, &LoginWnd::onYybQQLogin);
+    widget::onClick(m_yybWXbtn.get(), this, &LoginWnd::onYybWXLogin);
 }
 
 void LoginWnd::reOpenWnd(const Args&) {

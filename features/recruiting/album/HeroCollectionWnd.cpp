@@ -84,7 +84,7 @@ void NewBarCollectWnd::onSelectTab(int32_t index) {
 }
 
 void NewBarCollectWnd::_OnDestroy() {
-    if (m_ishaveGo && NewBarManager::hasInstance() && Global::use<NewBarManager>().GetIsHaveNewHero()) {
+    if (m_ishaveGo && Global::get<NewBarManager>() && Global::use<NewBarManager>().GetIsHaveNewHero()) {
         Global::use<NewBarManager>().send_recruit_check_collect_c2s();
     }
     NewBarWindow::_OnDestroy();

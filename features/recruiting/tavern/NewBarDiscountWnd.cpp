@@ -6,6 +6,7 @@
 #include "defs/NewBarDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -32,8 +33,6 @@ namespace kt {
 
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-
-using newbar::playSound;
 
 namespace {
 
@@ -344,7 +343,7 @@ void NewBarDiscountWnd::Update() {
 }
 
 void NewBarDiscountWnd::onCloseWnd() {
-    playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_TEHUI_WND_NAME, {});
 }
 

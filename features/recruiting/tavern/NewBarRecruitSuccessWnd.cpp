@@ -9,6 +9,7 @@
 #include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/AudioSource.h"
 #include "engine/Instantiate.h"
@@ -48,16 +49,9 @@ namespace kt {
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-using newbar::playSound;
 using newbar::setText;
 
 namespace {
-
-void playOn(engine::AudioSource* source, const char* name) {
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound(name, false, source);
-    }
-}
 
 const Proto::servant_hero_protoItem* heroRow(int32_t proto) {
     const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{proto});
@@ -120,7 +114,7 @@ void NewBarRecruitSuccessCell::Update() {
             fx->play();
         }
         m_audio = gameObject()->AddComponent<engine::AudioSource>();
-        playOn(m_audio.get(), "show.mp3");
+        widget::playSound(SoundDefine::ITEM_SHOW, m_audio.get());
         return;
     }
     m_showTime += static_cast<float>(engine::Time::deltaTime());
@@ -342,7 +336,7 @@ void NewBarRecruitSuccessWnd::initWnd() {
             Global::get<SoundManager>()->pauseSceneSound();
             self->m_soundPaused = true;
         }
-        playOn(self->m_audio.get(), "recruit_one.mp3");
+        widget::playSound(SoundDefine::NEW_BAR_ONE_RECRUIT, self->m_audio.get());
     });
     if (m_usecard >= 1 && m_usecard <= 3) {
         widget::show(m_costnode.get(), false);
@@ -538,7 +532,7 @@ void NewBarRecruitSuccessWnd::runSteps() {
             if (m_blacksp) {
                 m_blacksp->setColor(engine::Color(0, 0, 0, 0));
             }
-            playSound("powerup.mp3");
+            widget::playSound(SoundDefine::POWERUP);
             const int32_t modelId = RoleUtil::getHeroOrRideModelId(m_protoId[0], 0);
             const auto* cfg = Proto::findRow<Proto::model_config>(modelId, Proto::mayLack);
             if (cfg && !cfg->init_action.empty() && m_modelController) {
@@ -652,7 +646,7 @@ void NewBarRecruitSuccessWnd::setStarPos(int32_t k) {
             if (!source) {
                 source = s->AddComponent<engine::AudioSource>();
             }
-            playOn(source, "bar_star.mp3");
+            widget::playSound(SoundDefine::NEW_BAR_STAR, source);
         }
     });
     alpha->resetToBeginning();

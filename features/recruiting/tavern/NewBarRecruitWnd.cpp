@@ -8,6 +8,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/EffectDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -40,7 +41,6 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 
 using newbar::onRelease;
-using newbar::playSound;
 using newbar::setText;
 
 namespace {
@@ -396,9 +396,7 @@ void NewBarRecruitWnd::setCardPanel(engine::GameObject* titleBar, engine::GameOb
 }
 
 NewBarWnd* NewBarRecruitWnd::barWnd() const {
-    return NewBarManager::hasInstance() || Global::get<NewBarManager>()
-               ? dynamic_cast<NewBarWnd*>(Global::use<NewBarManager>().getBarWnd())
-               : nullptr;
+    return Global::get<NewBarManager>() ? dynamic_cast<NewBarWnd*>(Global::use<NewBarManager>().getBarWnd()) : nullptr;
 }
 
 bool NewBarRecruitWnd::cardTableResting() {
@@ -648,7 +646,7 @@ void NewBarRecruitWnd::onClose() {
     }
     StopAllCoroutines();
     Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_RECRUIT_WND_NAME, {});
-    playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<GuideManager>().execuitNextGuide();
 }
 

@@ -7,6 +7,7 @@
 #include "defs/NewBarDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/ScoreTableDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -34,7 +35,6 @@ namespace kt {
 using engine::ui::UILabel;
 using Tip = NewBarDefine::NewBarTipUpdateType;
 
-using newbar::playSound;
 using newbar::setText;
 
 namespace {
@@ -394,7 +394,7 @@ void NewBarWnd::onClickTitle(engine::GameObject* title) {
     } else if (m_huishouController) {
         m_huishouController->setAction("play", nullptr, 1.0f, false, ActionController::NO_DURATION, 1.0f);
     }
-    playSound("jiuguan_nv.mp3");
+    widget::playSound(SoundDefine::JIUGUANNV);
     setTitleShow(false);
     Global::use<GuideManager>().HideCurGuideShow();
     flyTo(waiter ? p_cameraWantWaiter.get() : p_cameraWantHuishou.get(), PULL_TIME, [self] {
@@ -426,7 +426,7 @@ void NewBarWnd::onClickDiscount() {
         return;
     }
     m_statu = Statu::TEHUI;
-    playSound("jiuguan_nv.mp3");
+    widget::playSound(SoundDefine::JIUGUANNV);
     setTitleShow(false);
     Global::use<GuideManager>().HideCurGuideShow();
     engine::Ref<NewBarWnd> self(this);
@@ -541,7 +541,7 @@ void NewBarWnd::onClose() {
         engine::Object::Destroy(p_card.get());
         p_card.reset();
     }
-    playSound("back.mp3");
+    widget::playSound(SoundDefine::BACKSOUND);
     NewBarHooks::call("world manager", &NewBarServices::backToMainCity, false);
     Global::use<UICenterManager>().cameraReturn();
     Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_WND_NAME, {});

@@ -105,9 +105,9 @@ TEST_F(TipsManagerTest, OneTipPerKindKeepsItsFirstContentUntilClosed) {
 // Cells close their tip as they are destroyed, also after a restart's clean-up: a close then
 // makes no manager (one made then would be bound to the scheduler that is gone).
 TEST_F(TipsManagerTest, AClosingWithoutAManagerMakesNoneAndOneWithAManagerCloses) {
-    ASSERT_FALSE(TipsManager::hasInstance());
+    ASSERT_FALSE(Global::get<TipsManager>());
     closeTip(&TipsManager::DirectCloseItemTip);
-    EXPECT_FALSE(TipsManager::hasInstance());
+    EXPECT_FALSE(Global::get<TipsManager>());
     EXPECT_FALSE(Global::get<TipsManager>());
 
     tables.feed(R"({"item_proto": {"100": {"name": "Sword"}}})");

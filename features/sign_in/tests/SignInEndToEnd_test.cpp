@@ -3,6 +3,7 @@
 // the player), then the box that the signed days opened is taken from its dialog.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "features/activity/ActivityServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/sign_in/ActivitySignWnd.h"
@@ -12,6 +13,8 @@
 #include "tools/peer/SignInAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <chrono>
@@ -134,6 +137,71 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     ASSERT_GE(hub.boxes().size(), 1u);
     EXPECT_EQ(hub.boxes()[0]->getData(), 3);
     EXPECT_EQ(hub.boxes()[0]->m_glow.key(), 0);
+}
+
+// The hub's sign-in window open on its own (the calendar window closed): each change the server
+// sends reaches it through the activity hub. Today signed from its calendar, the box that opened
+// taken from its dialog, and the month's state sent again.
+TEST_F(SignInEndToEndTest, TheHubsSignInWindowHearsEachChangeThroughTheHub) {
+    const auto ymd =
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    const auto today = static_cast<int32_t>(static_cast<unsigned>(ymd.day()));
+    signIn->with([&](peer::PeerSignInWorld& w) {
+        w.today = today;
+        w.signedDays = today <= 2 ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{1, 2};
+        w.boxes[3] = {3, {qz_net::rw(4, 20)}};
+        w.boxes[7] = {7, {qz_net::rw(4, 40)}};
+    });
+    announcePushConnection();
+    ASSERT_TRUE(bootToWorld()) << trace();
+    SignManager& mgr = Global::use<SignManager>();
+    ASSERT_TRUE(runUntil([&] { return mgr.getAccSignNum() == 2; })) << trace();
+    auto days = [](int32_t n) { return UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(n)}); };
+    auto label = [](ActivitySignWnd& w, const char* path) {
+        auto* lb = widget::labelAt(w.gameObject(), path);
+        return lb ? lb->text() : std::string("<none>");
+    };
+    auto todayCell = [today](ActivitySignWnd& w) {
+        return dynamic_cast<SignCell*>(w.grid()->GetCellById(GridDataId(int64_t{today})));
+    };
+
+    Global::use<PopWindowManager>().open("ActivitySignWnd", Args{});
+    ASSERT_TRUE(runUntil([&] { return openActivitySignWnd() && todayCell(*openActivitySignWnd()); })) << trace();
+    ActivitySignWnd& hub = *openActivitySignWnd();
+    ASSERT_FALSE(mgr.m_signwnd) << "only the hub's window is open";
+    EXPECT_EQ(label(hub, "signLb"), days(2));
+    EXPECT_NE(todayCell(hub)->fxKey(), 0) << "today waits to be signed";
+    ASSERT_GE(hub.boxes().size(), 1u);
+    SignAccCell& box = *hub.boxes()[0];
+    EXPECT_EQ(box.getData(), 3);
+    EXPECT_EQ(box.m_glow.key(), 0) << "two days open no box";
+
+    // A sign: the day, the count and the box that three days open.
+    tap(todayCell(hub)->gameObject()->findChild("bgsp"));
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsSignByDay(today); })) << trace();
+    EXPECT_EQ(todayCell(hub)->fxKey(), 0);
+    EXPECT_EQ(label(hub, "signLb"), days(3));
+    EXPECT_NE(box.m_glow.key(), 0) << "three days open the first box";
+    Global::use<PopWindowManager>().hide("BoxSuccessWnd", Args{});
+
+    // The box taken from its dialog closes on the hub's window too.
+    tap(box.gameObject());
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_accrewardwnd); })) << trace();
+    engine::GameObject* take = mgr.m_accrewardwnd->gameObject()->findChild("bode/getBtn");
+    ASSERT_TRUE(take && take->activeSelf());
+    tap(take);
+    ASSERT_TRUE(runUntil([&] { return mgr.getAccReceiveRewardType(3) == SignDefine::SignAccRewardType::HADGET; }))
+        << trace();
+    EXPECT_EQ(box.m_glow.key(), 0);
+
+    // The month's state sent again, with nothing signed and nothing taken: the window is laid out
+    // again from it.
+    ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
+    ASSERT_TRUE(peer->push(qz_net::sign_in_update_s2c()));
+    ASSERT_TRUE(runUntil([&] { return mgr.getAccSignNum() == 0 && label(hub, "signLb") == days(0); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return todayCell(hub) && todayCell(hub)->fxKey() != 0; }))
+        << "today waits to be signed again";
+    EXPECT_EQ(openActivitySignWnd(), &hub);
 }
 
 } // namespace

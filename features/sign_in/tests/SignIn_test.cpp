@@ -14,6 +14,8 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity/ActivityPanelCalls.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
 #include "features/items/BaseItem.h"
@@ -62,6 +64,8 @@ protected:
         useShippedLayouts();
         tables.feed(SIGN_IN_TABLES);
         Global::install<ServerDataTimeManager>();
+        // The hub passes the sign-in's changes on to its open sign-in window.
+        Global::install<ActivityManager>();
         setDay(2023, 3, 10);
         testing::registerAtOnce(features::sign_in::registerFeature);
         registerWnd(std::string(W::BOX_REWARD_SUCCESS_WND));
@@ -69,6 +73,7 @@ protected:
     }
     void TearDown() override {
         ActivityHooks::reset();
+        ActivityPanelHooks::reset();
         Services<ServerTimeServices>::reset();
         PlayerTest::TearDown();
     }

@@ -142,7 +142,7 @@ protected:
     }
     // Given back to the model cache: parked there unused, or destroyed when the cache was full.
     bool released(const World::BaseModelPtr& model) {
-        if (const auto& entries = ModelCacheManager::Instance()->entries()) {
+        if (const auto& entries = Global::use<ModelCacheManager>().entries()) {
             for (const auto& e : *entries) {
                 if (e.model == model) {
                     return !e.isUse;

@@ -143,6 +143,7 @@ TEST_P(RefusedSceneEntryTest, GivesThePlayerBackTheScreenAndWindowsTheyCameFrom)
     EXPECT_TRUE(overlayDown());
     EXPECT_EQ(center().mainMode(), mode);
     EXPECT_TRUE(allOpen(c.windows));
+    EXPECT_EQ(logText().find("with nothing to go back to"), std::string::npos) << logText();
     c.undone(*this);
 }
 

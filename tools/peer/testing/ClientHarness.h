@@ -45,6 +45,7 @@
 #include "net/NetWorkManager.h"
 #include "net/ServerGateMgr.h"
 #include "net/testing/NetStackReset.h"
+#include "platform/AndroidBridge.h"
 #include "platform/PlatformAdapters.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
@@ -182,6 +183,13 @@ public:
 class ClientHarness : public WndTest {
 protected:
     void SetUp() override {
+        // Once the client is wired, each test starts from the wired hooks, whatever the tests since
+        // left (each test's tear-down puts back the hooks it found).
+        if (const auto& wired = wiredState()) {
+            for (const auto& saved : wired->all) {
+                saved.put();
+            }
+        }
         WndTest::SetUp();
         // Each boot starts on a fresh resource index, as a process does: the engine's reset between
         // tests drops the assets an earlier boot's records still name, which would then answer the
@@ -193,6 +201,8 @@ protected:
         Services<LoginHooks>::reset();
         NetSettings::reset();
         ServerGateMgr::Instance().reset();
+        // The device's activity with none of an earlier test's scripted answers, as a process starts.
+        AndroidBridge::resetForTests();
         PlatformManager::Instance().resetForTests();
         PlatformBaseManager::Instance().resetForTests();
         PasswordSeal::reset();
@@ -237,6 +247,7 @@ protected:
         }
         resetNetStack();
         Services<LoginHooks>::reset();
+        AndroidBridge::resetForTests();
         PlatformManager::Instance().resetForTests();
         PlatformBaseManager::Instance().resetForTests();
         PasswordSeal::reset();

@@ -60,7 +60,7 @@ protected:
         scheduler = host->AddComponent<SchedulerManager>();
         Global::install<SchedulerManager>(scheduler);
         ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
+        Global::use<ModelCacheManager>().start();
         layouts.load();
         mgr = EmBattleManager::Instance();
         Global::install<EmBattleManager>(mgr);

@@ -152,7 +152,7 @@ TEST_F(TowerSceneTest, JoiningShowsThePlannedFloorsInTheirSlotsWithPlatesAndACli
     EXPECT_TRUE(tower().showLevels().empty());
     EXPECT_EQ(tower().lastSceneId(), TOWER);
     EXPECT_TRUE(Global::use<HeadManager>().getAllhead().empty());
-    if (const auto& entries = ModelCacheManager::Instance()->entries()) {
+    if (const auto& entries = Global::use<ModelCacheManager>().entries()) {
         for (const auto& e : *entries) {
             EXPECT_FALSE(e.model == model && e.isUse);
         }

@@ -204,7 +204,7 @@ TEST_F(MainLandTest, EveryPositionShowsItsHoldersThenFreePlacesUpToItsMaximum) {
         qz_net::mainland_position_list_s2c msg;
         msg.list = c.list;
         std::vector<std::pair<int32_t, int64_t>> got;
-        for (const auto& s : mainlandPositionList(msg)) {
+        for (const auto& s : mainlandPositionSeats(msg)) {
             got.emplace_back(s.p_position, s.p_role.roleid);
         }
         EXPECT_EQ(got, c.seats);
@@ -216,7 +216,7 @@ protected:
     void SetUp() override {
         MainLandTest::SetUp();
         ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
+        Global::use<ModelCacheManager>().start();
         assetsGo = engine::GameObject::Create("Assets");
         assetsGo->AddComponent<AssetManager>();
         // The kings' figures build (their parts come as blanks); a figure that cannot be built is let go.

@@ -1,4 +1,4 @@
-#include "features/player/RewardWnd.h"
+#include "ui/windows/RewardWnd.h"
 
 #include "core/Global.h"
 #include "defs/RewardGetDefine.h"
