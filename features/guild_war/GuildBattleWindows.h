@@ -68,7 +68,7 @@ private:
 };
 
 // A war point's state, holder, rewards and countdowns, with the one action its state allows.
-class GuildPointInfoWnd : public BaseWnd {
+class GuildPointInfoWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildPointInfoWnd"; }
     void Update() override;
@@ -82,19 +82,18 @@ public:
     void onClickAction();
 
     const GuildDetailPointVo& data() const { return m_data; }
-    bool hasData() const { return m_ishavedata; }
+    bool hasData() const { return dataHasCome(); }
     bool offeredBattle() const { return m_isgotobattle; }
 
 private:
     void setUp();
+    void drawWhenReady() override { initWnd(); }
     void layoutValues();
     void addRewards(engine::GameObject* pos, const std::vector<int32_t>& ids, const std::vector<int32_t>& counts);
 
     GuildDetailPointVo m_data;
     engine::Ref<engine::GameObject> m_itemcellgo;
-    bool m_isinit = false;
     int32_t m_lastTime = 0;
-    bool m_ishavedata = false;
     bool m_isreadycountdown = false;
     bool m_isgotobattle = false;
 };

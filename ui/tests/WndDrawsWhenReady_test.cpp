@@ -22,10 +22,10 @@ public:
             dataCame();
             break;
         case 'B':
-            dataCame([this] {
-                // The data counts as come while the window binds; the templates do not yet.
-                log += dataHasCome() && !templateHasCome() ? "bind " : "BAD-bind ";
-            });
+            dataCame([this] { bind(); });
+            break;
+        case 'F':
+            log += firstDataCame([this] { bind(); }) ? "first " : "";
             break;
         default:
             FAIL() << "unknown event " << e;
@@ -33,10 +33,12 @@ public:
     }
 
 private:
+    // The data counts as come while the window binds; the templates do not yet.
+    void bind() { log += dataHasCome() && !templateHasCome() ? "bind " : "BAD-bind "; }
     void drawWhenReady() override { log += readyToDraw() ? "draw " : "BAD-draw "; }
 };
 
-TEST(WndDrawsWhenReadyTest, DrawsOnceTemplatesAndDataHaveBothComeAndOnEveryLaterArrival) {
+TEST(WndDrawsWhenReadyTest, DrawsOnceBothHaveComeAndOnLaterDataUnlessItShowsTheFirstOnly) {
     struct Case {
         const char* events;
         const char* log;
@@ -52,6 +54,11 @@ TEST(WndDrawsWhenReadyTest, DrawsOnceTemplatesAndDataHaveBothComeAndOnEveryLater
         {"BB", "bind draw draw "}, // bound once; data again only redraws
         {"TB", "draw "},           // templates already bound: no second binding
         {"BD", "bind draw draw "},
+        {"F", "bind draw first "},
+        {"FF", "bind draw first "}, // shows its first data only: data again draws nothing
+        {"TF", "draw first "},      // templates bound apart: the first data draws
+        {"TFF", "draw first "},
+        {"DTF", "draw "}, // the data had come: not the first
     };
     for (const Case& c : cases) {
         ReadyWnd wnd;

@@ -338,14 +338,10 @@ void BuildingDetailWnd::setData(std::shared_ptr<BuildingDetailVo> data) {
         return;
     }
     m_data = std::move(data);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
+    firstDataCame([this] { bind(); });
 }
 
-void BuildingDetailWnd::init() {
-    m_isinit = true;
+void BuildingDetailWnd::bind() {
     GameObject* root = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
     m_TipsLb = UIUtils::componentAt<UILabel>(root, "TipsLb");
@@ -357,6 +353,10 @@ void BuildingDetailWnd::init() {
         Global::use<PopWindowManager>().hide(WndNameDefine::BUILDING_DETAIL_WND, {});
     });
     widget::setText(m_hintLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
+}
+
+void BuildingDetailWnd::drawWhenReady() {
+    GameObject* root = gameObject();
     widget::setText(m_titleLb.get(), m_data->p_name);
     widget::setText(m_TipsLb.get(), m_data->p_tips.value_or(std::string()));
 

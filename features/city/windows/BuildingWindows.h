@@ -133,10 +133,11 @@ private:
     int32_t m_cellHAdd = 0;
 };
 
-class BuildingDetailWnd : public BaseWnd {
+class BuildingDetailWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "BuildingDetailWnd"; }
 
+    // The first data draws the window; data given again is kept but not shown.
     void setData(std::shared_ptr<BuildingDetailVo> data);
 
     QVGridList* grid() const { return m_grid.get(); }
@@ -149,11 +150,10 @@ public:
     engine::Ref<QVGridList> m_grid;
 
 private:
-    void init();
+    void bind();
+    void drawWhenReady() override;
 
     std::shared_ptr<BuildingDetailVo> m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 class BuildingCell : public QVBaseCell {

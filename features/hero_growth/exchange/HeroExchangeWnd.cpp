@@ -206,10 +206,7 @@ void HeroExchangeWnd::setData(HeroExchangeData* data, GameObject* headLayout) {
     }
     m_data = data;
     m_baseRoleCellGo = headLayout;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
+    firstDataCame([this] { init(); });
 }
 
 void HeroExchangeWnd::init() {
@@ -277,12 +274,10 @@ void HeroExchangeWnd::init() {
     } else {
         LoggerHelper::Error("HeroExchangeWnd: no \"slotList/content\" or no \"SelectRoleCell\"");
     }
-    m_isinit = true;
-    UpdateUI();
 }
 
 void HeroExchangeWnd::UpdateUI() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_chooseHeroIDs.clear();
@@ -346,7 +341,7 @@ void HeroExchangeWnd::setCDLeftTime() {
 
 void HeroExchangeWnd::Update() {
     HeroExchangeView::Update();
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     if (!Global::use<HeroExchangeManager>().IsInHeroExchangeCD()) {

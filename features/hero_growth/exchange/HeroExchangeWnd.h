@@ -71,10 +71,11 @@ private:
     void show();
 };
 
-class HeroExchangeWnd : public HeroExchangeView {
+class HeroExchangeWnd : public HeroExchangeView, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "HeroExchangeWnd"; }
-    // The manager's data and the hero head cell layout; the first call builds the window.
+    // The manager's data and the hero head cell layout; the first call builds and draws the window,
+    // later calls only keep what they are given.
     void setData(HeroExchangeData* data, engine::GameObject* headLayout);
     void UpdateUI() override;
     void UpdateCDUI();
@@ -108,8 +109,8 @@ private:
     int32_t m_resultHeroID = 0;
     int32_t m_chooseHeroIndex = 0;
     int32_t m_lastTime = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { UpdateUI(); }
 };
 
 class HeroAttrExchangeCell : public QVBaseCell {
