@@ -73,11 +73,25 @@ std::string_view sourceRoot() {
 }
 
 // The compiler spells a file from the root or from the build folder ("../../core/..."), as it was
-// named to it; both read the same here.
+// named to it; both read the same here. Objects taken from the compiler cache keep the spelling of
+// the checkout that compiled them, which may be another folder than this file's: an absolute path
+// under another root reads from its first folder that is one of the tree's own.
 std::string fromRoot(std::string_view file) {
     const std::string_view root = sourceRoot();
     if (!root.empty() && file.substr(0, root.size()) == root) {
         file.remove_prefix(root.size());
+    } else if (file.substr(0, 1) == "/") {
+        static constexpr std::string_view TOP_FOLDERS[] = {
+            "app/",      "battle/", "bench/",    "core/",     "defs/",   "engine/", "features/", "fuzz/",
+            "launcher/", "net/",    "platform/", "protocol/", "tables/", "tools/",  "ui/",       "world/"};
+        for (size_t slash = file.find('/'); slash != std::string_view::npos; slash = file.find('/', slash + 1)) {
+            const std::string_view rest = file.substr(slash + 1);
+            if (std::any_of(std::begin(TOP_FOLDERS), std::end(TOP_FOLDERS),
+                            [&](std::string_view top) { return rest.substr(0, top.size()) == top; })) {
+                file = rest;
+                break;
+            }
+        }
     }
     while (file.substr(0, 2) == "./" || file.substr(0, 3) == "../") {
         file.remove_prefix(file[1] == '/' ? 2 : 3);

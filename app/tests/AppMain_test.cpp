@@ -65,6 +65,10 @@ protected:
     // The packaged configuration asks the loopback peer for the review flag; a scripted answer
     // stands in for it.
     void SetUp() override {
+        // The child is a new run of the program, never a fork: a fork keeps none of the log
+        // writer's thread, and a child that flushes the log would wait for it for ever. The common
+        // test main sets this too; these tests depend on it, so they say so themselves.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
         EngineTest::SetUp();
         auto fake = std::make_shared<kt::engine::FakeWebTransport>();
         fake->respondText("http://127.0.0.1:18480/review/flag", "0");

@@ -6,6 +6,7 @@ import os
 import shutil
 import socket
 import subprocess
+import sys
 import time
 
 # What a sanitizer, the C library's heap checks or the C++ runtime print when they stop a run.
@@ -14,6 +15,19 @@ FAULT_MARKS = [
     "corrupted ", "double free", "free(): ", "malloc(): ", "realloc(): ", "munmap_chunk(): ",
     "terminate called", "pure virtual method called", "Segmentation fault",
 ]
+
+
+def client_script_args(usage):
+    """The four arguments of a script that runs the client against the peer (KETRAVO KETRAVO_PEER
+    CONTENT_DIR SCRATCH_DIR), with the scratch folder made empty; None, after printing the usage,
+    when they are not given."""
+    if len(sys.argv) != 5:
+        print(usage)
+        return None
+    ketravo, peer_exe, packaged, scratch = sys.argv[1:]
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    return ketravo, peer_exe, packaged, scratch
 
 
 def free_port():

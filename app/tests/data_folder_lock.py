@@ -16,14 +16,13 @@ Usage: data_folder_lock.py KETRAVO KETRAVO_PEER CONTENT_DIR SCRATCH_DIR
 """
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from client_processes import Client, content_for_port, free_port, log_text, start_peer, stop_peer  # noqa: E402
+from client_processes import Client, client_script_args, content_for_port, free_port, log_text, start_peer, stop_peer  # noqa: E402
 
 IN_THE_CITY = "world: in the main city"
 LOGIN_SCREEN = "login: login screen"
@@ -90,12 +89,10 @@ def check_clean_end(name, client, closing):
 
 
 def main():
-    if len(sys.argv) != 5:
-        print(__doc__)
+    args = client_script_args(__doc__)
+    if args is None:
         return 2
-    ketravo, peer_exe, packaged, scratch = sys.argv[1:]
-    shutil.rmtree(scratch, ignore_errors=True)
-    os.makedirs(scratch)
+    ketravo, peer_exe, packaged, scratch = args
     port = free_port()
     content = content_for_port(packaged, os.path.join(scratch, "content"), port)
     peer, peer_said = start_peer(peer_exe, port, content, scratch, [])

@@ -17,7 +17,6 @@ Usage: stop_signals.py KETRAVO KETRAVO_PEER CONTENT_DIR SCRATCH_DIR
 
 import os
 import re
-import shutil
 import signal
 import sys
 import threading
@@ -25,7 +24,7 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from client_processes import Client, content_for_port, free_port, start_peer, stop_peer  # noqa: E402
+from client_processes import Client, client_script_args, content_for_port, free_port, start_peer, stop_peer  # noqa: E402
 
 ENTERED = "world: entered the game with role"
 BATTLE_PLAYED = "road: first battle played"
@@ -122,12 +121,10 @@ def check_case(ketravo, peer_exe, packaged, scratch, place, sig, failures):
 
 
 def main():
-    if len(sys.argv) != 5:
-        print(__doc__)
+    args = client_script_args(__doc__)
+    if args is None:
         return 2
-    ketravo, peer_exe, packaged, scratch = sys.argv[1:]
-    shutil.rmtree(scratch, ignore_errors=True)
-    os.makedirs(scratch)
+    ketravo, peer_exe, packaged, scratch = args
     failures = []
     threads = [threading.Thread(target=run_case, args=(ketravo, peer_exe, packaged, scratch, place, sig, failures))
                for place, sig in CASES]

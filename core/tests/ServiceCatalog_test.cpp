@@ -256,6 +256,12 @@ TEST_F(ServiceCatalogTest, EachInstallIsAnOwnerEvenFromOneFile) {
          {{"features/x/Setup.cpp", 10, nullptr}, {"features/x/tests/X_test.cpp", 10, nullptr}},
          {},
          "features/x/Setup.cpp"},
+        // Objects from the compiler cache keep the folder of the checkout that compiled them.
+        {"a shipped line and a test line compiled in other checkouts",
+         {{"/elsewhere/checkout/features/x/Setup.cpp", 10, nullptr},
+          {"/tmp/clone/p/features/x/tests/X_test.cpp", 10, nullptr}},
+         {},
+         "features/x/Setup.cpp"},
     };
     Wide& wide = Services<Wide>::get();
     for (const Case& c : cases) {

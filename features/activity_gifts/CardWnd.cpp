@@ -16,6 +16,7 @@
 #include "tables/shop_stamina.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -67,7 +68,7 @@ void ActivityCardCell::init() {
         bg->GetOrAddComponent<QVDragScrollView>();
     }
     if (auto* gold = widget::childAt(go, "cardNode/tipNode/goldSp")) {
-        gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+        gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     widget::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
@@ -110,7 +111,7 @@ void ActivityCardCell::initUI() {
             widget::show(itemSp, false);
             widget::setSprite(resSp, ResourceTypeDefine::getRespath(p));
             if (resSp) {
-                resSp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(p, 80, true);
+                resSp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(p, ITEM_TIP_OFFSET_Y, true);
             }
         } else {
             widget::show(resSp, false);

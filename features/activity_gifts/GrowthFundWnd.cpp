@@ -25,6 +25,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -152,7 +153,7 @@ void ActivityGropUpCell::drawWhenReady() {
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_ARRIVE_LEVEL_STR", {std::to_string(m_levelpackId)}));
     widget::setSprite(widget::spriteAt(go, "rewardSp"), ResourceTypeDefine::getRespath(row->reward_type));
     if (m_rewardTip) {
-        m_rewardTip->setProtoId(row->reward_type, 80, true);
+        m_rewardTip->setProtoId(row->reward_type, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(widget::labelAt(go, "rewardNumLb"), std::to_string(row->reward_count));
     activity_widgets::showItem(m_itemcell.get(), row->reward_type, row->reward_count, ActivityGropUpWnd::NAME);
@@ -225,7 +226,7 @@ void ActivityGropUpWnd::init() {
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     if (auto* sp = widget::childAt(go, "rewardSp")) {
-        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     m_growthGo = widget::childAt(go, "growthCell");
     if (auto* grid = gifts::addGiftList<ActivityGropUpCell>(go, m_growthGo.get(), 110, m_itemGo)) {

@@ -9,6 +9,7 @@
 #include "features/charging/NewChargeWnd.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/vip/VIPManager.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -44,7 +45,7 @@ void ActivitySendGoldWnd::init() {
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     if (auto* sp = widget::childAt(go, "sendgold/price/priceSp")) {
-        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_SEND_GOLD_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "sendgold/price/priceStrLb"),

@@ -29,6 +29,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -71,7 +72,7 @@ void showReward(engine::GameObject* go, const char* icon, const char* count, con
     auto* sp = widget::spriteAt(go, icon);
     if (sp) {
         widget::show(sp, true);
-        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(r.first, 80, true);
+        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(r.first, ITEM_TIP_OFFSET_Y, true);
         widget::setSprite(sp, ResourceTypeDefine::getRespath(r.first));
     }
     auto* lb = widget::labelAt(go, count);

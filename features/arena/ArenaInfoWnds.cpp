@@ -19,6 +19,7 @@
 #include "tables/exchange_explain.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -207,7 +208,7 @@ void ArenaBreakWnd::initWnd() {
             continue;
         }
         if (GameObject* go = widget::childAt(root, icon)) {
-            go->GetOrAddComponent<BaseResTips>()->setProtoId(rewards[k].protoid, ARENA_TIP_OFFSET, true);
+            go->GetOrAddComponent<BaseResTips>()->setProtoId(rewards[k].protoid, ITEM_TIP_OFFSET_Y, true);
         }
         UILabel* lb = widget::labelAt(root, amount);
         setText(lb, std::to_string(rewards[k].count));

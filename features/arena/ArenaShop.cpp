@@ -25,6 +25,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -256,7 +257,7 @@ void ArenaShopBigCell::RefreshTimes() {
     UILabel* cost = widget::labelAt(root, "normal/cost/costLb");
     setText(cost, std::to_string(amount));
     if (GameObject* icon = widget::childAt(root, "normal/cost/costIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(kind, ARENA_TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(kind, ITEM_TIP_OFFSET_Y, true);
     }
     if (cost) {
         cost->setColor(shopHeld(kind) < amount ? RED : AFFORDABLE_GREEN);

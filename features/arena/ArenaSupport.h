@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "features/items/ItemTipWidgets.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <cstdint>
@@ -11,15 +12,13 @@
 
 namespace kt {
 
-// How far above its icon a resource tip opens.
-inline constexpr int32_t ARENA_TIP_OFFSET = 80;
 // The rank text of a player off the ladder.
 inline constexpr const char* ARENA_OFF_LADDER = "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR";
 
 // The tip of resource `resType` on the icon at `path` below `root`; nothing when the icon is missing.
 inline void arenaTipIcon(engine::GameObject* root, std::string_view path, int32_t resType) {
     if (engine::GameObject* icon = widget::childAt(root, path)) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, ARENA_TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, ITEM_TIP_OFFSET_Y, true);
     }
 }
 
@@ -27,7 +26,7 @@ inline void arenaTipIcon(engine::GameObject* root, std::string_view path, int32_
 inline void arenaScrollingTipIcon(engine::GameObject* root, std::string_view path, int32_t resType) {
     if (engine::GameObject* icon = widget::childAt(root, path)) {
         icon->GetOrAddComponent<QVDragScrollView>();
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, ARENA_TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, ITEM_TIP_OFFSET_Y, true);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -54,7 +55,7 @@ void CampDonateResCell::SetData(int32_t restype) {
     m_restype = restype;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* icon = widget::childAt(go, "ressp")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(restype, 80, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(restype, ITEM_TIP_OFFSET_Y, true);
     }
     widget::onClick(widget::childAt(go, "addBtn"), this, [](CampDonateResCell& c) {
         CampHooks::call("buy a resource", &CampServices::buyResByType, c.m_restype);

@@ -32,6 +32,7 @@
 #include "tables/RowLookup.h"
 #include "tables/dungeon.h"
 #include "ui/root/UIManager.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -60,7 +61,6 @@ constexpr Vector3 TARGET_EULER{-48.0f, -136.0f, 0.0f};
 constexpr Vector3 START_EULER{-48.0f, -136.0f, 180.0f};
 constexpr float TURN_SECONDS = 0.3f;
 constexpr int32_t FATE_CARD_KIND = static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::FATE_CHANGE);
-constexpr int32_t CARD_TIP_OFFSET = 80;
 
 bool arabic() {
     return GameLanguageManager::Instance().isArabic();
@@ -264,7 +264,7 @@ void DunGeonFateWnd::build() {
                                                   ResourceTypeDefine::GOLD, false, 0);
     }
     if (GameObject* icon = widget::childAt(root, "fate/cost/costIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, CARD_TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     widget::show(widget::childAt(root, "choose"), false);
     widget::show(widget::childAt(root, "fate"), false);

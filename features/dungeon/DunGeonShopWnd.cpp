@@ -21,6 +21,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -37,8 +38,6 @@ using engine::Vector3;
 using engine::ui::UILabel;
 using widget::onRelease;
 using widget::setText;
-
-constexpr int32_t GOODS_TIP_OFFSET = 80;
 
 int64_t soulChips() {
     return Global::get<MainCharManager>()
@@ -159,7 +158,7 @@ std::vector<int32_t> DunGeonShopWnd::goodsIds() {
 void DunGeonShopWnd::initWnd() {
     GameObject* root = gameObject();
     if (GameObject* icon = widget::childAt(root, "soulIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::SOUL, GOODS_TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::SOUL, ITEM_TIP_OFFSET_Y, true);
     }
     setText(widget::labelAt(root, "soulLb"), std::to_string(soulChips()));
     if (m_grid) {

@@ -23,6 +23,7 @@
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
 #include "tables/equip_enhance.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
@@ -42,7 +43,7 @@ const Proto::equip_enhance_cost_base_protoItem* costRow(int32_t level) {
 
 void addResTip(engine::GameObject* go, int32_t type) {
     if (go) {
-        go->GetOrAddComponent<BaseResTips>()->setProtoId(type, 80, true);
+        go->GetOrAddComponent<BaseResTips>()->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
     }
 }
 
@@ -139,7 +140,7 @@ void EquipStrengthSide::initStrengthUI() {
         widget::setText(m_successLb.get(), std::to_string(row->rate) + "%");
     }
     if (m_costgoldTip) {
-        m_costgoldTip->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+        m_costgoldTip->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(widget::labelAt(m_levelrow.get(), "attrnowLb"), ItemUtil::getEnhanceShowString(level, true));
 

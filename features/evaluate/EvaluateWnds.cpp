@@ -24,6 +24,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -40,7 +41,6 @@ namespace {
 using W = WndNameDefine;
 using engine::GameObject;
 constexpr const char* RECORD_COLOR = "ffffff";
-constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr size_t REWARD_SLOTS = 3;
 constexpr int32_t EXPLAIN_ID = static_cast<int32_t>(ExplainDefine::ExplainType::EVALUATE);
 
@@ -83,7 +83,7 @@ void fillRewards(GameObject* root, const Proto::like_hate_reward_protoItem& row)
         }
         if (GameObject* icon = widget::childAt(slot, "iconSp")) {
             if (BaseResTipsBase* tip = addResTips(*icon)) {
-                tip->setProtoId(rewards[i].first, RES_TIP_OFFSET, true);
+                tip->setProtoId(rewards[i].first, ITEM_TIP_OFFSET_Y, true);
             }
         }
         widget::setText(widget::labelAt(slot, "numLb"), std::to_string(rewards[i].second));

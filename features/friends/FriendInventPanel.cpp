@@ -26,6 +26,7 @@
 #include "tables/friend.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
@@ -116,7 +117,7 @@ void FriendInventPanel::setData() {
             if (GameObject* icon = widget::childAt(root, "submit/rewardIcon")) {
                 widget::setSprite(widget::spriteAt(root, "submit/rewardIcon"),
                                   ResourceTypeDefine::getRespath(common->reward_type));
-                icon->GetOrAddComponent<BaseResTips>()->setProtoId(common->reward_type, 80, true);
+                icon->GetOrAddComponent<BaseResTips>()->setProtoId(common->reward_type, ITEM_TIP_OFFSET_Y, true);
             }
             widget::setText(widget::labelAt(root, "submit/rewardNumLb"), std::to_string(common->reward_num));
         }

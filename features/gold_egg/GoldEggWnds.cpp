@@ -42,6 +42,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVTab.h"
@@ -62,7 +63,6 @@ using W = WndNameDefine;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t EXPLAIN_ID = 13;
 constexpr int32_t REWARD_SLOTS = 3;
 constexpr int32_t BAND_ROW = 42;
@@ -108,7 +108,7 @@ void GoldActionCell::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     if (GameObject* icon = widget::childAt(go, "costSp")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(widget::labelAt(go, "freeLb"), lan("COMMON_FREE_STR"));
     widget::onClick(widget::childAt(go, "actionBtn"), this, [](GoldActionCell& s) {
@@ -769,7 +769,7 @@ void fillGoldEggRewardSlots(GameObject* root, const std::vector<std::vector<int3
             continue;
         }
         if (GameObject* icon = widget::childAt(slot, "ressp")) {
-            icon->GetOrAddComponent<BaseResTips>()->setProtoId(r[0], TIP_OFFSET, true);
+            icon->GetOrAddComponent<BaseResTips>()->setProtoId(r[0], ITEM_TIP_OFFSET_Y, true);
         }
         widget::setText(widget::labelAt(slot, "resLb"), std::to_string(r[1]));
     }

@@ -12,6 +12,7 @@
 #include "features/items/ItemUtil.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -59,7 +60,7 @@ void GuildChangeFlagCell::showPaid(int32_t costType, int32_t costCount) {
     widget::show(costSp, true);
     widget::setSprite(costSp, ResourceTypeDefine::getRespath(costType));
     if (costSp) {
-        costSp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(costType, 80, true);
+        costSp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(costType, ITEM_TIP_OFFSET_Y, true);
     }
     costLb->setText(std::to_string(costCount));
     costLb->setColor(PRICE);
@@ -83,7 +84,7 @@ void GuildChangeFlagWnd::init() {
     keyText(widget::labelAt(go, "flagtitleLb"), "GUILD_LANGUAGE_CHANGE_FLAG_FLAG_TITLE_STR");
     keyText(widget::labelAt(go, "surebtn/btnLb"), "GUILD_LANGUAGE_CHANGE_FLAG_SURE_STR");
     if (engine::GameObject* cost = widget::childAt(go, "namenode/costSp")) {
-        cost->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+        cost->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "namenode/ChatInput");
     m_picker.init(go);

@@ -22,6 +22,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -43,7 +44,7 @@ using widget::keyText;
 
 void resTip(engine::GameObject* go, int32_t type) {
     if (go) {
-        go->GetOrAddComponent<BaseResTips>()->setProtoId(type, 80, true);
+        go->GetOrAddComponent<BaseResTips>()->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -53,7 +54,7 @@ using guild::detail::maxMembers;
 void showCost(engine::ui::UISprite* sp, engine::ui::UILabel* lb, int32_t type, int32_t count) {
     widget::setSprite(sp, ResourceTypeDefine::getRespath(type));
     if (sp) {
-        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(type, 80, true);
+        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(lb, std::to_string(count));
 }

@@ -17,8 +17,8 @@
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
@@ -26,6 +26,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -90,7 +91,7 @@ void GuildMemberCell::init() {
     engine::GameObject* go = gameObject();
     for (const char* icon : {"todaySp", "totalSp"}) {
         if (engine::GameObject* sp = widget::childAt(go, icon)) {
-            sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::CONTRIBUTE, 80, true);
+            sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::CONTRIBUTE, ITEM_TIP_OFFSET_Y, true);
         }
     }
     keyText(widget::labelAt(go, "todaystrLb"), "GUILD_LANGUAGE_GUILDMANAGER_TODAY_CONTRIBUTION_STR");

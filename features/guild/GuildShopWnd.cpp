@@ -22,6 +22,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -40,7 +41,7 @@ using guild::detail::rgb;
 void showRes(engine::ui::UISprite* sp, int32_t type) {
     widget::setSprite(sp, ResourceTypeDefine::getRespath(type));
     if (sp) {
-        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(type, 80, true);
+        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
     }
 }
 

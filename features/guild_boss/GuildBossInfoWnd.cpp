@@ -12,7 +12,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/guild_boss/GuildBossManager.h"
-#include "features/guild_boss/GuildBossSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "tables/RowLookup.h"
@@ -125,7 +124,7 @@ void GuildBossInfoWnd::initWnd() {
     // The health bonus grows with the boss's level by the damage step; level 1 is plain.
     const int32_t addHurt = commonRow() ? commonRow()->addhurtpercent : 0;
     widget::setText(widget::labelAt(go, "hpLb"), "+" + std::to_string(addHurt * (data.p_boss_level - 1) + 100) + "%");
-    showResTip(widget::childAt(go, "costSp"), ResourceTypeDefine::PHYSICAL, GUILD_BOSS_RES_TIP_OFFSET);
+    showResTip(widget::childAt(go, "costSp"), ResourceTypeDefine::PHYSICAL, ITEM_TIP_OFFSET_Y);
     widget::setText(widget::labelAt(go, "costLb"), std::to_string(boss->phy_cost));
     widget::setText(widget::labelAt(go, "highLb"), std::to_string(data.p_today_damage));
 
@@ -161,7 +160,7 @@ void GuildBossInfoWnd::initTopReward() {
         engine::GameObject* slot = widget::childAt(go, fmt::format("right/content/top{}", i + 1));
         widget::show(slot, i < n);
         if (i < n) {
-            showResTip(slot, boss->attact_rewards[i], GUILD_BOSS_RES_TIP_OFFSET);
+            showResTip(slot, boss->attact_rewards[i], ITEM_TIP_OFFSET_Y);
             widget::setText(widget::labelAt(slot, "countLb"), std::to_string(boss->attact_reward_counts[i]));
         }
     }

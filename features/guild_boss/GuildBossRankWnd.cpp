@@ -15,7 +15,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild_boss/GuildBossManager.h"
-#include "features/guild_boss/GuildBossSupport.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
@@ -131,7 +130,7 @@ void GuildBossRankCell::updateUI() {
     if (reward) {
         widget::setSprite(widget::spriteAt(go, "reward/resSp"),
                           ResourceTypeDefine::getRespath(ResourceTypeDefine::GUILDEXP));
-        showResTip(widget::childAt(go, "reward/resSp"), ResourceTypeDefine::GUILDEXP, GUILD_BOSS_RES_TIP_OFFSET);
+        showResTip(widget::childAt(go, "reward/resSp"), ResourceTypeDefine::GUILDEXP, ITEM_TIP_OFFSET_Y);
         widget::setText(widget::labelAt(go, "reward/countLb"), std::to_string(reward->reward_count));
     }
 }

@@ -18,7 +18,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/guild_boss/GuildBossData.h"
 #include "features/guild_boss/GuildBossManager.h"
-#include "features/guild_boss/GuildBossSupport.h"
 #include "features/guild_boss/GuildBossTouch.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
@@ -26,6 +25,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -199,7 +199,7 @@ void GuildBossUIWnd::initInspire() {
         widget::setSprite(widget::spriteAt(go, "inspire/costSp"), ResourceTypeDefine::getRespath(price->first));
         if (engine::GameObject* icon = widget::childAt(go, "inspire/costSp")) {
             if (BaseResTipsBase* tip = addResTips(*icon)) {
-                tip->setProtoId(price->first, GUILD_BOSS_RES_TIP_OFFSET, true);
+                tip->setProtoId(price->first, ITEM_TIP_OFFSET_Y, true);
             }
         }
     }

@@ -49,7 +49,6 @@ using Tag = GuildDissuasionTag;
 using TipType = GuildDefine::GuildTipUpdateType;
 
 constexpr int32_t REWARD_SLOTS = 4;
-constexpr int32_t RES_TIP_OFFSET = 80;
 // The list areas of the four tabs, by tab index.
 constexpr std::array<const char*, 4> PANEL_PATHS = {"left/going", "left/publish", "left/pending", "left/reward"};
 
@@ -264,7 +263,7 @@ void GuildDissuasionPublishPanel::initExtra() {
     m_conditionLb = widget::labelAt(go, "conditionLb");
     m_counttimeLb = widget::labelAt(go, "counttimeLb");
     m_costLb = widget::labelAt(go, "costLb");
-    showResTip(widget::childAt(go, "costSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
+    showResTip(widget::childAt(go, "costSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
     keyText(widget::labelAt(go, "refreshbtn/btnLb"), "FRIEND_LANGUAGE_REFRESH_BTN_STR");
     widget::onClick(widget::childAt(go, "refreshbtn"), this,
                     [](GuildDissuasionPublishPanel& p) { p.onClickRefresh(); });
@@ -595,7 +594,7 @@ void GuildDissuasionInfoPanel::initRewardCells(engine::GameObject* block,
         if (!used) {
             continue;
         }
-        showResTip(widget::childAt(slot, "iconSp"), rewards[i][0], RES_TIP_OFFSET);
+        showResTip(widget::childAt(slot, "iconSp"), rewards[i][0], ITEM_TIP_OFFSET_Y);
         widget::setText(widget::labelAt(slot, "countLb"), std::to_string(rewards[i][1]));
     }
 }
@@ -611,7 +610,7 @@ void GuildDissuasionInfoPanel::initBottom() {
         break;
     case Tag::PUBLISH:
         widget::show(node("publishrow"), true);
-        showResTip(node("publishrow/costSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
+        showResTip(node("publishrow/costSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
         widget::setText(
             widget::labelAt(node("publishrow"), "costLb"),
             std::to_string(GuildDissuasionManager::getBountyPublishCostByProtoId(m_selectData->getTaskProtoId())));

@@ -47,7 +47,6 @@ namespace {
 
 using W = WndNameDefine;
 using engine::GameObject;
-constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
 using widget::onTap;
@@ -206,7 +205,7 @@ void GuildEscortGoodsCell::setGoods(int32_t goodsId) {
         if (type == ResourceTypeDefine::MONEY) {
             amount *= playerLevel();
         }
-        showResTip(widget::childAt(slot, "iconSp"), type, RES_TIP_OFFSET);
+        showResTip(widget::childAt(slot, "iconSp"), type, ITEM_TIP_OFFSET_Y);
         widget::setText(widget::labelAt(slot, "numLb"), "+" + std::to_string(amount));
     }
     updateAccept();
@@ -307,7 +306,7 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
     if (ownTeam) {
         widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
                         UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
-        showResTip(widget::childAt(go, "cost/costSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
+        showResTip(widget::childAt(go, "cost/costSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
         const auto* row =
             Proto::findRow<Proto::guild_common_proto>(GuildEscortDefine::GUILD_COMMON_DATA_TIME, Proto::mayLack);
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));
@@ -586,7 +585,7 @@ void GuildEscortTeamInfoWnd::showSlots(const std::vector<std::pair<int32_t, int6
         GameObject* slot = widget::childAt(go, fmt::format("reward/slots/reward{}", i + 1));
         widget::show(slot, i < rewards.size());
         if (i < rewards.size()) {
-            showResTip(widget::childAt(slot, "iconSp"), rewards[i].first, RES_TIP_OFFSET);
+            showResTip(widget::childAt(slot, "iconSp"), rewards[i].first, ITEM_TIP_OFFSET_Y);
             widget::setText(widget::labelAt(slot, "numLb"), std::to_string(rewards[i].second));
         }
     }

@@ -25,6 +25,7 @@
 #include "tables/guild_core.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -169,7 +170,7 @@ void GuildEscortResultWnd::showRewards() {
         if (i < rewards.size()) {
             // The tip sets the icon and shows what the reward is while the icon is pressed.
             if (engine::GameObject* icon = widget::childAt(slot, "iconSp")) {
-                icon->GetOrAddComponent<BaseResTips>()->setProtoId(rewards[i].protoid, 80, true);
+                icon->GetOrAddComponent<BaseResTips>()->setProtoId(rewards[i].protoid, ITEM_TIP_OFFSET_Y, true);
             }
             widget::setText(widget::labelAt(slot, "numLb"), std::to_string(rewards[i].count));
         }

@@ -57,7 +57,6 @@ constexpr int32_t CANACCEPT = static_cast<int32_t>(TaskDefine::GuildTaskTabType:
 constexpr int32_t CANDIS = static_cast<int32_t>(TaskDefine::GuildTaskTabType::CANDIS);
 constexpr int32_t MYACCEPT = static_cast<int32_t>(TaskDefine::GuildTaskTabType::MYACCEPT);
 constexpr int32_t MYDIS = static_cast<int32_t>(TaskDefine::GuildTaskTabType::MYDIS);
-constexpr int32_t RES_TIP_OFFSET = 80;
 
 using IntList = Proto::TableList<int32_t>;
 
@@ -97,7 +96,7 @@ void showRewards(engine::GameObject* block, const IntList& types, const IntList&
         if (!used) {
             continue;
         }
-        showResTip(widget::childAt(slot, "iconSp"), types[i], RES_TIP_OFFSET);
+        showResTip(widget::childAt(slot, "iconSp"), types[i], ITEM_TIP_OFFSET_Y);
         const int64_t each = i < counts.size() ? counts[i] : 0;
         widget::setText(widget::labelAt(slot, "countLb"), std::to_string(each * times));
     }
@@ -298,10 +297,10 @@ void GuildInfoPanel::initBottom() {
     case CANDIS: {
         const auto* common = commonRow();
         const auto* row = guildQuestRow(m_selectData ? m_selectData->getTaskProtoId() : 0);
-        showResTip(node("dispatch/changecostSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
+        showResTip(node("dispatch/changecostSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
         widget::setText(widget::labelAt(gameObject(), "dispatch/changecostLb"),
                         std::to_string(common ? common->change_task_cost : 0));
-        showResTip(node("dispatch/priceSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
+        showResTip(node("dispatch/priceSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
         widget::setText(widget::labelAt(gameObject(), "dispatch/priceLb"), std::to_string(row ? row->dis_price : 0));
         break;
     }
@@ -797,7 +796,7 @@ void GuildTaskDisWnd::init() {
     widget::setText(widget::labelAt(go, "minustenbtn/btnLb"), "-10");
     widget::setText(widget::labelAt(go, "plusonebtn/btnLb"), "+1");
     widget::setText(widget::labelAt(go, "plustenbtn/btnLb"), "+10");
-    showResTip(widget::childAt(go, "priceSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
+    showResTip(widget::childAt(go, "priceSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
     using Self = GuildTaskDisWnd;
     widget::onClick(widget::childAt(go, "minusonebtn"), this, [](Self& w) { w.onMinusOne(); });
     widget::onClick(widget::childAt(go, "minustenbtn"), this, [](Self& w) { w.onMinusTen(); });
@@ -825,7 +824,7 @@ void GuildTaskDisWnd::initWnd() {
         const bool used = i < types.size();
         widget::show(slot, used);
         if (used) {
-            showResTip(widget::childAt(slot, "iconSp"), types[i], RES_TIP_OFFSET);
+            showResTip(widget::childAt(slot, "iconSp"), types[i], ITEM_TIP_OFFSET_Y);
         }
     }
     updatePrice();

@@ -17,6 +17,7 @@
 #include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -297,7 +298,7 @@ void BaseItem::onPressItem(bool pressed) {
     if (pressed) {
         widget::playSound(SoundDefine::CLICKSOUND);
         ItemHooks::call("item tip", &ItemServices::closeItemTip);
-        ItemHooks::call("item tip", &ItemServices::openItemTip, proto, gameObject(), 80);
+        ItemHooks::call("item tip", &ItemServices::openItemTip, proto, gameObject(), ITEM_TIP_OFFSET_Y);
     } else {
         ItemHooks::call("item tip", &ItemServices::closeItemTip);
     }

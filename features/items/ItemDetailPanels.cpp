@@ -23,6 +23,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -128,7 +129,7 @@ void ItemDetailPanel::fillSale(bool hideWhenFree, engine::GameObject* button) {
     if (shown) {
         const int32_t type = priceTypeOf(proto());
         if (m_price1Tip && type != 0) {
-            m_price1Tip->setProtoId(type, 80, true);
+            m_price1Tip->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
         }
         widget::setText(m_price1Lb.get(), std::to_string(price));
         widget::show(m_price2.get(), false);
@@ -473,7 +474,7 @@ void ItemEquipPanel::fillVariable() {
         const Slot slots[] = {{m_price1Tip.get(), m_price1Lb.get()}, {m_price2Tip.get(), m_price2Lb.get()}};
         for (size_t k = 0; k < 2 && k < res.size(); ++k) {
             if (slots[k].tip) {
-                slots[k].tip->setProtoId(res[k].first, 80, true);
+                slots[k].tip->setProtoId(res[k].first, ITEM_TIP_OFFSET_Y, true);
             }
             widget::setText(slots[k].lb, std::to_string(res[k].second));
         }
@@ -864,11 +865,11 @@ void ItemTreasurePanel::updateIU() {
     widget::show(m_price2.get(), true);
     widget::setText(m_price1Lb.get(), std::to_string(ItemUtil::getTreasureSellMoneyNum(item)));
     if (m_price1Tip) {
-        m_price1Tip->setProtoId(priceTypeOf(proto()), 80, true);
+        m_price1Tip->setProtoId(priceTypeOf(proto()), ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(m_price2Lb.get(), std::to_string(ItemUtil::getTreasureSellStoneNum(item)));
     if (m_price2Tip) {
-        m_price2Tip->setProtoId(ResourceTypeDefine::FUSHI, 80, true);
+        m_price2Tip->setProtoId(ResourceTypeDefine::FUSHI, ITEM_TIP_OFFSET_Y, true);
     }
     setContentSize(m_infogrid.get(), 480, m_height);
 }

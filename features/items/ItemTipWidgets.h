@@ -28,7 +28,7 @@ public:
     bool is_havedata = false;
     bool is_init = false;
     int32_t m_protoId = 0;
-    int32_t m_posydis = 80;
+    int32_t m_posydis = ITEM_TIP_OFFSET_Y;
 
 protected:
     void _OnDestroy() override;
@@ -47,7 +47,7 @@ public:
     bool is_havedata = false;
     bool is_init = false;
     int32_t m_protoId = 0;
-    int32_t m_posydis = 80;
+    int32_t m_posydis = ITEM_TIP_OFFSET_Y;
 
 protected:
     void _Awake() override;

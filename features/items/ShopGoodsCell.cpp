@@ -12,6 +12,7 @@
 #include "features/items/ItemVo.h"
 #include "features/player/MainCharManager.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 
@@ -20,11 +21,6 @@
 #include <string>
 
 namespace kt {
-
-namespace {
-// How far above the currency icon its tip stands.
-constexpr int32_t TIP_OFFSET = 80;
-} // namespace
 
 int64_t shopHeld(int32_t resType) {
     return Global::get<MainCharManager>()
@@ -116,7 +112,7 @@ void ShopGoodsCell::drawItem(int32_t protoId, int32_t count) {
 engine::ui::UILabel* ShopGoodsCell::drawPrice(int32_t priceType, int64_t price) {
     engine::GameObject* root = gameObject();
     if (engine::GameObject* icon = widget::childAt(root, "priceIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(priceType, TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(priceType, ITEM_TIP_OFFSET_Y, true);
     }
     engine::ui::UILabel* label = widget::labelAt(root, "priceLb");
     widget::setText(label, std::to_string(price));

@@ -27,6 +27,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void LeagueMallNormalAddResNode::SetData(int32_t restype) {
     m_restype = restype;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* icon = widget::childAt(go, "ressp")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(restype, 80, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(restype, ITEM_TIP_OFFSET_Y, true);
     }
     engine::GameObject* add = widget::childAt(go, "addonebtn");
     onClick(add, this, [](LeagueMallNormalAddResNode& n) {
@@ -361,7 +362,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::init() {
         keyText(caption, "LEAGUEMALL_PERSONAL_SHOP_SELFMEDAL_STR");
         engine::GameObject* icon = widget::childAt(res, "ressp");
         if (icon) {
-            icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::MEDAL, 80, true);
+            icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::MEDAL, ITEM_TIP_OFFSET_Y, true);
         }
         // The caption's length differs by language: the icon and the amount follow its end.
         if (caption && icon) {

@@ -18,6 +18,7 @@
 #include "tables/growth_misc.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
@@ -113,7 +114,8 @@ void BuyIconCell::updateIsBougut() {
     widget::show(m_costSp, true);
     widget::setSprite(m_costSp.get(), ResourceTypeDefine::getRespath(ResourceTypeDefine::GOLD));
     if (m_costSp) {
-        m_costSp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+        m_costSp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD,
+                                                                             ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(m_costLb.get(), std::to_string(row ? row->price : 0));
     if (m_costLb) {

@@ -36,6 +36,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
@@ -234,7 +235,7 @@ void PromoteWnd::setText(int32_t protoId) {
     widget::setText(numLb, std::to_string(g->cost));
     if (auto* icon = lord::at<eui::UISprite>(cost, "iconSp")) {
         icon->setSpriteName(ResourceTypeDefine::getRespath(g->cost_type));
-        icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(g->cost_type, 80, true);
+        icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(g->cost_type, ITEM_TIP_OFFSET_Y, true);
     }
 
     const auto* ex = Proto::findRow<Proto::exchange_proto>(g->condition, "the promotion condition names no level");

@@ -25,6 +25,7 @@
 #include "tables/resource_model.h"
 #include "tables/skill_college.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
@@ -266,7 +267,7 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
     const auto* res = Proto::findRow<Proto::res_type_proto>(vo.NeedRestype, Proto::mayLack);
     widget::setSprite(m_costIcon.get(), res ? res->smallicon.str() : std::string());
     if (m_costIcon) {
-        m_costIcon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(vo.NeedRestype, 80, true);
+        m_costIcon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(vo.NeedRestype, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(m_costLb.get(), std::to_string(vo.NeedRescount));
     setLabelcondition(m_costLb.get(), vo.IsLearn                                               ? Condition::HADELEARN

@@ -27,6 +27,7 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -183,7 +184,7 @@ void MonthActivityWnd::initBuyInfo() {
     }
     if (auto stone = offer().getStoneReward()) {
         if (m_costTip) {
-            m_costTip->setProtoId(stone->protoid, 80, true);
+            m_costTip->setProtoId(stone->protoid, ITEM_TIP_OFFSET_Y, true);
         }
         widget::setText(widget::labelAt(go, "sellform/costLb"), std::to_string(stone->count));
     }

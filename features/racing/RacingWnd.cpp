@@ -28,6 +28,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -109,7 +110,7 @@ void RacingCell::updateUI() {
             widget::setSprite(widget::spriteAt(go, slot + "/iconSp"), std::string(res->smallicon));
         }
         if (GameObject* icon = widget::childAt(go, slot + "/iconSp")) {
-            icon->GetOrAddComponent<BaseResTips>()->setProtoId(r.at(0), 80, true);
+            icon->GetOrAddComponent<BaseResTips>()->setProtoId(r.at(0), ITEM_TIP_OFFSET_Y, true);
         }
         widget::setText(widget::labelAt(go, slot + "/numLb"), std::to_string(r.at(1)));
     }

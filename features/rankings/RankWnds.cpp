@@ -14,14 +14,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateManager.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -218,7 +219,8 @@ void RankCell::draw() {
         RoleUtil::setRoleLegend(legendBadge, vo.p_index);
         if (auto* icon = widget::spriteAt(go, "legend/iconSp")) {
             widget::setSprite(icon, ResourceTypeDefine::getRespath(ResourceTypeDefine::LEGEND));
-            icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::LEGEND, 80, true);
+            icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::LEGEND,
+                                                                             ITEM_TIP_OFFSET_Y, true);
             widget::show(icon, true);
         }
         widget::setText(widget::labelAt(go, "legend/numLb"), std::to_string(vo.p_rank_value));
@@ -467,7 +469,8 @@ void RankDetailWnd::initTag(int32_t type) {
         if (type == t(T::LEGEND)) {
             widget::setSprite(icon, ResourceTypeDefine::getRespath(ResourceTypeDefine::LEGEND));
             if (icon) {
-                icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::LEGEND, 80, true);
+                icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::LEGEND,
+                                                                                 ITEM_TIP_OFFSET_Y, true);
             }
             value = me.getAttrValueInt64(AttrKeyDefine::ATTR_SELF_LEGEND);
         } else {

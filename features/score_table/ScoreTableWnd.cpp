@@ -33,6 +33,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -315,7 +316,7 @@ void ScoreTableWnd::_init() {
     closeOnRelease(title.close, W::SCORETABLEWND_WND_NAME);
     for (const char* icon : {"top/info/scoreSp", "left/center/normal/one/scoreSp", "left/center/normal/ten/scoreSp"}) {
         if (engine::GameObject* sp = widget::childAt(root, icon)) {
-            sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::SCORE, 80, true);
+            sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::SCORE, ITEM_TIP_OFFSET_Y, true);
         }
     }
     widget::setText(widget::labelAt(root, "top/info/detailBtn/btnLb"), UIUtils::lanStr("ROLE_LANGUAGE_INFO_BTN_STR"));

@@ -7,6 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
+#include "ui/text/ResourceTip.h"
 
 #include <cstdint>
 
@@ -56,7 +57,7 @@ public:
     bool is_havedata = false;
     bool is_init = false;
     int32_t m_explainId = 0;
-    int32_t m_posydis = 80;
+    int32_t m_posydis = ITEM_TIP_OFFSET_Y;
 
 private:
     void init();

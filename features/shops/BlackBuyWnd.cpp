@@ -33,6 +33,7 @@
 #include "tables/shop_stamina.h"
 #include "tables/soul.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -202,7 +203,7 @@ void BlackBuyWnd::initBottom() {
         return;
     }
     if (m_buyresTip) {
-        m_buyresTip->setProtoId(m_terms->priceType, SHOP_PRICE_TIP_OFFSET, true);
+        m_buyresTip->setProtoId(m_terms->priceType, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(m_buyLb, m_shoptype == K::SLG ? UIUtils::getBigNumFormatByType(m_terms->priceType, m_terms->price)
                                                   : std::to_string(m_terms->price));
@@ -230,7 +231,7 @@ void BlackBuyWnd::updateIsPriceEnough() {
         m_buyLb->setColor(balance < amount ? SHOP_PRICE_SHORT : SHOP_PRICE_ENOUGH);
     }
     if (m_terms && m_shoptype == K::RES && m_buyresTip) {
-        m_buyresTip->setProtoId(m_terms->priceType, SHOP_PRICE_TIP_OFFSET, true);
+        m_buyresTip->setProtoId(m_terms->priceType, ITEM_TIP_OFFSET_Y, true);
     }
 }
 

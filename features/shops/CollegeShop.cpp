@@ -43,6 +43,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -593,7 +594,7 @@ void CollegeShopWnd::updateInfo() {
         const auto* res = Proto::findRow<Proto::res_type_proto>(row->pricetype, Proto::mayLack);
         widget::setSprite(m_priceSp, res ? res->smallicon : std::string());
         if (m_restip) {
-            m_restip->setProtoId(row->pricetype, SHOP_PRICE_TIP_OFFSET, true);
+            m_restip->setProtoId(row->pricetype, ITEM_TIP_OFFSET_Y, true);
         }
         widget::setText(m_priceLb, std::to_string(collegeCostPrice(row->price)));
     }

@@ -29,6 +29,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -190,7 +191,7 @@ void CrossLimitRewardCell::init() {
     m_leftcountLb = widget::labelAt(root, "leftcountLb");
     m_costLb = widget::labelAt(root, "costLb");
     if (GameObject* gold = widget::childAt(root, "costSp")) {
-        gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, SHOP_PRICE_TIP_OFFSET, true);
+        gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     m_getBtn = widget::childAt(root, "getBtn");
     m_getBtnLb = widget::labelAt(root, "getBtn/btnLb");

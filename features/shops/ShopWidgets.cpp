@@ -21,6 +21,7 @@
 #include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -40,7 +41,7 @@ void showPriceIcon(engine::ui::UISprite* icon, int32_t resType) {
         return;
     }
     widget::setSprite(icon, shopResIcon(resType));
-    icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(resType, SHOP_PRICE_TIP_OFFSET, false);
+    icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(resType, ITEM_TIP_OFFSET_Y, false);
 }
 
 void colorShopPrice(engine::ui::UILabel* priceLb, int32_t resType, int64_t price) {

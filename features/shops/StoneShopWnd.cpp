@@ -30,6 +30,7 @@
 #include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -137,7 +138,7 @@ void StoneShopWnd::bind() {
     m_stonecellGo = widget::childAt(root, "StoneCell");
     if (m_stoneSp) {
         m_restip = m_stoneSp->gameObject()->GetOrAddComponent<BaseResTips>();
-        m_restip->setProtoId(R::CREDIT, SHOP_PRICE_TIP_OFFSET, true);
+        m_restip->setProtoId(R::CREDIT, ITEM_TIP_OFFSET_Y, true);
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(CoreWiringTest, EveryWindowNameHasTemplates) {
     for (std::sregex_iterator it(src.begin(), src.end(), decl), end; it != end; ++it) {
         names.push_back((*it)[2]);
     }
-    ASSERT_EQ(names.size(), 372u);
+    ASSERT_EQ(names.size(), 373u);
     auto paths = PathManager::Instance();
     int missing = 0;
     for (const std::string& name : names) {

@@ -29,7 +29,7 @@ void BaseResCell::setResData(int32_t restype, int64_t resnum) {
         init();
     }
     if (m_resTip) {
-        m_resTip->setProtoId(m_restype, TIP_OFFSET, true);
+        m_resTip->setProtoId(m_restype, ITEM_TIP_OFFSET_Y, true);
     }
     if (m_resLb) {
         m_resLb->setText(std::to_string(m_resnum));

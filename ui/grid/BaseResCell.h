@@ -16,7 +16,6 @@ class UILabel;
 
 class BaseResCell : public KetravoBehaviour {
 public:
-    static constexpr int32_t TIP_OFFSET = 80;
     // The amount's colours: the player owns less than it, or enough.
     static constexpr engine::Color NOT_ENOUGH{240.0f / 255.0f, 72.0f / 255.0f, 72.0f / 255.0f, 1.0f};
     static constexpr engine::Color ENOUGH{253.0f / 255.0f, 203.0f / 255.0f, 104.0f / 255.0f, 1.0f};

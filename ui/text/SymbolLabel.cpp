@@ -167,7 +167,7 @@ void SymbolLabel::setText(const std::string& value) {
                     sprite->setSpriteName(ResourceTypeDefine::getRespath(id));
                 }
                 if (BaseResTipsBase* tip = addResTips(*copy)) {
-                    tip->setProtoId(id, TIP_OFFSET, true);
+                    tip->setProtoId(id, ITEM_TIP_OFFSET_Y, true);
                 }
             }
         } else {

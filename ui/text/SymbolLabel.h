@@ -23,8 +23,6 @@ struct SymbolMatch {
 
 class SymbolLabel : public engine::Behaviour {
 public:
-    static constexpr int32_t TIP_OFFSET = 80;
-
     std::vector<std::string> m_Symbols;
     std::string m_Text;
     std::string m_realText;

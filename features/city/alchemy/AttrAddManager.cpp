@@ -20,6 +20,7 @@
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
@@ -251,7 +252,7 @@ void AttrAddShowCell::onPress(bool pressed) {
     }
     if (pressed) {
         Global::use<TipsManager>().DirectOpenItemTip(AttrAddManager::getItemIdByAttrId(m_effectattrId), gameObject(),
-                                                     80);
+                                                     ITEM_TIP_OFFSET_Y);
     } else {
         closeTip(&TipsManager::DirectCloseItemTip);
     }

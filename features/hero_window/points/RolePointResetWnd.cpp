@@ -13,6 +13,7 @@
 #include "tables/RowLookup.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/windows/CloseButton.h"
 
 namespace kt {
@@ -84,7 +85,7 @@ void RolePointResetWnd::resetcost() {
         m_potentchoose && heroes.getIshavePointByType(m_roleId, POTENTIAL_POINT) ? row->reset_potential_value : 0;
     setText(m_costLb.get(), std::to_string(attr + potent));
     if (m_costTip) {
-        m_costTip->setProtoId(row->reset_attr_res, 80, true);
+        m_costTip->setProtoId(row->reset_attr_res, ITEM_TIP_OFFSET_Y, true);
     }
 }
 
@@ -134,7 +135,7 @@ void fillRoleResources(GameObject* root, bool withContribution) {
         setText(labelAt(root, r.caption), ItemUtil::getItemName(r.type) + lan("Common_ChineseMaohao_STR"));
         if (r.icon) {
             if (GameObject* icon = root->findChild(r.icon)) {
-                icon->GetOrAddComponent<BaseResTips>()->setProtoId(r.type, 80, true);
+                icon->GetOrAddComponent<BaseResTips>()->setProtoId(r.type, ITEM_TIP_OFFSET_Y, true);
             }
         }
         int64_t value = 0;

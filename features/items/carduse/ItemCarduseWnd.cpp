@@ -31,6 +31,7 @@
 #include "tables/shop_stamina.h"
 #include "tables/skill_college.h"
 #include "tables/tavern.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
@@ -325,7 +326,7 @@ void ItemCarduseWnd::initWnd() {
             return;
         }
         if (tip) {
-            tip->setProtoId(p.resType, 80, true);
+            tip->setProtoId(p.resType, ITEM_TIP_OFFSET_Y, true);
         }
         setText(label, p.formatted ? UIUtils::getBigNumFormatByType(p.resType, *amount) : std::to_string(*amount));
         updateCostcolor(label, *amount, have);

@@ -9,6 +9,7 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemTipWidgets.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/windows/CloseButton.h"
 
 namespace kt {
@@ -110,7 +111,7 @@ void ItemSellWnd::updatePrice() {
         const auto& [type, amount] = res[i];
         show(parts[i].form, true);
         if (parts[i].tip) {
-            parts[i].tip->setProtoId(type, 80, true);
+            parts[i].tip->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
         }
         setText(parts[i].label, std::to_string(amount * int64_t{m_buycount}));
     }

@@ -20,6 +20,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -63,7 +64,7 @@ using leaguewnd::openWindow;
 
 void forceMedalTip(engine::GameObject* go) {
     if (go) {
-        go->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FORCEMEDAL, 80, true);
+        go->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FORCEMEDAL, ITEM_TIP_OFFSET_Y, true);
     }
 }
 

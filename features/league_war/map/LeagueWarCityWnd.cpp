@@ -30,6 +30,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -86,7 +87,7 @@ void LeagueWarCityDailyRewardCell::SetData(int32_t restype, int32_t resnum) {
         m_rewardLb = widget::labelAt(gameObject(), "rewardLb");
     }
     if (m_resTip) {
-        m_resTip->setProtoId(restype, 80, true);
+        m_resTip->setProtoId(restype, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(m_rewardLb, UIUtils::lanStr("LEAGUEWAR_CITY_DAILY_REWARD_STR",
                                                 {std::to_string(1), std::to_string(resnum / 60)}));
@@ -109,12 +110,12 @@ void LeagueWarCityInfoPanel::init() {
     keyText(widget::labelAt(m_conditionnode.get(), "conditionstrLb"), "LEAGUEWAR_GATHER_CONDITION_STR");
     m_conditionLb = widget::labelAt(m_conditionnode.get(), "conditionLb");
     if (engine::GameObject* medal = widget::childAt(m_conditionnode.get(), "medalsp")) {
-        medal->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FORCEMEDAL, 80, true);
+        medal->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FORCEMEDAL, ITEM_TIP_OFFSET_Y, true);
     }
     if (engine::GameObject* explain = widget::childAt(m_conditionnode.get(), "explainBtn")) {
         // The explanation of the king city's gathering condition.
         explain->GetOrAddComponent<BaseExplainTips>()->setExplainId(
-            static_cast<int32_t>(ExplainDefine::ExplainType::GATHER_EXPLAIN), 80);
+            static_cast<int32_t>(ExplainDefine::ExplainType::GATHER_EXPLAIN), ITEM_TIP_OFFSET_Y);
     }
     m_hadgathersp = widget::childAt(left, "hadgathersp");
     keyText(widget::labelAt(m_hadgathersp.get(), "hadgatherLb"), "LEAGUEWAR_CITY_HAD_GETHER_STR");
@@ -881,7 +882,7 @@ void LeagueWarCityRewardRuleWnd::initWnd() {
         for (size_t i = 0; i < 3; ++i) {
             widget::setText(m_rewardLbs[r][i], std::to_string(values[i]));
             if (m_rewardReses[r][i]) {
-                m_rewardReses[r][i]->setProtoId(reses[i], 80, true);
+                m_rewardReses[r][i]->setProtoId(reses[i], ITEM_TIP_OFFSET_Y, true);
             }
         }
     }

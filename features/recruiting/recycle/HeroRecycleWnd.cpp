@@ -27,6 +27,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -137,7 +138,7 @@ void NewBarRecycleCell::SetData(const GridData& data) {
     if (m_sellSp && row) {
         m_sellSp->setSpriteName(ResourceTypeDefine::getRespath(row->sell_cost_type));
         if (auto* tip = m_sellSp->gameObject()->GetComponent<BaseResTips>()) {
-            tip->setProtoId(row->sell_cost_type, 80, true);
+            tip->setProtoId(row->sell_cost_type, ITEM_TIP_OFFSET_Y, true);
         }
     }
     widget::setText(m_sellLb, std::to_string(NewBarRecycleWnd::costStone(*record)));
@@ -248,7 +249,7 @@ void NewBarRecycleWnd::setUp() {
         m_grid = grid;
     }
     if (engine::GameObject* sp = at("bottom/sellsp")) {
-        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FUSHI, 80, true);
+        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FUSHI, ITEM_TIP_OFFSET_Y, true);
     }
 
     // The tabs keep their own sprites whether selected or not; the marker shows the current one.

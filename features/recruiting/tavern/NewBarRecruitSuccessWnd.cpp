@@ -32,6 +32,7 @@
 #include "tables/tavern.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -283,7 +284,7 @@ void NewBarRecruitSuccessWnd::initWnd() {
         if (!tip) {
             tip = m_costsp->gameObject()->AddComponent<BaseResTips>();
         }
-        tip->setProtoId(costType, 80, true);
+        tip->setProtoId(costType, ITEM_TIP_OFFSET_Y, true);
     }
     if (m_protoId.size() == 1) {
         const auto* row = heroRow(m_protoId[0]);

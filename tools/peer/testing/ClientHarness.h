@@ -261,6 +261,9 @@ protected:
             engine::Time::useSystemWallClock();
             m_clockHeld = false;
         }
+        // The hooks as the test found them: a plain test after this one starts on its own, not on
+        // the client's wiring (every harness test puts the wiring back in its set-up).
+        m_hooksBefore.restore();
     }
 
     // The device's wall clock stands at `seconds` (UTC) until the test ends, and moves on only by
@@ -626,6 +629,8 @@ private:
     std::function<bool()> m_cityShown;
     bool m_recordRestarts = false;
     bool m_clockHeld = false;
+    // Made with the fixture, before its set-up.
+    SavedServices m_hooksBefore;
     std::optional<AppServices> m_application; // as wired, while restarts are recorded
     std::vector<bool> m_restarts;
 };

@@ -80,15 +80,8 @@ class TeamLordEndToEndTest : public testing::TeamPeerTest {
 protected:
     void SetUp() override {
         TeamPeerTest::SetUp();
+        twoFriends(FRIEND);
         team->with([&](peer::PeerTeamWorld& w) {
-            qz_net::group_f f;
-            f.roleid = FRIEND;
-            f.role.rolename = "Ally";
-            f.fightforce = 900;
-            qz_net::group_f g = f;
-            g.roleid = FRIEND + 1;
-            g.role.rolename = "Second";
-            w.friends = {f, g};
             w.live = teamBattle();
             w.attackersAreTheMembers = true;
         });

@@ -48,6 +48,19 @@ protected:
         campaign.reset();
         battle.reset();
     }
+    // Two friends of the player on the peer, "Ally" (the given id) and "Second" (the next one).
+    void twoFriends(int64_t first) {
+        team->with([&](peer::PeerTeamWorld& w) {
+            qz_net::group_f f;
+            f.roleid = first;
+            f.role.rolename = "Ally";
+            f.fightforce = 900;
+            qz_net::group_f g = f;
+            g.roleid = first + 1;
+            g.role.rolename = "Second";
+            w.friends = {f, g};
+        });
+    }
     std::vector<std::string> peerRequests() {
         std::vector<std::string> out;
         team->with([&](peer::PeerTeamWorld& w) { out = w.requests; });
