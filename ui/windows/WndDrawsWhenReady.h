@@ -1,6 +1,6 @@
 #pragma once
 // The window's side of drawing from templates and data that arrive apart.
-#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/DrawsWhenReady.h"
 
 #include <utility>
 
