@@ -90,7 +90,9 @@ using WorldHooks = Services<WorldServices>;
 // The version code, 0 while no launcher installed it. Actions apply their play speed only above 26.
 int32_t androidVersionCode();
 // The behaviour alive for the whole run (the game-start behaviour once the launcher runs), on which
-// the world's delayed calls and frame-stepped routines run.
+// the world's delayed calls and frame-stepped routines run. Never none: until the launcher's is
+// there (and in tests) a lasting behaviour of the interface's own stands in, so the world counts on
+// it; a caller that finds none all the same logs an error and answers its waiter at once.
 KetravoBehaviour* gameStartBehaviour();
 
 // The registry's managers when set, else the session's own (the singletons).

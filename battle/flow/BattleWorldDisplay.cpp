@@ -546,14 +546,13 @@ void BattleWorldDisplay::buildAvatar(Avatar& a, int64_t id) {
     const uint32_t generation = m_generation;
     const uint64_t serial = a.serial;
     const int32_t modelId = a.modelId;
-    a.model->addLoadObserver(engine::whileAlive(this, [id, modelId](bool built) {
+    // A model the cache hands back finished completes too, on a later frame.
+    a.model->asyncCreateModel(engine::whileAlive(this, [this, id, generation, serial, modelId](bool built) {
         if (!built) {
             LoggerHelper::ErrorF("battle unit {}: model {} of its other shape could not be built; it keeps its own", id,
                                  modelId);
+            return;
         }
-    }));
-    // A model the cache hands back finished completes too, on a later frame.
-    a.model->asyncCreateModel(engine::whileAlive(this, [this, id, generation, serial] {
         Shown* shown = generation == m_generation ? find(id) : nullptr;
         if (!shown) {
             return;

@@ -126,6 +126,39 @@ TEST_F(UtilsGameTest, TreeSearchActivationAndLayers) {
     EXPECT_EQ(UtilsGame::addComponent<engine::ParticleSystem>(deep), ps);
 }
 
+TEST_F(UtilsGameTest, ASearchForWhatIsShownPassesOverHiddenNodesAndMakesNothing) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* hidden = GameObject::Create("hidden", root);
+    GameObject* underHidden = GameObject::Create("bone", hidden);
+    GameObject* hiddenBone = GameObject::Create("bone", root);
+    GameObject* shown = GameObject::Create("shown", root);
+    GameObject* underShown = GameObject::Create("bone", shown);
+    GameObject* shownBone = GameObject::Create("bone", root);
+    hidden->SetActive(false);
+    hiddenBone->SetActive(false);
+    struct Case {
+        const char* name;
+        bool includeInactive;
+        GameObject* found;
+    };
+    const Case cases[] = {
+        {"bone", true, hiddenBone},         {"bone", false, shownBone},
+        {"hidden/bone", true, underHidden}, {"hidden/bone", false, nullptr},
+        {"shown/bone", false, underShown},
+    };
+    for (const Case& c : cases) {
+        engine::Transform* hit = UtilsGame::GetChild(root->transform(), c.name, c.includeInactive);
+        EXPECT_EQ(hit ? hit->gameObject() : nullptr, c.found) << c.name << " " << c.includeInactive;
+    }
+    // Children before grandchildren still, among the shown ones.
+    shownBone->SetActive(false);
+    EXPECT_EQ(UtilsGame::GetChild(root->transform(), "bone", false), underShown->transform());
+
+    GameObject* blank = engine::Instantiate(engine::PrefabIO::blank("Prefabs/Creature/m_absent.prefab").get());
+    EXPECT_EQ(UtilsGame::GetChild(blank->transform(), "bone", false), nullptr);
+    EXPECT_EQ(blank->childCount(), 0u) << "no stand-in is made for what is not shown";
+}
+
 TEST_F(UtilsGameTest, BubbleSortIsStableAndEndsEvenOnANonStrictTest) {
     std::vector<std::pair<int, char>> v{{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}};
     std::function<bool(const std::pair<int, char>&, const std::pair<int, char>&)> byKey = [](auto& a, auto& b) {

@@ -10,14 +10,44 @@ using engine::Vector3;
 
 namespace {
 
+// The direct child (or path) of that name; a node not shown is passed over for a later namesake
+// unless `includeInactive`.
+GameObject* childAlong(const GameObject& from, std::string_view path, bool includeInactive) {
+    if (includeInactive) {
+        return from.findChildExact(path);
+    }
+    const GameObject* cur = &from;
+    while (cur) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        GameObject* next = nullptr;
+        for (size_t i = 0; i < cur->childCount() && !next; ++i) {
+            GameObject* c = cur->child(i);
+            if (c->name() == part && c->activeInHierarchy()) {
+                next = c;
+            }
+        }
+        if (!next || slash == std::string_view::npos) {
+            return next;
+        }
+        cur = next;
+        path.remove_prefix(slash + 1);
+    }
+    return nullptr;
+}
+
 // The search itself: the direct children (or the path) first, then each child's subtree in order.
 // A miss is no fault here, so the strict prefabs' report of a missing child is not asked for.
-Transform* firstNamed(const Transform& transform, std::string_view name) {
-    if (GameObject* hit = transform.gameObject()->findChildExact(name)) {
+Transform* firstNamed(const Transform& transform, std::string_view name, bool includeInactive) {
+    if (GameObject* hit = childAlong(*transform.gameObject(), name, includeInactive)) {
         return hit->transform();
     }
     for (size_t i = 0; i < transform.childCount(); ++i) {
-        if (Transform* hit = firstNamed(*transform.GetChild(i), name)) {
+        const Transform& child = *transform.GetChild(i);
+        if (!includeInactive && !child.gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        if (Transform* hit = firstNamed(child, name, includeInactive)) {
             return hit;
         }
     }
@@ -26,16 +56,16 @@ Transform* firstNamed(const Transform& transform, std::string_view name) {
 
 } // namespace
 
-Transform* UtilsGame::GetChild(Transform* transform, std::string_view boneName) {
+Transform* UtilsGame::GetChild(Transform* transform, std::string_view boneName, bool includeInactive) {
     if (!transform) {
         return nullptr;
     }
-    if (Transform* hit = firstNamed(*transform, boneName)) {
+    if (Transform* hit = firstNamed(*transform, boneName, includeInactive)) {
         return hit;
     }
     // A prefab the content lacks gets the node asked for, below the node the search started at,
     // as blank mode gives every lookup under a blank node.
-    return transform->gameObject()->isBlank() ? transform->Find(boneName) : nullptr;
+    return includeInactive && transform->gameObject()->isBlank() ? transform->Find(boneName) : nullptr;
 }
 
 void UtilsGame::SetActive(Transform* transform) {

@@ -75,8 +75,10 @@ public:
     // then each child's subtree in order, so a namesake under an earlier child wins over a shallower
     // one under a later child. Every bone, part and effect node is looked for this way. None when
     // the tree has no such node (a model may lack a bone), without the strict prefabs' report;
-    // below a blank node, blank mode makes it.
-    static engine::Transform* GetChild(engine::Transform* transform, std::string_view boneName);
+    // below a blank node, blank mode makes it. Without `includeInactive` only nodes active in the
+    // hierarchy are looked at, and nothing is made: a look for what is shown finds what is there.
+    static engine::Transform* GetChild(engine::Transform* transform, std::string_view boneName,
+                                       bool includeInactive = true);
     // Switches the object of `transform` and every descendant on.
     static void SetActive(engine::Transform* transform);
     // Sets the active flag of each direct child only.

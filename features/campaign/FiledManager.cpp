@@ -454,7 +454,7 @@ void FiledManager::createBox(const std::shared_ptr<FieldBoxVo>& box) {
     const uint32_t gen = m_generation;
     std::weak_ptr<World::BaseModel> weakModel = model;
     std::weak_ptr<FieldBoxVo> weakBox = box;
-    model->asyncCreateModelOrFail([self, gen, weakBox, weakModel, type, levelid](bool built) {
+    model->asyncCreateModel([self, gen, weakBox, weakModel, type, levelid](bool built) {
         auto model = weakModel.lock();
         auto box = weakBox.lock();
         if (!model) {
@@ -759,7 +759,7 @@ void FiledManager::createLevelModel(const FieldVoPtr& vo, std::function<void()> 
     // be built still ends its wait, without a model.
     std::weak_ptr<World::BaseModel> weakModel = model;
     std::weak_ptr<FieldBaseVo> weakVo = vo;
-    model->asyncCreateModelOrFail([self, gen, weakVo, weakModel, finCall = std::move(finCall)](bool built) {
+    model->asyncCreateModel([self, gen, weakVo, weakModel, finCall = std::move(finCall)](bool built) {
         auto model = weakModel.lock();
         auto vo = weakVo.lock();
         if (!model) {

@@ -200,7 +200,7 @@ void DunGeonFatePanel::showModel() {
     }
     const uint64_t serial = ++m_modelSerial;
     engine::Ref<DunGeonFatePanel> self(this);
-    m_model->asyncCreateModelOrFail([self, serial, modelId](bool built) {
+    m_model->asyncCreateModel([self, serial, modelId](bool built) {
         if (!self || self->m_modelSerial != serial || !self->m_model) {
             return;
         }

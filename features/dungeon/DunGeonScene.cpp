@@ -152,7 +152,7 @@ void DunGeonLevelEntity::Create() {
         return;
     }
     auto self = weakSelf(this);
-    p_levelModel->asyncCreateModelOrFail([self, serial](bool built) {
+    p_levelModel->asyncCreateModel([self, serial](bool built) {
         if (!self || self->m_modelSerial != serial) {
             return;
         }

@@ -95,7 +95,7 @@ void GuildBossEntity::Create() {
         return;
     }
     // A model that cannot be built must not keep the scene waiting.
-    p_bossModel->asyncCreateModelOrFail(engine::whileAlive(this, [this](bool built) {
+    p_bossModel->asyncCreateModel(engine::whileAlive(this, [this](bool built) {
         if (built) {
             onCreateModelFin();
         } else {

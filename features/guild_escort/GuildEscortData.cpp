@@ -153,7 +153,7 @@ void GuildEscortCarVo::Create() {
     for (const auto& model : {p_carModel, p_heroModel}) {
         if (model) {
             // A model that cannot be built counts as loaded all the same.
-            model->asyncCreateModelOrFail(engine::whileAlive(this, [this](bool) { onCreateModelFin(); }));
+            model->asyncCreateModel(engine::whileAlive(this, [this](bool) { onCreateModelFin(); }));
         }
     }
     if (modelLoadedNum >= 2) {

@@ -120,7 +120,7 @@ void GuildBattleTeam::createTeam() {
         std::weak_ptr<World::BaseModel> weak = model;
         engine::Ref<engine::GameObject> rootRef = m_root;
         World::BaseModel* raw = model.get();
-        model->asyncCreateModelOrFail(engine::whileAlive(this, [this, raw, weak, rootRef, location](bool built) {
+        model->asyncCreateModel(engine::whileAlive(this, [this, raw, weak, rootRef, location](bool built) {
             if (!built) {
                 m_failed.push_back(raw);
                 return;

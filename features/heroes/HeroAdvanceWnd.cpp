@@ -152,7 +152,7 @@ void AdvanceModelStage::show(int32_t modelId, bool win, int32_t ride) {
     const uint64_t build = ++m_build;
     std::weak_ptr<World::BaseModel> weak = m_model;
     // A completion after the window went, or after a newer model was asked for, places nothing.
-    m_model->asyncCreateModelOrFail(
+    m_model->asyncCreateModel(
         [life = engine::Ref<AdvanceModelStage>(this), weak, build, modelId, win](bool built) {
             World::BaseModelPtr model = weak.lock();
             AdvanceModelStage* self = life.get();

@@ -104,7 +104,7 @@ void CreateRoleWnd::completedOpen() {
     m_model2 = World::BaseModel::create(DISPLAY_ID_FEMALE, 0, World::BaseModel::ModelType::NORMAL,
                                         World::BaseModel::NO_SCALE, 0, 0);
     for (int32_t classType : {MALE, FEMALE}) {
-        modelOf(classType)->asyncCreateModelOrFail([self, classType](bool built) {
+        modelOf(classType)->asyncCreateModel([self, classType](bool built) {
             if (!self) {
                 return;
             }

@@ -170,7 +170,7 @@ void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
     }
     auto self = engine::Ref<PromoteWnd>(this);
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModelOrFail([self, weak, protoId, isFirst, modelId](bool built) {
+    m_model->asyncCreateModel([self, weak, protoId, isFirst, modelId](bool built) {
         auto model = weak.lock();
         if (!model) {
             return;

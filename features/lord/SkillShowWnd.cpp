@@ -274,7 +274,7 @@ void SkillShowWnd::buildModel() {
     auto self = engine::Ref<SkillShowWnd>(this);
     std::weak_ptr<World::BaseModel> weak = m_model;
     const int32_t modelId = row->res_id;
-    m_model->asyncCreateModelOrFail([self, weak, modelId](bool built) {
+    m_model->asyncCreateModel([self, weak, modelId](bool built) {
         auto model = weak.lock();
         if (!model) {
             return;

@@ -15,7 +15,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/mainui/ConstructQueueBar.h"
+#include "features/mainui/ConstructQueueUI.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainCityUI.h"
 #include "features/mainui/MainUIItemServices.h"

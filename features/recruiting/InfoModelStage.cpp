@@ -102,7 +102,7 @@ void InfoModelStage::showModel(int32_t modelId, CurrentStage current, std::strin
     }
     m_modelId = modelId;
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModelOrFail([current = std::move(current), weak, modelId, who = std::string(owner)](bool built) {
+    m_model->asyncCreateModel([current = std::move(current), weak, modelId, who = std::string(owner)](bool built) {
         World::BaseModelPtr model = weak.lock();
         InfoModelStage* stage = current ? current() : nullptr;
         // A window gone, or a model replaced meanwhile, places nothing.

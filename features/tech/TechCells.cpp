@@ -11,7 +11,7 @@
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
-#include "features/mainui/ConstructQueueBar.h"
+#include "features/mainui/ConstructQueueUI.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechUtils.h"
 #include "features/tech/TechWindows.h"

@@ -15,7 +15,7 @@
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
-#include "features/mainui/ConstructQueueBar.h"
+#include "features/mainui/ConstructQueueUI.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/player/PlayerServices.h"
 #include "features/tech/TechManager.h"

@@ -332,7 +332,7 @@ void GemManager::buildFloors(bool firstBuild) {
             continue;
         }
         // Told built or not: a floor that cannot be built must not keep the loading up.
-        model->asyncCreateModelOrFail([self, gen, i](bool built) {
+        model->asyncCreateModel([self, gen, i](bool built) {
             if (self) {
                 self->onFloorReady(i, built, gen);
             }

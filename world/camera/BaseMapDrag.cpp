@@ -38,23 +38,6 @@ Vector3 lerpUnclamped(Vector3 a, Vector3 b, float t) {
 constexpr std::string_view LEFT_BOTTOM = "colliderLeftBottom";
 constexpr std::string_view RIGHT_UP = "colliderRightUp";
 
-// The first object named `name` at or below `go`, parents before children; inactive branches are
-// left out unless `includeInactive`.
-engine::GameObject* findBelow(engine::GameObject* go, std::string_view name, bool includeInactive) {
-    if (!go || (!includeInactive && !go->activeInHierarchy())) {
-        return nullptr;
-    }
-    if (go->name() == name) {
-        return go;
-    }
-    for (size_t i = 0; i < go->childCount(); ++i) {
-        if (engine::GameObject* found = findBelow(go->child(i), name, includeInactive)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The roots of the engine's loaded scenes, the active one's first: a map's content and the engine
 // scene it loads into hang from them.
 std::vector<engine::GameObject*> loadedSceneRoots() {
@@ -78,9 +61,21 @@ bool sceneLoading() {
     return World::WorldHooks::callOr("the scene manager", &World::WorldServices::isSceneLoading, false);
 }
 
+engine::GameObject* objectOf(engine::Transform* t) {
+    return t ? t->gameObject() : nullptr;
+}
+
+// The first shown object of that name: a root itself (a scene may hold the corners as roots), else
+// below it.
 engine::GameObject* findInLoadedScene(std::string_view name) {
     for (engine::GameObject* root : loadedSceneRoots()) {
-        if (engine::GameObject* found = findBelow(root, name, false)) {
+        if (!root->activeInHierarchy()) {
+            continue;
+        }
+        if (root->name() == name) {
+            return root;
+        }
+        if (engine::GameObject* found = objectOf(UtilsGame::GetChild(root->transform(), name, false))) {
             return found;
         }
     }
@@ -352,11 +347,11 @@ void BaseMapDrag::lookUpMapCorners() {
     engine::GameObject* lb = nullptr;
     engine::GameObject* ru = nullptr;
     if (m_cornersWithin) {
-        // A view's content root. One that stands in for content that did not ship answers with
-        // stand-in markers, as every look-up under such a root does.
+        // A view's content root, hidden parts included. One that stands in for content that did
+        // not ship answers with stand-in markers, as every look-up under such a root does.
         if (engine::GameObject* root = m_cornerRoot.get()) {
-            lb = root->isBlank() ? root->findChild(lbName) : findBelow(root, lbName, true);
-            ru = root->isBlank() ? root->findChild(ruName) : findBelow(root, ruName, true);
+            lb = objectOf(UtilsGame::GetChild(root->transform(), lbName));
+            ru = objectOf(UtilsGame::GetChild(root->transform(), ruName));
         }
     } else {
         lb = findInLoadedScene(lbName);

@@ -541,7 +541,7 @@ void ModelEffect::start() {
                                                                      World::BaseModel::ModelType::BATTLE, 0, 0);
     std::weak_ptr<ModelEffect> weak = weak_from_this();
     // A model that cannot be built ends the effect; it never waits for good.
-    m_model->asyncCreateModelOrFail([weak](bool built) {
+    m_model->asyncCreateModel([weak](bool built) {
         auto self = weak.lock();
         if (!self) {
             return;

@@ -192,17 +192,6 @@ void BaseModel::failLoad(const std::string& why) {
     notifyObservers(false);
 }
 
-BaseModel::LoadEndCall BaseModel::whenBuilt(LoadFinCall call) {
-    if (!call) {
-        return nullptr;
-    }
-    return [call = std::move(call)](bool built) {
-        if (built) {
-            call();
-        }
-    };
-}
-
 void BaseModel::replaceLoadEnd(LoadEndCall endCall) {
     if (!IsLoadingModel) {
         LoggerHelper::Error("reSetLoadingModel but has been loaded!");
@@ -218,11 +207,7 @@ void BaseModel::reSetLoadingModel(LoadEndCall endCall) {
     replaceLoadEnd(std::move(endCall));
 }
 
-void BaseModel::asyncCreateModel(LoadFinCall completeCall) {
-    startLoad(whenBuilt(std::move(completeCall)));
-}
-
-void BaseModel::asyncCreateModelOrFail(LoadEndCall endCall) {
+void BaseModel::asyncCreateModel(LoadEndCall endCall) {
     startLoad(std::move(endCall));
 }
 
@@ -231,7 +216,16 @@ void BaseModel::startLoad(LoadEndCall completeCall) {
     // it stays until the request is over.
     const std::shared_ptr<BaseModel> keep = weak_from_this().lock();
     if (IsDestroyed) {
-        LoggerHelper::ErrorF("model {}: asyncCreateModel after it was destroyed", p_modelId);
+        // The caller is still there and waits on the answer: nothing will be built.
+        LoggerHelper::ErrorF("model {}: asyncCreateModel after it was destroyed; answered not built", p_modelId);
+        if (!completeCall) {
+            return;
+        }
+        if (KetravoBehaviour* host = gameStartBehaviour()) {
+            host->DelayCall(0.0f, [call = std::move(completeCall)] { call(false); });
+        } else {
+            completeCall(false);
+        }
         return;
     }
     if (IsLoadingModel) {
@@ -242,14 +236,23 @@ void BaseModel::startLoad(LoadEndCall completeCall) {
         reInitModel();
         updateArmsDisplay();
         std::weak_ptr<BaseModel> weak = weak_from_this();
-        if (KetravoBehaviour* host = gameStartBehaviour()) {
-            host->DelayCall(0.01f, [weak, call = std::move(completeCall)] {
-                auto self = weak.lock();
-                if (self && !self->IsDestroyed && call) {
-                    call(true);
-                }
-            });
+        // The game-start behaviour is never none; should it be, the caller still hears, inside
+        // its request.
+        KetravoBehaviour* host = gameStartBehaviour();
+        if (!host) {
+            LoggerHelper::ErrorF("model {}: no game-start behaviour to answer on a later step; answered at once",
+                                 p_modelId);
+            if (completeCall) {
+                completeCall(true);
+            }
+            return;
         }
+        host->DelayCall(0.01f, [weak, call = std::move(completeCall)] {
+            auto self = weak.lock();
+            if (self && !self->IsDestroyed && call) {
+                call(true);
+            }
+        });
         return;
     }
     IsLoadingModel = true;

@@ -12,8 +12,8 @@
 // Every table row a model needs is checked: a missing `model_config` row (of the model or of its
 // mount) is logged with the table and the id, and the model is not built. A part whose asset fails
 // to load is left out (the mount, a controller); only a missing character template leaves the
-// model unbuilt. A model that cannot be built ends its load all the same: its load observers and
-// a finish call that takes the outcome hear of the failure, so nothing waits on it for good.
+// model unbuilt. A model that cannot be built ends its load all the same: its finish call and its
+// load observers hear of the failure, so nothing waits on it for good.
 #include "core/preload/ModelPreLoadWithRide.h"
 #include "engine/Animator.h"
 #include "engine/Asset.h"
@@ -57,9 +57,6 @@ public:
 
     // Run once when the load ends: with true once the model is built, with false when it cannot be.
     using LoadEndCall = std::function<void(bool built)>;
-    // Run only for a built model. Kept for the line-up and scenario callers of the battle until
-    // they take the outcome; a new caller takes the outcome.
-    using LoadFinCall = std::function<void()>;
 
     BaseModel(int32_t modelId, int32_t arm, ModelType modelType, float scale, int32_t rideId, int32_t ridegradelevelid);
     static std::shared_ptr<BaseModel> create(int32_t modelId, int32_t arm, ModelType modelType, float scale,
@@ -85,16 +82,15 @@ public:
     engine::GameObject* p_RideNode() const { return m_rideNode.get(); }
     void setRideNode(engine::GameObject* go) { m_rideNode = go; }
 
-    // Building. `endCall` is run once the load ends, built or not, never inside the request; a
-    // request during a load takes the earlier one's place. `completeCall` is run only for a built
-    // model (a failure reaches only the load observers).
-    void asyncCreateModelOrFail(LoadEndCall endCall);
-    void asyncCreateModel(LoadFinCall completeCall);
+    // Building, the one way to hear how it ends. `endCall` is run once the load ends, with the
+    // outcome, never inside the request (a model built already answers true on a later step); a
+    // request during a load takes the earlier one's place, as the model's user has changed.
+    void asyncCreateModel(LoadEndCall endCall);
     // Gives a running load another finish call (the earlier one is dropped).
     void reSetLoadingModel(LoadEndCall endCall);
-    // Told once when the running load ends: true when the model was built, false when it could
-    // not be. Unlike the completion callback it is never replaced (the cache counts its preloads
-    // with it).
+    // For a holder that watches a load whose user may change meanwhile (the cache counting its
+    // preloads, the battle watching its units' models): told the outcome once, after the finish
+    // call, and never replaced by a later request.
     void addLoadObserver(std::function<void(bool built)> observer);
 
     // Display.
@@ -190,7 +186,6 @@ private:
     void startLoad(LoadEndCall endCall);
     void startAssets();
     void replaceLoadEnd(LoadEndCall endCall);
-    static LoadEndCall whenBuilt(LoadFinCall call);
     void reInitModel();
     void updateArmsEffect();
     void buildEffects();

@@ -152,7 +152,7 @@ void ModelCacheManager::createForSceneModel(int32_t ModelId, std::function<void(
     m_modelSceneList.push_back(model);
     std::weak_ptr<BaseModel> weak = model;
     std::weak_ptr<ModelCacheManager> weakSelf = weak_from_this();
-    model->asyncCreateModelOrFail([weak, weakSelf, ModelId, finCall = std::move(finCall)](bool built) {
+    model->asyncCreateModel([weak, weakSelf, ModelId, finCall = std::move(finCall)](bool built) {
         auto m = weak.lock();
         if (!m) {
             return;
@@ -212,12 +212,17 @@ void ModelCacheManager::preLoadModelsWithRide(const std::vector<ModelPreLoadWith
 }
 
 void ModelCacheManager::startPreload(FinCall finCall, ProcessCall processCall) {
-    m_isloading = true;
+    // The game-start behaviour is never none; should it be, the preload is not run, but whoever
+    // waits on it still hears that it is over.
     KetravoBehaviour* host = gameStartBehaviour();
     if (!host) {
-        LoggerHelper::Error("ModelCacheManager: no game-start behaviour to run the preload on");
+        LoggerHelper::Error("ModelCacheManager: no game-start behaviour to run the preload on; it ends unrun");
+        if (finCall) {
+            finCall();
+        }
         return;
     }
+    m_isloading = true;
     struct Run {
         bool begun = false;
         // The models to account for, taken when the routine begins: a model that leaves the list
@@ -283,7 +288,7 @@ void ModelCacheManager::startPreload(FinCall finCall, ProcessCall processCall) {
             if (model && !model->IsLoadingModel && !model->p_ModelNode() && !model->IsDestroyed &&
                 self->isListed(model)) {
                 model->addLoadObserver(observe);
-                model->asyncCreateModelOrFail([](bool) {});
+                model->asyncCreateModel([](bool) {});
             } else if (model && model->IsLoadingModel) {
                 model->addLoadObserver(observe);
             } else {

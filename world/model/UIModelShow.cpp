@@ -370,7 +370,7 @@ void RotateModel::initModle(int32_t resid, int32_t rideid) {
     }
     engine::Ref<RotateModel> self(this);
     std::weak_ptr<World::BaseModel> weak = p_rolemodel;
-    p_rolemodel->asyncCreateModelOrFail([self, weak](bool built) {
+    p_rolemodel->asyncCreateModel([self, weak](bool built) {
         World::BaseModelPtr model = weak.lock();
         if (!model) {
             return;

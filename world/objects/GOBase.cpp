@@ -69,7 +69,7 @@ void GOBase::create(CreateCall callBack) {
     m_isCreating = true;
     engine::Ref<GOBase> self(this);
     const int64_t id = Id;
-    p_Model->asyncCreateModelOrFail([self, id, callBack = std::move(callBack)](bool built) {
+    p_Model->asyncCreateModel([self, id, callBack = std::move(callBack)](bool built) {
         GOBase* o = self.get();
         if (!o) {
             return;

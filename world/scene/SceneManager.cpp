@@ -295,7 +295,10 @@ void SceneManager::onLevelLoaded() {
     m_clearStep = 0;
     m_cameraWait = 0;
     if (!host) {
-        LoggerHelper::Error("scene load: no game-start behaviour runs the clearing step");
+        // The game-start behaviour is never none; should it be, the load still ends rather than
+        // leave the next scene change waiting.
+        LoggerHelper::Error("scene load: no game-start behaviour runs the clearing step; the load ends without it");
+        onProgress(100, true);
         return;
     }
     engine::Ref<SceneManager> self(this);

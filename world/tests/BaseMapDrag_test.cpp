@@ -258,6 +258,36 @@ public:
     }
 };
 
+// A touch area over the map loaded last, whose corners go by their bare names.
+class PlainCornerArea : public Module::BaseMapDrag {
+public:
+    void Update() override {}
+    void initDrag() override {
+        BaseMapDrag::initDrag();
+        restrictToMapCorners(CornerNames::Plain);
+    }
+};
+
+TEST_F(BaseMapDragTest, TheCornersOfAHiddenMapArePassedOverForThoseOfTheShownOne) {
+    auto corners = [](engine::GameObject* parent, float size) {
+        engine::GameObject::Create("colliderLeftBottom", parent)->transform()->setPosition({-size, 0, -size});
+        engine::GameObject::Create("colliderRightUp", parent)->transform()->setPosition({size, 0, size});
+    };
+    engine::GameObject* hidden = engine::GameObject::Create("left map");
+    corners(hidden, 50);
+    hidden->SetActive(false);
+    // A shown map whose corners sit a level deeper, below a hidden namesake of its own.
+    engine::GameObject* shown = engine::GameObject::Create("map");
+    engine::GameObject* stale = engine::GameObject::Create("colliderLeftBottom", shown);
+    stale->SetActive(false);
+    corners(engine::GameObject::Create("Ground", shown), 20);
+
+    auto* area = engine::GameObject::Create("touch area")->AddComponent<PlainCornerArea>();
+    const Rect r = area->restrictRect();
+    EXPECT_EQ(std::vector<float>({r.x, r.y, r.width, r.height}), std::vector<float>({-20, -20, 40, 40}));
+    EXPECT_EQ(logText().find("pans without bounds"), std::string::npos) << logText();
+}
+
 class MapCornersTest : public World3DTest {
 protected:
     void SetUp() override {

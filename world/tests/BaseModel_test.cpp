@@ -20,7 +20,7 @@ class BaseModelTest : public WorldTest {};
 TEST_F(BaseModelTest, AHeroIsBuiltFromOneBatchedLoad) {
     int done = 0;
     auto m = BaseModel::create(1001, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
-    m->asyncCreateModel([&] { ++done; });
+    m->asyncCreateModel([&](bool built) { done += built; });
     EXPECT_TRUE(m->IsLoadingModel);
     EXPECT_EQ(loader().pendingCount(), 1u);
     EXPECT_EQ(done, 0); // never inside the call
@@ -108,7 +108,7 @@ TEST_F(BaseModelTest, AMountCarriesTheRiderAtItsRidingPointAndScale) {
 
 TEST_F(BaseModelTest, NakedModelsAskOnlyForTheTemplates) {
     auto m = BaseModel::create(1001, 0, Type::NAKED_NOACTION, BaseModel::NO_SCALE, 3002, 0);
-    m->asyncCreateModel([] {});
+    m->asyncCreateModel([](bool) {});
     ASSERT_EQ(loader().pendingCount(), 1u);
     EXPECT_TRUE(rm().findResource("Prefabs/Creature/hero01/hero01.prefab"));
     EXPECT_TRUE(rm().findResource("Prefabs/Creature/horse01/horse01.prefab"));
@@ -184,8 +184,8 @@ TEST_F(BaseModelTest, OnlyTheLatestCallbackOfOneLoadIsCalledAndScalesWaitForTheB
     int first = 0;
     int second = 0;
     auto m = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
-    m->asyncCreateModel([&] { ++first; });
-    m->asyncCreateModel([&] { ++second; });
+    m->asyncCreateModel([&](bool) { ++first; });
+    m->asyncCreateModel([&](bool built) { second += built; });
     m->setScale(3.0f);
     EXPECT_FLOAT_EQ(m->p_height, 5.4f);
     frame();
@@ -209,7 +209,7 @@ TEST_F(BaseModelTest, ABuiltModelIsReusedWithoutLoadingAndDestroyedWhole) {
     EXPECT_EQ(m->p_ModelNode()->layer(), 0);
 
     int done = 0;
-    m->asyncCreateModel([&] { ++done; });
+    m->asyncCreateModel([&](bool built) { done += built; });
     EXPECT_EQ(loader().pendingCount(), 0u);
     EXPECT_TRUE(m->p_ModelNode()->activeSelf());
     frame(5);
@@ -232,12 +232,12 @@ TEST_F(BaseModelTest, AModelDroppedBeforeItsAssetsArriveGivesThemBackAndCallsNob
     int done = 0;
     {
         auto m = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 3001, 0);
-        m->asyncCreateModel([&] { ++done; });
+        m->asyncCreateModel([&](bool) { ++done; });
         m->onDestroy();
         frame();
     }
     auto kept = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
-    kept->asyncCreateModel([&] { ++done; });
+    kept->asyncCreateModel([&](bool) { ++done; });
     kept.reset(); // dropped entirely while loading
     frame();
     EXPECT_EQ(done, 0);
@@ -254,14 +254,11 @@ TEST_F(BaseModelTest, MissingRowsAndAssetsAreLoggedAndNothingCrashes) {
     for (const Case& c :
          {Case{4242, 0, "model_config has no row 4242"}, Case{1001, 3003, "model_config has no row 299999"},
           Case{1003, 0, "its template did not load"}}) {
-        int done = 0;
-        bool built = true;
+        std::vector<bool> ended;
         auto m = BaseModel::create(c.model, 0, Type::BATTLE, BaseModel::NO_SCALE, c.ride, 0);
-        m->addLoadObserver([&](bool b) { built = b; });
-        m->asyncCreateModel([&] { ++done; });
+        m->asyncCreateModel([&](bool built) { ended.push_back(built); });
         frames(3);
-        EXPECT_FALSE(built) << c.model;
-        EXPECT_EQ(done, 0) << c.model;
+        EXPECT_EQ(ended, std::vector<bool>{false}) << c.model;
         EXPECT_FALSE(m->IsLoadingModel);
         EXPECT_EQ(m->p_ModelNode(), nullptr);
         EXPECT_NE(logText().find(c.logged), std::string::npos) << c.logged;
@@ -286,7 +283,7 @@ TEST_F(BaseModelTest, AFinishCallThatTakesTheOutcomeHearsOnceBuiltOrNot) {
         std::vector<bool> observed;
         auto m = BaseModel::create(c.model, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
         m->addLoadObserver([&](bool b) { observed.push_back(b); });
-        m->asyncCreateModelOrFail([&](bool b) { ended.push_back(b); });
+        m->asyncCreateModel([&](bool b) { ended.push_back(b); });
         EXPECT_TRUE(ended.empty()); // never inside the call
         frames(3);
         EXPECT_EQ(ended, std::vector<bool>{c.built});
@@ -294,40 +291,43 @@ TEST_F(BaseModelTest, AFinishCallThatTakesTheOutcomeHearsOnceBuiltOrNot) {
         EXPECT_EQ(m->p_ModelNode() != nullptr, c.built);
     }
 
-    // A second request during the load takes the first one's place, failure or not; a finish
-    // call that waits only for a built model hears nothing of a failure.
-    int plain = 0;
+    // A second request during the load takes the first one's place, failure or not.
+    int replaced = 0;
     std::vector<bool> latest;
     auto m = BaseModel::create(1003, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
-    m->asyncCreateModel([&] { ++plain; });
-    m->asyncCreateModelOrFail([&](bool b) { latest.push_back(b); });
+    m->asyncCreateModel([&](bool) { ++replaced; });
+    m->asyncCreateModel([&](bool b) { latest.push_back(b); });
     frames(3);
     EXPECT_EQ(latest, std::vector<bool>{false});
-    auto quiet = BaseModel::create(1003, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
-    quiet->asyncCreateModel([&] { ++plain; });
-    frames(3);
-    EXPECT_EQ(plain, 0);
+    EXPECT_EQ(replaced, 0);
 
     // A built model asked again (as one taken back from the cache) is told it is built.
     auto again = build(1001, Type::NORMAL);
     ASSERT_TRUE(again->p_ModelNode());
     latest.clear();
-    again->asyncCreateModelOrFail([&](bool b) { latest.push_back(b); });
+    again->asyncCreateModel([&](bool b) { latest.push_back(b); });
     runUntil([&] { return !latest.empty(); }, 20);
     EXPECT_EQ(latest, std::vector<bool>{true});
     // Destroyed before a failure found inside the request is told: nothing is called.
     latest.clear();
     auto gone = BaseModel::create(4242, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
-    gone->asyncCreateModelOrFail([&](bool b) { latest.push_back(b); });
+    gone->asyncCreateModel([&](bool b) { latest.push_back(b); });
     gone->onDestroy();
     frames(3);
     EXPECT_TRUE(latest.empty());
+    // Asked to build once it is destroyed: the caller hears on a later step that nothing was built.
+    gone->asyncCreateModel([&](bool b) { latest.push_back(b); });
+    EXPECT_TRUE(latest.empty());
+    frames(2);
+    EXPECT_EQ(latest, std::vector<bool>{false});
+    EXPECT_NE(logText().find("asyncCreateModel after it was destroyed; answered not built"), std::string::npos);
+    latest.clear();
     // An observer that lets the model go on a failure found inside the request: the request
     // finishes on the model it started with, which goes once it returns.
     auto dropped = BaseModel::create(4242, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
     std::weak_ptr<BaseModel> held = dropped;
     dropped->addLoadObserver([&](bool) { dropped.reset(); });
-    dropped->asyncCreateModelOrFail([&](bool b) { latest.push_back(b); });
+    dropped->asyncCreateModel([&](bool b) { latest.push_back(b); });
     EXPECT_TRUE(held.expired());
     frames(3);
     EXPECT_TRUE(latest.empty());
@@ -338,7 +338,7 @@ TEST_F(BaseModelTest, FailedLoadsLeaveAModelUnbuiltOrWithoutItsMount) {
     bool built = true;
     auto none = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
     none->addLoadObserver([&](bool b) { built = b; });
-    none->asyncCreateModel([] {});
+    none->asyncCreateModel([](bool) {});
     frame();
     EXPECT_FALSE(built);
     EXPECT_EQ(none->p_ModelNode(), nullptr);

@@ -250,7 +250,7 @@ TEST_F(EffectManagerTest, OnAModelTheRowPicksTheNodeAndWhetherTheEffectFollowsIt
 TEST_F(EffectManagerTest, TheEffectsOfAModelComeFromTheManagerAndDecideWhenItIsBuilt) {
     int done = 0;
     auto model = World::BaseModel::create(1008, 0, Type::BATTLE, World::BaseModel::NO_SCALE, 0, 0);
-    model->asyncCreateModel([&done] { ++done; });
+    model->asyncCreateModel([&done](bool built) { done += built; });
     runUntil([&] { return done > 0; }, 20);
     ASSERT_EQ(done, 1);
     ASSERT_EQ(model->m_modelEfects.size(), 1u);
@@ -264,7 +264,7 @@ TEST_F(EffectManagerTest, TheEffectsOfAModelComeFromTheManagerAndDecideWhenItIsB
     // An effect whose template never loads does not hold its model back.
     done = 0;
     auto broken = World::BaseModel::create(1009, 0, Type::BATTLE, World::BaseModel::NO_SCALE, 0, 0);
-    broken->asyncCreateModel([&done] { ++done; });
+    broken->asyncCreateModel([&done](bool built) { done += built; });
     runUntil([&] { return done > 0; }, 20);
     EXPECT_EQ(done, 1);
     ASSERT_EQ(broken->m_modelEfects.size(), 1u);

@@ -31,7 +31,7 @@ protected:
     // Taken from the cache (or new) and built.
     BaseModelPtr take(int32_t id, Type type = Type::BATTLE, int32_t ride = 0) {
         BaseModelPtr m = cache->loadFromCacheOrCreate(id, BaseModel::NO_SCALE, type, ride, 0);
-        m->asyncCreateModel([] {});
+        m->asyncCreateModel([](bool) {});
         runUntil([&] { return !m->IsLoadingModel; }, 20);
         return m;
     }
@@ -91,7 +91,7 @@ TEST_F(ModelCacheTest, TheLimitCountsEveryEntryButNeverDropsAModelThatCameFromTh
 TEST_F(ModelCacheTest, AModelReleasedWhileLoadingIsParkedWhenItArrives) {
     int userCalls = 0;
     BaseModelPtr m = cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0);
-    m->asyncCreateModel([&] { ++userCalls; });
+    m->asyncCreateModel([&](bool) { ++userCalls; });
     cache->release(m);
     frame();
     EXPECT_EQ(userCalls, 0);
@@ -178,7 +178,7 @@ TEST_F(ModelCacheTest, AModelThatCannotBeBuiltIsNeverKept) {
     }
     // Given back while it loads, then failing: dropped when its load ends.
     BaseModelPtr loading = cache->loadFromCacheOrCreate(1003, BaseModel::NO_SCALE, Type::BATTLE, 0, 0);
-    loading->asyncCreateModelOrFail([](bool) {});
+    loading->asyncCreateModel([](bool) {});
     cache->release(loading);
     EXPECT_EQ(ids().size(), 2u);
     frames(3);

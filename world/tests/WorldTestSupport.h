@@ -147,8 +147,8 @@ protected:
     World::BaseModelPtr build(int32_t modelId, World::BaseModel::ModelType type, int32_t ride = 0, int* done = nullptr,
                               int32_t arm = 0) {
         auto m = World::BaseModel::create(modelId, arm, type, World::BaseModel::NO_SCALE, ride, 0);
-        m->asyncCreateModel([done] {
-            if (done) {
+        m->asyncCreateModel([done](bool built) {
+            if (done && built) {
                 ++*done;
             }
         });

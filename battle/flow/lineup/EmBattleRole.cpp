@@ -335,7 +335,7 @@ void EmBattleRoleModel::initModle(int64_t heroid, int32_t resid, const World::Ba
     engine::Ref<EmBattleRoleModel> self(this);
     const uint64_t round = m_loadRound;
     std::weak_ptr<World::BaseModel> weak = model;
-    model->asyncCreateModelOrFail([self, round, weak, heroid, resid](bool ok) {
+    model->asyncCreateModel([self, round, weak, heroid, resid](bool ok) {
         EmBattleRoleModel* view = self.get();
         auto built = weak.lock();
         if (!view || view->isdestroy || round != view->m_loadRound) {

@@ -384,7 +384,7 @@ void SACreatureCreate::Start() {
         return;
     }
     // A model that cannot be built ends the wait too: the script goes on without it.
-    m_model->asyncCreateModelOrFail(whileAlive(this, [this](bool built) { onBuilt(built); }));
+    m_model->asyncCreateModel(whileAlive(this, [this](bool built) { onBuilt(built); }));
 }
 
 void SACreatureCreate::onBuilt(bool built) {

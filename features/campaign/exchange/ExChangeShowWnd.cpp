@@ -104,7 +104,7 @@ void ExChangeShowWnd::initWnd() {
     }
     std::weak_ptr<World::BaseModel> weak = m_model;
     const int32_t modelId = lord->res_id;
-    m_model->asyncCreateModelOrFail([self, weak, modelId](bool built) {
+    m_model->asyncCreateModel([self, weak, modelId](bool built) {
         auto model = weak.lock();
         if (!model) {
             return;

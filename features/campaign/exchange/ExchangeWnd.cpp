@@ -111,7 +111,7 @@ void NewExChangeCell::loadModel() {
     std::weak_ptr<World::BaseModel> weak = m_model;
     const float scale = college->scale;
     const int32_t collegeId = m_collegeId;
-    m_model->asyncCreateModelOrFail([self, weak, scale, collegeId](bool built) {
+    m_model->asyncCreateModel([self, weak, scale, collegeId](bool built) {
         World::BaseModelPtr model = weak.lock();
         // A figure that moved on to another college (or went) takes nothing from an older build.
         if (!self || !model || model != self->m_model) {

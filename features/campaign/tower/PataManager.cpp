@@ -390,7 +390,7 @@ void PataManager::initAllSceneItems() {
             continue;
         }
         // Told built or not: a floor that cannot be built must not keep the loading up.
-        model->asyncCreateModelOrFail([self, gen, i](bool built) {
+        model->asyncCreateModel([self, gen, i](bool built) {
             if (self && self->m_generation == gen) {
                 self->onInitCreatureFin(i, built);
             }

@@ -200,7 +200,7 @@ void BuildingMapControl::preLoadModels(bool /*isfirstJoin*/, int32_t lastmapstat
     for (const auto& m : asked) {
         std::weak_ptr<World::BaseModel> weak = m.p_model;
         const int32_t area = m.p_areaId;
-        m.p_model->asyncCreateModelOrFail([self, total, weak, area](bool built) {
+        m.p_model->asyncCreateModel([self, total, weak, area](bool built) {
             BuildingMapControl* me = self.get();
             if (!me) {
                 return;

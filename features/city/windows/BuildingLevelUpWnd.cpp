@@ -18,7 +18,7 @@
 #include "features/city/windows/BuildingNodes.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
-#include "features/mainui/ConstructQueueBar.h"
+#include "features/mainui/ConstructQueueUI.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
 #include "tables/city_building.h"

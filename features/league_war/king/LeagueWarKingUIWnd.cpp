@@ -146,7 +146,7 @@ void LeagueWarKingUIWnd::initKingModel() {
               World::AttrValue(static_cast<int32_t>(ModelDefine::ModelFashionType::King_Head)));
     m_kingmodel->setData(bag, false);
     std::weak_ptr<World::BaseModel> weak = m_kingmodel;
-    m_kingmodel->asyncCreateModelOrFail([self = engine::Ref<LeagueWarKingUIWnd>(this), weak, modelId](bool built) {
+    m_kingmodel->asyncCreateModel([self = engine::Ref<LeagueWarKingUIWnd>(this), weak, modelId](bool built) {
         auto model = weak.lock();
         // A window gone, or a king replaced, meanwhile: the model is not placed.
         if (!model || !self || self->m_isDestroy || self->m_kingmodel != model) {

@@ -3,7 +3,7 @@
 #include "defs/MainCityDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
-#include "features/mainui/ConstructQueueBar.h"
+#include "features/mainui/ConstructQueueUI.h"
 #include "features/mainui/MainCityUI.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 

@@ -169,7 +169,7 @@ void NewBarDiscountCell::setModel(int32_t modelId) {
     m_modelId = modelId;
     engine::Ref<NewBarDiscountCell> self(this);
     std::weak_ptr<World::BaseModel> weak = p_Model;
-    p_Model->asyncCreateModelOrFail([self, weak, modelId](bool built) {
+    p_Model->asyncCreateModel([self, weak, modelId](bool built) {
         World::BaseModelPtr model = weak.lock();
         NewBarDiscountCell* cell = self.get();
         // A cell gone or given a new model meanwhile places nothing.

@@ -400,7 +400,7 @@ void NewBarRecruitSuccessWnd::initModelView() {
     }
     engine::Ref<NewBarRecruitSuccessWnd> self(this);
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModelOrFail([self, weak, modelId](bool built) {
+    m_model->asyncCreateModel([self, weak, modelId](bool built) {
         NewBarRecruitSuccessWnd* w = self.get();
         World::BaseModelPtr model = weak.lock();
         // A window gone, or a model replaced by a newer result meanwhile, takes nothing from it.

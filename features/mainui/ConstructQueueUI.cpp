@@ -1,4 +1,4 @@
-#include "features/mainui/ConstructQueueBar.h"
+#include "features/mainui/ConstructQueueUI.h"
 
 #include "core/EventCenterManager.h"
 #include "core/log/LoggerHelper.h"
