@@ -219,15 +219,10 @@ void AchievementWnd::setData(GameObject* itemcellgo, std::shared_ptr<Achievement
     m_itemcellgo = itemcellgo;
     m_data = std::move(data);
     m_showtype = showtype;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void AchievementWnd::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_colseBtn = widget::childAt(root, "closeBtn");
     m_xianSp = widget::childAt(root, "xianSp");

@@ -8,6 +8,7 @@
 #include "features/achievements/AchievementManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,7 +54,7 @@ private:
     bool is_init = false;
 };
 
-class AchievementWnd : public BaseWnd {
+class AchievementWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AchievementWnd"; }
     // The shared item cell template, the manager's list and the group to show; a missing list is
@@ -94,8 +95,8 @@ private:
     engine::Ref<QVGridList> m_grid;
     std::shared_ptr<AchievementData> m_data;
     int32_t m_showtype = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

@@ -227,22 +227,25 @@ void CampShopCell::Update() {
 }
 
 void CampShopPanel::initPanel(int32_t firstShopType) {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         return;
     }
-    m_ishavedata = true;
     m_firstshoptype = firstShopType;
-    if (!m_isinit) {
-        m_isinit = true;
-        for (int32_t i = 1; i <= 4; ++i) {
-            engine::GameObject* go = widget::childAt(gameObject(), "shopcell" + std::to_string(i));
-            if (!go) {
-                LoggerHelper::ErrorF("CampShopPanel: the layout has no shop {}", i);
-                continue;
-            }
-            m_shopcells.emplace_back(go->AddComponent<CampShopCell>());
+    dataCame([this] { bind(); });
+}
+
+void CampShopPanel::bind() {
+    for (int32_t i = 1; i <= 4; ++i) {
+        engine::GameObject* go = widget::childAt(gameObject(), "shopcell" + std::to_string(i));
+        if (!go) {
+            LoggerHelper::ErrorF("CampShopPanel: the layout has no shop {}", i);
+            continue;
         }
+        m_shopcells.emplace_back(go->AddComponent<CampShopCell>());
     }
+}
+
+void CampShopPanel::drawWhenReady() {
     int32_t type = 1;
     for (auto& cell : m_shopcells) {
         cell->SetData(type++);

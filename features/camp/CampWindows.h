@@ -11,6 +11,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -71,7 +72,7 @@ private:
     int32_t m_duration = 100;
 };
 
-class CampShopPanel : public KetravoBehaviour {
+class CampShopPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CampShopPanel"; }
     // Only the first call shows the shops and marks the chosen one (-1: none).
@@ -79,8 +80,9 @@ public:
     const std::vector<engine::Ref<CampShopCell>>& cells() const { return m_shopcells; }
 
 private:
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void bind();
+    void drawWhenReady() override;
+
     std::vector<engine::Ref<CampShopCell>> m_shopcells;
     int32_t m_firstshoptype = -1;
 };

@@ -55,11 +55,10 @@ void BoxRewardCell::setdata(GameObject* itemcellgo, int32_t protoid, int32_t cou
     m_protoid = protoid;
     m_count = count;
     m_showname = showname;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        m_isinit = true;
-        m_itemcell = cellFrom<BaseItem>(itemcellgo, widget::childAt(gameObject(), "itempos"));
-    }
+    dataCame([&] { m_itemcell = cellFrom<BaseItem>(itemcellgo, widget::childAt(gameObject(), "itempos")); });
+}
+
+void BoxRewardCell::drawWhenReady() {
     if (BaseItem* item = m_itemcell.get()) {
         item->is_needShowName = m_showname;
         item->is_needShowCount = true;

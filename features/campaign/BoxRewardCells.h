@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "protocol/campaign_outpost.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ struct BoxSucCellVo {
 // records first, then the rewards; the rare flags, when given, by position.
 std::vector<BoxSucCellVo> boxSuccessCells(const Args& list);
 
-class BoxRewardCell : public KetravoBehaviour {
+class BoxRewardCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "BoxRewardCell"; }
     void setdata(engine::GameObject* itemcellgo, int32_t protoid, int32_t count, bool showname);
@@ -44,8 +45,9 @@ public:
     int32_t m_count = 0;
     bool m_showname = true;
     engine::Ref<BaseItem> m_itemcell;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+private:
+    void drawWhenReady() override;
 };
 
 class BoxSuccessCell : public QVBaseCell {

@@ -310,7 +310,6 @@ NewLimitChargeWnd* NewLimitChargeWnd::current() {
 }
 
 void NewLimitChargeWnd::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     if (GameObject* holder = widget::childAt(root, "top/titleform");
         holder && Global::use<PopWindowManager>().p_buytitleTwoGo) {
@@ -349,7 +348,7 @@ void NewLimitChargeWnd::init() {
         go->AddComponent<NewLimitChargeCell>()->setCellGo(self->m_itemcellGo.get());
     });
     m_subs += grid->OnDragGrid.connect(*this, [self](engine::Vector3 pos) {
-        if (self && self->m_isinit && pos.y > HINT_DRAG) {
+        if (self && self->templateHasCome() && pos.y > HINT_DRAG) {
             widget::show(self->m_slipform.get(), false);
             Global::use<ChargeManager>().setCheckedLimit();
         }
@@ -360,11 +359,7 @@ void NewLimitChargeWnd::init() {
 
 void NewLimitChargeWnd::setItemCellGo(GameObject* itemcellgo) {
     m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    fill(true);
+    dataCame([this] { init(); });
 }
 
 void NewLimitChargeWnd::fill(bool withHint) {
@@ -382,13 +377,13 @@ void NewLimitChargeWnd::fill(bool withHint) {
 }
 
 void NewLimitChargeWnd::onRefreshWnd() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         fill(false);
     }
 }
 
 void NewLimitChargeWnd::onAddBoughtId(int32_t chargeId) {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return;
     }
     for (QVBaseCell* c : m_grid->GetAllCells()) {
@@ -399,7 +394,7 @@ void NewLimitChargeWnd::onAddBoughtId(int32_t chargeId) {
 }
 
 void NewLimitChargeWnd::updateOnFirstStateChange() {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return;
     }
     for (QVBaseCell* c : m_grid->GetAllCells()) {

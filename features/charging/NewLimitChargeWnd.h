@@ -9,6 +9,7 @@
 #include "features/charging/OfferPageLook.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <optional>
@@ -61,7 +62,7 @@ private:
     offer_page::RolePicture m_rolePicture;
 };
 
-class NewLimitChargeWnd : public BaseWnd {
+class NewLimitChargeWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::NEW_LIMIT_CHARGE_WND_NAME;
     // Past this drag the player has seen that the pages scroll.
@@ -77,13 +78,13 @@ public:
 
     engine::Ref<engine::GameObject> m_itemcellGo, m_slipform;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
     void init();
     void fill(bool withHint);
     engine::Connections m_subs;
+
+    void drawWhenReady() override { fill(true); }
 };
 
 void registerNewLimitChargeWnd();

@@ -65,17 +65,12 @@ const DialogCallback& resetConfirmed() {
 // A progress segment.
 
 void DunGeonProgressCell::init() {
-    m_isinit = true;
     widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](DunGeonProgressCell& s) { s.onClickBox(); });
 }
 
 void DunGeonProgressCell::setDate(int32_t boxId) {
     m_boxId = boxId;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    initUI();
+    dataCame([this] { init(); });
 }
 
 void DunGeonProgressCell::initUI() {
@@ -85,13 +80,13 @@ void DunGeonProgressCell::initUI() {
 }
 
 void DunGeonProgressCell::onBoxStateChange(int32_t boxId) {
-    if (m_isinit && m_ishavedata && boxId == m_boxId) {
+    if (templateHasCome() && dataHasCome() && boxId == m_boxId) {
         updateBoxState();
     }
 }
 
 void DunGeonProgressCell::onBoxProgressChange() {
-    if (m_isinit && m_ishavedata) {
+    if (templateHasCome() && dataHasCome()) {
         updateProgress();
         updateBoxState();
     }
@@ -140,7 +135,7 @@ void DunGeonProgressCell::removeEffect() {
 }
 
 void DunGeonProgressCell::onClickBox() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         Global::use<PopWindowManager>().open(
             WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME,
             Args{static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_DUNGEON_BOX), Args{m_boxId}});

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "ui/effects/BoxGlow.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string_view>
@@ -17,7 +18,7 @@ namespace kt {
 class DunGeonTouch;
 
 // One segment of the progress bar and the box at its end.
-class DunGeonProgressCell : public KetravoBehaviour {
+class DunGeonProgressCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view FX_WND = WndNameDefine::FIELD_PROGRESS_WND;
 
@@ -32,8 +33,6 @@ public:
 
     int32_t m_boxId = 0;
     BoxGlow m_glow;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
     void init();
@@ -41,6 +40,8 @@ private:
     void updateProgress();
     void updateBoxState();
     void removeEffect();
+
+    void drawWhenReady() override { initUI(); }
 };
 
 class DunGeonUIWnd : public NewBaseWnd {

@@ -39,15 +39,15 @@ void EnchantStonePanel::init() {
     setText(m_titleLb.get(), lan("ENCHANT_STONE_ATTR_TITLE"));
     setText(m_emptyLb.get(), lan("ENCHANT_STONE_NO_ENCHANT"));
     onClick<EnchantStonePanel>(m_removeBtn.get(), this, [](EnchantStonePanel& p) { p.enchantOrRemove(); });
-    m_isinit = true;
 }
 
 void EnchantStonePanel::setItemCellGo(engine::GameObject* itemcellgo) {
     if (!m_iscellready && itemcellgo) {
         m_itemCellGo = itemcellgo;
         m_iscellready = true;
-        if (!m_isinit) {
+        if (!templateHasCome()) {
             init();
+            templateCame(); // no data yet: data binds the widgets itself
         }
         if (m_itemposNode) {
             auto* cell = engine::Instantiate(itemcellgo, m_itemposNode.get())->AddComponent<BaseItem>();
@@ -56,7 +56,7 @@ void EnchantStonePanel::setItemCellGo(engine::GameObject* itemcellgo) {
             m_itemcell = cell;
         }
     }
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         draw();
     }
 }
@@ -69,11 +69,7 @@ void EnchantStonePanel::setData(const ItemVoPtr& equipment) {
     m_itemdata = equipment;
     m_enchantstoneid = equipment->int32Or(K::ITEM_ATTR_ENCHANT_STONE);
     m_enchantStone = m_enchantstoneid != 0 ? tableItem(m_enchantstoneid, 0, 0) : nullptr;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    draw();
+    dataCame([this] { init(); });
 }
 
 void EnchantStonePanel::draw() {

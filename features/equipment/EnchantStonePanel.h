@@ -5,6 +5,7 @@
 
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ class UILabel;
 }
 class BaseItem;
 
-class EnchantStonePanel : public KetravoBehaviour {
+class EnchantStonePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "EnchantStonePanel"; }
 
@@ -23,7 +24,7 @@ public:
     void setData(const ItemVoPtr& equipment);
     // A success relayed from the item services: isAdd for an attach, false for a detach.
     void onUpdateEnchantInfo(int32_t protoid, int32_t slot, bool isAdd);
-    bool getIsReady() const { return m_iscellready && m_ishavedata; }
+    bool getIsReady() const { return m_iscellready && dataHasCome(); }
     void enchantOrRemove();
 
     ItemVoPtr m_itemdata;
@@ -31,13 +32,12 @@ public:
     ItemVoPtr m_enchantStone;
     engine::Ref<engine::GameObject> m_itemCellGo;
     engine::Ref<BaseItem> m_itemcell;
-    bool m_ishavedata = false;
-    bool m_isinit = false;
     bool m_iscellready = false;
 
 private:
     void init();
     void draw();
+    void drawWhenReady() override { draw(); }
 
     engine::Ref<engine::GameObject> m_itemposNode, m_emptyItemSp, m_removeBtn, m_attrInfoNode;
     engine::Ref<engine::ui::UILabel> m_titleLb, m_removeBtnLb, m_attrLb, m_emptyLb;

@@ -84,7 +84,6 @@ void EquipInfoSourcePanel::init() {
         grid->init();
         m_grid = grid;
     }
-    m_isinit = true;
 }
 
 void EquipInfoSourcePanel::setData(int32_t goalId, bool canshowgo, bool is_taskgole) {
@@ -93,15 +92,11 @@ void EquipInfoSourcePanel::setData(int32_t goalId, bool canshowgo, bool is_taskg
     m_istask = is_taskgole;
     const auto* proto = Proto::findRow<Proto::item_proto>(int64_t{goalId});
     m_istreasure = proto && isTreasureKind(proto->type);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void EquipInfoSourcePanel::initWnd() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     const auto rows = sourceRows(m_taskgoalId, m_canshowgo, m_istask);

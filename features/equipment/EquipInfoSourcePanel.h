@@ -5,6 +5,7 @@
 
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,7 +17,7 @@ class UILabel;
 }
 class QVGridList;
 
-class EquipInfoSourcePanel : public KetravoBehaviour {
+class EquipInfoSourcePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "EquipInfoSourcePanel"; }
 
@@ -30,8 +31,6 @@ public:
     bool m_canshowgo = true;
     bool m_istask = true;
     bool m_istreasure = false;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<engine::GameObject> m_obtaincellPrefabObj;
     engine::Ref<QVGridList> m_grid;
 
@@ -39,6 +38,8 @@ private:
     void init();
 
     engine::Ref<engine::ui::UILabel> m_tipLb;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

@@ -115,7 +115,6 @@ void NewItemTipsSoulPanel::init() {
     setText(labelAt(root, "Bottom/levelupbtn/btnLb"), lan("COMMON_LEVEL_UP_STR"));
     setText(labelAt(root, "maxform/maxLb"), lan("SOUL_FULL_LEVEL_TIP_STR"));
     setText(labelAt(root, "cosform/costtipLb"), lan("SOUL_LEVEL_UP_TIPS_STR"));
-    m_isinit = true;
 }
 
 void NewItemTipsSoulPanel::setData(const ItemVoPtr& soul) {
@@ -124,16 +123,11 @@ void NewItemTipsSoulPanel::setData(const ItemVoPtr& soul) {
         return;
     }
     m_itemdata = soul;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    updateLevel();
-    updateCost();
+    dataCame([this] { init(); });
 }
 
 void NewItemTipsSoulPanel::onSoulEnhanceSuccess() {
-    if (!m_isinit || !m_itemdata) {
+    if (!templateHasCome() || !m_itemdata) {
         return;
     }
     m_selectcostitemdatas.clear();
@@ -152,7 +146,7 @@ void showAttrLine(engine::GameObject* node, engine::ui::UILabel* nameLb, engine:
 } // namespace
 
 void NewItemTipsSoulPanel::updateLevel() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const ItemVo& soul = *m_itemdata;
@@ -185,7 +179,7 @@ void NewItemTipsSoulPanel::updateLevel() {
 }
 
 void NewItemTipsSoulPanel::updateCost() {
-    if (!m_isinit || ItemUtil::getSoulIsMaxEnhanceLevel(*m_itemdata)) {
+    if (!templateHasCome() || ItemUtil::getSoulIsMaxEnhanceLevel(*m_itemdata)) {
         return;
     }
     GridDataList cells;

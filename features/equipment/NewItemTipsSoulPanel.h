@@ -9,6 +9,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <functional>
 #include <memory>
@@ -40,13 +41,15 @@ private:
     engine::Ref<engine::GameObject> m_bgSp, m_addSp, m_iconSp;
 };
 
-class NewItemTipsSoulPanel : public KetravoBehaviour {
+class NewItemTipsSoulPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr int32_t MAX_CHOOSE = 5;
 
     std::string_view typeName() const override { return "NewItemTipsSoulPanel"; }
 
     void setData(const ItemVoPtr& soul);
+    // Its parts are bound (on its first soul).
+    bool isSetUp() const { return templateHasCome(); }
     void onSoulEnhanceSuccess();
     void onChooseCost();
     void onChoose(const ItemList& chosen);
@@ -59,8 +62,6 @@ public:
     ItemList m_selectcostitemdatas;
     int32_t m_addlevel = 0;
     float m_actiontime = 1.0f;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
     engine::Ref<engine::GameObject> m_topform, m_cosform, m_bottomform, m_maxform;
     engine::Ref<engine::ui::UISprite> m_expBar, m_expBaradd;
@@ -75,6 +76,11 @@ private:
     void updateCost();
     void updatePreview();
     void stopBlink();
+
+    void drawWhenReady() override {
+        updateLevel();
+        updateCost();
+    }
 };
 
 } // namespace kt

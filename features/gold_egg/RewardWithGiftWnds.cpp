@@ -145,15 +145,10 @@ void RewardWithGiftWndBase::setData(CommonRewardWithGIftWndDataPtr data, GameObj
     }
     m_data = std::move(data);
     m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        _init();
-    }
-    initWnd();
+    dataCame([this] { _init(); });
 }
 
 void CommonRewardWithGIftWnd::_init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     closeOnPressEnd(widget::childAt(go, "content/btnClose"), W::COMMON_REWARD_WITH_GIFT_WND_NAME);
     if (GameObject* btn = widget::childAt(go, "content/getBtn")) {
@@ -206,7 +201,7 @@ void CommonRewardWithGIftWnd::updateBottom() {
 }
 
 void CommonRewardWithGIftWnd::onGetRewardSuccess(int32_t rewardId, int32_t fromtype) {
-    if (m_isinit && m_data && m_data->p_rewardId == rewardId && m_data->p_fromtype == fromtype) {
+    if (templateHasCome() && m_data && m_data->p_rewardId == rewardId && m_data->p_fromtype == fromtype) {
         updateBottom();
     }
 }
@@ -254,7 +249,6 @@ int32_t CommonGiftRewardWnd::getItemCellWidth(int32_t num) {
 }
 
 void CommonGiftRewardWnd::_init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     closeOnPressEnd(widget::childAt(go, "content/btnClose"), W::COMMON_GIFT_WND_NAME_WND_NAME);
     widget::setText(widget::labelAt(go, "content/titleLb"), UIUtils::lanStr("GOLD_EGG_OTHER_REWARD_TITLE_STR"));

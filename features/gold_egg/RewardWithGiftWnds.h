@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "protocol/records.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -59,7 +60,7 @@ struct RewardWithGiftContent {
 RewardWithGiftContent rewardWithGiftContent(const CommonRewardWithGIftWndData& data);
 
 // What both milestone reward windows hold: the milestone, the item cell they copy and the copies.
-class RewardWithGiftWndBase : public BaseWnd {
+class RewardWithGiftWndBase : public BaseWnd, public WndDrawsWhenReady {
 public:
     // A missing data object is refused (logged).
     void setData(CommonRewardWithGIftWndDataPtr data, engine::GameObject* itemcellgo);
@@ -71,11 +72,12 @@ protected:
     virtual void _init() = 0;
     virtual void initWnd() = 0;
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<engine::GameObject> m_itemcellGo;
     CommonRewardWithGIftWndDataPtr m_data;
     std::vector<engine::Ref<BaseItem>> m_cells;
+
+private:
+    void drawWhenReady() override { initWnd(); }
 };
 
 class CommonRewardWithGIftWnd : public RewardWithGiftWndBase {

@@ -32,15 +32,10 @@ void ServerGiftRobWnd::setData(std::optional<ServerGiftVo> giftdata) {
         return;
     }
     m_giftdata = *giftdata;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        _init();
-    }
-    initWnd();
+    dataCame([this] { _init(); });
 }
 
 void ServerGiftRobWnd::_init() {
-    m_isinit = true;
     if (GameObject* btn = widget::childAt(gameObject(), "content/rewardBtn")) {
         widget::onClick(btn, this, [](ServerGiftRobWnd& s) { s.onClickReward(); });
     }
@@ -76,7 +71,7 @@ void ServerGiftRobWnd::onClickReward() {
 }
 
 void ServerGiftRobWnd::onFinishGiftId() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     if (auto next = Global::use<ServerGiftManager>().getCurrentShowGift()) {

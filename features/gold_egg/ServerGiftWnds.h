@@ -5,13 +5,14 @@
 #include "features/campaign/CampaignWindows.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <optional>
 #include <string_view>
 
 namespace kt {
 
-class ServerGiftRobWnd : public BaseWnd {
+class ServerGiftRobWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "ServerGiftRobWnd"; }
     // A missing gift is refused (logged).
@@ -21,7 +22,7 @@ public:
     void onClickReward();
 
     const ServerGiftVo& gift() const { return m_giftdata; }
-    bool isInit() const { return m_isinit; }
+    bool isInit() const { return templateHasCome(); }
 
 private:
     void _init();
@@ -29,8 +30,8 @@ private:
     void initRewardLb();
     void playShowAction();
     ServerGiftVo m_giftdata;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 // The shared reward window's reveal under its own name: its confirm button closes this name, and

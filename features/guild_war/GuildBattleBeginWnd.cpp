@@ -78,15 +78,10 @@ void GuildBattleBeginWnd::setData(std::shared_ptr<GuildBattleToBeginData> data, 
         }
     }
     m_flyWinGos.clear();
-    m_ishavedata = true;
-    if (!m_isinit) {
-        setUp(leaguecellgo);
-    }
-    initWnd();
+    dataCame([&] { setUp(leaguecellgo); });
 }
 
 void GuildBattleBeginWnd::setUp(engine::GameObject* leaguecellgo) {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     for (bool left : {true, false}) {
         engine::GameObject* top = widget::childAt(root, sideRoot(left));
@@ -167,7 +162,7 @@ void GuildBattleBeginWnd::drawSide(bool left) {
 }
 
 void GuildBattleBeginWnd::initWnd() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     m_attacknum = static_cast<int32_t>(m_data->p_attackroledatas.size());
@@ -211,7 +206,7 @@ void GuildBattleBeginWnd::initWnd() {
 }
 
 void GuildBattleBeginWnd::refreshWnd(std::shared_ptr<GuildBattleToBeginData> data) {
-    if (!data || !m_isinit || !m_ishavedata) {
+    if (!data || !templateHasCome() || !dataHasCome()) {
         return;
     }
     m_data = std::move(data);
@@ -236,13 +231,13 @@ void GuildBattleBeginWnd::onCountDownEnd() {
 }
 
 void GuildBattleBeginWnd::Update() {
-    if (m_isinit && m_iscounttime) {
+    if (templateHasCome() && m_iscounttime) {
         updatetime();
     }
 }
 
 void GuildBattleBeginWnd::deleteDeadRole(int32_t attacknum, int32_t defnum) {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     m_attacknum = std::max(0, m_attacknum - attacknum);
@@ -252,7 +247,7 @@ void GuildBattleBeginWnd::deleteDeadRole(int32_t attacknum, int32_t defnum) {
 }
 
 void GuildBattleBeginWnd::removeAttackRole(const std::vector<int64_t>& roleIds) {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     m_data->removeAttackRole(roleIds);
@@ -262,7 +257,7 @@ void GuildBattleBeginWnd::removeAttackRole(const std::vector<int64_t>& roleIds) 
 }
 
 void GuildBattleBeginWnd::removeDefenceRole(const std::vector<int64_t>& roleIds) {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     m_data->removeDefRole(roleIds);
@@ -273,7 +268,7 @@ void GuildBattleBeginWnd::removeDefenceRole(const std::vector<int64_t>& roleIds)
 
 void GuildBattleBeginWnd::playWinFly(int32_t room, int32_t serise, engine::Vector3 worldPos, bool isAttack,
                                      int32_t max_serise) {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     const int32_t index = (isAttack ? room : room + 3) - 1;

@@ -6,6 +6,7 @@
 #include "features/guild_war/GuildBattleData.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,7 @@ private:
     std::shared_ptr<GuildBattleTeamRoleVo> m_data;
 };
 
-class GuildBattleBeginWnd : public BaseWnd {
+class GuildBattleBeginWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildBattleBeginWnd"; }
     void Update() override;
@@ -67,8 +68,8 @@ private:
     int32_t m_defnum = 0;
     bool m_iscounttime = false;
     bool m_playing[2] = {false, false};
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 void registerGuildBattleBeginWnd();

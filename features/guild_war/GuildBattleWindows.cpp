@@ -118,15 +118,10 @@ void GuildBattleUIWnd::_Awake() {
 }
 
 void GuildBattleUIWnd::setData(engine::GameObject* chatGo) {
-    m_ishavedata = true;
-    if (!m_isinit) {
-        setUp(chatGo);
-    }
-    initWnd();
+    dataCame([&] { setUp(chatGo); });
 }
 
 void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     if (engine::GameObject* slot = widget::childAt(root, "TopRight/BuyTitle");
         slot && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_buytitleTwoGo) {
@@ -179,7 +174,7 @@ void GuildBattleUIWnd::initWnd() {
 }
 
 void GuildBattleUIWnd::updateTipVisible(int32_t type) {
-    if (!m_isinit || !Global::get<GuildBattleManager>()) {
+    if (!templateHasCome() || !Global::get<GuildBattleManager>()) {
         return;
     }
     const GuildBattleManager& war = Global::use<GuildBattleManager>();
@@ -208,15 +203,10 @@ void GuildBattleUIWnd::Update() {
 void GuildPointInfoWnd::setData(const GuildDetailPointVo& data, engine::GameObject* itemcellGo) {
     m_data = data;
     m_itemcellgo = itemcellGo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        setUp();
-    }
-    initWnd();
+    dataCame([this] { setUp(); });
 }
 
 void GuildPointInfoWnd::setUp() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     static constexpr std::pair<const char*, const char*> FIXED[] = {
         {"top/typestrLb", "GUILDBATTLE_LANGUAGE_POINT_TYPE_STR"},
@@ -332,14 +322,15 @@ void GuildPointInfoWnd::initWnd() {
 
 void GuildPointInfoWnd::onRefresh(const GuildDetailPointVo& data) {
     m_data = data;
-    m_ishavedata = true;
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateState();
+    } else {
+        dataCame(); // held until the window is set up: the set-up draws it whole
     }
 }
 
 void GuildPointInfoWnd::onStateUpdate(int32_t state) {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     m_data.p_state = state;
@@ -390,7 +381,7 @@ void GuildPointInfoWnd::updateState() {
 }
 
 void GuildPointInfoWnd::onClickAction() {
-    if (!m_ishavedata || !Global::get<GuildBattleManager>()) {
+    if (!dataHasCome() || !Global::get<GuildBattleManager>()) {
         return;
     }
     if (m_data.p_state == static_cast<int32_t>(State::UNAPPLY)) {
@@ -443,7 +434,7 @@ void GuildPointInfoWnd::updateCountDownTime() {
 }
 
 void GuildPointInfoWnd::Update() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!readyToDraw()) {
         return;
     }
     const int32_t now = TimeUtils::GetTime();
@@ -534,15 +525,10 @@ void GuildBattleScheduleCell::updateUI() {
 
 void GuildBattleScheduleWnd::setData(const qz_net::guild_war_schedule_s2c& msg) {
     m_data = msg;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        setUp();
-    }
-    initWnd();
+    dataCame([this] { setUp(); });
 }
 
 void GuildBattleScheduleWnd::setUp() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     keyText(widget::labelAt(root, "tipLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TIP_STR");
     auto onCreate = [](engine::GameObject* cellGo) {

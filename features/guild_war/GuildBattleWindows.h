@@ -8,6 +8,7 @@
 #include "protocol/guild_war_map.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/camera/BaseMapDrag.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ public:
 
 // The war map's HUD: resources, the mini chat, the way back, and the applications, reports and
 // explanation buttons with their red dots; the map is refreshed about once a minute.
-class GuildBattleUIWnd : public BaseWnd {
+class GuildBattleUIWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildBattleUIWnd"; }
     void _Awake() override;
@@ -62,12 +63,12 @@ public:
 
 private:
     void setUp(engine::GameObject* chatGo);
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 // A war point's state, holder, rewards and countdowns, with the one action its state allows.
-class GuildPointInfoWnd : public BaseWnd {
+class GuildPointInfoWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildPointInfoWnd"; }
     void Update() override;
@@ -81,19 +82,18 @@ public:
     void onClickAction();
 
     const GuildDetailPointVo& data() const { return m_data; }
-    bool hasData() const { return m_ishavedata; }
+    bool hasData() const { return dataHasCome(); }
     bool offeredBattle() const { return m_isgotobattle; }
 
 private:
     void setUp();
+    void drawWhenReady() override { initWnd(); }
     void layoutValues();
     void addRewards(engine::GameObject* pos, const std::vector<int32_t>& ids, const std::vector<int32_t>& counts);
 
     GuildDetailPointVo m_data;
     engine::Ref<engine::GameObject> m_itemcellgo;
-    bool m_isinit = false;
     int32_t m_lastTime = 0;
-    bool m_ishavedata = false;
     bool m_isreadycountdown = false;
     bool m_isgotobattle = false;
 };
@@ -126,7 +126,7 @@ private:
     std::shared_ptr<GuildBattleScheduleVo> m_data;
 };
 
-class GuildBattleScheduleWnd : public BaseWnd {
+class GuildBattleScheduleWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildBattleScheduleWnd"; }
     void setData(const qz_net::guild_war_schedule_s2c& msg);
@@ -135,10 +135,10 @@ public:
 
 private:
     void setUp();
-    bool m_isinit = false;
     qz_net::guild_war_schedule_s2c m_data;
     engine::Ref<QVGridList> m_grid;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 // Registers the war's windows with the window manager, each kept in its slot of the war manager.

@@ -723,13 +723,15 @@ void HeroAdvanceWnd::_OnDestroy() {
 void HeroAdvancePreWnd::setData(int32_t protoId, int32_t advanceLevel) {
     m_protoId = protoId;
     m_advancelevle = advanceLevel;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
+    dataCame([this] { init(); });
+}
+
+void HeroAdvancePreWnd::drawWhenReady() {
     if (!m_grid) {
         return;
     }
+    const int32_t protoId = m_protoId;
+    const int32_t advanceLevel = m_advancelevle;
     if (!HeroAdvanceManager::getIsCanAdvance(protoId)) {
         m_grid->SetData(GridDataList{});
         return;
@@ -759,7 +761,6 @@ void HeroAdvancePreWnd::init() {
     } else {
         LoggerHelper::Error("HeroAdvancePreWnd: no list (contentview/content or bode/AdvanceCell missing)");
     }
-    m_isinit = true;
 }
 
 // ---- the model preview ----

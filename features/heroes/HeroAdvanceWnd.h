@@ -10,6 +10,7 @@
 #include "protocol/records.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 #include "world/model/BaseModel.h"
 
@@ -150,7 +151,7 @@ private:
     bool m_renderPushed = false;
 };
 
-class HeroAdvancePreWnd : public BaseWnd {
+class HeroAdvancePreWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "HeroAdvancePreWnd"; }
 
@@ -162,8 +163,7 @@ public:
 
 private:
     void init();
-    bool m_ishavedata = false;
-    bool m_isinit = false;
+    void drawWhenReady() override;
 };
 
 class HeroAdvanceModelPreWnd : public BaseWnd {

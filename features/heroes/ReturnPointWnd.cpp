@@ -33,11 +33,7 @@ void ReturnPointWnd::setData(const ReturnPointWndDataPtr& data, engine::GameObje
     }
     m_data = data;
     m_itemcellgo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ReturnPointWnd::init() {
@@ -63,7 +59,6 @@ void ReturnPointWnd::init() {
     if (m_sureBtnLb) {
         m_sureBtnLb->setText(UIUtils::lanStr("Common_notice_text_0001"));
     }
-    m_isinit = true;
 }
 
 void ReturnPointWnd::initWnd() {

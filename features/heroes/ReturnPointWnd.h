@@ -5,6 +5,7 @@
 
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ struct ReturnPointWndData {
 };
 using ReturnPointWndDataPtr = std::shared_ptr<const ReturnPointWndData>;
 
-class ReturnPointWnd : public BaseWnd {
+class ReturnPointWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "ReturnPointWnd"; }
 
@@ -39,8 +40,6 @@ public:
     engine::Ref<engine::ui::UILabel> m_tipLb;
     engine::Ref<engine::GameObject> m_sureBtn;
     engine::Ref<engine::ui::UILabel> m_sureBtnLb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<engine::GameObject> m_itemcellgo;
     ReturnPointWndDataPtr m_data;
 
@@ -49,6 +48,8 @@ private:
     void initWnd();
 
     std::vector<engine::Ref<BaseItem>> m_itemcells;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

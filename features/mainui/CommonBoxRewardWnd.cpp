@@ -142,18 +142,10 @@ void BoxRewardWndBase::SetData(GameObject* itemTemplate, int32_t type, const Arg
     m_itemcell = itemTemplate;
     m_type = type;
     m_typeparam = typeparams;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        m_isinit = true;
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
-void BoxRewardWndBase::initWnd() {
-    if (!m_isinit || !m_ishavedata) {
-        return;
-    }
+void BoxRewardWndBase::drawWhenReady() {
     initRewardCells();
     initBottom();
 }

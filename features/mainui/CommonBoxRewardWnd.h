@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "ui/grid/GridData.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,7 +34,7 @@ struct BoxRowLayout {
 
 // What both previews share: their open data, the build-once-then-fill order, the title, the get
 // button's label and the close button.
-class BoxRewardWndBase : public BaseWnd {
+class BoxRewardWndBase : public BaseWnd, public WndDrawsWhenReady {
 public:
     // Where the row of one, two or three rewards starts; both previews lay out those rows alike.
     static constexpr int32_t ONEPOSITION = 0;
@@ -42,7 +43,6 @@ public:
 
     // Stores the data, builds the widgets on the first call, then fills the items and the bottom.
     void SetData(engine::GameObject* itemTemplate, int32_t type, const Args& typeparams);
-    void initWnd();
     // The items shown, as the common item cell's data, in the order of the box's rewards.
     virtual GridDataList getShowItemdata() const = 0;
     virtual void onGetReward() = 0;
@@ -54,10 +54,9 @@ protected:
     virtual void initBottom() = 0;
     // The fixed texts, the get button's click and the close button's release.
     void bindCommon(engine::GameObject* getBtn);
+    void drawWhenReady() override;
 
     engine::Ref<engine::GameObject> m_itemcell;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_type = 0;
     Args m_typeparam;
 };

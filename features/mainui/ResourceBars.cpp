@@ -30,23 +30,26 @@ using R = ResourceTypeDefine;
 // --- Resource bars ------------------------------------------------------------------------------
 
 void ResBarCell::setData(int32_t type) {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         return;
     }
-    m_ishavedata = true;
     m_restype = type;
     m_attr = R::getTabType(type);
-    if (!m_isinit) {
-        m_isinit = true;
-        GameObject* go = gameObject();
-        m_resBtn = engine::Ref<GameObject>(hud::node(go, "resbgsp"));
-        m_resSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "ressp"));
-        m_resLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "resLb"));
-        bindMore();
-        widget::onTap(m_resBtn.get(), [this] { onTap(); });
-    }
+    dataCame([this] { bind(); });
+}
+
+void ResBarCell::bind() {
+    GameObject* go = gameObject();
+    m_resBtn = engine::Ref<GameObject>(hud::node(go, "resbgsp"));
+    m_resSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "ressp"));
+    m_resLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "resLb"));
+    bindMore();
+    widget::onTap(m_resBtn.get(), [this] { onTap(); });
+}
+
+void ResBarCell::drawWhenReady() {
     m_watch.start(hud::playerStore(), m_attr, World::AttrListener::of(this, &ResBarCell::onAttr));
-    hud::setSprite(m_resSp.get(), R::getRespath(type));
+    hud::setSprite(m_resSp.get(), R::getRespath(m_restype));
     refresh();
 }
 
@@ -71,7 +74,7 @@ void MainUIResCell::bindMore() {
 }
 
 void MainUIResCell::refresh() {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     const int64_t count = amount();
@@ -95,7 +98,7 @@ void MainUIResCell::onTap() {
 }
 
 void MainUICampResCell::refresh() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         hud::setText(m_resLb.get(), std::to_string(amount()));
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/UIForward.h"
 #include "features/mainui/HudUtil.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ namespace kt {
 
 // A counter cell of a resource bar: its tap area "resbgsp", icon "ressp" and count "resLb",
 // following its type's player attribute.
-class ResBarCell : public KetravoBehaviour {
+class ResBarCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     // Only the first call counts.
     void setData(int32_t type);
@@ -41,12 +42,13 @@ protected:
     engine::Ref<engine::GameObject> m_resBtn;
     engine::Ref<engine::ui::UISprite> m_resSp;
     engine::Ref<engine::ui::UILabel> m_resLb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_restype = 0;
     int32_t m_attr = 0;
 
 private:
+    void bind();
+    void drawWhenReady() override;
+
     hud::AttrWatch<MainCharManager> m_watch;
     void onAttr(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
 };

@@ -127,7 +127,6 @@ void ScoreTableGetRewardRecordCell::_OnDestroy() {
 // ---------------------------------------------------------------- panel
 
 void ScoreTableGetRewardRecordPanel::_init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     GameObject* cell = widget::childAt(root, "recordcell");
     m_grid = makeList(widget::childAt(root, "detailform/contentview/content"), cell, 490.0f, true, [](GameObject* c) {
@@ -163,15 +162,11 @@ void ScoreTableGetRewardRecordPanel::setData(std::shared_ptr<const qz_net::score
                      [](const ScoreTableTurnRecordPtr& a, const ScoreTableTurnRecordPtr& b) {
                          return a->p_timestamp < b->p_timestamp;
                      });
-    m_ishavedata = true;
-    if (!m_isinit) {
-        _init();
-    }
-    initWnd();
+    dataCame([this] { _init(); });
 }
 
 void ScoreTableGetRewardRecordPanel::onAddBoughtRecords(const std::vector<qz_net::score_table_turn_record>& records) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     for (const auto& r : records) {

@@ -7,6 +7,7 @@
 #include "features/score_table/ScoreTableData.h"
 #include "protocol/score_table.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,13 +46,13 @@ private:
     bool m_ishavedata = false;
 };
 
-class ScoreTableGetRewardRecordPanel : public KetravoBehaviour {
+class ScoreTableGetRewardRecordPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr float SWITCH_SEC = 0.2f;
     std::string_view typeName() const override { return "ScoreTableGetRewardRecordPanel"; }
     void setData(std::shared_ptr<const qz_net::score_table_bought_records_s2c> data);
     void onAddBoughtRecords(const std::vector<qz_net::score_table_turn_record>& records);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     // Small: the summary; at once, or after the detail view's tweens.
     void changeType(bool small, bool isdirect);
     void onClickSmallBg();
@@ -71,8 +72,8 @@ private:
     engine::Ref<QVGridList> m_smallgrid;
     std::shared_ptr<const qz_net::score_table_bought_records_s2c> m_data;
     std::vector<ScoreTableTurnRecordPtr> m_recorddatas;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

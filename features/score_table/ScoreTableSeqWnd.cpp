@@ -392,7 +392,6 @@ int32_t ScoreTableSeqWnd::getFirstIndex(const std::vector<ScoreTableSeqCellVoPtr
 }
 
 void ScoreTableSeqWnd::_init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     initGrid();
     widget::onClick(widget::childAt(go, "top/detailBtn"), this, [](ScoreTableSeqWnd& s) { s.onClickDetail(); });
@@ -455,11 +454,7 @@ void ScoreTableSeqWnd::setData(std::shared_ptr<const qz_net::score_table_seq_num
     m_fromtype = fromtype;
     m_itemcellgo = itemcellgo;
     m_baseherocellgo = baseherocellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        _init();
-    }
-    initWnd();
+    dataCame([this] { _init(); });
 }
 
 void ScoreTableSeqWnd::initWnd() {
@@ -473,19 +468,19 @@ void ScoreTableSeqWnd::initWnd() {
 }
 
 void ScoreTableSeqWnd::onRefreshWnd() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         initWnd();
     }
 }
 
 void ScoreTableSeqWnd::onUpdateSeqProto() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         initWnd();
     }
 }
 
 void ScoreTableSeqWnd::onRecvSeqRewardsSuccess(int32_t seqId) {
-    if (!m_ishavedata || !m_grid) {
+    if (!dataHasCome() || !m_grid) {
         return;
     }
     if (auto* cell = dynamic_cast<ScoreTableSeqCell*>(m_grid->GetCellById(GridDataId(int64_t{seqId})));
@@ -495,7 +490,7 @@ void ScoreTableSeqWnd::onRecvSeqRewardsSuccess(int32_t seqId) {
 }
 
 void ScoreTableSeqWnd::onRecvSeqBoxRewardSuccess(int32_t boxId) {
-    if (!m_ishavedata || !m_grid) {
+    if (!dataHasCome() || !m_grid) {
         return;
     }
     const auto* seq = Global::use<ScoreTableManager>().getScoreTableSeqDataByBoxId(boxId);

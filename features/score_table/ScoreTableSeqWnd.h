@@ -10,6 +10,7 @@
 #include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -96,7 +97,7 @@ private:
     bool m_isinit = false;
 };
 
-class ScoreTableSeqWnd : public BaseWnd {
+class ScoreTableSeqWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "ScoreTableSeqWnd"; }
     void setData(std::shared_ptr<const qz_net::score_table_seq_number_s2c> gg, int32_t fromtype,
@@ -124,8 +125,8 @@ private:
     engine::Ref<engine::GameObject> m_baseherocellgo;
     std::vector<ScoreTableSeqCellVoPtr> m_seqDatas;
     int32_t m_fromtype = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

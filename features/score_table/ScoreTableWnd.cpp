@@ -304,11 +304,7 @@ void ScoreTableWnd::setData(engine::GameObject* itemcellgo, scoretable::ScoreTab
     m_itemcellgo = itemcellgo;
     m_data = data;
     m_boughtrecords = std::move(records);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        _init();
-    }
-    initWnd(true);
+    dataCame([this] { _init(); });
 }
 
 void ScoreTableWnd::_init() {
@@ -374,7 +370,6 @@ void ScoreTableWnd::_init() {
     m_turning.onSelect = [this](int32_t slot, int32_t previous) { onSlot(slot, previous); };
     m_turning.onStop = [this](int32_t entry) { onStop(entry); };
     m_turning.onFinish = [this] { onFinish(); };
-    m_isinit = true;
 }
 
 void ScoreTableWnd::initWnd(bool firstShow) {
@@ -422,7 +417,7 @@ void ScoreTableWnd::updatePool() {
 }
 
 void ScoreTableWnd::onUpdatePoolProto() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         updatePool();
     }
 }
@@ -450,7 +445,7 @@ void ScoreTableWnd::updateCountdown() {
 }
 
 void ScoreTableWnd::onUpdateTurnTimes() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         updateBoxes(false);
     }
     widget::setText(widget::labelAt(gameObject(), "right/turntimesLb"),
@@ -486,7 +481,7 @@ void ScoreTableWnd::buildBar() {
         grid->setContainerSize(380, n * CELL_HEIGHT + 20);
         engine::Ref<ScoreTableWnd> self(this);
         grid->OnDragGrid.add([self](engine::Vector3 pos) {
-            if (self && self->m_isinit) {
+            if (self && self->templateHasCome()) {
                 widget::show(widget::childAt(self->gameObject(), "right/arrowSp"), pos.y > 30.0f);
             }
         });
@@ -510,13 +505,13 @@ void ScoreTableWnd::updateBoxes(bool firstShow) {
 }
 
 void ScoreTableWnd::onUpdateTimesBoxProto() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         updateBoxes(false);
     }
 }
 
 void ScoreTableWnd::onAddRecvedTimesBox(int32_t boxId) {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     for (auto& cell : m_progresscells) {
@@ -561,7 +556,7 @@ void ScoreTableWnd::onScoreTableTurnBack(const qz_net::score_table_result_s2c& g
 
 void ScoreTableWnd::Update() {
     const int32_t second = TimeUtils::GetTime();
-    if (m_isinit && second > m_counttimelastTime) {
+    if (templateHasCome() && second > m_counttimelastTime) {
         m_counttimelastTime = second;
         updateCountdown();
     }

@@ -14,6 +14,7 @@
 #include "protocol/score_table.h"
 #include "ui/effects/BoxGlow.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <memory>
@@ -89,7 +90,7 @@ private:
     bool is_init = false;
 };
 
-class ScoreTableWnd : public BaseWnd {
+class ScoreTableWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void setData(engine::GameObject* itemcellgo, scoretable::ScoreTableData* data,
                  std::shared_ptr<const qz_net::score_table_bought_records_s2c> records);
@@ -145,8 +146,8 @@ private:
     qz_net::score_table_result_s2c m_turntemdata;
     ScoreTableTurning m_turning;
     hud::AttrWatch<MainCharManager> m_scoreWatch;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { initWnd(true); }
 };
 
 } // namespace kt

@@ -254,10 +254,7 @@ void MainTowerWnd::setData(std::shared_ptr<BuildingBriefVo> data, GameObject* le
     m_levelUpNodeGo = levelUpNodeGo;
     m_leftNodeGo = leftNodeGo;
     m_infoNodeGo = infoNodeGo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        build();
-    }
+    firstDataCame([this] { build(); });
 }
 
 void MainTowerWnd::build() {
@@ -307,7 +304,6 @@ void MainTowerWnd::build() {
     widget::setText(m_magicHoseBtnLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_mofaxueyuan"));
     widget::setText(m_libraryBtnLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_tushuguan"));
     widget::setText(m_tipsLb.get(), UIUtils::lanStr("BUILDING_TOWER_WND_NOTICE"));
-    m_isinit = true;
 }
 
 void MainTowerWnd::onLibrary() {

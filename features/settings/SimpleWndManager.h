@@ -13,6 +13,7 @@
 #include "net/ManagerPacket.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <any>
@@ -125,10 +126,11 @@ public:
     engine::Ref<BaseWnd> m_buildingDetailWnd;
 };
 
-class MainTowerWnd : public BaseWnd {
+class MainTowerWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "MainTowerWnd"; }
-    // The record and the three widget templates; the first call also builds the window.
+    // The record and the three widget templates; the first call builds the window from them, later
+    // calls only keep them.
     void setData(std::shared_ptr<BuildingBriefVo> data, engine::GameObject* levelUpNodeGo,
                  engine::GameObject* leftNodeGo, engine::GameObject* infoNodeGo);
     void onLibrary();
@@ -156,11 +158,11 @@ public:
     engine::Ref<engine::ui::UILabel> m_titleLb;
     engine::Ref<engine::GameObject> m_closeBtn;
     std::shared_ptr<BuildingBriefVo> m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
     void build();
+    // Everything the window shows is drawn while it builds.
+    void drawWhenReady() override {}
 };
 
 class LordInfoCell : public QVBaseCell {

@@ -59,15 +59,15 @@ void ItemTips::onLoadFin() {
     m_nameLb = UIUtils::componentAt<UILabel>(go, "bgsp/itemnameLb");
     m_desLb = UIUtils::componentAt<UILabel>(go, "bgsp/itemdesLb");
     m_countLb = UIUtils::componentAt<UILabel>(go, "bgsp/itemcountLb");
-    nodesFound();
+    templateCame();
 }
 
 void ItemTips::setData(int32_t itemId) {
     m_itemId = itemId;
-    dataGiven();
+    dataCame();
 }
 
-void ItemTips::initWnd() {
+void ItemTips::drawWhenReady() {
     m_iscounttime = false;
     bool boost = false;
     // Resource types lie below the bound of their numbers; items at or above it.
@@ -120,7 +120,7 @@ void ItemTips::updateAttrAddLeftTime() {
 
 void ItemTips::Update() {
     // The time line counts down while the tip is held.
-    if (m_isinit && m_ishavedata && m_iscounttime) {
+    if (readyToDraw() && m_iscounttime) {
         updateAttrAddLeftTime();
     }
 }
@@ -132,16 +132,16 @@ void SchoolSkillInfoTips::onLoadFin() {
     m_bgSp = UIUtils::componentAt<UISprite>(go, "bgsp");
     m_nameLb = UIUtils::componentAt<UILabel>(go, "bgsp/skillnameLb");
     m_desLb = UIUtils::componentAt<UILabel>(go, "bgsp/skillleffectLb");
-    nodesFound();
+    templateCame();
 }
 
 void SchoolSkillInfoTips::setData(int32_t skillId, bool isself) {
     m_skillId = skillId;
     m_isself = isself;
-    dataGiven();
+    dataCame();
 }
 
-void SchoolSkillInfoTips::initWnd() {
+void SchoolSkillInfoTips::drawWhenReady() {
     const auto record = m_isself ? TipsHooks::call("lord skills", &TipsServices::getLordSkillData, m_skillId)
                                  : TipsHooks::call("inspected skills", &TipsServices::getOtherSkillData, m_skillId);
     if (!record) {
@@ -159,15 +159,15 @@ void LibraryTips::onLoadFin() {
     m_bgSp = UIUtils::componentAt<UISprite>(go, "bgsp");
     m_nameLb = UIUtils::componentAt<UILabel>(go, "bgsp/skillnameLb");
     m_desLb = UIUtils::componentAt<UILabel>(go, "bgsp/skillleffectLb");
-    nodesFound();
+    templateCame();
 }
 
 void LibraryTips::setData(int32_t bookId) {
     m_bookId = bookId;
-    dataGiven();
+    dataCame();
 }
 
-void LibraryTips::initWnd() {
+void LibraryTips::drawWhenReady() {
     const auto* row = Proto::findRow<Proto::library_proto>(m_bookId, "the tip stays empty");
     if (!row) {
         return;
@@ -188,24 +188,19 @@ void RideInfoTips::findNodes() {
     m_nextform = go->findChild("bgsp/next");
     m_nextLevelLb = UIUtils::componentAt<UILabel>(go, "bgsp/next/skilllevelLb");
     m_nextDesLb = UIUtils::componentAt<UILabel>(go, "bgsp/next/skillleffectLb");
-    m_isinit = true;
 }
 
 void RideInfoTips::setData(int32_t skillId, int32_t skillLevel) {
     m_skillId = skillId;
     m_skillLevel = skillLevel;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        findNodes();
-    }
-    initWnd();
+    dataCame([this] { findNodes(); });
 }
 
 int32_t RideInfoTips::getHeight() const {
-    return m_isinit && m_bgSp ? m_bgSp->height() : 0;
+    return templateHasCome() && m_bgSp ? m_bgSp->height() : 0;
 }
 
-void RideInfoTips::initWnd() {
+void RideInfoTips::drawWhenReady() {
     const auto effectAt = [this](int32_t level) {
         return TipsHooks::call("mount skills", &TipsServices::getRideSkillEffect, m_skillId, level);
     };
@@ -239,15 +234,15 @@ void ExplainTips::onLoadFin() {
     m_bgSp = UIUtils::componentAt<UISprite>(go, "bgsp");
     m_titleLb = UIUtils::componentAt<UILabel>(go, "bgsp/explaintitleLb");
     m_explainLb = UIUtils::componentAt<UILabel>(go, "bgsp/explainLb");
-    nodesFound();
+    templateCame();
 }
 
 void ExplainTips::setData(int32_t itemId) {
     m_explainId = itemId;
-    dataGiven();
+    dataCame();
 }
 
-void ExplainTips::initWnd() {
+void ExplainTips::drawWhenReady() {
     widget::setText(m_titleLb.get(), UIUtils::lanStr("Common_Explain_STR"));
     const auto* row = Proto::findRow<Proto::explain_proto>(m_explainId, "the tip stays empty");
     if (!row) {
@@ -273,15 +268,15 @@ void ExplainWnd::_Awake() {
         m_grid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](ExplainWnd& w) { w.OnCloseWnd(false); });
-    nodesFound();
+    templateCame();
 }
 
 void ExplainWnd::setData(int32_t explainId) {
     m_explainId = explainId;
-    dataGiven();
+    dataCame();
 }
 
-void ExplainWnd::initWnd() {
+void ExplainWnd::drawWhenReady() {
     const bool addPoint = m_explainId == static_cast<int32_t>(ExplainDefine::ExplainType::ADDPOINT);
     widget::setText(m_titleLb.get(),
                     UIUtils::lanStr(addPoint ? "EXPLAIN_TITLE_ADDPOINT_STR" : "EXPLAIN_TITLE_TASK_STR"));
@@ -311,15 +306,15 @@ void MagicInfoTips::onLoadFin() {
     m_nameLb = UIUtils::componentAt<UILabel>(go, "bgSp/nameLb");
     m_desLb = UIUtils::componentAt<UILabel>(go, "bgSp/desLb");
     m_islearnLb = UIUtils::componentAt<UILabel>(go, "bgSp/isLearnLb");
-    nodesFound();
+    templateCame();
 }
 
 void MagicInfoTips::setData(int32_t skillId) {
     m_skillId = skillId;
-    dataGiven();
+    dataCame();
 }
 
-void MagicInfoTips::initWnd() {
+void MagicInfoTips::drawWhenReady() {
     const auto* row = Proto::findRow<Proto::skill_proto>(m_skillId, "the tip stays empty");
     if (!row) {
         return;

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 
@@ -17,27 +18,10 @@ class QVGridList;
 int32_t laidOutTextHeight(engine::ui::UILabel* label);
 
 // A tip that draws once both its nodes are found and its data is given, whichever comes last.
-class ReadyTipWnd : public BaseWnd {
+// Its nodes are its templates (found on loading, or on its first data).
+class ReadyTipWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
-
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-
-protected:
-    void nodesFound() {
-        m_isinit = true;
-        if (m_ishavedata) {
-            initWnd();
-        }
-    }
-    void dataGiven() {
-        m_ishavedata = true;
-        if (m_isinit) {
-            initWnd();
-        }
-    }
-    virtual void initWnd() = 0;
+    bool getIsReady() const { return readyToDraw(); }
 };
 
 class ItemTips : public ReadyTipWnd {
@@ -53,7 +37,7 @@ public:
     int32_t m_itemId = 0;
 
 private:
-    void initWnd() override;
+    void drawWhenReady() override;
     void updateAttrAddLeftTime();
 };
 
@@ -69,7 +53,7 @@ public:
     bool m_isself = true;
 
 private:
-    void initWnd() override;
+    void drawWhenReady() override;
 };
 
 class LibraryTips : public ReadyTipWnd {
@@ -83,13 +67,13 @@ public:
     int32_t m_bookId = 0;
 
 private:
-    void initWnd() override;
+    void drawWhenReady() override;
 };
 
 class RideInfoTips : public ReadyTipWnd {
 public:
     std::string_view typeName() const override { return "RideInfoTips"; }
-    // Looks its nodes up when they are not yet, then always draws.
+    // Looks its nodes up on the first call; every call draws.
     void setData(int32_t skillId, int32_t skillLevel);
     // The background's height once the nodes are found, else 0.
     int32_t getHeight() const;
@@ -105,7 +89,7 @@ public:
 
 private:
     void findNodes();
-    void initWnd() override;
+    void drawWhenReady() override;
 };
 
 class ExplainTips : public ReadyTipWnd {
@@ -120,7 +104,7 @@ public:
     int32_t m_explainId = 0;
 
 private:
-    void initWnd() override;
+    void drawWhenReady() override;
 };
 
 class ExplainWnd : public ReadyTipWnd {
@@ -138,7 +122,7 @@ public:
     int32_t m_explainId = 0;
 
 private:
-    void initWnd() override;
+    void drawWhenReady() override;
 };
 
 // Built like the other tips, though nothing creates it.
@@ -152,7 +136,7 @@ public:
     int32_t m_skillId = 0;
 
 private:
-    void initWnd() override;
+    void drawWhenReady() override;
 };
 
 } // namespace kt

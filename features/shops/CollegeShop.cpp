@@ -366,15 +366,10 @@ const CollegeShopGoodVo* CollegeShopWnd::selectedGood() const {
 
 void CollegeShopWnd::setData(GameObject* itemcellgo) {
     m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
-    }
-    initWnd();
+    dataCame([this] { bind(); });
 }
 
 void CollegeShopWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     if (GameObject* top = widget::childAt(root, "top"); top && Global::use<PopWindowManager>().p_buytitleThreeGo) {
         GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), top);
@@ -747,7 +742,7 @@ void CollegeShopWnd::onBuySuccess() {
 }
 
 void CollegeShopWnd::onDisCountActUpdate() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateIsInDiscountAct();
     }
 }

@@ -12,6 +12,7 @@
 #include "features/shops/BlackMarketData.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -102,7 +103,7 @@ private:
     void drawWhenReady() override;
 };
 
-class CollegeShopWnd : public BaseWnd {
+class CollegeShopWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_COLLEGESHOP_WND;
 
@@ -140,8 +141,6 @@ public:
         m_closeBtn;
     std::vector<engine::Ref<engine::GameObject>> m_attrLbs;
     bool m_iscounttime = false;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
     void bind();
@@ -158,6 +157,8 @@ private:
     int32_t m_lastShownSecond = -1;
     std::optional<engine::Vector3> m_saleBase;
     engine::Connections m_subs;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

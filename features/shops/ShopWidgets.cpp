@@ -83,17 +83,7 @@ void MarketShopWnd::onBuySuccess() {
 
 bool MarketShopWnd::takeItemTemplate(engine::GameObject* itemcellgo) {
     m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        m_isinit = true;
-        bind();
-    }
-    if (m_built) {
-        return false;
-    }
-    m_built = true;
-    initWnd();
-    return true;
+    return firstDataCame([this] { bind(); });
 }
 
 QVGridList* MarketShopWnd::addGoodsGrid(engine::GameObject* cellTemplate, GridSetup setup) {

@@ -14,6 +14,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -83,15 +84,13 @@ void watchMainChar(hud::AttrWatch<MainCharManager>& watch, int32_t key, World::A
 
 // A shop window of the market: the resource bar and title bar over it, its close button, the item
 // template its goods cells copy and its goods grid; a purchase counts on the title bar.
-class MarketShopWnd : public BaseWnd {
+class MarketShopWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void onBuySuccess();
 
     engine::Ref<engine::GameObject> m_buytitleform, m_closeBtn, m_itemcellGo;
     engine::Ref<LeftTip> m_leftTitle;
     engine::Ref<QVGridList> m_itemgrid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 protected:
     // Takes the item template; the first time finds the widgets (bind), then builds the window
@@ -100,7 +99,7 @@ protected:
     // The goods grid under "grid/content", its cells made from `cellTemplate`, kept as m_itemgrid;
     // none when either node is missing.
     QVGridList* addGoodsGrid(engine::GameObject* cellTemplate, GridSetup setup);
-    bool built() const { return m_built; }
+    bool built() const { return templateHasCome(); }
     virtual void bind() = 0;
     virtual void initWnd() {}
     // "buytitleform" with the money, gold and stone bar copied into it, "title" made the title bar
@@ -109,7 +108,7 @@ protected:
     engine::Connections m_subs;
 
 private:
-    bool m_built = false;
+    void drawWhenReady() override { initWnd(); }
 };
 
 // A goods cell of a shop window: its widgets found once, its item copied from the window's item

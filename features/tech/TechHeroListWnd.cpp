@@ -46,11 +46,7 @@ std::string totalText(const std::string& nameKey, const std::string& value) {
 void TechHeroListWnd::setData(GameObject* stateCellLayout, GameObject* effectCellLayout) {
     m_techstateCellgo = stateCellLayout;
     m_techeffectCellgo = effectCellLayout;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void TechHeroListWnd::init() {
@@ -71,7 +67,6 @@ void TechHeroListWnd::init() {
     registEvent();
     m_cells.clear();
     setText(m_topinfotipLb.get(), UIUtils::lanStr("TECH_ALL_HERO_ADD_ATTR_STR"));
-    m_isinit = true;
 }
 
 void TechHeroListWnd::initGrid() {
@@ -239,7 +234,7 @@ void TechHeroListWnd::onClickCell() {
 
 void TechHeroListWnd::onStartTechGrade(const Args& a) {
     const auto id = firstId(a);
-    if (!m_ishavedata || !id || !heroRow(*id)) {
+    if (!dataHasCome() || !id || !heroRow(*id)) {
         return;
     }
     if (TechWithStateCell* cell = cellOf(*id)) {
@@ -249,7 +244,7 @@ void TechHeroListWnd::onStartTechGrade(const Args& a) {
 
 void TechHeroListWnd::onFinsihTechGrade(const Args& a) {
     const auto id = firstId(a);
-    if (!m_ishavedata || !id) {
+    if (!dataHasCome() || !id) {
         return;
     }
     const auto* row = heroRow(*id);
@@ -270,7 +265,7 @@ void TechHeroListWnd::onFinsihTechGrade(const Args& a) {
 }
 
 void TechHeroListWnd::onQueueQuit(const Args& a) {
-    if (!m_ishavedata || a.empty() || argAt<int32_t>(a, 0, 0) != SCENE_QUEUE) {
+    if (!dataHasCome() || a.empty() || argAt<int32_t>(a, 0, 0) != SCENE_QUEUE) {
         return;
     }
     const int32_t id = argAt<int32_t>(a, 1, 0);

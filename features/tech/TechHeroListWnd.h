@@ -8,6 +8,7 @@
 #include "features/tech/TechCells.h"
 #include "tables/talent_tech.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +21,7 @@ namespace engine::ui {
 class UILabel;
 }
 
-class TechHeroListWnd : public BaseWnd {
+class TechHeroListWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t ROW_HEIGHT = 228;
     static constexpr int32_t COLUMN_STEP = 98;
@@ -47,8 +48,6 @@ public:
     engine::Ref<engine::GameObject> m_techstateCellgo, m_techeffectCellgo;
     engine::Ref<engine::GameObject> m_guideArowGo;
     std::vector<engine::Ref<TechWithStateCell>> m_cells;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_height = ROW_HEIGHT;
     int32_t m_width = COLUMN_STEP;
     engine::Connections m_events;
@@ -64,6 +63,7 @@ private:
     TechWithStateCell* cellOf(int32_t techId) const;
     // The hero technology's table row for an event's id; none for another type or no row.
     const Proto::tech_protoItem* heroRow(int32_t techId) const;
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

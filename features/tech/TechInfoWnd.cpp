@@ -67,11 +67,7 @@ void TechInfoWnd::setData(const TechVoPtr& record, GameObject* effectCellLayout,
         return;
     }
     m_techdata = record;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init(effectCellLayout, queueBarLayout);
-    }
-    initWnd();
+    dataCame([&] { init(effectCellLayout, queueBarLayout); });
 }
 
 void TechInfoWnd::init(GameObject* effectCellLayout, GameObject* queueBarLayout) {
@@ -114,7 +110,6 @@ void TechInfoWnd::init(GameObject* effectCellLayout, GameObject* queueBarLayout)
     registEvent();
     setText(m_gradeBtnLb.get(), UIUtils::lanStr("TECH_GRADE_BTN_STR"));
     setText(m_finishLb.get(), UIUtils::lanStr("TECH_FULL_OF_LEVEL_STR"));
-    m_isinit = true;
     initWnd();
 }
 
@@ -229,27 +224,27 @@ void TechInfoWnd::close() {
 
 void TechInfoWnd::onStartTechGrade(const Args& a) {
     const auto id = firstId(a);
-    if (m_ishavedata && id && *id == m_techdata->p_id) {
+    if (dataHasCome() && id && *id == m_techdata->p_id) {
         initBottom();
     }
 }
 
 void TechInfoWnd::onTechEndGrade(const Args& a) {
     const auto id = firstId(a);
-    if (m_ishavedata && id && *id == m_techdata->p_id) {
+    if (dataHasCome() && id && *id == m_techdata->p_id) {
         close();
     }
 }
 
 void TechInfoWnd::onDeleteQueue(const Args& a) {
-    if (m_ishavedata && isResearchQueueOf(a, m_techdata->p_id)) {
+    if (dataHasCome() && isResearchQueueOf(a, m_techdata->p_id)) {
         close();
     }
 }
 
 void TechInfoWnd::onQueueQuit(const Args& a) {
     // Any research cancelled closes the window, whichever technology it was.
-    if (m_ishavedata && !a.empty() && argAt<int32_t>(a, 0, 0) == SCENE_QUEUE) {
+    if (dataHasCome() && !a.empty() && argAt<int32_t>(a, 0, 0) == SCENE_QUEUE) {
         close();
     }
 }
@@ -350,12 +345,8 @@ void TechDetailWnd::setData(const TechVoPtr& record) {
         return;
     }
     m_data = record;
-    m_ishavedata = true;
     // The set-up builds the grid; running it twice would stack a second list on the first.
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void TechDetailWnd::init() {
@@ -369,7 +360,6 @@ void TechDetailWnd::init() {
     initGrid();
     item_popup::onRelease<TechDetailWnd>(m_closeBtn.get(), this, [](TechDetailWnd& w) { w.onCloseWnd(false); });
     setText(m_levelupeffectstrLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
-    m_isinit = true;
 }
 
 void TechDetailWnd::initContentCellGo() {

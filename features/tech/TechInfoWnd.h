@@ -9,6 +9,7 @@
 #include "features/tech/TechUtils.h"
 #include "features/tech/TechVo.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +44,7 @@ private:
     void updateUI();
 };
 
-class TechInfoWnd : public BaseWnd {
+class TechInfoWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "TechInfoWnd"; }
 
@@ -67,8 +68,6 @@ public:
     engine::Ref<engine::ui::UILabel> m_specialtipLb, m_gradeBtnLb, m_finishLb;
     engine::Ref<TechQueueBar> m_techqueuebar;
     TechVoPtr m_techdata;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Connections m_events;
 
 private:
@@ -79,6 +78,8 @@ private:
     void initAddEffect();
     void initBottom();
     void close();
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 class TechDetailShowCell : public QVBaseCell {
@@ -103,7 +104,7 @@ private:
     void initUI();
 };
 
-class TechDetailWnd : public BaseWnd {
+class TechDetailWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "TechDetailWnd"; }
 
@@ -117,8 +118,6 @@ public:
     engine::Ref<engine::GameObject> m_closeBtn, m_titleform, m_cellform, m_contentCellGo;
     engine::Ref<TechDetailShowCell> m_titleContent;
     TechVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<QVGridList> m_grid;
 
 private:
@@ -126,6 +125,8 @@ private:
     void initContentCellGo();
     void initGrid();
     void initWnd();
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

@@ -296,13 +296,7 @@ void TechLevelUpWnd::setData(const TechVoPtr& record, GameObject* techCellLayout
         return;
     }
     m_techdata = record;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init(techCellLayout);
-    }
-    initCondition();
-    initRight();
-    initGuide();
+    dataCame([&] { init(techCellLayout); });
 }
 
 void TechLevelUpWnd::init(GameObject* techCellLayout) {
@@ -364,7 +358,6 @@ void TechLevelUpWnd::init(GameObject* techCellLayout) {
     }
     initFixLb();
     registEvent();
-    m_isinit = true;
 }
 
 void TechLevelUpWnd::initFixLb() {
@@ -533,14 +526,14 @@ void TechLevelUpWnd::onClose(bool pressed) {
 }
 
 void TechLevelUpWnd::onTechStart(const Args&) {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         Global::use<PopWindowManager>().hide(WndNameDefine::TECH_LEVELUP_WND_NAME, {});
     }
 }
 
 void TechLevelUpWnd::onTechEnd(const Args& a) {
     const auto id = firstId(a);
-    if (!m_ishavedata || !id || *id != m_techdata->p_id) {
+    if (!dataHasCome() || !id || *id != m_techdata->p_id) {
         return;
     }
     resetAchieveTaskGuide();
@@ -560,7 +553,7 @@ void TechLevelUpWnd::onTechEnd(const Args& a) {
 }
 
 void TechLevelUpWnd::onQueueDelete(const Args&) {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         initCondition();
     }
 }

@@ -12,6 +12,7 @@
 #include "features/tech/TechCells.h"
 #include "features/tech/TechVo.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -98,7 +99,7 @@ public:
     TechLevelUpEffectPtr m_effectdata;
 };
 
-class TechLevelUpWnd : public BaseWnd {
+class TechLevelUpWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "TechLevelUpWnd"; }
 
@@ -128,8 +129,6 @@ public:
     engine::Ref<engine::GameObject> m_actionform, m_immiteBtn, m_techBtn;
     engine::Ref<engine::ui::UILabel> m_costLb, m_immiteBtnLb, m_techBtnLb;
     engine::Ref<engine::ui::UISprite> m_techIconSp;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     TechVoPtr m_techdata;
     engine::Connections m_events;
 
@@ -142,6 +141,12 @@ private:
     void initActionBtns();
     void initGuide();
     void sendImmediately();
+
+    void drawWhenReady() override {
+        initCondition();
+        initRight();
+        initGuide();
+    }
 };
 
 } // namespace kt

@@ -3,6 +3,7 @@
 // places it and finds it again. NewQVBaseCell adds a fixed set-up order.
 #include "core/KetravoBehaviour.h"
 #include "ui/grid/GridData.h"
+#include "ui/windows/DrawsWhenReady.h"
 
 #include <string>
 #include <vector>
@@ -37,37 +38,6 @@ public:
     virtual int GetContentHeight() { return 0; }
     // Grids of title cells pass every in-view update on.
     virtual void OverrideUpdateCellInView(bool /*force*/) {}
-};
-
-// A cell that draws from a template its list hands it as well as from its data reports each
-// arrival here; drawWhenReady() runs once both have come, and again on every later arrival. Only
-// such cells take it beside their cell base, and each of them says how it draws.
-class DrawsWhenReady {
-public:
-    virtual ~DrawsWhenReady() = default;
-
-protected:
-    void templateCame() {
-        m_templateCame = true;
-        if (m_dataCame) {
-            drawWhenReady();
-        }
-    }
-    void dataCame() {
-        m_dataCame = true;
-        if (m_templateCame) {
-            drawWhenReady();
-        }
-    }
-    bool readyToDraw() const { return m_templateCame && m_dataCame; }
-    // A template is handed once: a cell that builds its parts from it ignores a second one.
-    bool templateHasCome() const { return m_templateCame; }
-    bool dataHasCome() const { return m_dataCame; }
-    virtual void drawWhenReady() = 0;
-
-private:
-    bool m_templateCame = false;
-    bool m_dataCame = false;
 };
 
 class NewQVBaseCell : public QVBaseCell {

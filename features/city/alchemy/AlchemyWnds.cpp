@@ -276,14 +276,14 @@ void AlchemyBatchUseWnd::setData(const AlchemyBatchUseDataPtr& data) {
         return;
     }
     m_data = data;
-    m_ishavedata = true;
     m_willUseCount = 1;
     const auto* row =
         Proto::findRow<Proto::building_alchemy_speedup_proto>(data->p_alchemySpeedUpData->id, Proto::mayLack);
     m_oneReducenum = row ? row->seconds : 0;
-    if (!m_isinit) {
-        init();
-    }
+    dataCame([this] { init(); });
+}
+
+void AlchemyBatchUseWnd::drawWhenReady() {
     setText(m_nameLb.get(), ItemUtil::getItemName(m_data->p_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_PROTO)));
     showLeftTime();
     showCount();
@@ -319,7 +319,6 @@ void AlchemyBatchUseWnd::init() {
         onRelease<AlchemyBatchUseWnd>(btn, this,
                                       [](AlchemyBatchUseWnd&) { closeWindow(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
     }
-    m_isinit = true;
 }
 
 void AlchemyBatchUseWnd::showCount() {
@@ -384,7 +383,7 @@ void AlchemyBatchUseWnd::onUse() {
 }
 
 void AlchemyBatchUseWnd::Update() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!readyToDraw()) {
         return;
     }
     if (m_tick.due()) {

@@ -11,6 +11,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <optional>
@@ -79,7 +80,7 @@ private:
     bool m_isinit = false;
 };
 
-class AlchemyBatchUseWnd : public BaseWnd {
+class AlchemyBatchUseWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AlchemyBatchUseWnd"; }
     void setData(const AlchemyBatchUseDataPtr& data);
@@ -97,14 +98,13 @@ public:
     engine::Ref<engine::ui::UILabel> m_nameLb, m_tipsLb, m_totaltimeLb, m_numLb, m_leftTimeLb, m_cancelbtnLb;
     engine::Ref<engine::ui::UILabel> m_useBtnLb;
     AlchemyBatchUseDataPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_willUseCount = 1;
     SecondTick m_tick;
     int32_t m_oneReducenum = 0;
 
 private:
     void init();
+    void drawWhenReady() override;
     void showCount();
     void showLeftTime();
     int32_t effect() const;

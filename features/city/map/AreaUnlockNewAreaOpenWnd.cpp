@@ -52,15 +52,10 @@ GridDataId AreaUnlockNewAreaOpenCell::GetDataId() {
 
 void AreaUnlockNewAreaOpenWnd::setData(int32_t area) {
     m_areaId = area;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void AreaUnlockNewAreaOpenWnd::init() {
-    m_isinit = true;
     GameObject* node = gameObject()->findChild("Node");
     m_nodeform = engine::Ref<GameObject>(node);
     m_closeBtn = engine::Ref<GameObject>(node ? node->findChild("closebtn") : nullptr);

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,7 +35,7 @@ private:
     int32_t m_buildtype = 0;
 };
 
-class AreaUnlockNewAreaOpenWnd : public BaseWnd {
+class AreaUnlockNewAreaOpenWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t CELL_WIDTH = 133;
     static constexpr int32_t CELL_HEIGHT = 140;
@@ -64,13 +65,13 @@ private:
     engine::Ref<engine::ui::UILabel> m_tipsLb;
     engine::Ref<engine::GameObject> m_buildingpos;
     engine::Ref<engine::GameObject> m_buildingcellGo;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_areaId = 0;
     // The backgrounds' heights before any growth, so a second area does not grow them twice.
     int32_t m_bgBaseHeight = 0;
     int32_t m_contentBaseHeight = 0;
     std::vector<engine::Ref<AreaUnlockNewAreaOpenCell>> m_cells;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

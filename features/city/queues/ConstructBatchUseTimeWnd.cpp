@@ -63,11 +63,11 @@ void ConstructBatchUseTimeWnd::setData(const ConstructBatchUseTimeDataPtr& data,
         return;
     }
     m_data = data;
-    m_ishavedata = true;
     m_willUseCount = counts().start();
-    if (!m_isinit) {
-        init(queueBarGo);
-    }
+    dataCame([&] { init(queueBarGo); });
+}
+
+void ConstructBatchUseTimeWnd::drawWhenReady() {
     if (m_queuebar) {
         m_queuebar->SetData(m_data->p_constructdata);
     }
@@ -75,7 +75,6 @@ void ConstructBatchUseTimeWnd::setData(const ConstructBatchUseTimeDataPtr& data,
 }
 
 void ConstructBatchUseTimeWnd::init(engine::GameObject* queueBarGo) {
-    m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
     if (!node) {
         LoggerHelper::Error("ConstructMultiUseWnd: the layout has no Node");
@@ -160,7 +159,7 @@ void ConstructBatchUseTimeWnd::refreshFreeTime() {
 }
 
 void ConstructBatchUseTimeWnd::Update() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!readyToDraw()) {
         return;
     }
     if (!m_tick.moved()) {

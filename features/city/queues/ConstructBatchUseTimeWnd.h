@@ -7,6 +7,7 @@
 #include "features/items/ItemVo.h"
 #include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -40,7 +41,7 @@ struct BatchUseCount {
     static int32_t reduceTen(int32_t n) { return std::max(n - 10, 1); }
 };
 
-class ConstructBatchUseTimeWnd : public BaseWnd {
+class ConstructBatchUseTimeWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view WND = WndNameDefine::CONSTRUCT_MULTIUSE_WND_NAME;
 
@@ -52,8 +53,6 @@ public:
     void onUse();
 
     ConstructBatchUseTimeDataPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_willUseCount = 0;
     SecondTick m_tick;
     engine::Ref<ConstructQueueBar> m_queuebar;
@@ -64,6 +63,7 @@ private:
     BatchUseCount counts() const;
     void refreshCount();
     void refreshFreeTime();
+    void drawWhenReady() override;
 };
 
 } // namespace kt

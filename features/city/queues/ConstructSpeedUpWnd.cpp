@@ -346,15 +346,10 @@ void ConstructSpeedUpWnd::setData(const ConstructQueueVoPtr& queue, engine::Game
                                   engine::GameObject* itemCellGo) {
     m_queuedata = queue;
     m_itemcellGo = itemCellGo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init(queueBarGo);
-    }
-    initWnd();
+    dataCame([&] { init(queueBarGo); });
 }
 
 void ConstructSpeedUpWnd::init(engine::GameObject* queueBarGo) {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     engine::GameObject* node = widget::childAt(root, "Node");
     m_titleLb = labelAt(node, "titleLb");
@@ -420,7 +415,7 @@ void ConstructSpeedUpWnd::initCells(bool isinit) {
 }
 
 void ConstructSpeedUpWnd::Update() {
-    if (!m_isinit || !m_ishavedata || !m_queuedata || !m_tick.moved()) {
+    if (!templateHasCome() || !dataHasCome() || !m_queuedata || !m_tick.moved()) {
         return;
     }
     // Cells refresh their own times; the list itself changes only when the offers do (an item

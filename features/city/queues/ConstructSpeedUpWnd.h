@@ -14,6 +14,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -89,7 +90,7 @@ private:
     void onBuy();
 };
 
-class ConstructSpeedUpWnd : public BaseWnd {
+class ConstructSpeedUpWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view WND = WndNameDefine::CONSTRUCT_SPEEDUP_WND_NAME;
 
@@ -100,7 +101,6 @@ public:
 
     engine::Ref<ConstructQueueBar> m_constructqueue;
     engine::Ref<QVGridList> m_grid;
-    bool m_ishavedata = false;
     ConstructQueueVoPtr m_queuedata;
     engine::Ref<engine::GameObject> m_itemcellGo;
     engine::Ref<engine::ui::UILabel> m_titleLb;
@@ -114,13 +114,14 @@ private:
     void onSpeedUpSuccess(const Args& args);
     void onClose();
 
-    bool m_isinit = false;
     // What the shown offers are (kind, item slot, shop row), to rebuild them when the time left
     // changes which offers there are; checked once a second.
     std::vector<std::tuple<int32_t, int32_t, int32_t>> m_offerKey;
     SecondTick m_tick;
     // The two queue listeners; cut when the window goes.
     engine::Connections m_events;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

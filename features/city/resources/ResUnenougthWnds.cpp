@@ -321,12 +321,12 @@ void ResOfferWnd::buildList(engine::GameObject* node, engine::GameObject* cellTm
                               });
     if (m_events.empty()) {
         m_events += Global::use<EventCenterManager>().connect(ET::ITEM_UPDATE, [self](const Args& a) {
-            if (self && self->m_ishavedata) {
+            if (self && self->dataHasCome()) {
                 self->onItemUpdate(a);
             }
         });
         m_events += Global::use<EventCenterManager>().connect(ET::ITEM_DELETE, [self](const Args&) {
-            if (self && self->m_ishavedata) {
+            if (self && self->dataHasCome()) {
                 self->fill(self->resetOnDelete());
             }
         });
@@ -368,15 +368,10 @@ void ResUnenougthWnd::setData(int32_t restype, int64_t needcount, engine::GameOb
     m_needcount = needcount;
     m_itemcellgo = itemCellGo;
     m_openType = openType;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init(cellGo);
-    }
-    initWnd();
+    dataCame([&] { init(cellGo); });
 }
 
 void ResUnenougthWnd::init(engine::GameObject* cellGo) {
-    m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
     buildList(node, cellGo, WND.data());
     if (!node) {
@@ -397,7 +392,7 @@ void ResUnenougthWnd::init(engine::GameObject* cellGo) {
     }
 }
 
-void ResUnenougthWnd::initWnd() {
+void ResUnenougthWnd::drawWhenReady() {
     const bool alchemy = m_openType == OPEN_ALCHEMY;
     kt::item_popup::show(m_resform.get(), !alchemy);
     kt::item_popup::show(m_alchemyNodeGo.get(), alchemy);
@@ -430,7 +425,7 @@ void ResUnenougthWnd::refreshAlchemyTime() {
 }
 
 void ResUnenougthWnd::Update() {
-    if (!m_isinit || !m_ishavedata || m_openType != OPEN_ALCHEMY) {
+    if (!readyToDraw() || m_openType != OPEN_ALCHEMY) {
         return;
     }
     const int64_t left = Global::use<AlchemyManager>().getAlchemyLeftTime(m_restype);
@@ -454,16 +449,15 @@ void ResUnenougthWnd::_OnDestroy() {
 void ResUseAddWnd::setData(int32_t restype, engine::GameObject* cellGo, engine::GameObject* itemCellGo) {
     m_currentrestype = restype;
     m_itemcellgo = itemCellGo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init(cellGo);
-    }
+    dataCame([&] { init(cellGo); });
+}
+
+void ResUseAddWnd::drawWhenReady() {
     select();
     fill(true);
 }
 
 void ResUseAddWnd::init(engine::GameObject* cellGo) {
-    m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
     buildList(node, cellGo, WND.data());
     setText(m_titleLb.get(), lan("RES_ADDANDUSE_TITLE_STR"));

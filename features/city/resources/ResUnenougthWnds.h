@@ -14,6 +14,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -90,15 +91,13 @@ private:
 };
 
 // What both windows share: the offer list and the bag listeners.
-class ResOfferWnd : public BaseWnd {
+class ResOfferWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void _OnDestroy() override;
 
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_itemcellgo, m_closeBtn;
     engine::Ref<engine::ui::UILabel> m_titleLb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 protected:
     void buildList(engine::GameObject* node, engine::GameObject* cellTmpl, const char* wndName);
@@ -137,7 +136,7 @@ protected:
 
 private:
     void init(engine::GameObject* cellGo);
-    void initWnd();
+    void drawWhenReady() override;
     void refreshRes();
     void refreshAlchemyTime();
     void onAttr(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
@@ -161,6 +160,7 @@ protected:
 
 private:
     void init(engine::GameObject* cellGo);
+    void drawWhenReady() override;
     void select();
 };
 

@@ -261,15 +261,10 @@ void BuildingLevelUpWnd::setData(BaseBuildingVoPtr data, GameObject* leftNodeTem
     }
     m_buildingdata = std::move(data);
     m_leftbuildNode = leftNodeTemplate;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init(infoNodeTemplate);
-    }
-    initWnd();
+    dataCame([&] { init(infoNodeTemplate); });
 }
 
 void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_topform = widget::childAt(root, "topform");
     if (m_topform) {
@@ -353,7 +348,7 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     m_events += cityListen<W>(E::START_LEVEL_UP_BUILDING, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
     m_events += cityListen<W>(E::LEVEL_UP_BUILDING_FINISH, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
     m_events += cityListen<W>(E::CONSTRUCT_QUEUE_DELETE, this, [](W& w, const Args&) {
-        if (w.m_ishavedata) {
+        if (w.dataHasCome()) {
             w.initConditions();
             w.initActionForm();
         }
@@ -478,7 +473,7 @@ void BuildingLevelUpWnd::onClose() {
 }
 
 void BuildingLevelUpWnd::closeAt(int32_t location) {
-    if (m_ishavedata && m_buildingdata && m_buildingdata->p_locationId == location) {
+    if (dataHasCome() && m_buildingdata && m_buildingdata->p_locationId == location) {
         Global::use<PopWindowManager>().hide(WND_NAME, {});
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -107,7 +108,7 @@ private:
     std::shared_ptr<BuildingLevelUpEffectCellData> m_effectdata;
 };
 
-class BuildingLevelUpWnd : public BaseWnd {
+class BuildingLevelUpWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view WND_NAME = WndNameDefine::BUILDING_LEVELUP_WND_NAME;
 
@@ -164,11 +165,11 @@ private:
     void onAchieveTaskGuide();
     void closeAt(int32_t location);
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     BaseBuildingVoPtr m_buildingdata;
     // Start building, building finish, start level-up, level-up finish, queue deleted.
     engine::Connections m_events;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
 } // namespace kt

@@ -67,15 +67,10 @@ void BuildingLevelUpNode::SetData(BaseBuildingVoPtr data, int32_t type) {
     }
     m_data = std::move(data);
     m_type = type;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    UpdateUI();
+    dataCame([this] { init(); });
 }
 
 void BuildingLevelUpNode::init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     m_curlevelUpBar = UIUtils::componentAt<UIProgressBar>(go, "levelUpBar");
     m_progresstopSp = UIUtils::componentAt<UISprite>(go, "levelUpBar/topSp");
@@ -119,7 +114,7 @@ void BuildingLevelUpNode::init() {
         }
     });
     m_events += cityListen<N>(E::GUILD_HELP_APPLY_SUCCESS, this, [](N& n, const Args&) {
-        if (n.m_ishavedata) {
+        if (n.dataHasCome()) {
             n.UpdateUI();
         }
     });
@@ -200,7 +195,7 @@ void BuildingLevelUpNode::onAchieveTaskGuide() {
 }
 
 void BuildingLevelUpNode::Update() {
-    if (!m_ishavedata || !m_data || !m_data->getIsInConstructQueue()) {
+    if (!dataHasCome() || !m_data || !m_data->getIsInConstructQueue()) {
         return;
     }
     if (m_tick.due()) {
@@ -261,15 +256,10 @@ void BuildingPictureNode::SetData(BaseBuildingVoPtr data) {
         return;
     }
     m_data = std::move(data);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    UpdateUI(*m_data);
+    dataCame([this] { init(); });
 }
 
 void BuildingPictureNode::init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     m_buildingSp = UIUtils::componentAt<UISprite>(go, "buildingSp");
     m_detailBtn = widget::childAt(go, "detailBtn");

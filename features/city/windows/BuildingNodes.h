@@ -12,6 +12,7 @@
 #include "features/city/BuildingData.h"
 #include "features/city/windows/CityWndSupport.h"
 #include "ui/utils/SecondTick.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string>
@@ -40,7 +41,7 @@ void attachBuildingNodes(engine::GameObject* wndRoot, engine::GameObject* infoPa
                          engine::GameObject* levelUpLayout, engine::GameObject* leftLayout,
                          engine::GameObject* infoLayout, int32_t levelUpType);
 
-class BuildingLevelUpNode : public KetravoBehaviour {
+class BuildingLevelUpNode : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "BuildingLevelUpNode"; }
 
@@ -79,19 +80,19 @@ private:
     void refreshAt(int32_t location);
 
     BaseBuildingVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     // Start level-up, construct finish, level-up finish, queue quit, guild help.
     engine::Connections m_events;
     int32_t m_type = 0;
     SecondTick m_tick;
     // The last refresh found a queue on the location.
     bool m_showsQueue = false;
+
+    void drawWhenReady() override { UpdateUI(); }
 };
 
 // What the info and left nodes share: the building's picture, a detail button and the redraw
 // when the building's level-up finishes.
-class BuildingPictureNode : public KetravoBehaviour {
+class BuildingPictureNode : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     void SetData(BaseBuildingVoPtr data);
     void UpdateUI(const BaseBuildingVo& data);
@@ -112,9 +113,9 @@ private:
     void init();
 
     BaseBuildingVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Connections m_events;
+
+    void drawWhenReady() override { UpdateUI(*m_data); }
 };
 
 // The picture, a bar of the level against the type's maximum, a detail button.

@@ -105,15 +105,10 @@ void BuildingCreateChooseCell::onClickCreate() {
 
 void BuildingCreateChooseWnd::setData(int32_t location) {
     m_locationId = location;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void BuildingCreateChooseWnd::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_nodeform = widget::childAt(root, "Node");
     GameObject* n = m_nodeform.get();
@@ -167,17 +162,20 @@ engine::ui::UIWidget* BuildingCreateChooseWnd::getGuideWidget(int32_t type) cons
 
 void BuildingAreaWnd::setData(int32_t area) {
     m_areaId = area;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        m_isinit = true;
-        GameObject* root = gameObject();
-        m_closeBtn = widget::childAt(root, "closeBtn");
-        m_chooseWd = widget::childAt(root, "chooseWd");
-        m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
-        using W = BuildingAreaWnd;
-        item_popup::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
-        citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
-    }
+    dataCame([this] { bind(); });
+}
+
+void BuildingAreaWnd::bind() {
+    GameObject* root = gameObject();
+    m_closeBtn = widget::childAt(root, "closeBtn");
+    m_chooseWd = widget::childAt(root, "chooseWd");
+    m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
+    using W = BuildingAreaWnd;
+    item_popup::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
+    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
+}
+
+void BuildingAreaWnd::drawWhenReady() {
     widget::setText(m_nameLb.get(), std::to_string(m_areaId));
 }
 
@@ -340,14 +338,10 @@ void BuildingDetailWnd::setData(std::shared_ptr<BuildingDetailVo> data) {
         return;
     }
     m_data = std::move(data);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
+    firstDataCame([this] { bind(); });
 }
 
-void BuildingDetailWnd::init() {
-    m_isinit = true;
+void BuildingDetailWnd::bind() {
     GameObject* root = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
     m_TipsLb = UIUtils::componentAt<UILabel>(root, "TipsLb");
@@ -359,6 +353,10 @@ void BuildingDetailWnd::init() {
         Global::use<PopWindowManager>().hide(WndNameDefine::BUILDING_DETAIL_WND, {});
     });
     widget::setText(m_hintLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
+}
+
+void BuildingDetailWnd::drawWhenReady() {
+    GameObject* root = gameObject();
     widget::setText(m_titleLb.get(), m_data->p_name);
     widget::setText(m_TipsLb.get(), m_data->p_tips.value_or(std::string()));
 

@@ -10,6 +10,7 @@
 #include "features/settings/SimpleWndManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +48,7 @@ private:
     int32_t m_buildtype = 0;
 };
 
-class BuildingCreateChooseWnd : public BaseWnd {
+class BuildingCreateChooseWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view WND_NAME = WndNameDefine::BUILDING_CREATECHOOSE_WND_NAME;
 
@@ -72,12 +73,12 @@ private:
     void init();
     void initWnd();
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_locationId = 0;
+
+    void drawWhenReady() override { initWnd(); }
 };
 
-class BuildingAreaWnd : public BaseWnd {
+class BuildingAreaWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view WND_NAME = WndNameDefine::BUILDING_AREA_WND_NAME;
 
@@ -93,8 +94,9 @@ public:
     engine::Ref<engine::ui::UILabel> m_nameLb;
 
 private:
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void bind();
+    void drawWhenReady() override;
+
     int32_t m_areaId = 0;
 };
 
@@ -131,10 +133,11 @@ private:
     int32_t m_cellHAdd = 0;
 };
 
-class BuildingDetailWnd : public BaseWnd {
+class BuildingDetailWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "BuildingDetailWnd"; }
 
+    // The first data draws the window; data given again is kept but not shown.
     void setData(std::shared_ptr<BuildingDetailVo> data);
 
     QVGridList* grid() const { return m_grid.get(); }
@@ -147,11 +150,10 @@ public:
     engine::Ref<QVGridList> m_grid;
 
 private:
-    void init();
+    void bind();
+    void drawWhenReady() override;
 
     std::shared_ptr<BuildingDetailVo> m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 class BuildingCell : public QVBaseCell {

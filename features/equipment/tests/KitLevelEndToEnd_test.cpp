@@ -155,7 +155,7 @@ TEST_F(KitLevelEndToEndTest, AFedSoulComesBackToTheTipWindowAndTheOpenBag) {
         auto* tip = dynamic_cast<NewItemTipsWnd*>(Global::use<ItemManager>().m_equiptipwnd.get());
         info = tip ? tip->m_infopanel.get() : nullptr;
         feed = info ? info->m_soulPanel.get() : nullptr;
-        return feed && feed->m_isinit;
+        return feed && feed->isSetUp();
     })) << trace();
 
     // The food chosen and the level-up pressed: the dungeon's request goes, the peer levels the shade.

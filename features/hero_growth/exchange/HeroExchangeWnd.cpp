@@ -206,10 +206,7 @@ void HeroExchangeWnd::setData(HeroExchangeData* data, GameObject* headLayout) {
     }
     m_data = data;
     m_baseRoleCellGo = headLayout;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
+    firstDataCame([this] { init(); });
 }
 
 void HeroExchangeWnd::init() {
@@ -277,12 +274,10 @@ void HeroExchangeWnd::init() {
     } else {
         LoggerHelper::Error("HeroExchangeWnd: no \"slotList/content\" or no \"SelectRoleCell\"");
     }
-    m_isinit = true;
-    UpdateUI();
 }
 
 void HeroExchangeWnd::UpdateUI() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_chooseHeroIDs.clear();
@@ -346,7 +341,7 @@ void HeroExchangeWnd::setCDLeftTime() {
 
 void HeroExchangeWnd::Update() {
     HeroExchangeView::Update();
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     if (!Global::use<HeroExchangeManager>().IsInHeroExchangeCD()) {
@@ -599,11 +594,7 @@ void HeroAttrExchangeWnd::setData(HeroExchangeData* data, GameObject* headLayout
     m_data = data;
     m_heroCellGo = headLayout;
     m_itemCellgo = itemLayout;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    UpdateUI();
+    dataCame([this] { init(); });
 }
 
 void HeroAttrExchangeWnd::init() {
@@ -661,11 +652,10 @@ void HeroAttrExchangeWnd::init() {
     } else {
         LoggerHelper::Error("HeroAttrExchangeWnd: no \"entryList/content\" or no \"AttrExchangeCell\"");
     }
-    m_isinit = true;
 }
 
 void HeroAttrExchangeWnd::UpdateUI() {
-    if (!m_ishavedata || !m_data) {
+    if (!dataHasCome() || !m_data) {
         return;
     }
     const auto* settings = Proto::findRow<Proto::hero_exchange_proto>(int64_t{1}, Proto::mayLack);
@@ -693,7 +683,7 @@ void HeroAttrExchangeWnd::setRefreshTime() {
 
 void HeroAttrExchangeWnd::Update() {
     HeroExchangeView::Update();
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     // Once more after the timer runs out, so the label does not stop on its last second.

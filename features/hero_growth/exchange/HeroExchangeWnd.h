@@ -11,6 +11,7 @@
 #include "protocol/records.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -70,10 +71,11 @@ private:
     void show();
 };
 
-class HeroExchangeWnd : public HeroExchangeView {
+class HeroExchangeWnd : public HeroExchangeView, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "HeroExchangeWnd"; }
-    // The manager's data and the hero head cell layout; the first call builds the window.
+    // The manager's data and the hero head cell layout; the first call builds and draws the window,
+    // later calls only keep what they are given.
     void setData(HeroExchangeData* data, engine::GameObject* headLayout);
     void UpdateUI() override;
     void UpdateCDUI();
@@ -107,8 +109,8 @@ private:
     int32_t m_resultHeroID = 0;
     int32_t m_chooseHeroIndex = 0;
     int32_t m_lastTime = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { UpdateUI(); }
 };
 
 class HeroAttrExchangeCell : public QVBaseCell {
@@ -143,7 +145,7 @@ private:
     bool m_cellsMade = false;
 };
 
-class HeroAttrExchangeWnd : public HeroExchangeView {
+class HeroAttrExchangeWnd : public HeroExchangeView, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "HeroAttrExchangeWnd"; }
     // The manager's data and the hero head and item cell layouts; the first call builds the window.
@@ -168,8 +170,8 @@ private:
     int32_t m_leftRefreshCount = 0;
     int32_t m_lastTime = 0;
     int32_t m_shownLeft = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+    void drawWhenReady() override { UpdateUI(); }
 };
 
 // Gives the three window names their open and close handlers, with the window slots of the

@@ -32,11 +32,7 @@ const Proto::points_common_protoItem* priceRow() {
 
 void RolePointResetWnd::setData(int64_t roleId) {
     m_roleId = roleId;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        initUI();
-    }
-    resetcost();
+    dataCame([this] { initUI(); });
 }
 
 void RolePointResetWnd::initUI() {
@@ -76,7 +72,6 @@ void RolePointResetWnd::initUI() {
                                [](RolePointResetWnd& w) { w.onClickSell(); });
     onRelease<RolePointResetWnd>(bode ? bode->findChild("closeBtn") : nullptr, this,
                                  [](RolePointResetWnd&) { closeWindow(WndNameDefine::ROLE_POINT_RESET_WND_NAME); });
-    m_isinit = true;
 }
 
 void RolePointResetWnd::resetcost() {

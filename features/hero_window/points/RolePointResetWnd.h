@@ -5,6 +5,7 @@
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleWindow.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +14,7 @@ namespace kt {
 
 class BaseResTips;
 
-class RolePointResetWnd : public RoleWindow, public PointResetCalls {
+class RolePointResetWnd : public RoleWindow, public PointResetCalls, public WndDrawsWhenReady {
 public:
     // Point types of points_proto.
     static constexpr int32_t ATTR_POINT = static_cast<int32_t>(RoleDefine::RolePointType::ATTR);
@@ -33,12 +34,12 @@ public:
     engine::Ref<engine::ui::UISprite> m_costSp;
     engine::Ref<BaseResTips> m_costTip;
     engine::Ref<engine::ui::UILabel> m_costLb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
     void initUI();
     engine::Connections m_subs;
+
+    void drawWhenReady() override { resetcost(); }
 };
 
 // The resource rows under "middle/" of the player's profile windows: each caption, the press tip

@@ -63,44 +63,45 @@ void ItemSuitWnd::onOpened() {
 void ItemSuitWnd::setData(int32_t equipprotoId, int32_t, engine::GameObject* itemcellLayout) {
     m_equipprotoId = equipprotoId;
     m_itemcellGo = itemcellLayout;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        engine::GameObject* root = gameObject();
-        if (auto* title = UIUtils::componentAt<engine::ui::UILabel>(root, "titleLb")) {
-            title->setText(UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_SUIT_STR"));
-        }
-        m_cellGo = root->findChild("suitcell");
-        if (m_cellGo) {
-            m_cellGo->SetActive(false);
-        }
-        if (engine::GameObject* content = root->findChild("scroll/content")) {
-            auto* g = content->AddComponent<QVGridList>();
-            setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                           .cellW = 500,
-                           .cellH = 134,
-                           .colNum = 1,
-                           .rowNum = 1,
-                           .startX = 20,
-                           .startY = 0,
-                           .width = 560,
-                           .height = 500,
-                           .cellPrefabObj = m_cellGo});
-            engine::Ref<ItemSuitWnd> self(this);
-            m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
-                if (self && cell && !cell->GetComponent<ItemSuitCell>()) {
-                    cell->AddComponent<ItemSuitCell>()->setItemGo(self->m_itemcellGo.get());
-                }
-            });
-            g->init();
-            m_grid = g;
-        }
-        widget::onRelease(root->findChild("closeBtn"), [] {
-            widget::playSound(SoundDefine::BACKSOUND);
-            Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
-        });
-        m_isinit = true;
-    }
+    takeData(&ItemSuitWnd::setUp);
     initCells();
+}
+
+void ItemSuitWnd::setUp() {
+    engine::GameObject* root = gameObject();
+    if (auto* title = UIUtils::componentAt<engine::ui::UILabel>(root, "titleLb")) {
+        title->setText(UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_SUIT_STR"));
+    }
+    m_cellGo = root->findChild("suitcell");
+    if (m_cellGo) {
+        m_cellGo->SetActive(false);
+    }
+    if (engine::GameObject* content = root->findChild("scroll/content")) {
+        auto* g = content->AddComponent<QVGridList>();
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .cellW = 500,
+                       .cellH = 134,
+                       .colNum = 1,
+                       .rowNum = 1,
+                       .startX = 20,
+                       .startY = 0,
+                       .width = 560,
+                       .height = 500,
+                       .cellPrefabObj = m_cellGo});
+        engine::Ref<ItemSuitWnd> self(this);
+        m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
+            if (self && cell && !cell->GetComponent<ItemSuitCell>()) {
+                cell->AddComponent<ItemSuitCell>()->setItemGo(self->m_itemcellGo.get());
+            }
+        });
+        g->init();
+        m_grid = g;
+    }
+    widget::onRelease(root->findChild("closeBtn"), [] {
+        widget::playSound(SoundDefine::BACKSOUND);
+        Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
+    });
+    m_isinit = true;
 }
 
 void ItemSuitWnd::reOpenWnd(const Args& args) {

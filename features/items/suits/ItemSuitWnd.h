@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::GameObject> m_cellGo, m_itemcellGo;
 
 private:
+    void setUp();
     void initCells();
     engine::Connections m_subs;
 };

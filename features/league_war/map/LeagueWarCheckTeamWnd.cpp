@@ -516,12 +516,11 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
 
 void LeagueWarCheckTeamHeadCell::setData(const LeagueWarGatherHeadVo& data) {
     m_data = std::make_unique<LeagueWarGatherHeadVo>(data);
-    m_ishavedata = true;
+    dataCame([this] { keyText(widget::labelAt(gameObject(), "memberstrLb"), "GUILDBATTLE_LANGUAGE_APPLY_NUM_STR"); });
+}
+
+void LeagueWarCheckTeamHeadCell::drawWhenReady() {
     engine::GameObject* go = gameObject();
-    if (!m_isinit) {
-        m_isinit = true;
-        keyText(widget::labelAt(go, "memberstrLb"), "GUILDBATTLE_LANGUAGE_APPLY_NUM_STR");
-    }
     widget::setText(widget::labelAt(go, "leaguenameLb"),
                     UIUtils::lanStr("LEAGUEWAR_TEAN_OF_LEAGUE_STR", {PlayerText::literal(m_data->p_leaguename)}));
     widget::setText(widget::labelAt(go, "memberLb"), fraction(m_data->p_cur_member_count, m_data->p_max_member_count));

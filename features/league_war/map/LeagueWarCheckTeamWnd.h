@@ -9,6 +9,7 @@
 #include "features/league_war/LeagueWarData.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -134,15 +135,15 @@ private:
     engine::Ref<BaseRoleCell> m_roleCell;
 };
 
-class LeagueWarCheckTeamHeadCell : public KetravoBehaviour {
+class LeagueWarCheckTeamHeadCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarCheckTeamHeadCell"; }
     void setData(const LeagueWarGatherHeadVo& data);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
 private:
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override;
+
     std::unique_ptr<LeagueWarGatherHeadVo> m_data;
 };
 
