@@ -10,22 +10,35 @@ namespace kt::testing {
 
 namespace {
 
-// Drops every manager there is, in the list and made outside it, as a restart drops the list's:
+// Drops every manager there is, in the list and made outside it, as the end of a run does:
 // emptying the registry's fields leaves each manager's single instance, which the next test's
-// first use would take up again with this test's state.
+// first use would take up again with this test's state. A manager that ends may ask for another,
+// which makes a fresh one outside any list once the list has let go: each round drops what the
+// round before made.
 void dropEveryManager() {
-    std::vector<std::shared_ptr<IBaseManager>> managers;
-    if (Global::m_managerList) {
-        managers = *Global::m_managerList;
-    }
-    for (const auto& made : Global::m_madeOutsideSetUp) {
-        if (auto m = made.lock()) {
-            managers.push_back(std::move(m));
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::shared_ptr<IBaseManager>> managers;
+        if (Global::m_managerList) {
+            managers = std::move(*Global::m_managerList);
+            Global::m_managerList.reset();
         }
-    }
-    for (const auto& m : managers) {
-        if (m && !m->dropped()) {
-            m->doClean();
+        for (const auto& made : Global::m_madeOutsideSetUp) {
+            if (auto m = made.lock()) {
+                managers.push_back(std::move(m));
+            }
+        }
+        Global::m_madeOutsideSetUp.clear();
+        bool any = false;
+        for (const auto& m : managers) {
+            if (m && !m->dropped()) {
+                m->doClean();
+                any = true;
+            }
+        }
+        managers.clear(); // the last holder of most of them: they end here
+        if (!any && Global::m_madeOutsideSetUp.empty()) {
+            return;
         }
     }
 }

@@ -16,6 +16,12 @@ class BetaManager : public BaseManager<BetaManager> {};
 
 class Host : public KetravoBehaviour {};
 
+// Asks for Alpha as it ends, as a manager that reaches another from its destructor does.
+class AsksAsItEnds : public BaseManager<AsksAsItEnds> {
+public:
+    ~AsksAsItEnds() override { AlphaManager::Instance(); }
+};
+
 class OnlyDestroy : public KetravoBehaviour {
 public:
     int* destroyed = nullptr;
@@ -49,6 +55,18 @@ TEST_F(RegistryTest, InstanceIsSingleAndRecordedOnceWhileTheListExists) {
     EXPECT_NE(BetaManager::Instance(), b); // made outside a set-up: works, not recorded
     AlphaManager::Instance()->doClean();
     BetaManager::Instance()->doClean();
+}
+
+// A test's tear-down leaves no manager for the next test to take up with this one's state, not
+// even one that a manager asks for as it ends.
+TEST_F(RegistryTest, TheTearDownDropsTooWhatTheEndingManagersAskFor) {
+    Global::m_managerList.emplace();
+    AsksAsItEnds::Instance();
+    AlphaManager::Instance();
+    CoreTest::TearDown();
+    EXPECT_FALSE(AsksAsItEnds::hasInstance());
+    EXPECT_FALSE(AlphaManager::hasInstance());
+    CoreTest::SetUp();
 }
 
 TEST_F(RegistryTest, EachFieldIsReachedThroughItsTypeAndTheClearAllEmptiesThem) {

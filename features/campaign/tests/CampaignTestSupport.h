@@ -5,6 +5,7 @@
 // placements of the main scene's outposts, and the maps the scenes load (a mine map among them),
 // whose camera stands ten units above the ground looking straight down.
 #include "battle/flow/BattleManager.h"
+#include "core/assets/ResourceManager.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -67,6 +68,10 @@ class CampaignTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        // The resource index outlives the engine's reset between tests: a scene an earlier test
+        // left loading would stay in its live table, and this test's load of the same scene would
+        // wait on it for good.
+        ResourceManager::resetInstance();
         tables.feed(CAMPAIGN_TABLES);
         Global::install<LoadingManager>();
         Global::install<BattleManager>();
