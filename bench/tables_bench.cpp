@@ -206,6 +206,7 @@ void setUp(const fs::path& root) {
         static const RemoveOnExit cleanup{data};
         kt::engine::Application::setPersistentDataPath(data.string());
         kt::LoggerHelper::Mask(kt::LogLevel::DEBUG | kt::LogLevel::INFO | kt::LogLevel::WARNING);
+        kt::installCoreTableLoading(); // the files are read as the game start reads them
         installTables();
         return true;
     }();
@@ -237,6 +238,10 @@ void BM_StartupTablePhase(benchmark::State& state) {
     for (auto _ : state) {
         kt::GameProtoManager mgr;
         frames = loadAll(mgr);
+        if (!mgr.isInitComplete()) {
+            state.SkipWithError("the tables did not load within 100 frames");
+            break;
+        }
     }
     state.counters["frames"] = frames;
     state.counters["MB"] = double(content().mainBytes) / 1e6;
@@ -253,12 +258,21 @@ void BM_ParseAll(benchmark::State& state) {
         auto mgr = std::make_unique<kt::GameProtoManager>();
         loadAll(*mgr);
         state.ResumeTiming();
+        std::string missing;
         for (std::string_view n : TablesConfig::tableNames) {
-            mgr->getProtoByTableName(std::string(n))->lazy_load();
+            if (auto* table = mgr->getProtoByTableName(std::string(n))) {
+                table->lazy_load();
+            } else if (missing.empty()) {
+                missing = std::string(n);
+            }
         }
         state.PauseTiming();
         mgr.reset();
         state.ResumeTiming();
+        if (!missing.empty()) {
+            state.SkipWithError(("the load left out the table " + missing).c_str());
+            break;
+        }
     }
     state.counters["MB"] = double(content().mainBytes + (state.range(0) == 2 ? content().overlayBytes : 0)) / 1e6;
     state.SetLabel(state.range(0) == 2 ? "AR" : "EN");
