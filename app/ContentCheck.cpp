@@ -1,13 +1,19 @@
 #include "app/ContentCheck.h"
 
 #include "battle/core/BattleLayout.h"
+#include "core/assets/FileUtils.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Prefab.h"
+#include "tables/RowIds.h"
 #include "tables/TableRegistry.h"
+#include "tables/language.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -65,19 +71,53 @@ std::unique_ptr<Proto::TableBase> parsedTable(std::string_view name, const std::
     return owned;
 }
 
-void checkTables(const fs::path& root, ContentReport& report) {
+// The languages a client may run in on this content: English, which every other falls back to,
+// and each language the language table marks open, as the language choice tests it (a saved or a
+// device language is kept only when its row's isopen is 1).
+std::vector<int32_t> runLanguages(const fs::path& root) {
+    std::vector<int32_t> languages{TableLanguage::lan(ELanguage::EN)};
+    const std::string name(Proto::mutil_language_setting::kName);
+    std::string why;
+    auto text = readText(root / ("GameData/" + name + ".bytes"), why);
+    if (!text) {
+        return languages; // the table's own check names the file
+    }
+    auto table = parsedTable(name, *text, nullptr);
+    const auto* rows = dynamic_cast<const Proto::mutil_language_setting*>(table.get());
+    if (rows == nullptr || table->parseFailed()) {
+        return languages;
+    }
+    rows->ListItem([&](const Proto::mutil_language_settingItem& row) {
+        if (row.isopen != 1) {
+            return;
+        }
+        const auto lan = Proto::decimalRowId<Proto::mutil_language_setting>(row.id);
+        if (lan && std::find(languages.begin(), languages.end(), *lan) == languages.end()) {
+            languages.push_back(*lan);
+        }
+    });
+    return languages;
+}
+
+std::string languageNames(const std::vector<int32_t>& languages, bool isData) {
+    std::string names;
+    for (int32_t lan : languages) {
+        names +=
+            fmt::format("{}language {} ({})", names.empty() ? "" : ", ", lan, TableLanguage::getLanShort(lan, isData));
+    }
+    return names;
+}
+
+void checkTables(const fs::path& root, const std::vector<int32_t>& languages, ContentReport& report) {
     // Overlays by table name: "<table>_language_<code>.bytes".
-    std::map<std::string, std::vector<std::string>, std::less<>> overlays;
+    std::map<std::string, std::vector<std::string>, std::less<>> present;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(root / "GameData", ec)) {
         const std::string name = e.path().filename().string();
         const size_t mark = name.rfind("_language_");
         if (mark != std::string::npos && name.ends_with(".bytes")) {
-            overlays[name.substr(0, mark)].push_back(name);
+            present[name.substr(0, mark)].push_back(name);
         }
-    }
-    for (auto& [table, files] : overlays) {
-        std::sort(files.begin(), files.end());
     }
 
     for (std::string_view name : Proto::TablesConfig::tableNames) {
@@ -94,16 +134,35 @@ void checkTables(const fs::path& root, ContentReport& report) {
             report.faults.push_back({file, "no table class of this name"});
             continue;
         }
-        if (made->parseFailed()) {
+        // Every overlay the loader asks for in a language the client may run in, and every other
+        // one that is there, each with the languages that ask for it.
+        std::map<std::string, std::vector<int32_t>> overlays;
+        for (int32_t lan : languages) {
+            if (made->checkSupportLan(lan)) {
+                overlays[std::string(name) + "_language_" + TableLanguage::getLanShort(lan, true) + ".bytes"].push_back(
+                    lan);
+            }
+        }
+        if (auto it = present.find(name); it != present.end()) {
+            for (const std::string& overlayName : it->second) {
+                overlays[overlayName];
+            }
+        }
+        const bool parsed = !made->parseFailed();
+        if (!parsed) {
             report.faults.push_back({file, placeOf(made->parseError(), *text)});
-            continue;
         }
-        auto it = overlays.find(name);
-        if (it == overlays.end()) {
-            continue;
-        }
-        for (const std::string& overlayName : it->second) {
+        for (const auto& [overlayName, askedBy] : overlays) {
             const std::string overlayFile = "GameData/" + overlayName;
+            if (!askedBy.empty() && !fs::exists(root / overlayFile, ec)) {
+                report.faults.push_back(
+                    {overlayFile, "missing; the client loads it in " + languageNames(askedBy, true)});
+                continue;
+            }
+            // An overlay is applied to its table: it is checked once the table itself parses.
+            if (!parsed) {
+                continue;
+            }
             ++report.overlays;
             auto overlay = readText(root / overlayFile, why);
             if (!overlay) {
@@ -114,6 +173,57 @@ void checkTables(const fs::path& root, ContentReport& report) {
             if (over->overlayFailed()) {
                 report.faults.push_back({overlayFile, placeOf(over->overlayError(), *overlay)});
             }
+        }
+    }
+}
+
+// The texts file of each language the client may run in, which the launcher reads before anything
+// else: present, parsed whole, and with every start-up text the English one has (the launcher reads
+// the English file only when a language has none at all, so a text a translation lacks shows blank).
+void checkLanguageConfigs(const fs::path& root, const std::vector<int32_t>& languages, ContentReport& report) {
+    auto fileOf = [](int32_t lan) { return FileUtils::getConfigExtPath(static_cast<ELanguage>(lan)); };
+    std::map<std::string, std::vector<int32_t>> files;
+    for (int32_t lan : languages) {
+        files[fileOf(lan)].push_back(lan);
+    }
+    const std::string english = fileOf(TableLanguage::lan(ELanguage::EN));
+    std::map<std::string, std::vector<std::string>> keys;
+    for (const auto& [file, askedBy] : files) {
+        ++report.languageFiles;
+        std::error_code ec;
+        if (!fs::exists(root / file, ec)) {
+            report.faults.push_back({file, "missing; the client reads it in " + languageNames(askedBy, false)});
+            continue;
+        }
+        std::string why;
+        auto text = readText(root / file, why);
+        if (!text) {
+            report.faults.push_back({file, why});
+            continue;
+        }
+        ConfigFileParser parser("[", "]", ";", "#");
+        if (const size_t stopped = parser.parseWithFileContent(*text, file)) {
+            report.faults.push_back(
+                {file,
+                 fmt::format("line {} is neither a section nor a record; the client reads nothing after it", stopped)});
+            continue;
+        }
+        keys[file] = parser.getKeys(AppConfig::SECTION_MESSAGE);
+    }
+    const auto base = keys.find(english);
+    if (base == keys.end()) {
+        return;
+    }
+    for (const auto& [file, own] : keys) {
+        std::string lacking;
+        for (const std::string& key : base->second) {
+            if (std::find(own.begin(), own.end(), key) == own.end()) {
+                lacking += (lacking.empty() ? "" : ", ") + key;
+            }
+        }
+        if (!lacking.empty()) {
+            report.faults.push_back(
+                {file, fmt::format("section {} lacks {} that {} has", AppConfig::SECTION_MESSAGE, lacking, english)});
         }
     }
 }
@@ -196,7 +306,9 @@ void checkBattleLayouts(const fs::path& root, ContentReport& report) {
 ContentReport checkContent(const std::string& contentDir) {
     ContentReport report;
     const fs::path root(contentDir);
-    checkTables(root, report);
+    const std::vector<int32_t> languages = runLanguages(root);
+    checkTables(root, languages, report);
+    checkLanguageConfigs(root, languages, report);
     checkPrefabs(root, report);
     checkBattleLayouts(root, report);
     return report;

@@ -2,7 +2,8 @@
 // The content check of the main job: every table file (with each language overlay beside it) and
 // every prefab and the battle maps' layouts of a content folder parsed now, as the game would parse them on first use,
 // and every fault reported with the file and the place in it (a row and a column of a table, a line and a column of a
-// text that does not parse, a node of a prefab).
+// text that does not parse, a node of a prefab). Every file the client asks for in a language it may run in (English
+// and each language the language table marks open) must be there: each table's overlay and the language's texts file.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct ContentFault {
 struct ContentReport {
     size_t tables = 0;
     size_t overlays = 0;
+    size_t languageFiles = 0; // the start-up texts of each language ("config_extend_en.ini")
     size_t prefabs = 0;
     size_t battleMaps = 0;
     std::vector<ContentFault> faults;

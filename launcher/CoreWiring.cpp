@@ -190,6 +190,10 @@ void installPerformanceServices() {
 
 } // namespace
 
+void wireLauncherCoreServices() {
+    installTableLanguageServices();
+}
+
 void wireCoreServices() {
     static bool wired = false;
     if (wired) {
@@ -209,7 +213,7 @@ void wireCoreServices() {
     ActionActor::registerType();
 
     // The language service answers the tables' language and the configuration's Arabic shaping.
-    installTableLanguageServices();
+    wireLauncherCoreServices();
     Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
         const auto* row = Proto::findRow<Proto::localization>(key, Proto::mayLack);
         if (!row) {

@@ -6,4 +6,10 @@ namespace kt {
 
 void wireCoreServices();
 
+// The part of the core wiring that the launcher reads before the game start wires the rest: the
+// language service's answers, with the Arabic shaping of the configuration's start-up texts (the
+// launcher shows them while it reads the configuration and checks the version). Runs at the
+// launcher's start; wireCoreServices runs it as well, so either order leaves them installed.
+void wireLauncherCoreServices();
+
 } // namespace kt

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneLoader.h"
 #include "engine/ui/UIRegistration.h"
+#include "launcher/CoreWiring.h"
 #include "launcher/GameLanguageInternal.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/GameStart.h"
@@ -123,6 +124,7 @@ void wirePlatformServices() {
 void startLauncher() {
     registerLauncherComponents();
     wirePlatformServices();
+    wireLauncherCoreServices();
     if (!engine::SceneLoader::sceneExists(kStartScene)) {
         LoggerHelper::WarningF("start: no scene {}; the launcher starts without a loading screen", kStartScene);
         engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();

@@ -15,8 +15,10 @@ void wirePlatformServices();
 // the wiring runs once a process, and a reset of the launcher's hooks must not leave them empty.
 void rewireLauncherHooks();
 
-// Loads the first scene "StartScene" (the loading screen and the launcher); without that scene,
-// a bare launcher object starts without a loading screen. The launcher runs from the next frames.
+// Loads the first scene "StartScene" (the loading screen and the launcher), after the wiring the
+// launcher reads before the game start (the platform's, and the core's language answers); without
+// that scene, a bare launcher object starts without a loading screen. The launcher runs from the
+// next frames.
 void startLauncher();
 
 } // namespace kt

@@ -137,19 +137,28 @@ def reports(stderr):
     return [line for line in stderr.splitlines() if line.startswith("ketravo: ")]
 
 
-def check_clean(name, stderr, log):
+def complaints(stderr, log):
+    """What makes a run unclean: ERROR, EXCEPT and WARNING lines of the log, the engine's errors on
+    the console, and lines that say something is unanswered or missing; one text for each kind."""
+    found = []
     errors = [line for line in log.splitlines() if "[ERROR]" in line or "[EXCEPT]" in line]
     if errors:
-        fail(f"{name}: the log has {len(errors)} ERROR line(s), the first: {errors[0]}")
+        found.append(f"the log has {len(errors)} ERROR line(s), the first: {errors[0]}")
     warnings = [line for line in log.splitlines() if "[WARNING]" in line]
     if warnings:
-        fail(f"{name}: the log has {len(warnings)} WARNING line(s), the first: {warnings[0]}")
+        found.append(f"the log has {len(warnings)} WARNING line(s), the first: {warnings[0]}")
     engine = [line for line in stderr.splitlines() if line.startswith("[engine error]")]
     if engine:
-        fail(f"{name}: the console has {len(engine)} engine error(s), the first: {engine[0]}")
+        found.append(f"the console has {len(engine)} engine error(s), the first: {engine[0]}")
     gaps = [line for line in log.splitlines() + stderr.splitlines() if is_gap(line)]
     if gaps:
-        fail(f"{name}: {len(gaps)} line(s) say something is unanswered or missing, the first: {gaps[0]}")
+        found.append(f"{len(gaps)} line(s) say something is unanswered or missing, the first: {gaps[0]}")
+    return found
+
+
+def check_clean(name, stderr, log):
+    for what in complaints(stderr, log):
+        fail(f"{name}: {what}")
 
 
 def is_gap(line):

@@ -141,6 +141,14 @@ std::optional<std::vector<std::string>> ConfigFileParser::getAll(const std::stri
     return (*s)->getAll();
 }
 
+std::vector<std::string> ConfigFileParser::getKeys(const std::string& section) const {
+    std::vector<std::string> keys;
+    if (const auto* s = m_fileContent.find(section)) {
+        (*s)->listItem([&](const std::string& key, const std::string&) { keys.push_back(key); });
+    }
+    return keys;
+}
+
 void ConfigFileParser::deleteSection(const std::string& section) {
     m_fileContent.erase(section);
 }

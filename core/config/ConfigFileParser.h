@@ -57,6 +57,8 @@ public:
     std::string getValue(const std::string& section, const std::string& key) const;
     // The section's values in the order their keys first arrived; none when the section is missing.
     std::optional<std::vector<std::string>> getAll(const std::string& section) const;
+    // The section's keys in the order they first arrived; empty for a missing section.
+    std::vector<std::string> getKeys(const std::string& section) const;
     void deleteSection(const std::string& section);
     void addValue(const std::string& section, const std::string& key, const std::string& value);
     void replaceStr(const std::string& section, const std::string& oriStr, const std::string& newStr);

@@ -193,9 +193,7 @@ bool GameLanguageManager::SupportMutilLan() {
 }
 
 std::string GameLanguageManager::getConfigExtPath(ELanguage lan) {
-    std::string name = AppConfig::CONFIG_EXTEND_FILE;
-    name.replace(name.find("{0}"), 3, getLanShort(lan, false));
-    return FileUtils::getAppFilePath(name);
+    return FileUtils::getAppFilePath(FileUtils::getConfigExtPath(lan));
 }
 
 void GameLanguageManager::resetConfig(ELanguage lan, std::function<void()> onDone, FailureCall onFailure) {
