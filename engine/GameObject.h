@@ -66,6 +66,9 @@ public:
 
     int layer() const { return m_layer; }
     void setLayer(int layer) { m_layer = layer; }
+    // A label layouts give an object so that code can recognise it; empty for none.
+    const std::string& tag() const { return m_tag; }
+    void setTag(std::string tag) { m_tag = std::move(tag); }
     // Marks objects that a prefab's blank mode made, so look-ups under them may create children.
     bool isBlank() const { return m_blank; }
     void setBlank(bool blank) { m_blank = blank; }
@@ -177,6 +180,7 @@ private:
     bool m_destroying = false;
     bool m_blank = false;
     int m_layer = 0;
+    std::string m_tag;
     std::shared_ptr<const PrefabOrigin> m_origin;
 };
 

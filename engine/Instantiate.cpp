@@ -52,6 +52,7 @@ GameObject* ObjectTreeCopy::copy(const GameObject& original, GameObject* parent)
             dst->m_activeSelf = src->m_activeSelf;
         }
         dst->m_layer = src->m_layer;
+        dst->m_tag = src->m_tag;
         dst->m_blank = src->m_blank;
         dst->m_origin = (src->m_origin == fromOrigin) ? toOrigin : src->m_origin;
         dst->transform()->setLocalPosition(src->transform()->localPosition());

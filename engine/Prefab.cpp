@@ -231,6 +231,13 @@ void PrefabIO::buildNode(GameObject* go, const JsonValue& node, const std::strin
             warn(nodePath, "'layer' must be a number from 0 to 31");
         }
     }
+    if (const JsonValue* v = node.get("tag")) {
+        if (v->isString()) {
+            go->m_tag = v->asString();
+        } else {
+            warn(nodePath, "'tag' must be a text");
+        }
+    }
     Vector3 v3;
     if (const JsonValue* v = node.get("position")) {
         readVec3(*v, v3) ? go->transform()->setLocalPosition(v3) : warn(nodePath, "'position' must be three numbers");
@@ -476,6 +483,9 @@ void saveNode(const GameObject& go, JsonValue& out) {
     out.set("name", go.name());
     out.set("active", go.activeSelf());
     out.set("layer", go.layer());
+    if (!go.tag().empty()) {
+        out.set("tag", go.tag());
+    }
     out.set("position", vec3Json(go.transform()->localPosition()));
     out.set("rotation", vec3Json(go.transform()->localEulerAngles()));
     out.set("scale", vec3Json(go.transform()->localScale()));

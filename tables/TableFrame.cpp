@@ -167,12 +167,20 @@ template <class T> Expected<TableList<T>> toListSlow(const Element& el, CellStor
     return CellStore::list<T>(p, items.size());
 }
 
-// Lists of lists: anything but an array gives no entries; each item gives one entry, none for an
-// item that is not an array, else its flat list.
+// Lists of lists: absent gives no entries, and a lone value one entry, its flat list (as in a flat
+// list column, so 5 reads as [[5]]); an array gives one entry per item, none for an item that is
+// not an array, else its flat list.
 Expected<IntegerListList> toIntListList(const Element& el, CellStore& store) {
     using Entry = IntegerListList::value_type;
-    if (el.type() != element_type::ARRAY) {
+    if (el.type() == element_type::NULL_VALUE) {
         return IntegerListList{};
+    }
+    if (el.type() != element_type::ARRAY) {
+        KT_TRY_ASSIGN(const TableList<int32_t> lone, toList<int32_t>(el, store));
+        Entry* p = store.room<Entry>(1);
+        new (p) Entry();
+        p->emplace().list = lone;
+        return CellStore::list<Entry>(p, 1);
     }
     const simdjson::dom::array items = el.get_array().value_unsafe();
     std::vector<Entry> longer; // for an array past the saturated count

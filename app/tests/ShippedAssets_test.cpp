@@ -1,8 +1,9 @@
-// Every effect row, sound and model that the shipped tables or the client's code name ships, and
-// loads through the running client's asset manager as what it is: a prefab that is no blank, a
-// sound that is a real wave, an action controller. The names come from the tables the client
-// loaded and from the constants the code makes them with; blank mode is off while they load, so
-// nothing stands in for a missing one.
+// Every effect row, sound and model that the shipped tables, the client's code or the shipped
+// layouts name ships, and loads through the running client's asset manager as what it is: a prefab
+// that is no blank, a sound that is a real wave, an action controller. The names come from the
+// tables the client loaded, from the constants the code makes them with and from the effect and
+// model components of the layouts; blank mode is off while they load, so nothing stands in for a
+// missing one.
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleFlyObject.h"
@@ -17,6 +18,7 @@
 #include "defs/SoundDefine.h"
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Prefab.h"
 #include "features/lord/CreateRoleWnd.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -36,6 +38,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -280,6 +283,57 @@ TEST_F(ShippedAssetsTest, EveryModelTheCodeOrTheTablesNameShipsWithItsActionCont
     }
     const std::string faults = faultsOf(wanted);
     EXPECT_TRUE(faults.empty()) << "models the content does not ship:" << faults;
+}
+
+// The interface effects and models the shipped layouts place (the UIEffect and UIModel components of
+// every prefab under content/Prefabs/UI): each ships where the component loads it from.
+TEST_F(ShippedAssetsTest, EveryEffectAndModelTheShippedLayoutsPlaceShips) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::path(KT_SOURCE_DIR) / "content";
+    Wanted wanted;
+    size_t layouts = 0;
+    std::function<void(const engine::JsonValue&, const std::string&)> walk = [&](const engine::JsonValue& node,
+                                                                                 const std::string& by) {
+        if (const engine::JsonValue* comps = node.get("components"); comps && comps->isArray()) {
+            for (const engine::JsonValue& c : comps->items()) {
+                const engine::JsonValue* type = c.get("type");
+                const std::string kind = type && type->isString() ? type->asString() : std::string();
+                const char* field = kind == "UIEffect" ? "FxName" : kind == "UIModel" ? "PrefabPath" : nullptr;
+                const engine::JsonValue* name = field ? c.get(field) : nullptr;
+                if (!name || !name->isString() || name->asString().empty()) {
+                    continue;
+                }
+                const std::string path =
+                    kind == "UIEffect" ? PathManager::getUIEffectsPath(name->asString()) : name->asString();
+                want(wanted, path, by);
+            }
+        }
+        if (const engine::JsonValue* kids = node.get("children"); kids && kids->isArray()) {
+            for (const engine::JsonValue& k : kids->items()) {
+                walk(k, by);
+            }
+        }
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(content / "Prefabs" / "UI")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".prefab") {
+            continue;
+        }
+        ++layouts;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string by = entry.path().lexically_relative(content).string();
+        auto doc = engine::parseJson(text.str());
+        if (!doc) {
+            ADD_FAILURE() << by << " does not parse: " << doc.error().message;
+            continue;
+        }
+        walk(*doc, by);
+    }
+    EXPECT_GT(layouts, 0u);
+    EXPECT_FALSE(wanted.empty()) << "no layout places an effect";
+    const std::string faults = faultsOf(wanted);
+    EXPECT_TRUE(faults.empty()) << "effects and models the layouts place that the content does not ship:" << faults;
 }
 
 // The code names its sounds by file name in many places; every such name is one of the sound

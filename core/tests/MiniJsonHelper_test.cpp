@@ -159,21 +159,27 @@ TEST(MiniJsonHelper, FlatListsTakeALoneValueAsOneElement) {
     expectBoth<SL>("{}", CONV(ToStringList), Kind::Refused);
 }
 
-TEST(MiniJsonHelper, ListsOfListsKeepOneEntryPerItem) {
+TEST(MiniJsonHelper, ListsOfListsKeepOneEntryPerItemAndALoneValueAsOneEntry) {
     using ILL = MiniJsonHelper::IntListList;
     auto il = [](std::vector<int32_t> v) { return std::optional(Proto::IntegerList::WrapIntegerList(std::move(v))); };
     expectBoth<ILL>("[[1,2],3,[4]]", CONV(ToIntListList), ILL{il({1, 2}), std::nullopt, il({4})});
     expectBoth<ILL>("[[1],5]", CONV(ToIntListList), ILL{il({1}), std::nullopt});
     expectBoth<ILL>("[[]]", CONV(ToIntListList), ILL{il({})});
-    for (const char* notArray : {"{}", "\"x\"", "5", "null"}) {
-        expectBoth<ILL>(notArray, CONV(ToIntListList), ILL{});
-    }
+    expectBoth<ILL>("null", CONV(ToIntListList), ILL{});
+    // A lone value is the one entry, read as a flat list reads it.
+    expectBoth<ILL>("5", CONV(ToIntListList), ILL{il({5})});
+    expectBoth<ILL>("\"7\"", CONV(ToIntListList), ILL{il({7})});
+    expectBoth<ILL>("\"x\"", CONV(ToIntListList), Kind::Format);
+    expectBoth<ILL>("{}", CONV(ToIntListList), Kind::Refused);
     expectBoth<ILL>("[[1,\"a\"]]", CONV(ToIntListList), Kind::Format);
 
     using SLL = MiniJsonHelper::StringListList;
     auto sl = [](std::vector<std::string> v) { return std::optional(Proto::StringList::WrapStringList(std::move(v))); };
     expectBoth<SLL>("[[\"x\"],\"y\",null]", CONV(ToStringListList), SLL{sl({"x"}), sl({"y"}), std::nullopt});
-    expectBoth<SLL>("{}", CONV(ToStringListList), SLL{});
+    expectBoth<SLL>("\"y\"", CONV(ToStringListList), SLL{sl({"y"})});
+    expectBoth<SLL>("3", CONV(ToStringListList), SLL{sl({"3"})});
+    expectBoth<SLL>("null", CONV(ToStringListList), SLL{});
+    expectBoth<SLL>("{}", CONV(ToStringListList), Kind::Refused);
 }
 
 TEST(MiniJsonHelper, Vector2NeverFails) {

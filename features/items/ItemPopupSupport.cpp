@@ -36,9 +36,13 @@ QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape
                       .rowNum = shape.rows,
                       .startX = shape.startX,
                       .startY = shape.startY,
-                      .riskDis = 0,
+                      .riskDis = shape.riskDis,
+                      .width = shape.width,
+                      .height = shape.height,
+                      .changePageDis = shape.changePageDis,
                       .totaladd = !shape.reuse,
-                      .cellPrefabObj = cellTmpl});
+                      .cellPrefabObj = cellTmpl,
+                      .dampen = shape.dampen});
     grid->OnCreateCell.add(std::move(onCell));
     grid->init();
     return grid;

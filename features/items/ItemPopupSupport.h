@@ -3,6 +3,7 @@
 // window that may already be gone, the close-on-release rule, table-only items and the contents of
 // a box.
 #include "features/items/ItemVo.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/utils/UIUtils.h"
 
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,7 +42,9 @@ ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level = 0);
 std::vector<std::pair<int32_t, int32_t>> boxContents(int32_t boxProtoId);
 
 // A vertical list of cells on `content`, copied from `cellTmpl`; `onCell` adds the cell component
-// to each new cell object. With `reuse` the cells in view are reused as the list scrolls.
+// to each new cell object. With `reuse` the cells in view are reused as the list scrolls. The
+// settings after it are left as the grid has them unless given: the border distance (0 unless
+// given), the visible size, the page-change distance and the coasting of a released drag.
 struct GridShape {
     int cols = 1;
     int rows = 1;
@@ -49,6 +53,11 @@ struct GridShape {
     int startX = 0;
     int startY = 0;
     bool reuse = false;
+    int riskDis = 0;
+    std::optional<float> width = {};
+    std::optional<float> height = {};
+    std::optional<int> changePageDis = {};
+    std::optional<GridSetup::Dampen> dampen = {};
 };
 QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
                              std::function<void(engine::GameObject*)> onCell);

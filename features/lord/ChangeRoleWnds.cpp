@@ -44,6 +44,17 @@ int32_t asInt(const World::AttrValue& v) {
     }
 }
 
+// What the profile's icon and frame lists share: one row a page, a small border, a page turned
+// after 100 units and the usual coasting; each list gives its columns, cells, start and view.
+item_popup::GridShape profileGrid() {
+    item_popup::GridShape s;
+    s.rows = 1;
+    s.riskDis = -10;
+    s.changePageDis = 100;
+    s.dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f};
+    return s;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- frame cell and list
@@ -96,12 +107,14 @@ void ChangeRoleFrameCell::updateUI() {
 }
 
 void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* tmpl, Shape shape) {
-    item_popup::GridShape s;
+    item_popup::GridShape s = profileGrid();
     s.cols = shape.cols;
     s.cellW = shape.cellW;
     s.cellH = shape.cellH;
     s.startX = shape.startX;
     s.startY = shape.startY;
+    s.width = shape.width;
+    s.height = shape.height;
     widget::show(tmpl, false);
     (void)owner;
     m_grid = item_popup::makeVerticalGrid(content, s, tmpl, [](GameObject* go) {
@@ -144,7 +157,7 @@ void ChangeRoleFramePanel::setData(ChangeRoleFrameData* data) {
     if (!m_isinit) {
         m_isinit = true;
         m_list.setUp(*this, gameObject()->findChild("contentview/content"), gameObject()->findChild("framecell"),
-                     {2, 330, 106, 78, -55});
+                     {2, 330, 106, 78, -55, 700, 380});
     }
     m_list.rebuild();
 }
@@ -158,7 +171,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
             Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
         });
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
-                     {1, 90, 113, 103, -51});
+                     {1, 90, 113, 103, -51, 940, 400});
     }
     m_list.rebuild();
 }
@@ -168,12 +181,16 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
 void ChangeRoleIconPanel::initPanel() {
     if (!m_isinit) {
         m_isinit = true;
-        item_popup::GridShape s;
+        item_popup::GridShape s = profileGrid();
         s.cols = 6;
         s.cellW = 110;
         s.cellH = 108;
         s.startX = 72;
         s.startY = -60;
+        s.width = 700;
+        s.height = 380;
+        // The free icons can be many: the cells in view are reused as the list scrolls.
+        s.reuse = true;
         GameObject* tmpl = gameObject()->findChild("iconcell");
         widget::show(tmpl, false);
         m_grid =

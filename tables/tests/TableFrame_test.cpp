@@ -86,29 +86,37 @@ TEST_F(TableFrameTest, EveryColumnTypeIsRead) {
     EXPECT_EQ(r->floats, std::vector<float>{2.5f});
 }
 
-// A list column takes any lone value as a one-element list of that value converted as its items
-// are; a lone value its items could not be is a malformed cell, as such an item in an array is.
-TEST_F(TableFrameTest, AListColumnTakesALoneValueAsItsOneElement) {
+// Every list column, the list of lists too, takes any lone value as a one-element list of that
+// value converted as its items are (a list of int lists takes it as its one int list); a lone
+// value its items could not be is a malformed cell, as such an item in an array is.
+TEST_F(TableFrameTest, EveryListColumnTakesALoneValueAsItsOneElement) {
+    using Lists = std::vector<std::vector<int32_t>>;
     struct Case {
         const char* cells;
         std::vector<int32_t> list;
         std::vector<float> floats;
         std::vector<std::string> tags;
+        Lists rewards;
     };
+    const Lists pair = {{1, 2}};
     const Case cases[] = {
-        {R"(,"list":8)", {8}, {0.5f}, {"a"}},
-        {R"(,"list":3.0)", {3}, {0.5f}, {"a"}},
-        {R"(,"list":"5")", {5}, {0.5f}, {"a"}},
-        {R"(,"list":-2147483648)", {INT32_MIN}, {0.5f}, {"a"}},
-        {R"(,"list":null)", {}, {0.5f}, {"a"}},
-        {R"(,"floats":2)", {1}, {2.0f}, {"a"}},
-        {R"(,"floats":"2.5")", {1}, {2.5f}, {"a"}},
-        {R"(,"floats":1e2)", {1}, {100.0f}, {"a"}},
-        {R"(,"floats":-0.25)", {1}, {-0.25f}, {"a"}},
-        {R"(,"tags":5)", {1}, {0.5f}, {"5"}},
-        {R"(,"tags":true)", {1}, {0.5f}, {"True"}},
-        {R"(,"tags":"x")", {1}, {0.5f}, {"x"}},
-        {R"(,"list":7,"floats":3,"tags":false)", {7}, {3.0f}, {"False"}},
+        {R"(,"list":8)", {8}, {0.5f}, {"a"}, pair},
+        {R"(,"list":3.0)", {3}, {0.5f}, {"a"}, pair},
+        {R"(,"list":"5")", {5}, {0.5f}, {"a"}, pair},
+        {R"(,"list":-2147483648)", {INT32_MIN}, {0.5f}, {"a"}, pair},
+        {R"(,"list":null)", {}, {0.5f}, {"a"}, pair},
+        {R"(,"floats":2)", {1}, {2.0f}, {"a"}, pair},
+        {R"(,"floats":"2.5")", {1}, {2.5f}, {"a"}, pair},
+        {R"(,"floats":1e2)", {1}, {100.0f}, {"a"}, pair},
+        {R"(,"floats":-0.25)", {1}, {-0.25f}, {"a"}, pair},
+        {R"(,"tags":5)", {1}, {0.5f}, {"5"}, pair},
+        {R"(,"tags":true)", {1}, {0.5f}, {"True"}, pair},
+        {R"(,"tags":"x")", {1}, {0.5f}, {"x"}, pair},
+        {R"(,"rewards":9)", {1}, {0.5f}, {"a"}, {{9}}},
+        {R"(,"rewards":"6")", {1}, {0.5f}, {"a"}, {{6}}},
+        {R"(,"rewards":4.0)", {1}, {0.5f}, {"a"}, {{4}}},
+        {R"(,"rewards":null)", {1}, {0.5f}, {"a"}, {}},
+        {R"(,"list":7,"floats":3,"tags":false,"rewards":2)", {7}, {3.0f}, {"False"}, {{2}}},
     };
     for (const auto& c : cases) {
         feedTest(doc({row("3", "a", 1, c.cells), row("4", "b", 2)}));
@@ -117,12 +125,19 @@ TEST_F(TableFrameTest, AListColumnTakesALoneValueAsItsOneElement) {
         EXPECT_EQ(r->list, c.list) << c.cells;
         EXPECT_EQ(r->floats, c.floats) << c.cells;
         EXPECT_EQ(r->tags, c.tags) << c.cells;
+        Lists rewards;
+        for (const auto& e : r->rewards) {
+            ASSERT_TRUE(e.has_value()) << c.cells;
+            rewards.emplace_back(e->list.begin(), e->list.end());
+        }
+        EXPECT_EQ(rewards, c.rewards) << c.cells;
         EXPECT_EQ(test_proto::Instance().Count(), 2) << c.cells;
         test_proto::Instance().resetInstance();
     }
     // Values no item of the column could be.
-    const char* refused[] = {R"(,"list":2.5)",   R"(,"list":true)", R"(,"list":"x")", R"(,"list":{})",
-                             R"(,"floats":"x")", R"(,"floats":{})", R"(,"tags":{})",  R"(,"list":2147483648)"};
+    const char* refused[] = {R"(,"list":2.5)",    R"(,"list":true)",   R"(,"list":"x")",     R"(,"list":{})",
+                             R"(,"floats":"x")",  R"(,"floats":{})",   R"(,"tags":{})",      R"(,"list":2147483648)",
+                             R"(,"rewards":2.5)", R"(,"rewards":"x")", R"(,"rewards":true)", R"(,"rewards":{})"};
     for (const char* cells : refused) {
         const size_t before = logText().size();
         feedTest(doc({row("3", "a", 1, cells)}));

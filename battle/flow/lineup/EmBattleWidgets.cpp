@@ -385,6 +385,8 @@ void EmBattleSkillCell::onCheck() {
     } else if (lineup_ui::manager() && lineup_ui::manager()->getSkillSlotIsOpen(m_data.p_slot)) {
         wnd->onShowAllSkill();
     } else {
+        // A closed slot opens through the guild, so the cell only says how; the paid slot
+        // expansion (skill_slot_expand_c2s) is deliberately not offered from here.
         const std::string text = lineup_ui::lan("EMBATTLE_SKILL_JOIN_GUILD_OPEN_STR");
         const int32_t scene = Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0;
         if (scene == SceneDefine::SCENE_ID_MAINCITY) {

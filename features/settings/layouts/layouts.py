@@ -1,11 +1,11 @@
 """The settings feature's windows: the settings, renaming, gift-code and language windows under
 content/Prefabs/UI/Setting/, the main tower and lord information windows under
 content/Prefabs/UI/Buildings/MainTower/, the tips (explanation, mount skill, translation, game
-services, items, skills) and the developer's test window. Written by tools/layouts/make_layouts.py.
+services, items, skills) and the developer's test windows. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-from parts import button, lb, sp, wide_button
+from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
+from parts import button, lb, scroll_list, sp, wide_button
 
 
 def close_button(name="closebtn", pos=(420, 250)):
@@ -200,8 +200,69 @@ def google_tip():
     ])
 
 
+# ---------------------------------------------------------------- developer test window
+
+def test_cell():
+    """The test window's cell: a name, a confirm button and a sprite."""
+    return node("TestCell", None, [widget(150, 110)], [
+        sp("Sprite", "jiugongge_di2", 140, 100),
+        lb("nameLab", (0, 20)),
+        button("btnSure", "jiugongge_anniu_lan", 100, 40, (0, -30)),
+    ])
+
+
+def tween_sp(name, pos, to):
+    """A sprite that slides from where it stands by `to` when its tween plays."""
+    return node(name, pos, [sprite("jiugongge_di2", 200, 40),
+                            {"type": "TweenPosition", "enabled": False, "from": [pos[0], pos[1], 0],
+                             "to": [pos[0] + to[0], pos[1] + to[1], 0], "duration": 0.3}])
+
+
 def test_wnd():
-    return window("WorldPanel", [button("closeBtn", "jiugongge_guanbi", 64, 64, (520, 280))])
+    drop = node("dropBox", (400, -200), [sprite("jiugongge_di2", 120, 120), collider(120, 120)])
+    drop["tag"] = "DragContainer"
+    return window("WorldPanel", [
+        sp("bgSp", "jiugongge_di", 1100, 600),
+        button("closeBtn", "jiugongge_guanbi", 64, 64, (520, 280)),
+        node("Panel", (-300, 0), [panel(1, (452, 800))], [node("contentGrid", None, [widget(452, 110)])]),
+        node("contentScrollView", (150, 0), [panel(2, (300, 400)),
+                                             {"type": "UIScrollView", "movement": "Vertical"}], [
+            node("Grid", (-75, 145), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 150,
+                                       "cellHeight": 110}]),
+        ]),
+        node("tween", (400, 100), None, [
+            tween_sp("topSp", (0, 60), (0, 60)),
+            tween_sp("bottomSp", (0, -60), (0, -60)),
+            node("contentpanel", None, None, [node("content", None, None, [
+                button("Sprite", "jiugongge_anniu_lan", 100, 40)])]),
+        ]),
+        node("dragItem", (250, -200), [sprite("jiugongge_di2", 80, 80), collider(80, 80)]),
+        drop,
+    ])
+
+
+def gold_egg1_wnd(ui_root):
+    """The rush buy on a gold-egg style layout; its rows are the rush buy's own."""
+    row = [c for c in prefab_children(ui_root, "CrossLimit", "CrossLimitWnd.prefab") if c["name"] == "RewardCell"]
+    return window("GoldEgg1Wnd", [
+        node("topTitle", (0, 290), [widget(1136, 60)]),
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "jiugongge_guanbi", 64, 64, (520, 250)),
+        lb("timeLb", (-300, 200), 18),
+        sp("eggSp", "jiugongge_di2", 200, 200, (-300, 20)),
+        button("rewardBtn", "jiugongge_anniu_lan", 140, 56, (-300, -150)),
+        node("refresh", (-300, 160), None, [
+            node("normal", None, None, [lb("timeLb", size=18)]),
+            node("special", None, None, [lb("numLb", size=40)], active=False),
+        ]),
+        node("progress", (-300, -220), None, [sp("finish%d" % i, "hongdian", 24, 24, (-150 + 50 * i, 0))
+                                             for i in range(1, 8)]),
+        button("detailBtn", "jiugongge_anniu_lan", 100, 40, (-420, -270)),
+        button("rankBtn", "jiugongge_anniu_lan", 100, 40, (-180, -270)),
+        lb("eggCountLb", (-300, 120), 18),
+        lb("rankLb", (-300, -190), 18),
+        scroll_list("right", 560, 400, (200, -20)),
+    ] + row)
 
 
 def layouts(ui_root):
@@ -222,4 +283,6 @@ def layouts(ui_root):
         "EmBattle/EmBattleSkillInfoTip": text_tip("EmBattleSkillInfoTip", ["skillnameLb", "skillleffectLb"]),
         "Chat/TranslatTips": translat_tips(),
         "College/WorldPanel": test_wnd(),
+        "College/TestCell": test_cell(),
+        "GoldEgg/GoldEgg1Wnd": gold_egg1_wnd(ui_root),
     }
