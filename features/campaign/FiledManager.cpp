@@ -88,10 +88,7 @@ FiledManager::~FiledManager() = default;
 // Showing and leaving.
 
 void FiledManager::showField(int32_t fieldId, int32_t levelId) {
-    const bool fieldToField = m_fieldId != 0;
-    if (fieldToField) {
-        leaveField();
-    }
+    // Checked before the field shown now is taken down: a change refused here leaves it as it was.
     const auto* row = Proto::findRow<Proto::out_scene_proto>(fieldId, "the field is not shown");
     if (!row) {
         return;
@@ -100,6 +97,10 @@ void FiledManager::showField(int32_t fieldId, int32_t levelId) {
         // Tower scenes are entered through the tower, which has its own scene and resources.
         LoggerHelper::ErrorF("campaign: field {} is a tower row; the tower shows it", fieldId);
         return;
+    }
+    const bool fieldToField = m_fieldId != 0;
+    if (fieldToField) {
+        leaveField();
     }
     const FieldType typeBefore = m_fieldType;
     m_levelId = levelId;

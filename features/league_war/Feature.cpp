@@ -85,7 +85,7 @@ void registerFeature(FeatureSetup& setup) {
         };
         CampHooks::get().isSeasonBeGoingToEnd = [] { return Global::use<LeagueWarManager>().getIsBegoingtoend(); };
         CampHooks::get().joinCampScene = [](int32_t city) {
-            Global::use<LeagueWarManager>().JoinCampScene(city, nullptr, false);
+            Global::use<LeagueWarManager>().continueJoinAfterCamp(city);
         };
         CampHooks::get().mainlandPosition = [] { return Global::use<MainLandManager>().getPosition(); };
         CampHooks::get().send_mainland_position_list_c2s = [] {

@@ -256,7 +256,15 @@ void LeagueWarManager::recv_league_war_delete_applied_city_s2c(const qz_net::lea
 void LeagueWarManager::recv_league_war_map_s2c(const qz_net::league_war_map_s2c& msg) {
     m_data._initWarCitys(msg.citys);
     m_map.onMapAnswer(msg.citys.empty());
-    JoinLastCityCampScene(nullptr);
+    // The join that waited for the list goes on, by the way back to a watched duel when there is
+    // one (whose own city it takes, so a wish to open another city's details goes).
+    std::function<void()> endcall = std::exchange(m_endcallfunc, nullptr);
+    const bool needopenwnd = std::exchange(m_isneedopencity, false);
+    if (m_lastcheckData) {
+        joinLastCity(std::move(endcall));
+    } else {
+        joinCamp(m_lastcityId, std::move(endcall), needopenwnd, false);
+    }
 }
 
 void LeagueWarManager::recv_league_war_refresh_map_s2c(const qz_net::league_war_refresh_map_s2c& msg) {
@@ -440,13 +448,45 @@ void LeagueWarManager::onGatherDisBand() {
 // The war map.
 
 void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd) {
+    abandonWaitingJoin();
+    joinCamp(focuscityId, std::move(endcall), needopenwnd, false);
+}
+
+void LeagueWarManager::continueJoinAfterCamp(int32_t focuscityId) {
+    std::function<void()> endcall = std::exchange(m_endcallfunc, nullptr);
+    const bool needopenwnd = std::exchange(m_isneedopencity, false);
+    joinCamp(focuscityId, std::move(endcall), needopenwnd, false);
+}
+
+void LeagueWarManager::abandonWaitingJoin() {
+    m_endcallfunc = nullptr;
+    m_isneedopencity = false;
+}
+
+void LeagueWarManager::joinCamp(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd, bool toLastDuel) {
     const bool emptyMapAnswered = m_map.takeEmptyAnswer();
+    // Only once the player is on the map (or on the way): a join that waits keeps its own
+    // completion, and the duel is asked for by whichever join takes the player there.
+    auto withLastDuel = [this, toLastDuel](std::function<void()> call) -> std::function<void()> {
+        if (!toLastDuel || !m_lastcheckData) {
+            return call;
+        }
+        return [last = *m_lastcheckData, call = std::move(call)] {
+            LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+            mgr.send_league_war_query_report_c2s(last.p_cityId);
+            mgr.send_league_war_battle_details_c2s(last.p_cityId, last.p_timestamp, last.p_index);
+            if (call) {
+                call();
+            }
+        };
+    };
     if (getIsInLeagueWarScene()) {
         setFocusToPointId(focuscityId == -1 ? getSelfForceBigCity() : focuscityId, false);
         if (needopenwnd && m_data.getLeagueWarCityVoByCityId(focuscityId)) {
             send_league_war_city_details_c2s(focuscityId);
         }
         m_lastcityId = -1;
+        endcall = withLastDuel(std::move(endcall));
         if (endcall) {
             endcall();
         }
@@ -462,16 +502,7 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
         m_packet.send_league_war_query_map_c2s();
         return;
     }
-    // The join that waited: its completion and its open-details flag go with this load unless the
-    // caller brings its own; the focus is always the caller's.
-    if (!endcall) {
-        endcall = std::move(m_endcallfunc);
-    }
-    if (!needopenwnd) {
-        needopenwnd = m_isneedopencity;
-    }
-    m_endcallfunc = nullptr;
-    m_isneedopencity = false;
+    endcall = withLastDuel(std::move(endcall));
     auto self = engine::weakSelf(this);
     SceneEntry entry;
     entry.what = "league war";
@@ -522,23 +553,17 @@ void LeagueWarManager::deferJoin(int32_t focuscityId, std::function<void()> endc
 }
 
 void LeagueWarManager::JoinLastCityCampScene(std::function<void()> endcall) {
+    abandonWaitingJoin();
+    joinLastCity(std::move(endcall));
+}
+
+void LeagueWarManager::joinLastCity(std::function<void()> endcall) {
     // Back from a watched replay: its report and round open again on its city.
     if (m_lastcheckData) {
-        const LeagueWarLastCheckData last = *m_lastcheckData;
-        JoinCampScene(
-            last.p_cityId,
-            [last, endcall = std::move(endcall)] {
-                LeagueWarManager& mgr = Global::use<LeagueWarManager>();
-                mgr.send_league_war_query_report_c2s(last.p_cityId);
-                mgr.send_league_war_battle_details_c2s(last.p_cityId, last.p_timestamp, last.p_index);
-                if (endcall) {
-                    endcall();
-                }
-            },
-            false);
+        joinCamp(m_lastcheckData->p_cityId, std::move(endcall), false, true);
         return;
     }
-    JoinCampScene(m_lastcityId, std::move(endcall), false);
+    joinCamp(m_lastcityId, std::move(endcall), false, false);
 }
 
 void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::function<void()> endcall) {

@@ -224,9 +224,17 @@ public:
     void onRecvAddBoardMessage(const qz_net::force_board& board);
     void updateTipVisible(TipType type);
 
-    // The war map: entered focused on a city (-1: the force's big city), left again.
+    // The war map: entered focused on a city (-1: the force's big city), left again. A join may
+    // wait for the camp or for the city list; what it waits for takes it on (continueJoinAfterCamp,
+    // the list's answer) with its completion and its wish to open the city's details. Any other
+    // join is a new one: a join still waiting is abandoned, and nothing of it rides on the new one.
     void JoinCampScene(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd);
+    // The way back to the map: at the duel watched last (its report and round shown again), else at
+    // the city left last.
     void JoinLastCityCampScene(std::function<void()> endcall);
+    // A camp was joined: the join that waited for one goes on, focused as asked (-1: the camp's big
+    // city); with none waiting, a plain entry.
+    void continueJoinAfterCamp(int32_t focuscityId);
     void JoinKingScene(const qz_net::mainland_god_s2c& gg, std::function<void()> endcall);
     void leaveCampScene(bool backToCity);
     void setFocusToPointId(int32_t cityId, bool mark);
@@ -264,7 +272,12 @@ public:
 private:
     void registerWindows();
     void onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd);
+    // `toLastDuel`: the join goes back to the duel watched last, whose report and round are asked
+    // for again once the player is on the map (ahead of the join's own completion).
+    void joinCamp(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd, bool toLastDuel);
+    void joinLastCity(std::function<void()> endcall);
     void deferJoin(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd);
+    void abandonWaitingJoin();
     void onBattleStartDialog(int32_t city);
 
     LeagueWarPacket m_packet;

@@ -2,15 +2,20 @@
 
 #include "core/Args.h"
 #include "core/Global.h"
+#include "core/OrderedMap.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "engine/Ref.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "ui/windows/BaseWnd.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace kt {
 
@@ -19,8 +24,30 @@ namespace {
 // What the entry took from the player, to give back when the load is refused.
 struct TakenAtEntry {
     int32_t mainMode = 0;
-    std::vector<std::string> windows;
+    // Each window with the arguments it was opened with.
+    std::vector<std::pair<std::string, Args>> windows;
 };
+
+struct OpenedWith {
+    engine::Ref<BaseWnd> wnd;
+    Args args;
+};
+
+OrderedMap<std::string, OpenedWith>& openedWith() {
+    static OrderedMap<std::string, OpenedWith> records;
+    return records;
+}
+
+// What the window of that name, showing or still loading, was opened with.
+Args openArgsOf(const PopWindowManager& windows, const std::string& name) {
+    BaseWnd* shown = windows.getWndByname(name);
+    if (!shown) {
+        const WndStruct* loading = windows.queued(name);
+        return loading ? loading->parames : Args{};
+    }
+    const OpenedWith* rec = openedWith().find(name);
+    return rec && rec->wnd.get() == shown ? rec->args : Args{};
+}
 
 // Whether the player, once given back what the entry took, is on no screen of their own: on a
 // battle's scene (whose display went with the battle), or with neither a main screen nor a window.
@@ -56,8 +83,8 @@ void giveBackAfterRefusal(const SceneEntry& entry, const TakenAtEntry& taken) {
         Global::use<UICenterManager>().changeMainUI(taken.mainMode);
     }
     if (Global::get<PopWindowManager>()) {
-        for (const std::string& name : taken.windows) {
-            Global::use<PopWindowManager>().open(name, {});
+        for (const auto& [name, args] : taken.windows) {
+            Global::use<PopWindowManager>().open(name, args);
         }
     }
     if (entry.refused) {
@@ -73,12 +100,16 @@ void giveBackAfterRefusal(const SceneEntry& entry, const TakenAtEntry& taken) {
 
 } // namespace
 
+void rememberOpenArgs(std::string_view wndName, BaseWnd& wnd, const Args& args) {
+    openedWith().put(std::string(wndName), OpenedWith{engine::Ref<BaseWnd>(&wnd), args});
+}
+
 void enterScene(SceneEntry entry) {
     TakenAtEntry taken;
     if (auto pw = Global::get<PopWindowManager>()) {
         for (const std::string& name : entry.backWindows) {
             if (pw->isOpen(name)) {
-                taken.windows.push_back(name);
+                taken.windows.emplace_back(name, openArgsOf(*pw, name));
             }
         }
         pw->hideAll();

@@ -10,15 +10,19 @@
 // city through the city's own entry instead. Battles load their maps through the battle flow,
 // which turns a battle whose map does not load back as it does one without a layout; the city's
 // sub-buildings load over the city and change no scene.
+#include "core/Args.h"
 #include "core/Services.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
+
+class BaseWnd;
 
 struct SceneEntry {
     // Names the feature in the log ("guild boss").
@@ -32,8 +36,8 @@ struct SceneEntry {
     // Set, it takes the load's progress in place of the scaled one (an entry whose overlay rises in
     // bands of its own).
     std::function<void(int32_t percent)> progress;
-    // Of these windows, those showing when the entry starts open again (with no arguments, in
-    // this order) after a refused load.
+    // Of these windows, those showing when the entry starts open again after a refused load, in
+    // this order, each with the arguments it was opened with (rememberOpenArgs).
     std::vector<std::string> backWindows;
     // Runs once the windows are closed and the overlay is up, just before the load starts.
     std::function<void()> started;
@@ -48,6 +52,11 @@ struct SceneEntry {
 };
 
 void enterScene(SceneEntry entry);
+
+// A window that a refused entry may open again, and whose arguments matter (a target, a tab),
+// records them from its open handler. They are kept for that very window: a later window of the
+// same name opens again with what it was opened with, or with nothing when it recorded nothing.
+void rememberOpenArgs(std::string_view wndName, BaseWnd& wnd, const Args& args);
 
 // The way home of a refused entry that has nothing to give back, installed by the world map.
 struct SceneEntryServices {

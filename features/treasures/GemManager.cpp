@@ -25,6 +25,7 @@
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemUtil.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/player/TipSources.h"
@@ -102,8 +103,11 @@ void registerTreasureWindows() {
     }
     LayoutWindowCalls<GemFragmentWnd> fragments;
     fragments.opened = [](GemFragmentWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
-        wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, optionalArg<int32_t>(list, 0, 0), optionalArg<int64_t>(list, 1, 0),
-                       optionalArg<int32_t>(list, 2, 0), optionalArg<int32_t>(list, 3, 0));
+        // The treasure (and the fight) it shows, should the outposts' entry give the player back.
+        rememberOpenArgs(WndNameDefine::GEM_FRAGMENT_NAME, wnd, list);
+        wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, optionalArg<int32_t>(list, 0, 0),
+                       optionalArg<int64_t>(list, 1, 0), optionalArg<int32_t>(list, 2, 0),
+                       optionalArg<int32_t>(list, 3, 0));
     };
     registerWindow<GemFragmentWnd>(WndNameDefine::GEM_FRAGMENT_NAME, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd,
                                    std::move(fragments));

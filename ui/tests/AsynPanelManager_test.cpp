@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace kt::testing {
 namespace {
 
@@ -87,6 +91,83 @@ TEST_F(AsynPanelManagerTest, AWindowReopenedWhileItsCancelledPanelLoadsGetsThePa
     frames(3);
     EXPECT_THAT(delivered, ElementsAre("reopened"));
     EXPECT_THAT(*panels->bookedPanels("RoleWnd"), ElementsAre("Attribute"));
+}
+
+// Requests are matched by owner and panel: what one window does to its own requests never
+// cancels, keeps or blocks another's, and a window closed, reopened and closed again during a load
+// leaves nothing loading for it.
+TEST_F(AsynPanelManagerTest, OneOwnersRequestsNeverCancelOrBlockAnothersOfTheSamePanel) {
+    struct Case {
+        const char* what;
+        // Run with loads held: the first frame starts the head's load.
+        std::function<void()> steps;
+        std::vector<std::string> delivered;
+        size_t loads;
+    };
+    const Case cases[] = {
+        {"the owner of a queued request goes while another's loads",
+         [this] {
+             panels->AddPanel("Attribute", "RoleWnd", recorder("role"), {});
+             panels->AddPanel("Attribute", "RideWnd", recorder("ride"), {});
+             frame();
+             panels->DestroyPanelByWnd("RideWnd");
+         },
+         {"role"},
+         1},
+        {"of two queued requests, the second owner's goes",
+         [this] {
+             panels->AddPanel("Advance", "RideWnd", recorder("ride"), {});
+             panels->AddPanel("Attribute", "RoleWnd", recorder("role"), {});
+             panels->AddPanel("Attribute", "HeroWnd", recorder("hero"), {});
+             frame();
+             panels->DestroyPanelByWnd("HeroWnd");
+         },
+         {"ride", "role"},
+         2},
+        {"another owner asks while the panel loads",
+         [this] {
+             panels->AddPanel("Attribute", "RoleWnd", recorder("role"), {});
+             frame();
+             panels->AddPanel("Attribute", "RideWnd", recorder("ride"), {});
+         },
+         {"role", "ride"},
+         2},
+        {"closed, reopened and closed again during the load",
+         [this] {
+             panels->AddPanel("Attribute", "RoleWnd", recorder("first"), {});
+             frame();
+             panels->DestroyPanelByWnd("RoleWnd");
+             panels->AddPanel("Attribute", "RoleWnd", recorder("reopened"), {});
+             panels->DestroyPanelByWnd("RoleWnd");
+         },
+         {},
+         1},
+        {"one owner's two requests of a panel both go",
+         [this] {
+             panels->AddPanel("Attribute", "RoleWnd", recorder("a1"), {});
+             panels->AddPanel("Attribute", "RoleWnd", recorder("a2"), {});
+             frame();
+             panels->DestroyPanelByWnd("RoleWnd");
+         },
+         {},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panels->doClean();
+        panels = Global::hold<AsynPanelManager>();
+        delivered.clear();
+        assets->requests.clear();
+        assets->hold = true;
+        c.steps();
+        assets->completeAll();
+        assets->hold = false;
+        frames(8);
+        EXPECT_EQ(delivered, c.delivered);
+        EXPECT_EQ(assets->requests.size(), c.loads);
+        EXPECT_EQ(panels->queuedCount(), 0u);
+        EXPECT_FALSE(panels->isLoadingPanel());
+    }
 }
 
 TEST_F(AsynPanelManagerTest, AnUnknownPanelFailsItsRequestWithoutHoldingUpTheQueue) {

@@ -228,13 +228,14 @@ TEST_F(BaseWndTest, NewBaseWndSetsUpOnceAndItsCloseButtonClosesTheNamedWindow) {
     frames(3);
     auto* w = static_cast<CountingWnd*>(pw->getWndByname("ExplainTip"));
     ASSERT_NE(w, nullptr);
+    // The first data sets the window up, which fills it: once.
     w->setData({});
     EXPECT_EQ(w->grids, 1);
     EXPECT_EQ(w->events, 1);
-    EXPECT_EQ(w->fills, 2);
+    EXPECT_EQ(w->fills, 1);
     w->setData({});
     EXPECT_EQ(w->grids, 1);
-    EXPECT_EQ(w->fills, 3);
+    EXPECT_EQ(w->fills, 2);
 
     // The base alone, with the empty name, only plays the sound.
     w->closeName.clear();

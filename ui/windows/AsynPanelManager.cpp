@@ -24,16 +24,19 @@ bool AsynPanelManager::isCurrent() const {
 void AsynPanelManager::AddPanel(std::string_view panelname, std::string_view ownername, OpenPanel finaction,
                                 const Args& list) {
     std::string name(panelname);
-    // A second request while the panel loads would get the same layouts; but a load whose owner
-    // was destroyed meanwhile is thrown away when it completes, so a window reopened in that time
-    // must queue a load of its own or it never gets its panel.
-    if (m_toShowPanels.isLoading(name) && !(m_toShowPanels.isLoading() && !m_toShowPanels.empty() &&
-                                            m_toShowPanels.head()->name == name && m_toShowPanels.head()->isDispose)) {
-        return;
+    std::string owner(ownername);
+    // A second request of the same owner while its panel loads would get the same layouts. Another
+    // owner's request, or one made after the loading request was cancelled (its owner destroyed
+    // and reopened meanwhile), queues a load of its own, or that window never gets its panel.
+    if (m_toShowPanels.isLoading() && !m_toShowPanels.empty()) {
+        const std::shared_ptr<PanelStruct>& head = m_toShowPanels.head();
+        if (head->name == name && head->ownername == owner && !head->isDispose) {
+            return;
+        }
     }
     auto req = std::make_shared<PanelStruct>();
     req->name = std::move(name);
-    req->ownername = std::string(ownername);
+    req->ownername = std::move(owner);
     req->parames = list;
     req->fincall = std::move(finaction);
     m_toShowPanels.push(std::move(req));
@@ -99,7 +102,7 @@ void AsynPanelManager::DestroyPanelByWnd(std::string_view ownername) {
     auto copy = m_toShowPanels.requests();
     for (auto& req : copy) {
         if (req->ownername == owner) {
-            destroyPanel(req->name);
+            destroyPanel(req->name, owner);
         }
     }
     if (const std::vector<std::string>* booked = m_addedpanelResPath.find(owner)) {
@@ -111,14 +114,19 @@ void AsynPanelManager::DestroyPanelByWnd(std::string_view ownername) {
     }
 }
 
-void AsynPanelManager::destroyPanel(const std::string& panelname) {
+void AsynPanelManager::destroyPanel(const std::string& panelname, const std::string& ownername) {
+    // Only this owner's request: another window's load of the same panel goes on. One cancelled
+    // already (its owner destroyed before) is passed over, so a request of the same owner made
+    // since is the one that goes.
     auto& requests = m_toShowPanels.requests();
     for (auto it = requests.begin(); it != requests.end(); ++it) {
-        if ((*it)->name != panelname) {
+        PanelStruct& req = **it;
+        if (req.name != panelname || req.ownername != ownername || req.isDispose) {
             continue;
         }
-        if (m_toShowPanels.isLoading(panelname)) {
-            (*it)->isDispose = true;
+        // Only the head is ever loading.
+        if (it == requests.begin() && m_toShowPanels.isLoading()) {
+            req.isDispose = true;
         } else {
             requests.erase(it);
         }

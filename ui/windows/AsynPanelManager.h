@@ -39,8 +39,9 @@ public:
     AsynPanelManager();
     ~AsynPanelManager() override;
 
-    // Ignored while that panel is loading for a live owner; otherwise queued (a panel queued but
-    // not yet loading, or loading for an owner since destroyed, can be queued again).
+    // Ignored while that panel is loading for the same owner, still live; otherwise queued (a
+    // panel queued but not yet loading, loading for another owner, or loading for an owner since
+    // destroyed, can be queued again).
     void AddPanel(std::string_view panelname, std::string_view ownername, OpenPanel finaction, const Args& list);
     void DestroyPanelByWnd(std::string_view ownername);
 
@@ -58,7 +59,7 @@ private:
     bool isCurrent() const;
     void loadWndPrefab(const std::shared_ptr<PanelStruct>& request);
     void loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects);
-    void destroyPanel(const std::string& panelname);
+    void destroyPanel(const std::string& panelname, const std::string& ownername);
     void releasePanel(const std::string& panelName);
 
     LayoutQueue<PanelStruct> m_toShowPanels;

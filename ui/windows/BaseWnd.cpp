@@ -306,8 +306,12 @@ void NewBaseWnd::init() {
 }
 
 void NewBaseWnd::setData(const Args& /*list*/) {
+    // The first time, init ends with initWnd itself: the window fills once.
+    const bool firstTime = !m_isinit;
     takeData(&NewBaseWnd::init);
-    initWnd();
+    if (!firstTime) {
+        initWnd();
+    }
 }
 
 void NewBaseWnd::registEvent() {

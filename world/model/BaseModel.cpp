@@ -161,46 +161,70 @@ void BaseModel::addLoadObserver(std::function<void(bool)> observer) {
     }
 }
 
-void BaseModel::notifyObservers(bool built) {
-    auto observers = std::move(m_loadObservers);
-    m_loadObservers.clear();
+std::pair<std::vector<BaseModel::LoadEndCall>, std::vector<BaseModel::LoadEndCall>> BaseModel::takeWaiting() {
+    return {std::exchange(m_loadFinCalls, {}), std::exchange(m_loadObservers, {})};
+}
+
+void BaseModel::answer(std::vector<LoadEndCall> calls, std::vector<LoadEndCall> observers, bool built) {
+    for (auto& c : calls) {
+        if (c) {
+            c(built);
+        }
+    }
     for (auto& o : observers) {
         o(built);
     }
 }
 
+void BaseModel::answerLater(std::vector<LoadEndCall> calls, std::vector<LoadEndCall> observers, bool built,
+                            float delaySec) {
+    if (calls.empty() && observers.empty()) {
+        return;
+    }
+    // The answer needs nothing of the model: it may be gone by then (or be going now, in its
+    // destructor), and its callers still wait.
+    if (KetravoBehaviour* host = gameStartBehaviour()) {
+        host->DelayCall(delaySec, [calls = std::move(calls), observers = std::move(observers), built]() mutable {
+            answer(std::move(calls), std::move(observers), built);
+        });
+        return;
+    }
+    // The game-start behaviour is never none; should it be, the callers still hear, at once.
+    LoggerHelper::Error("model: no game-start behaviour to answer on a later step; answered at once");
+    answer(std::move(calls), std::move(observers), built);
+}
+
 void BaseModel::failLoad(const std::string& why) {
     LoggerHelper::Error(why);
     IsLoadingModel = false;
-    // The load has ended: whoever waits on its finish call hears that nothing was built, as on
-    // success before the observers.
-    LoadEndCall call = std::move(m_loadFinCall);
-    m_loadFinCall = nullptr;
-    KetravoBehaviour* host = gameStartBehaviour();
-    if (call && m_starting && host) {
-        // Found inside the request itself: the caller hears of it on a later step, as of any load.
-        std::weak_ptr<BaseModel> weak = weak_from_this();
-        host->DelayCall(0.0f, [weak, call = std::move(call)] {
-            auto self = weak.lock();
-            if (self && !self->IsDestroyed) {
-                call(false);
-            }
-        });
-    } else if (call) {
-        call(false);
+    // The load has ended: whoever waits on it hears that nothing was built, the finish calls before
+    // the observers.
+    auto [calls, observers] = takeWaiting();
+    if (m_starting) {
+        // Found inside the request itself: the callers hear of it on a later step, as of any load;
+        // the observers (a holder's bookkeeping) at once.
+        answerLater(std::move(calls), {}, false, 0.0f);
+        answer({}, std::move(observers), false);
+        return;
     }
-    notifyObservers(false);
+    answer(std::move(calls), std::move(observers), false);
 }
 
 void BaseModel::replaceLoadEnd(LoadEndCall endCall) {
     if (!IsLoadingModel) {
         LoggerHelper::Error("reSetLoadingModel but has been loaded!");
+        // Nothing changes hands, but the caller still hears how the model stands.
+        std::vector<LoadEndCall> call;
+        call.push_back(std::move(endCall));
+        answerLater(std::move(call), {}, p_ModelNode() != nullptr && !IsDestroyed, 0.0f);
         return;
     }
     if (p_ModelNode()) {
         reInitModel();
     }
-    m_loadFinCall = std::move(endCall);
+    // The earlier callers gave the model up: this load builds nothing for them.
+    answerLater(std::exchange(m_loadFinCalls, {}), {}, false, 0.0f);
+    m_loadFinCalls.push_back(std::move(endCall));
 }
 
 void BaseModel::reSetLoadingModel(LoadEndCall endCall) {
@@ -211,6 +235,33 @@ void BaseModel::asyncCreateModel(LoadEndCall endCall) {
     startLoad(std::move(endCall));
 }
 
+void BaseModel::answerBuiltAgain(LoadEndCall endCall) {
+    std::weak_ptr<BaseModel> weak = weak_from_this();
+    // The game-start behaviour is never none; should it be, the caller still hears, inside its
+    // request.
+    KetravoBehaviour* host = gameStartBehaviour();
+    if (!host) {
+        LoggerHelper::ErrorF("model {}: no game-start behaviour to answer on a later step; answered at once",
+                             p_modelId);
+        if (endCall) {
+            endCall(true);
+        }
+        answer({}, std::exchange(m_loadObservers, {}), true);
+        return;
+    }
+    host->DelayCall(0.01f, [weak, call = std::move(endCall)] {
+        auto self = weak.lock();
+        // Destroyed meanwhile: its observers heard so from the destroy; the caller hears it here.
+        const bool built = self && !self->IsDestroyed && self->p_ModelNode();
+        if (call) {
+            call(built);
+        }
+        if (built) {
+            answer({}, std::exchange(self->m_loadObservers, {}), true);
+        }
+    });
+}
+
 void BaseModel::startLoad(LoadEndCall completeCall) {
     // A failure found here is told at once to the observers, and one of them may let the model go:
     // it stays until the request is over.
@@ -218,45 +269,24 @@ void BaseModel::startLoad(LoadEndCall completeCall) {
     if (IsDestroyed) {
         // The caller is still there and waits on the answer: nothing will be built.
         LoggerHelper::ErrorF("model {}: asyncCreateModel after it was destroyed; answered not built", p_modelId);
-        if (!completeCall) {
-            return;
-        }
-        if (KetravoBehaviour* host = gameStartBehaviour()) {
-            host->DelayCall(0.0f, [call = std::move(completeCall)] { call(false); });
-        } else {
-            completeCall(false);
-        }
+        std::vector<LoadEndCall> call;
+        call.push_back(std::move(completeCall));
+        answerLater(std::move(call), {}, false, 0.0f);
         return;
     }
     if (IsLoadingModel) {
-        replaceLoadEnd(std::move(completeCall));
+        // One more caller of the running load.
+        m_loadFinCalls.push_back(std::move(completeCall));
         return;
     }
     if (p_ModelNode()) {
         reInitModel();
         updateArmsDisplay();
-        std::weak_ptr<BaseModel> weak = weak_from_this();
-        // The game-start behaviour is never none; should it be, the caller still hears, inside
-        // its request.
-        KetravoBehaviour* host = gameStartBehaviour();
-        if (!host) {
-            LoggerHelper::ErrorF("model {}: no game-start behaviour to answer on a later step; answered at once",
-                                 p_modelId);
-            if (completeCall) {
-                completeCall(true);
-            }
-            return;
-        }
-        host->DelayCall(0.01f, [weak, call = std::move(completeCall)] {
-            auto self = weak.lock();
-            if (self && !self->IsDestroyed && call) {
-                call(true);
-            }
-        });
+        answerBuiltAgain(std::move(completeCall));
         return;
     }
     IsLoadingModel = true;
-    m_loadFinCall = std::move(completeCall);
+    m_loadFinCalls.push_back(std::move(completeCall));
     ++m_loadCount;
     m_loadCompleted = false;
     m_starting = true;
@@ -531,14 +561,12 @@ void BaseModel::onCreateAllFin() {
     }
     IsLoadingModel = false;
     updateArmsDisplay();
-    LoadEndCall call = std::move(m_loadFinCall);
-    m_loadFinCall = nullptr;
-    if (call) {
-        call(true);
-    } else {
+    // Taken together: a caller that lets the model go still leaves the observers the outcome.
+    auto [calls, observers] = takeWaiting();
+    if (std::none_of(calls.begin(), calls.end(), [](const LoadEndCall& c) { return bool(c); })) {
         LoggerHelper::ErrorF("model {} was built without a completion callback", p_modelId);
     }
-    notifyObservers(true);
+    answer(std::move(calls), std::move(observers), true);
 }
 
 void BaseModel::reInitModel() {
@@ -933,8 +961,10 @@ BaseModel::GetAndSetSkinnerRenderVisible(const std::vector<engine::SkinnedMeshRe
 void BaseModel::onDestroy() {
     IsLoadingModel = false;
     IsDestroyed = true;
-    m_loadFinCall = nullptr;
-    m_loadObservers.clear();
+    // Whoever still waits on a load (or on the answer of a built model) hears that nothing was
+    // built, on a later step.
+    auto [calls, observers] = takeWaiting();
+    answerLater(std::move(calls), std::move(observers), false, 0.0f);
     for (auto* list : {&m_modelEfects, &m_equipEfects, &m_ridemodelEffects}) {
         auto effects = std::move(*list);
         list->clear();

@@ -12,7 +12,7 @@
 // Every table row a model needs is checked: a missing `model_config` row (of the model or of its
 // mount) is logged with the table and the id, and the model is not built. A part whose asset fails
 // to load is left out (the mount, a controller); only a missing character template leaves the
-// model unbuilt. A model that cannot be built ends its load all the same: its finish call and its
+// model unbuilt. A model that cannot be built ends its load all the same: its finish calls and its
 // load observers hear of the failure, so nothing waits on it for good.
 #include "core/preload/ModelPreLoadWithRide.h"
 #include "engine/Animator.h"
@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Proto {
@@ -82,15 +83,22 @@ public:
     engine::GameObject* p_RideNode() const { return m_rideNode.get(); }
     void setRideNode(engine::GameObject* go) { m_rideNode = go; }
 
-    // Building, the one way to hear how it ends. `endCall` is run once the load ends, with the
-    // outcome, never inside the request (a model built already answers true on a later step); a
-    // request during a load takes the earlier one's place, as the model's user has changed.
+    // Building. Every finish call handed in here is answered exactly once, built or not, and never
+    // inside the call that handed it in: a model that cannot be built, or is destroyed first, answers
+    // false on a later step, as one asked after it was destroyed does.
+    //
+    // asyncCreateModel: the model's user asks for it. A built model answers true after 0.01 s; a
+    // request during a load joins it, and every request of that load hears its outcome, in the order
+    // they came (the same user asking twice, or a user taking a model a preload is still building).
     void asyncCreateModel(LoadEndCall endCall);
-    // Gives a running load another finish call (the earlier one is dropped).
+    // reSetLoadingModel: the model changed hands during its load (the cache took it back): the calls
+    // asked so far no longer own it and are answered false on a later step, and `endCall` becomes the
+    // load's only one. On a model not loading it changes nothing and `endCall` hears, on a later
+    // step, whether the model stands built.
     void reSetLoadingModel(LoadEndCall endCall);
-    // For a holder that watches a load whose user may change meanwhile (the cache counting its
-    // preloads, the battle watching its units' models): told the outcome once, after the finish
-    // call, and never replaced by a later request.
+    // addLoadObserver: for a holder that watches a load without owning the model (the cache counting
+    // its preloads, the battle watching its units' models), whose user may change meanwhile: told
+    // the outcome once, after the finish calls, and never handed over by reSetLoadingModel.
     void addLoadObserver(std::function<void(bool built)> observer);
 
     // Display.
@@ -186,10 +194,15 @@ private:
     void startLoad(LoadEndCall endCall);
     void startAssets();
     void replaceLoadEnd(LoadEndCall endCall);
+    void answerBuiltAgain(LoadEndCall endCall);
     void reInitModel();
     void updateArmsEffect();
     void buildEffects();
-    void notifyObservers(bool built);
+    // Takes the calls and observers waiting on the load, so that each is answered once.
+    std::pair<std::vector<LoadEndCall>, std::vector<LoadEndCall>> takeWaiting();
+    static void answer(std::vector<LoadEndCall> calls, std::vector<LoadEndCall> observers, bool built);
+    static void answerLater(std::vector<LoadEndCall> calls, std::vector<LoadEndCall> observers, bool built,
+                            float delaySec);
     int32_t bagInt(int32_t key) const;
     const Proto::model_configItem* modelRow(int32_t id, const char* purpose) const;
     static void releaseAsset(const engine::Object* obj);
@@ -200,10 +213,11 @@ private:
     engine::Ref<engine::GameObject> m_modelNode;
     engine::Ref<engine::GameObject> m_node;
     engine::Ref<engine::GameObject> m_rideNode;
-    LoadEndCall m_loadFinCall;
+    // The requests of the running load.
+    std::vector<LoadEndCall> m_loadFinCalls;
     // Set while asyncCreateModel runs: a failure found there is told on a later step.
     bool m_starting = false;
-    std::vector<std::function<void(bool)>> m_loadObservers;
+    std::vector<LoadEndCall> m_loadObservers;
     // Counts loads, so that a show callback of an earlier load completes nothing.
     uint64_t m_loadCount = 0;
     bool m_loadCompleted = false;

@@ -65,7 +65,7 @@ BaseModelPtr ModelCacheManager::loadFromCacheOrCreate(int32_t modelId, float fix
     const int32_t rideModel = RoleUtil::rideResIdFromTables(rideprotoid, ridegradelevel);
     if (m_modelList) {
         for (ModelCatch& e : *m_modelList) {
-            if (!e.isUse && e.model && !e.model->IsDestroyed && e.model->p_modelId == modelId &&
+            if (!e.isUse && !e.parking && e.model && !e.model->IsDestroyed && e.model->p_modelId == modelId &&
                 e.model->getModelType() == modelType && e.model->p_ridemodelId == rideModel) {
                 e.isUse = true;
                 if (!std::isnan(fixedScale)) {
@@ -100,8 +100,12 @@ void ModelCacheManager::release(const BaseModelPtr& model) {
             model->onDestroy();
             return;
         }
-        m_modelList->push_back(ModelCatch{false, model});
+        m_modelList->push_back(ModelCatch{false, model, false});
         it = std::prev(m_modelList->end());
+    } else if (!it->isUse && it->parking) {
+        // Given back twice (its user's late answer lets go of it again): it is parked already once
+        // its load ends.
+        return;
     }
     it->isUse = false;
     cleanModel(model, false);
@@ -109,6 +113,9 @@ void ModelCacheManager::release(const BaseModelPtr& model) {
 
 void ModelCacheManager::cleanModel(const BaseModelPtr& model, bool isInit) {
     if (model->IsLoadingModel) {
+        if (ModelCatch* e = entryOf(model)) {
+            e->parking = true;
+        }
         std::weak_ptr<BaseModel> weakModel = model;
         std::weak_ptr<ModelCacheManager> weakSelf = weak_from_this();
         model->reSetLoadingModel([weakModel, weakSelf](bool built) {
@@ -116,6 +123,9 @@ void ModelCacheManager::cleanModel(const BaseModelPtr& model, bool isInit) {
             auto self = weakSelf.lock();
             if (!m || !self) {
                 return;
+            }
+            if (ModelCatch* e = self->entryOf(m)) {
+                e->parking = false;
             }
             if (built) {
                 self->cleanModel(m, true);
@@ -206,7 +216,8 @@ void ModelCacheManager::preLoadModelsWithRide(const std::vector<ModelPreLoadWith
     }
     for (const ModelPreLoadWithRide& p : modelIds) {
         m_modelList->push_back(ModelCatch{
-            false, BaseModel::create(p.p_modeId, 0, modelType, BaseModel::NO_SCALE, p.p_rideprotoId, p.p_ridelevel)});
+            false, BaseModel::create(p.p_modeId, 0, modelType, BaseModel::NO_SCALE, p.p_rideprotoId, p.p_ridelevel),
+            false});
     }
     startPreload(std::move(FinCall), std::move(processCall));
 }
@@ -313,6 +324,15 @@ void ModelCacheManager::forget(const BaseModelPtr& model) {
     if (m_modelList) {
         std::erase_if(*m_modelList, [&](const ModelCatch& e) { return e.model == model; });
     }
+}
+
+ModelCacheManager::ModelCatch* ModelCacheManager::entryOf(const BaseModelPtr& model) {
+    if (!m_modelList) {
+        return nullptr;
+    }
+    auto it =
+        std::find_if(m_modelList->begin(), m_modelList->end(), [&](const ModelCatch& e) { return e.model == model; });
+    return it == m_modelList->end() ? nullptr : &*it;
 }
 
 bool ModelCacheManager::isListed(const BaseModelPtr& model) const {

@@ -44,6 +44,9 @@ public:
     struct ModelCatch {
         bool isUse = false;
         World::BaseModelPtr model;
+        // Given back during its load: parked when the load ends, and handed to nobody before, so a
+        // late answer to its earlier user can never reach a new one.
+        bool parking = false;
     };
 
     // A fresh cache at the next use: the process's one and the field's are let go (tests).
@@ -93,6 +96,7 @@ private:
     // Drops a model that cannot be built (or was given back unbuilt) from the list.
     void forget(const BaseModelPtr& model);
     bool isListed(const BaseModelPtr& model) const;
+    ModelCatch* entryOf(const BaseModelPtr& model);
     void startPreload(FinCall finCall, ProcessCall processCall);
     void onPrepareFin(const FinCall& finCall);
 

@@ -14,6 +14,7 @@ namespace {
 using World::BaseModel;
 using Type = BaseModel::ModelType;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 class BaseModelTest : public WorldTest {};
 
@@ -180,20 +181,46 @@ TEST_F(BaseModelTest, CompletionWaitsForEveryEffectAndComesOnce) {
     EXPECT_EQ(effects.size(), 6u);
 }
 
-TEST_F(BaseModelTest, OnlyTheLatestCallbackOfOneLoadIsCalledAndScalesWaitForTheBuild) {
-    int first = 0;
-    int second = 0;
+TEST_F(BaseModelTest, EveryRequestOfOneLoadHearsItOnceAndScalesWaitForTheBuild) {
+    std::vector<std::string> heard;
     auto m = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
-    m->asyncCreateModel([&](bool) { ++first; });
-    m->asyncCreateModel([&](bool built) { second += built; });
+    m->addLoadObserver([&](bool built) { heard.push_back(built ? "observer built" : "observer not built"); });
+    m->asyncCreateModel([&](bool built) { heard.push_back(built ? "first built" : "first not built"); });
+    m->asyncCreateModel([&](bool built) { heard.push_back(built ? "second built" : "second not built"); });
     m->setScale(3.0f);
     EXPECT_FLOAT_EQ(m->p_height, 5.4f);
     frame();
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
+    EXPECT_THAT(heard, ElementsAre("first built", "second built", "observer built"));
     EXPECT_FLOAT_EQ(m->p_ModelNode()->transform()->localScale().x, 3.0f);
-    m->reSetLoadingModel([&](bool) { ++first; });
+
+    // Handed a finish call once built: nothing changes hands, and the call hears that the model
+    // stands built, on a later step.
+    heard.clear();
+    m->reSetLoadingModel([&](bool built) { heard.push_back(built ? "late built" : "late not built"); });
     EXPECT_NE(logText().find("reSetLoadingModel but has been loaded!"), std::string::npos);
+    EXPECT_TRUE(heard.empty());
+    frames(2);
+    EXPECT_THAT(heard, ElementsAre("late built"));
+}
+
+// A model that changes hands during its load (the cache took it back): the callers so far no longer
+// own it and hear, on a later step, that nothing was built for them; the new one and the observers
+// hear the load's outcome.
+TEST_F(BaseModelTest, AModelHandedOverDuringItsLoadAnswersItsEarlierCallersNotBuilt) {
+    std::vector<std::string> heard;
+    auto record = [&](std::string who) {
+        return [&heard, who](bool built) { heard.push_back(who + (built ? " built" : " not built")); };
+    };
+    auto m = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
+    m->addLoadObserver(record("observer"));
+    m->asyncCreateModel(record("user"));
+    m->asyncCreateModel(record("user again"));
+    m->reSetLoadingModel(record("cache"));
+    EXPECT_TRUE(heard.empty()); // never inside the hand-over
+    frame();
+    EXPECT_THAT(heard, UnorderedElementsAre("user not built", "user again not built", "cache built", "observer built"));
+    frames(3);
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 TEST_F(BaseModelTest, ABuiltModelIsReusedWithoutLoadingAndDestroyedWhole) {
@@ -228,19 +255,25 @@ TEST_F(BaseModelTest, ABuiltModelIsReusedWithoutLoadingAndDestroyedWhole) {
     EXPECT_TRUE(m->IsDestroyed);
 }
 
-TEST_F(BaseModelTest, AModelDroppedBeforeItsAssetsArriveGivesThemBackAndCallsNobody) {
-    int done = 0;
+TEST_F(BaseModelTest, AModelDroppedBeforeItsAssetsArriveGivesThemBackAndAnswersNotBuilt) {
+    std::vector<bool> destroyed;
+    std::vector<bool> observed;
     {
         auto m = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 3001, 0);
-        m->asyncCreateModel([&](bool) { ++done; });
+        m->addLoadObserver([&](bool built) { observed.push_back(built); });
+        m->asyncCreateModel([&](bool built) { destroyed.push_back(built); });
         m->onDestroy();
+        EXPECT_TRUE(destroyed.empty()); // on a later step
         frame();
     }
+    std::vector<bool> dropped;
     auto kept = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
-    kept->asyncCreateModel([&](bool) { ++done; });
+    kept->asyncCreateModel([&](bool built) { dropped.push_back(built); });
     kept.reset(); // dropped entirely while loading
-    frame();
-    EXPECT_EQ(done, 0);
+    frames(3);
+    EXPECT_EQ(destroyed, std::vector<bool>{false});
+    EXPECT_EQ(observed, std::vector<bool>{false});
+    EXPECT_EQ(dropped, std::vector<bool>{false});
     EXPECT_EQ(AssetManager::recordCount(), 0u);
     EXPECT_EQ(rm().findResource("Prefabs/Creature/hero01/hero01.prefab"), nullptr);
 }
@@ -291,15 +324,15 @@ TEST_F(BaseModelTest, AFinishCallThatTakesTheOutcomeHearsOnceBuiltOrNot) {
         EXPECT_EQ(m->p_ModelNode() != nullptr, c.built);
     }
 
-    // A second request during the load takes the first one's place, failure or not.
-    int replaced = 0;
+    // A second request during the load joins it: both hear the failure.
+    std::vector<bool> first;
     std::vector<bool> latest;
     auto m = BaseModel::create(1003, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
-    m->asyncCreateModel([&](bool) { ++replaced; });
+    m->asyncCreateModel([&](bool b) { first.push_back(b); });
     m->asyncCreateModel([&](bool b) { latest.push_back(b); });
     frames(3);
     EXPECT_EQ(latest, std::vector<bool>{false});
-    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(first, std::vector<bool>{false});
 
     // A built model asked again (as one taken back from the cache) is told it is built.
     auto again = build(1001, Type::NORMAL);
@@ -308,13 +341,14 @@ TEST_F(BaseModelTest, AFinishCallThatTakesTheOutcomeHearsOnceBuiltOrNot) {
     again->asyncCreateModel([&](bool b) { latest.push_back(b); });
     runUntil([&] { return !latest.empty(); }, 20);
     EXPECT_EQ(latest, std::vector<bool>{true});
-    // Destroyed before a failure found inside the request is told: nothing is called.
+    // Destroyed before a failure found inside the request is told: still told, once.
     latest.clear();
     auto gone = BaseModel::create(4242, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
     gone->asyncCreateModel([&](bool b) { latest.push_back(b); });
     gone->onDestroy();
     frames(3);
-    EXPECT_TRUE(latest.empty());
+    EXPECT_EQ(latest, std::vector<bool>{false});
+    latest.clear();
     // Asked to build once it is destroyed: the caller hears on a later step that nothing was built.
     gone->asyncCreateModel([&](bool b) { latest.push_back(b); });
     EXPECT_TRUE(latest.empty());
@@ -323,14 +357,15 @@ TEST_F(BaseModelTest, AFinishCallThatTakesTheOutcomeHearsOnceBuiltOrNot) {
     EXPECT_NE(logText().find("asyncCreateModel after it was destroyed; answered not built"), std::string::npos);
     latest.clear();
     // An observer that lets the model go on a failure found inside the request: the request
-    // finishes on the model it started with, which goes once it returns.
+    // finishes on the model it started with, which goes once it returns; its caller still hears.
     auto dropped = BaseModel::create(4242, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
     std::weak_ptr<BaseModel> held = dropped;
     dropped->addLoadObserver([&](bool) { dropped.reset(); });
     dropped->asyncCreateModel([&](bool b) { latest.push_back(b); });
     EXPECT_TRUE(held.expired());
-    frames(3);
     EXPECT_TRUE(latest.empty());
+    frames(3);
+    EXPECT_EQ(latest, std::vector<bool>{false});
 }
 
 TEST_F(BaseModelTest, FailedLoadsLeaveAModelUnbuiltOrWithoutItsMount) {

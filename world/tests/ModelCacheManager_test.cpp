@@ -1,12 +1,16 @@
 // The model cache: matching by id, type and mount, the limit of entries that a release may make,
 // preloads that start one model per frame and report their progress, scene models, and what a
 // scene change, a quit and an application pause take away.
+#include "world/effect/BaseEffect.h"
 #include "world/model/ModelCacheManager.h"
 #include "world/tests/WorldTestSupport.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace kt::testing {
 namespace {
@@ -88,16 +92,132 @@ TEST_F(ModelCacheTest, TheLimitCountsEveryEntryButNeverDropsAModelThatCameFromTh
     EXPECT_FALSE(more->IsDestroyed);
 }
 
-TEST_F(ModelCacheTest, AModelReleasedWhileLoadingIsParkedWhenItArrives) {
-    int userCalls = 0;
+TEST_F(ModelCacheTest, AModelReleasedWhileLoadingIsParkedWhenItArrivesAndHandedToNobodyBefore) {
+    // The assets come after the user has heard.
+    engine::LoadCompletion::set(engine::LoadCompletion::Kind::AfterFrames, 3);
+    std::vector<bool> user;
     BaseModelPtr m = cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0);
-    m->asyncCreateModel([&](bool) { ++userCalls; });
+    // The user lets go once more when it hears, as a user whose model is no longer its own does.
+    m->asyncCreateModel([&](bool built) {
+        user.push_back(built);
+        cache->release(m);
+    });
     cache->release(m);
+    EXPECT_TRUE(user.empty()); // never inside the release
+    // Nobody takes it before it is parked: a late answer to its old user could reach them.
+    BaseModelPtr other = cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0);
+    EXPECT_NE(other.get(), m.get());
     frame();
-    EXPECT_EQ(userCalls, 0);
+    // The user gave it up: this load built nothing for it.
+    EXPECT_EQ(user, std::vector<bool>{false});
+    EXPECT_TRUE(m->IsLoadingModel);
+    frames(4);
+    EXPECT_EQ(user.size(), 1u);
     ASSERT_TRUE(m->p_ModelNode());
     EXPECT_EQ(m->p_ModelNode()->parent(), cache->modelBox());
     EXPECT_FALSE(m->p_ModelNode()->activeSelf());
+    EXPECT_EQ(cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0).get(), m.get());
+    engine::LoadCompletion::reset();
+}
+
+// A preload's models reach holders while they load. Whatever a holder does with one meanwhile,
+// every request it makes is answered once, built or not, and the preload finishes once.
+TEST_F(ModelCacheTest, APreloadFinishesOnceAndEveryHolderIsAnsweredOnceWhateverItDoesMidLoad) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> preload;
+        // Once the preload has begun, the holder takes the model of this id and acts; after the
+        // preload has finished when `built`.
+        int32_t taken;
+        bool built;
+        std::function<void(const BaseModelPtr&, const std::function<void()>& ask, std::shared_ptr<ModelEffect>&)> act;
+        std::vector<bool> heard;
+    };
+    using Ask = std::function<void()>;
+    using Effect = std::shared_ptr<ModelEffect>;
+    const Case cases[] = {
+        {"destroyed before its assets arrive",
+         {1001},
+         1001,
+         false,
+         [](const BaseModelPtr& m, const Ask& ask, Effect&) {
+             ask();
+             m->onDestroy();
+         },
+         {false}},
+        {"its model effect dropped before the assets arrive",
+         {1001},
+         0,
+         false,
+         [](const BaseModelPtr&, const Ask&, Effect& effect) {
+             effect = ModelEffect::create(1001, 1, {}, {}, 1.5f, 1.0f);
+             ASSERT_TRUE(effect->model() && effect->model()->IsLoadingModel);
+             effect.reset(); // its manager went: the model goes with it
+         },
+         {}},
+        {"given back before its assets arrive",
+         {1001},
+         1001,
+         false,
+         [this](const BaseModelPtr& m, const Ask& ask, Effect&) {
+             ask();
+             cache->release(m);
+         },
+         {false}},
+        {"asked twice before its assets arrive",
+         {1001},
+         1001,
+         false,
+         [](const BaseModelPtr&, const Ask& ask, Effect&) {
+             ask();
+             ask();
+         },
+         {true, true}},
+        {"failing inside its request and destroyed before the answer",
+         {1001, 4242},
+         4242,
+         false,
+         [](const BaseModelPtr& m, const Ask& ask, Effect&) {
+             ask();
+             m->onDestroy();
+         },
+         {false}},
+        {"built, asked again and destroyed before the answer",
+         {1001},
+         1001,
+         true,
+         [](const BaseModelPtr& m, const Ask& ask, Effect&) {
+             ask();
+             m->onDestroy();
+         },
+         {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cache->clearAll();
+        int fin = 0;
+        std::vector<bool> heard;
+        Effect effect;
+        cache->preLoadModels(
+            c.preload, [&] { ++fin; }, nullptr, Type::BATTLE);
+        if (c.built) {
+            ASSERT_TRUE(runUntil([&] { return fin == 1; }, 20));
+        }
+        BaseModelPtr m;
+        if (c.taken != 0) {
+            m = cache->loadFromCacheOrCreate(c.taken, BaseModel::NO_SCALE, Type::BATTLE, 0, 0);
+            const auto& listed = *cache->entries();
+            ASSERT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const auto& e) { return e.model == m; }))
+                << "the preload's own model";
+        }
+        c.act(
+            m, [&] { m->asyncCreateModel([&](bool b) { heard.push_back(b); }); }, effect);
+        EXPECT_TRUE(heard.empty()) << "never inside the request";
+        frames(10);
+        EXPECT_EQ(fin, 1);
+        EXPECT_FALSE(cache->isLoading());
+        EXPECT_EQ(heard, c.heard);
+    }
 }
 
 TEST_F(ModelCacheTest, APreloadStartsOneModelPerFrameAndReportsItsProgress) {

@@ -1,6 +1,7 @@
 // Ways into the war map that wait, from the main city against the loopback peer on the shipped
 // content: a player without a camp is shown the camp ranking first and, once he has joined a camp
-// from it, enters the map at his camp's big city; a join that waits for the city list keeps its
+// from it, enters the map at his camp's big city, with what the join that waited brought (a join
+// he gave up for another brings nothing); a join that waits for the city list keeps its
 // completion and its wish to open the city's details; and a replay watched from a battle's
 // details leads back to the map at the report's city, with the city's report and the watched
 // round shown again: at once, or, when the server refused the replay, at the next entry. Over the
@@ -9,6 +10,7 @@
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "defs/BuildingDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampWindows.h"
@@ -256,6 +258,64 @@ TEST_F(LeagueWarJoinEndToEndTest, WithoutACampTheRankingComesFirstAndTheJoinedCa
     EXPECT_TRUE(Global::use<LoadingManager>().getLoading().empty()) << "no overlay is left up";
     EXPECT_EQ(posted(qz_net::league_war_city_details_c2s::MSG_ID), 0u) << "no city's details were asked for";
     // The camp's window found every camp setting it shows, and no city's head looked up a flag.
+    EXPECT_EQ(firstError(), "");
+}
+
+// A player without a camp asks for the war map at a city, with a completion and its details; the
+// camp ranking opens and he closes it: that join is abandoned. Asked again with another completion,
+// he joins a camp from the ranking, and that join goes on through the wait for the city list: its
+// completion runs once, on the loaded map at the camp's big city, the abandoned one never, and no
+// city's details are asked for.
+TEST_F(LeagueWarJoinEndToEndTest, AJoinWaitingForACampGoesOnOnceOneIsJoinedAndAnAbandonedOneLeavesNothing) {
+    leagues->with([](peer::PeerLeagueWorld& w) { w.force = {}; });
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        for (uint8_t force : {1, 2, 3}) {
+            qz_net::force_rank r;
+            r.force = force;
+            r.medal = 100 * force;
+            w.campRanking.push_back(r);
+            w.campInfos.push_back(qz_net::force_info(force, 0));
+        }
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    CampManager& camp = Global::use<CampManager>();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    auto rankingShown = [&] {
+        QVGridList* ranking =
+            camp.m_joinwnd && camp.m_joinwnd->listPanel() ? camp.m_joinwnd->listPanel()->grid() : nullptr;
+        return ranking && ranking->GetCellById(GridDataId(int64_t{3}));
+    };
+    // Each run of a completion: which join's, and whether the map was loaded by then.
+    std::vector<std::string> completions;
+    auto completion = [&](std::string who) {
+        return [&completions, who] {
+            const bool loaded = LeagueWarManager::getIsInLeagueWarScene() && !Global::use<SceneManager>().isLoading();
+            completions.push_back(who + (loaded ? " on the map" : " elsewhere"));
+        };
+    };
+
+    mgr.JoinCampScene(SMALL_CITY, completion("abandoned"), true);
+    ASSERT_TRUE(runUntil(rankingShown)) << trace();
+    // Its close button closes on release.
+    engine::GameObject* close = camp.m_joinwnd->gameObject()->findChild("node/toppanel/btnClose");
+    ASSERT_TRUE(close);
+    engine::ui::UIEventListener::get(close)->onPress(close, true);
+    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(runUntil([&] { return !camp.m_joinwnd; })) << trace();
+
+    mgr.JoinCampScene(-1, completion("joined"), false);
+    ASSERT_TRUE(runUntil(rankingShown)) << trace();
+    tap(camp.m_joinwnd->listPanel()->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return camp.m_campinfownd && camp.m_campinfownd->currentForce() == 1; })) << trace();
+    tap(camp.m_campinfownd->gameObject()->findChild("node/actionnode/actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return onTheWarMap() && !completions.empty(); }, 10000)) << trace();
+    frames(20);
+
+    EXPECT_EQ(completions, std::vector<std::string>{"joined on the map"});
+    EXPECT_EQ(camp.getMySelfForce(), 1);
+    EXPECT_EQ(mgr.focusedCity(), BIG_CITY);
+    EXPECT_EQ(posted(qz_net::league_war_query_map_c2s::MSG_ID), 1u);
+    EXPECT_EQ(posted(qz_net::league_war_city_details_c2s::MSG_ID), 0u) << "the abandoned join's wish went with it";
     EXPECT_EQ(firstError(), "");
 }
 

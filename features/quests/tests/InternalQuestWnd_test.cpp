@@ -133,6 +133,29 @@ TEST_F(InternalQuestWndTest, TheSharedTitleBarNamesAndClosesTheWindow) {
     EXPECT_FALSE(pw->getWndByname("CommconTaskWnd"));
 }
 
+// The window fills itself once on opening: it asks for its tabs' red dots and fills the quest tab
+// once, and a later change of its data fills it again.
+TEST_F(InternalQuestWndTest, OpeningFillsTheWindowOnce) {
+    initQuests({testing::questRec(1, 11, 3), testing::questRec(2, 12, 3)}, 100);
+    int redDotsAsked = 0;
+    InternalQuestHooks::get().achieveHaveCanGetReward = [&](int32_t) {
+        ++redDotsAsked;
+        return false;
+    };
+    CommonTaskWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(redDotsAsked, 1);
+    EXPECT_EQ(w->p_index, 0);
+    ASSERT_TRUE(w->taskGrid() && w->taskGrid()->getDatas());
+    ASSERT_TRUE(w->p_selectData);
+    EXPECT_EQ(w->p_selectData->p_index, 1);
+
+    // Its data given again (the cell templates stay the ones its grids were made with).
+    engine::GameObject* none = nullptr;
+    w->setData(Args{&quests().data(), none, none});
+    EXPECT_EQ(redDotsAsked, 2);
+}
+
 TEST_F(InternalQuestWndTest, TheRewardGridsShowTheSelectedQuestsItemsAndStarScaledResources) {
     tables.feed(R"({"item_proto": {"9001": {"name": "I9001"}}})");
     initQuests({testing::questRec(1, 11, 3), testing::questRec(2, 12, 3)}, 100);

@@ -1,7 +1,8 @@
 // Every scene entry of role creation, the city, the campaign, the tower and the treasure outposts,
 // refused by the scene manager (the map's row is left out of the package's map table): the
 // scene-change overlay comes down, the scene stays, the main screen is back in the mode it had,
-// the windows the player came from open again, and the feature has undone its part of the entry.
+// the windows the player came from open again with what they were opened with, and the feature
+// has undone its part of the entry.
 #include "defs/SceneDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
@@ -13,6 +14,7 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/treasures/GemFragmentWnd.h"
 #include "features/treasures/GemManager.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -24,6 +26,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kt {
@@ -40,11 +43,22 @@ class RefusedSceneEntryTest;
 
 enum class From { Login, City, Field };
 
+// A window the player had open, with what it was opened with.
+struct Opened {
+    Opened(std::string_view n, Args a = {}) : name(n), args(std::move(a)) {}
+    std::string_view name;
+    Args args;
+};
+
+// The fragment window opened on a treasure of the package, looking into a rival's fragments.
+constexpr int32_t TREASURE = 500001;
+constexpr int64_t RIVAL = 700002;
+
 struct Case {
     const char* name;
     From from;
     // The windows the player had open when the entry began.
-    std::vector<std::string_view> windows;
+    std::vector<Opened> windows;
     const char* map;  // the map left out
     const char* what; // the entry's name in the log
     // The lord's level (the features the entry needs are open from it).
@@ -83,13 +97,13 @@ public:
         tables.feed(testing::shippedTableWithout("map_proto", {id}));
         tables.overlay();
     }
-    bool openWindow(std::string_view name) {
-        windows().open(name, {});
-        return runUntil([&] { return windows().getWndByname(name) != nullptr; });
+    bool openWindow(const Opened& w) {
+        windows().open(w.name, w.args);
+        return runUntil([&] { return windows().getWndByname(w.name) != nullptr; });
     }
-    bool allOpen(const std::vector<std::string_view>& names) {
-        for (std::string_view n : names) {
-            if (!windows().getWndByname(n)) {
+    bool allOpen(const std::vector<Opened>& opened) {
+        for (const Opened& w : opened) {
+            if (!windows().getWndByname(w.name)) {
                 return false;
             }
         }
@@ -120,8 +134,8 @@ TEST_P(RefusedSceneEntryTest, GivesThePlayerBackTheScreenAndWindowsTheyCameFrom)
         if (c.from == From::Field) {
             ASSERT_TRUE(inField()) << trace();
         }
-        for (std::string_view w : c.windows) {
-            ASSERT_TRUE(openWindow(w)) << w << "\n" << trace();
+        for (const Opened& w : c.windows) {
+            ASSERT_TRUE(openWindow(w)) << w.name << "\n" << trace();
         }
         scene = Global::use<SceneManager>().SceneId();
         mode = center().mainMode();
@@ -198,9 +212,12 @@ void noTowerAndTheFieldTakenUpAgain(T& t) {
     ASSERT_TRUE(t.field().touch());
     EXPECT_EQ(t.field().touch(), t.center().getMainWnd()->getFieldTouch());
 }
-void noTreasureOutposts(T& t) {
+void noTreasureOutpostsAndTheFragmentWindowOnItsTreasure(T& t) {
     EXPECT_FALSE(t.windows().isOpen(W::GEM_CHALLENGE_UI_NAME));
     EXPECT_EQ(Global::use<GemManager>().m_lastoutpostId, 0);
+    const engine::Ref<GemFragmentWnd>& again = Global::use<GemManager>().m_gemfragmentwnd;
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->m_firstchooseenemyId, RIVAL);
 }
 void theFirstFieldShownAgain(T& t) {
     // The field left for the second one is shown again.
@@ -222,8 +239,8 @@ const Case CASES[] = {
      tapTheWorldWindowsFieldButton, noFieldShown},
     {"TowerFromTheFieldsEntrance", From::Field, {}, "11002", "tower", 1,
      tapTheFieldsTowerEntrance, noTowerAndTheFieldTakenUpAgain},
-    {"TreasureOutpostsFromTheFragmentWindow", From::City, {W::GEM_FRAGMENT_NAME}, "11006", "treasures", 31,
-     goToTheTreasureOutposts, noTreasureOutposts},
+    {"TreasureOutpostsFromTheFragmentWindow", From::City, {{W::GEM_FRAGMENT_NAME, Args{TREASURE, RIVAL}}}, "11006",
+     "treasures", 31, goToTheTreasureOutposts, noTreasureOutpostsAndTheFragmentWindowOnItsTreasure},
     {"SecondFieldFromTheField", From::Field, {}, "11006", "campaign", 1,
      showTheSecondField, theFirstFieldShownAgain},
     {"CityFromTheFieldsHomeButton", From::Field, {}, "10002", "world", 1,
