@@ -1,0 +1,607 @@
+// Every text key the client's code names has an English text in the shipped language table, as the
+// running client reads it, and each text takes the arguments its call sites hand it. The keys come
+// from the product sources (tests and test support left out): the string literals handed to the
+// language look-ups, and the literals shaped as text keys wherever they stand (constants, tables of
+// keys, the helpers that pass a key on). Literals that only look like keys (configuration names,
+// window, layer and scene names, enumerators' names written to the log) are named below with the
+// reason they are no texts. Keys made at run time are covered where the code names their parts.
+#include "core/lang/LanguageManager.h"
+#include "defs/ErrorMsgDefine.h"
+#include "defs/GemDefine.h"
+#include "defs/LeagueDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/TaskDefine.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/testing/ClientHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One string literal of a source file and where it stands.
+struct Literal {
+    std::string text;
+    int line = 0;
+    std::string call;                 // the innermost named call it is an argument of ("" for none)
+    size_t argument = 0;              // which argument of that call
+    std::optional<size_t> parameters; // for a key handed to a look-up: how many format arguments go with it
+    bool prefix = false;              // followed by "+": the first part of a key made at run time
+};
+
+bool identStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool identChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The calls that stand for no function: a literal inside one belongs to the call around it.
+bool transparent(std::string_view name) {
+    static const std::set<std::string_view> words = {"if",     "for",       "while",   "switch",  "return",
+                                                     "sizeof", "decltype",  "catch",   "assert",  "static_assert",
+                                                     "case",   "co_return", "alignof", "noexcept"};
+    return name.empty() || words.contains(name);
+}
+
+// The language look-ups proper: the manager's getLanStr and the helpers that hand their first
+// argument straight to it. Their first argument is a text key whatever its shape, and their second,
+// when it is a braced list, holds the text's format arguments.
+bool isLookUp(std::string_view call) {
+    const size_t colon = call.rfind("::");
+    const std::string_view name = colon == std::string_view::npos ? call : call.substr(colon + 2);
+    return name == "getLanStr" || name == "lanStr" || name == "lan" || name == "systemTip";
+}
+
+// Splits a C++ source into its string literals, each with the call it is an argument of. Comments,
+// character literals and digit separators are skipped; raw strings are read whole.
+std::vector<Literal> literalsOf(std::string_view s) {
+    struct Frame {
+        char open = 0;
+        std::string call;
+        size_t commas = 0;
+        bool argStart = true;      // no token yet in the current argument
+        bool secondIsList = false; // argument 1 opened with a braced list
+        std::optional<size_t> listSize;
+        std::vector<size_t> keys; // literals in argument 0 of a look-up, waiting for the count
+        size_t tokensInList = 0;  // for a brace frame: whether anything stands in it
+    };
+    std::vector<Literal> out;
+    std::vector<Frame> frames;
+    std::string lastIdent;
+    std::string prevIdent; // the identifier before "::" that qualifies lastIdent
+    bool lastWasIdent = false;
+    bool lastWasScope = false;
+    int line = 1;
+    auto token = [&] {
+        if (!frames.empty()) {
+            frames.back().argStart = false;
+            ++frames.back().tokensInList;
+        }
+    };
+    auto innermostCall = [&]() -> Frame* {
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+            if (it->open == '(' && !transparent(it->call)) {
+                return &*it;
+            }
+        }
+        return nullptr;
+    };
+    size_t i = 0;
+    const size_t n = s.size();
+    while (i < n) {
+        const char c = s[i];
+        if (c == '\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (s.substr(i, 2) == "//") {
+            while (i < n && s[i] != '\n') {
+                ++i;
+            }
+            continue;
+        }
+        if (s.substr(i, 2) == "/*") {
+            const size_t end = s.find("*/", i + 2);
+            const size_t stop = end == std::string_view::npos ? n : end + 2;
+            line += static_cast<int>(std::count(s.begin() + static_cast<std::ptrdiff_t>(i),
+                                                s.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
+            i = stop;
+            continue;
+        }
+        const bool raw = c == 'R' && i + 1 < n && s[i + 1] == '"' && !lastWasIdent;
+        if (c == '"' || raw) {
+            std::string text;
+            const int at = line;
+            if (raw) {
+                const size_t paren = s.find('(', i + 2);
+                if (paren == std::string_view::npos) {
+                    break;
+                }
+                const std::string close = ")" + std::string(s.substr(i + 2, paren - i - 2)) + "\"";
+                const size_t end = s.find(close, paren + 1);
+                const size_t stop = end == std::string_view::npos ? n : end;
+                text = std::string(s.substr(paren + 1, stop - paren - 1));
+                line += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+                i = stop == n ? n : stop + close.size();
+            } else {
+                size_t j = i + 1;
+                while (j < n && s[j] != '"' && s[j] != '\n') {
+                    if (s[j] == '\\' && j + 1 < n) {
+                        text += s[j];
+                        ++j;
+                    }
+                    text += s[j];
+                    ++j;
+                }
+                i = j + 1;
+            }
+            Literal lit{text, at, "", 0, std::nullopt, false};
+            size_t next = i;
+            while (next < n && std::isspace(static_cast<unsigned char>(s[next]))) {
+                ++next;
+            }
+            lit.prefix = next < n && s[next] == '+';
+            if (Frame* call = innermostCall()) {
+                lit.call = call->call;
+                lit.argument = call->commas;
+                if (isLookUp(call->call) && call->commas == 0) {
+                    call->keys.push_back(out.size());
+                }
+            }
+            out.push_back(std::move(lit));
+            token();
+            lastWasIdent = lastWasScope = false;
+            continue;
+        }
+        if (c == '\'') {
+            if (i > 0 && std::isxdigit(static_cast<unsigned char>(s[i - 1])) && lastWasIdent) {
+                ++i; // a digit separator
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < n && s[j] != '\'' && s[j] != '\n') {
+                j += s[j] == '\\' ? 2 : 1;
+            }
+            i = j + 1;
+            token();
+            lastWasIdent = lastWasScope = false;
+            continue;
+        }
+        if (identStart(c) || std::isdigit(static_cast<unsigned char>(c))) {
+            size_t j = i;
+            while (j < n && identChar(s[j])) {
+                ++j;
+            }
+            const std::string word(s.substr(i, j - i));
+            if (identStart(c)) {
+                prevIdent = lastWasScope ? lastIdent : "";
+                lastIdent = word;
+            } else {
+                lastIdent.clear();
+                prevIdent.clear();
+            }
+            lastWasIdent = true;
+            lastWasScope = false;
+            token();
+            i = j;
+            continue;
+        }
+        if (s.substr(i, 2) == "::") {
+            lastWasScope = lastWasIdent || lastWasScope;
+            i += 2;
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') {
+            Frame f;
+            f.open = c;
+            if (c == '(' && lastWasIdent && !lastIdent.empty()) {
+                f.call = prevIdent.empty() ? lastIdent : prevIdent + "::" + lastIdent;
+            }
+            if (c == '{' && !frames.empty() && frames.back().open == '(' && frames.back().commas == 1 &&
+                (frames.back().argStart || (lastWasIdent && lastIdent == "Args"))) {
+                frames.back().secondIsList = true;
+            }
+            token();
+            frames.push_back(std::move(f));
+            lastWasIdent = lastWasScope = false;
+            ++i;
+            continue;
+        }
+        if (c == ')' || c == ']' || c == '}') {
+            if (!frames.empty()) {
+                Frame f = std::move(frames.back());
+                frames.pop_back();
+                if (c == '}' && !frames.empty() && frames.back().secondIsList && !frames.back().listSize) {
+                    frames.back().listSize = f.tokensInList == 0 ? 0 : f.commas + 1;
+                }
+                if (c == ')' && !f.keys.empty()) {
+                    std::optional<size_t> count;
+                    if (f.commas == 0) {
+                        count = 0;
+                    } else if (f.commas == 1 && f.secondIsList) {
+                        count = f.listSize;
+                    }
+                    for (size_t k : f.keys) {
+                        out[k].parameters = count;
+                    }
+                }
+            }
+            lastWasIdent = c == ')'; // a call's result may be called in turn; a name it is not
+            lastIdent.clear();
+            prevIdent.clear();
+            lastWasScope = false;
+            ++i;
+            continue;
+        }
+        if (c == ',' && !frames.empty()) {
+            ++frames.back().commas;
+            frames.back().argStart = true;
+            lastWasIdent = lastWasScope = false;
+            ++i;
+            continue;
+        }
+        if (c == '#' && (i == 0 || s[i - 1] == '\n')) {
+            // A preprocessor line: its include names are no keys, but a macro's literals would be.
+            size_t j = i;
+            while (j < n && s[j] != '\n') {
+                j = s[j] == '\\' && j + 1 < n ? j + 2 : j + 1;
+            }
+            if (s.substr(i, 8) == "#include") {
+                i = j;
+                continue;
+            }
+        }
+        token();
+        lastWasIdent = lastWasScope = false;
+        ++i;
+    }
+    return out;
+}
+
+// A literal shaped as a text key: words joined by underscores, the first starting with a capital
+// letter ("COMMON_COUNT_TIME_STR", "Common_Receive_Str", "Login_mobile", "Error_10061").
+bool keyShaped(std::string_view s) {
+    static const std::regex shape("[A-Z][A-Za-z0-9]*(_[A-Za-z0-9]+)+");
+    return std::regex_match(s.begin(), s.end(), shape);
+}
+
+// A literal handed to a language look-up as its key: any identifier ("ServerListGetError").
+bool identifier(std::string_view s) {
+    return !s.empty() && identStart(s[0]) && std::all_of(s.begin(), s.end(), identChar);
+}
+
+// Literals that are shaped as keys but name something else, with the reason. A path of "" holds in
+// every file.
+struct NotAText {
+    const char* path;
+    const char* literal; // a regular expression the whole literal matches
+    const char* reason;
+};
+const NotAText NOT_TEXTS[] = {
+    {"", "CONFIG_OF_[A-Z0-9_]+", "a key of the configuration file"},
+    {"", "[A-Za-z_]+_Wnd", "a window name"},
+    {"defs/WndNameDefine.h", ".*", "window names"},
+    {"defs/LayerDefine.h", "Ignor_.*", "layer names"},
+    {"engine/Layers.cpp", "Ignor_.*", "layer names"},
+    {"defs/SceneDefine.h", "XG_.*", "scene names"},
+    {"defs/MainUIDefine.h", ".*_Tip", "names of the main screen's tip sources"},
+    {"features/league_war/LeagueWarManager.h", ".*_Tip", "names of the main screen's tip sources"},
+    {"battle/flow/scenario/ScenarioActions.cpp", ".*", "the scenario table's command names"},
+    {"net/CSocket.cpp", "NETWORK_STATE_.*", "connection states' names for the log"},
+    {"launcher/update/VersionManager.cpp", ".*", "update states' names for the log"},
+    {"platform/ADManager.cpp", "E_[A-Z_]+", "advert services' names for the log"},
+    {"ui/grid/GridList.cpp", "ONLY_.*", "scroll bar kinds' names for the log"},
+    {"features/charging/StoreFlows.h", "(SAVE_)?KEY_.*", "keys of the device's store"},
+    {"features/login/notices/NoticeManager.h", "Notice_Md5_Key", "a key of the device's store"},
+    {"platform/PlatformBaseManager.h", ".*", "platform names and charge fields"},
+    {"features/login/serverlist/ServerListManager.h", "NO_PLATFORM", "a platform name"},
+    {"features/city/resources/BuildingResWnds.cpp", "UI_jz_shouhuo", "an interface effect"},
+    {"features/world_map/WorldCityBuilding.h", "Town06_GH", "a building object's name"},
+};
+
+// Calls whose arguments are names of the process's environment, never texts.
+bool environmentCall(std::string_view call) {
+    return call == "std::getenv" || call == "getenv";
+}
+
+// Where a key is named, for the failure message.
+struct Site {
+    std::string where;
+    std::optional<size_t> parameters;
+};
+using Named = std::map<std::string, std::vector<Site>>;
+
+struct Inventory {
+    Named keys;
+    size_t files = 0;
+    std::vector<std::pair<std::string, int32_t>> shownCodes; // literal codes handed to the error display
+};
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The product's sources, module by module, without tests and test support.
+std::vector<fs::path> productSources(const fs::path& root) {
+    std::vector<fs::path> out;
+    for (const char* module : {"engine", "core", "defs", "net", "protocol", "tables", "ui", "world", "battle",
+                               "platform", "launcher", "features", "app"}) {
+        for (auto it = fs::recursive_directory_iterator(root / module); it != fs::recursive_directory_iterator();
+             ++it) {
+            const std::string name = it->path().filename().string();
+            if (it->is_directory() && (name == "tests" || name == "testing")) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            const std::string ext = it->path().extension().string();
+            if (it->is_regular_file() && (ext == ".cpp" || ext == ".h")) {
+                out.push_back(it->path());
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The keys of one source text, the configuration's own names left out.
+void collect(Inventory& inv, const std::string& path, std::string_view source,
+             const std::set<std::string, std::less<>>& configNames) {
+    std::vector<std::pair<std::regex, const NotAText*>> rules;
+    for (const NotAText& r : NOT_TEXTS) {
+        if (std::string_view(r.path).empty() || path == r.path) {
+            rules.emplace_back(std::regex(r.literal), &r);
+        }
+    }
+    for (const Literal& lit : literalsOf(source)) {
+        const bool lookedUp = isLookUp(lit.call) && lit.argument == 0 && identifier(lit.text);
+        if (lit.prefix || (!lookedUp && !keyShaped(lit.text))) {
+            continue;
+        }
+        if (!lookedUp) {
+            if (configNames.contains(lit.text) || environmentCall(lit.call) ||
+                std::any_of(rules.begin(), rules.end(),
+                            [&](const auto& r) { return std::regex_match(lit.text, r.first); })) {
+                continue;
+            }
+        }
+        inv.keys[lit.text].push_back({path + ":" + std::to_string(lit.line), lit.parameters});
+    }
+    // Codes the code hands to the server-error display by number show as the text "Error_<code>".
+    static const std::regex shown(R"(showSystemError\(\s*(\d+)\s*\))");
+    const std::string text(source);
+    for (std::sregex_iterator m(text.begin(), text.end(), shown), end; m != end; ++m) {
+        inv.shownCodes.emplace_back(path, std::stoi((*m)[1].str()));
+    }
+}
+
+// The configuration file's names, as the configuration class declares them.
+std::set<std::string, std::less<>> configurationNames(const fs::path& root) {
+    std::set<std::string, std::less<>> names;
+    for (const Literal& lit : literalsOf(readText(root / "core/config/AppConfig.h"))) {
+        names.insert(lit.text);
+    }
+    return names;
+}
+
+Inventory scanSources() {
+    const fs::path root(KT_SOURCE_DIR);
+    const auto configNames = configurationNames(root);
+    Inventory inv;
+    for (const fs::path& p : productSources(root)) {
+        ++inv.files;
+        collect(inv, p.lexically_relative(root).generic_string(), readText(p), configNames);
+    }
+    return inv;
+}
+
+const Inventory& inventory() {
+    static const Inventory inv = scanSources();
+    return inv;
+}
+
+// The indexes of the format items of a text ("{0}", "{1:D2}", "{0,-5}"); "{{" is a brace.
+std::set<size_t> formatItems(std::string_view text) {
+    std::set<size_t> items;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') {
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        size_t index = 0;
+        bool digits = false;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            index = index * 10 + static_cast<size_t>(text[j] - '0');
+            digits = true;
+            ++j;
+        }
+        if (digits && j < text.size() && (text[j] == '}' || text[j] == ',' || text[j] == ':')) {
+            items.insert(index);
+        }
+    }
+    return items;
+}
+
+std::string sitesOf(const std::vector<Site>& sites) {
+    std::string out;
+    for (size_t i = 0; i < sites.size() && i < 3; ++i) {
+        out += (i ? ", " : "") + sites[i].where;
+    }
+    if (sites.size() > 3) {
+        out += ", ...";
+    }
+    return out;
+}
+
+// The scanner on a small source: which literals it takes for keys, and which it leaves.
+TEST(ShippedTextsScan, TakesTheKeysALookUpOrATableNamesAndLeavesOtherNames) {
+    const std::string source = R"src(
+#include "features/some/SomeWnd.h"
+// "COMMENTED_OUT_STR" in a comment names nothing
+constexpr const char* TITLE = "SOME_TITLE_STR";
+constexpr const char* kTabs[] = {"TAB_ONE_STR", "TAB_TWO_STR"};
+void f(bool b, int n) {
+    label->setText(UIUtils::lanStr(b ? "PICKED_A_STR" : "PICKED_B_STR", {std::to_string(n)}));
+    lan("ServerListGetError");
+    systemTip("TIP_WITH_TWO_STR", {name, std::to_string(1'000)});
+    widget::keyText(widget::labelAt(go, "Title/titleLb"), "KEY_TEXT_STR");
+    widget::setSprite(sp, "jiugongge_di");
+    openWindow("Account_Info_Wnd", {});
+    const char* home = std::getenv("XDG_DATA_HOME");
+    auto p = Config::getValue("SETTING", "IS_DEBUG");
+    raw(R"(RAW_KEY_STR)");
+    UIUtils::lanStr("WITH_PARAMS_STR", params);
+    UIUtils::lanStr('"' == c ? "AFTER_CHAR_STR" : "");
+    UIUtils::lanStr("MADE_AT_RUN_TIME_" + std::to_string(n));
+}
+)src";
+    Inventory inv;
+    collect(inv, "features/some/SomeWnd.cpp", source, {"IS_DEBUG"});
+    std::map<std::string, std::optional<size_t>> got;
+    for (const auto& [key, sites] : inv.keys) {
+        got.emplace(key, sites.front().parameters);
+    }
+    const std::map<std::string, std::optional<size_t>> want = {
+        {"SOME_TITLE_STR", std::nullopt},
+        {"TAB_ONE_STR", std::nullopt},
+        {"TAB_TWO_STR", std::nullopt},
+        {"PICKED_A_STR", 1},
+        {"PICKED_B_STR", 1},
+        {"ServerListGetError", 0},
+        {"TIP_WITH_TWO_STR", 2},
+        {"KEY_TEXT_STR", std::nullopt},
+        {"RAW_KEY_STR", std::nullopt},
+        {"WITH_PARAMS_STR", std::nullopt},
+        {"AFTER_CHAR_STR", 0},
+    };
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(inv.keys.at("KEY_TEXT_STR").front().where, "features/some/SomeWnd.cpp:10");
+}
+
+TEST(ShippedTextsScan, ReadsFormatItemsAsTheFormatterDoes) {
+    const std::pair<const char*, std::set<size_t>> cases[] = {
+        {"{0} left", {0}},
+        {"Level {1}: {0:D2}, {2,-4}", {0, 1, 2}},
+        {"{{0}} is a brace, {x} and { 1} are no items", {}},
+        {"{0}{0}", {0}},
+    };
+    for (const auto& [text, items] : cases) {
+        EXPECT_EQ(formatItems(text), items) << text;
+    }
+}
+
+class ShippedTextsTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        useShippedContent();
+        ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    }
+
+    // The word the running client's language table holds for a key; none for no row.
+    static std::optional<std::string> word(const std::string& key) {
+        const std::optional<std::string_view> w = LanguageManager::findWord(key);
+        return w ? std::optional<std::string>(std::string(*w)) : std::nullopt;
+    }
+};
+
+TEST_F(ShippedTextsTest, EveryKeyTheCodeNamesHasAnEnglishText) {
+    const Inventory& inv = inventory();
+    EXPECT_GT(inv.files, 0u);
+    std::string missing;
+    for (const auto& [key, sites] : inv.keys) {
+        const std::optional<std::string> w = word(key);
+        if (!w || w->empty()) {
+            missing += "\n  " + key + (w ? " (empty)" : "") + "  named at " + sitesOf(sites);
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "keys without an English text:" << missing;
+}
+
+// Where a call site hands a look-up a known number of arguments, the text takes exactly those: no
+// item beyond them (it would show raw) and none of them left out.
+TEST_F(ShippedTextsTest, EachTextTakesTheArgumentsItsCallSitesHandIt) {
+    const Inventory& inv = inventory();
+    std::string faults;
+    for (const auto& [key, sites] : inv.keys) {
+        const std::optional<std::string> w = word(key);
+        if (!w) {
+            continue; // the test above names it
+        }
+        const std::set<size_t> items = formatItems(*w);
+        for (const Site& site : sites) {
+            if (!site.parameters) {
+                continue;
+            }
+            std::set<size_t> wanted;
+            for (size_t i = 0; i < *site.parameters; ++i) {
+                wanted.insert(i);
+            }
+            if (items != wanted) {
+                faults += "\n  " + key + " \"" + *w + "\" at " + site.where + " is handed " +
+                          std::to_string(*site.parameters) + " argument(s)";
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "texts whose format items do not match their arguments:" << faults;
+}
+
+// The server's error codes the client names: those it treats apart and then shows as any other,
+// and those its code hands to the error display by number.
+TEST_F(ShippedTextsTest, EveryServerErrorTheCodeNamesHasItsErrorText) {
+    using Module::ErrorMsgDefine;
+    std::vector<std::pair<std::string, int32_t>> codes = {
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_COMMON_OTHER_LOGIN},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ISDEAD},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_SHEEP},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_FROZEN},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_STUN},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_COOLDOWN},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_DISATTACK},
+        {"a building error with a month card", ResourceTypeDefine::BUILDINGQUEUE_NOT_ENOUGH},
+        {"a treasure outpost's error with no outpost challenged", GemDefine::TREASURE_LEFT_COUNT_UNENOUGH},
+        {"a disbanded gathering", LeagueDefine::LEAGUEWAR_ERROR_GATHER_DISBAND},
+        {"a quest accepted twice", TaskDefine::HADACCEPTERRORNUM},
+    };
+    const Inventory& inv = inventory();
+    codes.insert(codes.end(), inv.shownCodes.begin(), inv.shownCodes.end());
+    std::string missing;
+    for (const auto& [by, code] : codes) {
+        const std::string key = "Error_" + std::to_string(code);
+        const std::optional<std::string> w = word(key);
+        if (!w || w->empty()) {
+            missing += "\n  " + key + " (" + by + ")";
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "server errors without a text:" << missing;
+}
+
+} // namespace
+} // namespace kt
