@@ -38,10 +38,11 @@ namespace fs = std::filesystem;
 struct Literal {
     std::string text;
     int line = 0;
-    std::string call;                 // the innermost named call it is an argument of ("" for none)
-    size_t argument = 0;              // which argument of that call
-    std::optional<size_t> parameters; // for a key handed to a look-up: how many format arguments go with it
-    bool prefix = false;              // followed by "+": the first part of a key made at run time
+    std::string call;               // the innermost named call it is an argument of ("" for none)
+    size_t argument = 0;            // which argument of that call
+    size_t arguments = 0;           // how many arguments that call has
+    std::map<size_t, size_t> lists; // the call's arguments that are a braced list, with their sizes
+    bool prefix = false;            // followed by "+": the first part of a key made at run time
 };
 
 bool identStart(char c) {
@@ -53,19 +54,99 @@ bool identChar(char c) {
 
 // The calls that stand for no function: a literal inside one belongs to the call around it.
 bool transparent(std::string_view name) {
-    static const std::set<std::string_view> words = {"if",     "for",       "while",   "switch",  "return",
-                                                     "sizeof", "decltype",  "catch",   "assert",  "static_assert",
-                                                     "case",   "co_return", "alignof", "noexcept"};
+    static const std::set<std::string_view> words = {
+        "if",     "for",           "while", "switch",    "return",  "sizeof",   "decltype",    "catch",
+        "assert", "static_assert", "case",  "co_return", "alignof", "noexcept", "std::string", "std::string_view"};
     return name.empty() || words.contains(name);
 }
 
-// The language look-ups proper: the manager's getLanStr and the helpers that hand their first
-// argument straight to it. Their first argument is a text key whatever its shape, and their second,
-// when it is a braced list, holds the text's format arguments.
-bool isLookUp(std::string_view call) {
+// The calls that take a text key. The language look-ups proper (the manager's getLanStr and the
+// helpers that hand their first argument straight to it) take it first, with the text's format
+// arguments as the second, braced; the helpers above them take the key (or keys) at their own place
+// and either hand on a braced list of arguments or make a fixed number themselves. A helper whose
+// name is common holds only in the folder or file that defines and calls it.
+struct KeyTaker {
+    const char* name;
+    const char* where; // a path prefix, "" for every file
+    size_t key;        // the first argument that is a key
+    size_t keys;       // how many arguments from there are keys
+    int list;          // the argument holding the format arguments as a braced list, -1 for none
+    size_t handed;     // the format arguments the helper makes itself
+};
+const KeyTaker KEY_TAKERS[] = {
+    {"getLanStr", "", 0, 1, 1, 0},
+    {"lanStr", "", 0, 1, 1, 0},
+    {"lan", "", 0, 1, 1, 0},
+    {"systemTip", "", 0, 1, 1, 0},
+    {"knownText", "features/player/MessageBox.cpp", 0, 1, -1, 0},
+    {"showSystemTipsWithLanguageKey", "", 0, 1, -1, 0},
+    {"channelText", "", 0, 1, -1, 0},
+    {"keyText", "", 1, 1, 2, 0},
+    {"setKeyText", "features/settings/", 1, 1, 2, 0},
+    {"numberLine", "features/settings/SimpleWndManager.cpp", 0, 1, 1, 0},
+    {"hinted", "features/guild_escort/GuildEscortPanels.cpp", 0, 1, 1, 0},
+    {"text", "features/guild_escort/GuildEscortWnds.cpp", 0, 1, 1, 0},
+    {"title", "features/guild_escort/GuildEscortWnds.cpp", 0, 1, -1, 0},
+    {"title", "features/equipment/EquipInfoPanel.cpp", 1, 1, -1, 0},
+    {"fillTextSection", "features/equipment/", 1, 1, -1, 0},
+    {"setLabel", "features/mainui/CommonBoxRewardWnd.cpp", 1, 1, 2, 0},
+    {"setLabel", "features/player/MessageBox.cpp", 2, 1, -1, 0},
+    {"confirmSellStack", "features/items/", 1, 1, 2, 0},
+    {"refusedWhileWorn", "features/items/", 0, 1, -1, 0},
+    {"buildCounter", "features/items/", 1, 2, -1, 0},
+    {"simpleLine", "features/items/sources/TaskObtainWnd.cpp", 3, 1, -1, 0},
+    {"countdownText", "features/guild_bounty/", 0, 1, -1, 1},
+    {"cooldownText", "features/hero_growth/", 0, 1, -1, 1},
+    {"hintText", "features/hero_growth/exchange/HeroExchangeWnd.cpp", 0, 1, -1, 1},
+    {"successTip", "features/city/", 0, 1, -1, 2},
+    {"add", "features/lord/PromoteWnd.cpp", 0, 1, -1, 1},
+    {"whole", "features/lord/PromoteWnd.cpp", 0, 1, -1, 1},
+    {"tenth", "features/lord/PromoteWnd.cpp", 0, 1, -1, 1},
+    {"setLan", "features/lord/", 1, 1, -1, 0},
+    {"flyTipKey", "features/lord/", 0, 1, -1, 0},
+    {"flyTip", "features/shops/BlackMarketManager.cpp", 0, 1, -1, 0},
+    {"buyOrSaySold", "features/shops/", 2, 1, -1, 0},
+    {"accountNotice", "features/account_binding/", 0, 1, -1, 0},
+    {"initPassword", "features/guild/", 1, 2, -1, 0},
+    {"initFrame", "features/league_war/", 0, 2, -1, 0},
+    {"caption", "features/league_war/king/LeagueWarKingUIWnd.cpp", 0, 1, -1, 0},
+    {"withColon", "features/league_war/map/LeagueWarCityWnd.cpp", 0, 1, -1, 0},
+    {"translatedTip", "features/", 0, 1, -1, 0},
+    {"guardedSystemTip", "features/charging/", 0, 1, -1, 0},
+    {"onTeamLeft", "features/campaign/team/", 0, 1, -1, 0},
+    {"tip", "features/chat/ChatWnd.cpp", 0, 1, -1, 0},
+    {"refuse", "features/chat/ChatWnd.cpp", 0, 1, -1, 0},
+    {"tipWhileTipsRun", "features/guild_war/GuildBattleManager.cpp", 0, 1, -1, 0},
+    {"place", "features/tech/TechLevelUpWnd.cpp", 2, 1, -1, 0},
+    {"totalText", "features/tech/TechHeroListWnd.cpp", 0, 1, -1, 0},
+    {"textLabelAt", "features/player/NewGoogleFuncOpenWnd.cpp", 2, 1, -1, 0},
+    {"notifyText", "platform/", 0, 1, -1, 0},
+};
+
+// The key taker a call in a file stands for, if any.
+const KeyTaker* keyTaker(std::string_view path, std::string_view call) {
     const size_t colon = call.rfind("::");
     const std::string_view name = colon == std::string_view::npos ? call : call.substr(colon + 2);
-    return name == "getLanStr" || name == "lanStr" || name == "lan" || name == "systemTip";
+    for (const KeyTaker& t : KEY_TAKERS) {
+        if (name == t.name && path.starts_with(t.where)) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+// How many format arguments a key literal handed to a taker goes with; none where the call site
+// hands on a list it built elsewhere.
+std::optional<size_t> parametersOf(const KeyTaker& t, const Literal& lit) {
+    if (t.list < 0) {
+        return t.handed;
+    }
+    const size_t list = static_cast<size_t>(t.list);
+    if (lit.arguments <= list) {
+        return t.handed;
+    }
+    const auto it = lit.lists.find(list);
+    return it == lit.lists.end() ? std::nullopt : std::optional<size_t>(it->second + t.handed);
 }
 
 // Splits a C++ source into its string literals, each with the call it is an argument of. Comments,
@@ -75,11 +156,11 @@ std::vector<Literal> literalsOf(std::string_view s) {
         char open = 0;
         std::string call;
         size_t commas = 0;
-        bool argStart = true;      // no token yet in the current argument
-        bool secondIsList = false; // argument 1 opened with a braced list
-        std::optional<size_t> listSize;
-        std::vector<size_t> keys; // literals in argument 0 of a look-up, waiting for the count
-        size_t tokensInList = 0;  // for a brace frame: whether anything stands in it
+        bool argStart = true;           // no token yet in the current argument
+        size_t tokens = 0;              // whether anything stands in it
+        std::optional<size_t> listFor;  // for a brace frame: the argument of the call around it it is
+        std::map<size_t, size_t> lists; // for a call: its braced-list arguments and their sizes
+        std::vector<size_t> members;    // for a call: its literals, waiting for its end
     };
     std::vector<Literal> out;
     std::vector<Frame> frames;
@@ -91,7 +172,7 @@ std::vector<Literal> literalsOf(std::string_view s) {
     auto token = [&] {
         if (!frames.empty()) {
             frames.back().argStart = false;
-            ++frames.back().tokensInList;
+            ++frames.back().tokens;
         }
     };
     auto innermostCall = [&]() -> Frame* {
@@ -156,7 +237,7 @@ std::vector<Literal> literalsOf(std::string_view s) {
                 }
                 i = j + 1;
             }
-            Literal lit{text, at, "", 0, std::nullopt, false};
+            Literal lit{text, at, "", 0, 0, {}, false};
             size_t next = i;
             while (next < n && std::isspace(static_cast<unsigned char>(s[next]))) {
                 ++next;
@@ -165,9 +246,7 @@ std::vector<Literal> literalsOf(std::string_view s) {
             if (Frame* call = innermostCall()) {
                 lit.call = call->call;
                 lit.argument = call->commas;
-                if (isLookUp(call->call) && call->commas == 0) {
-                    call->keys.push_back(out.size());
-                }
+                call->members.push_back(out.size());
             }
             out.push_back(std::move(lit));
             token();
@@ -218,9 +297,9 @@ std::vector<Literal> literalsOf(std::string_view s) {
             if (c == '(' && lastWasIdent && !lastIdent.empty()) {
                 f.call = prevIdent.empty() ? lastIdent : prevIdent + "::" + lastIdent;
             }
-            if (c == '{' && !frames.empty() && frames.back().open == '(' && frames.back().commas == 1 &&
+            if (c == '{' && !frames.empty() && frames.back().open == '(' &&
                 (frames.back().argStart || (lastWasIdent && lastIdent == "Args"))) {
-                frames.back().secondIsList = true;
+                f.listFor = frames.back().commas;
             }
             token();
             frames.push_back(std::move(f));
@@ -232,19 +311,12 @@ std::vector<Literal> literalsOf(std::string_view s) {
             if (!frames.empty()) {
                 Frame f = std::move(frames.back());
                 frames.pop_back();
-                if (c == '}' && !frames.empty() && frames.back().secondIsList && !frames.back().listSize) {
-                    frames.back().listSize = f.tokensInList == 0 ? 0 : f.commas + 1;
+                if (c == '}' && f.listFor && !frames.empty()) {
+                    frames.back().lists.emplace(*f.listFor, f.tokens == 0 ? 0 : f.commas + 1);
                 }
-                if (c == ')' && !f.keys.empty()) {
-                    std::optional<size_t> count;
-                    if (f.commas == 0) {
-                        count = 0;
-                    } else if (f.commas == 1 && f.secondIsList) {
-                        count = f.listSize;
-                    }
-                    for (size_t k : f.keys) {
-                        out[k].parameters = count;
-                    }
+                for (size_t k : f.members) {
+                    out[k].arguments = f.tokens == 0 ? 0 : f.commas + 1;
+                    out[k].lists = f.lists;
                 }
             }
             lastWasIdent = c == ')'; // a call's result may be called in turn; a name it is not
@@ -282,8 +354,21 @@ std::vector<Literal> literalsOf(std::string_view s) {
 // A literal shaped as a text key: words joined by underscores, the first starting with a capital
 // letter ("COMMON_COUNT_TIME_STR", "Common_Receive_Str", "Login_mobile", "Error_10061").
 bool keyShaped(std::string_view s) {
-    static const std::regex shape("[A-Z][A-Za-z0-9]*(_[A-Za-z0-9]+)+");
-    return std::regex_match(s.begin(), s.end(), shape);
+    if (s.empty() || !std::isupper(static_cast<unsigned char>(s[0])) || s.back() == '_') {
+        return false;
+    }
+    bool joined = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '_') {
+            if (s[i - 1] == '_') {
+                return false;
+            }
+            joined = true;
+        } else if (!std::isalnum(static_cast<unsigned char>(s[i]))) {
+            return false;
+        }
+    }
+    return joined;
 }
 
 // A literal handed to a language look-up as its key: any identifier ("ServerListGetError").
@@ -370,31 +455,53 @@ std::vector<fs::path> productSources(const fs::path& root) {
 // The keys of one source text, the configuration's own names left out.
 void collect(Inventory& inv, const std::string& path, std::string_view source,
              const std::set<std::string, std::less<>>& configNames) {
-    std::vector<std::pair<std::regex, const NotAText*>> rules;
-    for (const NotAText& r : NOT_TEXTS) {
-        if (std::string_view(r.path).empty() || path == r.path) {
-            rules.emplace_back(std::regex(r.literal), &r);
+    static const std::vector<std::regex> patterns = [] {
+        std::vector<std::regex> out;
+        for (const NotAText& r : NOT_TEXTS) {
+            out.emplace_back(r.literal);
         }
-    }
+        return out;
+    }();
+    auto notAText = [&](const std::string& literal) {
+        for (size_t i = 0; i < std::size(NOT_TEXTS); ++i) {
+            const std::string_view where = NOT_TEXTS[i].path;
+            if ((where.empty() || path == where) && std::regex_match(literal, patterns[i])) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (const Literal& lit : literalsOf(source)) {
-        const bool lookedUp = isLookUp(lit.call) && lit.argument == 0 && identifier(lit.text);
+        const KeyTaker* taker = keyTaker(path, lit.call);
+        const bool handed = taker && lit.argument >= taker->key && lit.argument < taker->key + taker->keys;
+        const bool lookedUp = handed && identifier(lit.text);
         if (lit.prefix || (!lookedUp && !keyShaped(lit.text))) {
             continue;
         }
-        if (!lookedUp) {
-            if (configNames.contains(lit.text) || environmentCall(lit.call) ||
-                std::any_of(rules.begin(), rules.end(),
-                            [&](const auto& r) { return std::regex_match(lit.text, r.first); })) {
-                continue;
-            }
+        if (!lookedUp && (configNames.contains(lit.text) || environmentCall(lit.call) || notAText(lit.text))) {
+            continue;
         }
-        inv.keys[lit.text].push_back({path + ":" + std::to_string(lit.line), lit.parameters});
+        inv.keys[lit.text].push_back(
+            {path + ":" + std::to_string(lit.line), handed ? parametersOf(*taker, lit) : std::nullopt});
     }
     // Codes the code hands to the server-error display by number show as the text "Error_<code>".
-    static const std::regex shown(R"(showSystemError\(\s*(\d+)\s*\))");
-    const std::string text(source);
-    for (std::sregex_iterator m(text.begin(), text.end(), shown), end; m != end; ++m) {
-        inv.shownCodes.emplace_back(path, std::stoi((*m)[1].str()));
+    static constexpr std::string_view shown = "showSystemError(";
+    for (size_t at = source.find(shown); at != std::string_view::npos; at = source.find(shown, at + 1)) {
+        size_t i = at + shown.size();
+        while (i < source.size() && std::isspace(static_cast<unsigned char>(source[i]))) {
+            ++i;
+        }
+        size_t j = i;
+        while (j < source.size() && std::isdigit(static_cast<unsigned char>(source[j]))) {
+            ++j;
+        }
+        size_t k = j;
+        while (k < source.size() && std::isspace(static_cast<unsigned char>(source[k]))) {
+            ++k;
+        }
+        if (j > i && k < source.size() && source[k] == ')') {
+            inv.shownCodes.emplace_back(path, std::stoi(std::string(source.substr(i, j - i))));
+        }
     }
 }
 
@@ -480,6 +587,10 @@ void f(bool b, int n) {
     UIUtils::lanStr("WITH_PARAMS_STR", params);
     UIUtils::lanStr('"' == c ? "AFTER_CHAR_STR" : "");
     UIUtils::lanStr("MADE_AT_RUN_TIME_" + std::to_string(n));
+    widget::keyText(label, "KEY_TEXT_ARGS_STR", {a, b, c});
+    UIUtils::lanStr(std::string("WRAPPED_STR"), Args{a});
+    successTip("ELSEWHERE_STR", location);
+    widget::keyText(label, "notAKey", {});
 }
 )src";
     Inventory inv;
@@ -496,13 +607,23 @@ void f(bool b, int n) {
         {"PICKED_B_STR", 1},
         {"ServerListGetError", 0},
         {"TIP_WITH_TWO_STR", 2},
-        {"KEY_TEXT_STR", std::nullopt},
+        {"KEY_TEXT_STR", 0},
+        {"KEY_TEXT_ARGS_STR", 3},
+        {"WRAPPED_STR", 1},
+        {"ELSEWHERE_STR", std::nullopt},
+        {"notAKey", 0},
         {"RAW_KEY_STR", std::nullopt},
         {"WITH_PARAMS_STR", std::nullopt},
         {"AFTER_CHAR_STR", 0},
     };
     EXPECT_EQ(got, want);
     EXPECT_EQ(inv.keys.at("KEY_TEXT_STR").front().where, "features/some/SomeWnd.cpp:10");
+
+    // A helper with a common name takes keys only where it is defined.
+    Inventory city;
+    collect(city, "features/city/SomeManager.cpp", R"(successTip("BUILT_STR", location);)", {});
+    ASSERT_TRUE(city.keys.contains("BUILT_STR"));
+    EXPECT_EQ(city.keys.at("BUILT_STR").front().parameters, 2u);
 }
 
 TEST(ShippedTextsScan, ReadsFormatItemsAsTheFormatterDoes) {
