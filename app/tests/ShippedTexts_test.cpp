@@ -6,12 +6,34 @@
 // window, layer and scene names, enumerators' names written to the log) are named below with the
 // reason they are no texts. Keys made at run time are covered where the code names their parts.
 #include "core/lang/LanguageManager.h"
+#include "defs/BuildingDefine.h"
+#include "defs/CampDefine.h"
+#include "defs/ChatDefine.h"
 #include "defs/ErrorMsgDefine.h"
 #include "defs/GemDefine.h"
+#include "defs/ItemDefine.h"
 #include "defs/LeagueDefine.h"
+#include "defs/LoadingDefine.h"
+#include "defs/MainCityDefine.h"
+#include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleDefine.h"
+#include "defs/SpellEffectDefine.h"
 #include "defs/TaskDefine.h"
+#include "features/guild/GuildWnd.h"
+#include "features/hero_window/books/RoleBookCells.h"
+#include "features/items/ItemTables.h"
+#include "features/lord/LibraryWnds.h"
+#include "features/mounts/RideInfoWnd.h"
+#include "features/recruiting/HeroCollectionParts.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tables/buff_effect.h"
+#include "tables/equip_attr.h"
+#include "tables/gem_stone.h"
+#include "tables/item.h"
+#include "tables/lord_level.h"
+#include "tables/servant_hero.h"
+#include "tables/skill_college.h"
 #include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +42,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -27,6 +50,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace kt {
@@ -43,6 +67,24 @@ struct Literal {
     size_t arguments = 0;           // how many arguments that call has
     std::map<size_t, size_t> lists; // the call's arguments that are a braced list, with their sizes
     bool prefix = false;            // followed by "+": the first part of a key made at run time
+    std::string assignedTo;         // the variable it is assigned to, outside any call
+    size_t offset = 0;
+};
+
+// A call handed a variable alone as one of its arguments: where a key kept in a variable goes.
+struct VariableUse {
+    std::string name;
+    std::string call;
+    size_t argument = 0;
+    size_t arguments = 0;
+    std::map<size_t, size_t> lists;
+    int line = 0;
+    size_t offset = 0;
+};
+
+struct SourceScan {
+    std::vector<Literal> literals;
+    std::vector<VariableUse> uses;
 };
 
 bool identStart(char c) {
@@ -149,21 +191,35 @@ std::optional<size_t> parametersOf(const KeyTaker& t, const Literal& lit) {
     return it == lit.lists.end() ? std::nullopt : std::optional<size_t>(it->second + t.handed);
 }
 
-// Splits a C++ source into its string literals, each with the call it is an argument of. Comments,
-// character literals and digit separators are skipped; raw strings are read whole.
-std::vector<Literal> literalsOf(std::string_view s) {
+// Splits a C++ source into its string literals, each with the call it is an argument of or the
+// variable it is assigned to, and the calls handed a variable alone. Comments, character literals
+// and digit separators are skipped; raw strings are read whole.
+SourceScan scanSource(std::string_view s) {
     struct Frame {
         char open = 0;
         std::string call;
         size_t commas = 0;
-        bool argStart = true;           // no token yet in the current argument
-        size_t tokens = 0;              // whether anything stands in it
-        std::optional<size_t> listFor;  // for a brace frame: the argument of the call around it it is
-        std::map<size_t, size_t> lists; // for a call: its braced-list arguments and their sizes
-        std::vector<size_t> members;    // for a call: its literals, waiting for its end
+        bool argStart = true;                // no token yet in the current argument
+        size_t tokens = 0;                   // whether anything stands in it
+        std::optional<size_t> listFor;       // for a brace frame: the argument of the call around it it is
+        std::map<size_t, size_t> lists;      // for a call: its braced-list arguments and their sizes
+        std::vector<size_t> members;         // for a call: its literals, waiting for its end
+        size_t argTokens = 0;                // tokens of the current argument
+        std::string argName;                 // its first token, when an identifier
+        std::map<size_t, std::string> alone; // arguments that are one identifier
+        int line = 0;
+        void endArgument() {
+            if (argTokens == 1 && !argName.empty()) {
+                alone.emplace(commas, argName);
+            }
+            argTokens = 0;
+            argName.clear();
+        }
     };
-    std::vector<Literal> out;
+    SourceScan scan;
+    std::vector<Literal>& out = scan.literals;
     std::vector<Frame> frames;
+    std::optional<std::pair<std::string, size_t>> assignment; // the variable and the frame depth
     std::string lastIdent;
     std::string prevIdent; // the identifier before "::" that qualifies lastIdent
     bool lastWasIdent = false;
@@ -173,6 +229,12 @@ std::vector<Literal> literalsOf(std::string_view s) {
         if (!frames.empty()) {
             frames.back().argStart = false;
             ++frames.back().tokens;
+            ++frames.back().argTokens;
+        }
+    };
+    auto endAssignment = [&](size_t depth) {
+        if (assignment && depth <= assignment->second) {
+            assignment.reset();
         }
     };
     auto innermostCall = [&]() -> Frame* {
@@ -237,16 +299,20 @@ std::vector<Literal> literalsOf(std::string_view s) {
                 }
                 i = j + 1;
             }
-            Literal lit{text, at, "", 0, 0, {}, false};
+            Literal lit{text, at, "", 0, 0, {}, false, "", i};
             size_t next = i;
             while (next < n && std::isspace(static_cast<unsigned char>(s[next]))) {
                 ++next;
             }
             lit.prefix = next < n && s[next] == '+';
-            if (Frame* call = innermostCall()) {
+            Frame* call = innermostCall();
+            if (call) {
                 lit.call = call->call;
                 lit.argument = call->commas;
                 call->members.push_back(out.size());
+            }
+            if (assignment && (!call || static_cast<size_t>(call - frames.data()) < assignment->second)) {
+                lit.assignedTo = assignment->first;
             }
             out.push_back(std::move(lit));
             token();
@@ -273,6 +339,9 @@ std::vector<Literal> literalsOf(std::string_view s) {
                 ++j;
             }
             const std::string word(s.substr(i, j - i));
+            if (!frames.empty() && frames.back().argTokens == 0 && identStart(c)) {
+                frames.back().argName = word;
+            }
             if (identStart(c)) {
                 prevIdent = lastWasScope ? lastIdent : "";
                 lastIdent = word;
@@ -294,6 +363,7 @@ std::vector<Literal> literalsOf(std::string_view s) {
         if (c == '(' || c == '[' || c == '{') {
             Frame f;
             f.open = c;
+            f.line = line;
             if (c == '(' && lastWasIdent && !lastIdent.empty()) {
                 f.call = prevIdent.empty() ? lastIdent : prevIdent + "::" + lastIdent;
             }
@@ -311,11 +381,21 @@ std::vector<Literal> literalsOf(std::string_view s) {
             if (!frames.empty()) {
                 Frame f = std::move(frames.back());
                 frames.pop_back();
+                if (assignment && frames.size() < assignment->second) {
+                    assignment.reset(); // the block or call the assignment stood in ended
+                }
+                f.endArgument();
+                const size_t arguments = f.tokens == 0 ? 0 : f.commas + 1;
+                if (c == ')' && !transparent(f.call)) {
+                    for (const auto& [argument, name] : f.alone) {
+                        scan.uses.push_back({name, f.call, argument, arguments, f.lists, f.line, i});
+                    }
+                }
                 if (c == '}' && f.listFor && !frames.empty()) {
                     frames.back().lists.emplace(*f.listFor, f.tokens == 0 ? 0 : f.commas + 1);
                 }
                 for (size_t k : f.members) {
-                    out[k].arguments = f.tokens == 0 ? 0 : f.commas + 1;
+                    out[k].arguments = arguments;
                     out[k].lists = f.lists;
                 }
             }
@@ -327,6 +407,8 @@ std::vector<Literal> literalsOf(std::string_view s) {
             continue;
         }
         if (c == ',' && !frames.empty()) {
+            endAssignment(frames.size());
+            frames.back().endArgument();
             ++frames.back().commas;
             frames.back().argStart = true;
             lastWasIdent = lastWasScope = false;
@@ -344,11 +426,16 @@ std::vector<Literal> literalsOf(std::string_view s) {
                 continue;
             }
         }
+        if (c == '=' && lastWasIdent && !lastIdent.empty() && (i + 1 >= n || s[i + 1] != '=')) {
+            assignment.emplace(lastIdent, frames.size());
+        } else if (c == ';') {
+            endAssignment(frames.size());
+        }
         token();
         lastWasIdent = lastWasScope = false;
         ++i;
     }
-    return out;
+    return scan;
 }
 
 // A literal shaped as a text key: words joined by underscores, the first starting with a capital
@@ -471,7 +558,35 @@ void collect(Inventory& inv, const std::string& path, std::string_view source,
         }
         return false;
     };
-    for (const Literal& lit : literalsOf(source)) {
+    const SourceScan scan = scanSource(source);
+    std::multimap<std::string_view, const VariableUse*> usesOf;
+    for (const VariableUse& u : scan.uses) {
+        usesOf.emplace(u.name, &u);
+    }
+    // A literal kept in a variable goes where the variable next goes alone, within a few lines.
+    auto handedOn = [&](const Literal& lit) -> std::optional<Literal> {
+        constexpr int NEAR_LINES = 60;
+        const auto [first, last] = usesOf.equal_range(lit.assignedTo);
+        for (auto it = first; it != last; ++it) {
+            const VariableUse& u = *it->second;
+            if (u.offset < lit.offset || u.line - lit.line > NEAR_LINES) {
+                continue;
+            }
+            if (const KeyTaker* t = keyTaker(path, u.call);
+                t && u.argument >= t->key && u.argument < t->key + t->keys) {
+                Literal via = lit;
+                via.call = u.call;
+                via.argument = u.argument;
+                via.arguments = u.arguments;
+                via.lists = u.lists;
+                return via;
+            }
+        }
+        return std::nullopt;
+    };
+    for (const Literal& found : scan.literals) {
+        const std::optional<Literal> via = found.assignedTo.empty() ? std::nullopt : handedOn(found);
+        const Literal& lit = via ? *via : found;
         const KeyTaker* taker = keyTaker(path, lit.call);
         const bool handed = taker && lit.argument >= taker->key && lit.argument < taker->key + taker->keys;
         const bool lookedUp = handed && identifier(lit.text);
@@ -508,7 +623,7 @@ void collect(Inventory& inv, const std::string& path, std::string_view source,
 // The configuration file's names, as the configuration class declares them.
 std::set<std::string, std::less<>> configurationNames(const fs::path& root) {
     std::set<std::string, std::less<>> names;
-    for (const Literal& lit : literalsOf(readText(root / "core/config/AppConfig.h"))) {
+    for (const Literal& lit : scanSource(readText(root / "core/config/AppConfig.h")).literals) {
         names.insert(lit.text);
     }
     return names;
@@ -591,6 +706,13 @@ void f(bool b, int n) {
     UIUtils::lanStr(std::string("WRAPPED_STR"), Args{a});
     successTip("ELSEWHERE_STR", location);
     widget::keyText(label, "notAKey", {});
+    const char* chosen = b ? "VIA_VARIABLE_STR" : "VIA_OTHER_STR";
+    UIUtils::lanStr(chosen, {a, std::to_string(n)});
+    std::string later = "NEXT_KEY_USE_STR";
+    log(later);
+    lan(later);
+    key = "LIST_BUILT_ELSEWHERE_STR";
+    widget::keyText(label, key, params);
 }
 )src";
     Inventory inv;
@@ -612,6 +734,10 @@ void f(bool b, int n) {
         {"WRAPPED_STR", 1},
         {"ELSEWHERE_STR", std::nullopt},
         {"notAKey", 0},
+        {"VIA_VARIABLE_STR", 2},
+        {"VIA_OTHER_STR", 2},
+        {"NEXT_KEY_USE_STR", 0},
+        {"LIST_BUILT_ELSEWHERE_STR", std::nullopt},
         {"RAW_KEY_STR", std::nullopt},
         {"WITH_PARAMS_STR", std::nullopt},
         {"AFTER_CHAR_STR", 0},
@@ -722,6 +848,221 @@ TEST_F(ShippedTextsTest, EveryServerErrorTheCodeNamesHasItsErrorText) {
         }
     }
     EXPECT_TRUE(missing.empty()) << "server errors without a text:" << missing;
+}
+
+// A family of keys made at run time: a prefix and the ids the code appends to it, with where those
+// ids come from. Ids that only the server names (error numbers of a failed request, an enemy's
+// kind) are no family here: no shipped content lists them.
+struct Family {
+    const char* prefix;
+    const char* from;
+    std::function<std::vector<std::string>()> ids;
+};
+
+template <class... T> std::vector<std::string> numbers(T... n) {
+    return {std::to_string(static_cast<int64_t>(n))...};
+}
+std::vector<std::string> range(int64_t first, int64_t last) {
+    std::vector<std::string> out;
+    for (int64_t n = first; n <= last; ++n) {
+        out.push_back(std::to_string(n));
+    }
+    return out;
+}
+template <class C> std::vector<std::string> listed(const C& values) {
+    std::vector<std::string> out;
+    for (const auto& v : values) {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) {
+            out.push_back(std::to_string(v));
+        } else {
+            out.emplace_back(v);
+        }
+    }
+    return out;
+}
+// The values a shipped table's rows give through `of` (0, a table's "none", left out).
+template <class T, class F> std::vector<std::string> column(F of) {
+    std::vector<std::string> out;
+    T::Instance().ListItem([&](const typename T::Item& row) {
+        for (int64_t v : of(row)) {
+            if (v != 0) {
+                out.push_back(std::to_string(v));
+            }
+        }
+    });
+    return out;
+}
+template <class... L> std::vector<std::string> joined(L... lists) {
+    std::vector<std::string> out;
+    (out.insert(out.end(), lists.begin(), lists.end()), ...);
+    return out;
+}
+template <class E> int64_t value(E e) {
+    return static_cast<int64_t>(e);
+}
+
+// The effect ids the shipped effect rows of `kind` hand to their tips: the first argument, or with
+// `pairs` the first of every (effect, rate) pair.
+std::vector<std::string> effectArgs(int32_t kind, bool pairs) {
+    return column<Proto::effect_proto>([&](const Proto::effect_protoItem& r) {
+        std::vector<int64_t> out;
+        const std::pair<int32_t, const Proto::TableList<int32_t>*> parts[] = {
+            {r.type_1, &r.args_1}, {r.type_2, &r.args_2}, {r.type_3, &r.args_3}, {r.type_4, &r.args_4}};
+        for (const auto& [type, args] : parts) {
+            if (type != kind) {
+                continue;
+            }
+            for (size_t i = 0; i < args->size() && (pairs || i == 0); i += 2) {
+                out.push_back((*args)[i]);
+            }
+        }
+        return out;
+    });
+}
+
+// The level ids an item's sources of one kind name.
+std::vector<std::string> itemSources(ItemDefine::ItemFromType kind, int64_t offset) {
+    return column<Proto::item_proto>([&](const Proto::item_protoItem& r) {
+        std::vector<int64_t> out;
+        for (const auto& [from, level] : items_detail::pairsOf(r.otherfrom)) {
+            if (from == value(kind)) {
+                out.push_back(level + offset);
+            }
+        }
+        return out;
+    });
+}
+
+const std::vector<Family>& families() {
+    static const std::vector<Family> all = {
+        {"CHAT_LANGUAGE_CHANEL_NAME_", "the chat channels",
+         [] { return range(value(ChatChannelType::SYSTEM), value(ChatChannelType::LEAGUE)); }},
+        {"SIGN_LANGUAGE_MONTH_STR_", "the months of the calendar", [] { return range(1, 12); }},
+        {"LIBRARY_BOOKNAME_", "the library's shelves", [] { return range(1, LibraryWnd::BOOK_NUM); }},
+        {"CITY_MAIN_BUILDING_", "the city's name plates", [] { return listed(MainCityDefine::BUILDINGS); }},
+        {"CAMP_SHOP_NAME_TYPE_", "the camp shops",
+         [] {
+             using S = CampDefine::CampShopType;
+             return numbers(value(S::KING_SHOP), value(S::COUNTRY_SHOP), value(S::PERSONAL_SHOP),
+                            value(S::NORMAL_SHOP));
+         }},
+        {"FIELD_BUY_LEFT_DES_TYPE_", "the kinds of a tries purchase",
+         [] {
+             using B = OutPostDefine::OutPostBuyLeftType;
+             return numbers(value(B::AUTO), value(B::BEAUTO));
+         }},
+        {"FIELD_REWARD_DROP_TYPE_", "the labelled kinds of a team level's rewards",
+         [] {
+             using R = OutPostDefine::OutPostRewardType;
+             return numbers(value(R::NORMAL), value(R::TASK));
+         }},
+        {"GUILD_LANGUAGE_TITLE_STR_", "the guild hall's characters", [] { return listed(GuildWnd::m_order); }},
+        {"GUILD_TASK_LANGUAGE_TAG_STR_", "the guild quest tabs",
+         [] {
+             using G = TaskDefine::GuildTaskTabType;
+             return range(value(G::CANACCEPT), value(G::MYDIS));
+         }},
+        {"GUILD_TASK_LANGUAGE_EMPTY_TIP_", "the guild quest tabs",
+         [] {
+             using G = TaskDefine::GuildTaskTabType;
+             return range(value(G::CANACCEPT), value(G::MYDIS));
+         }},
+        {"TASK_LANGUAGE_EMPTY_TIP_", "the quest board's tabs",
+         [] {
+             using Q = TaskDefine::TaskTabType;
+             return numbers(value(Q::CANACCEPT), value(Q::VIP), value(Q::MINE));
+         }},
+        {"BAR_LANGUAGE_COLLECT_TAG_", "the collection's star tabs",
+         [] { return range(1, hero_collection::AlbumFrame::TABS); }},
+        {"BAR_LANGUAGE_INTRODUCE_", "the force, magic and endurance titles of a tavern hero",
+         [] { return range(1, 3); }},
+        {"Loading_type_", "the loading screen's kinds with a tip of their own",
+         [] { return numbers(value(Module::LoadingDefine::LoadingType::CHANGE_SCENE)); }},
+        {"BUILDING_RES_DETAIL_TIPS_", "the resource buildings",
+         [] { return listed(BuildingDefine::RES_BUILD_TYPE_ARR); }},
+        {"COLLEGE_LANGUAGE_MAGIC_GREDIT_", "the college tiers and skill_school_proto.level",
+         [] {
+             return joined(range(1, 5), column<Proto::skill_school_proto>(
+                                            [](const auto& r) { return std::vector<int64_t>{r.level}; }));
+         }},
+        {"ROLE_LANGUAGE_MAGIC_LEVEL_", "skill_school_proto.level",
+         [] { return column<Proto::skill_school_proto>([](const auto& r) { return std::vector<int64_t>{r.level}; }); }},
+        {"ROLE_LANGUAGE_LIBRARY_LEVEL_", "library_proto.book_race but the special race",
+         [] {
+             return column<Proto::library_proto>([](const auto& r) {
+                 return r.book_race == RoleLibraryBigCell::SPECIAL_RACE ? std::vector<int64_t>{}
+                                                                        : std::vector<int64_t>{r.book_race};
+             });
+         }},
+        {"QUALITY_COLOR_", "item_proto.quality",
+         [] { return column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.quality}; }); }},
+        {"ITEM_LANGUAGE_SLOT_", "the hero's equipment slots and item_proto.equipslot",
+         [] {
+             return joined(listed(RoleDefine::ROLE_EQUIPSLOT),
+                           column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.equipslot}; }));
+         }},
+        {"ROLE_LANGUAGE_EQUIPSLOT_NAME_", "the hero's equipment slots and item_proto.equipslot",
+         [] {
+             return joined(listed(RoleDefine::ROLE_EQUIPSLOT),
+                           column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.equipslot}; }));
+         }},
+        {"REA_FOLLOWER_ATTACK_TYPE_", "the attack types, item_proto.herotype and servant_hero_proto.attack_type",
+         [] {
+             using A = RoleDefine::RoleAttackType;
+             return joined(
+                 numbers(value(A::PHY_ATTACK), value(A::MAGIC_ATACK)),
+                 column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.herotype}; }),
+                 column<Proto::servant_hero_proto>([](const auto& r) { return std::vector<int64_t>{r.attack_type}; }));
+         }},
+        {"Attr_Key_", "the attributes a mount's page lists", [] { return listed(RideInfoWnd::SHOW_ATTRS); }},
+        {"Attr_Effect_",
+         "item_proto.baseattrtype_*, equip_attr_contrast_proto, gem_stone_attr_proto.attrs and "
+         "servant_hero_proto.attr_type",
+         [] {
+             return joined(
+                 column<Proto::item_proto>([](const auto& r) {
+                     return std::vector<int64_t>{r.baseattrtype_1, r.baseattrtype_2, r.baseattrtype_3,
+                                                 r.baseattrtype_4};
+                 }),
+                 column<Proto::equip_attr_contrast_proto>([](const auto& r) {
+                     std::vector<int64_t> out(r.phyaddeffect.begin(), r.phyaddeffect.end());
+                     out.insert(out.end(), r.magicaddeffect.begin(), r.magicaddeffect.end());
+                     return out;
+                 }),
+                 column<Proto::gem_stone_attr_proto>([](const auto& r) {
+                     std::vector<int64_t> out;
+                     for (const auto& [type, amount] : items_detail::pairsOf(r.attrs)) {
+                         out.push_back(type);
+                     }
+                     return out;
+                 }),
+                 column<Proto::servant_hero_proto>([](const auto& r) { return std::vector<int64_t>{r.attr_type}; }));
+         }},
+        {"BATTLE_DEBUFF_EFFECT_RESIST_", "the effects an effect_proto resistance row names",
+         [] { return effectArgs(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_EFFECT_RESIST, true); }},
+        {"BATTLE_DEBUFF_EFFECT_ADD_", "the effect an effect_proto skill damage row names",
+         [] { return effectArgs(SpellEffectDefine::SPELL_EFFECT_ACTIVE_SKILLDMGADD, false); }},
+        {"BLACKMARKET_LANGUAGE_SHOP_TITLE_", "item_proto.otherfrom black market sources",
+         [] { return itemSources(ItemDefine::ItemFromType::FROMBLACKMARKET, -1); }},
+        {"FIELD_SHOP_NAME_", "item_proto.otherfrom field shop sources",
+         [] { return itemSources(ItemDefine::ItemFromType::FROMSHOP, 0); }},
+    };
+    return all;
+}
+
+TEST_F(ShippedTextsTest, EveryKeyMadeFromShippedIdsHasAnEnglishText) {
+    std::string missing;
+    for (const Family& f : families()) {
+        const std::vector<std::string> ids = f.ids();
+        for (const std::string& id : std::set<std::string>(ids.begin(), ids.end())) {
+            const std::string key = f.prefix + id;
+            const std::optional<std::string> w = word(key);
+            if (!w || w->empty()) {
+                missing += "\n  " + key + " (" + f.from + ")";
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "keys made at run time without an English text:" << missing;
 }
 
 } // namespace
