@@ -4,7 +4,8 @@
 // language look-ups, and the literals shaped as text keys wherever they stand (constants, tables of
 // keys, the helpers that pass a key on). Literals that only look like keys (configuration names,
 // window, layer and scene names, enumerators' names written to the log) are named below with the
-// reason they are no texts. Keys made at run time are covered where the code names their parts.
+// reason they are no texts. Keys made at run time from a prefix are covered where the code or a
+// shipped table lists the ids appended to it.
 #include "core/lang/LanguageManager.h"
 #include "defs/BuildingDefine.h"
 #include "defs/CampDefine.h"
@@ -685,7 +686,7 @@ std::string sitesOf(const std::vector<Site>& sites) {
 // The scanner on a small source: which literals it takes for keys, and which it leaves.
 TEST(ShippedTextsScan, TakesTheKeysALookUpOrATableNamesAndLeavesOtherNames) {
     const std::string source = R"src(
-#include "features/some/SomeWnd.h"
+#include "Included_Name"
 // "COMMENTED_OUT_STR" in a comment names nothing
 constexpr const char* TITLE = "SOME_TITLE_STR";
 constexpr const char* kTabs[] = {"TAB_ONE_STR", "TAB_TWO_STR"};
