@@ -1,0 +1,1070 @@
+// Every text key the client's code names has an English text in the shipped language table, as the
+// running client reads it, and each text takes the arguments its call sites hand it. The keys come
+// from the product sources (tests and test support left out): the string literals handed to the
+// language look-ups, and the literals shaped as text keys wherever they stand (constants, tables of
+// keys, the helpers that pass a key on). Literals that only look like keys (configuration names,
+// window, layer and scene names, enumerators' names written to the log) are named below with the
+// reason they are no texts. Keys made at run time from a prefix are covered where the code or a
+// shipped table lists the ids appended to it.
+#include "core/lang/LanguageManager.h"
+#include "defs/BuildingDefine.h"
+#include "defs/CampDefine.h"
+#include "defs/ChatDefine.h"
+#include "defs/ErrorMsgDefine.h"
+#include "defs/GemDefine.h"
+#include "defs/ItemDefine.h"
+#include "defs/LeagueDefine.h"
+#include "defs/LoadingDefine.h"
+#include "defs/MainCityDefine.h"
+#include "defs/OutPostDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/RoleDefine.h"
+#include "defs/SpellEffectDefine.h"
+#include "defs/TaskDefine.h"
+#include "features/guild/GuildWnd.h"
+#include "features/hero_window/books/RoleBookCells.h"
+#include "features/items/ItemTables.h"
+#include "features/lord/LibraryWnds.h"
+#include "features/mounts/RideInfoWnd.h"
+#include "features/recruiting/HeroCollectionParts.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tables/buff_effect.h"
+#include "tables/equip_attr.h"
+#include "tables/gem_stone.h"
+#include "tables/item.h"
+#include "tables/lord_level.h"
+#include "tables/servant_hero.h"
+#include "tables/skill_college.h"
+#include "tools/peer/testing/ClientHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace kt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One string literal of a source file and where it stands.
+struct Literal {
+    std::string text;
+    int line = 0;
+    std::string call;               // the innermost named call it is an argument of ("" for none)
+    size_t argument = 0;            // which argument of that call
+    size_t arguments = 0;           // how many arguments that call has
+    std::map<size_t, size_t> lists; // the call's arguments that are a braced list, with their sizes
+    bool prefix = false;            // followed by "+": the first part of a key made at run time
+    std::string assignedTo;         // the variable it is assigned to, outside any call
+    size_t offset = 0;
+};
+
+// A call handed a variable alone as one of its arguments: where a key kept in a variable goes.
+struct VariableUse {
+    std::string name;
+    std::string call;
+    size_t argument = 0;
+    size_t arguments = 0;
+    std::map<size_t, size_t> lists;
+    int line = 0;
+    size_t offset = 0;
+};
+
+struct SourceScan {
+    std::vector<Literal> literals;
+    std::vector<VariableUse> uses;
+};
+
+bool identStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool identChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The calls that stand for no function: a literal inside one belongs to the call around it.
+bool transparent(std::string_view name) {
+    static const std::set<std::string_view> words = {
+        "if",     "for",           "while", "switch",    "return",  "sizeof",   "decltype",    "catch",
+        "assert", "static_assert", "case",  "co_return", "alignof", "noexcept", "std::string", "std::string_view"};
+    return name.empty() || words.contains(name);
+}
+
+// The calls that take a text key. The language look-ups proper (the manager's getLanStr and the
+// helpers that hand their first argument straight to it) take it first, with the text's format
+// arguments as the second, braced; the helpers above them take the key (or keys) at their own place
+// and either hand on a braced list of arguments or make a fixed number themselves. A helper whose
+// name is common holds only in the folder or file that defines and calls it.
+struct KeyTaker {
+    const char* name;
+    const char* where; // a path prefix, "" for every file
+    size_t key;        // the first argument that is a key
+    size_t keys;       // how many arguments from there are keys
+    int list;          // the argument holding the format arguments as a braced list, -1 for none
+    size_t handed;     // the format arguments the helper makes itself
+};
+const KeyTaker KEY_TAKERS[] = {
+    {"getLanStr", "", 0, 1, 1, 0},
+    {"lanStr", "", 0, 1, 1, 0},
+    {"lan", "", 0, 1, 1, 0},
+    {"systemTip", "", 0, 1, 1, 0},
+    {"knownText", "features/player/MessageBox.cpp", 0, 1, -1, 0},
+    {"showSystemTipsWithLanguageKey", "", 0, 1, -1, 0},
+    {"channelText", "", 0, 1, -1, 0},
+    {"keyText", "", 1, 1, 2, 0},
+    {"setKeyText", "features/settings/", 1, 1, 2, 0},
+    {"numberLine", "features/settings/SimpleWndManager.cpp", 0, 1, 1, 0},
+    {"hinted", "features/guild_escort/GuildEscortPanels.cpp", 0, 1, 1, 0},
+    {"text", "features/guild_escort/GuildEscortWnds.cpp", 0, 1, 1, 0},
+    {"title", "features/guild_escort/GuildEscortWnds.cpp", 0, 1, -1, 0},
+    {"title", "features/equipment/EquipInfoPanel.cpp", 1, 1, -1, 0},
+    {"fillTextSection", "features/equipment/", 1, 1, -1, 0},
+    {"setLabel", "features/mainui/CommonBoxRewardWnd.cpp", 1, 1, 2, 0},
+    {"setLabel", "features/player/MessageBox.cpp", 2, 1, -1, 0},
+    {"confirmSellStack", "features/items/", 1, 1, 2, 0},
+    {"refusedWhileWorn", "features/items/", 0, 1, -1, 0},
+    {"buildCounter", "features/items/", 1, 2, -1, 0},
+    {"simpleLine", "features/items/sources/TaskObtainWnd.cpp", 3, 1, -1, 0},
+    {"countdownText", "features/guild_bounty/", 0, 1, -1, 1},
+    {"cooldownText", "features/hero_growth/", 0, 1, -1, 1},
+    {"hintText", "features/hero_growth/exchange/HeroExchangeWnd.cpp", 0, 1, -1, 1},
+    {"successTip", "features/city/", 0, 1, -1, 2},
+    {"add", "features/lord/PromoteWnd.cpp", 0, 1, -1, 1},
+    {"whole", "features/lord/PromoteWnd.cpp", 0, 1, -1, 1},
+    {"tenth", "features/lord/PromoteWnd.cpp", 0, 1, -1, 1},
+    {"setLan", "features/lord/", 1, 1, -1, 0},
+    {"flyTipKey", "features/lord/", 0, 1, -1, 0},
+    {"flyTip", "features/shops/BlackMarketManager.cpp", 0, 1, -1, 0},
+    {"buyOrSaySold", "features/shops/", 2, 1, -1, 0},
+    {"accountNotice", "features/account_binding/", 0, 1, -1, 0},
+    {"initPassword", "features/guild/", 1, 2, -1, 0},
+    {"initFrame", "features/league_war/", 0, 2, -1, 0},
+    {"caption", "features/league_war/king/LeagueWarKingUIWnd.cpp", 0, 1, -1, 0},
+    {"withColon", "features/league_war/map/LeagueWarCityWnd.cpp", 0, 1, -1, 0},
+    {"translatedTip", "features/", 0, 1, -1, 0},
+    {"guardedSystemTip", "features/charging/", 0, 1, -1, 0},
+    {"onTeamLeft", "features/campaign/team/", 0, 1, -1, 0},
+    {"tip", "features/chat/ChatWnd.cpp", 0, 1, -1, 0},
+    {"refuse", "features/chat/ChatWnd.cpp", 0, 1, -1, 0},
+    {"tipWhileTipsRun", "features/guild_war/GuildBattleManager.cpp", 0, 1, -1, 0},
+    {"place", "features/tech/TechLevelUpWnd.cpp", 2, 1, -1, 0},
+    {"totalText", "features/tech/TechHeroListWnd.cpp", 0, 1, -1, 0},
+    {"textLabelAt", "features/player/NewGoogleFuncOpenWnd.cpp", 2, 1, -1, 0},
+    {"notifyText", "platform/", 0, 1, -1, 0},
+};
+
+// The key taker a call in a file stands for, if any.
+const KeyTaker* keyTaker(std::string_view path, std::string_view call) {
+    const size_t colon = call.rfind("::");
+    const std::string_view name = colon == std::string_view::npos ? call : call.substr(colon + 2);
+    for (const KeyTaker& t : KEY_TAKERS) {
+        if (name == t.name && path.starts_with(t.where)) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+// How many format arguments a key literal handed to a taker goes with; none where the call site
+// hands on a list it built elsewhere.
+std::optional<size_t> parametersOf(const KeyTaker& t, const Literal& lit) {
+    if (t.list < 0) {
+        return t.handed;
+    }
+    const size_t list = static_cast<size_t>(t.list);
+    if (lit.arguments <= list) {
+        return t.handed;
+    }
+    const auto it = lit.lists.find(list);
+    return it == lit.lists.end() ? std::nullopt : std::optional<size_t>(it->second + t.handed);
+}
+
+// Splits a C++ source into its string literals, each with the call it is an argument of or the
+// variable it is assigned to, and the calls handed a variable alone. Comments, character literals
+// and digit separators are skipped; raw strings are read whole.
+SourceScan scanSource(std::string_view s) {
+    struct Frame {
+        char open = 0;
+        std::string call;
+        size_t commas = 0;
+        bool argStart = true;                // no token yet in the current argument
+        size_t tokens = 0;                   // whether anything stands in it
+        std::optional<size_t> listFor;       // for a brace frame: the argument of the call around it it is
+        std::map<size_t, size_t> lists;      // for a call: its braced-list arguments and their sizes
+        std::vector<size_t> members;         // for a call: its literals, waiting for its end
+        size_t argTokens = 0;                // tokens of the current argument
+        std::string argName;                 // its first token, when an identifier
+        std::map<size_t, std::string> alone; // arguments that are one identifier
+        int line = 0;
+        void endArgument() {
+            if (argTokens == 1 && !argName.empty()) {
+                alone.emplace(commas, argName);
+            }
+            argTokens = 0;
+            argName.clear();
+        }
+    };
+    SourceScan scan;
+    std::vector<Literal>& out = scan.literals;
+    std::vector<Frame> frames;
+    std::optional<std::pair<std::string, size_t>> assignment; // the variable and the frame depth
+    std::string lastIdent;
+    std::string prevIdent; // the identifier before "::" that qualifies lastIdent
+    bool lastWasIdent = false;
+    bool lastWasScope = false;
+    int line = 1;
+    auto token = [&] {
+        if (!frames.empty()) {
+            frames.back().argStart = false;
+            ++frames.back().tokens;
+            ++frames.back().argTokens;
+        }
+    };
+    auto endAssignment = [&](size_t depth) {
+        if (assignment && depth <= assignment->second) {
+            assignment.reset();
+        }
+    };
+    auto innermostCall = [&]() -> Frame* {
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+            if (it->open == '(' && !transparent(it->call)) {
+                return &*it;
+            }
+        }
+        return nullptr;
+    };
+    size_t i = 0;
+    const size_t n = s.size();
+    while (i < n) {
+        const char c = s[i];
+        if (c == '\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (s.substr(i, 2) == "//") {
+            while (i < n && s[i] != '\n') {
+                ++i;
+            }
+            continue;
+        }
+        if (s.substr(i, 2) == "/*") {
+            const size_t end = s.find("*/", i + 2);
+            const size_t stop = end == std::string_view::npos ? n : end + 2;
+            line += static_cast<int>(std::count(s.begin() + static_cast<std::ptrdiff_t>(i),
+                                                s.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
+            i = stop;
+            continue;
+        }
+        const bool raw = c == 'R' && i + 1 < n && s[i + 1] == '"' && !lastWasIdent;
+        if (c == '"' || raw) {
+            std::string text;
+            const int at = line;
+            if (raw) {
+                const size_t paren = s.find('(', i + 2);
+                if (paren == std::string_view::npos) {
+                    break;
+                }
+                const std::string close = ")" + std::string(s.substr(i + 2, paren - i - 2)) + "\"";
+                const size_t end = s.find(close, paren + 1);
+                const size_t stop = end == std::string_view::npos ? n : end;
+                text = std::string(s.substr(paren + 1, stop - paren - 1));
+                line += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+                i = stop == n ? n : stop + close.size();
+            } else {
+                size_t j = i + 1;
+                while (j < n && s[j] != '"' && s[j] != '\n') {
+                    if (s[j] == '\\' && j + 1 < n) {
+                        text += s[j];
+                        ++j;
+                    }
+                    text += s[j];
+                    ++j;
+                }
+                i = j + 1;
+            }
+            Literal lit{text, at, "", 0, 0, {}, false, "", i};
+            size_t next = i;
+            while (next < n && std::isspace(static_cast<unsigned char>(s[next]))) {
+                ++next;
+            }
+            lit.prefix = next < n && s[next] == '+';
+            Frame* call = innermostCall();
+            if (call) {
+                lit.call = call->call;
+                lit.argument = call->commas;
+                call->members.push_back(out.size());
+            }
+            if (assignment && (!call || static_cast<size_t>(call - frames.data()) < assignment->second)) {
+                lit.assignedTo = assignment->first;
+            }
+            out.push_back(std::move(lit));
+            token();
+            lastWasIdent = lastWasScope = false;
+            continue;
+        }
+        if (c == '\'') {
+            if (i > 0 && std::isxdigit(static_cast<unsigned char>(s[i - 1])) && lastWasIdent) {
+                ++i; // a digit separator
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < n && s[j] != '\'' && s[j] != '\n') {
+                j += s[j] == '\\' ? 2 : 1;
+            }
+            i = j + 1;
+            token();
+            lastWasIdent = lastWasScope = false;
+            continue;
+        }
+        if (identStart(c) || std::isdigit(static_cast<unsigned char>(c))) {
+            size_t j = i;
+            while (j < n && identChar(s[j])) {
+                ++j;
+            }
+            const std::string word(s.substr(i, j - i));
+            if (!frames.empty() && frames.back().argTokens == 0 && identStart(c)) {
+                frames.back().argName = word;
+            }
+            if (identStart(c)) {
+                prevIdent = lastWasScope ? lastIdent : "";
+                lastIdent = word;
+            } else {
+                lastIdent.clear();
+                prevIdent.clear();
+            }
+            lastWasIdent = true;
+            lastWasScope = false;
+            token();
+            i = j;
+            continue;
+        }
+        if (s.substr(i, 2) == "::") {
+            lastWasScope = lastWasIdent || lastWasScope;
+            i += 2;
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') {
+            Frame f;
+            f.open = c;
+            f.line = line;
+            if (c == '(' && lastWasIdent && !lastIdent.empty()) {
+                f.call = prevIdent.empty() ? lastIdent : prevIdent + "::" + lastIdent;
+            }
+            if (c == '{' && !frames.empty() && frames.back().open == '(' &&
+                (frames.back().argStart || (lastWasIdent && lastIdent == "Args"))) {
+                f.listFor = frames.back().commas;
+            }
+            token();
+            frames.push_back(std::move(f));
+            lastWasIdent = lastWasScope = false;
+            ++i;
+            continue;
+        }
+        if (c == ')' || c == ']' || c == '}') {
+            if (!frames.empty()) {
+                Frame f = std::move(frames.back());
+                frames.pop_back();
+                if (assignment && frames.size() < assignment->second) {
+                    assignment.reset(); // the block or call the assignment stood in ended
+                }
+                f.endArgument();
+                const size_t arguments = f.tokens == 0 ? 0 : f.commas + 1;
+                if (c == ')' && !transparent(f.call)) {
+                    for (const auto& [argument, name] : f.alone) {
+                        scan.uses.push_back({name, f.call, argument, arguments, f.lists, f.line, i});
+                    }
+                }
+                if (c == '}' && f.listFor && !frames.empty()) {
+                    frames.back().lists.emplace(*f.listFor, f.tokens == 0 ? 0 : f.commas + 1);
+                }
+                for (size_t k : f.members) {
+                    out[k].arguments = arguments;
+                    out[k].lists = f.lists;
+                }
+            }
+            lastWasIdent = c == ')'; // a call's result may be called in turn; a name it is not
+            lastIdent.clear();
+            prevIdent.clear();
+            lastWasScope = false;
+            ++i;
+            continue;
+        }
+        if (c == ',' && !frames.empty()) {
+            endAssignment(frames.size());
+            frames.back().endArgument();
+            ++frames.back().commas;
+            frames.back().argStart = true;
+            lastWasIdent = lastWasScope = false;
+            ++i;
+            continue;
+        }
+        if (c == '#' && (i == 0 || s[i - 1] == '\n')) {
+            // A preprocessor line: its include names are no keys, but a macro's literals would be.
+            size_t j = i;
+            while (j < n && s[j] != '\n') {
+                j = s[j] == '\\' && j + 1 < n ? j + 2 : j + 1;
+            }
+            if (s.substr(i, 8) == "#include") {
+                i = j;
+                continue;
+            }
+        }
+        if (c == '=' && lastWasIdent && !lastIdent.empty() && (i + 1 >= n || s[i + 1] != '=')) {
+            assignment.emplace(lastIdent, frames.size());
+        } else if (c == ';') {
+            endAssignment(frames.size());
+        }
+        token();
+        lastWasIdent = lastWasScope = false;
+        ++i;
+    }
+    return scan;
+}
+
+// A literal shaped as a text key: words joined by underscores, the first starting with a capital
+// letter ("COMMON_COUNT_TIME_STR", "Common_Receive_Str", "Login_mobile", "Error_10061").
+bool keyShaped(std::string_view s) {
+    if (s.empty() || !std::isupper(static_cast<unsigned char>(s[0])) || s.back() == '_') {
+        return false;
+    }
+    bool joined = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '_') {
+            if (s[i - 1] == '_') {
+                return false;
+            }
+            joined = true;
+        } else if (!std::isalnum(static_cast<unsigned char>(s[i]))) {
+            return false;
+        }
+    }
+    return joined;
+}
+
+// A literal handed to a language look-up as its key: any identifier ("ServerListGetError").
+bool identifier(std::string_view s) {
+    return !s.empty() && identStart(s[0]) && std::all_of(s.begin(), s.end(), identChar);
+}
+
+// Literals that are shaped as keys but name something else, with the reason. A path of "" holds in
+// every file.
+struct NotAText {
+    const char* path;
+    const char* literal; // a regular expression the whole literal matches
+    const char* reason;
+};
+const NotAText NOT_TEXTS[] = {
+    {"", "CONFIG_OF_[A-Z0-9_]+", "a key of the configuration file"},
+    {"", "[A-Za-z_]+_Wnd", "a window name"},
+    {"defs/WndNameDefine.h", ".*", "window names"},
+    {"defs/LayerDefine.h", "Ignor_.*", "layer names"},
+    {"engine/Layers.cpp", "Ignor_.*", "layer names"},
+    {"defs/SceneDefine.h", "XG_.*", "scene names"},
+    {"defs/MainUIDefine.h", ".*_Tip", "names of the main screen's tip sources"},
+    {"features/league_war/LeagueWarManager.h", ".*_Tip", "names of the main screen's tip sources"},
+    {"battle/flow/scenario/ScenarioActions.cpp", ".*", "the scenario table's command names"},
+    {"net/CSocket.cpp", "NETWORK_STATE_.*", "connection states' names for the log"},
+    {"launcher/update/VersionManager.cpp", ".*", "update states' names for the log"},
+    {"platform/ADManager.cpp", "E_[A-Z_]+", "advert services' names for the log"},
+    {"ui/grid/GridList.cpp", "ONLY_.*", "scroll bar kinds' names for the log"},
+    {"features/charging/StoreFlows.h", "(SAVE_)?KEY_.*", "keys of the device's store"},
+    {"features/login/notices/NoticeManager.h", "Notice_Md5_Key", "a key of the device's store"},
+    {"platform/PlatformBaseManager.h", ".*", "platform names and charge fields"},
+    {"features/login/serverlist/ServerListManager.h", "NO_PLATFORM", "a platform name"},
+    {"features/city/resources/BuildingResWnds.cpp", "UI_jz_shouhuo", "an interface effect"},
+    {"features/world_map/WorldCityBuilding.h", "Town06_GH", "a building object's name"},
+};
+
+// Calls whose arguments are names of the process's environment, never texts.
+bool environmentCall(std::string_view call) {
+    return call == "std::getenv" || call == "getenv";
+}
+
+// Where a key is named, for the failure message.
+struct Site {
+    std::string where;
+    std::optional<size_t> parameters;
+};
+using Named = std::map<std::string, std::vector<Site>>;
+
+struct Inventory {
+    Named keys;
+    size_t files = 0;
+    std::vector<std::pair<std::string, int32_t>> shownCodes; // literal codes handed to the error display
+};
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The product's sources, module by module, without tests and test support.
+std::vector<fs::path> productSources(const fs::path& root) {
+    std::vector<fs::path> out;
+    for (const char* module : {"engine", "core", "defs", "net", "protocol", "tables", "ui", "world", "battle",
+                               "platform", "launcher", "features", "app"}) {
+        for (auto it = fs::recursive_directory_iterator(root / module); it != fs::recursive_directory_iterator();
+             ++it) {
+            const std::string name = it->path().filename().string();
+            if (it->is_directory() && (name == "tests" || name == "testing")) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            const std::string ext = it->path().extension().string();
+            if (it->is_regular_file() && (ext == ".cpp" || ext == ".h")) {
+                out.push_back(it->path());
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The keys of one source text, the configuration's own names left out.
+void collect(Inventory& inv, const std::string& path, std::string_view source,
+             const std::set<std::string, std::less<>>& configNames) {
+    static const std::vector<std::regex> patterns = [] {
+        std::vector<std::regex> out;
+        for (const NotAText& r : NOT_TEXTS) {
+            out.emplace_back(r.literal);
+        }
+        return out;
+    }();
+    auto notAText = [&](const std::string& literal) {
+        for (size_t i = 0; i < std::size(NOT_TEXTS); ++i) {
+            const std::string_view where = NOT_TEXTS[i].path;
+            if ((where.empty() || path == where) && std::regex_match(literal, patterns[i])) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const SourceScan scan = scanSource(source);
+    std::multimap<std::string_view, const VariableUse*> usesOf;
+    for (const VariableUse& u : scan.uses) {
+        usesOf.emplace(u.name, &u);
+    }
+    // A literal kept in a variable goes where the variable next goes alone, within a few lines.
+    auto handedOn = [&](const Literal& lit) -> std::optional<Literal> {
+        constexpr int NEAR_LINES = 60;
+        const auto [first, last] = usesOf.equal_range(lit.assignedTo);
+        for (auto it = first; it != last; ++it) {
+            const VariableUse& u = *it->second;
+            if (u.offset < lit.offset || u.line - lit.line > NEAR_LINES) {
+                continue;
+            }
+            if (const KeyTaker* t = keyTaker(path, u.call);
+                t && u.argument >= t->key && u.argument < t->key + t->keys) {
+                Literal via = lit;
+                via.call = u.call;
+                via.argument = u.argument;
+                via.arguments = u.arguments;
+                via.lists = u.lists;
+                return via;
+            }
+        }
+        return std::nullopt;
+    };
+    for (const Literal& found : scan.literals) {
+        const std::optional<Literal> via = found.assignedTo.empty() ? std::nullopt : handedOn(found);
+        const Literal& lit = via ? *via : found;
+        const KeyTaker* taker = keyTaker(path, lit.call);
+        const bool handed = taker && lit.argument >= taker->key && lit.argument < taker->key + taker->keys;
+        const bool lookedUp = handed && identifier(lit.text);
+        if (lit.prefix || (!lookedUp && !keyShaped(lit.text))) {
+            continue;
+        }
+        if (!lookedUp && (configNames.contains(lit.text) || environmentCall(lit.call) || notAText(lit.text))) {
+            continue;
+        }
+        inv.keys[lit.text].push_back(
+            {path + ":" + std::to_string(lit.line), handed ? parametersOf(*taker, lit) : std::nullopt});
+    }
+    // Codes the code hands to the server-error display by number show as the text "Error_<code>".
+    static constexpr std::string_view shown = "showSystemError(";
+    for (size_t at = source.find(shown); at != std::string_view::npos; at = source.find(shown, at + 1)) {
+        size_t i = at + shown.size();
+        while (i < source.size() && std::isspace(static_cast<unsigned char>(source[i]))) {
+            ++i;
+        }
+        size_t j = i;
+        while (j < source.size() && std::isdigit(static_cast<unsigned char>(source[j]))) {
+            ++j;
+        }
+        size_t k = j;
+        while (k < source.size() && std::isspace(static_cast<unsigned char>(source[k]))) {
+            ++k;
+        }
+        if (j > i && k < source.size() && source[k] == ')') {
+            inv.shownCodes.emplace_back(path, std::stoi(std::string(source.substr(i, j - i))));
+        }
+    }
+}
+
+// The configuration file's names, as the configuration class declares them.
+std::set<std::string, std::less<>> configurationNames(const fs::path& root) {
+    std::set<std::string, std::less<>> names;
+    for (const Literal& lit : scanSource(readText(root / "core/config/AppConfig.h")).literals) {
+        names.insert(lit.text);
+    }
+    return names;
+}
+
+Inventory scanSources() {
+    const fs::path root(KT_SOURCE_DIR);
+    const auto configNames = configurationNames(root);
+    Inventory inv;
+    for (const fs::path& p : productSources(root)) {
+        ++inv.files;
+        collect(inv, p.lexically_relative(root).generic_string(), readText(p), configNames);
+    }
+    return inv;
+}
+
+const Inventory& inventory() {
+    static const Inventory inv = scanSources();
+    return inv;
+}
+
+// The indexes of the format items of a text ("{0}", "{1:D2}", "{0,-5}"); "{{" is a brace.
+std::set<size_t> formatItems(std::string_view text) {
+    std::set<size_t> items;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') {
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        size_t index = 0;
+        bool digits = false;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            index = index * 10 + static_cast<size_t>(text[j] - '0');
+            digits = true;
+            ++j;
+        }
+        if (digits && j < text.size() && (text[j] == '}' || text[j] == ',' || text[j] == ':')) {
+            items.insert(index);
+        }
+    }
+    return items;
+}
+
+std::string sitesOf(const std::vector<Site>& sites) {
+    std::string out;
+    for (size_t i = 0; i < sites.size() && i < 3; ++i) {
+        out += (i ? ", " : "") + sites[i].where;
+    }
+    if (sites.size() > 3) {
+        out += ", ...";
+    }
+    return out;
+}
+
+// The scanner on a small source: which literals it takes for keys, and which it leaves.
+TEST(ShippedTextsScan, TakesTheKeysALookUpOrATableNamesAndLeavesOtherNames) {
+    const std::string source = R"src(
+#include "Included_Name"
+// "COMMENTED_OUT_STR" in a comment names nothing
+constexpr const char* TITLE = "SOME_TITLE_STR";
+constexpr const char* kTabs[] = {"TAB_ONE_STR", "TAB_TWO_STR"};
+void f(bool b, int n) {
+    label->setText(UIUtils::lanStr(b ? "PICKED_A_STR" : "PICKED_B_STR", {std::to_string(n)}));
+    lan("ServerListGetError");
+    systemTip("TIP_WITH_TWO_STR", {name, std::to_string(1'000)});
+    widget::keyText(widget::labelAt(go, "Title/titleLb"), "KEY_TEXT_STR");
+    widget::setSprite(sp, "jiugongge_di");
+    openWindow("Account_Info_Wnd", {});
+    const char* home = std::getenv("XDG_DATA_HOME");
+    auto p = Config::getValue("SETTING", "IS_DEBUG");
+    raw(R"(RAW_KEY_STR)");
+    UIUtils::lanStr("WITH_PARAMS_STR", params);
+    UIUtils::lanStr('"' == c ? "AFTER_CHAR_STR" : "");
+    UIUtils::lanStr("MADE_AT_RUN_TIME_" + std::to_string(n));
+    widget::keyText(label, "KEY_TEXT_ARGS_STR", {a, b, c});
+    UIUtils::lanStr(std::string("WRAPPED_STR"), Args{a});
+    successTip("ELSEWHERE_STR", location);
+    widget::keyText(label, "notAKey", {});
+    const char* chosen = b ? "VIA_VARIABLE_STR" : "VIA_OTHER_STR";
+    UIUtils::lanStr(chosen, {a, std::to_string(n)});
+    std::string later = "NEXT_KEY_USE_STR";
+    log(later);
+    lan(later);
+    key = "LIST_BUILT_ELSEWHERE_STR";
+    widget::keyText(label, key, params);
+}
+)src";
+    Inventory inv;
+    collect(inv, "features/some/SomeWnd.cpp", source, {"IS_DEBUG"});
+    std::map<std::string, std::optional<size_t>> got;
+    for (const auto& [key, sites] : inv.keys) {
+        got.emplace(key, sites.front().parameters);
+    }
+    const std::map<std::string, std::optional<size_t>> want = {
+        {"SOME_TITLE_STR", std::nullopt},
+        {"TAB_ONE_STR", std::nullopt},
+        {"TAB_TWO_STR", std::nullopt},
+        {"PICKED_A_STR", 1},
+        {"PICKED_B_STR", 1},
+        {"ServerListGetError", 0},
+        {"TIP_WITH_TWO_STR", 2},
+        {"KEY_TEXT_STR", 0},
+        {"KEY_TEXT_ARGS_STR", 3},
+        {"WRAPPED_STR", 1},
+        {"ELSEWHERE_STR", std::nullopt},
+        {"notAKey", 0},
+        {"VIA_VARIABLE_STR", 2},
+        {"VIA_OTHER_STR", 2},
+        {"NEXT_KEY_USE_STR", 0},
+        {"LIST_BUILT_ELSEWHERE_STR", std::nullopt},
+        {"RAW_KEY_STR", std::nullopt},
+        {"WITH_PARAMS_STR", std::nullopt},
+        {"AFTER_CHAR_STR", 0},
+    };
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(inv.keys.at("KEY_TEXT_STR").front().where, "features/some/SomeWnd.cpp:10");
+
+    // A helper with a common name takes keys only where it is defined.
+    Inventory city;
+    collect(city, "features/city/SomeManager.cpp", R"(successTip("BUILT_STR", location);)", {});
+    ASSERT_TRUE(city.keys.contains("BUILT_STR"));
+    EXPECT_EQ(city.keys.at("BUILT_STR").front().parameters, 2u);
+}
+
+TEST(ShippedTextsScan, ReadsFormatItemsAsTheFormatterDoes) {
+    const std::pair<const char*, std::set<size_t>> cases[] = {
+        {"{0} left", {0}},
+        {"Level {1}: {0:D2}, {2,-4}", {0, 1, 2}},
+        {"{{0}} is a brace, {x} and { 1} are no items", {}},
+        {"{0}{0}", {0}},
+    };
+    for (const auto& [text, items] : cases) {
+        EXPECT_EQ(formatItems(text), items) << text;
+    }
+}
+
+class ShippedTextsTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        useShippedContent();
+        ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    }
+
+    // The word the running client's language table holds for a key; none for no row.
+    static std::optional<std::string> word(const std::string& key) {
+        const std::optional<std::string_view> w = LanguageManager::findWord(key);
+        return w ? std::optional<std::string>(std::string(*w)) : std::nullopt;
+    }
+};
+
+TEST_F(ShippedTextsTest, EveryKeyTheCodeNamesHasAnEnglishText) {
+    const Inventory& inv = inventory();
+    EXPECT_GT(inv.files, 0u);
+    std::string missing;
+    for (const auto& [key, sites] : inv.keys) {
+        const std::optional<std::string> w = word(key);
+        if (!w || w->empty()) {
+            missing += "\n  " + key + (w ? " (empty)" : "") + "  named at " + sitesOf(sites);
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "keys without an English text:" << missing;
+}
+
+// Where a call site hands a look-up a known number of arguments, the text takes exactly those: no
+// item beyond them (it would show raw) and none of them left out.
+TEST_F(ShippedTextsTest, EachTextTakesTheArgumentsItsCallSitesHandIt) {
+    const Inventory& inv = inventory();
+    std::string faults;
+    for (const auto& [key, sites] : inv.keys) {
+        const std::optional<std::string> w = word(key);
+        if (!w) {
+            continue; // the test above names it
+        }
+        const std::set<size_t> items = formatItems(*w);
+        for (const Site& site : sites) {
+            if (!site.parameters) {
+                continue;
+            }
+            std::set<size_t> wanted;
+            for (size_t i = 0; i < *site.parameters; ++i) {
+                wanted.insert(i);
+            }
+            if (items != wanted) {
+                faults += "\n  " + key + " \"" + *w + "\" at " + site.where + " is handed " +
+                          std::to_string(*site.parameters) + " argument(s)";
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "texts whose format items do not match their arguments:" << faults;
+}
+
+// The server's error codes the client names: those it treats apart and then shows as any other,
+// and those its code hands to the error display by number.
+TEST_F(ShippedTextsTest, EveryServerErrorTheCodeNamesHasItsErrorText) {
+    using Module::ErrorMsgDefine;
+    std::vector<std::pair<std::string, int32_t>> codes = {
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_COMMON_OTHER_LOGIN},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ISDEAD},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_SHEEP},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_FROZEN},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_STUN},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_COOLDOWN},
+        {"ErrorMsgDefine", ErrorMsgDefine::ERROR_SKILL_CAST_ERROR_DISATTACK},
+        {"a building error with a month card", ResourceTypeDefine::BUILDINGQUEUE_NOT_ENOUGH},
+        {"a treasure outpost's error with no outpost challenged", GemDefine::TREASURE_LEFT_COUNT_UNENOUGH},
+        {"a disbanded gathering", LeagueDefine::LEAGUEWAR_ERROR_GATHER_DISBAND},
+        {"a quest accepted twice", TaskDefine::HADACCEPTERRORNUM},
+    };
+    const Inventory& inv = inventory();
+    codes.insert(codes.end(), inv.shownCodes.begin(), inv.shownCodes.end());
+    std::string missing;
+    for (const auto& [by, code] : codes) {
+        const std::string key = "Error_" + std::to_string(code);
+        const std::optional<std::string> w = word(key);
+        if (!w || w->empty()) {
+            missing += "\n  " + key + " (" + by + ")";
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "server errors without a text:" << missing;
+}
+
+// A family of keys made at run time: a prefix and the ids the code appends to it, with where those
+// ids come from. Ids that only the server names (error numbers of a failed request, an enemy's
+// kind) are no family here: no shipped content lists them.
+struct Family {
+    const char* prefix;
+    const char* from;
+    std::function<std::vector<std::string>()> ids;
+};
+
+template <class... T> std::vector<std::string> numbers(T... n) {
+    return {std::to_string(static_cast<int64_t>(n))...};
+}
+std::vector<std::string> range(int64_t first, int64_t last) {
+    std::vector<std::string> out;
+    for (int64_t n = first; n <= last; ++n) {
+        out.push_back(std::to_string(n));
+    }
+    return out;
+}
+template <class C> std::vector<std::string> listed(const C& values) {
+    std::vector<std::string> out;
+    for (const auto& v : values) {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) {
+            out.push_back(std::to_string(v));
+        } else {
+            out.emplace_back(v);
+        }
+    }
+    return out;
+}
+// The values a shipped table's rows give through `of` (0, a table's "none", left out).
+template <class T, class F> std::vector<std::string> column(F of) {
+    std::vector<std::string> out;
+    T::Instance().ListItem([&](const typename T::Item& row) {
+        for (int64_t v : of(row)) {
+            if (v != 0) {
+                out.push_back(std::to_string(v));
+            }
+        }
+    });
+    return out;
+}
+template <class... L> std::vector<std::string> joined(L... lists) {
+    std::vector<std::string> out;
+    (out.insert(out.end(), lists.begin(), lists.end()), ...);
+    return out;
+}
+template <class E> int64_t value(E e) {
+    return static_cast<int64_t>(e);
+}
+
+// The effect ids the shipped effect rows of `kind` hand to their tips: the first argument, or with
+// `pairs` the first of every (effect, rate) pair.
+std::vector<std::string> effectArgs(int32_t kind, bool pairs) {
+    return column<Proto::effect_proto>([&](const Proto::effect_protoItem& r) {
+        std::vector<int64_t> out;
+        const std::pair<int32_t, const Proto::TableList<int32_t>*> parts[] = {
+            {r.type_1, &r.args_1}, {r.type_2, &r.args_2}, {r.type_3, &r.args_3}, {r.type_4, &r.args_4}};
+        for (const auto& [type, args] : parts) {
+            if (type != kind) {
+                continue;
+            }
+            for (size_t i = 0; i < args->size() && (pairs || i == 0); i += 2) {
+                out.push_back((*args)[i]);
+            }
+        }
+        return out;
+    });
+}
+
+// The level ids an item's sources of one kind name.
+std::vector<std::string> itemSources(ItemDefine::ItemFromType kind, int64_t offset) {
+    return column<Proto::item_proto>([&](const Proto::item_protoItem& r) {
+        std::vector<int64_t> out;
+        for (const auto& [from, level] : items_detail::pairsOf(r.otherfrom)) {
+            if (from == value(kind)) {
+                out.push_back(level + offset);
+            }
+        }
+        return out;
+    });
+}
+
+const std::vector<Family>& families() {
+    static const std::vector<Family> all = {
+        {"CHAT_LANGUAGE_CHANEL_NAME_", "the chat channels",
+         [] { return range(value(ChatChannelType::SYSTEM), value(ChatChannelType::LEAGUE)); }},
+        {"SIGN_LANGUAGE_MONTH_STR_", "the months of the calendar", [] { return range(1, 12); }},
+        {"LIBRARY_BOOKNAME_", "the library's shelves", [] { return range(1, LibraryWnd::BOOK_NUM); }},
+        {"CITY_MAIN_BUILDING_", "the city's name plates", [] { return listed(MainCityDefine::BUILDINGS); }},
+        {"CAMP_SHOP_NAME_TYPE_", "the camp shops",
+         [] {
+             using S = CampDefine::CampShopType;
+             return numbers(value(S::KING_SHOP), value(S::COUNTRY_SHOP), value(S::PERSONAL_SHOP),
+                            value(S::NORMAL_SHOP));
+         }},
+        {"FIELD_BUY_LEFT_DES_TYPE_", "the kinds of a tries purchase",
+         [] {
+             using B = OutPostDefine::OutPostBuyLeftType;
+             return numbers(value(B::AUTO), value(B::BEAUTO));
+         }},
+        {"FIELD_REWARD_DROP_TYPE_", "the labelled kinds of a team level's rewards",
+         [] {
+             using R = OutPostDefine::OutPostRewardType;
+             return numbers(value(R::NORMAL), value(R::TASK));
+         }},
+        {"GUILD_LANGUAGE_TITLE_STR_", "the guild hall's characters", [] { return listed(GuildWnd::m_order); }},
+        {"GUILD_TASK_LANGUAGE_TAG_STR_", "the guild quest tabs",
+         [] {
+             using G = TaskDefine::GuildTaskTabType;
+             return range(value(G::CANACCEPT), value(G::MYDIS));
+         }},
+        {"GUILD_TASK_LANGUAGE_EMPTY_TIP_", "the guild quest tabs",
+         [] {
+             using G = TaskDefine::GuildTaskTabType;
+             return range(value(G::CANACCEPT), value(G::MYDIS));
+         }},
+        {"TASK_LANGUAGE_EMPTY_TIP_", "the quest board's tabs",
+         [] {
+             using Q = TaskDefine::TaskTabType;
+             return numbers(value(Q::CANACCEPT), value(Q::VIP), value(Q::MINE));
+         }},
+        {"BAR_LANGUAGE_COLLECT_TAG_", "the collection's star tabs",
+         [] { return range(1, hero_collection::AlbumFrame::TABS); }},
+        {"BAR_LANGUAGE_INTRODUCE_", "the force, magic and endurance titles of a tavern hero",
+         [] { return range(1, 3); }},
+        {"Loading_type_", "the loading screen's kinds with a tip of their own",
+         [] { return numbers(value(Module::LoadingDefine::LoadingType::CHANGE_SCENE)); }},
+        {"BUILDING_RES_DETAIL_TIPS_", "the resource buildings",
+         [] { return listed(BuildingDefine::RES_BUILD_TYPE_ARR); }},
+        {"COLLEGE_LANGUAGE_MAGIC_GREDIT_", "the college tiers and skill_school_proto.level",
+         [] {
+             return joined(range(1, 5), column<Proto::skill_school_proto>(
+                                            [](const auto& r) { return std::vector<int64_t>{r.level}; }));
+         }},
+        {"ROLE_LANGUAGE_MAGIC_LEVEL_", "skill_school_proto.level",
+         [] { return column<Proto::skill_school_proto>([](const auto& r) { return std::vector<int64_t>{r.level}; }); }},
+        {"ROLE_LANGUAGE_LIBRARY_LEVEL_", "library_proto.book_race but the special race",
+         [] {
+             return column<Proto::library_proto>([](const auto& r) {
+                 return r.book_race == RoleLibraryBigCell::SPECIAL_RACE ? std::vector<int64_t>{}
+                                                                        : std::vector<int64_t>{r.book_race};
+             });
+         }},
+        {"QUALITY_COLOR_", "item_proto.quality",
+         [] { return column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.quality}; }); }},
+        {"ITEM_LANGUAGE_SLOT_", "the hero's equipment slots and item_proto.equipslot",
+         [] {
+             return joined(listed(RoleDefine::ROLE_EQUIPSLOT),
+                           column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.equipslot}; }));
+         }},
+        {"ROLE_LANGUAGE_EQUIPSLOT_NAME_", "the hero's equipment slots and item_proto.equipslot",
+         [] {
+             return joined(listed(RoleDefine::ROLE_EQUIPSLOT),
+                           column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.equipslot}; }));
+         }},
+        {"REA_FOLLOWER_ATTACK_TYPE_", "the attack types, item_proto.herotype and servant_hero_proto.attack_type",
+         [] {
+             using A = RoleDefine::RoleAttackType;
+             return joined(
+                 numbers(value(A::PHY_ATTACK), value(A::MAGIC_ATACK)),
+                 column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.herotype}; }),
+                 column<Proto::servant_hero_proto>([](const auto& r) { return std::vector<int64_t>{r.attack_type}; }));
+         }},
+        {"Attr_Key_", "the attributes a mount's page lists", [] { return listed(RideInfoWnd::SHOW_ATTRS); }},
+        {"Attr_Effect_",
+         "item_proto.baseattrtype_*, equip_attr_contrast_proto, gem_stone_attr_proto.attrs and "
+         "servant_hero_proto.attr_type",
+         [] {
+             return joined(
+                 column<Proto::item_proto>([](const auto& r) {
+                     return std::vector<int64_t>{r.baseattrtype_1, r.baseattrtype_2, r.baseattrtype_3,
+                                                 r.baseattrtype_4};
+                 }),
+                 column<Proto::equip_attr_contrast_proto>([](const auto& r) {
+                     std::vector<int64_t> out(r.phyaddeffect.begin(), r.phyaddeffect.end());
+                     out.insert(out.end(), r.magicaddeffect.begin(), r.magicaddeffect.end());
+                     return out;
+                 }),
+                 column<Proto::gem_stone_attr_proto>([](const auto& r) {
+                     std::vector<int64_t> out;
+                     for (const auto& [type, amount] : items_detail::pairsOf(r.attrs)) {
+                         out.push_back(type);
+                     }
+                     return out;
+                 }),
+                 column<Proto::servant_hero_proto>([](const auto& r) { return std::vector<int64_t>{r.attr_type}; }));
+         }},
+        {"BATTLE_DEBUFF_EFFECT_RESIST_", "the effects an effect_proto resistance row names",
+         [] { return effectArgs(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_EFFECT_RESIST, true); }},
+        {"BATTLE_DEBUFF_EFFECT_ADD_", "the effect an effect_proto skill damage row names",
+         [] { return effectArgs(SpellEffectDefine::SPELL_EFFECT_ACTIVE_SKILLDMGADD, false); }},
+        {"BLACKMARKET_LANGUAGE_SHOP_TITLE_", "item_proto.otherfrom black market sources",
+         [] { return itemSources(ItemDefine::ItemFromType::FROMBLACKMARKET, -1); }},
+        {"FIELD_SHOP_NAME_", "item_proto.otherfrom field shop sources",
+         [] { return itemSources(ItemDefine::ItemFromType::FROMSHOP, 0); }},
+    };
+    return all;
+}
+
+TEST_F(ShippedTextsTest, EveryKeyMadeFromShippedIdsHasAnEnglishText) {
+    std::string missing;
+    for (const Family& f : families()) {
+        const std::vector<std::string> ids = f.ids();
+        for (const std::string& id : std::set<std::string>(ids.begin(), ids.end())) {
+            const std::string key = f.prefix + id;
+            const std::optional<std::string> w = word(key);
+            if (!w || w->empty()) {
+                missing += "\n  " + key + " (" + f.from + ")";
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "keys made at run time without an English text:" << missing;
+}
+
+} // namespace
+} // namespace kt
