@@ -22,7 +22,6 @@
 #include "tables/guild_boss_war.h"
 #include "tables/league.h"
 #include "tables/wild_map.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -482,7 +481,7 @@ void GuildBattleHead::updateInfo() {
     HeadHooks::call("guild badges", &HeadServices::setGuildBadge, child(root, "footdown/FlagSp"),
                     point->p_own_guild_badge);
     if (auto* name = part<UILabel>(root, "footdown/Name")) {
-        name->setText(PlayerText::literal(point->p_own_guildname));
+        name->setPlayerText(point->p_own_guildname);
         name->setColor(own ? NAME_COLOR_SELF : NAME_COLOR_OTHER);
     }
     const auto* row = Proto::findRow<Proto::guild_war_point_proto>(m_protoId, Proto::mayLack);
@@ -519,7 +518,7 @@ void GuildBattleShowHead::updateInfo() {
     }
     const char* side = m_isleft ? "LLabel" : "RLabel";
     widget::show(child(root, side), true);
-    setText(root, side, PlayerText::literal(m_name));
+    widget::setPlayerText(root, side, m_name);
     setHpRate(m_rate);
 }
 

@@ -134,7 +134,7 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
         m_head = cell;
     }
     auto* name = widget::labelAt(root, "nameLb");
-    widget::setText(name, PlayerText::literal(data.role.rolename));
+    widget::setPlayerText(name, data.role.rolename);
     RoleUtil::setRoleNameByTitle(name, data.role.role_title);
     const bool self = Global::get<MainCharManager>() &&
                       Global::get<MainCharManager>()->getAttrValueInt64(A::ATTR_ID) == data.role.roleid;

@@ -233,7 +233,7 @@ void AccountCell::fill() {
     if (!getIsReady()) {
         return;
     }
-    widget::setText(m_name, m_data->account);
+    widget::setPlayerText(m_name, m_data->account);
     if (m_name) {
         widget::onClick(m_name->gameObject(), this, [](AccountCell& s) {
             if (s.m_data) {

@@ -175,7 +175,7 @@ void LoginWnd::initUI() {
         }
         if (accountLb) {
             accountLb->gameObject()->SetActive(!record->isvisit);
-            accountLb->setText(record->account);
+            accountLb->setPlayerText(record->account);
         }
     }
     widget::setText(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
@@ -218,7 +218,7 @@ void LoginWnd::updateNickName(const std::string& name) {
     if (!m_yybNameLb) {
         return;
     }
-    m_yybNameLb->setText(name);
+    m_yybNameLb->setPlayerText(name);
     m_yybNameLb->processText();
     if (m_yybNameSp) {
         m_yybNameSp->setWidth(m_yybNameLb->width() + 145);
