@@ -21,6 +21,7 @@
 #include "tables/RowLookup.h"
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -71,6 +72,7 @@ std::optional<std::string> currentLanguageName() {
 
 void LoginWnd::_Awake() {
     BaseWnd::_Awake();
+    UIScreen::Instance().keepDesignedSize(gameObject());
     GameObject* go = gameObject();
     m_mainTf = findChild(go, "main");
     btnServer = go->findChild("main/infobgsp");
