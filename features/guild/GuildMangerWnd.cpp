@@ -1,6 +1,7 @@
 #include "features/guild/GuildMangerWnd.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/Services.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
@@ -129,8 +130,7 @@ void GuildMemberCell::SetData(const GridData& data) {
     if (!online) {
         widget::setText(widget::labelAt(go, "offline/timeLb"), guildOfflineText(m_data->p_offline_time));
     }
-    const int64_t me = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
-    widget::show(widget::childAt(go, "actionbtn"), m_data->p_roleid != me);
+    widget::show(widget::childAt(go, "actionbtn"), !PlayerIds::isSelf(RoleId(m_data->p_roleid)));
 }
 
 void GuildMemberCell::onMemberChange(int32_t type) {

@@ -1,6 +1,7 @@
 #include "features/league/LeagueManagerPanels.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/lang/StringUtils.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -212,10 +213,7 @@ void LeagueNewMemberCell::onClickBg() {
     if (!m_iscanaction || !m_data) {
         return;
     }
-    const int64_t self = Global::get<MainCharManager>()
-                             ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
-                             : int64_t{0};
-    if (m_data->p_roleid == self) {
+    if (PlayerIds::isSelf(RoleId(m_data->p_roleid))) {
         return;
     }
     widget::playSound(SoundDefine::CLICKSOUND);

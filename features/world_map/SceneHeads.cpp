@@ -1,4 +1,5 @@
 #include "features/world_map/SceneHeads.h"
+#include "core/PlayerIds.h"
 #include "defs/WndNameDefine.h"
 #include "features/world_map/HeadParts.h"
 
@@ -259,9 +260,7 @@ void FieldTreasureHead::initInfo() {
         show(false, nullptr, false, row ? std::string(row->name) : std::string(), NAME_COLOR_NORMAL);
         return;
     }
-    const auto& player = Global::use<MainCharManager>().getMainCharData();
-    const int64_t self = player ? player->getValueInt64(AttrKeyDefine::ATTR_ID) : 0;
-    if (record->ownerRoleId == self) {
+    if (PlayerIds::isSelf(RoleId(record->ownerRoleId))) {
         show(true, "lvjiantou", true, UIUtils::lanStr("ROBMINE_LANGUAGE_HEADNAME_MY"), NAME_COLOR_SELF);
     } else if (HeadHooks::callOr("friends", &HeadServices::isEnemy, false, record->ownerRoleId)) {
         show(true, "chouhendaocha", false, record->ownerName, NAME_COLOR_ENEMY);

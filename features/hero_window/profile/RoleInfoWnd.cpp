@@ -1,5 +1,6 @@
 #include "features/hero_window/profile/RoleInfoWnd.h"
 
+#include "core/PlayerIds.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -229,7 +230,7 @@ void RoleInfoWnd::setFixedTexts() {
     setText(m_guildStrLb.get(), lan("ROLEINFO_LANGUAGE_GUILD_STR") + colon);
     const int32_t vip = PlatformHooks::callOr("VIP level", &PlatformServices::vipLevel, 0);
     setText(m_vipLb.get(), "VIP" + std::to_string(vip));
-    setText(m_idLb.get(), "ID:" + std::to_string(LoginData::Instance().roleId));
+    setText(m_idLb.get(), "ID:" + PlayerIds::role().text());
 }
 
 void RoleInfoWnd::placeLabels() {
