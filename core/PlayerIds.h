@@ -34,6 +34,8 @@ public:
 
     // The player's role: the joined one.
     static RoleId role();
+    // Whether `role` is the player's: never while no role is known.
+    static bool isSelf(RoleId role);
     static void joined(RoleId role);
     // The player's lord hero: the lord record's id, once the heroes arrived.
     static HeroId lord();

@@ -41,7 +41,8 @@ STOPPED_LINE = re.compile(r"^ketravo stopped after \d+ frames$", re.M)
 # and the status it stands for.
 PLACES = {
     "battle": ([], lambda log: ENTERED in log,
-               r"ketravo: stopped on the way, last at the login \(first entry: opening scenario\) after [\d.]+ s", 1),
+               r"ketravo: stopped on the way after [\d.]+ s: at the login \(first entry: opening scenario\) after "
+               r"[\d.]+ s", 1),
     "field": ([], lambda log: "campaign: in field 2" in log,
               r"ketravo: in field 2 after [\d.]+ s \(first battle played\)", 0),
     "city": (["--go-home"], lambda log: "world: in the main city" in log,

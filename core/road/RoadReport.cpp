@@ -35,6 +35,7 @@ void RoadReport::reached(const std::string& where, bool waits) {
     r.state.where = where;
     r.state.waits = waits;
     r.state.reachedAfter = engine::Time::realtimeSinceStartup();
+    r.state.passedBeforeWhere = r.state.passed.size();
     r.state.stop.reset();
     r.cause.clear();
 }
@@ -47,6 +48,7 @@ void RoadReport::passed(const std::string& what) {
             return;
         }
         r.state.passed.push_back(what);
+        r.state.passedAfter.push_back(engine::Time::realtimeSinceStartup());
     }
     LoggerHelper::InfoF("road: {}", what);
 }
@@ -95,8 +97,25 @@ std::string RoadReport::summary(bool* ok) {
         }
         return fmt::format("{} after {:.1f} s{}", s.where, s.reachedAfter, on.empty() ? "" : " (" + on + ")");
     }
-    return s.where.empty() ? std::string("stopped before the launcher started")
-                           : fmt::format("stopped on the way, last {} after {:.1f} s", s.where, s.reachedAfter);
+    if (s.where.empty() && s.passed.empty()) {
+        return "stopped before the launcher started";
+    }
+    // The last milestone alone would read as the place it stopped: the steps after it are told
+    // too, and the time of the stop leads.
+    std::string steps;
+    const auto step = [&](const std::string& what, double after) {
+        steps += fmt::format("{}{} after {:.1f} s", steps.empty() ? "" : ", then ", what, after);
+    };
+    for (size_t i = 0; i < s.passed.size(); ++i) {
+        if (i == s.passedBeforeWhere && !s.where.empty()) {
+            step(s.where, s.reachedAfter);
+        }
+        step(s.passed[i], i < s.passedAfter.size() ? s.passedAfter[i] : s.reachedAfter);
+    }
+    if (s.passedBeforeWhere >= s.passed.size() && !s.where.empty()) {
+        step(s.where, s.reachedAfter);
+    }
+    return fmt::format("stopped on the way after {:.1f} s: {}", engine::Time::realtimeSinceStartup(), steps);
 }
 
 void RoadReport::reset() {

@@ -3,6 +3,7 @@
 // exit status. The launcher and the features say what they reach and where they stop; the main
 // loop reads it. A new milestone clears an earlier stop, since the road went on after it; coming
 // back to the milestone it stopped at (a retry) does not.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,8 +24,12 @@ public:
         std::optional<std::string> stop;
         // Grows with every stop, so that a reader can tell a new stop from one it has seen.
         uint32_t stops = 0;
-        // What the road went through on its way, in order ("first battle played").
+        // What the road went through on its way, in order ("first battle played"), and the seconds
+        // of real time from the start to each.
         std::vector<std::string> passed;
+        std::vector<double> passedAfter;
+        // How many of `passed` came before the last milestone.
+        size_t passedBeforeWhere = 0;
     };
 
     static void reached(const std::string& where, bool waits = false);
@@ -37,7 +42,9 @@ public:
     // A lower layer's reason for a failure that a caller may turn into a stop (a refused request).
     static void noteCause(const std::string& why);
     static State state();
-    // The closing line, without its "ketravo: " head, and whether the road went well.
+    // The closing line, without its "ketravo: " head, and whether the road went well. A road that
+    // ends neither at a stop nor on a screen that waits for the player says how long it ran and the
+    // steps it took, in order, each with its time.
     static std::string summary(bool* ok = nullptr);
     static void reset();
 };

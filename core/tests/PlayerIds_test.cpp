@@ -26,5 +26,17 @@ TEST(PlayerIds, EachIdHasItsOwnOwnerAndAFreshRegistryForgetsBoth) {
     EXPECT_EQ(PlayerIds::role().text(), "0");
 }
 
+// No id is the player's while no role is known, not even the "no id" 0 that a message may carry.
+TEST(PlayerIds, OnlyTheJoinedRoleIsTheSelf) {
+    Global::clearAll();
+    EXPECT_FALSE(PlayerIds::isSelf(RoleId()));
+    EXPECT_FALSE(PlayerIds::isSelf(RoleId(700001)));
+    PlayerIds::joined(RoleId(700001));
+    EXPECT_TRUE(PlayerIds::isSelf(RoleId(700001)));
+    EXPECT_FALSE(PlayerIds::isSelf(RoleId(700002)));
+    EXPECT_FALSE(PlayerIds::isSelf(RoleId()));
+    Global::clearAll();
+}
+
 } // namespace
 } // namespace kt

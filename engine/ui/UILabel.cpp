@@ -24,8 +24,18 @@ Color times(Color a, Color b) {
 } // namespace
 
 void UILabel::setText(std::string text) {
+    m_playerText.reset();
     if (text != m_text) {
         m_text = std::move(text);
+        invalidate();
+    }
+}
+
+void UILabel::setPlayerText(std::string_view written) {
+    std::string shown = m_encoding ? text::escapeMarkup(written) : std::string(written);
+    m_playerText = std::string(written);
+    if (shown != m_text) {
+        m_text = std::move(shown);
         invalidate();
     }
 }
@@ -77,6 +87,9 @@ void UILabel::setAlignment(Alignment a) {
 void UILabel::setSupportEncoding(bool on) {
     if (on != m_encoding) {
         m_encoding = on;
+        if (m_playerText) {
+            m_text = m_encoding ? text::escapeMarkup(*m_playerText) : *m_playerText;
+        }
         invalidate();
     }
 }
@@ -330,6 +343,7 @@ void UILabel::onFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std
 void UILabel::loadProperties(const JsonValue& p) {
     UIWidget::loadProperties(p);
     m_text = props::getString(p, "text", m_text);
+    m_playerText.reset();
     m_fontName = props::getString(p, "font", m_fontName);
     m_font.reset();
     m_fontSize = std::clamp(props::getInt(p, "fontSize", m_fontSize), 1, 1000);

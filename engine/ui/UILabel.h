@@ -22,7 +22,9 @@
 #include "engine/ui/UIWidget.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kt::engine::ui {
 
@@ -34,7 +36,12 @@ public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
     const std::string& text() const { return m_text; }
+    // Text of the client's own, markup included (colours from the language texts).
     void setText(std::string text);
+    // Text a player wrote (a name, an account, a chat or mail line): drawn as written, every
+    // character of it, so that it can neither recolour nor hide nor restyle itself. It stays as
+    // written if markup is switched on or off afterwards.
+    void setPlayerText(std::string_view written);
 
     // A registered bitmap font of that name measures with its glyphs; any other name is a
     // dynamic font measured by the metric model.
@@ -113,6 +120,8 @@ private:
     void doProcess();
 
     std::string m_text;
+    // What a player wrote, while the label shows it (m_text is then its markup-safe form).
+    std::optional<std::string> m_playerText;
     std::string m_fontName;
     mutable std::shared_ptr<UIFont> m_font;
     int m_fontSize = 16;

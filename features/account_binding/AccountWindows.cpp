@@ -34,7 +34,6 @@
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -689,7 +688,7 @@ void AccountInfoBase::initWnd() {
     widget::show(widget::childAt(root, "fbRow/unboundLb"), !rec.isBindFacebook);
     if (rec.isBindFacebook) {
         // Names come from another service: shown as written, never as markup.
-        widget::setText(widget::labelAt(root, "fbRow/infoLb"), PlayerText::literal(rec.fbName));
+        widget::setPlayerText(widget::labelAt(root, "fbRow/infoLb"), rec.fbName);
     }
     widget::show(widget::childAt(root, "bindtipsLb"),
                  Global::get<AccountBindManager>() && Global::use<AccountBindManager>().isShowGift());
@@ -774,8 +773,8 @@ void AccountInfoWnd::drawHeader() {
     const int32_t title = static_cast<int32_t>(attr(Global::use<MainCharManager>(), AttrKeyDefine::ATTR_SELF_TITLE));
     RoleUtil::setRoleIconSp(widget::spriteAt(root, "iconSp"),
                             static_cast<int32_t>(attr(Global::use<MainCharManager>(), AttrKeyDefine::ATTR_ICON)));
-    widget::setText(widget::labelAt(root, "nameLb"),
-                    PlayerText::literal(me ? me->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : ""));
+    widget::setPlayerText(widget::labelAt(root, "nameLb"),
+                          me ? me->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : "");
     RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), title);
     widget::setText(widget::labelAt(root, "levelLb"),
                     "Lv." + std::to_string(attr(Global::use<MainLordManager>(), AttrKeyDefine::ATTR_LEVEL)));

@@ -17,7 +17,6 @@
 #include "tables/RowLookup.h"
 #include "tables/arena.h"
 #include "ui/grid/QVDragScrollView.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -123,7 +122,7 @@ void ArenaChallengeCell::drawWhenReady() {
     GameObject* root = gameObject();
     // The name is the player's own text: shown as written, never as markup.
     UILabel* name = widget::labelAt(root, "nameLb");
-    setText(name, PlayerText::literal(r.p_roleInfo.rolename));
+    widget::setPlayerText(name, r.p_roleInfo.rolename);
     RoleUtil::setRoleNameByTitle(name, r.p_roleInfo.role_title);
     setText(widget::labelAt(root, "rankLb"), std::to_string(r.p_rank));
     UILabel* fight = widget::labelAt(root, "fightLb");
@@ -228,7 +227,7 @@ void ArenaRecordCell::drawWhenReady() {
         m_baserolecell->SetData(std::make_shared<World::BaseData>(r.p_roleInfo));
     }
     UILabel* name = widget::labelAt(root, "nameLb");
-    setText(name, PlayerText::literal(r.p_roleInfo.rolename) + " Lv " + std::to_string(r.p_roleInfo.rolelevel));
+    widget::setPlayerText(name, r.p_roleInfo.rolename + " Lv " + std::to_string(r.p_roleInfo.rolelevel));
     RoleUtil::setRoleNameByTitle(name, r.p_roleInfo.role_title);
     const auto [key, count] = arenaTimeAgo(r.p_time);
     setText(widget::labelAt(root, "timeLb"), UIUtils::lanStr(key, {std::to_string(count)}));

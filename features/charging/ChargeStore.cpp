@@ -1,4 +1,5 @@
 #include "features/charging/ChargeStore.h"
+#include "core/PlayerIds.h"
 #include "features/charging/ChargingSupport.h"
 
 #include "core/Global.h"
@@ -97,8 +98,7 @@ std::string ChargeStore::account() {
 }
 
 int64_t ChargeStore::roleId() {
-    return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)
-                                          : 0;
+    return PlayerIds::role().value();
 }
 
 void ChargeStore::onStoreResult(bool ok, const PurchaseTexts& texts) {

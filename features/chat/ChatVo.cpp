@@ -1,5 +1,6 @@
 #include "features/chat/ChatVo.h"
 
+#include "core/PlayerIds.h"
 #include "defs/AttrKeyDefine.h"
 #include "features/chat/ChatManager.h"
 #include "features/player/MainCharManager.h"
@@ -13,7 +14,7 @@ bool isMainlandChannel(ChatChannelType type) {
 }
 
 int64_t selfRoleId() {
-    return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    return PlayerIds::role().value();
 }
 
 ChatVo::ChatVo(const qz_net::chat_info& info) {

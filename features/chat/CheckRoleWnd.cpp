@@ -224,7 +224,7 @@ void CheckRoleWnd::initWnd() {
     const auto* title = Proto::findRow<Proto::title_contrast_proto>(std::to_string(role.role_title));
     setText(root, "normal/titleValueLb", title ? title->name : std::string());
     if (auto* name = UIUtils::componentAt<eui::UILabel>(root, "nameLb")) {
-        name->setText(PlayerText::literal(role.rolename));
+        name->setPlayerText(role.rolename);
         if (title) {
             RoleUtil::setRoleNameByQuality(name, title->quality);
         }
@@ -253,7 +253,7 @@ void CheckRoleWnd::initWnd() {
     show(widget::childAt(root, "bottomNormal"), !camp);
     if (camp) {
         setText(root, "camp/medalLb", std::to_string(m_data->medal));
-        setText(root, "camp/leagueLb", PlayerText::literal(m_data->leaguename));
+        widget::setPlayerText(root, "camp/leagueLb", m_data->leaguename);
         show(widget::childAt(root, "camp/leagueKingSp"), false);
         setText(root, "camp/campLb",
                 ChatHooks::callOr("camp name", &ChatServices::getCampName, std::string(),

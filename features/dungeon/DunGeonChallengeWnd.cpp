@@ -10,7 +10,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/hero_window/BaseRoleCell.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -95,7 +94,7 @@ void DunGeonChallengeWnd::initRoleInfo() {
     setText(widget::labelAt(root, "info/winLb"), std::to_string(m_roleinfo.p_win_percent) + "%");
     setText(widget::labelAt(root, "info/defendLb"), std::to_string(m_roleinfo.p_stuck_count));
     // Another player's text: shown as written, never as markup.
-    setText(widget::labelAt(root, "sign/signLb"), PlayerText::literal(m_roleinfo.p_declaration));
+    widget::setPlayerText(widget::labelAt(root, "sign/signLb"), m_roleinfo.p_declaration);
 }
 
 void DunGeonChallengeWnd::onReFreshData(const qz_net::dungeon_refresh_rival_info_s2c& msg) {

@@ -15,7 +15,6 @@
 #include "features/world_map/HeadManager.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -98,7 +97,7 @@ void DunGeonRivalHead::updateInfo() {
                                                                     std::to_string(mgr.getChangeRivalTotalTimes())}));
     widget::show(widget::childAt(head, "headtop/GuildNode"), info.getIshaveGuild());
     if (info.getIshaveGuild()) {
-        widget::setText(widget::labelAt(head, "headtop/GuildNode/GuildLb"), PlayerText::literal(info.p_guildname));
+        widget::setPlayerText(widget::labelAt(head, "headtop/GuildNode/GuildLb"), info.p_guildname);
     }
     widget::show(change, mgr.getIsCanChangeRival());
 }

@@ -65,7 +65,7 @@ void DunGeonStatisticsCell::draw() {
     const DungeonResultVo& r = *m_data;
     setText(widget::labelAt(root, "levelLb"),
             UIUtils::lanStr("DUNGEON_LEVEL_INDEX_F_SHOW_STR", {std::to_string(r.p_index)}));
-    setText(widget::labelAt(root, "serverLb"), PlayerText::literal(r.p_servername));
+    widget::setPlayerText(widget::labelAt(root, "serverLb"), r.p_servername);
     auto* player = widget::labelAt(root, "playerLb");
     setText(player, "[u]" + PlayerText::literal(r.p_role.rolename) + "[/u]");
     RoleUtil::setRoleNameByTitle(player, r.p_role.role_title);

@@ -23,6 +23,7 @@
 #include "tables/servant_hero.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -100,7 +101,7 @@ void EquipSelectCell::updateUI() {
     show(m_ownerstr.get(), worn);
     show(m_owner.get(), worn);
     if (worn && m_ownerLb) {
-        m_ownerLb->setText(ItemUtil::getEquipRoleName(slot));
+        m_ownerLb->setPlayerText(ItemUtil::getEquipRoleName(slot));
         RoleUtil::setRoleNameByQuality(m_ownerLb.get(), ItemUtil::getEquipRoleQuality(slot));
     }
 }
@@ -116,13 +117,13 @@ void EquipSelectCell::onEquip() {
         }
         return;
     }
-    // Taking an item off another hero asks first.
+    // Taking an item off another hero asks first. The lord's name is the player's own.
     const int32_t fieldId = p_parent ? p_parent->p_selectFieldId : 0;
     DialogArgs args;
     args.info = lan("ROLE_LANGUAGE_WEAR_EQUIP",
-                    {ItemUtil::getEquipRoleName(slot),
+                    {PlayerText::literal(ItemUtil::getEquipRoleName(slot)),
                      qualityFramed(m_data->int32Or(K::ITEM_ATTR_QUALITY), m_data->stringOr(K::ITEM_ATTR_NAME)),
-                     roleNameAt(fieldId)});
+                     PlayerText::literal(roleNameAt(fieldId))});
     args.btnLeftstr = lan("Common_notice_text_0001");
     args.btnRightstr = lan("Common_notice_text_0002");
     args.IsBanding = true;

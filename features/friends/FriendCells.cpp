@@ -15,7 +15,6 @@
 #include "features/friends/FriendPanels.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "ui/grid/QVDragScrollView.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -130,7 +129,7 @@ void FriendBaseCell::onUpdateName() {
     }
     if (eui::UILabel* name = widget::labelAt(gameObject(), "nameLb")) {
         // Names are chosen by players: shown as written, never read as markup.
-        name->setText(PlayerText::literal(m_data->p_rolename));
+        name->setPlayerText(m_data->p_rolename);
         RoleUtil::setRoleNameByTitle(name, m_data->p_title);
     }
 }

@@ -228,7 +228,7 @@ void FriendInventPanel::drawSubmit() {
     if (mgr.getIsSubmit()) {
         widget::show(widget::childAt(root, "submit/input"), false);
         widget::show(widget::childAt(root, "submit/done"), true);
-        widget::setText(widget::labelAt(root, "submit/done/nameLb"), PlayerText::literal(mgr.getInventRoleName()));
+        widget::setPlayerText(widget::labelAt(root, "submit/done/nameLb"), mgr.getInventRoleName());
         return;
     }
     widget::show(widget::childAt(root, "submit/input"), true);

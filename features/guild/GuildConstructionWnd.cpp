@@ -21,7 +21,6 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -181,7 +180,7 @@ void GuildConstructionWnd::setData(GuildData* data) {
 
 void GuildConstructionWnd::initWnd() {
     engine::GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "left/nameLb"), PlayerText::literal(m_data->p_guildname));
+    widget::setPlayerText(widget::labelAt(go, "left/nameLb"), m_data->p_guildname);
     if (m_flagcell) {
         m_flagcell->setBadgeId(m_data->p_badge, false);
     }
@@ -234,7 +233,7 @@ void GuildConstructionRecordCell::SetData(const GridData& data) {
     m_recordData = std::move(vo);
     engine::GameObject* go = gameObject();
     auto* nameLb = widget::labelAt(go, "nameLb");
-    widget::setText(nameLb, PlayerText::literal(m_recordData->p_rolename));
+    widget::setPlayerText(nameLb, m_recordData->p_rolename);
     RoleUtil::setRoleNameByTitle(nameLb, m_recordData->p_title);
     keyText(widget::labelAt(go, "recordLb"), "GUILD_LANGUAGE_CONSTRUCTION_RECORD_TIP_STR",
             {std::to_string(m_recordData->p_addexp)});
@@ -265,17 +264,18 @@ void GuildConstructionRecordWnd::init() {
         LoggerHelper::Error("GuildConstructionRecordWnd: the layout has no list or no row; nothing is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 460,
-                                         .cellH = 40,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 248,
-                                         .startY = -26,
-                                         .riskDis = -10,
-                                         .width = 480.0f,
-                                         .height = 270.0f,
-                                         .totaladd = false});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 460,
+                          .cellH = 40,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 248,
+                          .startY = -26,
+                          .riskDis = -10,
+                          .width = 480.0f,
+                          .height = 270.0f,
+                          .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildConstructionRecordCell>()) {
             cellGo->AddComponent<GuildConstructionRecordCell>();

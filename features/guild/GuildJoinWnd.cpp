@@ -142,7 +142,7 @@ void GuildRowCell::drawRow() {
     if (m_flagcell) {
         m_flagcell->setBadgeId(d.p_badge, true);
     }
-    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(d.p_guildname));
+    widget::setPlayerText(widget::labelAt(go, "nameLb"), d.p_guildname);
     widget::setText(widget::labelAt(go, "levelLb"), "Lv." + std::to_string(d.p_guild_level));
     auto* leaderLb = widget::labelAt(go, "leaderLb");
     widget::setText(leaderLb, HtmlUtils::getWidgetUnderLineText(PlayerText::literal(d.p_leadername)));
@@ -150,7 +150,7 @@ void GuildRowCell::drawRow() {
     auto* fightLb = widget::labelAt(go, "fightLb");
     widget::setText(fightLb, std::to_string(d.p_total_fightforce));
     UIUtils::adjustFightLbBg(fightLb, widget::spriteAt(go, "fightbgsp"));
-    widget::setText(widget::labelAt(go, "noticebtn/noticeLb"), PlayerText::literal(d.p_notice));
+    widget::setPlayerText(widget::labelAt(go, "noticebtn/noticeLb"), d.p_notice);
     widget::setText(widget::labelAt(go, "numLb"),
                     "(" + std::to_string(d.p_member_count) + "/" + std::to_string(maxMembers(d.p_guild_level)) + ")");
     drawExtra();

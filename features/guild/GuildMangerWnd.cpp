@@ -1,6 +1,7 @@
 #include "features/guild/GuildMangerWnd.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/Services.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
@@ -25,7 +26,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -60,7 +60,7 @@ void drawRole(engine::GameObject* go, const qz_net::display_role& role, int64_t 
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(go, "headnode/frameSp"), role.frame);
     RoleUtil::setRoleIconSp(widget::spriteAt(go, "headnode/headSp"), role.icon);
     auto* name = widget::labelAt(go, "nameLb");
-    widget::setText(name, PlayerText::literal(role.rolename));
+    widget::setPlayerText(name, role.rolename);
     RoleUtil::setRoleNameByTitle(name, role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"), std::to_string(role.rolelevel));
     auto* fightLb = widget::labelAt(go, "fightLb");
@@ -130,8 +130,7 @@ void GuildMemberCell::SetData(const GridData& data) {
     if (!online) {
         widget::setText(widget::labelAt(go, "offline/timeLb"), guildOfflineText(m_data->p_offline_time));
     }
-    const int64_t me = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
-    widget::show(widget::childAt(go, "actionbtn"), m_data->p_roleid != me);
+    widget::show(widget::childAt(go, "actionbtn"), !PlayerIds::isSelf(RoleId(m_data->p_roleid)));
 }
 
 void GuildMemberCell::onMemberChange(int32_t type) {
@@ -192,17 +191,18 @@ void GuildListPanel::initList(const char* cellName, bool members) {
         LoggerHelper::ErrorF("{}: the layout has no list or no row; nothing is listed", typeName());
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 420,
-                                         .cellH = 119,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 273,
-                                         .startY = -67,
-                                         .riskDis = -10,
-                                         .width = 450.0f,
-                                         .height = 273.0f,
-                                         .totaladd = false});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 420,
+                          .cellH = 119,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 273,
+                          .startY = -67,
+                          .riskDis = -10,
+                          .width = 450.0f,
+                          .height = 273.0f,
+                          .totaladd = false});
     grid->OnCreateCell.add([members](engine::GameObject* cellGo) {
         if (!cellGo) {
             return;
@@ -341,7 +341,7 @@ void GuildMangerWnd::setData(GuildData* data, int32_t chooseIndex) {
 
 void GuildMangerWnd::initWnd(int32_t chooseIndex) {
     engine::GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "left/nameLb"), PlayerText::literal(m_data->p_guildname));
+    widget::setPlayerText(widget::labelAt(go, "left/nameLb"), m_data->p_guildname);
     if (m_flagcell) {
         m_flagcell->setBadgeId(m_data->p_badge, false);
     }
@@ -360,7 +360,7 @@ void GuildMangerWnd::initWnd(int32_t chooseIndex) {
 
 void GuildMangerWnd::drawLeader() {
     auto* name = widget::labelAt(gameObject(), "left/leaderLb");
-    widget::setText(name, PlayerText::literal(m_data->p_leadername));
+    widget::setPlayerText(name, m_data->p_leadername);
     if (m_data->p_leadertitle != 0) {
         RoleUtil::setRoleNameByTitle(name, m_data->p_leadertitle);
     }
@@ -376,7 +376,8 @@ void GuildMangerWnd::drawExp() {
         return;
     }
     engine::GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "left/expLb"), std::to_string(m_data->p_guild_exp) + "/" + std::to_string(row->exp));
+    widget::setText(widget::labelAt(go, "left/expLb"),
+                    std::to_string(m_data->p_guild_exp) + "/" + std::to_string(row->exp));
     if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "left/expbar")) {
         // The top level needs no more: its bar stays full.
         bar->setValue(row->exp > 0 ? static_cast<float>(m_data->p_guild_exp) / static_cast<float>(row->exp) : 1.0f);
@@ -444,7 +445,7 @@ void GuildMangerWnd::onAttrChange(int32_t key) {
         drawLeader();
         return;
     case D::GUILD_ATTR_NAME:
-        widget::setText(widget::labelAt(gameObject(), "left/nameLb"), PlayerText::literal(m_data->p_guildname));
+        widget::setPlayerText(widget::labelAt(gameObject(), "left/nameLb"), m_data->p_guildname);
         return;
     default:
         return;

@@ -14,7 +14,6 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -51,17 +50,18 @@ void GuildRankWnd::init() {
         LoggerHelper::Error("GuildRankWnd: the layout has no list or no row; no guild is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 420,
-                                         .cellH = 137,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 455,
-                                         .startY = -81,
-                                         .riskDis = -10,
-                                         .width = 450.0f,
-                                         .height = 290.0f,
-                                         .totaladd = false});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 420,
+                          .cellH = 137,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 455,
+                          .startY = -81,
+                          .riskDis = -10,
+                          .width = 450.0f,
+                          .height = 290.0f,
+                          .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildRankCell>()) {
             cellGo->AddComponent<GuildRankCell>();
@@ -109,7 +109,7 @@ void GuildMemberListCell::SetData(const GridData& data) {
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(go, "headnode/frameSp"), role.frame);
     RoleUtil::setRoleIconSp(widget::spriteAt(go, "headnode/headSp"), role.icon);
     auto* name = widget::labelAt(go, "nameLb");
-    widget::setText(name, PlayerText::literal(role.rolename));
+    widget::setPlayerText(name, role.rolename);
     RoleUtil::setRoleNameByTitle(name, role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"), "Lv." + std::to_string(role.rolelevel));
     auto* fightLb = widget::labelAt(go, "fightLb");
@@ -133,15 +133,16 @@ void GuildMemberListWnd::init() {
         LoggerHelper::Error("GuildMemberListWnd: the layout has no list or no row; no member is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 220,
-                                         .cellH = 117,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 277,
-                                         .startY = -152,
-                                         .riskDis = -5,
-                                         .changePageDis = 150});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 220,
+                          .cellH = 117,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 277,
+                          .startY = -152,
+                          .riskDis = -5,
+                          .changePageDis = 150});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildMemberListCell>()) {
             cellGo->AddComponent<GuildMemberListCell>();
@@ -162,11 +163,12 @@ void GuildMemberListWnd::setData(std::shared_ptr<const qz_net::guild_members_s2c
         m_members.push_back(std::make_shared<GuildMemberInfoVo>(m));
     }
     // By the position numbers themselves, then role ids: a strict order whatever the tables say.
-    std::stable_sort(m_members.begin(), m_members.end(), [](const GuildMemberInfoVoPtr& a, const GuildMemberInfoVoPtr& b) {
-        return std::tie(a->p_position, a->p_roleid) < std::tie(b->p_position, b->p_roleid);
-    });
-    widget::setText(widget::labelAt(gameObject(), "numLb"), "(" + std::to_string(m_members.size()) + "/" +
-                                                                std::to_string(maxMembers(msg->level)) + ")");
+    std::stable_sort(m_members.begin(), m_members.end(),
+                     [](const GuildMemberInfoVoPtr& a, const GuildMemberInfoVoPtr& b) {
+                         return std::tie(a->p_position, a->p_roleid) < std::tie(b->p_position, b->p_roleid);
+                     });
+    widget::setText(widget::labelAt(gameObject(), "numLb"),
+                    "(" + std::to_string(m_members.size()) + "/" + std::to_string(maxMembers(msg->level)) + ")");
     if (m_grid) {
         m_grid->SetData(GridDataList(m_members.begin(), m_members.end()));
     }

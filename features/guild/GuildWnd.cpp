@@ -194,14 +194,16 @@ void GuildWnd::placeCharacters() {
             continue;
         }
         m_roleTitle.emplace_back(title);
-        widget::setText(widget::labelAt(title, "Label"), UIUtils::lanStr("GUILD_LANGUAGE_TITLE_STR_" + std::to_string(entry)));
+        widget::setText(widget::labelAt(title, "Label"),
+                        UIUtils::lanStr("GUILD_LANGUAGE_TITLE_STR_" + std::to_string(entry)));
         onClick(title, this, [entry](GuildWnd& w) { w.requestOpenDetail(entry); });
         m_titleTips[entry] = title->findChild("tipsp");
         if (!hall) {
             continue;
         }
         // In Arabic the store keeper is seen from the mirrored side.
-        const std::string target = (arabic && j == 0 ? std::string("ArabicCamera/") : std::string()) + m_camerawantPath[j];
+        const std::string target =
+            (arabic && j == 0 ? std::string("ArabicCamera/") : std::string()) + m_camerawantPath[j];
         m_cameraWant[entry] = hall->findChild(target);
         engine::GameObject* holder = hall->findChild(m_rolegoPath[j]);
         engine::GameObject* role = holder && holder->childCount() > 0 ? holder->child(0) : nullptr;
@@ -236,7 +238,7 @@ void GuildWnd::hookControls() {
     onClick(node("top/noticebtn"), this, [](GuildWnd& w) {
         if (w.m_data) {
             openGuildWindow(W::GUILD_CHANGE_NOTICE_NAME,
-                                    Args{w.m_data->p_notice, static_cast<int32_t>(D::GuildNoticeFromType::SELFGUILD)});
+                            Args{w.m_data->p_notice, static_cast<int32_t>(D::GuildNoticeFromType::SELFGUILD)});
         }
     });
     onClick(node("battlebtn"), this, [](GuildWnd&) {
@@ -255,7 +257,7 @@ void GuildWnd::initWnd() {
         m_flagcell->setBadgeId(m_data->p_badge, false);
     }
     updateGuildNameLb();
-    widget::setText(m_noticeLb, PlayerText::literal(m_data->p_notice));
+    widget::setPlayerText(m_noticeLb, m_data->p_notice);
     updateGuildNum();
     initDisTip();
     if (m_firstIndex != -1) {
@@ -263,8 +265,8 @@ void GuildWnd::initWnd() {
         m_firstIndex = -1;
         requestOpenDetail(first);
     }
-    for (Tip t : {Tip::WELFARE, Tip::APPLY, Tip::GUILD_DIS_CAN_REWARD, Tip::GUILDESCORT_INVATE,
-                  Tip::GUILD_CAN_APPLY_BATTLE}) {
+    for (Tip t :
+         {Tip::WELFARE, Tip::APPLY, Tip::GUILD_DIS_CAN_REWARD, Tip::GUILDESCORT_INVATE, Tip::GUILD_CAN_APPLY_BATTLE}) {
         updateTipVisible(static_cast<int32_t>(t));
     }
 }
@@ -311,10 +313,11 @@ void GuildWnd::fillDisTip() {
     if (!row || !m_data) {
         return;
     }
-    widget::setText(m_distipLb, UIUtils::lanStr("GUILD_LANGUAGE_WND_AUTODIS_TIP_STR",
-                                                {std::to_string(row->autodis_time / 86400),
-                                                 std::to_string(int64_t{row->autodis_level} + 1),
-                                                 ServerDataTimeManager::getHaveDayInfoTime(m_data->getAutoDisLeftTime())}));
+    widget::setText(
+        m_distipLb,
+        UIUtils::lanStr("GUILD_LANGUAGE_WND_AUTODIS_TIP_STR",
+                        {std::to_string(row->autodis_time / 86400), std::to_string(int64_t{row->autodis_level} + 1),
+                         ServerDataTimeManager::getHaveDayInfoTime(m_data->getAutoDisLeftTime())}));
 }
 
 void GuildWnd::Update() {
@@ -348,7 +351,7 @@ void GuildWnd::onAttrChange(int32_t key) {
         updateGuildNameLb();
         break;
     case D::GUILD_ATTR_NOTICE:
-        widget::setText(m_noticeLb, PlayerText::literal(m_data->p_notice));
+        widget::setPlayerText(m_noticeLb, m_data->p_notice);
         break;
     default:
         break;
@@ -392,8 +395,8 @@ void GuildWnd::updateTipVisible(int32_t type) {
     case Tip::GUILD_CAN_APPLY_BATTLE:
     case Tip::GUILD_NEW_BATTLEREPORT:
         widget::show(m_battleTip.get(), ask("guild war", &GuildServices::warCanJoin) ||
-                                             ask("guild war", &GuildServices::warCanApply) ||
-                                             ask("guild war", &GuildServices::warNewReport));
+                                            ask("guild war", &GuildServices::warCanApply) ||
+                                            ask("guild war", &GuildServices::warNewReport));
         break;
     default:
         break;
@@ -456,9 +459,8 @@ void GuildWnd::onCloseDetailWnd() {
         back();
         return;
     }
-    m_flight =
-        StartTween(std::make_shared<CameraTargetMoveTween>(camera, p_cameraStartPos, p_cameraStartRot, PULLBACK_TIME,
-                                                           back, nullptr));
+    m_flight = StartTween(std::make_shared<CameraTargetMoveTween>(camera, p_cameraStartPos, p_cameraStartRot,
+                                                                  PULLBACK_TIME, back, nullptr));
 }
 
 void GuildWnd::doClean() {

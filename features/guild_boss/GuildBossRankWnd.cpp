@@ -22,7 +22,6 @@
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -102,7 +101,7 @@ void GuildBossRankCell::updateUI() {
     } else {
         widget::setText(widget::labelAt(go, "rankLb"), std::to_string(r.p_index));
     }
-    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(r.p_guildname));
+    widget::setPlayerText(widget::labelAt(go, "nameLb"), r.p_guildname);
     widget::setText(widget::labelAt(go, "levelLb"),
                     UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(r.p_guild_level)}));
     if (engine::GameObject* flag = widget::childAt(go, "flagsp")) {
@@ -299,7 +298,7 @@ void GuildBossDamegeRankCell::drawWhenReady() {
         m_rolecell->SetData(std::make_shared<World::BaseData>(role));
     }
     auto* name = widget::labelAt(go, "nameLb");
-    widget::setText(name, PlayerText::literal(role.rolename));
+    widget::setPlayerText(name, role.rolename);
     RoleUtil::setRoleNameByTitle(name, role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"),
                     UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(role.rolelevel)}));

@@ -24,7 +24,6 @@
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -177,7 +176,7 @@ void GuildBossUIWnd::initDamageRole() {
         const GuildBossDamageVo& vo = shown[i];
         // Another player's name: shown as text, never as markup.
         auto* name = widget::labelAt(cell, "nameLb");
-        widget::setText(name, fmt::format("{}.{}", vo.p_index, PlayerText::literal(vo.p_damagerank.role.rolename)));
+        widget::setPlayerText(name, fmt::format("{}.{}", vo.p_index, vo.p_damagerank.role.rolename));
         RoleUtil::setRoleNameByTitle(name, vo.p_damagerank.role.role_title);
         widget::setText(widget::labelAt(cell, "damageLb"), std::to_string(vo.p_damagerank.damage));
     }

@@ -1,6 +1,7 @@
 #include "features/guild_bounty/GuildDissuasionData.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "features/player/MainCharManager.h"
@@ -55,8 +56,7 @@ int32_t GuildBountyCellData::getTaskStar() const {
 }
 
 bool GuildBountyVo::getIsSelfPublish() const {
-    return Global::get<MainCharManager>() &&
-           p_publisher.roleid == Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    return PlayerIds::isSelf(RoleId(p_publisher.roleid));
 }
 
 GuildBountyPendingVo::GuildBountyPendingVo(const qz_net::bounty_pending& d)

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/SchedulerManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
@@ -94,8 +95,7 @@ GuildEscortManager::~GuildEscortManager() {
 }
 
 int64_t GuildEscortManager::selfRoleId() const {
-    return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)
-                                          : 0;
+    return PlayerIds::role().value();
 }
 
 int64_t GuildEscortManager::myGuildId() const {

@@ -69,7 +69,7 @@ void showGoodsName(engine::ui::UILabel* label, int32_t goodsId) {
 
 // A player's name as shown by the escort: text, never markup.
 void showName(engine::ui::UILabel* label, const std::string& name, int32_t title) {
-    widget::setText(label, PlayerText::literal(name));
+    widget::setPlayerText(label, name);
     RoleUtil::setRoleNameByTitle(label, title);
 }
 
@@ -528,7 +528,7 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
             showGoodsName(goods, m_crew[i].p_goods_id);
         }
     }
-    widget::setText(widget::labelAt(go, "guildLb"), PlayerText::literal(car.p_guildname));
+    widget::setPlayerText(widget::labelAt(go, "guildLb"), car.p_guildname);
     const int64_t self = mgr.selfRoleId();
     const bool own = car.getIsSelfCar(self);
     const bool sameGuild = own || car.getIsSameGuild(mgr.myGuildId());

@@ -20,7 +20,6 @@
 #include "tables/talent_tech.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -127,7 +126,7 @@ void GuildHelpCell::SetData(const GridData& data) {
     widget::setText(widget::labelAt(go, "nameLb"), m_data->getQueueNameStr());
     widget::setText(widget::labelAt(go, "typeLb"), m_data->getQueueTypeStr());
     if (auto* role = isOther() ? widget::labelAt(go, "roleLb") : nullptr) {
-        widget::setText(role, PlayerText::literal(m_data->p_role.rolename));
+        widget::setPlayerText(role, m_data->p_role.rolename);
         RoleUtil::setRoleNameByTitle(role, m_data->p_role.role_title);
     }
     dataCame();
@@ -238,7 +237,7 @@ void GuildHelpWnd::initWnd() {
     }
     if (auto* name = widget::labelAt(go, "self/nameLb")) {
         const MainCharManager& me = Global::use<MainCharManager>();
-        widget::setText(name, PlayerText::literal(me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString()));
+        widget::setPlayerText(name, me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
         RoleUtil::setRoleNameByTitle(name, static_cast<int32_t>(me.getAttrValueInt64(AttrKeyDefine::ATTR_SELF_TITLE)));
     }
     initSelfprogress();

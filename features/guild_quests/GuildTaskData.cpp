@@ -1,6 +1,7 @@
 #include "features/guild_quests/GuildTaskData.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/TaskDefine.h"
@@ -78,8 +79,7 @@ int32_t GuildTaskVo::getRecomentLevel() const {
 }
 
 bool GuildTaskVo::getTaskIsComplete() const {
-    const bool mine = Global::get<MainCharManager>() &&
-                      p_dispatcher.roleid == Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    const bool mine = PlayerIds::isSelf(RoleId(p_dispatcher.roleid));
     return mine ? p_state == GUILD_TASK_SUBMITTED : p_state == GUILD_TASK_FINISHED;
 }
 

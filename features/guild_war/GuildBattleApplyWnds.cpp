@@ -10,7 +10,6 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -108,7 +107,7 @@ void GuildBattleApplyListCell::SetData(const GridData& data) {
     }
     const GuildBattleApplyVo& g = m_data->p_applyVo;
     widget::setText(widget::labelAt(go, "rankLb"), std::to_string(m_data->p_rank));
-    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(g.p_guildname));
+    widget::setPlayerText(widget::labelAt(go, "nameLb"), g.p_guildname);
     widget::setText(widget::labelAt(go, "levelLb"), "Lv." + std::to_string(g.p_level));
     auto* fight = widget::labelAt(go, "fightbgsp/fightLb");
     widget::setText(fight, std::to_string(g.p_fightforce));

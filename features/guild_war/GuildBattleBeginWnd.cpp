@@ -15,7 +15,6 @@
 #include "features/league/LeagueUtil.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -51,7 +50,7 @@ void GuildBattleBeginCell::SetData(const GridData& data) {
     }
     m_data = std::move(d);
     auto* name = widget::labelAt(gameObject(), "nameLb");
-    widget::setText(name, PlayerText::literal(m_data->p_role.rolename));
+    widget::setPlayerText(name, m_data->p_role.rolename);
     RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
     widget::setText(widget::labelAt(gameObject(), "levelLb"), "lv." + std::to_string(m_data->p_role.rolelevel));
 }
@@ -142,7 +141,7 @@ void GuildBattleBeginWnd::setUp(engine::GameObject* leaguecellgo) {
 void GuildBattleBeginWnd::drawSide(bool left) {
     engine::GameObject* top = widget::childAt(gameObject(), sideRoot(left));
     const GuildBattleApplyVo& g = left ? m_data->p_attack_guild : m_data->p_defense_guild;
-    widget::setText(widget::labelAt(top, "nameLb"), PlayerText::literal(g.p_guildname));
+    widget::setPlayerText(widget::labelAt(top, "nameLb"), g.p_guildname);
     widget::setText(widget::labelAt(top, "levelLb"), "lv." + std::to_string(g.p_level));
     const bool guild = m_data->p_type == GUILD_WAR;
     engine::GameObject* badge = widget::childAt(top, "badgesp");
@@ -185,8 +184,8 @@ void GuildBattleBeginWnd::initWnd() {
         }
     } else {
         widget::show(mid, true);
-        widget::setText(widget::labelAt(mid, "leftnameLb"), PlayerText::literal(m_data->p_attack_guild.p_guildname));
-        widget::setText(widget::labelAt(mid, "rightnameLb"), PlayerText::literal(m_data->p_defense_guild.p_guildname));
+        widget::setPlayerText(widget::labelAt(mid, "leftnameLb"), m_data->p_attack_guild.p_guildname);
+        widget::setPlayerText(widget::labelAt(mid, "rightnameLb"), m_data->p_defense_guild.p_guildname);
         widget::show(widget::childAt(mid, "lastBtn"), m_data->p_next_index != 1);
         if (m_data->getLeftTime() < 1) {
             onCountDownEnd();

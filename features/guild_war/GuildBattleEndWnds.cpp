@@ -8,7 +8,6 @@
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/league_war/LeagueWarManager.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -57,8 +56,8 @@ void GuildBattleResultWnd::setUp() {
 
 void GuildBattleResultWnd::initWnd() {
     engine::GameObject* root = gameObject();
-    widget::setText(widget::labelAt(root, "leftnameLb"), PlayerText::literal(m_data.p_attackguild.p_guildname));
-    widget::setText(widget::labelAt(root, "rightnameLb"), PlayerText::literal(m_data.p_defguild.p_guildname));
+    widget::setPlayerText(widget::labelAt(root, "leftnameLb"), m_data.p_attackguild.p_guildname);
+    widget::setPlayerText(widget::labelAt(root, "rightnameLb"), m_data.p_defguild.p_guildname);
     const bool attackWon = m_data.p_winguildId == m_data.p_attackguild.p_guildId;
     widget::setSprite(widget::spriteAt(root, "leftsp"), attackWon ? "win_biao" : "lost_biao");
     widget::setSprite(widget::spriteAt(root, "rightsp"), attackWon ? "lost_biao" : "win_biao");
@@ -122,7 +121,7 @@ void GuildBattleEndWnd::setUp() {
 
 void GuildBattleEndWnd::initWnd() {
     engine::GameObject* root = gameObject();
-    widget::setText(widget::labelAt(root, "mid/nameLb"), PlayerText::literal(m_data.final_win_guild.guildname));
+    widget::setPlayerText(widget::labelAt(root, "mid/nameLb"), m_data.final_win_guild.guildname);
     if (engine::GameObject* flag = widget::childAt(root, "mid/flag")) {
         flag->GetOrAddComponent<GuildFalgCell>()->setBadgeId(m_data.final_win_guild.badge, false);
     }

@@ -12,7 +12,6 @@
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -270,9 +269,9 @@ void GuildBattleDetailResultCell::drawWhenReady() {
     keyText(widget::labelAt(go, "right/levelLb"), "Common_LevelSymbol_Str",
             {std::to_string(m_data->p_defense.rolelevel)});
     auto* leftName = widget::labelAt(go, "left/nameLb");
-    widget::setText(leftName, PlayerText::literal(m_data->p_attack.rolename));
+    widget::setPlayerText(leftName, m_data->p_attack.rolename);
     RoleUtil::setRoleNameByTitle(leftName, m_data->p_attack.role_title);
-    widget::setText(widget::labelAt(go, "right/nameLb"), PlayerText::literal(m_data->p_defense.rolename));
+    widget::setPlayerText(widget::labelAt(go, "right/nameLb"), m_data->p_defense.rolename);
     if (m_leftevaluateTip) {
         m_leftevaluateTip->setEvaluateData(m_data->p_attack.roleid, 1, 0, false);
     }

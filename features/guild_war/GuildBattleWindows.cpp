@@ -498,11 +498,11 @@ void GuildBattleScheduleCell::updateUI() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "indexLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
             {std::to_string(m_data->p_index)});
-    widget::setText(widget::labelAt(go, "leftnameLb"), PlayerText::literal(m_data->p_attack_guildname));
+    widget::setPlayerText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
     auto* right = widget::labelAt(go, "rightnameLb");
     const bool hasDefender = m_data->p_defense_guildid != 0;
     if (hasDefender) {
-        widget::setText(right, PlayerText::literal(m_data->p_defense_guildname));
+        widget::setPlayerText(right, m_data->p_defense_guildname);
     } else {
         keyText(right, "GUILDBATTLE_LANGUAGE_SCHEDULEEMPTY_INDEX_STR", {std::to_string(m_data->p_index - 1)});
     }

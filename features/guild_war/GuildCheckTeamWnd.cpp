@@ -1,6 +1,7 @@
 #include "features/guild_war/GuildCheckTeamWnd.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
@@ -58,8 +59,7 @@ BaseRoleCell* addTeamRoleHead(engine::GameObject* slot, engine::GameObject* role
 }
 
 int64_t selfRoleId() {
-    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
-                                          : 0;
+    return PlayerIds::role().value();
 }
 
 bool hasMember(const GuildBattleTeamRoleVo& m) {

@@ -9,11 +9,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/hero_window/RoleListCell.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 
 namespace kt {
@@ -88,7 +87,7 @@ void BaseRoleCell::updateUI() {
         m_nameLb->gameObject()->SetActive(p_isshowName);
         if (p_isshowName) {
             // Names are chosen by players: shown as written, never read as markup.
-            m_nameLb->setText(PlayerText::literal(m_roleData->getValueString(A::ATTR_NAME).value_or("")));
+            m_nameLb->setPlayerText(m_roleData->getValueString(A::ATTR_NAME).value_or(""));
             RoleUtil::setRoleNameByTitle(m_nameLb.get(), m_roleData->getValueInt32(A::ATTR_SELF_TITLE));
         }
     }

@@ -23,7 +23,6 @@
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -110,10 +109,9 @@ void RoleInfoPanel::updateRoleInfo() {
                 quality = title->quality;
             }
         }
-        // The name is the player's own text: escaped, so it cannot open markup of its own.
         const std::string name =
             isSelf() ? Global::use<MainLordManager>().getAttrValue(A::ATTR_NAME).toString() : p_parent->getLordName();
-        item_popup::setText(m_nameLb.get(), PlayerText::literal(name));
+        widget::setPlayerText(m_nameLb.get(), name);
         widget::show(m_tagbgSp, true);
         widget::show(m_addlevelLb, false);
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), quality);
@@ -225,7 +223,8 @@ void RoleInfoPanel::onEquipAll() {
     }
     const int64_t heroid = m_roleData->getValueInt64(A::ATTR_ID);
     if (m_equiptype == RoleDefine::RoleEquipType::TREASURE) {
-        sendRequest(qz_net::treasure_one_key_wear_c2s(heroid), true, "RoleInfoPanel: no network manager; the treasures are not worn");
+        sendRequest(qz_net::treasure_one_key_wear_c2s(heroid), true,
+                    "RoleInfoPanel: no network manager; the treasures are not worn");
         return;
     }
     Global::use<ItemManager>().send_one_key_wear_c2s(heroid);

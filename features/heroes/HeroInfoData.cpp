@@ -99,20 +99,29 @@ bool HeroInfoData::addRecord(const BaseDataPtr& record, int64_t id, const char* 
 void HeroInfoData::initAssistantData(const std::vector<qz_net::ho>& heros) {
     m_assistants.clear();
     PlayerIds::lordIs(HeroId());
+    // The player's lord is the first lord record of the roster, as getLordData answers; the lord
+    // store and the lord's id are made from that one record, so the three always agree.
+    BaseDataPtr lord;
     for (const qz_net::ho& h : heros) {
         BaseDataPtr record = makeRecord(h);
         if (!addRecord(record, h.objectid, "hero_init_s2c")) {
             continue;
         }
-        if (isLordRecord(*record)) {
-            // The battle finds the player's own unit by this id.
-            PlayerIds::lordIs(HeroId(roleAttr(*record, A::ATTR_ID)));
-            record->init(A::ATTR_NAME, Global::use<MainCharManager>().getAttrValue(A::ATTR_NAME));
-            // The lord store is this very bag, so later updates of the lord reach its listeners.
-            Global::use<MainLordManager>().initBaseData(record);
-        } else {
+        if (!isLordRecord(*record)) {
             setHeroName(*record);
+            continue;
         }
+        record->init(A::ATTR_NAME, Global::use<MainCharManager>().getAttrValue(A::ATTR_NAME));
+        if (lord) {
+            LoggerHelper::ErrorF("hero_init_s2c: hero {} is a second lord record; hero {} stays the player's lord",
+                                 h.objectid, roleAttr(*lord, A::ATTR_ID));
+            continue;
+        }
+        lord = record;
+        // The battle finds the player's own unit by this id.
+        PlayerIds::lordIs(HeroId(roleAttr(*record, A::ATTR_ID)));
+        // The lord store is this very bag, so later updates of the lord reach its listeners.
+        Global::use<MainLordManager>().initBaseData(record);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "features/league/LeagueManagerPanels.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/lang/StringUtils.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -187,7 +188,7 @@ void LeagueNewMemberCell::updateUI() {
     engine::GameObject* go = gameObject();
     auto* name = widget::labelAt(go, "rolenameLb");
     // Another player's name is shown as typed, never read as markup.
-    widget::setText(name, PlayerText::literal(m_data->p_role.rolename));
+    widget::setPlayerText(name, m_data->p_role.rolename);
     RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"), std::to_string(m_data->p_role.rolelevel));
     widget::setText(widget::labelAt(go, "positionLb"), positionName(m_data->p_position));
@@ -212,10 +213,7 @@ void LeagueNewMemberCell::onClickBg() {
     if (!m_iscanaction || !m_data) {
         return;
     }
-    const int64_t self = Global::get<MainCharManager>()
-                             ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
-                             : int64_t{0};
-    if (m_data->p_roleid == self) {
+    if (PlayerIds::isSelf(RoleId(m_data->p_roleid))) {
         return;
     }
     widget::playSound(SoundDefine::CLICKSOUND);
@@ -377,7 +375,7 @@ void LeagueApplyMemberCell::drawWhenReady() {
         m_roleCell->SetData(std::make_shared<World::BaseData>(m_data->p_roleInfo));
     }
     auto* name = widget::labelAt(go, "rolenameLb");
-    widget::setText(name, PlayerText::literal(m_data->p_roleInfo.rolename));
+    widget::setPlayerText(name, m_data->p_roleInfo.rolename);
     RoleUtil::setRoleNameByTitle(name, m_data->p_roleInfo.role_title);
     auto* fight = widget::labelAt(go, "fightLb");
     widget::setText(fight, std::to_string(m_data->p_fightforce));

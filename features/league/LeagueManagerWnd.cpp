@@ -18,7 +18,6 @@
 #include "features/settings/LanguageSettingWnd.h"
 #include "tables/RowLookup.h"
 #include "tables/league.h"
-#include "ui/text/PlayerText.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -161,17 +160,17 @@ LeagueAttr own(int32_t key) {
 // Another league without its record shows nothing of it.
 void LeagueManagerInfoPanel::updateName() {
     if (p_isself) {
-        widget::setText(m_nameinfoLb, PlayerText::literal(attrText(own(D::LEAGUE_ATTR_LEAGUENAME))));
+        widget::setPlayerText(m_nameinfoLb, attrText(own(D::LEAGUE_ATTR_LEAGUENAME)));
     } else if (m_leagueinfo) {
-        widget::setText(m_nameinfoLb, PlayerText::literal(m_leagueinfo->p_league.p_name));
+        widget::setPlayerText(m_nameinfoLb, m_leagueinfo->p_league.p_name);
     }
 }
 
 void LeagueManagerInfoPanel::updateLeader() {
     if (p_isself) {
-        widget::setText(m_leaderinfoLb, PlayerText::literal(attrText(own(D::LEAGUE_ATTR_LEADERNAME))));
+        widget::setPlayerText(m_leaderinfoLb, attrText(own(D::LEAGUE_ATTR_LEADERNAME)));
     } else if (m_leagueinfo) {
-        widget::setText(m_leaderinfoLb, PlayerText::literal(m_leagueinfo->p_leader.rolename));
+        widget::setPlayerText(m_leaderinfoLb, m_leagueinfo->p_leader.rolename);
     }
 }
 

@@ -309,7 +309,7 @@ void LeagueRowCell::drawWhenReady() {
     if (m_flagcell) {
         m_flagcell->setFlagData(LeagueFlagCellData(d.p_flag, d.p_force));
     }
-    widget::setText(m_guildnameLb, PlayerText::literal(d.p_leaguename));
+    widget::setPlayerText(m_guildnameLb, d.p_leaguename);
     widget::setText(m_leaderLb, LeagueUtil::underlinedName(d.p_leadername));
     RoleUtil::setRoleNameByTitle(m_leaderLb.get(), d.p_leader_title);
     widget::setText(m_fightLb, std::to_string(d.p_total_fightforce));

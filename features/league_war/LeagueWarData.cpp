@@ -1,6 +1,7 @@
 #include "features/league_war/LeagueWarData.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
@@ -53,8 +54,7 @@ int32_t selfLeagueId() {
 }
 
 int64_t selfRoleId() {
-    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
-                                          : 0;
+    return PlayerIds::role().value();
 }
 
 } // namespace leaguewar

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleFlowServices.h"
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
@@ -45,7 +46,7 @@ void installLoginServices() {
         });
     };
     net.accountUid = [] { return LoginData::Instance().uid; };
-    net.roleId = [] { return LoginData::Instance().roleId; };
+    net.roleId = [] { return PlayerIds::role().value(); };
 
     auto& world = World::WorldHooks::get();
     world.setLoadingPercent = [](int32_t percent) { Global::use<LoadingManager>().setPercent(percent); };

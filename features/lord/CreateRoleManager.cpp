@@ -120,7 +120,7 @@ void SelectHeadCell::setRoleVo(const std::shared_ptr<RoleSelectVo>& vo) {
         widget::show(createDesc.get(), true);
         return;
     }
-    widget::setText(labelName.get(), vo->roleName + ".Lv" + std::to_string(vo->roleLevel));
+    widget::setPlayerText(labelName.get(), vo->roleName + ".Lv" + std::to_string(vo->roleLevel));
     widget::show(createDesc.get(), false);
 }
 

@@ -573,7 +573,7 @@ void MailWnd::onClickNewMail() {
     widget::setText(widget::labelAt(root, "right/send/sendBtn/btnLb"),
                     UIUtils::lanStr("MAIL_LANGUAGE_MAIL_SENDBTNLB_STR"));
     const std::string& guildName = Global::get<GuildManager>()->GetMyGuildName();
-    widget::setText(widget::labelAt(root, "right/send/toLb"), PlayerText::literal(guildName));
+    widget::setPlayerText(widget::labelAt(root, "right/send/toLb"), guildName);
     if (m_toInput) {
         m_toInput->setValue(guildName);
     }

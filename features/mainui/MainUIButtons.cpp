@@ -1,6 +1,7 @@
 // The main screen's feature buttons (labels and actions) and its red dots by tip key: each dot
 // and each button's presence is a question the owning feature answers in the TipSources
 // registry; the main screen only asks again when told a key changed.
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -166,8 +167,7 @@ const ButtonDef OTHER_BUTTONS[] = {
     {H::LordCard, "iconBgSp", nullptr,
      [](MainUIWnd&) {
          if (MainUIHooks::callOr("league war", &MainUIServices::isInLeagueWarScene, false)) {
-             MainUIItemHooks::call("inspection", &MainUIItemServices::inspectRole,
-                                   Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID), 0);
+             MainUIItemHooks::call("inspection", &MainUIItemServices::inspectRole, PlayerIds::role().value(), 0);
          } else {
              hud::openWnd(WndNameDefine::ROLE_INFO_WND_NAME);
          }

@@ -1,6 +1,7 @@
 #include "features/player/MainCharManager.h"
 
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BuildingDefine.h"
@@ -75,7 +76,7 @@ void MainCharManager::unregisterPropertyFunc(int32_t id, const AttrListener& lis
 }
 
 bool MainCharManager::getIsSelf(int64_t roleId) const {
-    return roleId == getAttrValueInt64(A::ATTR_ID);
+    return PlayerIds::isSelf(RoleId(roleId));
 }
 
 int32_t MainCharManager::getMaxPhyValue() const {

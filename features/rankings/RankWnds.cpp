@@ -20,7 +20,6 @@
 #include "features/player/MainCharManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
@@ -202,7 +201,7 @@ void RankCell::draw() {
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(go, "role/frameSp"), vo.p_roleInfo.frame);
     if (auto* name = widget::labelAt(go, "role/nameLb")) {
         // Another player's name goes into colour markup: it is escaped first.
-        widget::setText(name, PlayerText::literal(vo.p_rolename) + " Lv " + std::to_string(vo.p_level));
+        widget::setPlayerText(name, vo.p_rolename + " Lv " + std::to_string(vo.p_level));
         RoleUtil::setRoleNameByTitle(name, vo.p_title);
     }
     auto* legendBadge = widget::spriteAt(go, "role/frameSp/legendSp");

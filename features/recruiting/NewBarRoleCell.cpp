@@ -167,7 +167,7 @@ void NewBarRoleCell::refresh() {
         if (p_isshowName && m_nameLb) {
             const auto& self = Global::use<MainCharManager>();
             const World::BaseDataPtr& player = self.getMainCharData();
-            m_nameLb->setText(player ? player->getValueString(A::ATTR_NAME).value_or("") : std::string());
+            m_nameLb->setPlayerText(player ? player->getValueString(A::ATTR_NAME).value_or("") : std::string());
             RoleUtil::setRoleNameByTitle(m_nameLb.get(), self.getAttrValueInt32(A::ATTR_SELF_TITLE));
             if (!p_isnameegde) {
                 m_nameLb->setEffectStyle(UILabel::Effect::None);

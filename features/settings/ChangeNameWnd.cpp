@@ -50,7 +50,7 @@ void ChangeNameWnd::build() {
     }
     if (m_curnameLb) {
         const auto& data = Global::use<MainCharManager>().getMainCharData();
-        m_curnameLb->setText(data ? data->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : std::string());
+        m_curnameLb->setPlayerText(data ? data->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : std::string());
     }
     setting_ui::onClick(go->findChild("sureBtn"), this, [](ChangeNameWnd& w) { w.onClickSure(); });
     setting_ui::onRelease(go->findChild("closebtn"), this, [](ChangeNameWnd& w) { w.onCloseWnd(); });

@@ -27,7 +27,6 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -403,9 +402,11 @@ void LordInfoWnd::onLoadFin() {
         m_titleSp->setSpriteName("1zjm_huizhang" + std::to_string(title));
     }
     const bool inGuild = SimpleWndHooks::call("guild", &SimpleWndServices::GetIsHaveGuild);
-    widget::setText(m_guildLb.get(),
-                    inGuild ? PlayerText::literal(SimpleWndHooks::call("guild", &SimpleWndServices::GetMyGuildName))
-                            : UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
+    if (inGuild) {
+        widget::setPlayerText(m_guildLb.get(), SimpleWndHooks::call("guild", &SimpleWndServices::GetMyGuildName));
+    } else {
+        widget::setText(m_guildLb.get(), UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
+    }
     widget::setText(m_vipLevelLb.get(),
                     "VIP" + std::to_string(SimpleWndHooks::call("VIP level", &SimpleWndServices::getVipLevel)));
     UIUtils::SetNameLevelPos(m_titleLb.get(), m_vipLevelLb.get(), 70);
@@ -461,7 +462,7 @@ void LordInfoWnd::drawName() {
         return;
     }
     MainCharManager& mc = Global::use<MainCharManager>();
-    m_nameLb->setText(mc.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
+    m_nameLb->setPlayerText(mc.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
     RoleUtil::setRoleNameByTitle(m_nameLb.get(), mc.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE));
 }
 

@@ -15,7 +15,6 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -221,7 +220,7 @@ void SpeedUpRankCell::initCell() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "rankLb"), std::to_string(m_vo->p_rank));
     // Another player's name: the label reads markup, so the name cannot bring its own.
-    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(m_vo->p_name));
+    widget::setPlayerText(widget::labelAt(go, "nameLb"), m_vo->p_name);
     widget::setText(widget::labelAt(go, "timeLb"), ServerDataTimeManager::getDateTimeStr(m_vo->p_time));
 }
 

@@ -262,7 +262,7 @@ GridDataId GemFragmentEnemyCell::GetDataId() {
 void GemFragmentEnemyCell::draw() {
     GameObject* root = gameObject();
     UILabel* name = widget::labelAt(root, "nameLb");
-    setText(name, PlayerText::literal(m_data->p_rolename));
+    widget::setPlayerText(name, m_data->p_rolename);
     RoleUtil::setRoleNameByTitle(name, m_data->p_title);
     setText(widget::labelAt(root, "levelLb"),
             UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_data->p_level)}));
@@ -446,7 +446,8 @@ void GemFragmentWnd::openSteps() {
     updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE), true);
     if (Global::get<MainCharManager>()) {
         const MainCharManager& me = Global::use<MainCharManager>();
-        setText(widget::labelAt(root, "right/self/nameLb"), me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
+        widget::setPlayerText(widget::labelAt(root, "right/self/nameLb"),
+                              me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
         setText(widget::labelAt(root, "right/self/levelLb"),
                 UIUtils::lanStr("Common_LevelSymbol_Str",
                                 {std::to_string(me.getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL))}));

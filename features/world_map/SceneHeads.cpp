@@ -1,4 +1,5 @@
 #include "features/world_map/SceneHeads.h"
+#include "core/PlayerIds.h"
 #include "defs/WndNameDefine.h"
 #include "features/world_map/HeadParts.h"
 
@@ -22,7 +23,6 @@
 #include "tables/guild_boss_war.h"
 #include "tables/league.h"
 #include "tables/wild_map.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -260,9 +260,7 @@ void FieldTreasureHead::initInfo() {
         show(false, nullptr, false, row ? std::string(row->name) : std::string(), NAME_COLOR_NORMAL);
         return;
     }
-    const auto& player = Global::use<MainCharManager>().getMainCharData();
-    const int64_t self = player ? player->getValueInt64(AttrKeyDefine::ATTR_ID) : 0;
-    if (record->ownerRoleId == self) {
+    if (PlayerIds::isSelf(RoleId(record->ownerRoleId))) {
         show(true, "lvjiantou", true, UIUtils::lanStr("ROBMINE_LANGUAGE_HEADNAME_MY"), NAME_COLOR_SELF);
     } else if (HeadHooks::callOr("friends", &HeadServices::isEnemy, false, record->ownerRoleId)) {
         show(true, "chouhendaocha", false, record->ownerName, NAME_COLOR_ENEMY);
@@ -482,7 +480,7 @@ void GuildBattleHead::updateInfo() {
     HeadHooks::call("guild badges", &HeadServices::setGuildBadge, child(root, "footdown/FlagSp"),
                     point->p_own_guild_badge);
     if (auto* name = part<UILabel>(root, "footdown/Name")) {
-        name->setText(PlayerText::literal(point->p_own_guildname));
+        name->setPlayerText(point->p_own_guildname);
         name->setColor(own ? NAME_COLOR_SELF : NAME_COLOR_OTHER);
     }
     const auto* row = Proto::findRow<Proto::guild_war_point_proto>(m_protoId, Proto::mayLack);
@@ -519,7 +517,7 @@ void GuildBattleShowHead::updateInfo() {
     }
     const char* side = m_isleft ? "LLabel" : "RLabel";
     widget::show(child(root, side), true);
-    setText(root, side, PlayerText::literal(m_name));
+    widget::setPlayerText(root, side, m_name);
     setHpRate(m_rate);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/SchedulerManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/road/RoadReport.h"
@@ -320,7 +321,7 @@ void WorldManager::onFirstJoinGame() {
     Global::use<LoadingManager>().HideLoading(LT::JOIN_GAME);
     if (!m_entered) {
         m_entered = true;
-        LoggerHelper::InfoF("world: entered the game with role {}", LoginData::Instance().roleId);
+        LoggerHelper::InfoF("world: entered the game with role {}", PlayerIds::role().value());
     }
 }
 

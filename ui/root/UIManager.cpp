@@ -108,6 +108,15 @@ void UIScreen::adjustUIScale(engine::ui::UIRoot* uiRoot) {
     m_screenWidth = static_cast<int32_t>(std::ceil(f * w));
 }
 
+void UIScreen::keepDesignedSize(engine::GameObject* go) const {
+    if (!go) {
+        return;
+    }
+    // A screen of no size leaves no change scale to undo.
+    const float s = std::isfinite(changescale) && changescale > 0.0f ? 1.0f / changescale : 1.0f;
+    go->transform()->setLocalScale({s, s, s});
+}
+
 float UIScreen::GetScale() const {
     const float h = static_cast<float>(engine::ui::Screen::height());
     if (!root) {

@@ -45,6 +45,9 @@ public:
     void adjustUIScale(engine::ui::UIRoot* uiRoot);
     void adaptiveUI(engine::ui::UIRoot* uiRoot);
     float GetChangeScale() const { return changescale; }
+    // Scales `go` by 1 / the change scale on all three axes, so that a layout made for the design
+    // size keeps that size on a screen narrower than the design's ratio.
+    void keepDesignedSize(engine::GameObject* go) const;
     // The root's manual height per screen pixel.
     float GetScale() const;
     // A field of view scaled by the first root's manual height against 640.

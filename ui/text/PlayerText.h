@@ -1,10 +1,11 @@
 #pragma once
-// Text another player wrote (a role, guild, league or team name, a guild mail, a notice, a chat
-// line) on its way into a label. Every label reads the toolkit's markup, so a name holding
-// "[ff0000]" or "[00000000]" would recolour or hide itself for everyone who sees it: such text
-// enters a label only through here, shown as written or inside a link the client makes around it.
-// The client's own texts (language strings with their colours) stay markup; only the parts a
-// player wrote are passed through.
+// Text a player wrote (the player's own name or account, another's role, guild, league or team
+// name, a guild mail, a notice, a chat line) on its way into a label. Every label reads the
+// toolkit's markup, so a name holding "[ff0000]" or "[00000000]" would recolour or hide itself for
+// everyone who sees it. A label that shows such a text alone takes it through its player-text
+// setter (UILabel::setPlayerText, widget::setPlayerText); a text of the client's own that holds one
+// (a language string with a name in it, a link) takes the player's part through here, shown as
+// written or inside a link the client makes around it. The client's own texts stay markup.
 #include "engine/Json.h"
 
 #include <cstdint>

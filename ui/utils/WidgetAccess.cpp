@@ -35,6 +35,20 @@ void setText(engine::GameObject* root, std::string_view path, std::string text) 
     setText(labelAt(root, path), std::move(text));
 }
 
+void setPlayerText(engine::ui::UILabel* label, std::string_view written) {
+    if (label) {
+        label->setPlayerText(written);
+    }
+}
+
+void setPlayerText(const engine::Ref<engine::ui::UILabel>& label, std::string_view written) {
+    setPlayerText(label.get(), written);
+}
+
+void setPlayerText(engine::GameObject* root, std::string_view path, std::string_view written) {
+    setPlayerText(labelAt(root, path), written);
+}
+
 void keyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params) {
     if (label) {
         label->setText(UIUtils::lanStr(key, params));

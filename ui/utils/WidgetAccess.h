@@ -36,6 +36,11 @@ void setSprite(engine::ui::UISprite* sprite, std::string name);
 void setSprite(const engine::Ref<engine::ui::UISprite>& sprite, std::string name);
 // The label at `path` below `root`, for windows that fill their texts by path.
 void setText(engine::GameObject* root, std::string_view path, std::string text);
+// Text a player wrote (the player's own or another's name, account, guild or league name, chat
+// or mail line) on a label: shown as written, never read as markup (UILabel::setPlayerText).
+void setPlayerText(engine::ui::UILabel* label, std::string_view written);
+void setPlayerText(const engine::Ref<engine::ui::UILabel>& label, std::string_view written);
+void setPlayerText(engine::GameObject* root, std::string_view path, std::string_view written);
 // The sprite on `go` itself, for cells whose node is the sprite.
 void setSprite(engine::GameObject* go, std::string name);
 

@@ -268,9 +268,12 @@ void PopWindowManager::addOpenEffect(BaseWnd* wnd) {
     if (!ts) {
         ts = go->AddComponent<engine::ui::TweenScale>();
     }
+    // The effect grows the window to the scale it was made at (a login window's undoes the
+    // screen's change scale), not to 1.
+    const engine::Vector3 made = go->transform()->localScale();
     ts->onFinished.clear();
-    ts->from = engine::Vector3(0.2f, 0.2f, 0.2f);
-    ts->to = engine::Vector3::one();
+    ts->from = made * 0.2f;
+    ts->to = made;
     ts->duration = 0.1f;
     ts->delay = 0.0f;
     ts->method = engine::ui::UITweener::Method::Linear;
@@ -315,8 +318,10 @@ void PopWindowManager::addCloseEffect(BaseWnd* wnd, const std::string& wndName, 
     if (!ts) {
         ts = go->AddComponent<engine::ui::TweenScale>();
     }
-    ts->from = engine::Vector3::one();
-    ts->to = engine::Vector3(0.4f, 0.4f, 0.4f);
+    // From the scale the window stands at (its own, once an open effect is over), not from 1.
+    const engine::Vector3 at = go->transform()->localScale();
+    ts->from = at;
+    ts->to = at * 0.4f;
     ts->duration = 0.1f;
     ts->delay = 0.0f;
     // On real time: a pause of the game must not hold a closing window (and the dialogs queued

@@ -17,7 +17,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -253,7 +252,7 @@ void MultiBattleWnd::initPartByLeader(GameObject* node, const BattleFlowData::Lo
         lv->setText(std::to_string(leader.level));
     }
     if (UILabel* name = UIUtils::componentAt<UILabel>(node, "NameLabel")) {
-        name->setText(PlayerText::literal(leader.name));
+        name->setPlayerText(leader.name);
         RoleUtil::setRoleNameByTitle(name, leader.title);
     }
     TeamShow show;
@@ -438,8 +437,8 @@ void GuildBattleSingleWnd::setName(const std::string& attacker, const std::strin
 }
 
 void GuildBattleSingleWnd::initUI() {
-    widget::setText(m_attackerLb, PlayerText::literal(m_attacker));
-    widget::setText(m_defencerLb, PlayerText::literal(m_defencer));
+    widget::setPlayerText(m_attackerLb, m_attacker);
+    widget::setPlayerText(m_defencerLb, m_defencer);
 }
 
 // ---- the guild boss's damage counter

@@ -1,6 +1,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/tests/UITestSupport.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace kt::engine;
@@ -83,6 +85,56 @@ TEST_F(UILabelTest, GlyphQuadsSkipWhitespaceAndCarryMarkupAcrossLines) {
     EXPECT_EQ(c[16], Color(1, 0, 0, 1));
     EXPECT_EQ(c[28], Color(1, 0, 0, 1));
     EXPECT_EQ(c[32], Color(1, 1, 1, 1));
+}
+
+// What the label draws (of an ASCII text): its characters in order, and whether each is in the
+// label's own colour, unstyled.
+struct Drawn {
+    std::string chars;
+    bool plain = true;
+};
+Drawn drawn(const UILabel& l) {
+    kt::engine::ui::text::Printed printed;
+    kt::engine::ui::text::print(l.textSettings(), l.text(), l.color(), printed);
+    Drawn d;
+    for (const kt::engine::ui::text::Glyph& g : printed.glyphs) {
+        d.chars += static_cast<char>(g.ch);
+        d.plain = d.plain && g.color == l.color() && !g.bold && !g.italic && !g.underline && !g.strike;
+    }
+    return d;
+}
+
+TEST_F(UILabelTest, PlayerTextIsDrawnAsWrittenWithMarkupOnOrOff) {
+    // Colour and its end, an alpha code that hides the rest, styles, the escape itself (no spaces:
+    // whitespace draws no glyph).
+    const char* const written[] = {"[ff0000]Red[-]", "[00000000]Gone", "[b]B[/b][u]U[/u]", "[[]x", "Lia[sup]2"};
+    for (bool markup : {true, false}) {
+        for (const char* w : written) {
+            SCOPED_TRACE(std::string(w) + (markup ? " with markup" : " without markup"));
+            UILabel* l = label(UILabel::Overflow::ResizeFreely, 10, 10, "");
+            l->setSupportEncoding(markup);
+            l->setPlayerText(w);
+            const Drawn d = drawn(*l);
+            EXPECT_EQ(d.chars, w);
+            EXPECT_TRUE(d.plain);
+            // Markup switched afterwards leaves the player's text as written.
+            l->setSupportEncoding(!markup);
+            EXPECT_EQ(drawn(*l).chars, w);
+            EXPECT_TRUE(drawn(*l).plain);
+        }
+    }
+}
+
+TEST_F(UILabelTest, TheClientsOwnTextAfterAPlayersIsMarkupAgain) {
+    UILabel* l = label(UILabel::Overflow::ResizeFreely, 10, 10, "");
+    l->setPlayerText("[ff0000]Red");
+    l->setText("[ff0000]Red");
+    EXPECT_EQ(drawn(*l).chars, "Red");
+    EXPECT_FALSE(drawn(*l).plain);
+    // Switching markup off and on does not turn the client's text into a player's.
+    l->setSupportEncoding(false);
+    l->setSupportEncoding(true);
+    EXPECT_EQ(l->text(), "[ff0000]Red");
 }
 
 TEST_F(UILabelTest, AlignmentFollowsPivotAndGradientTintsVertices) {

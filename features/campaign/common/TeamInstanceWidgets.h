@@ -16,12 +16,19 @@
 
 namespace kt::team_ui {
 
-inline void write(engine::GameObject* go, const std::string& text) {
+inline engine::ui::UILabel* labelOf(engine::GameObject* go) {
     if (!go) {
-        return;
+        return nullptr;
     }
     auto* lb = go->GetComponent<engine::ui::UILabel>();
-    (lb ? lb : go->AddComponent<engine::ui::UILabel>())->setText(text);
+    return lb ? lb : go->AddComponent<engine::ui::UILabel>();
+}
+inline void write(engine::GameObject* go, const std::string& text) {
+    widget::setText(labelOf(go), text);
+}
+// A player's text (a name), shown as written.
+inline void writePlayerText(engine::GameObject* go, std::string_view written) {
+    widget::setPlayerText(labelOf(go), written);
 }
 
 // Buttons of these windows act when the press ends.

@@ -448,7 +448,7 @@ void RobMineWnd::initownerInfo() {
     UILabel* name = labelAt(owner, "ownerLb");
     if (name) {
         // Names are the players' own text: shown as written, never as markup.
-        name->setText(PlayerText::literal(role.rolename));
+        name->setPlayerText(role.rolename);
         RoleUtil::setRoleNameByTitle(name, role.role_title);
     }
     if (UILabel* level = labelAt(owner, "levelLb"); level && name) {

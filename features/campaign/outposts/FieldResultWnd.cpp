@@ -3,6 +3,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -134,10 +135,9 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
         m_head = cell;
     }
     auto* name = widget::labelAt(root, "nameLb");
-    widget::setText(name, PlayerText::literal(data.role.rolename));
+    widget::setPlayerText(name, data.role.rolename);
     RoleUtil::setRoleNameByTitle(name, data.role.role_title);
-    const bool self = Global::get<MainCharManager>() &&
-                      Global::get<MainCharManager>()->getAttrValueInt64(A::ATTR_ID) == data.role.roleid;
+    const bool self = PlayerIds::isSelf(RoleId(data.role.roleid));
     widget::show(widget::childAt(root, "evaluate"), !self);
     if (!self) {
         evaluateButton(evaluate, widget::childAt(root, "evaluate"), data.role.roleid, 1);

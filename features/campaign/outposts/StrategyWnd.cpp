@@ -18,7 +18,6 @@
 #include "features/items/inspection/CheckOtherManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -69,7 +68,7 @@ void StrategyCell::draw() {
     RoleUtil::setRoleIconSp(widget::spriteAt(root, "head/iconSp"), role.icon);
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(root, "head/frameSp"), role.frame);
     // The winner's name is their own text: shown as written, never as markup.
-    write(widget::childAt(root, "nameLb"), PlayerText::literal(role.rolename));
+    writePlayerText(widget::childAt(root, "nameLb"), role.rolename);
     RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), role.role_title);
     write(widget::childAt(root, "levelLb"), "lv." + std::to_string(role.rolelevel));
 }

@@ -3,6 +3,7 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
+#include "core/PlayerIds.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/GuideDefine.h"
@@ -181,8 +182,7 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
 }
 
 int64_t MutilPlayerInstanceManager::selfId() const {
-    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
-                                          : 0;
+    return PlayerIds::role().value();
 }
 
 void MutilPlayerInstanceManager::Open_MutilPlayerWnd(int32_t levelId, bool) {

@@ -428,7 +428,7 @@ void TeamInvFriendCell::SetData(const GridData& data) {
 
 void TeamInvFriendCell::draw() {
     GameObject* root = gameObject();
-    write(widget::childAt(root, "nameLb"), PlayerText::literal(m_data->Name));
+    writePlayerText(widget::childAt(root, "nameLb"), m_data->Name);
     RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), m_data->Title);
     write(widget::childAt(root, "levelLb"), std::to_string(m_data->Level));
     write(widget::childAt(root, "powerLb"), std::to_string(m_data->Power));

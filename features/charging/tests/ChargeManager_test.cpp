@@ -3,6 +3,7 @@
 // charging state's queries, the charge-success handling, and the shared rules of the store flows'
 // order requests (every value encoded, signed unencoded with a configured salt, logged without
 // the query).
+#include "core/PlayerIds.h"
 #include "core/util/UtilsGame.h"
 #include "engine/Time.h"
 #include "features/charging/StoreFlows.h"
@@ -54,9 +55,7 @@ class ChargeManagerTest : public ChargeTest {};
 
 TEST_F(ChargeManagerTest, AStorePurchaseReportsOnceAndASecondPurchaseReplacesTheFirstCaller) {
     auto store = useChannel(CT::Android_GooglePlay);
-    qz_net::object_update_s2c role;
-    role.attrs = {qz_net::kvobject(1000001, qz_net::KvValue(int64_t{42}))};
-    receive(role);
+    PlayerIds::joined(RoleId(42));
     std::vector<std::string> results;
     charge().doCharge(1, [&](bool ok) { results.push_back(std::string("first ") + (ok ? "1" : "0")); });
     charge().doCharge(2, [&](bool ok) { results.push_back(std::string("second ") + (ok ? "1" : "0")); });

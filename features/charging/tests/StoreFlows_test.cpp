@@ -1,6 +1,7 @@
 // The four store flows against recorded order services and the recording SDK stand-ins: the
 // answers each step takes, the repeats (host switches, backoff), the paid rule of each flow, one
 // result per purchase, and what stays on the device.
+#include "core/PlayerIds.h"
 #include "core/lang/StringUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/PlayerPrefs.h"
@@ -700,6 +701,7 @@ TEST_F(StoreFlowTest, BluePayHandsTheTransactionToTheNativeSide) {
     FakeActivity* activity = AndroidBridge::fakeActivity();
     ASSERT_TRUE(activity);
     setAttr(AttrKeyDefine::ATTR_ID, 42);
+    PlayerIds::joined(RoleId(42));
     BluePayFlow flow;
     struct Case {
         bool coins;

@@ -1,6 +1,7 @@
 #pragma once
 // The chat feature on the window framework's blank layouts: the chat manager in the registry, the
 // player's own role id set, the upward calls of the chat recorded, and small makers of messages.
+#include "core/PlayerIds.h"
 #include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, kSelfId);
+        PlayerIds::joined(RoleId(kSelfId));
         Global::install<ChatManager>();
         auto& h = ChatHooks::get();
         h.friendAddChatCell = [this](const ChatVoPtr& vo) { record("friend chat " + std::to_string(vo->roleid)); };

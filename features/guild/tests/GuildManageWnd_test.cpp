@@ -3,6 +3,7 @@
 // button, and the roster and applications as the server changes them.
 #include "features/guild/tests/GuildTestSupport.h"
 
+#include "core/PlayerIds.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Console.h"
 #include "features/guild/GuildMangerWnd.h"
@@ -24,6 +25,7 @@ protected:
         assets->fixtures["Prefabs/UI/Guild/GuildManageWnd.prefab"] =
             "../../../content/Prefabs/UI/Guild/GuildManageWnd.prefab";
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, World::AttrValue(ME));
+        PlayerIds::joined(RoleId(ME));
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {

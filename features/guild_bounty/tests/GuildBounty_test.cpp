@@ -1,6 +1,7 @@
 // Guild bounties: the lists as the server pushes them (what each push changes and what it
 // leaves), the red dots, the pending countdown, the table settings, and the bounty window on its
 // shipped layout: the reply that opens it, the tabs, the detail blocks and the action rows.
+#include "core/PlayerIds.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_bounty/GuildDissuasionManager.h"
 #include "features/guild_bounty/GuildDissuasionWnd.h"
@@ -76,6 +77,7 @@ protected:
         tables.feed(BOUNTY_TABLES);
         Global::install<GuildDissuasionManager>();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        PlayerIds::joined(RoleId(int64_t{SELF}));
     }
     GuildDissuasionManager& mgr() { return *Global::get<GuildDissuasionManager>(); }
     void init(std::vector<qz_net::bounty_publish> publish, std::vector<qz_net::bounty> canReward,
@@ -227,7 +229,8 @@ TEST_F(GuildBountyWndTest, TheOngoingAnswerOpensTheWindowOnItsTabAndSelectsTheFi
     EXPECT_TRUE(info(*w, "goingrow")->activeSelf());
     EXPECT_FLOAT_EQ(w->infoPanel()->viewHeight(), 460);
     // An ongoing bounty: goal, progress and publisher blocks, then both reward blocks (1 and 3 pairs).
-    const float goalH = static_cast<float>(info(*w, "scroll/content/goal/valueLb")->GetComponent<engine::ui::UILabel>()->height());
+    const float goalH =
+        static_cast<float>(info(*w, "scroll/content/goal/valueLb")->GetComponent<engine::ui::UILabel>()->height());
     const float nameH =
         static_cast<float>(info(*w, "scroll/content/publisher/valueLb")->GetComponent<engine::ui::UILabel>()->height());
     const float progH =
@@ -255,9 +258,12 @@ TEST_F(GuildBountyWndTest, EachKindShowsItsActionRowAndTheVerifyRightDecidesTheB
     };
     const Case cases[] = {
         {"publishable", 6, GuildDissuasionTag::PUBLISH, "publishrow", false, "GUILD_BOUNTY_REWARD_SELF_TITLE_STR"},
-        {"pending, a member", 6, GuildDissuasionTag::PENDINT, "pendingrow", false, "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR"},
-        {"pending, the leader", 1, GuildDissuasionTag::PENDINT, "pendingrow", true, "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR"},
-        {"own finished bounty", 6, GuildDissuasionTag::CANREWARD, "rewardrow", false, "GUILD_BOUNTY_REWARD_SELF_TITLE_STR"},
+        {"pending, a member", 6, GuildDissuasionTag::PENDINT, "pendingrow", false,
+         "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR"},
+        {"pending, the leader", 1, GuildDissuasionTag::PENDINT, "pendingrow", true,
+         "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR"},
+        {"own finished bounty", 6, GuildDissuasionTag::CANREWARD, "rewardrow", false,
+         "GUILD_BOUNTY_REWARD_SELF_TITLE_STR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,7 +309,8 @@ TEST_F(GuildBountyWndTest, TheCellStarFollowsTheCountAndARefreshAsksFirstOnlyFor
         {1, "xingxing"}, {2, "xingxinglv"}, {3, "rwb_lanxingxing"}, {4, "xingxingzi"}, {5, "xingxing"}};
     for (auto [count, sprite] : stars) {
         cell->setStarText(count);
-        EXPECT_EQ(cell->gameObject()->findChild("cell/starSp")->GetComponent<engine::ui::UISprite>()->spriteName(), sprite)
+        EXPECT_EQ(cell->gameObject()->findChild("cell/starSp")->GetComponent<engine::ui::UISprite>()->spriteName(),
+                  sprite)
             << count;
     }
     auto* publish = dynamic_cast<GuildDissuasionPublishPanel*>(w->panel(GuildDissuasionTag::PUBLISH));

@@ -2,6 +2,7 @@
 // place from the time left it was given and after a resync, the vans that arrive, results held
 // while the escort scene is down, the chain of replays, the goods and team pushes, and the red-dot
 // flags that refresh the guild only on a change.
+#include "core/PlayerIds.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_escort/GuildEscortManager.h"
 
@@ -47,6 +48,7 @@ protected:
         tables.feed(ESCORT_TABLES);
         Global::install<GuildEscortManager>();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        PlayerIds::joined(RoleId(int64_t{SELF}));
         // The result window as a stand-in that records what it is opened with.
         pw->registFunc(
             WndNameDefine::GUILDESCORT_RESULT_NAME,

@@ -4,6 +4,7 @@
 // with their links, whose player names cannot break the link data.
 #include "battle/flow/lineup/BaseSkillCell.h"
 #include "battle/flow/lineup/EmBattleManager.h"
+#include "core/PlayerIds.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
@@ -62,6 +63,7 @@ protected:
           }
         })");
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        PlayerIds::joined(RoleId(int64_t{SELF}));
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_LEVEL, int32_t{30});
         joinGuild(MY_GUILD, 6);
         Global::install<GuildEscortManager>();

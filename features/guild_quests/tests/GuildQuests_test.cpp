@@ -1,5 +1,6 @@
 // Guild quests: what each push changes and leaves, the two red dots, completeness by who
 // dispatched the quest, the over-level rule, the guild quest order and the reward tip text.
+#include "core/PlayerIds.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_quests/GuildTaskManager.h"
 #include "features/guild_quests/tests/GuildQuestRecords.h"
@@ -38,6 +39,7 @@ protected:
                         "res_type_proto": {"3": {"des": "Copper"}, "4": {"des": "Gold"}}})");
         Global::install<GuildTaskManager>();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        PlayerIds::joined(RoleId(int64_t{SELF}));
         Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, int64_t{10});
     }
     GuildTaskManager& mgr() { return *Global::get<GuildTaskManager>(); }

@@ -2,6 +2,7 @@
 // window, the tab buttons (tab 0 always fetched afresh), the information panel of each tab (goal
 // text, role line, rewards, bottom row, countdown), the selection when quests leave, and the
 // dispatch window's copy counter against the copies left.
+#include "core/PlayerIds.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_quests/GuildTaskManager.h"
 #include "features/guild_quests/GuildTaskWnd.h"
@@ -62,6 +63,7 @@ protected:
         Global::install<GuildTaskManager>();
         registerGuildTaskWindows();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        PlayerIds::joined(RoleId(int64_t{SELF}));
         Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, int64_t{10});
         joinGuild(70, 6);
         // The guild asks the quests for its dots, as the quests' set-up wires it.

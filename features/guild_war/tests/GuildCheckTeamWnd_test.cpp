@@ -1,6 +1,7 @@
 // A war point's team on its shipped layout: every slot of the point's size in order, the slot
 // button by case (free, own, kickable, not kickable, the leader, another guild's team), the
 // moves, leaves and joins with and without their confirmation, and a member update for a slot.
+#include "core/PlayerIds.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -35,6 +36,7 @@ protected:
         GuildWarWndTest::SetUp();
         setNow(1800000000);
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, SELF);
+        PlayerIds::joined(RoleId(SELF));
         tables.feed(R"({
           "guild_common_proto": {"1": {"guildbattle_winlimit": 3, "maxtimes": 10}},
           "guild_war_point_proto": {"101": {"type": 1, "name": "North"}, "202": {"type": 1}},

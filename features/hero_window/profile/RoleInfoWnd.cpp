@@ -1,5 +1,6 @@
 #include "features/hero_window/profile/RoleInfoWnd.h"
 
+#include "core/PlayerIds.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -21,7 +22,6 @@
 #include "platform/PlatformServices.h"
 #include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -59,10 +59,9 @@ int64_t lordAttr(int32_t key) {
     }
 }
 
-// The player's own text, escaped so that the label shows it as written rather than as colours.
 std::string playerName() {
     const World::BaseDataPtr& me = Global::use<MainCharManager>().getMainCharData();
-    return PlayerText::literal(me ? me->getValueString(A::ATTR_NAME).value_or(std::string()) : "");
+    return me ? me->getValueString(A::ATTR_NAME).value_or(std::string()) : std::string();
 }
 
 bool onChannel(std::initializer_list<PlatformChannelType> channels) {
@@ -163,7 +162,7 @@ void RoleInfoWnd::fill() {
     GameObject* root = gameObject();
     RoleUtil::setRoleIconSp(m_roleIcon.get(), static_cast<int32_t>(charAttr(A::ATTR_ICON)));
     const auto title = static_cast<int32_t>(charAttr(A::ATTR_SELF_TITLE));
-    setText(m_nameLb.get(), playerName());
+    widget::setPlayerText(m_nameLb.get(), playerName());
     RoleUtil::setRoleNameByTitle(m_nameLb.get(), title);
     setText(m_levelLb.get(), "Lv." + std::to_string(lordAttr(A::ATTR_LEVEL)));
 
@@ -183,7 +182,11 @@ void RoleInfoWnd::fill() {
 
     const std::optional<std::string> guild =
         PlatformHooks::callOr("guild", &PlatformServices::guildName, std::optional<std::string>{});
-    setText(m_guildLb.get(), guild ? *guild : lan("FRIEND_LANGUAGE_GUILD_EMPTY"));
+    if (guild) {
+        widget::setPlayerText(m_guildLb.get(), *guild);
+    } else {
+        setText(m_guildLb.get(), lan("FRIEND_LANGUAGE_GUILD_EMPTY"));
+    }
 
     fillRoleResources(root, false);
     setText(m_phyTipLb.get(), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
@@ -227,7 +230,7 @@ void RoleInfoWnd::setFixedTexts() {
     setText(m_guildStrLb.get(), lan("ROLEINFO_LANGUAGE_GUILD_STR") + colon);
     const int32_t vip = PlatformHooks::callOr("VIP level", &PlatformServices::vipLevel, 0);
     setText(m_vipLb.get(), "VIP" + std::to_string(vip));
-    setText(m_idLb.get(), "ID:" + std::to_string(LoginData::Instance().roleId));
+    setText(m_idLb.get(), "ID:" + PlayerIds::role().text());
 }
 
 void RoleInfoWnd::placeLabels() {
@@ -241,7 +244,7 @@ void RoleInfoWnd::onIconChange(int32_t, const World::AttrValue&, const World::At
 
 void RoleInfoWnd::nameChange(int32_t, const World::AttrValue&, const World::AttrValue& newValue) {
     // The new name only: its title colour stays as it was set.
-    setText(m_nameLb.get(), PlayerText::literal(newValue.toString()));
+    widget::setPlayerText(m_nameLb.get(), newValue.toString());
 }
 
 void RoleInfoWnd::onClickChangeFrame() {

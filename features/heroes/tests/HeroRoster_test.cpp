@@ -5,6 +5,9 @@
 #include "features/heroes/tests/HeroTestSupport.h"
 #include "features/heroes/tests/OrderChecks.h"
 
+#include "core/PlayerIds.h"
+#include "features/player/MainLordManager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +34,7 @@ TEST_F(HeroRosterTest, InitialisationKeepsTheFirstOfADuplicateAndFindsTheFirstLo
         {"lord first", {{1, 1, 0}, {2, 2, 101}, {3, 2, 102}}, {1, 2, 3}, 1, 2},
         {"lord later", {{2, 2, 101}, {1, 1, 0}}, {2, 1}, 1, 1},
         {"two lords: the first", {{5, 1, 0}, {6, 1, 0}}, {5, 6}, 5, 1},
+        {"two lords after a hero: the first", {{2, 2, 101}, {6, 1, 0}, {5, 1, 0}}, {2, 6, 5}, 6, 2},
         {"a duplicate: the first stays, the rest are filed",
          {{1, 1, 0}, {2, 2, 101}, {2, 2, 102}, {3, 2, 103}},
          {1, 2, 3},
@@ -51,7 +55,15 @@ TEST_F(HeroRosterTest, InitialisationKeepsTheFirstOfADuplicateAndFindsTheFirstLo
         EXPECT_EQ(lord ? lord->getValueInt64(A::ATTR_ID) : 0, c.lord);
         EXPECT_EQ(data.isLoader(c.lord), c.lord != 0);
         EXPECT_EQ(data.getAllFollowerNum(), c.followers);
+        // Every other reader of the lord's id (the battle's own unit, the lord store) gets this
+        // same record's.
+        EXPECT_EQ(PlayerIds::lord().value(), c.lord);
+        if (c.lord != 0) {
+            EXPECT_EQ(Global::use<MainLordManager>().getMainLordData(), lord);
+            EXPECT_EQ(Global::use<MainLordManager>().getAttrValueInt64(A::ATTR_ID), c.lord);
+        }
     }
+    EXPECT_NE(logText().find("hero 5 is a second lord record; hero 6 stays the player's lord"), std::string::npos);
     data.initAssistantData({heroRec({2, 2, 101}), heroRec({2, 2, 103})});
     EXPECT_EQ(data.getHeroDataById(2)->getValueString(A::ATTR_NAME), "Aria");
 }

@@ -2,6 +2,7 @@
 // The league and the camps on the player state's test set-up: the position tables written in one
 // place, the player known by role id 77, league list records written in one line, the windows'
 // layouts read from content/, and what a window's list shows.
+#include "core/PlayerIds.h"
 #include "engine/Console.h"
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueManager.h"
@@ -81,6 +82,7 @@ protected:
         Global::install<CampManager>();
         Global::install<LeagueManager>();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{77});
+        PlayerIds::joined(RoleId(int64_t{77}));
     }
     LeagueManager& league() { return *Global::get<LeagueManager>(); }
     CampManager& camp() { return *Global::get<CampManager>(); }

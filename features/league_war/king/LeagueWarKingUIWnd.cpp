@@ -12,7 +12,6 @@
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/lord_level.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -101,7 +100,7 @@ void LeagueWarKingUIWnd::initLeague() {
     if (m_flagcell) {
         m_flagcell->setFlagData(LeagueFlagCellData(league.flag, league.force));
     }
-    widget::setText(widget::labelAt(left, "leagueLb"), PlayerText::literal(league.name));
+    widget::setPlayerText(widget::labelAt(left, "leagueLb"), league.name);
     const auto* force = Proto::findRow<Proto::force_proto>(int64_t{league.force}, "the throne's camp has no name");
     widget::setText(widget::labelAt(left, "countryLb"), force ? UIUtils::lanStr(force->name_key.str()) : std::string());
 }
@@ -121,7 +120,7 @@ void LeagueWarKingUIWnd::initKingModel() {
         releaseModel();
         return;
     }
-    widget::setText(name, PlayerText::literal(god.rolename));
+    widget::setPlayerText(name, god.rolename);
     const auto* lord = Proto::findRow<Proto::lord_hero_proto>(int64_t{m_data->god_protoid}, "the king has no model");
     if (!lord) {
         releaseModel();

@@ -19,7 +19,6 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -312,8 +311,7 @@ void MainLandHistoryCell::SetData(const GridData& data) {
     widget::show(result, decided);
     widget::show(pending, !decided);
     if (decided) {
-        widget::setText(widget::labelAt(result, "kingLb"),
-                        PlayerText::literal(m_data->p_server_name + " " + m_data->p_god.rolename));
+        widget::setPlayerText(widget::labelAt(result, "kingLb"), m_data->p_server_name + " " + m_data->p_god.rolename);
         widget::setText(widget::labelAt(result, "medalLb"), std::to_string(m_data->p_force_medal));
         widget::setText(widget::labelAt(result, "timeLb"), m_data->getShowTime());
     } else {

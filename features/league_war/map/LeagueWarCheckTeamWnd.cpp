@@ -413,7 +413,7 @@ void LeagueWarCheckTeamRoleCell::updateUI() {
         widget::setSprite(pos, posRow->tag_icon.str());
     }
     if (member) {
-        widget::setText(name, PlayerText::literal(m.p_role.rolename));
+        widget::setPlayerText(name, m.p_role.rolename);
         RoleUtil::setRoleNameByTitle(name, m.p_role.role_title);
         if (m_roleCell) {
             m_roleCell->SetData(std::make_shared<World::BaseData>(m.p_role));

@@ -29,7 +29,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -249,7 +248,7 @@ void LeagueWarCityInfoPanel::initLeftInfo() {
     if (m_flagCell) {
         m_flagCell->setFlagData(LeagueFlagCellData(m_data->p_own_league_flag, m_data->p_own_force));
     }
-    widget::setText(m_ownernameLb, PlayerText::literal(m_data->p_own_leaguename));
+    widget::setPlayerText(m_ownernameLb, m_data->p_own_leaguename);
     widget::show(m_conditionnode.get(), king);
     widget::show(m_gokingBtn.get(), king);
     if (king) {
@@ -259,7 +258,7 @@ void LeagueWarCityInfoPanel::initLeftInfo() {
 }
 
 void LeagueWarCityInfoPanel::initRightInfo() {
-    widget::setText(m_ownerLb, PlayerText::literal(m_data->p_own_leaguename));
+    widget::setPlayerText(m_ownerLb, m_data->p_own_leaguename);
     widget::setText(m_fightLb, std::to_string(m_data->p_own_league_fightforce));
     engine::GameObject* content = widget::childAt(gameObject(), "right/contentview/content");
     widget::placeAfter(widget::labelAt(content, "ownerstrLb"), m_ownerLb.get(), 6.0f);
@@ -477,7 +476,7 @@ void drawSignUpTeam(engine::GameObject* row, LeagueFlagCell* flag, const LeagueW
     if (flag) {
         flag->setFlagData(LeagueFlagCellData(team.p_league_flag, team.p_force));
     }
-    widget::setText(widget::labelAt(row, "nameLb"), PlayerText::literal(team.p_leaguename));
+    widget::setPlayerText(widget::labelAt(row, "nameLb"), team.p_leaguename);
     auto* fight = widget::labelAt(row, "fightLb");
     widget::setText(fight, std::to_string(team.p_total_fightforce));
     UIUtils::adjustFightLbBg(fight, widget::spriteAt(row, "fightbgsp"));

@@ -14,7 +14,6 @@
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -118,13 +117,13 @@ void LeagueWarGatherCell::updateUI() {
             m_defenceflagcell->setFlagData(
                 LeagueFlagCellData(m_data->p_defencebase.p_flag, m_data->p_defencebase.p_force));
         }
-        widget::setText(defenceName, PlayerText::literal(m_data->p_defencebase.p_name));
+        widget::setPlayerText(defenceName, m_data->p_defencebase.p_name);
         if (attacks) {
             if (m_attackflagcell) {
                 m_attackflagcell->setFlagData(
                     LeagueFlagCellData(m_data->p_attackbase.p_flag, m_data->p_attackbase.p_force));
             }
-            widget::setText(attackName, PlayerText::literal(m_data->p_attackbase.p_name));
+            widget::setPlayerText(attackName, m_data->p_attackbase.p_name);
         }
     } else {
         showCamp(m_defenceflagcell.get(), defenceName, m_data->p_defencebase.p_force);

@@ -71,7 +71,7 @@ void LeagueWarAttackGatherListCell::updateUI() {
     if (m_flagcell) {
         m_flagcell->setFlagData(LeagueFlagCellData(m_data->p_attack.p_flag, m_data->p_attack.p_force));
     }
-    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(m_data->p_attack.p_name));
+    widget::setPlayerText(widget::labelAt(go, "nameLb"), m_data->p_attack.p_name);
     const auto* type = leaguewar::cityTypeRow(m_data->p_cityid);
     widget::setText(widget::labelAt(go, "numLb"),
                     UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(m_data->p_attack_member_count),

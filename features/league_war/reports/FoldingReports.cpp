@@ -9,7 +9,6 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -38,8 +37,8 @@ void showWarRound(engine::GameObject* row, const WarRoundSides& sides, int32_t i
                   std::string_view defender, int32_t attackResult) {
     widget::keyText(widget::labelAt(row, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
                     {std::to_string(index)});
-    widget::setText(widget::labelAt(row, sides.attackName), PlayerText::literal(attacker));
-    widget::setText(widget::labelAt(row, sides.defenseName), PlayerText::literal(defender));
+    widget::setPlayerText(widget::labelAt(row, sides.attackName), attacker);
+    widget::setPlayerText(widget::labelAt(row, sides.defenseName), defender);
     const bool won = attackResult == 1;
     widget::setSprite(widget::spriteAt(row, sides.attackMark), won ? "win_biao" : "lost_biao");
     widget::setSprite(widget::spriteAt(row, sides.defenseMark), won ? "lost_biao" : "win_biao");

@@ -14,7 +14,6 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/PlayerText.h"
 #include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -474,7 +473,7 @@ void LeagueWarDetailResultCell::SetData(const GridData& data) {
         const qz_net::display_role& r = attack ? m_data->p_attack : m_data->p_defense;
         engine::GameObject* side = widget::childAt(go, attack ? "attacknode" : "defencenode");
         auto* name = widget::labelAt(side, "nameLb");
-        widget::setText(name, PlayerText::literal(r.rolename));
+        widget::setPlayerText(name, r.rolename);
         // Only the attacker's name wears the colour of its title.
         if (attack && name) {
             // A reused row starts white: a title of 0 leaves the colour as it is.

@@ -11,9 +11,7 @@ namespace kt {
 void LoadingTransferWnd::_Awake() {
     if (engine::GameObject* n = gameObject()->findChild("Node/BlackSp")) {
         m_blackSp = n->GetComponent<engine::ui::UISprite>();
-        const float change = UIScreen::Instance().GetChangeScale();
-        const float s = change > 0.0f ? 1.0f / change : 1.0f;
-        n->transform()->setLocalScale({s, s, s});
+        UIScreen::Instance().keepDesignedSize(n);
         m_homePos = n->transform()->localPosition();
     }
     m_state = LoadingTransferState::UNSTART;

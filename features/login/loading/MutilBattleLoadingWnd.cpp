@@ -7,7 +7,6 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "protocol/item_use_training.h"
-#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 
 #include <algorithm>
@@ -52,7 +51,7 @@ void MutilBattleLoadingWnd::build() {
             lb->setText(std::to_string(info.level));
         }
         if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(node, "NameLabel")) {
-            lb->setText(PlayerText::literal(info.name));
+            lb->setPlayerText(info.name);
             RoleUtil::setRoleNameByTitle(lb, info.title);
         }
         if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(node, "fightLb")) {

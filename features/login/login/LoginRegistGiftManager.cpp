@@ -23,6 +23,7 @@
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/fly/ErrorTips.h"
+#include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -111,6 +112,7 @@ void LoginRegistGiftManager::recv_register_gift_reward_s2c(const qz_net::registe
 
 void LoginRegistGiftWnd::_Awake() {
     BaseWnd::_Awake();
+    UIScreen::Instance().keepDesignedSize(gameObject());
     engine::GameObject* go = gameObject();
     const login::AccountForm form{mRegistAccountLabel, mRegistPasswordLabel, mRegistPasswordConfirmLabel,
                                   mRegistMobileLabel};

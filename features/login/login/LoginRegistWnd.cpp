@@ -22,6 +22,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -233,7 +234,7 @@ void AccountCell::fill() {
     if (!getIsReady()) {
         return;
     }
-    widget::setText(m_name, m_data->account);
+    widget::setPlayerText(m_name, m_data->account);
     if (m_name) {
         widget::onClick(m_name->gameObject(), this, [](AccountCell& s) {
             if (s.m_data) {
@@ -247,6 +248,7 @@ void AccountCell::fill() {
 
 void LoginRegistWnd::_Awake() {
     BaseWnd::_Awake();
+    UIScreen::Instance().keepDesignedSize(gameObject());
     GameObject* go = gameObject();
     bg = go->findChild("bgsp");
     m_Login = go->findChild("login_login");

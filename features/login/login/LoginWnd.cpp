@@ -21,6 +21,7 @@
 #include "tables/RowLookup.h"
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -71,6 +72,7 @@ std::optional<std::string> currentLanguageName() {
 
 void LoginWnd::_Awake() {
     BaseWnd::_Awake();
+    UIScreen::Instance().keepDesignedSize(gameObject());
     GameObject* go = gameObject();
     m_mainTf = findChild(go, "main");
     btnServer = go->findChild("main/infobgsp");
@@ -175,7 +177,7 @@ void LoginWnd::initUI() {
         }
         if (accountLb) {
             accountLb->gameObject()->SetActive(!record->isvisit);
-            accountLb->setText(record->account);
+            accountLb->setPlayerText(record->account);
         }
     }
     widget::setText(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
@@ -218,7 +220,7 @@ void LoginWnd::updateNickName(const std::string& name) {
     if (!m_yybNameLb) {
         return;
     }
-    m_yybNameLb->setText(name);
+    m_yybNameLb->setPlayerText(name);
     m_yybNameLb->processText();
     if (m_yybNameSp) {
         m_yybNameSp->setWidth(m_yybNameLb->width() + 145);

@@ -12,6 +12,7 @@
 #include "features/login/notices/NoticeServices.h"
 #include "ui/grid/ChatGrid.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -235,6 +236,7 @@ void NoticePanel::FixedUpdate() {
 
 void NoticeWnd::_Awake() {
     BaseWnd::_Awake();
+    UIScreen::Instance().keepDesignedSize(gameObject());
     GameObject* go = gameObject();
     m_transform = go;
     widget::setText(widget::labelAt(go, "btnOk/Label"), UIUtils::lanStr("Common_notice_text_0001"));

@@ -4,9 +4,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UISprite.h"
+#include "features/lord/CreateRoleManager.h"
 #include "features/lord/CreateRoleWnd.h"
 #include "protocol/role_client_state.h"
 #include "protocol/role_stamina.h"
+#include "ui/tests/PlayerTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,20 @@ TEST_F(CreateRoleTest, ARefusedCreationKeepsTheWindowAndTheName) {
     EXPECT_EQ(wnd->m_input->value(), "Taken");
     ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Error_10101");
+}
+
+// A role's name was chosen by its player: its head shows it as written, with its level.
+TEST_F(CreateRoleTest, ARolesHeadShowsItsNameAsWritten) {
+    engine::GameObject* head = engine::GameObject::Create("head");
+    engine::GameObject::Create("selected", head);
+    engine::GameObject::Create("createDesc", head);
+    engine::GameObject::Create("Label", head)->AddComponent<engine::ui::UILabel>();
+    auto* cell = head->AddComponent<SelectHeadCell>();
+    auto vo = std::make_shared<RoleSelectVo>();
+    vo->roleName = std::string(testing::MARKUP_NAME);
+    vo->roleLevel = 7;
+    cell->setRoleVo(vo);
+    EXPECT_TRUE(testing::showsLiterally(cell->labelName.get(), std::string(testing::MARKUP_NAME) + ".Lv7"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The player's and the lord's attribute stores, and the lord's level-up.
 #include "features/player/tests/PlayerTestSupport.h"
 
+#include "core/PlayerIds.h"
 #include "defs/WndNameDefine.h"
 #include "platform/AndroidBridge.h"
 #include "platform/FakeActivity.h"
@@ -50,6 +51,8 @@ TEST_F(PlayerStoresTest, TheInitialisationStoresQuietlyAndEveryUpdateCallsItsLis
         record("tip " + std::to_string(type) + "/" + std::to_string(loc));
     };
 
+    // The join named the role before the initialisation arrives.
+    PlayerIds::joined(RoleId(77));
     qz_net::init_role_info_s2c init;
     init.role_attr = qz_net::o(77, {qz_net::kvobject(A::ATTR_SELF_GOLD, int32_t(100)),
                                     qz_net::kvobject(A::ATTR_SELF_PHYSICAL, int32_t(5)),

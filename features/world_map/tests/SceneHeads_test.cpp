@@ -1,6 +1,7 @@
 // The plates of the other scenes, on their layouts from the content folder: a template that
 // arrives after its plate went, the creature bars, the mine owner's look, the tower lock and
 // reward, the league war city's distance, the guild war point's marks and the escort cart.
+#include "core/PlayerIds.h"
 #include "features/world_map/SceneHeads.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -220,6 +221,7 @@ TEST_F(SceneHeadsTest, GuildWarPlatesShowGuildAndRoleNamesAsWritten) {
 
 TEST_F(SceneHeadsTest, AMinePlateShowsItsOwnerByRelationAndTurnsPlainWhenTheRecordGoes) {
     Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, World::AttrValue(int64_t{42}));
+    PlayerIds::joined(RoleId(int64_t{42}));
     std::optional<MineHeadRecord> record;
     HeadHooks::get().mineRecord = [&](int32_t mine) { return mine == 70 ? record : std::nullopt; };
     HeadHooks::get().isEnemy = [](int64_t role) { return role == 13; };

@@ -3,6 +3,7 @@
 // leaving the field keeps the list only for a mine battle.
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/LineupServices.h"
+#include "core/PlayerIds.h"
 #include "defs/MainUIDefine.h"
 #include "engine/ui/UIText.h"
 #include "features/campaign/CampaignSetup.h"
@@ -89,6 +90,7 @@ TEST_F(RobMineTest, ThePushesPatchTheMineListByIdAndTheOwnMineIsThePlayers) {
     // Before the player is known no mine is theirs, even one without an owner's id.
     mapInfo({ownedMine(3, 0, 10)});
     Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{0});
+    PlayerIds::joined(RoleId());
     EXPECT_FALSE(data().getSelfMineData());
     EXPECT_FALSE(mines().getIsSelfMine(3));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The mine seizing on the campaign's test set-up: five rob times a day, the player known by role
 // id 77, and owned mines written in one line.
+#include "core/PlayerIds.h"
 #include "defs/AttrKeyDefine.h"
 #include "features/campaign/mines/MineManager.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
@@ -27,6 +28,7 @@ protected:
         tables.feed(R"({"mine_common_proto": {"1": {"times": 5}}})");
         Global::install<RobMineManager>();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, MINE_SELF);
+        PlayerIds::joined(RoleId(MINE_SELF));
     }
     RobMineManager& mines() { return *Global::get<RobMineManager>(); }
     RobMineData& mineData() { return mines().data(); }

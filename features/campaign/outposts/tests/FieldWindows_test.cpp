@@ -4,6 +4,7 @@
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
 
 #include "battle/flow/BattleManager.h"
+#include "core/PlayerIds.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -324,6 +325,7 @@ TEST_F(FieldResultWndTest, TheLikeOrHateFormFollowsWatchTypeAndBattleType) {
 // A team member's name in the damage ranking and on their reward shows as they wrote it.
 TEST_F(FieldResultWndTest, ATeamMatesNameShowsAsWritten) {
     Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_ID, World::AttrValue(int64_t{11}));
+    PlayerIds::joined(RoleId(int64_t{11}));
     FieldResultData d = win({}, 2);
     qz_net::display_role pal;
     pal.roleid = 12;
@@ -352,6 +354,7 @@ TEST_F(FieldResultWndTest, ATeamMatesNameShowsAsWritten) {
 
 TEST_F(FieldResultWndTest, ATeamResultRanksTheMembersAndListsTheirRewards) {
     Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_ID, World::AttrValue(int64_t{11}));
+    PlayerIds::joined(RoleId(int64_t{11}));
     FieldResultData d = win({}, 2);
     const auto member = [](int64_t id, const char* name) {
         qz_net::display_role r;

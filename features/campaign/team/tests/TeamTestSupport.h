@@ -2,6 +2,7 @@
 // The team manager on the campaign's test set-up: the player is role 77 at lord level 10, requests
 // are recorded by name (with their lock and the last join and window close) instead of sent, the
 // chat invitations' clock is the test's, and shown tips and dialogs can be read back.
+#include "core/PlayerIds.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/team/TeamInstanceManager.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
@@ -28,6 +29,7 @@ protected:
         Global::install<MutilPlayerInstanceManager>();
         installTeamInstanceServices();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, SELF);
+        PlayerIds::joined(RoleId(SELF));
         setLordLevel(10);
         mgr().m_Packet.sender = [this](const qz_net::base_message& m, bool lock) {
             sent.push_back(m.messageName());

@@ -3,6 +3,7 @@
 #include "features/hero_window/profile/RoleInfoWnd.h"
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
 
+#include "core/PlayerIds.h"
 #include "core/lang/GameLanguageManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -41,7 +42,7 @@ protected:
         lord->init(A::ATTR_LEVEL, World::AttrValue(int16_t{12}));
         lord->init(A::ATTR_SELF_EXP, World::AttrValue(int32_t{50}));
         Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_SELF_UPEXP, World::AttrValue(int32_t{200}));
-        LoginData::Instance().roleId = 7001;
+        PlayerIds::joined(RoleId(7001));
         auto& p = PlatformHooks::get();
         p.showLoading = [this](ChannelLoadingType) { ++pagesOpened; };
         p.guildName = [this] { return guild; };

@@ -3,6 +3,7 @@
 // counter updates, and the purchase window's limits, gold test, add-ten clamp and refusals.
 #include "features/league_war/tests/LeagueWarWindowTest.h"
 
+#include "core/PlayerIds.h"
 #include "defs/ColorDefine.h"
 #include "engine/Console.h"
 #include "engine/Time.h"
@@ -357,6 +358,7 @@ TEST_F(LeagueWarGatherDetailTest, AttackingPurchaseShowsOnlyTheFirstRowAndSucces
 
 TEST_F(LeagueWarGatherDetailTest, EachSeatOffersTheOneActionThatFitsInItsStyle) {
     setAttr(AttrKeyDefine::ATTR_ID, 77);
+    PlayerIds::joined(RoleId(77));
     struct Case {
         uint8_t campPosition;
         int32_t seat;
@@ -394,6 +396,7 @@ TEST_F(LeagueWarGatherDetailTest, EachSeatOffersTheOneActionThatFitsInItsStyle) 
 
 TEST_F(LeagueWarGatherDetailTest, AFreeSeatMovesThePlayerAtOnceWithinTheGatheringAndAsksFromAnother) {
     setAttr(AttrKeyDefine::ATTR_ID, 77);
+    PlayerIds::joined(RoleId(77));
     auto seat3 = [&] {
         auto msg = own(101, 1);
         msg.members = {member(1, 301, 5)};
