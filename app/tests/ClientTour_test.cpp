@@ -1294,11 +1294,14 @@ protected:
                               std::to_string(*held));
             }
             const std::string shown = cell->resLb()->text();
-            int64_t cost = 0;
-            const auto [end, ec] = std::from_chars(shown.data(), shown.data() + shown.size(), cost);
-            if (ec != std::errc() || end != shown.data() + shown.size()) {
-                out.push_back(at + "shows '" + shown + "', not an amount");
-                continue;
+            // A price in its resource's short form ("10K") is read from the cell, any other from its label.
+            int64_t cost = cell->resNum();
+            if (!cell->p_isshortnum) {
+                const auto [end, ec] = std::from_chars(shown.data(), shown.data() + shown.size(), cost);
+                if (ec != std::errc() || end != shown.data() + shown.size()) {
+                    out.push_back(at + "shows '" + shown + "', not an amount");
+                    continue;
+                }
             }
             ++m_costCellsChecked;
             const bool enough = *held >= cost;

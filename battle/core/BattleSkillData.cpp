@@ -239,8 +239,7 @@ int32_t BattleActiveSkillData::getLeftCanUseTimes() const {
 }
 
 std::string SkillBuffData::ToString() const {
-    // An effect record has no text of its own but the name of its kind.
-    return fmt::format("BuffId{} m_duration_value{} SkillEffectData", m_buffId, m_duration_value);
+    return fmt::format("BuffId{} m_duration_value{} {}", m_buffId, m_duration_value, m_skilleffectData.ToString());
 }
 
 std::string BattleActiveSkillData::ToString() const {

@@ -37,6 +37,8 @@ struct SkillEffectData {
     bool checkNull() const { return m_types == std::array<int32_t, 4>{}; }
     // The effect record of an id; empty for id 0 or an id without a row.
     static SkillEffectData fromTables(const BattleTables& tables, int32_t effectId);
+    // An effect record adds nothing to the logged text of the buff that holds it.
+    std::string ToString() const { return {}; }
 };
 
 // A buff's record, from its buff row and the row's effect record; id 0 (or a missing row) is empty.

@@ -3,10 +3,13 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowIds.h"
@@ -77,6 +80,47 @@ void CampDonateResCell::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
 }
 
+void CampDonateCell::init(engine::GameObject* itemcellGo) {
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    auto icon = [&](const char* path) -> BaseItem* {
+        engine::GameObject* pos = widget::childAt(go, path);
+        if (!pos) {
+            return nullptr;
+        }
+        engine::GameObject* copy =
+            itemcellGo ? engine::Instantiate(itemcellGo, pos) : engine::GameObject::Create("itemCell", pos);
+        copy->SetActive(true);
+        copy->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
+        copy->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
+        auto* item = copy->GetOrAddComponent<BaseItem>();
+        item->is_needShowName = false;
+        return item;
+    };
+    if (!itemcellGo) {
+        LoggerHelper::Error("CampDonateCell: no item-icon template; the rewards show blank icons");
+    }
+    m_itemone = icon("itemonepos");
+    m_itemtwo = icon("itemtwopos");
+    if (engine::GameObject* cost = widget::childAt(go, "cost")) {
+        // The price reads as prices do everywhere: "50K" of money, gold in full.
+        m_cost = cost->GetOrAddComponent<BaseResCell>();
+        m_cost->p_isshortnum = true;
+    }
+    widget::setText(widget::labelAt(go, "donateBtn/btnLb"), UIUtils::lanStr("CAMP_DONATE_BTN_STR"));
+    widget::onClick(widget::childAt(go, "donateBtn"), this, [](CampDonateCell& s) { s.onClickDonate(); });
+}
+
+void CampDonateCell::SetItemCellGo(engine::GameObject* itemcellGo) {
+    is_cellready = true;
+    if (!is_init) {
+        init(itemcellGo);
+    }
+    if (is_havedata) {
+        draw();
+    }
+}
+
 void CampDonateCell::SetData(const GridData& data) {
     const auto id = data.asNumber();
     if (!id) {
@@ -84,34 +128,36 @@ void CampDonateCell::SetData(const GridData& data) {
         return;
     }
     m_id = static_cast<int32_t>(*id);
-    engine::GameObject* go = gameObject();
-    if (!m_isinit) {
-        m_isinit = true;
-        widget::setText(widget::labelAt(go, "donateBtn/btnLb"), UIUtils::lanStr("CAMP_DONATE_BTN_STR"));
-        if (engine::GameObject* btn = widget::childAt(go, "donateBtn")) {
-            widget::onClick(btn, this, [](CampDonateCell& s) { s.onClickDonate(); });
-        }
+    is_havedata = true;
+    if (is_init && is_cellready) {
+        draw();
     }
+}
+
+void CampDonateCell::draw() {
     const auto* row = Proto::findRow<Proto::force_donate_proto>(int64_t{m_id}, "the donation is not shown");
     if (!row) {
         return;
     }
-    auto res = [&](const char* path, int32_t type, int64_t amount, bool cost) {
-        if (engine::GameObject* slot = widget::childAt(go, path)) {
-            auto* cell = slot->GetOrAddComponent<BaseResCell>();
-            cell->p_iscost = cost;
-            cell->setResData(type, amount);
+    auto reward = [](BaseItem* icon, int32_t type, int32_t count) {
+        if (!icon) {
+            return;
+        }
+        if (ItemVoPtr item = item_popup::tableItem(type, count, 0)) {
+            icon->SetData(item);
         }
     };
-    res("medal", ResourceTypeDefine::MEDAL, row->medal, false);
-    res("forcemedal", ResourceTypeDefine::FORCEMEDAL, row->forcemedal, false);
+    reward(m_itemone.get(), ResourceTypeDefine::MEDAL, row->medal);
+    reward(m_itemtwo.get(), ResourceTypeDefine::FORCEMEDAL, row->forcemedal);
     const auto* first = row->needres.empty() ? nullptr : &row->needres.data()[0];
     const bool priced = first && first->has_value() && (*first)->size() >= 2;
-    widget::show(widget::childAt(go, "cost"), priced);
-    if (priced) {
-        res("cost", (*first)->at(0), (*first)->at(1), true);
-    } else {
+    widget::show(m_cost ? m_cost->gameObject() : nullptr, priced);
+    if (!priced) {
         LoggerHelper::ErrorF("camp: donation {} names no price", m_id);
+        return;
+    }
+    if (m_cost) {
+        m_cost->setResData((*first)->at(0), (*first)->at(1));
     }
 }
 
@@ -148,7 +194,7 @@ void CampDonateWnd::init() {
     engine::Ref<CampDonateWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampDonateCell>()) {
-            cellGo->AddComponent<CampDonateCell>()->p_itemcellGo = self ? self->m_itemcellGo : nullptr;
+            cellGo->AddComponent<CampDonateCell>()->SetItemCellGo(self ? self->m_itemcellGo.get() : nullptr);
         }
     });
     grid->init();

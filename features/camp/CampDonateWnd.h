@@ -12,6 +12,8 @@
 
 namespace kt {
 
+class BaseItem;
+class BaseResCell;
 class QVGridList;
 
 // The donation ids of force_donate_proto in the rows' order (ties by id).
@@ -34,17 +36,31 @@ private:
     hud::AttrWatch<MainCharManager> m_watch;
 };
 
+// One donation: its two medal rewards as item icons, its price and the donate button. Drawn once
+// it has both its id and the window's item-icon template.
 class CampDonateCell : public QVBaseCell {
 public:
     std::string_view typeName() const override { return "CampDonateCell"; }
+    // The window's item-icon template, from which the reward icons are made (once).
+    void SetItemCellGo(engine::GameObject* itemcellGo);
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_id); }
     void onClickDonate();
-    engine::Ref<engine::GameObject> p_itemcellGo;
+
+    // Read back (tests): the medal icon (0) and the force medal icon (1), and the price.
+    BaseItem* rewardIcon(int i) const { return (i == 0 ? m_itemone : m_itemtwo).get(); }
+    BaseResCell* price() const { return m_cost.get(); }
 
 private:
+    void init(engine::GameObject* itemcellGo);
+    void draw();
+
     int32_t m_id = 0;
-    bool m_isinit = false;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+    engine::Ref<BaseItem> m_itemone, m_itemtwo;
+    engine::Ref<BaseResCell> m_cost;
 };
 
 class CampDonateWnd : public BaseWnd {

@@ -11,7 +11,7 @@ namespace kt {
 
 using namespace item_popup;
 
-void OfferRowParts::bind(engine::GameObject* root, engine::GameObject* itemCellGo) {
+void OfferRowParts::bind(engine::GameObject* root, engine::GameObject* itemCellGo, Icon icon) {
     if (!root) {
         return;
     }
@@ -37,9 +37,9 @@ void OfferRowParts::bind(engine::GameObject* root, engine::GameObject* itemCellG
     setText(buyBtnLb.get(), lan("RES_BUY_IMMITILY_STR"));
     if (itempos && itemCellGo) {
         auto* cell = engine::Instantiate(itemCellGo, itempos.get())->AddComponent<BaseItem>();
-        cell->is_needAction = false;
+        cell->is_needAction = icon.acts;
         cell->is_needShowCount = false;
-        cell->is_needShowName = false;
+        cell->is_needShowName = icon.showsName;
         itemcell = cell;
     }
 }

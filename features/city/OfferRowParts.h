@@ -16,9 +16,17 @@ struct OfferRowParts {
     engine::Ref<engine::ui::UISprite> buycostSp;
     engine::Ref<BaseItem> itemcell;
 
+    // What the item icon does besides showing the item, as each list wants it. The icon never
+    // shows a count: the held count has a label of its own.
+    struct Icon {
+        // The icon's own tap and press: the item's tip, so a good can be looked at before it is paid for.
+        bool acts;
+        bool showsName;
+    };
+
     // Finds the parts under the row, sets the fixed button labels and makes the item icon from
-    // its template (no tap action, no count on the icon; the held count has a label of its own).
-    void bind(engine::GameObject* root, engine::GameObject* itemCellGo);
+    // its template.
+    void bind(engine::GameObject* root, engine::GameObject* itemCellGo, Icon icon);
 };
 
 } // namespace kt

@@ -44,6 +44,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 #include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
 #include "world/data/AttrValue.h"
@@ -152,42 +153,41 @@ void AdvanceModelStage::show(int32_t modelId, bool win, int32_t ride) {
     const uint64_t build = ++m_build;
     std::weak_ptr<World::BaseModel> weak = m_model;
     // A completion after the window went, or after a newer model was asked for, places nothing.
-    m_model->asyncCreateModel(
-        [life = engine::Ref<AdvanceModelStage>(this), weak, build, modelId, win](bool built) {
-            World::BaseModelPtr model = weak.lock();
-            AdvanceModelStage* self = life.get();
-            if (!self || !model || build != self->m_build || model != self->m_model) {
-                return;
-            }
-            if (!built) {
-                LoggerHelper::ErrorF("hero advance: model {} could not be built; the stage shows none", modelId);
-                self->release();
-                return;
-            }
-            if (!self->m_modelPlat) {
-                return;
-            }
-            GameObject* plat = self->m_modelPlat.get();
-            GameObject* go = model->p_ModelNode();
-            if (!go) {
-                return;
-            }
-            UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), go);
-            float scale = 1.0f;
-            float angle = 0.0f;
-            if (const auto* row = Proto::findRow<Proto::model_config>(int64_t{modelId})) {
-                scale = row->bar_scale;
-                angle = row->angle;
-            }
-            go->transform()->setLocalScale({scale, scale, scale});
-            GameObject* pos = plat->findChild("ModelPos");
-            go->setParent(pos ? pos : plat);
-            go->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
-            go->transform()->setLocalEulerAngles({0.0f, angle, 0.0f});
-            if (win) {
-                model->simplePlayAction("win", false, 1.0f);
-            }
-        });
+    m_model->asyncCreateModel([life = engine::Ref<AdvanceModelStage>(this), weak, build, modelId, win](bool built) {
+        World::BaseModelPtr model = weak.lock();
+        AdvanceModelStage* self = life.get();
+        if (!self || !model || build != self->m_build || model != self->m_model) {
+            return;
+        }
+        if (!built) {
+            LoggerHelper::ErrorF("hero advance: model {} could not be built; the stage shows none", modelId);
+            self->release();
+            return;
+        }
+        if (!self->m_modelPlat) {
+            return;
+        }
+        GameObject* plat = self->m_modelPlat.get();
+        GameObject* go = model->p_ModelNode();
+        if (!go) {
+            return;
+        }
+        UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), go);
+        float scale = 1.0f;
+        float angle = 0.0f;
+        if (const auto* row = Proto::findRow<Proto::model_config>(int64_t{modelId})) {
+            scale = row->bar_scale;
+            angle = row->angle;
+        }
+        go->transform()->setLocalScale({scale, scale, scale});
+        GameObject* pos = plat->findChild("ModelPos");
+        go->setParent(pos ? pos : plat);
+        go->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
+        go->transform()->setLocalEulerAngles({0.0f, angle, 0.0f});
+        if (win) {
+            model->simplePlayAction("win", false, 1.0f);
+        }
+    });
 }
 
 void AdvanceModelStage::release() {
@@ -351,8 +351,11 @@ void HeroAdvanceWnd::setData(GameObject* stageLayout, GameObject* heroCellLayout
 
 void HeroAdvanceWnd::init() {
     GameObject* root = gameObject();
-    setText(labelAt(root, "titleLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
-    onRelease<HeroAdvanceWnd>(root->findChild("closeBtn"), this, [](HeroAdvanceWnd& w) { w.onClose(); });
+    // The stones and gold held stay in sight while the player decides.
+    const WndTitleParts title =
+        attachWndTitle(root->findChild("top"), ResourceTypeDefine::FUSHI, ResourceTypeDefine::GOLD, 0);
+    setText(title.title, lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
+    onRelease<HeroAdvanceWnd>(title.close, this, [](HeroAdvanceWnd& w) { w.onClose(); });
 
     m_leftNode = root->findChild("left");
     GameObject* left = m_leftNode.get();
@@ -777,12 +780,10 @@ void HeroAdvanceModelPreWnd::setData(GameObject* stageLayout, int32_t protoId) {
 
 void HeroAdvanceModelPreWnd::init() {
     GameObject* root = gameObject();
-    GameObject* top = root->findChild("TopRight");
-    if (top) {
-        top->GetOrAddComponent<BaseWndTitle>();
-    }
-    setText(labelAt(root, "titleLb"), lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
-    onRelease<HeroAdvanceModelPreWnd>(root->findChild("closeBtn"), this,
+    const WndTitleParts title =
+        attachWndTitle(root->findChild("TopRight"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    setText(title.title, lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
+    onRelease<HeroAdvanceModelPreWnd>(title.close, this,
                                       [](HeroAdvanceModelPreWnd&) { closeWindow(W::HERO_ADVANCE_MODELPRE_WND_NAME); });
     m_roletexture = root->findChild("nowTe");
     bindModelTouch(m_roletexture.get(), &m_stage, this);

@@ -40,10 +40,6 @@ const std::vector<int32_t>* effectArgs(const SkillEffectData& effect, int32_t in
     return index >= 1 && index <= 4 ? &effect.m_argsList[static_cast<size_t>(index - 1)] : nullptr;
 }
 
-std::string buffText(const SkillBuffData& buff) {
-    return fmt::format("BuffId{} m_duration_value{} ", buff.m_buffId, buff.m_duration_value);
-}
-
 DescTag parseDescTag(const std::string& tag) {
     const size_t first = tag.find_first_not_of("<>");
     const size_t last = tag.find_last_not_of("<>");
@@ -255,11 +251,6 @@ std::string ActiveSkillData::getDescStr(const std::string& tag) const {
         return seconds(buff.m_interval);
     }
     return effectSlotText(buff.m_skilleffectData, keyword, t.argIndex);
-}
-
-std::string ActiveSkillData::ToString() const {
-    return fmt::format("SkillId:{}m_base_damage:{}m_damage_rate{}{}", m_skillId, m_base_damage, m_damage_rate,
-                       buffText(m_skillbuffData));
 }
 
 } // namespace kt::skills

@@ -87,7 +87,8 @@ public:
     // Another form's texts and row over the record; the additions and the description stay.
     Status replaceSkillAvatar(int32_t skillId) { return intProtoData(skillId); }
     bool isHasEffect(int32_t effectType) const { return m_skillbuffData.m_skilleffectData.checkType(effectType); }
-    std::string ToString() const;
+    // The log text is the battle record's own, so both read alike.
+    using BattleActiveSkillData::ToString;
 
 private:
     // The texts of the skill in force over a reload of the battle's part, and the description once
@@ -105,8 +106,6 @@ struct SingleSkillData {
 // The argument list of an effect place 1..4; none for other places.
 std::vector<int32_t>* effectArgs(SkillEffectData& effect, int32_t index);
 const std::vector<int32_t>* effectArgs(const SkillEffectData& effect, int32_t index);
-// "BuffId<id> m_duration_value<value> " and the effect record's text (empty).
-std::string buffText(const SkillBuffData& buff);
 
 // A description tag's keyword and 0-based argument index (−1 for none, and for an argument
 // number that is not a number, logged).

@@ -4,6 +4,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UILabel.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/UIUtils.h"
 
 #include <string>
 
@@ -32,7 +33,7 @@ void BaseResCell::setResData(int32_t restype, int64_t resnum) {
         m_resTip->setProtoId(m_restype, ITEM_TIP_OFFSET_Y, true);
     }
     if (m_resLb) {
-        m_resLb->setText(std::to_string(m_resnum));
+        m_resLb->setText(p_isshortnum ? UIUtils::getBigNumFormatByType(m_restype, m_resnum) : std::to_string(m_resnum));
     }
     updateIsPriceEnough();
 }

@@ -22,11 +22,15 @@ public:
 
     // Colour the amount by whether the player owns enough.
     bool p_iscost = true;
+    // The amount in its resource's short form ("50K" of money), as prices read elsewhere; in full
+    // otherwise.
+    bool p_isshortnum = false;
 
     void setResData(int32_t restype, int64_t resnum);
     void updateIsPriceEnough();
 
     int32_t resType() const { return m_restype; }
+    int64_t resNum() const { return m_resnum; }
     engine::ui::UILabel* resLb() const { return m_resLb.get(); }
     BaseResTipsBase* resTip() const { return m_resTip.get(); }
 

@@ -122,7 +122,7 @@ namespace kt::testing {
 namespace {
 
 // A skill record's text on the shipped rows: its id, base damage and damage rate as the additions
-// left them, then its buff's id and strength and the buff's effect record.
+// left them, then its buff's id and strength; the buff's effect record adds no text of its own.
 TEST(BattleUpgradedSkills, ASkillRecordTellsItsIdDamageAndBuff) {
     struct Case {
         int32_t skill;
@@ -130,9 +130,9 @@ TEST(BattleUpgradedSkills, ASkillRecordTellsItsIdDamageAndBuff) {
         const char* text;
     };
     const Case cases[] = {
-        {1, {}, "SkillId:1m_base_damage:0m_damage_rate100BuffId0 m_duration_value0 SkillEffectData"},
-        {301, {}, "SkillId:301m_base_damage:20m_damage_rate120BuffId302 m_duration_value0 SkillEffectData"},
-        {2, {1}, "SkillId:2m_base_damage:10m_damage_rate160BuffId1 m_duration_value0 SkillEffectData"},
+        {1, {}, "SkillId:1m_base_damage:0m_damage_rate100BuffId0 m_duration_value0 "},
+        {301, {}, "SkillId:301m_base_damage:20m_damage_rate120BuffId302 m_duration_value0 "},
+        {2, {1}, "SkillId:2m_base_damage:10m_damage_rate160BuffId1 m_duration_value0 "},
     };
     for (const Case& c : cases) {
         BattleActiveSkillData skill;

@@ -79,7 +79,9 @@ def info_wnd():
 
 
 def res_slot(name, pos):
-    return node(name, pos, None, [sp("ressp", "icon_res", 30, 30, (-30, 0)), lb("resLb", (10, 0), 18)])
+    # The icon tells the resource while it is pressed.
+    return node(name, pos, None, [node("ressp", (-30, 0), [sprite("icon_res", 30, 30), collider(30, 30)]),
+                                  lb("resLb", (10, 0), 18)])
 
 
 def res_counter(name, pos):
@@ -93,8 +95,10 @@ def donate_wnd():
         button("btnClose", "btn_close", 64, 64, (530, 280)),
         node("restop", (0, 220), None, [res_counter("resnode_%d" % i, (-450 + 150 * i, 0)) for i in range(1, 7)]),
         node("contentview", None, [panel(2, clip=(840, 400))], [node("content", None, [widget(10, 10)])]),
+        # A donation: the two medal rewards as item icons, the price with its resource's tip, the button.
         node("DanoteCell", None, [widget(840, 120)], [
-            res_slot("medal", (-300, 0)), res_slot("forcemedal", (-150, 0)), res_slot("cost", (100, 0)),
+            node("itemonepos", (-300, 0)), node("itemtwopos", (-150, 0)),
+            res_slot("cost", (100, 0)),
             labelled("donateBtn", "btn_normal", 160, 56, (320, 0)),
         ], active=False),
     ])

@@ -150,7 +150,8 @@ std::vector<ConstructSpeedUpCellDataPtr> buildSpeedUpOffers(const ConstructQueue
 
 void ConstructSpeedUpCell::init(engine::GameObject* itemCellGo) {
     engine::GameObject* root = gameObject();
-    m_row.bind(root, itemCellGo);
+    // The speed-up list's icon is a picture only: its tap does nothing.
+    m_row.bind(root, itemCellGo, {.acts = false, .showsName = false});
     m_specialGo = widget::childAt(root, "item/special");
     m_immitilyGo = widget::childAt(root, "immitily");
     m_immitilyBtn = widget::childAt(root, "immitily/immitilyBtn");

@@ -128,7 +128,7 @@ std::vector<ResUnenougthCellDataPtr> buildAlchemyOffers(int32_t effectId) {
 
 void ResUnenougthCell::setItemCell(engine::GameObject* itemCellGo) {
     if (!is_init) {
-        m_row.bind(gameObject(), itemCellGo);
+        m_row.bind(gameObject(), itemCellGo, {.acts = true, .showsName = false});
         using C = ResUnenougthCell;
         onClick<C>(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
         onClick<C>(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });

@@ -48,8 +48,8 @@ def hero_advance_wnd():
         lb("hadchooseLb", (0, -80)),
     ], active=False)
     return window("HeroAdvanceWnd", [
-        lb("titleLb", (0, 280), 28),
-        close_button(),
+        # The shared title bar goes here: the title, the close button and the stones and gold held.
+        node("top", (0, 290), [widget(1136, 60)]),
         node("left", (-280, 60), None, [
             lb("nameLb", (0, 180), 24), lb("advanceLb", (80, 180), 24),
             node("collider", None, [widget(400, 400), collider(400, 400)]),
@@ -95,9 +95,8 @@ def hero_advance_pre_wnd():
 
 def hero_advance_model_preview_wnd():
     return window("HeroAdvanceModelPreviewWnd", [
+        # The shared title bar goes here: the title, the close button and the money and gold held.
         node("TopRight", (0, 290), [widget(1136, 60)]),
-        lb("titleLb", (0, 240), 28),
-        close_button(),
         node("nowTe", None, [{"type": "UITexture", "depth": 2, "width": 600, "height": 600}, collider(600, 600)]),
     ])
 

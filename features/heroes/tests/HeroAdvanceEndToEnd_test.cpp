@@ -1,9 +1,12 @@
 // The star advance against the loopback peer: the advance window's promote button sends the
 // advance, the peer spends the duplicate and raises the level before it answers, and the window
-// shows the hero at its new level; an advance that changes the hero's look swaps its model.
+// shows the hero at its new level; an advance that changes the hero's look swaps its model. The
+// title bars of the advance window and the look preview count what the player holds.
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroAdvanceWnd.h"
@@ -11,6 +14,7 @@
 #include "features/heroes/HeroSetup.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemUtil.h"
+#include "features/mainui/ResourceBars.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -21,6 +25,7 @@
 #include "tools/peer/PeerShared.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/windows/BaseWnd.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
 
@@ -164,6 +169,77 @@ TEST_F(HeroAdvanceEndToEndTest, TheAdvanceThatChangesTheLookSwapsTheModelAndFloa
     EXPECT_EQ(floated[1].first, ItemUtil::getAttrChangeStr(A::ATTR_MAGIC, 20));
     EXPECT_EQ(floated[0].second, -220.0f);
     EXPECT_EQ(floated[1].second, -220.0f);
+}
+
+// The package's own content: the advance window's bar counts the advance stones and the gold the
+// player holds, the look preview's the money and the gold, as the role's record gives them, and
+// each bar's close button closes its window.
+class HeroAdvanceTitleBarEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        world.newRoleLevel = 40;
+        {
+            // The role's record carries its advance stones besides its money and gold.
+            std::lock_guard lock(world.mu);
+            world.setLoginPart("advance stones",
+                               {.attrs = [] { return std::vector{kv<int32_t>(A::ATTR_SELF_FUSHI, 250)}; }});
+        }
+        useShippedContent();
+    }
+    static std::string countIn(const TopTitle& bar, std::string_view slot) {
+        TopTitleCell* cell = bar.cellIn(slot);
+        engine::GameObject* lb = cell ? cell->gameObject()->findChild("numLb") : nullptr;
+        auto* label = lb ? lb->GetComponent<engine::ui::UILabel>() : nullptr;
+        return label ? label->text() : "<no counter in " + std::string(slot) + ">";
+    }
+};
+
+TEST_F(HeroAdvanceTitleBarEndToEndTest, EachBarCountsWhatThePlayerHoldsAndClosesItsWindow) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+
+    struct Case {
+        const char* wnd;
+        Args args;
+        const char* holder;
+        const char* title;
+        int32_t first;
+        const char* firstCount; // the peer's role holds 5000 money and 100 gold
+    };
+    const Case cases[] = {
+        {"HeroAdvanceWnd", {}, "top", "HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR", ResourceTypeDefine::FUSHI, "250"},
+        {"HeroAdvanceModelPreviewWnd",
+         {int32_t{1}},
+         "TopRight",
+         "HERO_CHANGE_MODEL_PRE_VIEW_STR",
+         ResourceTypeDefine::MONEY,
+         "5K"},
+    };
+    PopWindowManager& windows = Global::use<PopWindowManager>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wnd);
+        windows.open(c.wnd, c.args);
+        ASSERT_TRUE(runUntil([&] { return windows.getWndByname(c.wnd) != nullptr; })) << trace();
+        engine::GameObject* holder = windows.getWndByname(c.wnd)->gameObject()->findChild(c.holder);
+        ASSERT_TRUE(holder);
+        ASSERT_EQ(holder->childCount(), 1u);
+        auto* title = holder->child(0)->GetComponent<BaseWndTitle>();
+        ASSERT_TRUE(title && title->p_titleLb && title->p_closeBtn);
+        EXPECT_EQ(title->p_titleLb->text(), c.title);
+        auto* bar = dynamic_cast<TopTitle*>(title->p_restitle.get());
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(bar->cellIn("creditnode") && bar->cellIn("glodnode"));
+        EXPECT_EQ(bar->cellIn("creditnode")->resType(), c.first);
+        EXPECT_EQ(bar->cellIn("glodnode")->resType(), ResourceTypeDefine::GOLD);
+        EXPECT_EQ(countIn(*bar, "creditnode"), c.firstCount);
+        EXPECT_EQ(countIn(*bar, "glodnode"), "100");
+
+        // The close acts on the button's release.
+        engine::GameObject* close = title->p_closeBtn->gameObject();
+        engine::ui::UIEventListener::get(close)->onPress(close, true);
+        engine::ui::UIEventListener::get(close)->onPress(close, false);
+        EXPECT_TRUE(runUntil([&] { return !windows.isOpen(c.wnd); })) << trace();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "features/heroes/tests/HeroTestSupport.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemWindow.h"
+#include "features/mainui/tests/ShippedTitles.h"
 
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         useShippedLayouts();
+        titles.install(*pw);
         Global::install<HeroInfoManager>();
         Global::install<HeroAdvanceManager>();
         Global::install<UIParticleEffectManager>()->start();
@@ -74,6 +76,7 @@ protected:
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : "<none>";
     }
+    ShippedTitles titles;
 };
 
 TEST_F(HeroAdvanceTest, OnlyKindsAboveFourStarsAdvanceAndTheNextLevelsRowPricesIt) {

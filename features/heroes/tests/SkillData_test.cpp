@@ -94,7 +94,7 @@ TEST_F(SkillTest, EffectAndBuffRecordsAnswerTheBattlesContracts) {
     const SkillBuffData buff = SkillBuffData::initSkillBuffData(BattleTables::fromLoaded(), 70);
     EXPECT_FALSE(buff.m_skilleffectData.checkNull());
     EXPECT_TRUE(buff.m_skilleffectData.checkType(0)); // places 2 to 4 are empty
-    EXPECT_EQ(skills::buffText(buff), "BuffId70 m_duration_value3 ");
+    EXPECT_EQ(buff.ToString(), "BuffId70 m_duration_value3 ");
 }
 
 TEST_F(SkillTest, APassiveSkillIsReplacedByTheHighestIndexAndKeepsItsOwnEffect) {
