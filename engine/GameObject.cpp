@@ -34,7 +34,13 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->m_activeInHierarchy = parent->m_activeInHierarchy;
         parent->m_children.push_back(std::move(go));
     } else {
+        // With every scene unloaded (the engine taking itself down, whose last destructors may
+        // still make a helper object), a root lands among the objects kept across loads, which the
+        // engine destroys last, rather than in no scene at all.
         Scene* s = Engine::instance().activeScene();
+        if (!s) {
+            s = Engine::instance().dontDestroyScene();
+        }
         raw->m_scene = s;
         s->m_roots.push_back(std::move(go));
     }

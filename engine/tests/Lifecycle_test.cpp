@@ -165,6 +165,24 @@ TEST_F(LifecycleTest, DontDestroyOnLoadSurvivesASceneReplace) {
     EXPECT_EQ(engine().activeScene()->name(), "login");
 }
 
+// A destructor that runs while the engine takes itself down, after every scene is gone, may still
+// make a helper object: it lands among the kept objects and goes with them.
+class MakesAHelperAsItGoes : public Behaviour {
+public:
+    Ref<GameObject>* made = nullptr;
+    void OnDestroy() override { *made = Ref<GameObject>(GameObject::Create("helper")); }
+};
+
+TEST_F(LifecycleTest, AnObjectMadeWhileTheEngineGoesDownGoesWithIt) {
+    Ref<GameObject> helper;
+    GameObject* kept = GameObject::Create("kept");
+    Object::DontDestroyOnLoad(kept);
+    kept->AddComponent<MakesAHelperAsItGoes>()->made = &helper;
+    engine().reset();
+    EXPECT_FALSE(helper);
+    EXPECT_EQ(engine().dontDestroyScene()->rootCount(), 0u);
+}
+
 TEST_F(LifecycleTest, ComponentsByRegisteredName) {
     ComponentRegistry::registerType<Recorder>("Tests.Recorder");
     GameObject* go = GameObject::Create("a");

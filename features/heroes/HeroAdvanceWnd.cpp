@@ -195,7 +195,11 @@ void AdvanceModelStage::release() {
     if (m_model) {
         World::BaseModelPtr previous = std::move(m_model);
         m_model.reset();
-        Global::use<ModelCacheManager>().release(previous);
+        // A window torn down after the clean-up gives its model back to no cache: asking for one
+        // would make a fresh cache that nothing drops.
+        if (auto cache = Global::get<ModelCacheManager>()) {
+            cache->release(previous);
+        }
     }
     m_modelId = 0;
     m_ride = 0;
