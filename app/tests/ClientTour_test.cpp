@@ -14,8 +14,8 @@
 // on a window or scene that is not reached, on a tap that lands elsewhere, on a bound object a tap
 // cannot reach, on a city that does not come back, on any log line that says a hook, key or window
 // is unanswered or not available, on any warning or error, and on a cost cell that tells the player
-// owns enough, or not, against what the peer's world holds. The client runs on the launcher's own services and texts:
-// no double of the test's answers for it.
+// owns enough, or not, against what the peer's world holds. The client runs on the launcher's own
+// services and texts: no double of the test's answers for it.
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/flow/BattleManager.h"
