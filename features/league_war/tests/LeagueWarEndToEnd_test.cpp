@@ -307,6 +307,8 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     });
     EXPECT_EQ(mgr.data().p_gatherid, gatherId);
 
+    // The gathering's team window opened over the city: the player closes it.
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, {});
     // The sign-up tab lists the league's gathering, to be joined.
     tap(city.gameObject()->findChild("node/lefttag/btn2"));
     ASSERT_TRUE(runUntil([&] { return city.currentTab() == 1; })) << trace();
@@ -322,6 +324,8 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     ASSERT_TRUE(runUntil([&] { return city.currentTab() == 0; })) << trace();
     tap(info->findChild("bottom/callBtn"));
     tap(info->findChild("bottom/callnode/forceBtn"));
+    // The sent call closed the choice; the player opens it again for a second call.
+    tap(info->findChild("bottom/callBtn"));
     tap(info->findChild("bottom/callnode/forceBtn"));
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_CALL_LEAGUE_SUCCESS_STR"); })) << trace();
     war->with([&](peer::PeerLeagueWarWorld& w) {

@@ -388,6 +388,8 @@ TEST_F(LeagueWarJoinEndToEndTest, ARefusedReplaysDuelIsShownAgainAtTheNextEntry)
     EXPECT_EQ(Global::use<BattleManager>().m_statu, BattleMgrStatu::NULL_STATU);
     EXPECT_TRUE(onTheWarMap());
 
+    // The report lies over the map's buttons: the player closes it, then goes home.
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, {});
     tap(Global::use<UICenterManager>().getMainWnd()->button(HudNode::LeftCamp, "backTownBtn"));
     ASSERT_TRUE(runUntil([&] { return inMainCity() && settled(); }, 20000)) << trace();
     ASSERT_TRUE(Global::use<LeagueWarManager>().lastCheckData());
