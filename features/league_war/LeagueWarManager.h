@@ -12,7 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league_war/LeagueWarData.h"
-#include "features/league_war/WarMap.h"
+#include "features/war/WarMap.h"
 #include "net/ManagerPacket.h"
 #include "protocol/camp.h"
 #include "protocol/mainland.h"
