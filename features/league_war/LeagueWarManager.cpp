@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueWndSupport.h"
@@ -35,7 +36,6 @@ namespace kt {
 
 namespace {
 
-using N = LeagueWarKeys;
 using D = LeagueDefine;
 using LoadType = Module::LoadingDefine::LoadingType;
 
@@ -210,9 +210,10 @@ WarMap::Setup warMapSetup() {
 
 LeagueWarManager::LeagueWarManager() : m_packet(this), m_map(warMapSetup()) {
     registerWindows();
-    m_tips += TipSources::add(N::GATHER_TIP, [] { return Global::use<LeagueWarManager>().getGatherTip(); });
     m_tips +=
-        TipSources::add(N::REPORT_TIP, [] { return Global::use<LeagueWarManager>().data().getIsHaveNewSelfReport(); });
+        TipSources::add(MainUIDefine::LEAGUE_GATHER_TIP, [] { return Global::use<LeagueWarManager>().getGatherTip(); });
+    m_tips += TipSources::add(MainUIDefine::CAMP_REPORT,
+                              [] { return Global::use<LeagueWarManager>().data().getIsHaveNewSelfReport(); });
 }
 
 LeagueWarManager::~LeagueWarManager() = default;

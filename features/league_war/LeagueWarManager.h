@@ -49,8 +49,6 @@ class LeagueWarKingUIWnd;
 struct LeagueWarKeys {
     // The board panel that the gathering window loads for its first tab.
     static constexpr std::string_view MESSAGE_PANEL = "LeagueMessagePanel";
-    static constexpr std::string_view GATHER_TIP = "League_Gather_Tip";
-    static constexpr std::string_view REPORT_TIP = "Camp_Report_Tip";
 };
 
 class LeagueWarPacket : public ManagerPacket<LeagueWarManager> {
