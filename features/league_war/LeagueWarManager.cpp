@@ -482,11 +482,7 @@ void LeagueWarManager::joinCamp(int32_t focuscityId, std::function<void()> endca
         };
     };
     if (getIsInLeagueWarScene()) {
-        setFocusToPointId(focuscityId == -1 ? getSelfForceBigCity() : focuscityId, false);
-        if (needopenwnd && m_data.getLeagueWarCityVoByCityId(focuscityId)) {
-            send_league_war_city_details_c2s(focuscityId);
-        }
-        m_lastcityId = -1;
+        arriveAtCity(focuscityId, needopenwnd);
         endcall = withLastDuel(std::move(endcall));
         if (endcall) {
             endcall();
@@ -518,8 +514,7 @@ void LeagueWarManager::joinCamp(int32_t focuscityId, std::function<void()> endca
     enterScene(std::move(entry));
 }
 
-void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd) {
-    cerateAllHead();
+void LeagueWarManager::arriveAtCity(int32_t focuscityId, bool needopenwnd) {
     if (focuscityId == -1) {
         setFocusToPointId(getSelfForceBigCity(), false);
     } else {
@@ -529,6 +524,11 @@ void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::functio
         }
     }
     m_lastcityId = -1;
+}
+
+void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd) {
+    cerateAllHead();
+    arriveAtCity(focuscityId, needopenwnd);
     auto finish = [endcall] {
         if (endcall) {
             endcall();
