@@ -12,6 +12,7 @@
 namespace kt {
 
 // The scene the go button judges; unset, the scene manager's current one.
+// Filled by hero_window.
 struct RoleAdvanceServices {
     Hook<int32_t()> currentSceneId;
 };

@@ -58,6 +58,7 @@ struct AddPotentialComp : BaseAdd {
 
 // What the panel asks of the campaign, which comes after it; until installed the trip does
 // nothing (logged once).
+// Filled by campaign.
 struct RolePointServices {
     Hook<void()> onGotoRealLevel;
 };

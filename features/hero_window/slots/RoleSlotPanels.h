@@ -58,6 +58,7 @@ protected:
 
 // The slot cells come from the equipment rules, which come after the hero window: until the maker
 // is installed a slot is a bare cell that only keeps its slot (logged once).
+// Filled by equipment.
 struct RoleSlotCellServices {
     Hook<RoleSlotCell*(engine::GameObject* go, RoleDefine::RoleEquipType kind)> attachSlotCell;
 };
