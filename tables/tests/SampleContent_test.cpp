@@ -516,8 +516,7 @@ TEST_F(SampleContentTest, PricesAndConstantsReadTheShippedRows) {
     EXPECT_EQ(timesPriceRow(int64_t{prices.Count()} + 50), zero);
 
     EXPECT_EQ(CommonData::find(int64_t{4}), common_data_proto::Instance().Find(int64_t{4})->value);
-    EXPECT_EQ(GemStoneCommon::value(GemStoneCommonRow::MAX_PUNCHES),
-              gem_stone_common_proto::Instance().Find(GemStoneCommonRow::MAX_PUNCHES)->value);
+    EXPECT_EQ(GemStoneCommon::value(int64_t{1}), gem_stone_common_proto::Instance().Find(int64_t{1})->value);
     const auto* war = league_war_common_proto::Instance().Find(int64_t{4});
     ASSERT_NE(war, nullptr);
     ASSERT_FALSE(war->values.empty());

@@ -15,6 +15,7 @@
 // league on the war map closes its windows; the battle-start notice leads to the city's report.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "battle/flow/ui/BattleScreenView.h"
 #include "defs/BuildingDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -540,6 +541,8 @@ TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) 
     EXPECT_EQ(flow.p_replayType, ReplayType::SERVER_REPLAY);
     EXPECT_EQ(flow.digest().hex(), live);
     EXPECT_EQ(mgr.hintAttacker(), "Ash");
+    // The battle screen names the duel's sides as the league war's request kept them.
+    EXPECT_EQ(BattleScreenHooks::get().duelNames(BattleType::LEAGUE_WAR).first, "Ash");
     ASSERT_TRUE(mgr.lastCheckData());
     EXPECT_EQ(mgr.lastCheckData()->p_round, 2);
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.hints, std::vector<int64_t>{4242}); });
