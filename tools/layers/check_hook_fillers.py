@@ -21,7 +21,6 @@ runs. Faults: a hook no line covers, and a line that covers no hook. Exits 0 whe
 clean, 1 with one line per fault otherwise.
 """
 
-import argparse
 import os
 import re
 import sys
@@ -29,6 +28,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_layers import tree_files  # noqa: E402
+import source_checks  # noqa: E402
 
 FILLED = re.compile(r"^\s*//\s*Filled by (.+?)\.\s*$")
 STRUCT = re.compile(r"^(\s*)struct\s+(\w+)\s*(?:final\s*)?\{\s*$")
@@ -167,34 +167,13 @@ def selftest():
         "features/a/AServices.h:12: a 'Filled by' line of AServices that no hook follows",
         "features/a/AServices.h:6: AServices::first says nothing of who fills it",
     ]
-    ok = ok and len(got) == len(want) and all(g.startswith(w) for g, w in zip(got, sorted(want)))
+    ok = ok and source_checks.same_faults(got, want)
     # Test code is no product: the walk leaves it out.
     with tempfile.TemporaryDirectory() as tmp:
-        os.makedirs(os.path.join(tmp, "features", "a", "tests"))
-        with open(os.path.join(tmp, "features", "a", "tests", "Stub.h"), "w") as f:
-            f.write(cases["features/a/AServices.h"])
+        source_checks.write_tree(tmp, {"features/a/tests/Stub.h": cases["features/a/AServices.h"]})
         ok = ok and faults(read_headers(tmp)) == []
-    if not ok:
-        print("check_hook_fillers selftest failed:")
-        print("  parsed:", parsed)
-        for line in got:
-            print("  got:", line)
-        return 1
-    return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-    parser.add_argument("--selftest", action="store_true")
-    args = parser.parse_args()
-    if args.selftest:
-        return selftest()
-    found = faults(read_headers(args.root))
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    return source_checks.verdict("check_hook_fillers", ok, got, f"parsed: {parsed}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(source_checks.run(__doc__, selftest, lambda root: faults(read_headers(root))))

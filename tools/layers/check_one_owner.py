@@ -18,7 +18,6 @@ and fuzz/). Faults:
 Exits 0 when the tree is clean, 1 with one line per fault otherwise.
 """
 
-import argparse
 import os
 import re
 import sys
@@ -26,6 +25,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_layers import tree_files  # noqa: E402
+import source_checks  # noqa: E402
 
 SOURCE = re.compile(r"\.(cpp|h)$")
 NOT_PRODUCT = ("tools/", "bench/", "fuzz/", "build/")
@@ -206,36 +206,15 @@ def selftest():
         "features/a/Wnd.cpp:6: common_data_proto is read by the row keys of CommonValueDefine",
         "features/a/Wnd.cpp:7: common_data_proto is read by the row keys of CommonValueDefine",
     ]
-    ok = len(got) == len(want) and all(g.startswith(w) for g, w in zip(got, sorted(want)))
+    ok = source_checks.same_faults(got, want)
     # Test code is no product: the walk leaves it out.
     with tempfile.TemporaryDirectory() as tmp:
-        for rel, text in [("features/a/tests/A_test.cpp", cases["features/a/Wnd.cpp"]),
-                          ("tools/peer/Peer.cpp", cases["features/a/Keys.h"]),
-                          ("defs/ErrorMsgDefine.h", cases["defs/ErrorMsgDefine.h"])]:
-            os.makedirs(os.path.join(tmp, os.path.dirname(rel)), exist_ok=True)
-            with open(os.path.join(tmp, rel), "w") as f:
-                f.write(text)
+        source_checks.write_tree(tmp, {"features/a/tests/A_test.cpp": cases["features/a/Wnd.cpp"],
+                                       "tools/peer/Peer.cpp": cases["features/a/Keys.h"],
+                                       "defs/ErrorMsgDefine.h": cases["defs/ErrorMsgDefine.h"]})
         ok = ok and faults(read_sources(tmp)) == []
-    if not ok:
-        print("check_one_owner selftest failed:")
-        for line in got:
-            print("  got:", line)
-        return 1
-    return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-    parser.add_argument("--selftest", action="store_true")
-    args = parser.parse_args()
-    if args.selftest:
-        return selftest()
-    found = faults(read_sources(args.root))
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    return source_checks.verdict("check_one_owner", ok, got)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(source_checks.run(__doc__, selftest, lambda root: faults(read_sources(root))))
