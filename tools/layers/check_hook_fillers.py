@@ -27,7 +27,6 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import tree_files  # noqa: E402
 import source_checks  # noqa: E402
 
 FILLED = re.compile(r"^\s*//\s*Filled by (.+?)\.\s*$")
@@ -98,18 +97,7 @@ def is_product(rel):
 
 
 def read_headers(root):
-    out = {}
-    for rel in sorted(tree_files(root)):
-        if not is_product(rel):
-            continue
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
-                text = f.read()
-        except OSError:
-            continue
-        if "Hook<" in text:
-            out[rel] = text.split("\n")
-    return out
+    return {rel: text.split("\n") for rel, text in source_checks.read_tree(root, is_product).items() if "Hook<" in text}
 
 
 def faults(headers):

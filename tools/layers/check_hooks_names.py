@@ -18,7 +18,6 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import tree_files  # noqa: E402
 import source_checks  # noqa: E402
 
 SOURCE = re.compile(r"\.(cpp|h)$")
@@ -31,16 +30,10 @@ def struct_name(spelled):
 
 
 def read_sources(root):
-    out = {}
-    for rel in sorted(tree_files(root)):
-        if not SOURCE.search(rel) or rel.startswith("build/"):
-            continue
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
-                out[rel] = f.read().split("\n")
-        except OSError:
-            continue
-    return out
+    def keep(rel):
+        return bool(SOURCE.search(rel)) and not rel.startswith("build/")
+
+    return {rel: text.split("\n") for rel, text in source_checks.read_tree(root, keep).items()}
 
 
 def faults(sources):

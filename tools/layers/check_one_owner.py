@@ -24,7 +24,6 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import tree_files  # noqa: E402
 import source_checks  # noqa: E402
 
 SOURCE = re.compile(r"\.(cpp|h)$")
@@ -89,16 +88,7 @@ def is_product(rel):
 
 
 def read_sources(root):
-    out = {}
-    for rel in sorted(tree_files(root)):
-        if not is_product(rel):
-            continue
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
-                out[rel] = f.read().split("\n")
-        except OSError:
-            continue
-    return out
+    return {rel: text.split("\n") for rel, text in source_checks.read_tree(root, is_product).items()}
 
 
 def code_of(line):

@@ -21,7 +21,6 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import tree_files  # noqa: E402
 import source_checks  # noqa: E402
 
 SOURCE = re.compile(r"\.(cpp|h)$")
@@ -112,16 +111,10 @@ def file_faults(rel, text):
 
 
 def product_sources(root):
-    out = {}
-    for rel in sorted(tree_files(root)):
-        if not SOURCE.search(rel) or not rel.startswith(PRODUCT) or NOT_PRODUCT.search(rel):
-            continue
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
-                out[rel] = f.read()
-        except OSError:
-            continue
-    return out
+    def keep(rel):
+        return bool(SOURCE.search(rel)) and rel.startswith(PRODUCT) and not NOT_PRODUCT.search(rel)
+
+    return source_checks.read_tree(root, keep)
 
 
 def faults(sources):

@@ -8,7 +8,23 @@ fault lines; ctest runs it once on the tree and once with --selftest.
 import argparse
 import os
 
+from check_layers import tree_files
+
 TREE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def read_tree(root, keep):
+    """{relative path: text} of the tree's files below root that keep(path) takes; one unreadable is passed over."""
+    out = {}
+    for rel in sorted(tree_files(root)):
+        if not keep(rel):
+            continue
+        try:
+            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+                out[rel] = f.read()
+        except OSError:
+            continue
+    return out
 
 
 def write_tree(root, files):
