@@ -18,8 +18,9 @@ std::string sourcePath(const char* relative);
 std::string fixturesDir();
 
 // The product's modules, lowest layer first.
-inline constexpr const char* PRODUCT_MODULES[] = {"engine", "core",  "defs",     "net",      "protocol", "tables", "ui",
-                                                  "world",  "battle", "platform", "launcher", "features", "app"};
+inline constexpr const char* PRODUCT_MODULES[] = {"engine",   "core",     "defs",  "net",    "protocol",
+                                                  "tables",   "ui",       "world", "battle", "platform",
+                                                  "launcher", "features", "app"};
 // Every header and source of these modules, without their tests and test support, with its text,
 // by its path from the top of the tree (in path order): what tests that read the product's own
 // code scan.
