@@ -24,8 +24,6 @@
 namespace kt::leaguewnd {
 
 using widget::keyText;
-using widget::onClick;
-using widget::onRelease;
 
 // A window opened or hidden by name; nothing before the window manager is up (a manager's
 // handler can run in a test or a start-up without one).

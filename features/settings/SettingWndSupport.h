@@ -21,8 +21,5 @@ namespace setting_ui {
 // The label's text from a language key (nothing without a label).
 void setKeyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params = {});
 
-using widget::onClick;
-using widget::onRelease;
-
 } // namespace setting_ui
 } // namespace kt

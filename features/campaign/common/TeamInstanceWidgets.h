@@ -32,12 +32,6 @@ inline void writePlayerText(engine::GameObject* go, std::string_view written) {
 }
 
 // Buttons of these windows act when the press ends.
-using widget::onRelease;
-
-// A button under the owner's object that calls `fn(owner)` on release, while the owner lives.
-template <class T, class F> void onReleaseOf(T* owner, std::string_view path, F fn) {
-    widget::onRelease(widget::childAt(owner->gameObject(), path), owner, std::move(fn));
-}
 
 // Every cell object the grid makes gets a `Cell`; then the grid is set up.
 template <class Cell> void giveCells(QVGridList& grid, const engine::Anchored& owner, engine::Connections& subs) {

@@ -22,7 +22,6 @@ inline constexpr int32_t STAR_PLACES = 6;
 
 // Close buttons and the cards' tap areas act when the press ends.
 using widget::bob;
-using widget::onRelease;
 using widget::setText;
 
 // The x of each star of a grade in a row of six places `width` apart, the grade's stars centred
