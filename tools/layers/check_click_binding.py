@@ -6,7 +6,8 @@ Usage: check_click_binding.py [--root DIR]
 
 The guarded binding lives in ui/utils/ (WidgetEvents.h): the handler runs only while its owner
 lives, so a late input on a destroyed window is dropped. Faults:
-  - product code outside ui/utils/ (and the engine that defines the listener) writing a listener's
+  - product code outside ui/utils/ (the engine that defines the listener, and the window frame the
+    widget helpers stand on, aside) writing a listener's
     onClick or onPress itself (`UIEventListener::get(go)->onClick = ...`, or through a variable
     holding the listener);
   - `widget::onTap`, the unguarded tap, anywhere;
@@ -52,7 +53,9 @@ def is_test(rel):
 
 
 def exempt(rel):
-    return rel.startswith("ui/utils/") or rel.startswith("engine/")
+    # The window frame (ui/windows/) lies below the widget helpers, which include it: it binds its
+    # own outside tap and close button on the listener, each guarded by a weak handle of its own.
+    return rel.startswith(("ui/utils/", "engine/", "ui/windows/"))
 
 
 def read_sources(root):
@@ -156,6 +159,8 @@ def selftest():
             "template <class O, class F> void onClick(engine::GameObject* go, O* owner, F fn) {\n"
             "    engine::ui::UIEventListener::get(go)->onClick = [](engine::GameObject*) {};\n}\n"
         ),
+        "ui/windows/Frame.cpp": "void Frame::bind() {\n    engine::ui::UIEventListener::get(box)->onClick = f;\n"
+                                "    widget::onTap(box, [] {});\n}\n",
         "features/a/tests/Wnd_test.cpp": (
             "TEST(A, B) {\n    engine::ui::UIEventListener::get(go)->onClick(go);\n    widget::onTap(go, [] {});\n}\n"
         ),
@@ -170,6 +175,7 @@ def selftest():
         "features/a/Wnd.cpp:5: writes a listener's click",
         "features/a/Wnd.cpp:9: wire is a binding helper",
         "features/a/tests/Wnd_test.cpp:3: widget::onTap",
+        "ui/windows/Frame.cpp:3: widget::onTap",
         "ui/utils/Widgets.h:1: a binding without an owner",
     ]
     ok = len(got) == len(want) and all(g.startswith(w) for g, w in zip(sorted(got), sorted(want)))

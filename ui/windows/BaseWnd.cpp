@@ -8,6 +8,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/root/UIManager.h"
-#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -203,8 +203,13 @@ void BaseWnd::completedOpen() {
     const float sh = static_cast<float>(engine::ui::Screen::height());
     GameObject* box = makeColliderObject(m_wndname + "box", -10, {3.0f * sw, 3.0f * sh, 0.0f});
     bgCollider = box;
-    widget::onClick(box, this,
-                    [box](BaseWnd& w) { guardedCall("window outside tap", [&] { w.onClickBgCollider(box); }); });
+    engine::Ref<BaseWnd> self(this);
+    engine::ui::UIEventListener::get(box)->onClick = [self](GameObject* go) {
+        if (!self) {
+            return;
+        }
+        guardedCall("window outside tap", [&] { self->onClickBgCollider(go); });
+    };
     if (getIsNeedCollider()) {
         addSelfSizeCollider();
     }
@@ -313,8 +318,13 @@ void NewBaseWnd::registEvent() {
     if (!m_closeBtn) {
         return;
     }
-    widget::onRelease(m_closeBtn->gameObject(), this,
-                      [](NewBaseWnd& w) { guardedCall("window close button", [&] { w.CloseWnd(""); }); });
+    engine::Ref<NewBaseWnd> self(this);
+    engine::ui::UIEventListener::get(m_closeBtn->gameObject())->onPress = [self](GameObject*, bool pressed) {
+        if (pressed || !self) {
+            return;
+        }
+        guardedCall("window close button", [&] { self->CloseWnd(""); });
+    };
 }
 
 void NewBaseWnd::CloseWnd(const std::string& wndName) {

@@ -1,5 +1,5 @@
 #include "ui/windows/CloseButton.h"
-#include "ui/utils/WidgetEvents.h"
+#include "engine/ui/UIEventListener.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -18,13 +18,16 @@ void closeOnRelease(engine::GameObject* button, std::string_view wndName, std::f
     if (!button) {
         return;
     }
-    // The window is closed by its name, so the button itself holds the binding.
-    widget::onRelease(button, button, [name = std::string(wndName), after = std::move(after)](engine::GameObject&) {
+    engine::ui::UIEventListener::get(button)->onPress = [name = std::string(wndName),
+                                                          after = std::move(after)](engine::GameObject*, bool pressed) {
+        if (pressed) {
+            return;
+        }
         closeWindow(name);
         if (after) {
             after();
         }
-    });
+    };
 }
 
 } // namespace kt
