@@ -20,7 +20,6 @@
 #include "features/chat/NewChatCell.h"
 #include "features/chat/VoiceChatInput.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/settings/SettingWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"

@@ -1,6 +1,5 @@
 #pragma once
-// What the settings windows share: binding a node's click or release to a window that may be gone
-// by then, labels by path, and the close button's sound-then-hide.
+// What the settings windows share: labels given a language text.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIEventListener.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The few widget steps the team windows and panels repeat: find a child, show it, write a label,
-// act on a button's release, give a grid its cells.
+// The few widget steps the team windows and panels repeat: write a label, give a grid its cells.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -30,8 +29,6 @@ inline void write(engine::GameObject* go, const std::string& text) {
 inline void writePlayerText(engine::GameObject* go, std::string_view written) {
     widget::setPlayerText(labelOf(go), written);
 }
-
-// Buttons of these windows act when the press ends.
 
 // Every cell object the grid makes gets a `Cell`; then the grid is set up.
 template <class Cell> void giveCells(QVGridList& grid, const engine::Anchored& owner, engine::Connections& subs) {
