@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the league's windows share: a label given a language text, a tip of a language
-// key, a window opened or hidden by name, a league attribute read as a number or a text whatever width it came in, a
-// position's name, and the one-column list the league's windows show.
+// key, a window opened or hidden by name, a league attribute read as a number or a text whatever
+// width it came in, a position's name, and the one-column list the league's windows show.
 #include "core/Args.h"
 #include "core/Global.h"
 #include "engine/GameObject.h"
