@@ -18,7 +18,8 @@
 namespace kt::activity_widgets {
 
 void closeOnRelease(engine::GameObject* go, std::string_view wndName, bool sound) {
-    widget::onRelease(go, [name = std::string(wndName), sound] {
+    // Closing by name touches nothing of the window's own, so the button itself holds the binding.
+    widget::onRelease(go, go, [name = std::string(wndName), sound](engine::GameObject&) {
         if (sound) {
             widget::playSound(SoundDefine::BACKSOUND);
         }

@@ -51,14 +51,6 @@ template <class E> constexpr int32_t num(E e) {
     return static_cast<int32_t>(e);
 }
 
-// Closes on the release of the press, with the interface sound.
-void closeOnRelease(GameObject* go, std::function<void()> fn) {
-    widget::onRelease(go, [fn = std::move(fn)] {
-        widget::playSound(SoundDefine::BACKSOUND);
-        fn();
-    });
-}
-
 // The resource a resource building produces.
 int32_t buildingResType(int32_t type) {
     switch (type) {
@@ -288,11 +280,9 @@ void MainTowerWnd::build() {
     m_libraryBtn = root->findChild("libraryBtn");
     m_libraryBtnLb = UIUtils::componentAt<UILabel>(root, "libraryBtn/libraryBtnLb");
 
-    const engine::Ref<MainTowerWnd> self(this);
-    closeOnRelease(m_closeBtn.get(), [self] {
-        if (self) {
-            self->onClose(false);
-        }
+    widget::onRelease(m_closeBtn.get(), this, [](MainTowerWnd& s) {
+        widget::playSound(SoundDefine::BACKSOUND);
+        s.onClose(false);
     });
     widget::onClick(m_libraryBtn.get(), this, [](MainTowerWnd& s) { s.onLibrary(); });
     widget::onClick(m_magicHouseBtn.get(), this, [](MainTowerWnd& s) { s.onMagicHouse(); });
@@ -354,12 +344,16 @@ void LordInfoWnd::onLoadFin() {
         m_lordInfoCell->SetActive(false);
     }
 
-    widget::onTap(m_changeiconBtn.get(),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {}); });
-    widget::onTap(m_changenameBtn.get(),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}}); });
-    closeOnRelease(m_closeBtn.get(),
-                   [] { Global::use<PopWindowManager>().hide(WndNameDefine::LORDINFOWND_WND_NAME, {}); });
+    widget::onClick(m_changeiconBtn.get(), this, [](auto&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
+    });
+    widget::onClick(m_changenameBtn.get(), this, [](auto&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}});
+    });
+    widget::onRelease(m_closeBtn.get(), this, [](LordInfoWnd&) {
+        widget::playSound(SoundDefine::BACKSOUND);
+        Global::use<PopWindowManager>().hide(WndNameDefine::LORDINFOWND_WND_NAME, {});
+    });
     const std::shared_ptr<MainCharManager> mc = Global::hold<MainCharManager>();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));

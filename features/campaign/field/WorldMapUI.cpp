@@ -145,7 +145,7 @@ void WorldMapUI::_init() {
     initGrid();
     initTipVisible();
     changeModelType(m_fielddifficultytype, true);
-    widget::onTap(find("toppanel/backBtn"), [] {
+    widget::onClick(find("toppanel/backBtn"), this, [](auto&) {
         if (Global::get<WorldManager>()) {
             Global::get<WorldManager>()->backToMainCity(true);
         }
