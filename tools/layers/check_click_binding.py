@@ -22,14 +22,13 @@ Test code (tests/ and testing/ folders) may read a listener; it is checked for w
 forwarders only. Exits 0 when the tree is clean, 1 with one line per fault otherwise.
 """
 
-import argparse
 import os
 import re
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import tree_files  # noqa: E402
+import source_checks  # noqa: E402
 
 SOURCE = re.compile(r"\.(cpp|h)$")
 EVENTS = r"on(?:Click|Press)"
@@ -59,16 +58,10 @@ def exempt(rel):
 
 
 def read_sources(root):
-    out = {}
-    for rel in sorted(tree_files(root)):
-        if not SOURCE.search(rel) or rel.startswith("build/"):
-            continue
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
-                out[rel] = f.read().split("\n")
-        except OSError:
-            continue
-    return out
+    def keep(rel):
+        return bool(SOURCE.search(rel)) and not rel.startswith("build/")
+
+    return {rel: text.split("\n") for rel, text in source_checks.read_tree(root, keep).items()}
 
 
 def helpers(rel, lines):
@@ -178,33 +171,14 @@ def selftest():
         "ui/windows/Frame.cpp:3: widget::onTap",
         "ui/utils/Widgets.h:1: a binding without an owner",
     ]
-    ok = len(got) == len(want) and all(g.startswith(w) for g, w in zip(sorted(got), sorted(want)))
+    ok = source_checks.same_faults(got, want)
     # A clean tree reads clean through the file walk as well.
     with tempfile.TemporaryDirectory() as tmp:
-        os.makedirs(os.path.join(tmp, "features", "a"))
-        with open(os.path.join(tmp, "features", "a", "Wnd.cpp"), "w") as f:
-            f.write("void Wnd::init() {\n    widget::onClick(btn, this, &Wnd::close);\n}\n")
+        source_checks.write_tree(
+            tmp, {"features/a/Wnd.cpp": "void Wnd::init() {\n    widget::onClick(btn, this, &Wnd::close);\n}\n"})
         ok = ok and faults(read_sources(tmp)) == []
-    if not ok:
-        print("check_click_binding selftest failed:")
-        for line in sorted(got):
-            print("  got:", line)
-        return 1
-    return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-    parser.add_argument("--selftest", action="store_true")
-    args = parser.parse_args()
-    if args.selftest:
-        return selftest()
-    found = faults(read_sources(args.root))
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    return source_checks.verdict("check_click_binding", ok, sorted(got))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(source_checks.run(__doc__, selftest, lambda root: faults(read_sources(root))))
