@@ -209,22 +209,27 @@ protected:
         EXPECT_EQ(sent<qz_net::league_war_city_details_c2s>().size(), 0u);
     }
 
+    // The player belongs to no camp, three camps are ranked by their medals, and the city shows.
+    void inTheCityWithoutACamp() {
+        leagues->with([](peer::PeerLeagueWorld& w) { w.force = {}; });
+        war->with([](peer::PeerLeagueWarWorld& w) {
+            for (uint8_t force : {1, 2, 3}) {
+                qz_net::force_rank r;
+                r.force = force;
+                r.medal = 100 * force;
+                w.campRanking.push_back(r);
+                w.campInfos.push_back(qz_net::force_info(force, 0));
+            }
+        });
+        ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    }
+
     std::unique_ptr<peer::LeagueAnswers> leagues;
     std::unique_ptr<peer::LeagueWarAnswers> war;
 };
 
 TEST_F(LeagueWarJoinEndToEndTest, WithoutACampTheRankingComesFirstAndTheJoinedCampsBigCityAfter) {
-    leagues->with([](peer::PeerLeagueWorld& w) { w.force = {}; });
-    war->with([](peer::PeerLeagueWarWorld& w) {
-        for (uint8_t force : {1, 2, 3}) {
-            qz_net::force_rank r;
-            r.force = force;
-            r.medal = 100 * force;
-            w.campRanking.push_back(r);
-            w.campInfos.push_back(qz_net::force_info(force, 0));
-        }
-    });
-    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_NO_FATAL_FAILURE(inTheCityWithoutACamp());
     CampManager& camp = Global::use<CampManager>();
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     ASSERT_FALSE(camp.getIsHaveForce());
@@ -268,17 +273,7 @@ TEST_F(LeagueWarJoinEndToEndTest, WithoutACampTheRankingComesFirstAndTheJoinedCa
 // completion runs once, on the loaded map at the camp's big city, the abandoned one never, and no
 // city's details are asked for.
 TEST_F(LeagueWarJoinEndToEndTest, AJoinWaitingForACampGoesOnOnceOneIsJoinedAndAnAbandonedOneLeavesNothing) {
-    leagues->with([](peer::PeerLeagueWorld& w) { w.force = {}; });
-    war->with([](peer::PeerLeagueWarWorld& w) {
-        for (uint8_t force : {1, 2, 3}) {
-            qz_net::force_rank r;
-            r.force = force;
-            r.medal = 100 * force;
-            w.campRanking.push_back(r);
-            w.campInfos.push_back(qz_net::force_info(force, 0));
-        }
-    });
-    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_NO_FATAL_FAILURE(inTheCityWithoutACamp());
     CampManager& camp = Global::use<CampManager>();
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     auto rankingShown = [&] {
