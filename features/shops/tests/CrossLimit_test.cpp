@@ -48,12 +48,7 @@ protected:
         m.refresh_left_sec = refresh;
         receive(m);
     }
-    static qz_net::x_svr_rush_buy_pool_data pd(int32_t id, int32_t count) {
-        qz_net::x_svr_rush_buy_pool_data d;
-        d.id = id;
-        d.count = count;
-        return d;
-    }
+    static qz_net::x_svr_rush_buy_pool_data pd(int32_t id, int32_t count) { return {id, count}; }
     CrossLimitWnd* openPool(std::vector<qz_net::x_svr_rush_buy_pool_data> pool) {
         qz_net::x_svr_rush_buy_return_pool_s2c m;
         m.pool = std::move(pool);

@@ -40,12 +40,7 @@ protected:
         m.refresh_left_sec = refresh;
         receive(m);
     }
-    static qz_net::x_svr_rush_buy_pool_data pd(int32_t id, int32_t count) {
-        qz_net::x_svr_rush_buy_pool_data d;
-        d.id = id;
-        d.count = count;
-        return d;
-    }
+    static qz_net::x_svr_rush_buy_pool_data pd(int32_t id, int32_t count) { return {id, count}; }
     // The window on its layout, with the rush buy's item cell, as an owner would make it.
     GoldEgg1Wnd* makeWnd(std::vector<qz_net::x_svr_rush_buy_pool_data> pool) {
         auto* layout =
