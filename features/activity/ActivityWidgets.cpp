@@ -2,9 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
@@ -16,15 +14,6 @@
 #include <string>
 
 namespace kt::activity_widgets {
-
-void closeOnRelease(engine::GameObject* go, std::string_view wndName, bool sound) {
-    widget::onRelease(go, [name = std::string(wndName), sound] {
-        if (sound) {
-            widget::playSound(SoundDefine::BACKSOUND);
-        }
-        Global::use<PopWindowManager>().hide(name, {});
-    });
-}
 
 void addTopBar(engine::GameObject* holder, const char* wnd) {
     engine::GameObject* tmpl = Global::use<PopWindowManager>().p_buytitleTwoGo.get();

@@ -25,6 +25,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -78,7 +79,7 @@ void ActivityFoodWnd::init() {
         times->transform()->setLocalPosition(tp);
     }
     widget::onTap(widget::childAt(go, "eatPart/eatBtn"), [] { Global::use<ActivityManager>().send_snack_eat_c2s(); });
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 
     const auto* row = Proto::findRow<Proto::activity_proto>(FOOD, Proto::mayLack);
     std::vector<std::string> spans;
@@ -126,7 +127,7 @@ void DownLoadGiftWnd::onLoadFin() {
     widget::setText(widget::labelAt(go, "tipLb1"), UIUtils::lanStr("FIRST_DOWN_LOAD_TIP_STR"));
     widget::setText(widget::labelAt(go, "tipLb2"), UIUtils::lanStr("FIRST_DOWN_LOAD_REWARD_TIP_STR"));
     widget::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 void DownLoadGiftWnd::onGetReward() {
@@ -206,7 +207,7 @@ void ActivityFacepagePanel::init() {
             m_grid = grid;
         }
     }
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FACEPAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FANSPAGE_WND_TITLE_STR"));
     m_isinit = true;
@@ -242,7 +243,7 @@ void ActivityGooglePanel::setData() {
     widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_CONTENT_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR"));
     m_isinit = true;
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
     widget::onTap(widget::childAt(go, "goBtn"), [this] { onGoGoogle(); });
 }
 

@@ -20,6 +20,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -203,7 +204,7 @@ void ActivityLevelGiftWnd::init() {
         m_grid = grid;
     }
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(LEVEL_GIFT_TYPE));
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME);
 }
 
 ActivityGiftCell* ActivityLevelGiftWnd::cellOfPack(int32_t packId) const {

@@ -9,6 +9,7 @@
 #include "tables/charge_gift.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -61,7 +62,7 @@ void ActivityLoginGiftWnd::init() {
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
     widget::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     m_isinit = true;
 }
 

@@ -13,6 +13,7 @@
 #include "features/world_map/WorldManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/scene/SceneManager.h"
@@ -52,7 +53,7 @@ void ActivityTavernTimeWnd::init() {
     widget::setText(widget::labelAt(go, "limit/goBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_GO_BTN_STR"));
     m_isinit = true;
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
+    closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
     widget::onTap(widget::childAt(go, "limit/goBtn"), [] { goToTavern(); });
 }
 

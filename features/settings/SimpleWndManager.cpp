@@ -1,5 +1,4 @@
 #include "features/settings/SimpleWndManager.h"
-#include "defs/SoundDefine.h"
 #include "features/settings/TipsManager.h"
 #include "ui/utils/WidgetEvents.h"
 
@@ -29,6 +28,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -49,14 +49,6 @@ using RT = ResourceTypeDefine;
 // The number of a building type or a building effect, as records and tables carry it.
 template <class E> constexpr int32_t num(E e) {
     return static_cast<int32_t>(e);
-}
-
-// Closes on the release of the press, with the interface sound.
-void closeOnRelease(GameObject* go, std::function<void()> fn) {
-    widget::onRelease(go, [fn = std::move(fn)] {
-        widget::playSound(SoundDefine::BACKSOUND);
-        fn();
-    });
 }
 
 // The resource a resource building produces.
@@ -289,7 +281,7 @@ void MainTowerWnd::build() {
     m_libraryBtnLb = UIUtils::componentAt<UILabel>(root, "libraryBtn/libraryBtnLb");
 
     const engine::Ref<MainTowerWnd> self(this);
-    closeOnRelease(m_closeBtn.get(), [self] {
+    closeOnRelease(m_closeBtn.get(), {}, [self] {
         if (self) {
             self->onClose(false);
         }
@@ -358,8 +350,7 @@ void LordInfoWnd::onLoadFin() {
                   [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {}); });
     widget::onTap(m_changenameBtn.get(),
                   [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}}); });
-    closeOnRelease(m_closeBtn.get(),
-                   [] { Global::use<PopWindowManager>().hide(WndNameDefine::LORDINFOWND_WND_NAME, {}); });
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::LORDINFOWND_WND_NAME);
     const std::shared_ptr<MainCharManager> mc = Global::hold<MainCharManager>();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));

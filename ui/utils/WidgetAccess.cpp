@@ -1,7 +1,6 @@
 #include "ui/utils/WidgetAccess.h"
 
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -134,14 +133,8 @@ void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float g
     value->transform()->setLocalPosition(at);
 }
 
-void playSound(std::string_view name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);
-}
-
 void playSound(std::string_view name, engine::AudioSource* source, bool loop) {
-    if (IBaseSoundManager* sounds = IBaseSoundManager::p_soundmgr) {
-        sounds->playUIEffectSound(std::string(name), loop, source);
-    }
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), loop, source);
 }
 
 void bob(engine::GameObject* go, engine::Vector3 at, float rise) {

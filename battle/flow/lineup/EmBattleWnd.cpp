@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
@@ -155,7 +156,7 @@ void EmBattleWnd::bindButtons() {
         engine::Ref<EmBattleWnd> self(this);
         engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
             if (EmBattleWnd* w = self.get(); w && !pressed) {
-                lineup_ui::playSound("back.mp3");
+                widget::playSound(SoundDefine::BACKSOUND);
                 w->closeWnd();
             }
         };
@@ -532,7 +533,7 @@ void EmBattleWnd::onClickRight(engine::GameObject*) {
 
 void EmBattleWnd::onHideAllCloseWnd(engine::GameObject*, bool pressed) {
     if (!pressed) {
-        lineup_ui::playSound("back.mp3");
+        widget::playSound(SoundDefine::BACKSOUND);
         hideWnd();
     }
 }

@@ -6,6 +6,7 @@
 // its cell flies between the two; nothing closes or switches while a copy flies.
 #include "battle/flow/lineup/EmBattleData.h"
 #include "core/Args.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
@@ -66,7 +67,7 @@ public:
     void _OnDestroy() override;
     void reOpenWnd(const Args& list) override;
     void setDepth(int32_t depth) override;
-    std::string getWndName() override { return "EmBattleWnd"; }
+    std::string getWndName() override { return std::string(WndNameDefine::EMBATTLE_WND_NAME); }
 
     // Called by the line-up manager.
     void setData(engine::GameObject* titlego, EmBattleData* data, int32_t type);
