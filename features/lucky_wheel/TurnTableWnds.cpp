@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/LoadingDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
@@ -25,6 +24,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <cmath>
@@ -241,9 +241,7 @@ void TurnTableWnd::onTurnEnd() {
         }
         self->m_isdelaying = false;
         std::vector<qz_net::rw> rewards = self->m_resultdata ? self->m_resultdata->rewards : std::vector<qz_net::rw>{};
-        Global::use<PopWindowManager>().open(
-            W::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE), rewards, Args{}});
+        openRewardWnd(RewardKind::FROM_TURNTABLE, rewards);
     });
 }
 
