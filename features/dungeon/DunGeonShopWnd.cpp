@@ -93,7 +93,6 @@ void DunGeonShopCell::onClickBg() {
 void DunGeonShopWnd::setData(GameObject* itemgo) {
     m_itemgo = itemgo;
     takeData(&DunGeonShopWnd::build);
-    initWnd();
 }
 
 void DunGeonShopWnd::build() {
@@ -135,7 +134,6 @@ void DunGeonShopWnd::build() {
     }
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("DUNGEON_SHOP_BTN_STR"));
     setText(widget::labelAt(root, "soulCaptionLb"), UIUtils::lanStr("DUNGEON_CURRENT_SOUL_STR"));
-    m_isinit = true;
 }
 
 std::vector<int32_t> DunGeonShopWnd::goodsIds() {
@@ -179,7 +177,7 @@ std::vector<DunGeonShopCell*> DunGeonShopWnd::cells() const {
 }
 
 void DunGeonShopWnd::onBuySuccess() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     for (DunGeonShopCell* c : cells()) {

@@ -121,10 +121,10 @@ void ItemCostChooseWnd::SetData(std::shared_ptr<ItemCostChooseWndData> data, eng
     m_data = data ? std::move(data) : std::make_shared<ItemCostChooseWndData>();
     m_chooseItems = m_data->p_hadchooseitems;
     p_itemcellgo = itemcellgo;
-    if (!m_isinit) {
-        setUp();
-    }
-    m_ishavedata = true;
+    takeData(&ItemCostChooseWnd::setUp);
+}
+
+void ItemCostChooseWnd::drawWhenReady() {
     ItemUtil::sortItems(m_data->p_alldatas, &compareOrder);
     if (m_grid) {
         m_grid->SetData(toGridData(m_data->p_alldatas));
@@ -160,7 +160,6 @@ void ItemCostChooseWnd::setUp() {
     onClick<ItemCostChooseWnd>(root->findChild("sureBtn"), this, [](ItemCostChooseWnd& w) { w.onClickSure(); });
     onRelease<ItemCostChooseWnd>(root->findChild("closeBtn"), this, [](ItemCostChooseWnd& w) { w.onCloseWnd(); });
     onClick<ItemCostChooseWnd>(root->findChild("emptyform/goBtn"), this, [](ItemCostChooseWnd& w) { w.onGoShop(); });
-    m_isinit = true;
 }
 
 bool ItemCostChooseWnd::getIsSelectItem(const ItemVoPtr& item) const {

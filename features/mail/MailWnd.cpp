@@ -160,7 +160,6 @@ void MailWnd::buildTitleBar() {
 }
 
 void MailWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     buildTitleBar();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_youxiang"));
@@ -222,7 +221,6 @@ void MailWnd::build() {
         m_transMark.bind(mark, true);
         mark->gameObject()->SetActive(false);
     }
-    updateTipVisible();
 }
 
 void MailWnd::setDepth(int32_t depth) {
@@ -249,7 +247,7 @@ void MailWnd::cancelSelect(bool fromTip) {
 }
 
 void MailWnd::updateTipVisible() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const char* dots[] = {"tabs/tab0/tipsp", "tabs/tab1/tipsp", "tabs/tab2/tipsp"};

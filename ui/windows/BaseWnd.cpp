@@ -293,17 +293,10 @@ void BaseWnd::toDestory() {
 void NewBaseWnd::init() {
     initGrid();
     registEvent();
-    m_isinit = true;
-    initWnd();
 }
 
 void NewBaseWnd::setData(const Args& /*list*/) {
-    // The first time, init ends with initWnd itself: the window fills once.
-    const bool firstTime = !m_isinit;
     takeData(&NewBaseWnd::init);
-    if (!firstTime) {
-        initWnd();
-    }
 }
 
 void NewBaseWnd::registEvent() {

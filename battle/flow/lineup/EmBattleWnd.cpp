@@ -83,17 +83,14 @@ void EmBattleWnd::setData(engine::GameObject* titlego, EmBattleData* data, int32
     m_wndtitleGo = titlego;
     m_data = data;
     m_type = type;
-    if (!m_isinit) {
-        init();
-    }
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this] { init(); });
     updateTipVisible(UpdateType::HADCANEMBATTLENORMALSKILL);
 }
 
 void EmBattleWnd::reOpenWnd(const Args&) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         init();
+        templateCame();
     }
     if (EmBattleRole* role = m_embattlerole.get()) {
         role->resetData();
@@ -148,7 +145,6 @@ void EmBattleWnd::init() {
     lineup_ui::setText(m_embattleBtnLb.get(), lineup_ui::lan("EMBATTLE_LANGUAGE_GOEMBATTLE_BTN_STR"));
     bindButtons();
     buildLists();
-    m_isinit = true;
 }
 
 void EmBattleWnd::bindButtons() {
@@ -514,7 +510,7 @@ void EmBattleWnd::updateAttrAddInfo() {
 }
 
 void EmBattleWnd::OnAttrAddChange() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         updateAttrAddInfo();
     }
 }

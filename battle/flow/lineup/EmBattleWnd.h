@@ -11,6 +11,7 @@
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <map>
@@ -24,7 +25,7 @@ class EmBattleRole;
 class EmBattleSkillCell;
 class EmBattleLearnSkillCell;
 
-class EmBattleWnd : public BaseWnd {
+class EmBattleWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     using UpdateType = EmBattleDefine::EMBATTLE_UpdateType;
     static constexpr int32_t MAX_SKILL_LEVEL = 5;
@@ -61,8 +62,6 @@ public:
     qz_net::slot_skill m_changeSlotskill;
     int32_t m_type = 0;
     EmBattleData* m_data = nullptr;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
     void _OnDestroy() override;
     void reOpenWnd(const Args& list) override;
@@ -110,6 +109,7 @@ public:
 private:
     engine::Connections m_subs;
 
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     void buildLists();

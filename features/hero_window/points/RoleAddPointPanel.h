@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,7 +63,7 @@ struct RolePointServices {
 };
 using RolePointHooks = Services<RolePointServices>;
 
-class RoleAddPointPanel : public RoleBasePanel {
+class RoleAddPointPanel : public RoleBasePanel, public WndDrawsWhenReady {
 public:
     static constexpr int32_t ADDPOINT_ATTR_NUM = 3;
     static constexpr int32_t ADDPOINT_POTENTIAL_NUM = 11;
@@ -96,8 +97,6 @@ public:
     void onPressIcon(engine::GameObject* go, bool pressed);
     void onPressPoint(engine::GameObject* go, bool pressed);
 
-    bool m_isinit = false;
-    bool m_hasData = false;
     engine::Ref<RoleAddPointExpPanel> m_expPanel;
     int32_t m_fullPointAttr = 0;
     int32_t m_fullPointPotential = 0;
@@ -124,6 +123,7 @@ private:
     static const Block& attrBlock();
     static const Block& potentialBlock();
 
+    void drawWhenReady() override;
     void build();
     void buildRow(BaseAdd& row, engine::GameObject* go, bool potential);
     BaseAdd* rowOf(const Block& block, engine::GameObject* button);

@@ -119,7 +119,7 @@ protected:
 
 private:
     void setUp() {
-        if (this->m_isinit) {
+        if (this->templateHasCome()) {
             return;
         }
         engine::GameObject* root = this->gameObject();
@@ -130,7 +130,7 @@ private:
         this->m_grid = hero_collection::albumGrid<Cell>(self, root, reuseCells());
         item_popup::onRelease<Wnd>(root->findChild("top/btnClose"), self,
                                    [name = closeName()](Wnd&) { closeWindow(name); });
-        this->m_isinit = true;
+        this->templateCame();
     }
 
     engine::Ref<engine::GameObject> p_baseHeroGo;
