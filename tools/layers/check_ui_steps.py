@@ -44,7 +44,7 @@ INTERFACE_SOUNDS = re.compile(r"INTERFACE_SOUNDS\s*=\s*\{([^}]*)\}")
 # The files that play interface sounds below the step: the sound manager, and the framework's
 # sound hook with its installer, which the step calls.
 SOUND_PLAYERS = ("core/sound/", "ui/windows/UIServices.")
-SOUND_STEP = "ui/utils/WidgetAccess.cpp"
+SOUND_STEP = "ui/windows/InterfaceSound.cpp"
 SOUND_BYPASS = re.compile(r"\bplayUIEffectSound\b|\bp_soundmgr\b")
 
 # Texts equal to a window name that name something else.

@@ -6,7 +6,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/windows/UIServices.h"
 
 #include <utility>
 
@@ -131,10 +130,6 @@ void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float g
     engine::Vector3 at = value->transform()->localPosition();
     at.x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + gap;
     value->transform()->setLocalPosition(at);
-}
-
-void playSound(std::string_view name, engine::AudioSource* source, bool loop) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), loop, source);
 }
 
 void bob(engine::GameObject* go, engine::Vector3 at, float rise) {

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/InterfaceSound.h"
 
 #include <cstdint>
 #include <functional>
@@ -71,10 +72,6 @@ template <class C> void placeAfter(engine::ui::UILabel* caption, C* value, float
         placeAfter(caption, value->gameObject(), gap);
     }
 }
-// The one way an interface sound is played: a name of SoundDefine (a file of the sound folder),
-// through the framework's sound service, on the shared effect source or on a source of the
-// caller's own (stopped with it), looping with `loop`.
-void playSound(std::string_view name, engine::AudioSource* source = nullptr, bool loop = false);
 // A marker at `at` bobbing `rise` units up and back once a second, from the start; the base stays
 // `at`, so calling it again does not make the marker drift.
 void bob(engine::GameObject* go, engine::Vector3 at, float rise);

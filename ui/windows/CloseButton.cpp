@@ -1,7 +1,7 @@
 #include "ui/windows/CloseButton.h"
 #include "defs/SoundDefine.h"
 #include "engine/ui/UIEventListener.h"
-#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/InterfaceSound.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <utility>
