@@ -9,6 +9,7 @@
 
 namespace kt {
 
+// Filled by the core wiring.
 struct AppServices {
     // Back to the login, or (kickedOut) back after the server ended the session.
     Hook<void(bool kickedOut)> restartGame;

@@ -16,6 +16,12 @@
 // one (and then by nothing else, no file's own shorter name either), otherwise Services<S> itself.
 // tools/layers/check_hooks_names.py holds the tree to that.
 //
+// Its header says who fills each hook, on a line of its own: "// Filled by <owner>." right above
+// the struct for all of its hooks, or inside it for the hooks from that line to the next one. The
+// owner is named as the composition names it (a feature, "the core wiring", ...).
+// tools/layers/check_hook_fillers.py holds every struct to saying it, and the launcher's tests
+// hold each line to the owner that installs the hooks as the client runs.
+//
 // No member carries a default of its own: an answer that only a placeholder gave would hide that
 // its owner never came. A hook this edition leaves without an answer on purpose is declared
 // optional in the one list of the composition (ServiceCatalog::declareOptional), with its reason;

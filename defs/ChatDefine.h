@@ -32,6 +32,9 @@ public:
     static constexpr int32_t MAX_ROLE_SHOW_NUM = 20;
     static constexpr int32_t MAX_ROLE_NAME = 20;
     static constexpr int32_t COMMON_CHAT_INTERVAL = 3;
+    // Seconds between two calls of one kind into a chat channel (a team's invitation, a league
+    // war's call to its camp or league).
+    static constexpr int32_t INVIT_TO_CHAT_TIME_INTERVAL = 30;
     static constexpr int32_t MAINUI_MAX_SHOW_NUM = 3;
 
     // Server code of a successful game-master command.

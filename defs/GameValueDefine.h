@@ -56,12 +56,6 @@ public:
     static constexpr int32_t COMMON_PROTO_CONST_VALUE = 10000;
     static constexpr int32_t ROLE_FIRST_JOIN_GAME = 1;
 
-    // Row keys of common_data_proto.
-    static constexpr std::string_view COMMON_DATA_VALUE = "1";
-    static constexpr std::string_view ADD_POINT_DATA_VALUE = "1";
-    static constexpr std::string_view COMMON_DATA_PROTO_MAXLORDLEVEL = "2";
-    static constexpr std::string_view COMMON_DATA_PROTO_MAXHEROLEVEL = "3";
-
     enum class MULTI_USE_TYPE : int32_t {
         ADD_POINT = 0,
     };

@@ -68,6 +68,7 @@ public:
 
 // What the constants read from the table layer, installed at set-up as
 // Services<ResourceTypeServices>: the small icon of a resource type's table row, none for no row.
+// Filled by the core wiring.
 struct ResourceTypeServices {
     Hook<std::optional<std::string>(int32_t type)> resIcon;
 };

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
 #include "tables/frame_fashion.h"
@@ -66,11 +67,7 @@ template <class T> int64_t highestLevel(const T& table, const std::string& prefi
 }
 
 const Proto::servant_hero_protoItem* heroRow(std::string_view protoId) {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(protoId);
-    if (!row) {
-        LoggerHelper::WarningF("role display: no hero or mount prototype {}", protoId);
-    }
-    return row;
+    return Proto::findRow<Proto::servant_hero_proto>(protoId, "the hero or mount is shown without it");
 }
 
 // The look a name label had before a title first coloured it. Copies of the label leave it out
@@ -106,9 +103,8 @@ int32_t titleQuality(int32_t titleId) {
     if (titleId == 0) {
         return 0;
     }
-    const auto* row = Proto::title_contrast_proto::Instance().Find(static_cast<int64_t>(titleId));
+    const auto* row = Proto::findRow<Proto::title_contrast_proto>(int64_t{titleId}, "the name takes the plain colour");
     if (!row) {
-        LoggerHelper::WarningF("role display: no title {}", titleId);
         return 0;
     }
     return row->quality;
@@ -166,16 +162,15 @@ int32_t rideSkillStones(const IAttrBag& data) {
 // Portraits
 
 void RoleUtil::setRoleIconSp(UISprite* sprite, int32_t iconId) {
-    const auto* row = Proto::icon_proto::Instance().Find(static_cast<int64_t>(iconId));
+    const auto* row = Proto::findRow<Proto::icon_proto>(int64_t{iconId}, "the portrait stays as it was");
     if (sprite && row) {
         sprite->setSpriteName(row->headicon);
     }
 }
 
 void RoleUtil::setRoleIconBgSp(UISprite* sprite, int32_t iconId) {
-    const auto* row = Proto::icon_proto::Instance().Find(static_cast<int64_t>(iconId));
+    const auto* row = Proto::findRow<Proto::icon_proto>(int64_t{iconId}, "the portrait's frame stays as it was");
     if (!row) {
-        LoggerHelper::WarningF("role display: no head icon {}", iconId);
         return;
     }
     if (sprite) {
@@ -184,9 +179,8 @@ void RoleUtil::setRoleIconBgSp(UISprite* sprite, int32_t iconId) {
 }
 
 void RoleUtil::setRoleIconFrameSp(UISprite* sprite, int32_t frameId) {
-    const auto* row = Proto::frame_proto::Instance().Find(static_cast<int64_t>(frameId));
+    const auto* row = Proto::findRow<Proto::frame_proto>(int64_t{frameId}, "the head frame stays as it was");
     if (!row) {
-        LoggerHelper::WarningF("role display: no head frame {}", frameId);
         return;
     }
     if (sprite) {
@@ -353,7 +347,8 @@ void RoleUtil::setRoleMainLandPosTag(UISprite* sprite, int32_t pos) {
     if (!sprite) {
         return;
     }
-    const auto* row = Proto::mainland_pos_proto::Instance().Find(static_cast<int64_t>(pos));
+    // A position without a row (no rank on the mainland) shows no badge.
+    const auto* row = Proto::findRow<Proto::mainland_pos_proto>(int64_t{pos}, Proto::mayLack);
     if (!row || pos == 13) {
         hide(sprite);
         return;
@@ -365,7 +360,8 @@ void RoleUtil::setRoleForcePosTag(UISprite* sprite, int32_t pos) {
     if (!sprite) {
         return;
     }
-    const auto* row = Proto::force_pos_proto::Instance().Find(static_cast<int64_t>(pos));
+    // A position without a row (no rank in the camp) shows no badge.
+    const auto* row = Proto::findRow<Proto::force_pos_proto>(int64_t{pos}, Proto::mayLack);
     if (!row || pos == 5) {
         hide(sprite);
         return;
@@ -488,7 +484,8 @@ int32_t RoleUtil::getHeroOrRideCostStone(const IAttrBag& data) {
     }
     int32_t stones = mul32(price, c);
     stones = add32(stones, rideSkillStones(data));
-    const auto* growup = Proto::horse_level_growup_proto::Instance().Find(static_cast<int64_t>(star));
+    const auto* growup =
+        Proto::findRow<Proto::horse_level_growup_proto>(int64_t{star}, "the fed heroes are worth no stones");
     const int32_t perHero = growup ? growup->tostone : 0;
     const int32_t fed = add32(getRideLevelUpCostHeroNums(data), data.getValueInt32(A::ATTR_SELF_EXP));
     return add32(stones, mul32(fed, perHero));
@@ -559,9 +556,8 @@ int32_t RoleUtil::getHeroOrRideModelId(int32_t protoId, int32_t upgradeLevel) {
     if (upgradeLevel == 0) {
         return hero->resId;
     }
-    const auto* row = Proto::hero_upgrade_attr_proto::Instance().Find(pairKey(protoId, upgradeLevel));
+    const auto* row = Proto::findRow<Proto::hero_upgrade_attr_proto>(pairKey(protoId, upgradeLevel), "no model");
     if (!row) {
-        LoggerHelper::WarningF("role display: no advance {} of hero {}", upgradeLevel, protoId);
         return 0;
     }
     return row->model_Id;
@@ -615,7 +611,8 @@ bool RoleUtil::getAttrIsNeedShowAdd(int32_t key) {
 // Stand-ins
 
 int32_t RoleUtil::unpackLimitLevelFromTable(const std::string& protoId) {
-    const auto* row = Proto::hero_unpack_proto::Instance().Find(std::string_view(protoId));
+    // A prototype without a row keeps no level when unpacked.
+    const auto* row = Proto::findRow<Proto::hero_unpack_proto>(protoId, Proto::mayLack);
     return row ? row->grade : 0;
 }
 
@@ -624,7 +621,8 @@ int32_t RoleUtil::rideResIdFromTables(int32_t protoId, int32_t upgradeLevel) {
         return 0;
     }
     if (upgradeLevel != 0) {
-        if (const auto* row = Proto::horse_upgrade_proto::Instance().Find(pairKey(protoId, upgradeLevel))) {
+        if (const auto* row = Proto::findRow<Proto::horse_upgrade_proto>(pairKey(protoId, upgradeLevel),
+                                                                         "the mount shows its first model")) {
             return row->modelid;
         }
     }

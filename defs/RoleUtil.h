@@ -100,10 +100,13 @@ public:
 // Services<RoleServices>: the player's mounts and a mount's model id (the mounts), the unpack
 // limit (the heroes).
 struct RoleServices {
+    // Filled by mounts.
     // The skills of the player's mount with that instance id; none when the player has none.
     Hook<std::optional<std::vector<RoleUtil::RideSkill>>(int64_t rideId)> getOneRideData;
+    // Filled by heroes.
     // The upgrade level an unpacked hero of that prototype keeps (0: no limit).
     Hook<int32_t(const std::string& protoId)> getUnpackLimitLevel;
+    // Filled by mounts.
     // The model id of a mount (or any prototype that is not a hero) at an upgrade level.
     Hook<int32_t(int32_t protoId, int32_t upgradeLevel)> getRideResId;
 };

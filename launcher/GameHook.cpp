@@ -95,6 +95,9 @@ void GameHook::initInstance() {
     for (GlobalField field : fillOrder()) {
         if (const auto& fill = hooks().fillers[static_cast<size_t>(field)]) {
             fill();
+        } else {
+            // No manager means none of its message handlers subscribe: say so rather than run without them.
+            LoggerHelper::ErrorF("registry: nothing fills {}; its manager is not made", Global::fieldName(field));
         }
     }
 }

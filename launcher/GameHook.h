@@ -12,7 +12,8 @@ public:
     // A new manager list (holding the managers made since the last clean-up), then initInstance.
     static void initMgr();
     // Fills the manager fields of the registry, one after the other in the fixed set-up order;
-    // each manager made here joins the list in that order.
+    // each manager made here joins the list in that order. A field nothing fills is logged as an
+    // error naming it.
     static void initInstance();
     // Resets every loaded table (when the table manager is set), cleans every listed manager in
     // list order and makes the list absent. Other registry fields are left as they are.

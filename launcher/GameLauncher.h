@@ -61,6 +61,7 @@ std::string_view launcherStateName(LauncherState s);
 // The version check the launcher starts, installed by the platform wiring as
 // Services<LauncherServices>: the launcher's own update window, which a test replaces to keep the
 // launcher waiting in the version update.
+// Filled by the platform wiring.
 struct LauncherServices {
     // Runs the resource version check and update under the update window; `done` once the game may start.
     Hook<void(std::function<void()> done)> checkVersion;

@@ -36,15 +36,19 @@ struct AdInfoRow {
 using ChannelLoadingType = Module::LoadingDefine::LoadingType;
 
 struct PlatformServices {
+    // Filled by player.
     // The player's attribute as an integer or as text; none when the player has no such attribute.
     Hook<std::optional<int64_t>(int32_t key)> playerAttrInt;
     Hook<std::optional<std::string>(int32_t key)> playerAttrText;
     // The maximum stamina of the lord's level; none without a player store.
     Hook<std::optional<int32_t>()> maxPhysical;
+    // Filled by vip.
     Hook<int32_t()> vipLevel;
+    // Filled by guild.
     // The player's guild name; none when not in a guild.
     Hook<std::optional<std::string>()> guildName;
 
+    // Filled by login.
     // The chosen game server; none before one is chosen.
     Hook<std::optional<std::string>()> serverId;
     Hook<std::optional<std::string>()> serverName;
@@ -61,6 +65,7 @@ struct PlatformServices {
     Hook<void(ChannelLoadingType type)> showLoading;
     Hook<void(ChannelLoadingType type)> hideLoading;
 
+    // Filled by the core wiring.
     // The game start: restart at the login scene, quit the application, ask before restarting.
     Hook<void(bool kickedOut)> restartGame;
     Hook<void(bool proactive)> exitGame;
@@ -84,6 +89,7 @@ struct PlatformServices {
     Hook<bool()> isArabic;
     Hook<std::optional<std::string>(const std::string& key)> localizationWord;
 
+    // Filled by settings.
     // The player's notification switches; none while the settings manager is not registered.
     Hook<std::optional<bool>()> phyFullNoticeOpen;
     Hook<std::optional<bool>()> phyGetNoticeOpen;

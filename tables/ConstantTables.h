@@ -55,17 +55,8 @@ template <class T> struct ConstantListTable {
     }
 };
 
-// The rows of gem_stone_common_proto.
-namespace GemStoneCommonRow {
-inline constexpr int64_t MAX_PUNCHES = 1;
-inline constexpr int64_t COMPOSE_COUNT = 2; // one less than the stones a compose takes
-inline constexpr int64_t PUNCH_COST = 3;    // drills per punch
-inline constexpr int64_t DRILL_ITEM = 5;
-inline constexpr int64_t DRILL_PRICE = 6;
-} // namespace GemStoneCommonRow
-
-// The readers; the row keys of common_data_proto, dungeon_common_proto and the league, league war
-// and camp tables are named in the game's definitions.
+// The readers; the row keys of common_data_proto, gem_stone_common_proto, dungeon_common_proto and
+// the league, league war and camp tables are named in the game's definitions, one owner each.
 using CommonData = ConstantTable<common_data_proto>;
 using GemStoneCommon = ConstantTable<gem_stone_common_proto>;
 using DungeonCommon = ConstantTable<dungeon_common_proto>;

@@ -37,6 +37,7 @@ public:
 using MapType = SceneDefine::SceneMapType;
 
 struct WorldServices {
+    // Filled by the core wiring.
     // An effect by id on a model (the model's own and its equipment's), and on its mount; none
     // when the effect cannot be made. `cached` says whether the effect may come from the pool.
     Hook<IBaseEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createEffectByModel;
@@ -44,44 +45,63 @@ struct WorldServices {
     // The installed package's version code, read once at start-up (0 when it cannot be read).
     Hook<int32_t()> androidVersionCode;
 
+    // Filled by world_map.
     // Name plates: made for a creature (listening to its bag), given back, and all moved after the
     // camera moved.
     Hook<std::shared_ptr<BaseCreatureHead>(GOBaseCreature* creature)> createCreatureHead;
     Hook<void(const std::shared_ptr<BaseCreatureHead>& head)> disposeHead;
     Hook<void()> updateHeads;
 
+    // Filled by guide.
     // Scene changes: the tutorial stops unless its step may go on across scenes; the main
     // interface hears that the scene was cleared; the loading overlay shows a percentage.
     Hook<void()> onBeforeChangeScene;
+    // Filled by mainui.
     Hook<void()> onSceneClear;
+    // Filled by login.
     Hook<void(int32_t percent)> setLoadingPercent;
+    // Filled by mainui.
     // The main interface hears that the camera moved, and that it was pulled to a target (true)
     // or came back (false); nothing while no interface listens.
     Hook<void()> onSceneMove;
     Hook<void(bool isPull)> onCameraPull;
+    // Filled by campaign.
     // The player stands in a campaign field, or in the league war's camp scene (camera pulls there
     // keep the interface informed).
     Hook<bool()> isInField;
+    // Filled by league.
     Hook<bool()> isInLeagueWarScene;
+    // Filled by login.
     // The server's current hour, 0-23 (UTC), which picks the main city's day or night; and
     // whether the city shows its wall map.
     Hook<int32_t()> serverHour;
+    // Filled by world_map.
     Hook<bool()> isShowBuilding;
+    // Filled by the core wiring.
     // The loaded map, for the map touch areas: whether a scene load runs, and the map's layout
     // name (its map_proto `prefabName`, else the scene's name followed by "Prefab").
     Hook<bool()> isSceneLoading;
     Hook<std::string()> mapLayoutName;
 
+    // Filled by city.
     // The features that own a kind of map, told to leave it before the next map loads.
     Hook<void()> leaveMainCityBuildings;
+    // Filled by campaign.
     Hook<void(MapType newMapType)> fieldSceneLeave;
+    // Filled by guild_escort.
     Hook<void(MapType newMapType)> guildEscortSceneLeave;
+    // Filled by campaign.
     Hook<void(bool isActive)> leaveTowerScene;
+    // Filled by guild_war.
     Hook<void(bool isActive)> leaveGuildBattleScene;
     Hook<void(bool isActive)> leaveGuildBattleInBattleScene;
+    // Filled by guild_boss.
     Hook<void(bool isActive)> leaveGuildBossScene;
+    // Filled by treasures.
     Hook<void(bool isActive, bool isfromui)> gemLeaveTowerScene;
+    // Filled by dungeon.
     Hook<void(bool isActive)> leaveDunGeonScene;
+    // Filled by league_war.
     Hook<void(bool isActive)> leaveCampScene;
 };
 

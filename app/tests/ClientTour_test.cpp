@@ -8,16 +8,20 @@
 // scene's own interface, where the camp's map takes the main screen's buttons of its mode, and
 // whose home button brings the city back. Then the campaign: the world map, the first field, a
 // battle for its outpost fought through the running display to its result window, the field's
-// buttons and home. The tour fails on a window or scene that is not reached, on a city that does
-// not come back, on any log line that says a hook, key or window is unanswered or not available,
-// on any warning or error, and on a cost cell that tells the player owns enough, or not, against
-// what the peer's world holds. The client runs on the launcher's own services and texts: no double
-// of the test's answers for it.
+// buttons and home. Every press is a player's tap through the interface camera's hit test, and in
+// every window and panel it opens the tour looks, once it is at rest, whether each shown object
+// bound to a tap, press, drag or touch is what that hit test answers at its centre. The tour fails
+// on a window or scene that is not reached, on a tap that lands elsewhere, on a bound object a tap
+// cannot reach, on a city that does not come back, on any log line that says a hook, key or window
+// is unanswered or not available, on any warning or error, and on a cost cell that tells the player
+// owns enough, or not, against what the peer's world holds. The client runs on the launcher's own
+// services and texts: no double of the test's answers for it.
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "battle/flow/ui/BattleUIWnd.h"
+#include "battle/flow/ui/JoyStick.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "defs/ResourceTypeDefine.h"
@@ -31,9 +35,22 @@
 #include "engine/Engine.h"
 #include "engine/Prefab.h"
 #include "engine/Renderer.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragDrop.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "features/activity/ActivityListWnds.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -69,8 +86,10 @@
 #include "tools/peer/WorldAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/root/UIManager.h"
+#include "ui/touch/BaseTouchArea.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
@@ -322,19 +341,71 @@ engine::GameObject* buttonAt(engine::GameObject* root, std::string_view path) {
     return path.find('/') != std::string_view::npos ? root->findChildExact(path) : BaseWnd::findChild(root, path);
 }
 
-// Presses an object as a player's tap does: down, up, click.
-bool press(engine::GameObject* go) {
-    if (!go || !go->activeInHierarchy()) {
+// Whether a click, press, drag or touch of a player is bound to the object: an event listener's
+// handler, a button's click list, or a control that acts on the touch itself.
+bool boundToTouch(const engine::GameObject& go) {
+    namespace eui = engine::ui;
+    for (const auto& c : go.components()) {
+        const engine::Component* comp = c.get();
+        if (const auto* l = dynamic_cast<const eui::UIEventListener*>(comp)) {
+            if (l->onClick || l->onPress || l->onDrag || l->onDragStart || l->onDragEnd || l->onDrop) {
+                return true;
+            }
+        } else if (const auto* b = dynamic_cast<const eui::UIButton*>(comp)) {
+            if (!b->onClick.empty()) {
+                return true;
+            }
+        } else if (dynamic_cast<const eui::UIToggle*>(comp) || dynamic_cast<const eui::UIInput*>(comp) ||
+                   dynamic_cast<const eui::UISlider*>(comp) || dynamic_cast<const eui::UIScrollBar*>(comp) ||
+                   dynamic_cast<const eui::UIDragDropItem*>(comp) || dynamic_cast<const eui::UIDragScrollView*>(comp) ||
+                   dynamic_cast<const BaseTouchArea*>(comp) || dynamic_cast<const JoyStick*>(comp)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a list has scrolled the object's pixel out of its view: a clipping panel above the object
+// leaves the pixel out (the row is reached by scrolling, not by a tap there).
+bool clippedAway(const engine::GameObject& go, engine::Vector2 px) {
+    namespace eui = engine::ui;
+    eui::UICamera* cam = eui::UICamera::mainCamera();
+    if (!cam) {
         return false;
     }
-    auto* listener = go->GetComponent<engine::ui::UIEventListener>();
-    if (!listener) {
-        return false;
+    const engine::Vector3 world = cam->screenToWorldPoint(px);
+    for (const engine::GameObject* g = &go; g; g = g->parent()) {
+        for (const auto& c : g->components()) {
+            const auto* p = dynamic_cast<const eui::UIPanel*>(c.get());
+            if (p && p->enabled() && p->hasClipping() && !p->isVisible(world)) {
+                return true;
+            }
+        }
     }
-    listener->OnPress(true);
-    listener->OnPress(false);
-    listener->OnClick();
-    return true;
+    return false;
+}
+
+bool onScreen(engine::Vector2 px) {
+    return px.x >= 0 && px.y >= 0 && px.x <= static_cast<float>(engine::ui::Screen::width()) &&
+           px.y <= static_cast<float>(engine::ui::Screen::height());
+}
+
+// A switched-off control (a greyed button) takes no tap on purpose.
+bool switchedOff(const engine::GameObject& go) {
+    const auto* collider = go.findComponent<engine::ui::BoxCollider>();
+    return collider && !collider->enabled();
+}
+
+// The object's path below `root`, or its whole path when it lies elsewhere.
+std::string pathBelow(const engine::GameObject* go, const engine::GameObject* root) {
+    std::string out;
+    for (const engine::GameObject* g = go; g; g = g->parent()) {
+        if (g == root) {
+            return out.empty() ? std::string(".") : out;
+        }
+        out = out.empty() ? g->name() : g->name() + "/" + out;
+    }
+    return engine::ui::PlayerTap::pathOf(go);
 }
 
 // What the battle's skills ask the screen to show, read from the content: the effects of the
@@ -811,6 +882,93 @@ protected:
 
     MainUIWnd* mainScreen() { return Global::use<UICenterManager>().getMainWnd(); }
 
+    // Presses an object as a player does: a tap at its screen point through the interface camera,
+    // which fails the tour when the hit test answers something else there. False when the player
+    // finds nothing shown to press.
+    bool press(engine::GameObject* go) {
+        if (!go || !go->activeInHierarchy()) {
+            return false;
+        }
+        return tap(go);
+    }
+
+    // The bound objects that lie under something on purpose, and why: a tap at their centre lands
+    // elsewhere, as it should.
+    static bool coveredOnPurpose(const engine::GameObject& go, const engine::GameObject* hit) {
+        // A window's background box takes the taps around the window (a tap outside closes some
+        // windows): it spreads under the whole window, below every widget of it.
+        const BaseWnd* wnd = go.parent() ? go.parent()->findComponent<BaseWnd>() : nullptr;
+        if (wnd && wnd->bgCollider.get() == &go) {
+            return true;
+        }
+        // A list's touch widget lies under its own rows: it takes the drags that start between
+        // them, and a row there takes its own taps.
+        if (go.name() == "touchwidget" && go.findComponent<QVDragScrollView>() && go.parent()) {
+            for (const engine::GameObject* g = hit; g; g = g->parent()) {
+                if (g == go.parent()) {
+                    return true;
+                }
+            }
+        }
+        // Scroll bars that only show where their lines stand: a tap on the mini chat opens the
+        // chat, and the announcements scroll by their text.
+        static const std::pair<std::string_view, std::string_view> showOnly[] = {{"MiniChat", "scrollbar"},
+                                                                                 {"Panel", "scrollbar"}};
+        const std::string_view parent = go.parent() ? std::string_view(go.parent()->name()) : std::string_view();
+        return go.findComponent<engine::ui::UIScrollBar>() &&
+               std::any_of(std::begin(showOnly), std::end(showOnly),
+                           [&](const auto& entry) { return entry.first == parent && entry.second == go.name(); });
+    }
+
+    void checkWindow(const std::string& name) {
+        if (BaseWnd* wnd = pw->getWndByname(name)) {
+            checkReach(name, wnd->gameObject());
+        }
+    }
+    void checkMainScreen(const std::string& mode) {
+        if (mainScreen()) {
+            checkReach("the main screen " + mode, mainScreen()->gameObject());
+        }
+    }
+    // The window or panel as it first shows, at rest: every shown object bound to a click, press,
+    // drag or touch must be what the interface camera's hit test answers at its centre, since the
+    // camera hands a touch to that object alone.
+    void checkReach(const std::string& what, engine::GameObject* root) {
+        // At rest: the requests of its opening answered and its opening moves (a window sliding
+        // in, a list settling on its first row) ended.
+        const engine::Ref<engine::GameObject> shown(root);
+        runUntil(
+            [&] {
+                if (!settled() || !shown) {
+                    return !shown;
+                }
+                std::vector<engine::ui::UITweener*> tweens;
+                shown->GetComponentsInChildren(tweens, false);
+                return std::none_of(tweens.begin(), tweens.end(), [](const engine::ui::UITweener* t) {
+                    return t->enabled() && t->style == engine::ui::UITweener::Style::Once;
+                });
+            },
+            3000);
+        if (!shown) {
+            return;
+        }
+        eachActiveNode(root, [&](engine::GameObject& go) {
+            if (!boundToTouch(go) || switchedOff(go)) {
+                return;
+            }
+            const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(&go);
+            if (clippedAway(go, aim.at)) {
+                return;
+            }
+            const std::string key = what + " " + pathBelow(&go, root);
+            m_boundSeen.insert(key);
+            if (!aim.lands && !coveredOnPurpose(go, aim.hit)) {
+                m_unreached.emplace(key, onScreen(aim.at) ? "a tap there lands on " + pathBelow(aim.hit, root)
+                                                          : std::string("it lies off the screen"));
+            }
+        });
+    }
+
     // What the stop's way presses; false when the player finds nothing to press.
     bool reach(const TourStop& stop, std::string& why) {
         switch (stop.via) {
@@ -821,7 +979,7 @@ protected:
             } else if (!go->activeInHierarchy()) {
                 why = "the button is not shown";
             } else if (!press(go)) {
-                why = "the button answers no press";
+                why = "a tap does not reach the button";
             } else {
                 return true;
             }
@@ -938,6 +1096,8 @@ protected:
             });
             if (window.empty()) {
                 report += at + "opened no window (showing:" + showing(*pw) + ")";
+            } else {
+                checkWindow(window);
             }
             for (const std::string& line : window.empty() ? std::vector<std::string>{} : wrongCostCells(window)) {
                 report += at + window + ": " + line;
@@ -952,10 +1112,13 @@ protected:
     // Closes the window as a player does: its close button, else the window manager's hide.
     void close(const std::string& name, const char* closeBtn = "closeBtn") {
         BaseWnd* wnd = pw->getWndByname(name);
+        // Gone from the screen, not only from the window manager's list: its objects go at the end
+        // of a frame, and until then they still take the taps.
+        const engine::Ref<engine::GameObject> shown(wnd ? wnd->gameObject() : nullptr);
         if (!press(wnd ? buttonAt(wnd->gameObject(), closeBtn) : nullptr)) {
             pw->hide(name, {});
         }
-        runUntil([&] { return !pw->isOpen(name); });
+        runUntil([&] { return !pw->isOpen(name) && !shown; });
     }
 
     // Every window but the main screen's and `keep`'s.
@@ -1021,6 +1184,8 @@ protected:
         const bool isOpen = opened(stop);
         if (!isOpen) {
             report += std::string("\n  ") + stop.window + ": did not open (showing:" + showing(*pw) + ")";
+        } else {
+            checkWindow(stop.window);
         }
         for (const std::string& line : wrongCostCells(stop.window)) {
             report += std::string("\n  ") + stop.window + ": " + line;
@@ -1046,9 +1211,12 @@ protected:
             report += at + "did not arrive (scene " + std::to_string(Global::use<SceneManager>().SceneId()) +
                       ", showing:" + showing(*pw) + ")";
         } else if (away.window) {
+            checkWindow(away.window);
             for (const std::string& line : wrongCostCells(away.window)) {
                 report += at + away.window + ": " + line;
             }
+        } else {
+            checkMainScreen("in scene " + std::to_string(away.scene));
         }
         for (const std::string& line : newFaults()) {
             report += at + line;
@@ -1107,6 +1275,7 @@ protected:
             report += at + "the world map did not show";
             return;
         }
+        checkMainScreen("on the world map");
         for (const std::string& line : newFaults()) {
             report += at + "the world map: " + line;
         }
@@ -1124,6 +1293,7 @@ protected:
                       std::to_string(Global::use<SceneManager>().SceneId()) + ")";
             return;
         }
+        checkMainScreen("in the field");
         for (const std::string& line : newFaults()) {
             report += at + "the field: " + line;
         }
@@ -1164,6 +1334,7 @@ protected:
             report += at + "its window did not open (showing:" + showing(*pw) + ")";
             return;
         }
+        checkWindow("FieldRewardWnd");
         for (const std::string& line : wrongCostCells("FieldRewardWnd")) {
             report += at + "FieldRewardWnd: " + line;
         }
@@ -1205,6 +1376,7 @@ protected:
             report += at + "the battle did not end with its result window (showing:" + showing(*pw) + ")";
             return;
         }
+        checkWindow("FieldResultWnd");
         if (outposts.m_resultWnd->p_data.result != 1) {
             report += at + "the result window shows result " + std::to_string(outposts.m_resultWnd->p_data.result) +
                       ", not the win";
@@ -1314,6 +1486,10 @@ protected:
     }
 
     std::unique_ptr<peer::PeerFamilies> families;
+    // The bound objects the reach check saw (window and path), and those a tap at their centre does
+    // not reach, with what it lands on instead.
+    std::set<std::string> m_boundSeen;
+    std::map<std::string, std::string> m_unreached;
     int32_t m_cityMode = 0;
     int m_costCellsChecked = 0;
     size_t m_logAt = 0;
@@ -1327,16 +1503,26 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
     ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; })) << trace();
     m_cityMode = mainScreen()->m_type;
     // What the entry shows first (the announcements) closes as a player closes it.
+    runUntil([this] { return settled() && pw->getWndByname(WndNameDefine::NOTICE); });
     closeAllButMainScreen();
     std::string report;
     for (const std::string& line : newFaults()) {
         report += "\n  boot: " + line;
     }
+    checkMainScreen("in the city");
     for (const TourStop& stop : tourStops()) {
         tourStop(stop, report);
     }
     tourCampaign(report);
     EXPECT_TRUE(report.empty()) << "the tour:" << report;
+    std::string unreached;
+    for (const auto& [where, hit] : m_unreached) {
+        unreached += "\n  " + where + " (" + hit + ")";
+    }
+    EXPECT_TRUE(m_unreached.empty()) << m_unreached.size() << " of the " << m_boundSeen.size()
+                                     << " shown objects bound to a tap, press, drag or touch are not what the "
+                                        "interface camera hits at their centre:"
+                                     << unreached;
     EXPECT_GT(m_costCellsChecked, 0) << "no window showed a cost the peer's world holds";
 }
 

@@ -37,6 +37,11 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         world.newRoleLevel = 20; // the college and the promotion are open to the lord
+        {
+            // The lord of the test's own promotion chain below.
+            std::lock_guard lock(world.mu);
+            world.rolesOf("1001").front().lordProto = 10001;
+        }
         // The city's buildings, the models and the door effects load from the package.
         useShippedContent();
         assets->useContentLayouts("College", {"CollegeWnd", "PromoteWnd"});

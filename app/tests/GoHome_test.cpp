@@ -8,7 +8,6 @@
 #include "core/road/RoadReport.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIWidget.h"
 #include "features/campaign/FiledManager.h"
 #include "features/guide/GuideManager.h"
@@ -67,8 +66,7 @@ TEST_F(GoHomeTest, TheFieldTheFirstBattleLeadsToIsLeftByATapOnItsHomeButtonOnceN
         return card() && card()->step() == 1;
     })) << trace();
     EXPECT_FALSE(goHome.tapped());
-    engine::GameObject* black = card()->gameObject()->findChild("BlackSp");
-    engine::ui::UIEventListener::get(black)->onClick(black);
+    ASSERT_TRUE(tap(card()->gameObject()->findChild("BlackSp")));
     FiledManager& fields = Global::use<FiledManager>();
     ASSERT_TRUE(runUntil([&] { return fields.FieldId() == 2 && !fields.isLoading() && homeButton(); }, 5000))
         << trace();

@@ -21,6 +21,7 @@
 #include "defs/RoleDefine.h"
 #include "defs/SpellEffectDefine.h"
 #include "defs/TaskDefine.h"
+#include "engine/Json.h"
 #include "features/guild/GuildWnd.h"
 #include "features/hero_window/books/RoleBookCells.h"
 #include "features/items/ItemTables.h"
@@ -1064,6 +1065,58 @@ TEST_F(ShippedTextsTest, EveryKeyMadeFromShippedIdsHasAnEnglishText) {
         }
     }
     EXPECT_TRUE(missing.empty()) << "keys made at run time without an English text:" << missing;
+}
+
+// A table's column that holds a text key (a building's name, an effect's line) shows the text the key
+// names: every value of the shipped tables shaped as one (capitals, digits and underscores, with an
+// underscore) has an English text. Sprite, effect and model names are lower case and left alone.
+TEST_F(ShippedTextsTest, EveryTextKeyAShippedTableHoldsHasAnEnglishText) {
+    static const std::regex keyShape("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
+    std::string missing;
+    size_t tables = 0;
+    const auto scan = [&](const auto& self, const engine::JsonValue& v, const std::string& where) -> void {
+        if (v.isString()) {
+            if (std::regex_match(v.asString(), keyShape)) {
+                const std::optional<std::string> w = word(v.asString());
+                if (!w || w->empty()) {
+                    missing += "\n  " + v.asString() + "  in " + where;
+                }
+            }
+        } else if (v.isArray()) {
+            for (const engine::JsonValue& item : v.items()) {
+                self(self, item, where);
+            }
+        } else if (v.isObject()) {
+            for (const auto& [name, member] : v.members()) {
+                self(self, member, where);
+            }
+        }
+    };
+    for (const auto& entry : fs::directory_iterator(fs::path(KT_SOURCE_DIR) / "content" / "GameData")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".bytes" || name.find("_language_") != std::string::npos ||
+            name.starts_with("localization")) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto doc = engine::parseJson(text.str());
+        if (!doc || !doc->isObject()) {
+            continue; // not a table of rows (the content check reads every table)
+        }
+        ++tables;
+        for (const auto& [rowKey, row] : doc->members()) {
+            if (!row.isObject()) {
+                continue;
+            }
+            for (const auto& [column, value] : row.members()) {
+                scan(scan, value, name + " row " + rowKey + " column " + column);
+            }
+        }
+    }
+    EXPECT_GT(tables, 0u);
+    EXPECT_TRUE(missing.empty()) << "text keys of the shipped tables without an English text:" << missing;
 }
 
 } // namespace

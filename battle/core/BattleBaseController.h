@@ -22,6 +22,7 @@
 #include "defs/BattleDefine.h"
 #include "engine/Math.h"
 #include "protocol/kvobject.h"
+#include "ui/battle/BattleFly.h"
 
 #include <array>
 #include <cstdint>
@@ -150,8 +151,10 @@ public:
     const BattleEffectList& effectList() const { return m_effects; }
     BattleCore& core() { return m_core; }
     const BattleCore& core() const { return m_core; }
-    // Floating texts and buff displays over the unit, through the display.
-    void showFly(int32_t kind, int64_t v1, int64_t v2 = 0, int64_t v3 = 0);
+    // Floating texts and buff displays over the unit, through the display; a custom text shows
+    // its kind's words with the number.
+    void showFly(BattleFly::BattleFlyType kind, int64_t v1, int64_t v2 = 0, int64_t v3 = 0);
+    void showFly(BattleFly::BattleFlyCustomType custom, int64_t number);
 
     // Attacks and skill choice.
     int64_t getAttackSpeedX1k(int32_t fac1k) const;

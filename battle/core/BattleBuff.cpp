@@ -16,10 +16,6 @@ namespace kt {
 
 using N = BattleNumbers;
 
-namespace {
-constexpr int32_t FLY_KIND_BUFF = 2;
-}
-
 // BattleBuff.
 
 BattleBuff::BattleBuff(BattleBaseController& holder, BattleBaseController* caster,
@@ -84,7 +80,7 @@ battlepool::String BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
 }
 
 void BattleBuff::showTickFly() {
-    p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
+    p_creature.showFly(BattleFly::BattleFlyType::Buff, p_buffid, 1);
 }
 
 void BattleBuff::applyEffects() {

@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ActionNameDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "defs/CreatureDefine.h"
 
 #include <algorithm>
@@ -20,8 +21,6 @@ using World::AttrValue;
 
 namespace {
 
-// The row of the lord's skill-use allowance in three-wave and outpost battles.
-constexpr int32_t COMMON_LORD_SKILL_USES = 7;
 const std::string BORN(ActionNameDefine::ACTION_BORN);
 
 int64_t wrapTimes100(int64_t v) {
@@ -950,10 +949,11 @@ void BattleCore::prepareBattleTeam(const qz_net::team_bdata& team, Faction facti
         if (member.location == BattleDefine::TEAM_POSITION_LEADER) {
             if (faction == Faction::ATTACK &&
                 (m_battletype == BattleType::FEILD_3WAVE || m_battletype == BattleType::REAL_OUTPOST)) {
-                if (const auto* row = tables.commonData().Find(static_cast<int64_t>(COMMON_LORD_SKILL_USES))) {
+                constexpr std::string_view uses = CommonValueDefine::COMMON_NIGHTMARE_USESKILL_TIMES_VALUE;
+                if (const auto* row = tables.commonData().Find(uses)) {
                     unit->setCanuseTimes(row->value);
                 } else {
-                    LoggerHelper::ErrorF("battle core: common_data_proto has no row {}", COMMON_LORD_SKILL_USES);
+                    LoggerHelper::ErrorF("battle core: common_data_proto has no row {}", uses);
                 }
             }
             for (const auto& dis : team.dis_skills) {

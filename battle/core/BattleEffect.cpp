@@ -123,7 +123,7 @@ void BattleBaseEffect::showFeedback(bool onCaster) {
         return;
     }
     if (!(onCaster ? row->caster_fly_name : row->target_fly_name).empty()) {
-        unit->showFly(FLY_EFFECT, EffectType, onCaster ? 0 : 1);
+        unit->showFly(BattleFly::BattleFlyType::EFFECT, EffectType, onCaster ? 0 : 1);
     }
     const int32_t effectId = onCaster ? row->caster_effectId : row->target_effectId;
     if (effectId == 0) {

@@ -6,6 +6,7 @@
 // display gives the same battle as one that is shown.
 #include "battle/core/BattleTypes.h"
 #include "engine/Math.h"
+#include "ui/battle/BattleFly.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,13 +20,6 @@ namespace kt {
 
 class BattleCore;
 class BattleCreature;
-
-// The kinds of a floating text over a unit: a damage or heal number, a buff, a custom text, an
-// effect type's own feedback.
-inline constexpr int32_t FLY_DAMAGE = 1;
-inline constexpr int32_t FLY_BUFF = 2;
-inline constexpr int32_t FLY_CUSTOM = 3;
-inline constexpr int32_t FLY_EFFECT = 4;
 
 // Work a headless display completes later: what it posts here runs when the queue is flushed,
 // which the driver of the core does after each call into it (so a model asked for inside a call
@@ -159,10 +153,11 @@ public:
     virtual void playLoopSound(BattleCreature& creature, const std::string& name) = 0;
     virtual void stopLoopSound(BattleCreature& creature) = 0;
 
-    // Floating texts over the creature, of one of the kinds below (for damage the first value is
-    // an HP effect code); and the text of a resisted effect type (shown only for a positive
-    // `rateDec`, 10000 meaning immunity).
-    virtual void showBattleFly(BattleCreature& creature, int32_t kind, int64_t v1, int64_t v2, int64_t v3) = 0;
+    // Floating texts over the creature, of a kind the floating texts show (for damage the first
+    // value is an HP effect code); and the text of a resisted effect type (shown only for a
+    // positive `rateDec`, 10000 meaning immunity).
+    virtual void showBattleFly(BattleCreature& creature, BattleFly::BattleFlyType kind, int64_t v1, int64_t v2,
+                               int64_t v3) = 0;
     virtual void showBattleResistFly(BattleCreature& creature, int32_t effectType, int32_t rateDec) = 0;
 
     // The camera: shaken, darkened for a cast, following a creature's model (in the fight and in
@@ -257,7 +252,8 @@ public:
     void playLoopSound(BattleCreature& creature, const std::string& name) override;
     void stopLoopSound(BattleCreature& creature) override;
 
-    void showBattleFly(BattleCreature& creature, int32_t kind, int64_t v1, int64_t v2, int64_t v3) override;
+    void showBattleFly(BattleCreature& creature, BattleFly::BattleFlyType kind, int64_t v1, int64_t v2,
+                       int64_t v3) override;
     void showBattleResistFly(BattleCreature& creature, int32_t effectType, int32_t rateDec) override;
 
     void shakeScreen(int32_t type, int32_t durationMs, float range, int32_t interval, bool blur) override;

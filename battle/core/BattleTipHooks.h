@@ -10,6 +10,7 @@
 
 namespace kt {
 
+// Filled by items.
 struct BattleTipHooks {
     Hook<std::string(int32_t key)> getAttrOnlyStr;
     Hook<bool(int32_t key)> isPercentEffectKey;

@@ -5,6 +5,7 @@
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleNumbers.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ErrorMsgDefine.h"
 #include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
@@ -15,14 +16,9 @@ using A = AttrKeyDefine;
 using N = BattleNumbers;
 using S = BattleStatu;
 using SE = SpellEffectDefine;
+using E = Module::ErrorMsgDefine;
 
 namespace {
-
-constexpr int32_t STATUS_DEAD = 10101;
-constexpr int32_t STATUS_SHEEP = 10102;
-constexpr int32_t STATUS_FROZEN = 10103;
-constexpr int32_t STATUS_STUNNED = 10104;
-constexpr int32_t STATUS_NO_USE = 10105;
 
 constexpr int32_t AP_SKILL = 100;
 
@@ -88,7 +84,7 @@ bool BattleBaseController::isMagicCoolDown() const {
 
 int32_t BattleBaseController::getAttackStatu(int32_t skillId) const {
     if (m_isDead) {
-        return STATUS_DEAD;
+        return E::ERROR_SKILL_CAST_ISDEAD;
     }
     if (skillId != 0) {
         if (auto skill = getSkill(skillId); skill && skill->isHasEffect(SE::SPELL_EFFECT_ACTIVE_CLEAR)) {
@@ -96,14 +92,14 @@ int32_t BattleBaseController::getAttackStatu(int32_t skillId) const {
         }
     }
     if (hasEffectType(SE::SPELL_EFFECT_DEACTIVE_SHEEP)) {
-        return STATUS_SHEEP;
+        return E::ERROR_SKILL_CAST_ERROR_SHEEP;
     }
     if (hasEffectType(SE::SPELL_EFFECT_DEACTIVE_FROZEN)) {
-        return STATUS_FROZEN;
+        return E::ERROR_SKILL_CAST_ERROR_FROZEN;
     }
     if (hasEffectType(SE::SPELL_EFFECT_DEACTIVE_STUN) || hasEffectType(SE::SPELL_EFFECT_DEACTIVE_PARALYSIS) ||
         hasEffectType(SE::SPELL_EFFECT_DEACTIVE_KICKDOWN)) {
-        return STATUS_STUNNED;
+        return E::ERROR_SKILL_CAST_ERROR_STUN;
     }
     return 0;
 }
@@ -173,7 +169,7 @@ int32_t BattleBaseController::manualcast_immediately(int32_t skillId, bool isAI,
         setSkillSetId(skillId);
         return 0;
     }
-    return STATUS_NO_USE;
+    return E::ERROR_SKILL_CAST_ERROR_COOLDOWN;
 }
 
 void BattleBaseController::updateAILeaderSkill() {

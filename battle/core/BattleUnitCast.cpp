@@ -285,7 +285,7 @@ void BattleBaseController::spell_go() {
         if (n > 1) {
             m_skillDeleyList.push_back(
                 SkillDelay{skillPtr.get(), n - 1, skill.m_rand_target_delay_time, m_core.BattleTime()});
-            showFly(FLY_CUSTOM, 1, n);
+            showFly(BattleFly::BattleFlyCustomType::MUTIL_ATTACK, n);
         }
     }
     int32_t applyTimes = 0;

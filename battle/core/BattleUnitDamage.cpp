@@ -116,7 +116,7 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
         const int32_t d1 = rnd.uniform(1000, DrawSite::DIRECT_HIT);
         if (v >= d1) {
             if (result.p_isMainTarget) {
-                caster.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_DIRECT_HIT);
+                caster.showFly(BattleFly::BattleFlyType::Damage, BattleDefine::HP_EFFECT_TYPE_DIRECT_HIT);
             }
         } else {
             const int32_t d2 = rnd.uniform(1000, DrawSite::DODGE);
@@ -173,7 +173,7 @@ void BattleBaseController::caclSpecialBuff(BattleBaseController& caster, BattleB
         bool critical = false;
         const int64_t value = caclDamageValueWithCritalAndHujia(caster, own, critical, true, true, false);
         if (critical) {
-            caster.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_CRITICAL_WITHOUT_NO);
+            caster.showFly(BattleFly::BattleFlyType::Damage, BattleDefine::HP_EFFECT_TYPE_CRITICAL_WITHOUT_NO);
         }
         BattleEffectHooks::resetShield(buffadd, value);
     }

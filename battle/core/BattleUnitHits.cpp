@@ -103,11 +103,15 @@ std::string Attr::ToString() const {
 
 // Display helpers.
 
-void BattleBaseController::showFly(int32_t kind, int64_t v1, int64_t v2, int64_t v3) {
+void BattleBaseController::showFly(BattleFly::BattleFlyType kind, int64_t v1, int64_t v2, int64_t v3) {
     BattleContext& ctx = m_core.context();
     if (ctx.watched()) {
         ctx.display().showBattleFly(*p_creature, kind, v1, v2, v3);
     }
+}
+
+void BattleBaseController::showFly(BattleFly::BattleFlyCustomType custom, int64_t number) {
+    showFly(BattleFly::BattleFlyType::Custom, static_cast<int64_t>(custom), number);
 }
 
 // Spell results, HP, AP and death.
@@ -184,15 +188,15 @@ void BattleBaseController::useSpellResult(SpellResult& r) {
                 p_buffMgr.addBuff(buff, &caster);
             }
             if (r.p_isMainTarget && !buff->data().caster_fly_name.empty()) {
-                caster.showFly(FLY_BUFF, buff->p_buffid);
+                caster.showFly(BattleFly::BattleFlyType::Buff, buff->p_buffid);
             }
             if (!buff->data().fly_name.empty()) {
-                showFly(FLY_BUFF, buff->p_buffid, 1);
+                showFly(BattleFly::BattleFlyType::Buff, buff->p_buffid, 1);
             }
         }
     }
     if (const int32_t text = outcomeText(r.p_buffType); text != 0) {
-        showFly(FLY_DAMAGE, text);
+        showFly(BattleFly::BattleFlyType::Damage, text);
     }
     const int64_t d1 = procHpChange(r.p_damageType, r.p_damage, &caster, caster.p_isLeader);
     const int64_t d2 = procHpChange(r.p_specialDamageType, r.p_specialDamage, &caster, false);
@@ -249,7 +253,7 @@ int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, Ba
         return 0;
     }
     if (value == 0) {
-        showFly(FLY_DAMAGE, changeType, 0, 0);
+        showFly(BattleFly::BattleFlyType::Damage, changeType, 0, 0);
         return 0;
     }
     if (!isHeal(changeType)) {
@@ -269,7 +273,7 @@ int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, Ba
     const int64_t max = hpMax();
     const int64_t next = std::min(std::max<int64_t>(0, N::wrapAdd64(old, value)), max);
     const int64_t delta = next - old;
-    showFly(FLY_DAMAGE, changeType, delta, isFromLeader ? 1 : 0);
+    showFly(BattleFly::BattleFlyType::Damage, changeType, delta, isFromLeader ? 1 : 0);
     if (m_core.getBattleType() == BattleType::GUILDBOSS && delta < 0 && p_teamFaction == Faction::DEFENCE) {
         m_core.context().display().addGuildBossDamage(-delta);
     }

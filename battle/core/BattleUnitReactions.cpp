@@ -117,10 +117,10 @@ void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
         p_buffMgr.addBuff(buff, caster);
     }
     if (!data.caster_fly_name.empty() && caster) {
-        caster->showFly(FLY_BUFF, buffId);
+        caster->showFly(BattleFly::BattleFlyType::Buff, buffId);
     }
     if (!data.fly_name.empty()) {
-        showFly(FLY_BUFF, buffId, 1);
+        showFly(BattleFly::BattleFlyType::Buff, buffId, 1);
     }
 }
 
@@ -225,7 +225,7 @@ void BattleBaseController::procAttrChangeByBattleEffect(int32_t attreffecttype, 
 
 void BattleBaseController::procFlyFromServer(uint8_t flytype, const std::vector<int64_t>& args) {
     auto at = [&args](size_t i) { return i < args.size() ? args[i] : 0; };
-    showFly(flytype == 1 ? FLY_DAMAGE : FLY_BUFF, at(0), at(1), at(2));
+    showFly(flytype == 1 ? BattleFly::BattleFlyType::Damage : BattleFly::BattleFlyType::Buff, at(0), at(1), at(2));
 }
 
 void BattleBaseController::procAddBuffFromServer(int64_t casterId, int32_t skillid, int32_t) {

@@ -59,7 +59,7 @@ void NullBattleDisplay::playLoopSound(BattleCreature&, const std::string&) {}
 void NullBattleDisplay::stopLoopSound(BattleCreature&) {}
 
 // No floating texts.
-void NullBattleDisplay::showBattleFly(BattleCreature&, int32_t, int64_t, int64_t, int64_t) {}
+void NullBattleDisplay::showBattleFly(BattleCreature&, BattleFly::BattleFlyType, int64_t, int64_t, int64_t) {}
 void NullBattleDisplay::showBattleResistFly(BattleCreature&, int32_t, int32_t) {}
 
 // No camera.

@@ -28,8 +28,6 @@ using SE = SpellEffectDefine;
 
 namespace {
 
-constexpr int32_t FLY_CUSTOM_BUFF_RAND_DURATION = 2;
-
 void queueSuckAp(BattleBaseController& receiver, int32_t take) {
     SpellReflect q;
     q.p_type = SpellReflectType::SUCK_AP;
@@ -426,7 +424,7 @@ void BattleEffectActiveAddBuffRandDuration::apply_bespelled_effect(SpellResult& 
     q.p_number = duration;
     q.p_unit = r.p_caster;
     target.addSpellReflectEffect(q);
-    target.showFly(FLY_CUSTOM, FLY_CUSTOM_BUFF_RAND_DURATION, duration / 1000);
+    target.showFly(BattleFly::BattleFlyCustomType::BUFF_RAND_DURATION, duration / 1000);
 }
 
 // 120 Add another effect's value.

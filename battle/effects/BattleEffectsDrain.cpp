@@ -78,7 +78,7 @@ bool BattleEffectNearDeath::apply() {
     // Straight to full: the healing rate does not apply.
     const int64_t max = hpMaxOf(u);
     u.p_creature->p_Data->update(A::ATTR_HP, World::AttrValue(max));
-    u.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_BUFF_RECOVER, max, 0);
+    u.showFly(BattleFly::BattleFlyType::Damage, BattleDefine::HP_EFFECT_TYPE_BUFF_RECOVER, max, 0);
     // The respawn visual: made anew on the holder's model (never taken from the effect pool) at the
     // holder's effect scale, as the display makes the effects of a unit's buffs and passive skills;
     // nobody ends it, it runs out by itself.
@@ -202,7 +202,7 @@ void BattleDrainRules::afterRealHit(const SpellResult& r, int64_t dealt) {
         });
         if (sum != 0) {
             queueReaction(caster, SpellReflectType::DAMAGE_REFLECT, sum, &target);
-            target.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_BUFF_REFLECT);
+            target.showFly(BattleFly::BattleFlyType::Damage, BattleDefine::HP_EFFECT_TYPE_BUFF_REFLECT);
         }
     }
     if (auto* e = firstEffect<BattleEffectSuperSuckHp>(caster, SE::SPELL_EFFECT_DEACTIVE_SUPER_SUCKHP);

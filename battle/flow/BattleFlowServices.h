@@ -32,18 +32,23 @@ class BattleTables;
 struct MapLayout;
 
 struct BattleFlowServices {
+    // Filled by guide.
     // Owner: the guide. Whether a tutorial step runs now.
     Hook<bool()> getIsGuiding;
+    // Filled by settings.
     // Owner: the settings. The automatic battle switch, off while a tutorial runs.
     Hook<bool()> getAutoBattleOpen;
+    // Filled by login.
     // Owner: the login. The overlay window's object; none before it exists.
     Hook<engine::GameObject*()> loadingWnd;
 
+    // Filled by the core wiring.
     // Owner: the battle wiring.
     // What a battle is built from: the battle tables and the layout of a map (none: no such map).
     Hook<std::shared_ptr<const BattleTables>()> battleTables;
     Hook<std::optional<MapLayout>(int32_t mapId)> mapLayout;
 
+    // Filled by login.
     // Owner: the login.
     // The loading overlay: shown for a scene change with the map as its argument, its percentage,
     // its own bar switched on or off, hidden; the scene-transfer overlay between waves.
@@ -55,12 +60,14 @@ struct BattleFlowServices {
     Hook<void()> hideLoadingTransfer;
     Hook<void()> removeLoadingTransfer;
 
+    // Filled by the core wiring.
     // Owner: the battle wiring.
     // The map scene: loads it, reporting progress (0 to 100), then calls `done`.
     Hook<void(int32_t mapId, std::function<void(int32_t percent)> progress, std::function<void()> done)> showScene;
     // Owner: the battle wiring. The id of the scene shown now (the tutorial's scene trigger names
     // it).
     Hook<int32_t()> currentSceneId;
+    // Filled by mainui.
     // Owner: the main interface.
     // The main interface switched to a mode (4 the battle interface), then `done`.
     Hook<void(int32_t uiType, std::function<void()> done)> changeMainUI;
@@ -82,6 +89,7 @@ struct BattleFlowServices {
     Hook<void(bool isForever)> disableSkill;
     Hook<void(int32_t cdMs)> firstplaySkillCd;
     Hook<void(int64_t damage)> addGuildBossDamage;
+    // Filled by login.
     // Owner: the login.
     // The multi-team loading panel: made under the loading window with the attacking leaders,
     // given the loading percentage or the teams' own (team id, percent), removed.
@@ -89,10 +97,12 @@ struct BattleFlowServices {
     Hook<void(int32_t percent)> multiLoadingPercent;
     Hook<void(const std::vector<std::pair<int32_t, int32_t>>& percents)> multiLoadingTeams;
     Hook<void()> removeMultiLoading;
+    // Filled by campaign.
     // Owner: the campaign (its team instance manager, as the registry makes it).
     // The three-against-one team instance hears of scene changes.
     Hook<void()> registTeamSceneChanged;
 
+    // Filled by the core wiring.
     // Owner: the battle wiring.
     // Preloading of the battle's resources: what the prepared battle will show queued, the
     // loading started, its combined percentage, its lists cleared; and the purge of base resources
@@ -122,10 +132,12 @@ struct BattleFlowServices {
     Hook<void()> updateHeads;
     Hook<void()> disposeAllHeads;
 
+    // Filled by guide.
     // Owner: the guide. The tutorial: an event raised, the guide stopped.
     Hook<void(int32_t event, int32_t value)> guideTrigger;
     Hook<void()> stopGuide;
 
+    // Filled by the core wiring.
     // Owner: the battle wiring. A window of the window framework opened by name with its arguments.
     Hook<void(const std::string& name, const Args& args)> openWindow;
 
@@ -154,32 +166,47 @@ struct FieldResultData {
 // The places a battle returns to, and what the result window reads of other features. All belong
 // to the features that start battles; each answers its fallback while unset.
 struct BattleLeaveServices {
+    // Filled by campaign.
     // Fields: the last field scene (0 for none), shown; a field shown by id.
     Hook<int32_t()> getLastFieldSceneId;
     Hook<void()> showLastField;
     Hook<void(int32_t fieldId, int32_t arg)> showField;
+    // Filled by world_map.
     // The main city; a call run once the scene has changed.
     Hook<void(int32_t arg)> backToMainCity;
     Hook<void(std::function<void()> fn)> addSceneChangedFunc;
+    // Filled by items.
     // The inspection service: the remembered field (0 for none) and its return call.
     Hook<int32_t()> checkOtherFieldId;
     Hook<void()> onPKBack;
+    // Filled by arena.
     Hook<void(int32_t arg)> arenaOpenWnd;
+    // Filled by dungeon.
     Hook<void(bool won)> dungeonBack;
+    // Filled by campaign.
     Hook<void(int32_t arg)> robMineRefreshMap;
     Hook<void()> joinLastTowerScene;
+    // Filled by guild_war.
     Hook<void()> joinLastGuildBattleScene;
+    // Filled by guild.
     Hook<void()> guildChangePosBack;
+    // Filled by guild_boss.
     Hook<void()> guildBossEnterMap;
+    // Filled by guild_escort.
     Hook<void(int32_t arg)> escortGoCargoMap;
+    // Filled by treasures.
     Hook<void()> gemJoinLastTowerScene;
     Hook<void()> gemBackFromRob;
+    // Filled by city.
     Hook<void(bool won)> areaUnlockBack;
     Hook<void(bool won)> gridUnlockBack;
+    // Filled by league_war.
     Hook<void()> joinLeagueWarCamp;
+    // Filled by guild_escort.
     // The escort: whether a replay is still to show, and showing it.
     Hook<bool()> escortHasReplay;
     Hook<void()> escortShowNextReply;
+    // Filled by campaign.
     // The stars of an outpost's scene process (0 when unknown), and the instance an outpost fights in.
     Hook<int32_t(int32_t outpostId)> outpostStars;
     Hook<int32_t(int32_t outpostId)> outpostInstanceId;

@@ -840,7 +840,8 @@ void BattleWorldDisplay::stopLoopSound(BattleCreature& c) {
 
 // Floating texts.
 
-void BattleWorldDisplay::showBattleFly(BattleCreature& creature, int32_t kind, int64_t v1, int64_t v2, int64_t v3) {
+void BattleWorldDisplay::showBattleFly(BattleCreature& creature, BattleFly::BattleFlyType kind, int64_t v1, int64_t v2,
+                                       int64_t v3) {
     World::GOBaseCreature* o = ready(creature);
     if (!o) {
         return;
@@ -850,7 +851,7 @@ void BattleWorldDisplay::showBattleFly(BattleCreature& creature, int32_t kind, i
         cannotShow("no floating-text service: the battle's numbers are not shown");
         return;
     }
-    fly->showBattleFly(o, static_cast<BattleFly::BattleFlyType>(kind), {v1, v2, v3});
+    fly->showBattleFly(o, kind, {v1, v2, v3});
     ++m_showed.numbers;
 }
 

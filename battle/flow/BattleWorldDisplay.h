@@ -108,7 +108,8 @@ public:
     void stopLoopSound(BattleCreature& creature) override;
 
     // Floating texts.
-    void showBattleFly(BattleCreature& creature, int32_t kind, int64_t v1, int64_t v2, int64_t v3) override;
+    void showBattleFly(BattleCreature& creature, BattleFly::BattleFlyType kind, int64_t v1, int64_t v2,
+                       int64_t v3) override;
     void showBattleResistFly(BattleCreature& creature, int32_t effectType, int32_t rateDec) override;
 
     // The camera.

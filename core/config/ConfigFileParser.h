@@ -33,6 +33,7 @@ private:
 
 // What the configuration asks of the language services, installed as Services<ConfigServices>:
 // the Arabic shaping of MESSAGE values (identity until then).
+// Filled by the core wiring.
 struct ConfigServices {
     Hook<std::string(const std::string&)> shapeArabic;
 };

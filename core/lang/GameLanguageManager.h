@@ -15,6 +15,7 @@ namespace kt {
 // Services<GameLanguageServices>: the default locale's ISO 639-2 code (the Android bridge; none
 // while it is not there), and the launcher's language record update run after a first-start
 // choice (by default the record takes the saved language).
+// Filled by the platform wiring.
 struct GameLanguageServices {
     Hook<std::string()> iso3Language;
     Hook<void()> launcherLanguageInit;

@@ -17,6 +17,7 @@ namespace kt {
 // What the language strings read from the table layer, installed at set-up as
 // Services<LanguageServices>: the localisation table's `word` for a key, or none. The text stays
 // valid as long as the table that holds it.
+// Filled by the core wiring.
 struct LanguageServices {
     Hook<std::optional<std::string_view>(std::string_view key)> findWord;
 };

@@ -56,6 +56,7 @@ struct PreloadSkill {
     std::string m_sing_sound = "0";
 };
 
+// Filled by the core wiring.
 struct PreloadServices {
     using FinCall = std::function<void()>;
     using ProcessCall = std::function<void(int32_t percent)>;

@@ -44,8 +44,10 @@ public:
 // What the manager reads from the layers above it, installed at set-up as Services<SoundServices>:
 // the scene id, the music of a map row, and the two sound settings (the settings feature).
 struct SoundServices {
+    // Filled by the core wiring.
     Hook<int32_t()> sceneId;
     Hook<std::optional<std::string>(const std::string& mapId)> mapMusic;
+    // Filled by settings.
     Hook<bool()> bgSoundOpen;
     Hook<bool()> effectSoundOpen;
 };

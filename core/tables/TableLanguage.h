@@ -31,6 +31,7 @@ public:
 
 // The language service's side of the above, installed as Services<TableLanguageServices> when it
 // is set up.
+// Filled by the core wiring.
 struct TableLanguageServices {
     Hook<int32_t()> current;
     // Makes the language current and saves it in the device store.

@@ -22,6 +22,7 @@ struct RestartDialogRequest {
 };
 
 // Installed as Services<TableLoadServices>.
+// Filled by the core wiring.
 struct TableLoadServices {
     // The text of the asset, or none when it could not be had. Never runs inside the request.
     using TextDone = std::function<void(std::optional<std::string> text)>;

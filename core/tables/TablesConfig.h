@@ -32,9 +32,11 @@ public:
 
 // Installed as kt::Services<Proto::TableServices>.
 struct TableServices {
+    // Filled by core/tables/GameProtoManager.cpp.
     // The object held under a table name, or none. Installed by the table loader when it is
     // constructed; a new loader replaces it.
     kt::Hook<Iproto*(const std::string& name)> getTable;
+    // Filled by the core wiring.
     // A new, empty table object of the named class, or none for a name without a class. Installed
     // by the table module at set-up.
     kt::Hook<std::unique_ptr<Iproto>(std::string_view name)> createTable;

@@ -12,6 +12,7 @@
 
 namespace kt {
 
+// Filled by the core wiring.
 struct LinkWebServices {
     Hook<bool(const std::string& url, std::function<void(const std::shared_ptr<engine::WWW>&)> onSuccess,
               std::function<void(const std::string& error)> onError, float waitTime)>

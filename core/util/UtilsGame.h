@@ -20,6 +20,7 @@ namespace kt {
 // Where the device identifier comes from, installed by the platform as Services<DeviceIdSources>.
 // On the phone these are the system's telephony and secure-settings calls and the activity's own
 // id; `std::nullopt` stands for a call that failed, as does a source that is not installed.
+// Filled by the platform wiring.
 struct DeviceIdSources {
     Hook<std::optional<std::string>()> telephonyDeviceId;
     Hook<std::optional<std::string>()> androidId;
@@ -141,6 +142,7 @@ public:
     // distribution channel, and the host rotation of the configuration's host list (the next host
     // after the last one used for a service address). Without an activity the browser or the
     // link is used.
+    // Filled by the platform wiring.
     struct StoreLinkServices {
         Hook<void(const std::string& pageUrl, const std::string& pageId)> openFacebookIntent;
         Hook<void()> openMarketActivity;

@@ -98,8 +98,6 @@ TEST(SpotValuesTest, GroupsAreSeparateValueSpaces) {
         EXPECT_EQ(a, b);
     }
     EXPECT_EQ(RoleDefine::ROLEQUALITYKUANG_5, RoleDefine::ROLEQUALITYKUANG_6);
-    EXPECT_EQ(GameValueDefine::COMMON_DATA_VALUE, "1");
-    EXPECT_EQ(GameValueDefine::ADD_POINT_DATA_VALUE, "1");
     EXPECT_EQ(CommonValueDefine::COMMON_BUY_CHANGE_NAME_CARD_VALUE, "1");
     EXPECT_EQ(CommonValueDefine::COMMON_HERO_TRANSFER_FORCE_COST, "104");
 }

@@ -10,6 +10,7 @@
 
 namespace kt {
 
+// Filled by activity_gifts.
 struct ActivityGiftCalls {
     // The level gifts: the stored state of the gift of a lord level changed.
     Hook<void(int32_t level, int32_t tag)> levelGiftStateChange;

@@ -11,6 +11,7 @@
 namespace kt {
 
 struct ActivityPanelCalls {
+    // Filled by activity_panels.
     // The accumulated charge, by activity type (13 the hero reward, 20 the mount reward).
     Hook<void(int32_t type)> accChargeRewardGet;
     Hook<void(int32_t type)> accChargeDaysUpdate;
@@ -28,6 +29,7 @@ struct ActivityPanelCalls {
     Hook<void()> beatBossProgressChange;
     Hook<void()> drawTenHeroActChange;
     Hook<void()> drawTenHeroProgressChange;
+    // Filled by sign_in.
     // The monthly sign-in: a day signed, the server day changed, the month's state sent again, a
     // box taken.
     Hook<void(int32_t day)> signUpdate;

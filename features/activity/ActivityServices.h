@@ -12,17 +12,22 @@
 namespace kt {
 
 struct ActivityServices {
+    // Filled by offers.
     // Offers.
     Hook<bool()> limitPacketIsInActivity;
     Hook<bool()> monthActivityIsOpen;
+    // Filled by vip.
     // VIP: the experience waiting to be taken.
     Hook<int32_t()> getVipCanGetExp;
+    // Filled by sign_in.
     // Sign-in: today unsigned or a box to take.
     Hook<bool()> signTipVisible;
+    // Filled by activity.
     // Shops: the stamina and gold-to-money discounts, the college discount.
     Hook<bool()> getIsInPhyAct;
     Hook<bool()> getIsInGTMAct;
     Hook<bool()> getIsInCollegeDisCountAct;
+    // Filled by score_table.
     // The score table: running, and a ten-recruit discount of a recruit type.
     Hook<bool()> scoreTableIsInActivity;
     Hook<bool(int32_t recruitType)> getActTenRecruitIshaveDisCount;

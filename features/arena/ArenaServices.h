@@ -9,6 +9,7 @@
 
 namespace kt {
 
+// Filled by rankings.
 struct ArenaServices {
     Hook<void(int32_t rankType)> send_rank_infos_c2s;
 };

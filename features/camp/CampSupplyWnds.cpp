@@ -229,6 +229,7 @@ void CampSuppleunEnougthCell::setItemCell(engine::GameObject* itemCellGo) {
         go->SetActive(true);
         go->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
         m_itemcell = go->GetOrAddComponent<BaseItem>();
+        m_itemcell->is_needShowCount = false; // the row's own label says how many are held
     }
     if (m_data) {
         show();

@@ -13,9 +13,11 @@
 namespace kt {
 
 struct CampaignServices {
+    // Filled by campaign.
     Hook<bool(int32_t levelId)> getLevelIsPass;
     Hook<bool()> IsMultiWatting;
     Hook<bool(int32_t levelId, bool showTip)> getLevelCanChanllenge;
+    // Filled by shops.
     // The way to get more of a resource type (its purchase, charge or use window), for goods priced
     // in it; the shops install it.
     Hook<void(int32_t restype)> onBuyResByType;

@@ -63,11 +63,13 @@ class GameObject;
 // What charging asks of the features built after it: the activity hub's red dots and pages, its
 // group purchases, and the VIP panel of the charge window's VIP tab.
 struct ChargeServices {
+    // Filled by activity.
     Hook<void(int32_t updateType)> activityUpdateTipVisible;
     Hook<void()> activityOnRestrictStateChange;
     Hook<void()> activityOnCardUpdate;
     Hook<bool(int32_t chargeId)> getIsGrouppurchaseCanBuy;
     Hook<int32_t(int32_t chargeId)> getGrouppurchaseLeftTime;
+    // Filled by vip.
     // Builds the VIP panel on the page at a level (-1 its own default) and registers it.
     Hook<void(engine::GameObject* page, engine::GameObject* itemgo, int32_t level)> attachVipPanel;
     Hook<void()> clearVipPanel;

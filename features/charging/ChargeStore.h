@@ -38,6 +38,7 @@ private:
 };
 
 // The store flows of the editions. Each buy reports its result once.
+// Filled by charging.
 struct StoreFlowServices {
     Hook<void(const std::string& productId, const std::string& chargeId, std::function<void(bool)> done)> iosBuy;
     Hook<std::string(const std::string& productId)> iosProductPrice;

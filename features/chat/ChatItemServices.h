@@ -13,6 +13,7 @@
 
 namespace kt {
 
+// Filled by items.
 struct ChatItemServices {
     // Asks the server for a player's public profile (type 0: the normal view).
     Hook<void(int64_t roleId, int32_t type)> inspectRole;

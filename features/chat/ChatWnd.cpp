@@ -13,7 +13,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
@@ -27,6 +26,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -53,13 +53,6 @@ void tip(const std::string& key) {
 }
 
 using widget::show;
-
-// Typed text as it is sent: markup symbols stripped, nothing else. Arabic is sent as typed, not
-// shaped: the server compares names byte for byte with the unshaped names it keeps, and shaping
-// (presentation forms in visual order) is for display only.
-std::string typedText(const eui::UIInput* input) {
-    return eui::text::stripMarkup(input ? input->value() : std::string());
-}
 
 void playBack() {
     widget::playSound(SoundDefine::BACKSOUND);
@@ -173,7 +166,7 @@ void ChatInput::onDestroy() {
 }
 
 void ChatInput::onSubmit() {
-    const std::string text = typedText(m_input.get());
+    const std::string text = TypedText::of(m_input.get());
     if (text.empty()) {
         tip("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME");
         return;
@@ -260,7 +253,7 @@ void ChatChoosePrivatePanel::onClickCancel() {
 }
 
 void ChatChoosePrivatePanel::onClickSure() {
-    const std::string name = typedText(m_input.get());
+    const std::string name = TypedText::of(m_input.get());
     if (name.empty()) {
         tip("CHAT_LANGUAGE_INPUT_ROLENAME");
         return;

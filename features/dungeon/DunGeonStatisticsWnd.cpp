@@ -6,12 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/items/inspection/CheckOtherManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -185,7 +185,7 @@ void DunGeonStatisticsWnd::onSubmit() {
     if (!m_input) {
         return;
     }
-    const std::string text = engine::ui::text::stripMarkup(m_input->value());
+    const std::string text = TypedText::of(m_input.get());
     if (!text.empty()) {
         Global::use<DunGeonManager>().send_dungeon_modify_declaration_c2s(text);
     }

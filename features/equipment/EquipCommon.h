@@ -29,13 +29,16 @@ class BaseItem;
 class QVGridList;
 
 struct EquipServices {
+    // Filled by treasures.
     // The treasures: wear a treasure from a slot into a wearing slot; level one up with a
     // half-price card (card slot 0: none).
     Hook<void(int32_t srcSlot, int32_t desSlot)> send_treasure_equip_c2s;
     Hook<void(int32_t slot, int32_t cardSlot)> send_treasure_enhance_c2s;
+    // Filled by dungeon.
     // The dungeon: wear a soul on a position (the server picks the soul slot); feed souls to one.
     Hook<void(int32_t srcSlot, int32_t field)> send_soul_wear_c2s;
     Hook<void(int32_t slot, const std::vector<int32_t>& consumeSlots)> send_soul_enhance_c2s;
+    // Filled by treasures.
     // The gem stones: punch the next hole, set a stone into a hole, and the two ways to more stones.
     Hook<void(int32_t equipSlot)> send_gem_stone_punch_c2s;
     Hook<void(int32_t equipSlot, int32_t gemSlot, uint8_t holeIndex)> send_gem_stone_inlay_c2s;
@@ -46,9 +49,12 @@ struct EquipServices {
     Hook<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneRemove;
     Hook<void()> onGoFiledGetGemStone;
     Hook<void(int32_t chargeId)> onGoBuyGemStone;
+    // Filled by campaign.
     // The outposts: the level ids that give a quest goal, a treasure (or fragment), or an item.
     Hook<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetTaskId;
+    // Filled by treasures.
     Hook<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetTreasureClip;
+    // Filled by campaign.
     Hook<std::vector<int32_t>(int32_t protoId)> getAllLevelIdscanGetProtoId;
 };
 using EquipHooks = Services<EquipServices>;

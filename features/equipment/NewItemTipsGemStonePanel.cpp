@@ -1,5 +1,6 @@
 #include "features/equipment/NewItemTipsGemStonePanel.h"
 
+#include "defs/GemStoneDefine.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipGemStoneCell.h"
 #include "features/items/ItemBatchWnds.h"
@@ -55,7 +56,7 @@ void NewItemTipsGemStonePanel::build() {
     show(m_effectcellgo.get(), false);
 
     engine::GameObject* inlaynode = at("inlayinfo/inlaynode");
-    const int32_t holes = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::MAX_PUNCHES);
+    const int32_t holes = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_MAX_PUNCH_NUM_KEY);
     for (int32_t j = 0; inlaynode && m_gemstonecellgo && j < holes; ++j) {
         engine::GameObject* go = engine::Instantiate(m_gemstonecellgo.get(), inlaynode);
         go->SetActive(true);
@@ -129,7 +130,7 @@ void NewItemTipsGemStonePanel::refreshAll() {
 }
 
 void NewItemTipsGemStonePanel::refreshPunch() {
-    const int32_t holes = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::MAX_PUNCHES);
+    const int32_t holes = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_MAX_PUNCH_NUM_KEY);
     const int32_t punched = ItemUtil::getEquipHadGemStonePunchNums(*m_itemdata);
     if (punched >= holes) {
         show(m_punchfullnodeform.get(), true);
@@ -145,7 +146,7 @@ void NewItemTipsGemStonePanel::refreshPunch() {
     }
     setText(m_punchindexLb.get(), std::to_string(next));
     setText(m_punchdesLb.get(), lan("EQUIP_PUNCH_NEXT_DES_STR", {std::to_string(rate / 10), std::to_string(next)}));
-    const int32_t cost = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::PUNCH_COST);
+    const int32_t cost = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_PUNCH_COST_COUNT_KEY);
     setText(m_punchcostLb.get(), lan("COMMON_WITH_COUNT_STR", {std::to_string(cost)}));
     if (m_punchcostLb) {
         m_punchcostLb->setColor(ItemUtil::getPunchItemNums() < cost ? ColorDefine::UnFinishConditionColor
@@ -163,7 +164,7 @@ void NewItemTipsGemStonePanel::refreshHoles() {
 }
 
 void NewItemTipsGemStonePanel::refreshEffects() {
-    const int32_t holes = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::MAX_PUNCHES);
+    const int32_t holes = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_MAX_PUNCH_NUM_KEY);
     setText(m_fulleffecttipLb.get(),
             lan("GEMSTONE_FULL_ADD_EFFECT_TIP", {std::to_string(holes), std::to_string(addPercent(holes) / 10)}));
     for (auto& c : m_effectcells) {
@@ -246,9 +247,9 @@ void NewItemTipsGemStonePanel::onPunch() {
     if (!m_itemdata) {
         return;
     }
-    if (ItemUtil::getPunchItemNums() < Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::PUNCH_COST)) {
+    if (ItemUtil::getPunchItemNums() < Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_PUNCH_COST_COUNT_KEY)) {
         auto data = std::make_shared<ItemBatchBuyData>();
-        data->p_buyprotoId = Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::DRILL_ITEM);
+        data->p_buyprotoId = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_PUNCH_PROTO_KEY);
         data->p_type = ItemBatchBuyData::TYPE_DRILL;
         Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BATCH_BUY_WND, {data});
         return;

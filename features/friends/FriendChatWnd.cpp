@@ -9,7 +9,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/NewChatCell.h"
 #include "features/friends/FriendManager.h"
@@ -20,6 +19,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
@@ -188,7 +188,7 @@ void FriendChatWnd::addChatCell(const ChatVoPtr& chat) {
 
 void FriendChatWnd::onSend() {
     // Sent as typed, markup stripped: shaping is for display only.
-    const std::string text = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    const std::string text = TypedText::of(m_input.get());
     if (text.empty() || !m_selectData) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
         return;

@@ -27,6 +27,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
@@ -273,7 +274,7 @@ void FriendInventPanel::onTake(int32_t tierId) {
 }
 
 void FriendInventPanel::onConfirm() {
-    const std::string code = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    const std::string code = TypedText::of(m_input.get());
     if (code.empty()) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_PLEASE_INPUT_STR"));
         return;

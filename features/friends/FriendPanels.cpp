@@ -6,7 +6,6 @@
 #include "defs/FriendDefine.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/chat/ChatManager.h"
 #include "features/friends/FriendCells.h"
 #include "features/friends/FriendManager.h"
@@ -15,6 +14,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -419,7 +419,7 @@ void FriendAddPanel::onRefresh() {
 
 void FriendAddPanel::onSearch() {
     // The name as typed: role names are kept unshaped, and shaping is for display only.
-    const std::string text = eui::text::stripMarkup(m_searchInput ? m_searchInput->value() : std::string());
+    const std::string text = TypedText::of(m_searchInput.get());
     if (text.empty()) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         return;

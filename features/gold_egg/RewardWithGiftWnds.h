@@ -40,6 +40,7 @@ struct ScoreTableGiftBox {
 // What the windows ask of the score table, which comes later in the build order and installs these
 // at set-up as Services<RewardWithGiftServices>. Until installed, a box is unknown, neither
 // received nor receivable, and its claim does nothing (logged once).
+// Filled by score_table.
 struct RewardWithGiftServices {
     Hook<std::optional<ScoreTableGiftBox>(int32_t boxId)> getScoreTableBox;
     Hook<bool(int32_t boxId)> getScoreTableBoxIsGet;

@@ -11,6 +11,7 @@
 
 namespace kt {
 
+// Filled by items.
 struct GuideItemServices {
     // How many items of a prototype the bag holds.
     Hook<int32_t(int32_t protoId)> itemNumByProto;

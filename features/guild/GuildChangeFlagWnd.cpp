@@ -6,13 +6,13 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/text/ResourceTip.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -123,7 +123,7 @@ void GuildChangeFlagWnd::onClickSure() {
         return;
     }
     // As typed: the server keeps the typed name, and shaping is for display only.
-    const std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    const std::string name = TypedText::of(m_input.get());
     const bool sameName = name == Global::use<GuildManager>().GetMyGuildName();
     const int32_t badge = selected();
     const auto* row = Proto::findRow<Proto::guild_badge_proto>(int64_t{badge}, "the badge is not changed to it");

@@ -10,6 +10,7 @@
 #include "features/guild/GuildPasswordNoticeWnd.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -63,12 +64,12 @@ void GuildPasswordTipWnd::initPassword(std::string_view wndName, const char* tit
 }
 
 void GuildPasswordTipWnd::onClickSure() {
-    const auto password = guildTypedText(m_input ? m_input->value() : std::string());
-    if (!password) {
+    const std::string password = TypedText::of(m_input.get());
+    if (password.empty()) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_DISBAND_INPUT_PASSWORD_STR"));
         return;
     }
-    sendWith(*password);
+    sendWith(password);
 }
 
 void GuildDisbandTipWnd::show() {

@@ -28,6 +28,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -198,7 +199,7 @@ void GuildInviteCell::initExtra() {
 // Guild list.
 
 std::string GuildJoinPanel::searchText(const std::string& typed) {
-    return GroupJoinWnd::typedText(typed);
+    return TypedText::of(typed);
 }
 
 void GuildJoinPanel::init() {
@@ -420,7 +421,7 @@ void GuildCreatePanel::initPanel() {
 }
 
 std::string GuildCreatePanel::typedName() const {
-    return GroupJoinWnd::typedText(m_input ? m_input->value() : std::string());
+    return TypedText::of(m_input.get());
 }
 
 void GuildCreatePanel::onClickCreateBtn() {

@@ -29,6 +29,7 @@
 #include "features/guild/GuildWelfareWnd.h"
 #include "features/guild/GuildWnd.h"
 #include "features/login/loading/LoadingManager.h"
+#include "features/mainui/SceneEntry.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
@@ -297,6 +298,8 @@ void GuildManager::registerWindows() {
     auto layoutAt = [](const Layouts& objs, size_t i) { return i < objs.size() ? objs[i] : nullptr; };
     LayoutWindowCalls<GuildWnd> main;
     main.opened = [layoutAt](GuildWnd& w, const Layouts& objs, const Args& list) {
+        // The character it opens on, should a guild scene's entry give the player back.
+        rememberOpenArgs(W::GUILD_WND_NAME, w, list);
         w.setMyWndname(std::string(W::GUILD_WND_NAME));
         w.setData(&Global::use<GuildManager>().data(), layoutAt(objs, 1),
                   list.empty() ? -1 : argAt<int32_t>(list, 0, -1));

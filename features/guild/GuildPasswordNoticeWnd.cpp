@@ -8,9 +8,9 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -33,15 +33,6 @@ using widget::keyText;
 using widget::onClick;
 
 } // namespace
-
-std::optional<std::string> guildTypedText(const std::string& typed) {
-    // Sent as typed: the server keeps and compares the typed form, and shaping is for display only.
-    std::string text = engine::ui::text::stripMarkup(typed);
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    return text;
-}
 
 // Password.
 
@@ -72,17 +63,17 @@ void GuildChangePasswordWnd::show() {
 }
 
 void GuildChangePasswordWnd::onClickSure() {
-    const auto current = guildTypedText(m_origin ? m_origin->value() : std::string());
-    if (!current) {
+    const std::string current = TypedText::of(m_origin.get());
+    if (current.empty()) {
         systemTip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR");
         return;
     }
-    const auto next = guildTypedText(m_new ? m_new->value() : std::string());
-    if (!next) {
+    const std::string next = TypedText::of(m_new.get());
+    if (next.empty()) {
         systemTip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR");
         return;
     }
-    Global::use<GuildManager>().send_guild_modify_pw_c2s(*current, *next);
+    Global::use<GuildManager>().send_guild_modify_pw_c2s(current, next);
 }
 
 // Notice.
@@ -127,12 +118,12 @@ void GuildExchangenoticeWnd::onClickSure() {
         Global::use<PopWindowManager>().hide(W::GUILD_CHANGE_NOTICE_NAME, {});
         return;
     }
-    const auto notice = guildTypedText(m_input ? m_input->value() : std::string());
-    if (!notice) {
+    const std::string notice = TypedText::of(m_input.get());
+    if (notice.empty()) {
         systemTip("GUILD_LANGUAGE_CHANGE_NOTICE_EMPTY_TIP_STR");
         return;
     }
-    Global::use<GuildManager>().send_guild_modify_notice_c2s(*notice);
+    Global::use<GuildManager>().send_guild_modify_notice_c2s(notice);
 }
 
 } // namespace kt

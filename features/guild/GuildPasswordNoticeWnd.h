@@ -5,7 +5,6 @@
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace kt {
@@ -13,10 +12,6 @@ namespace kt {
 namespace engine::ui {
 class UIInput;
 }
-
-// Typed text as it is sent: the toolkit's markup removed, Arabic letters as typed (shaping is for
-// display only); none when nothing is left.
-std::optional<std::string> guildTypedText(const std::string& typed);
 
 class GuildChangePasswordWnd : public BaseWnd {
 public:

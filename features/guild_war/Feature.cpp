@@ -6,7 +6,7 @@
 #include "features/guild/GuildServices.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
-#include "features/league_war/LeagueWarManager.h"
+#include "features/war/LeagueWarRounds.h"
 #include "features/world_map/HeadServices.h"
 #include "world/WorldServices.h"
 
@@ -31,8 +31,7 @@ void registerFeature(FeatureSetup& setup) {
         // A replayed duel names its two sides as the request that asked for it kept them.
         BattleScreenHooks::get().duelNames = [](BattleType type) -> std::pair<std::string, std::string> {
             if (type == BattleType::LEAGUE_WAR) {
-                const LeagueWarManager& league = Global::use<LeagueWarManager>();
-                return {league.hintAttacker(), league.hintDefencer()};
+                return LeagueWarRoundHooks::call("a league war duel's names", &LeagueWarRoundServices::duelNames);
             }
             const GuildBattleManager& war = Global::use<GuildBattleManager>();
             return {war.getHintAttacker(), war.getHintDefencer()};

@@ -7,7 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild_war/GuildBattleManager.h"
-#include "features/league_war/LeagueWarManager.h"
+#include "features/war/LeagueWarRounds.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -65,10 +65,9 @@ void GuildBattleResultWnd::initWnd() {
 
 void GuildBattleResultWnd::onClickDetail() {
     if (m_data.p_type == LEAGUE_WAR) {
-        if (Global::get<LeagueWarManager>()) {
-            Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(m_data.p_protoId, m_data.p_timestamp,
-                                                                               m_data.p_index);
-        }
+        LeagueWarRoundHooks::call("a league war fight's duels",
+                                  &LeagueWarRoundServices::send_league_war_battle_details_c2s, m_data.p_protoId,
+                                  m_data.p_timestamp, m_data.p_index);
     } else if (Global::get<GuildBattleManager>()) {
         Global::use<GuildBattleManager>().send_guild_war_battle_details_c2s(m_data.p_protoId, m_data.p_index);
     }
@@ -76,10 +75,9 @@ void GuildBattleResultWnd::onClickDetail() {
 
 void GuildBattleResultWnd::onClickReplay() {
     if (m_data.p_type == LEAGUE_WAR) {
-        if (Global::get<LeagueWarManager>()) {
-            Global::use<LeagueWarManager>().send_league_war_battle_overview_c2s(m_data.p_protoId, m_data.p_timestamp,
-                                                                                m_data.p_index);
-        }
+        LeagueWarRoundHooks::call("a league war fight's replay",
+                                  &LeagueWarRoundServices::send_league_war_battle_overview_c2s, m_data.p_protoId,
+                                  m_data.p_timestamp, m_data.p_index);
     } else if (Global::get<GuildBattleManager>()) {
         Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(m_data.p_protoId, m_data.p_index);
     }

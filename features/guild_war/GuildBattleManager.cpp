@@ -1,5 +1,6 @@
 #include "features/guild_war/GuildBattleManager.h"
 
+#include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
@@ -18,10 +19,9 @@
 #include "features/guild_war/GuildBattleSelfApplyWnd.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
-#include "features/league_war/LeagueWarManager.h"
-#include "features/league_war/reports/FoldingReports.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
+#include "features/war/FoldingReports.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/SceneHeads.h"
@@ -221,7 +221,9 @@ GuildBattleManager::GuildBattleManager() : m_packet(this), m_map(warMapSetup()) 
         }
     };
     m_showHandle.backToWarMap = [this] { JoinGuildBattleScene(true, m_lastprotoId, nullptr); };
-    m_showHandle.backToLeagueWarMap = [] { Global::use<LeagueWarManager>().JoinLastCityCampScene(nullptr); };
+    m_showHandle.backToLeagueWarMap = [] {
+        BattleLeaveHooks::call("the way back to the league war's map", &BattleLeaveServices::joinLeagueWarCamp);
+    };
 }
 
 GuildBattleManager::~GuildBattleManager() {

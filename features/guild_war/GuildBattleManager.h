@@ -12,7 +12,7 @@
 #include "engine/Signal.h"
 #include "features/guild_war/GuildBattleData.h"
 #include "features/guild_war/GuildBattleShowHandle.h"
-#include "features/league_war/WarMap.h"
+#include "features/war/WarMap.h"
 #include "net/ManagerPacket.h"
 
 #include <cstdint>

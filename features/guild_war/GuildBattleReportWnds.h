@@ -3,8 +3,8 @@
 // expanding in place to its rounds), the rounds of a point's last war, and the single fights of
 // one round with their replays and like buttons.
 #include "engine/Ref.h"
-#include "features/league_war/reports/FoldingReports.h"
-#include "features/league_war/reports/WarDuelRecord.h"
+#include "features/war/FoldingReports.h"
+#include "features/war/WarDuelRecord.h"
 #include "protocol/guild_war_battle.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"

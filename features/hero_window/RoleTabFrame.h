@@ -14,6 +14,7 @@
 #include "engine/Signal.h"
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/hero_window/RolePanelFrame.h"
+#include "features/hero_window/RoleTabResults.h"
 #include "ui/widgets/QVIconTab.h"
 #include "world/data/BaseData.h"
 
@@ -36,7 +37,7 @@ namespace kt {
 class RoleWnd;
 
 // One panel class as the tab frame drives it: its maker and the results it takes. A result the
-// class has no operation for is not passed on.
+// class does not take is not passed on.
 struct RoleTabPanel {
     RolePanelFrame::Maker make;
     std::function<void(RoleBasePanel&, int32_t, const World::AttrValue&, const World::AttrValue&)> undateAttr;
@@ -49,7 +50,7 @@ struct RoleTabPanel {
     std::function<void(RoleBasePanel&)> updateEquipEnhance;
     std::function<void(RoleBasePanel&)> updateCellTips;
 
-    // The entry of a panel class, its results found from the operations it has.
+    // The entry of a panel class, its results bound to the operations its TAB_RESULTS names.
     template <class P> static RoleTabPanel of();
 };
 
@@ -143,70 +144,54 @@ private:
     Bar m_shownBar = NONE;
 };
 
+namespace detail {
+
+// The relay of a result to a panel's operation: nothing for a panel of another class.
+template <class P, class... A> std::function<void(RoleBasePanel&, A...)> tabRelay(void (P::*op)(A...)) {
+    return [op](RoleBasePanel& b, A... args) {
+        if (P* p = dynamic_cast<P*>(&b)) {
+            (p->*op)(args...);
+        }
+    };
+}
+
+} // namespace detail
+
+// Each result the class declares is bound through a member pointer of the relay's own signature
+// (the static_cast picks the operation of exactly that signature, inherited or not); each result
+// it does not declare must have no operation of that name.
+#define KT_ROLE_TAB_RESULT(result, op, ...)                                                                            \
+    if constexpr (takes.has(RoleTabResult::result)) {                                                                  \
+        using Op = void (P::*)(__VA_ARGS__);                                                                           \
+        static_assert(                                                                                                 \
+            requires { static_cast<Op>(&P::op); },                                                                     \
+            "a tab panel declares " #result " in TAB_RESULTS but has no " #op "(" #__VA_ARGS__ ")");                   \
+        t.op = detail::tabRelay(static_cast<Op>(&P::op));                                                              \
+    } else {                                                                                                           \
+        static_assert(                                                                                                 \
+            !requires { &P::op; },                                                                                     \
+            "a tab panel has " #op " but leaves " #result " out of TAB_RESULTS: it would never be called");            \
+    }
+
 template <class P> RoleTabPanel RoleTabPanel::of() {
+    static_assert(
+        requires { RoleTabResults{P::TAB_RESULTS}; },
+        "a tab panel class declares the results it takes: static constexpr RoleTabResults TAB_RESULTS");
+    constexpr RoleTabResults takes = P::TAB_RESULTS;
     RoleTabPanel t;
     t.make = &RolePanelFrame::make<P>;
-    auto as = [](RoleBasePanel& b) { return dynamic_cast<P*>(&b); };
-    if constexpr (requires(P & p, const World::AttrValue& v) { p.undateAttr(int32_t{}, v, v); }) {
-        t.undateAttr = [as](RoleBasePanel& b, int32_t k, const World::AttrValue& v, const World::AttrValue& o) {
-            if (P* p = as(b)) {
-                p->undateAttr(k, v, o);
-            }
-        };
-    }
-    if constexpr (requires(P & p) { p.initWnd(); }) {
-        t.initWnd = [as](RoleBasePanel& b) {
-            if (P* p = as(b)) {
-                p->initWnd();
-            }
-        };
-    }
-    if constexpr (requires(P & p) { p.onDisCountTagChange(); }) {
-        t.onDisCountTagChange = [as](RoleBasePanel& b) {
-            if (P* p = as(b)) {
-                p->onDisCountTagChange();
-            }
-        };
-    }
-    if constexpr (requires(P & p, const std::vector<int32_t>& ty, const std::vector<qz_net::kvobject>* a) {
-                      p.updateHeroPointDispatch(int64_t{}, ty, a);
-                  }) {
-        t.updateHeroPointDispatch = [as](RoleBasePanel& b, int64_t id, const std::vector<int32_t>& ty,
-                                         const std::vector<qz_net::kvobject>* a) {
-            if (P* p = as(b)) {
-                p->updateHeroPointDispatch(id, ty, a);
-            }
-        };
-    }
-    if constexpr (requires(P & p) { p.updateLeftPoint(int32_t{}); }) {
-        t.updateLeftPoint = [as](RoleBasePanel& b, int32_t type) {
-            if (P* p = as(b)) {
-                p->updateLeftPoint(type);
-            }
-        };
-    }
-    if constexpr (requires(P & p, const std::vector<int32_t>& s) { p.updateEquipWnd(s); }) {
-        t.updateEquipWnd = [as](RoleBasePanel& b, const std::vector<int32_t>& s) {
-            if (P* p = as(b)) {
-                p->updateEquipWnd(s);
-            }
-        };
-    }
-    if constexpr (requires(P & p) { p.updateEquipEnhance(); }) {
-        t.updateEquipEnhance = [as](RoleBasePanel& b) {
-            if (P* p = as(b)) {
-                p->updateEquipEnhance();
-            }
-        };
-    }
-    if constexpr (requires(P & p) { p.updateCellTips(); }) {
-        t.updateCellTips = [as](RoleBasePanel& b) {
-            if (P* p = as(b)) {
-                p->updateCellTips();
-            }
-        };
-    }
+    KT_ROLE_TAB_RESULT(UndateAttr, undateAttr, int32_t, const World::AttrValue&, const World::AttrValue&)
+    KT_ROLE_TAB_RESULT(InitWnd, initWnd)
+    KT_ROLE_TAB_RESULT(OnDisCountTagChange, onDisCountTagChange)
+    KT_ROLE_TAB_RESULT(UpdateHeroPointDispatch, updateHeroPointDispatch, int64_t, const std::vector<int32_t>&,
+                       const std::vector<qz_net::kvobject>*)
+    KT_ROLE_TAB_RESULT(UpdateLeftPoint, updateLeftPoint, int32_t)
+    KT_ROLE_TAB_RESULT(UpdateEquipWnd, updateEquipWnd, const std::vector<int32_t>&)
+    KT_ROLE_TAB_RESULT(UpdateEquipEnhance, updateEquipEnhance)
+    KT_ROLE_TAB_RESULT(UpdateCellTips, updateCellTips)
     return t;
 }
+
+#undef KT_ROLE_TAB_RESULT
 
 } // namespace kt

@@ -139,6 +139,7 @@ public:
 
 // `make` answers any name `byName` does not hold: the hero window feature refuses it
 // (`refuseRoleWindow`), a test may stand a window of its own in.
+// Filled by hero_window.
 struct RoleWindowFactories {
     using Maker = std::function<RoleWindow*(engine::GameObject& go)>;
     std::map<std::string, Maker, std::less<>> byName;

@@ -39,6 +39,7 @@ class UILabel;
 
 // The six equipment cells, whose class comes with the equipment slot cells; until installed the
 // window keeps each position's slot itself and draws no cell (logged once).
+// Filled by equipment.
 struct RoleWndEquipCells {
     Hook<void(engine::GameObject& go, RoleWnd& wnd)> attach;
     Hook<void(engine::GameObject& go, int32_t slot, int32_t pos, RoleDefine::RoleEquipType kind, bool initial)>
@@ -54,6 +55,7 @@ struct RoleWndEquipCells {
 };
 
 // What the window needs of the mount feature, which comes after it.
+// Filled by mounts.
 struct RoleWndServices {
     // The record of an inspected player's mount; none until the mount feature installs it.
     Hook<World::BaseDataPtr(const qz_net::horse& horse)> rideRecord;

@@ -77,6 +77,7 @@ void registerHeroAdvanceWindows();
 // The tavern's hero head cell, which the advance window's list shows and which comes from a
 // feature built after this one; installed at set-up. Until then the list shows no heads (logged
 // once).
+// Filled by recruiting.
 struct HeroHeadCellServices {
     // Attaches the head cell (showing level and tag) to `go`; a tap hands the hero to `onClick`.
     Hook<void(engine::GameObject& go, std::function<void(const World::BaseDataPtr&)> onClick)> attach;

@@ -402,6 +402,9 @@ void HeroAdvanceWnd::init() {
             if (m_itemcellGo) {
                 GameObject* copy = engine::Instantiate(m_itemcellGo.get(), cell);
                 m_stoneItem = copy ? copy->GetOrAddComponent<BaseItem>() : nullptr;
+                if (m_stoneItem) {
+                    m_stoneItem->is_needShowCount = false; // the cost label beside it says how many
+                }
             }
         }
         m_stoneLb = labelAt(cost, "numLb");

@@ -20,6 +20,7 @@ struct exp_rush_cri_result_s2c;
 namespace kt {
 
 struct HeroServices {
+    // Filled by hero_window.
     // The hero window's coordinator.
     Hook<void(int64_t heroId, int32_t key, const World::AttrValue& newValue, const World::AttrValue& oldValue)>
         updateOnRoleAttrChange;
@@ -33,9 +34,11 @@ struct HeroServices {
     Hook<void(const qz_net::exp_rush_cri_result_s2c& msg)> onExpRushCri;
     Hook<void()> onExpRushCriActChange;
 
+    // Filled by heroes.
     // The line-up: the hero ids placed, in position order.
     Hook<std::vector<int64_t>()> getAllFieldRoleIds;
 
+    // Filled by activity.
     // The activity hub: the discount of an activity type in percent.
     Hook<int32_t(int32_t activityType)> getActivityDiscountByType;
 };

@@ -27,7 +27,9 @@ class QVGridList;
 // heroes besides the lord, and the scene the player is in. Unset, there are no heroes and the
 // scene is not the main city.
 struct ItemPanelServices {
+    // Filled by heroes.
     Hook<int32_t()> getAllFollowerNum;
+    // Filled by items.
     Hook<int32_t()> currentSceneId;
 };
 using ItemPanelHooks = Services<ItemPanelServices>;

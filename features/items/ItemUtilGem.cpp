@@ -1,4 +1,5 @@
 // Gem-stone and enchant-stone rules, and the reverse indexes of the item tables.
+#include "defs/GemStoneDefine.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
@@ -154,7 +155,7 @@ int32_t ItemUtil::getEquipGemStoneFirstProto(int32_t protoId) {
 }
 
 int32_t ItemUtil::getEquipGemStoneComposeNeedAllProtoNum() {
-    return Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::COMPOSE_COUNT) + 1;
+    return Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_LEVELUP_NEED_COUNT_KEY) + 1;
 }
 
 int32_t ItemUtil::getEquipGemStoneConposeNeedProto(int32_t desprotoId, int32_t needprotoId) {
@@ -246,11 +247,11 @@ int32_t ItemUtil::getEquipGemStoneCanComposeNumsAndNeeds(int32_t protoId, int32_
 }
 
 int32_t ItemUtil::getEquipGemStoneMaxPunchs() {
-    return Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::MAX_PUNCHES);
+    return Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_MAX_PUNCH_NUM_KEY);
 }
 
 int32_t ItemUtil::getEquipPunchCostCount() {
-    return Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::PUNCH_COST);
+    return Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_PUNCH_COST_COUNT_KEY);
 }
 
 int32_t ItemUtil::getPunchItemNums() {

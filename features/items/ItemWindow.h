@@ -71,6 +71,7 @@ public:
 // The window component for an item window name: each window class installs its maker under its
 // name at set-up (`byName`); `make` answers any name not there: the item feature refuses it
 // (`refuseItemWindow`), a test may stand a window of its own in.
+// Filled by items.
 struct ItemWindowFactories {
     using Maker = std::function<ItemWindow*(engine::GameObject& go)>;
     std::map<std::string, Maker, std::less<>> byName;

@@ -4,7 +4,6 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
@@ -69,11 +68,6 @@ void GroupRows::build(engine::GameObject* panel, const char* emptyKey, const Gro
     if (!grid) {
         LoggerHelper::ErrorF("{}: the layout has no list or no row; no {} is listed", owner, what);
     }
-}
-
-std::string GroupJoinWnd::typedText(const std::string& typed) {
-    // Sent as typed: the server keeps and compares the typed form, and shaping is for display only.
-    return engine::ui::text::stripMarkup(typed);
 }
 
 engine::ui::UILabel* GroupJoinWnd::addApplyButton(engine::GameObject* row,

@@ -72,9 +72,6 @@ public:
         }
     }
 
-    // A typed name as it is sent: markup stripped, Arabic as typed; empty when nothing is left.
-    static std::string typedText(const std::string& typed);
-
     // What the apply button of a join row asks of its feature.
     struct ApplyRequests {
         std::function<bool(int64_t)> applied;

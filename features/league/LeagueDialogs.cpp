@@ -1,25 +1,16 @@
 #include "features/league/LeagueDialogs.h"
 
 #include "engine/ui/UIInput.h"
-#include "engine/ui/UIText.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/TypedText.h"
 
 namespace kt {
 
 using namespace leaguewnd;
-
-std::optional<std::string> leagueTypedValue(const engine::ui::UIInput* input) {
-    // Sent as typed: the server keeps and compares the typed form, and shaping is for display only.
-    std::string text = engine::ui::text::stripMarkup(input ? input->value() : std::string());
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    return text;
-}
 
 namespace {
 void refuse(const char* key) {
@@ -67,12 +58,12 @@ void LeagueChangeNameWnd::buildExtra() {
                     std::to_string(LeagueUtil::getConstValue(LeagueDefine::LEAGUE_CONST_VALUE_CHANGENAME_COST)));
 }
 void LeagueChangeNameWnd::onClickSure() {
-    const auto value = leagueTypedValue(input("nameInput"));
-    if (!value) {
+    const std::string value = TypedText::of(input("nameInput"));
+    if (value.empty()) {
         refuse("LEAGUE_CHANGE_NAME_EMPTY_TIP_STR");
         return;
     }
-    Global::use<LeagueManager>().send_league_modify_leaguename_c2s(*value);
+    Global::use<LeagueManager>().send_league_modify_leaguename_c2s(value);
 }
 
 // Password.
@@ -90,17 +81,17 @@ void LeagueChangePasswordWnd::buildExtra() {
     }
 }
 void LeagueChangePasswordWnd::onClickSure() {
-    const auto old = leagueTypedValue(input("oldInput"));
-    if (!old) {
+    const std::string old = TypedText::of(input("oldInput"));
+    if (old.empty()) {
         refuse("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR");
         return;
     }
-    const auto fresh = leagueTypedValue(input("newInput"));
-    if (!fresh) {
+    const std::string fresh = TypedText::of(input("newInput"));
+    if (fresh.empty()) {
         refuse("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR");
         return;
     }
-    Global::use<LeagueManager>().send_league_modify_pw_c2s(*old, *fresh);
+    Global::use<LeagueManager>().send_league_modify_pw_c2s(old, fresh);
 }
 
 // Disband.
@@ -112,12 +103,12 @@ void LeagueDisbandTipWnd::buildExtra() {
     mask(input("pwInput"));
 }
 void LeagueDisbandTipWnd::onClickSure() {
-    const auto pw = leagueTypedValue(input("pwInput"));
-    if (!pw) {
+    const std::string pw = TypedText::of(input("pwInput"));
+    if (pw.empty()) {
         refuse("LEAGUE_DISBAND_INPUT_PASSWORD_STR");
         return;
     }
-    Global::use<LeagueManager>().send_league_disband_c2s(*pw);
+    Global::use<LeagueManager>().send_league_disband_c2s(pw);
 }
 
 // Quit.
@@ -145,12 +136,12 @@ void LeagueTransferTipWnd::onClickSure() {
     if (!m_ishavedata) {
         return;
     }
-    const auto pw = leagueTypedValue(input("pwInput"));
-    if (!pw) {
+    const std::string pw = TypedText::of(input("pwInput"));
+    if (pw.empty()) {
         refuse("LEAGUE_DISBAND_INPUT_PASSWORD_STR");
         return;
     }
-    Global::use<LeagueManager>().send_league_transfer_leader_c2s(m_roleId, *pw);
+    Global::use<LeagueManager>().send_league_transfer_leader_c2s(m_roleId, pw);
 }
 
 } // namespace kt

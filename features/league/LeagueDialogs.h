@@ -5,7 +5,6 @@
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +13,6 @@ namespace kt {
 namespace engine::ui {
 class UIInput;
 }
-
-// A typed value as it is sent: markup codes stripped, Arabic as typed (shaping is for display
-// only); none when nothing is left.
-std::optional<std::string> leagueTypedValue(const engine::ui::UIInput* input);
 
 class LeagueDialogWnd : public BaseWnd {
 public:

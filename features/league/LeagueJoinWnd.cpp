@@ -17,6 +17,7 @@
 #include "features/settings/LanguageSettingWnd.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -185,7 +186,7 @@ void LeagueJoinPanel::onClicksearchbtn() {
         return;
     }
     // Compared as typed: the league names kept are unshaped, and shaping is for display only.
-    const std::string text = GroupJoinWnd::typedText(m_input ? m_input->value() : std::string());
+    const std::string text = TypedText::of(m_input.get());
     show(filterLeagues(p_parent->getLeagueListData(), text, m_languageId));
 }
 
@@ -257,7 +258,7 @@ void LeagueCreatePanel::initUI() {
 }
 
 std::string LeagueCreatePanel::typedName() const {
-    return GroupJoinWnd::typedText(m_input ? m_input->value() : std::string());
+    return TypedText::of(m_input.get());
 }
 
 void LeagueCreatePanel::onClickcreateBtn() {

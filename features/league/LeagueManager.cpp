@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/MainUIDefine.h"
 #include "features/league/LeagueActionWnd.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueDialogs.h"
@@ -26,8 +27,6 @@
 namespace kt {
 
 namespace {
-
-using N = LeagueKeys;
 
 using leaguewnd::translatedTip;
 
@@ -284,7 +283,7 @@ void LeagueManager::registerDialogs() {
 
 LeagueManager::LeagueManager() : m_packet(this) {
     registerWindows();
-    m_tips += TipSources::add(N::TIP, [] { return Global::use<LeagueManager>().getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::LEAGUETIP, [] { return Global::use<LeagueManager>().getTipVisible(); });
 }
 
 LeagueManager::~LeagueManager() = default;
@@ -508,7 +507,7 @@ void LeagueManager::updateTipVisible(TipType type) {
         m_managerwnd->updateTipVisible(type);
     }
     if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->UpdataTips(std::string(N::TIP), false);
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::LEAGUETIP), false);
     }
 }
 

@@ -31,12 +31,6 @@ class LeagueMemberWnd;
 class LeaguePositionActionWnd;
 class LeagueCheckOtherWnd;
 
-// The league's tip names (its windows are named by their WndNameDefine constants).
-struct LeagueKeys {
-    // The main screen's tip of the league button.
-    static constexpr std::string_view TIP = "LeagueTip";
-};
-
 class LeaguePacket : public ManagerPacket<LeagueManager> {
 public:
     explicit LeaguePacket(LeagueManager* mgr);

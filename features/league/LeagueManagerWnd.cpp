@@ -8,7 +8,6 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueManager.h"
@@ -18,6 +17,7 @@
 #include "features/settings/LanguageSettingWnd.h"
 #include "tables/RowLookup.h"
 #include "tables/league.h"
+#include "ui/text/TypedText.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -294,7 +294,7 @@ void LeagueManagerInfoPanel::onSelfLeagueInfoUpdate(const std::vector<qz_net::kv
 }
 
 void LeagueManagerInfoPanel::OnSubmit() {
-    std::string text = engine::ui::text::stripMarkup(m_noticeInput ? m_noticeInput->value() : std::string());
+    std::string text = TypedText::of(m_noticeInput.get());
     if (text.empty()) {
         if (m_noticeInput) {
             m_noticeInput->setValue(attrText(own(D::LEAGUE_ATTR_NOTICE)));

@@ -13,10 +13,13 @@
 namespace kt {
 
 struct LeagueServices {
+    // Filled by league_war.
     Hook<void(int32_t gatherId, int32_t cityId)> goToGathering;
+    // Filled by friends.
     Hook<void(int64_t roleId, const std::string& roleName, int32_t level, int32_t icon, int32_t frame, int32_t title,
               int64_t fightforce, bool online)>
         openMemberChat;
+    // Filled by shops.
     // The purchase of more of a resource (the league shops' resource bar).
     Hook<void(int32_t restype)> buyResByType;
 };

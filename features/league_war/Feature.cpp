@@ -21,10 +21,12 @@
 #include "features/league_war/tasks/LeagueWarTaskManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUITouches.h"
+#include "features/war/LeagueWarRounds.h"
 #include "features/world_map/HeadServices.h"
 #include "world/WorldServices.h"
 
 #include <climits>
+#include <utility>
 
 namespace kt::features::league_war {
 namespace {
@@ -97,6 +99,18 @@ void registerFeature(FeatureSetup& setup) {
         LeagueHooks::get().goToGathering = [](int32_t gatherId, int32_t cityId) {
             Global::use<LeagueWarManager>().setFocusToPointId(cityId, true);
             Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(gatherId, cityId);
+        };
+        // A city's rounds as the guild war's round windows and replays show them.
+        auto& rounds = LeagueWarRoundHooks::get();
+        rounds.send_league_war_battle_details_c2s = [](int32_t city, int32_t timestamp, int32_t index) {
+            Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(city, timestamp, index);
+        };
+        rounds.send_league_war_battle_overview_c2s = [](int32_t city, int32_t timestamp, int32_t index) {
+            Global::use<LeagueWarManager>().send_league_war_battle_overview_c2s(city, timestamp, index);
+        };
+        rounds.duelNames = [] {
+            const LeagueWarManager& league = Global::use<LeagueWarManager>();
+            return std::make_pair(league.hintAttacker(), league.hintDefencer());
         };
     });
 }

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueWndSupport.h"
@@ -35,7 +36,6 @@ namespace kt {
 
 namespace {
 
-using N = LeagueWarKeys;
 using D = LeagueDefine;
 using LoadType = Module::LoadingDefine::LoadingType;
 
@@ -210,9 +210,10 @@ WarMap::Setup warMapSetup() {
 
 LeagueWarManager::LeagueWarManager() : m_packet(this), m_map(warMapSetup()) {
     registerWindows();
-    m_tips += TipSources::add(N::GATHER_TIP, [] { return Global::use<LeagueWarManager>().getGatherTip(); });
     m_tips +=
-        TipSources::add(N::REPORT_TIP, [] { return Global::use<LeagueWarManager>().data().getIsHaveNewSelfReport(); });
+        TipSources::add(MainUIDefine::LEAGUE_GATHER_TIP, [] { return Global::use<LeagueWarManager>().getGatherTip(); });
+    m_tips += TipSources::add(MainUIDefine::CAMP_REPORT,
+                              [] { return Global::use<LeagueWarManager>().data().getIsHaveNewSelfReport(); });
 }
 
 LeagueWarManager::~LeagueWarManager() = default;
@@ -481,11 +482,7 @@ void LeagueWarManager::joinCamp(int32_t focuscityId, std::function<void()> endca
         };
     };
     if (getIsInLeagueWarScene()) {
-        setFocusToPointId(focuscityId == -1 ? getSelfForceBigCity() : focuscityId, false);
-        if (needopenwnd && m_data.getLeagueWarCityVoByCityId(focuscityId)) {
-            send_league_war_city_details_c2s(focuscityId);
-        }
-        m_lastcityId = -1;
+        arriveAtCity(focuscityId, needopenwnd);
         endcall = withLastDuel(std::move(endcall));
         if (endcall) {
             endcall();
@@ -517,8 +514,7 @@ void LeagueWarManager::joinCamp(int32_t focuscityId, std::function<void()> endca
     enterScene(std::move(entry));
 }
 
-void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd) {
-    cerateAllHead();
+void LeagueWarManager::arriveAtCity(int32_t focuscityId, bool needopenwnd) {
     if (focuscityId == -1) {
         setFocusToPointId(getSelfForceBigCity(), false);
     } else {
@@ -528,6 +524,11 @@ void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::functio
         }
     }
     m_lastcityId = -1;
+}
+
+void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd) {
+    cerateAllHead();
+    arriveAtCity(focuscityId, needopenwnd);
     auto finish = [endcall] {
         if (endcall) {
             endcall();

@@ -12,7 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league_war/LeagueWarData.h"
-#include "features/league_war/WarMap.h"
+#include "features/war/WarMap.h"
 #include "net/ManagerPacket.h"
 #include "protocol/camp.h"
 #include "protocol/mainland.h"
@@ -45,12 +45,11 @@ class LeagueWarInviteWnd;
 class LeagueWarInviteListWnd;
 class LeagueWarKingUIWnd;
 
-// The league war's panel and tip names (its windows are named by their WndNameDefine constants).
+// The league war's panel names (its windows are named by their WndNameDefine constants, its tips
+// by their MainUIDefine ones).
 struct LeagueWarKeys {
     // The board panel that the gathering window loads for its first tab.
     static constexpr std::string_view MESSAGE_PANEL = "LeagueMessagePanel";
-    static constexpr std::string_view GATHER_TIP = "League_Gather_Tip";
-    static constexpr std::string_view REPORT_TIP = "Camp_Report_Tip";
 };
 
 class LeagueWarPacket : public ManagerPacket<LeagueWarManager> {
@@ -272,6 +271,9 @@ public:
 private:
     void registerWindows();
     void onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd);
+    // The player is on the map: the city (-1: the camp's big city) focused, its details asked for
+    // when the join opens its window, and no city left waiting.
+    void arriveAtCity(int32_t focuscityId, bool needopenwnd);
     // `toLastDuel`: the join goes back to the duel watched last, whose report and round are asked
     // for again once the player is on the map (ahead of the join's own completion).
     void joinCamp(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd, bool toLastDuel);

@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/league/LeagueWndSupport.h"
 #include "features/league_war/king/LeagueWarKingUIWnd.h"
@@ -28,7 +29,6 @@ namespace kt {
 
 namespace {
 
-using N = LeagueWarKeys;
 using D = LeagueDefine;
 
 using leaguewnd::hideWindow;
@@ -279,13 +279,13 @@ void LeagueWarManager::onRecvAddBoardMessage(const qz_net::force_board& board) {
 void LeagueWarManager::updateTipVisible(TipType type) {
     if (type == TipType::HadGather) {
         if (Global::get<UICenterManager>()) {
-            Global::get<UICenterManager>()->UpdataTips(std::string(N::GATHER_TIP), false);
+            Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::LEAGUE_GATHER_TIP), false);
         }
         if (m_gatherwnd) {
             m_gatherwnd->updateTipVisible(static_cast<int32_t>(TipType::HadGather));
         }
     } else if (type == TipType::NewReport && Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->UpdataTips(std::string(N::REPORT_TIP), false);
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::CAMP_REPORT), false);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/lord/BuyIconManager.h"
 #include "features/lord/LordUtil.h"
@@ -22,6 +21,7 @@
 #include "tables/growth_misc.h"
 #include "tables/resource_model.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
@@ -428,7 +428,7 @@ void ChangeRoleGenderWnd::applyLook(RotateModel* view, bool chosen) {
 void ChangeRoleGenderWnd::onConfirm() {
     // Markup symbols never reach the server; the name otherwise goes as typed (right-to-left
     // shaping is for display only).
-    const std::string name = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    const std::string name = TypedText::of(m_input.get());
     if (name.empty()) {
         lord::flyTipKey("CHANGE_ROLE_INPUT_NAME_EMPTY_TIP_STR");
         return;

@@ -13,9 +13,9 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/ui/BoxCollider.h"
-#include "engine/ui/Physics.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/SkillManager.h"
@@ -74,12 +74,20 @@ void LibraryTouch::onTouchBegin() {
     m_touchGo.reset();
     m_index = -1;
     engine::Camera* cam = Global::use<CameraManager>().GetUIRootCamera();
-    if (!cam) {
+    const auto* ui = cam ? cam->gameObject()->GetComponent<eui::UICamera>() : nullptr;
+    if (!ui) {
         return;
     }
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(engine::ScreenPointToRay(*cam, m_touchScreenPos), hit) && hit.collider) {
-        onTouchCollider(hit.collider->gameObject());
+    // The interface camera is orthographic: its ray through the touch point runs straight into
+    // the screen, so it meets the book whose collider holds that point. The area itself lies over
+    // the books (it takes their touches), so the books are asked, not the nearest collider.
+    const engine::Vector3 at = ui->screenToWorldPoint(m_touchScreenPos);
+    for (const auto& book : m_books) {
+        const auto* collider = book ? book->GetComponent<eui::BoxCollider>() : nullptr;
+        if (collider && collider->isActive() && collider->containsWorldPoint(at)) {
+            onTouchCollider(book.get());
+            return;
+        }
     }
 }
 

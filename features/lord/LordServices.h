@@ -17,11 +17,14 @@ class GameObject;
 namespace kt {
 
 struct LordServices {
+    // Filled by world_map.
     // The world manager.
     Hook<void(int32_t cameraType, std::function<void()> fin)> setShowBuilding;
     Hook<engine::GameObject*(int32_t cameraType)> getBuildingObject;
+    // Filled by campaign.
     // The exchange challenge ladder.
     Hook<bool(int32_t levelId)> exchangeFinished;
+    // Filled by shops.
     // The shops: the dialog about missing stone.
     Hook<void(bool selfInitiated)> openBuyStoneWnd;
 };

@@ -9,6 +9,7 @@
 
 namespace kt {
 
+// Filled by guild_escort.
 struct MailServices {
     Hook<void(int64_t recordId)> escortReplay;
 };

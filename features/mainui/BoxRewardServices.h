@@ -27,14 +27,17 @@ struct ScoreTableSeqprotoVo {
 };
 
 struct BoxRewardServices {
+    // Filled by activity.
     // The beat-boss activity's boxes by accumulated number.
     Hook<bool(int32_t number)> getBeatBossIsRecved;
     Hook<bool(int32_t number)> getBeatBossIsCanRecved;
     Hook<void(int32_t number)> send_k_g_boss_act_recv_reward_c2s;
+    // Filled by score_table.
     // The score table's sequence boxes.
     Hook<bool(int32_t boxId)> getScoreTableSeqBoxRewardIsGot;
     Hook<bool(const ScoreTableSeqprotoVo& seq)> getScoreTableSeqIsActive;
     Hook<void(int32_t boxId)> send_score_table_recv_seq_number_box_c2s;
+    // Filled by dungeon.
     // The dungeon's progress boxes.
     Hook<bool(int32_t boxId)> getBoxIsHadGet;
     Hook<bool(int32_t boxId)> getBoxIsCanGet;

@@ -17,6 +17,7 @@ class GameObject;
 }
 class QVBaseCell;
 
+// Filled by items.
 struct MainUIItemServices {
     // `count` of a prototype as the data of the common item cell; empty when no item can be made
     // of the prototype (the item feature logs why).

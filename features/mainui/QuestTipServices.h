@@ -13,6 +13,7 @@ class Behaviour;
 class GameObject;
 } // namespace engine
 
+// Filled by quests.
 struct QuestTipServices {
     // Puts the quest tip on the node; none when it cannot.
     Hook<engine::Behaviour*(engine::GameObject& node)> attachQuestTip;

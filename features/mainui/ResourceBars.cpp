@@ -319,9 +319,7 @@ void TopTitle::setResType(int32_t onetype, int32_t twotype, int32_t threetype, b
         m_transform = engine::Ref<GameObject>(holder ? holder : gameObject());
     }
     if (isneedchangescale) {
-        const float scale = UIScreen::Instance().GetChangeScale();
-        const float s = scale > 0.0f ? 1.0f / scale : 1.0f;
-        gameObject()->transform()->setLocalScale({s, s, s});
+        UIScreen::Instance().keepDesignedSize(gameObject());
     }
     m_showresIds.clear();
     for (int32_t t : {onetype, twotype, threetype}) {

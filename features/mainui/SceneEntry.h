@@ -59,6 +59,7 @@ void enterScene(SceneEntry entry);
 void rememberOpenArgs(std::string_view wndName, BaseWnd& wnd, const Args& args);
 
 // The way home of a refused entry that has nothing to give back, installed by the world map.
+// Filled by world_map.
 struct SceneEntryServices {
     // The main city's own entry, as the field's home button takes it.
     Hook<void()> backToMainCity;

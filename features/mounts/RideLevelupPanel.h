@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 #include "features/mounts/RideVo.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -69,6 +70,8 @@ public:
 
 class RideLevelupPanel : public RoleBasePanel {
 public:
+    // What the hero window's tab frame passes on to this panel.
+    static constexpr RoleTabResults TAB_RESULTS{RoleTabResult::UndateAttr};
     static constexpr std::string_view PANEL = "RideLevelUpPanle";
     static constexpr int32_t SLOT_COUNT = RideDefine::RIDE_LEVEL_UP_MAX_VALUE;
     static constexpr std::array<int32_t, 4> attraddorder = {3902, 3904, 3906, 3950};

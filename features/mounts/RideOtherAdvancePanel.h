@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
@@ -68,6 +69,8 @@ private:
 
 class RideOtherAdvancePanel : public RoleBasePanel {
 public:
+    // The hero window's tab frame passes nothing on to this panel.
+    static constexpr RoleTabResults TAB_RESULTS{};
     static constexpr std::string_view PANEL = "RideOtherAdvancePanel";
 
     std::string_view typeName() const override { return "RideOtherAdvancePanel"; }

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 #include "features/mounts/RideVo.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -117,6 +118,8 @@ private:
 
 class RideSkillPanel : public RoleBasePanel {
 public:
+    // The hero window's tab frame passes nothing on to this panel.
+    static constexpr RoleTabResults TAB_RESULTS{};
     static constexpr std::string_view PANEL = "RideSkillPanel";
 
     std::string_view typeName() const override { return "RideSkillPanel"; }

@@ -22,14 +22,17 @@ using GuideTriggerType = Module::GuideDefine::GuideTriggerType;
 enum class SceneCallPriority : int32_t { BACK_WND = 0, CLICK_WND = 1, GUIDE_HIGH = 2 };
 
 struct PlayerServices {
+    // Filled by player.
     // The battle flow: a battle scene is being set up, fought, shown or left.
     Hook<bool()> isInbattleScene;
 
+    // Filled by world_map.
     // The world map and city scenes: a callback after the next scene change; the way back to the
     // main city (with a change of the main interface's mode).
     Hook<void(std::function<void()> fn, SceneCallPriority priority)> addSceneChangedFunc;
     Hook<void(bool changeUI)> backToMainCity;
 
+    // Filled by city.
     // The city buildings.
     Hook<int32_t(int32_t buildingType)> getMaxLevelByType;
     Hook<void(const std::vector<int32_t>& functionIds)> OnNewFuncOpenIds;
@@ -39,14 +42,17 @@ struct PlayerServices {
     Hook<int64_t(int64_t seconds)> getTimeCostGold;
     Hook<int64_t(const OrderedMap<int32_t, int64_t>& amounts)> getResCostGold;
 
+    // Filled by activity.
     // The activity hub: whether the store service is offered, its red dots, and the store-page favour.
     Hook<bool()> getGoogleActivityIsOpen;
     Hook<void(int32_t tipType)> updateTipVisible;
     Hook<void()> send_socially_google_favor_c2s;
 
+    // Filled by achievements.
     // Achievements: the lord level as a leaderboard score.
     Hook<void(int32_t level)> updateLeaderboards;
 
+    // Filled by guide.
     // The tutorial: a trigger with its text parameter.
     Hook<void(GuideTriggerType type, const std::string& param)> TriggerEvent;
 };

@@ -29,6 +29,7 @@ struct AchievementVo {
 };
 
 struct InternalQuestServices {
+    // Filled by quests.
     // --- The scene and its windows.
     Hook<int32_t()> sceneId;
     Hook<void(std::string_view name, const Args& args)> openWnd;
@@ -59,6 +60,7 @@ struct InternalQuestServices {
     Hook<void(int32_t triggerType, const Args& args)> triggerGuideEvent;
     // --- The construct queues: the least time left of the player's quest queues.
     Hook<int32_t()> taskQueueMinLeftTime;
+    // Filled by achievements.
     // --- Features built after this one.
     Hook<bool(int32_t showType)> achieveHaveCanGetReward;
     // Every achievement of the show type is finished.
@@ -66,9 +68,13 @@ struct InternalQuestServices {
     // The achievements of a show type in display order, the featured one first.
     Hook<std::vector<AchievementVo>(int32_t showType)> getDisplayAchieveTaskData;
     Hook<void(int32_t protoId, engine::Vector3 startPos)> sendAchieveRewards;
+    // Filled by arena.
     Hook<void(bool)> arenaOpenWnd;
+    // Filled by quests.
     Hook<void()> questBoardOpenWnd;
+    // Filled by social_rewards.
     Hook<void()> gotoFaceBook;
+    // Filled by quests.
     Hook<void()> robMineJoinMap;
 };
 

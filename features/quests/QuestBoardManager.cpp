@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/guide/GuideManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -151,7 +152,7 @@ void TaskManager::updateMyTaskStatu(const TaskVoPtr& data) {
 
 void TaskManager::updateTipVisible(TaskDefine::TaskTipUpdateType type) {
     if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->UpdataTips(std::string(QuestBoardNames::TIP_KEY), false);
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::TASKTIP), false);
     }
     if (m_tip && m_tip->m_currentTaskId != 0) {
         m_tip->SetTipVisible(getIsHaveFinishTask());

@@ -38,10 +38,6 @@ class TaskMainUITip;
 class TaskManager;
 class TaskWnd;
 
-struct QuestBoardNames {
-    static constexpr std::string_view TIP_KEY = "TaskTip";
-};
-
 class TaskPacket : public ManagerPacket<TaskManager> {
 public:
     explicit TaskPacket(TaskManager* mgr);

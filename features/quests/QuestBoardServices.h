@@ -10,10 +10,13 @@
 namespace kt {
 
 struct QuestBoardServices {
+    // Filled by vip.
     // The player's VIP level (VIP quests need it).
     Hook<int32_t()> getVipLevel;
+    // Filled by guild.
     // Whether the player holds an accepted guild quest that is finished (the quest entry's dot).
     Hook<bool()> getIshaveMyAcceptFin;
+    // Filled by shops.
     // The purchase windows of gold and money, opened when a deposit cannot be put up.
     Hook<void(bool)> openBuyGoldWnd;
     Hook<void(bool)> openBuyMoneyWnd;

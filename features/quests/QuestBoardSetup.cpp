@@ -1,6 +1,7 @@
 #include "features/quests/QuestBoardSetup.h"
 
 #include "core/Global.h"
+#include "defs/MainUIDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Signal.h"
 #include "features/mainui/QuestTipServices.h"
@@ -13,7 +14,7 @@ namespace kt {
 
 void installQuestBoardServices() {
     static engine::Connection tip;
-    tip = TipSources::add(QuestBoardNames::TIP_KEY, [] { return Global::use<TaskManager>().getTipVisible(); });
+    tip = TipSources::add(MainUIDefine::TASKTIP, [] { return Global::use<TaskManager>().getTipVisible(); });
     QuestTipHooks::get().attachQuestTip = [](engine::GameObject& node) -> engine::Behaviour* {
         return attachQuestTip(&node);
     };

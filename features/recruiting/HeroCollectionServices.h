@@ -16,6 +16,7 @@
 
 namespace kt {
 
+// Filled by mounts.
 struct HeroRecycleServices {
     Hook<std::vector<World::BaseDataPtr>()> getAllCansellRide;
     Hook<World::BaseDataPtr(int64_t rideId)> getOneRideData;

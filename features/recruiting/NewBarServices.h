@@ -23,21 +23,29 @@ class GameObject;
 namespace kt {
 
 struct NewBarServices {
+    // Filled by score_table.
     Hook<int32_t(int32_t drawType)> getTenRecruitDisCount;
     Hook<bool()> getScoreTableTipsVisible;
+    // Filled by activity.
     Hook<void(int32_t tipKind)> activityUpdateTipVisible;
+    // Filled by world_map.
     Hook<engine::GameObject*(int32_t cameraType)> getBuilding;
+    // Filled by mounts.
     Hook<bool(int32_t protoId)> getIsRideByProtoId;
     Hook<bool(int32_t protoId)> openRideInfoOfProto;
+    // Filled by world_map.
     // The world manager: turns the city camera onto a building (camera type), `arrived` once it is
     // there; and the city back in its normal view (hiding every window).
     Hook<void(int32_t cameraType, std::function<void()> arrived)> setShowBuilding;
     Hook<void(bool changeMainUI)> backToMainCity;
+    // Filled by recruiting.
     // A world point seen by a camera of the scene carried into interface space (none: not seen).
     Hook<std::optional<engine::Vector3>(engine::Behaviour* camera, engine::Vector3 world)> cameraToUI;
+    // Filled by score_table.
     // The score-table activity: whether it runs, and its sequence window opened from a source.
     Hook<bool()> getScoreTableInActivity;
     Hook<void(int32_t source)> onOpenScoreTableSeqWnd;
+    // Filled by mounts.
     // The mounts: whether the mount collection has new mounts.
     Hook<bool()> getIsHaveNewRide;
 };

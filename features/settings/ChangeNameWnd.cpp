@@ -6,7 +6,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/player/MainCharManager.h"
 #include "features/settings/SettingManager.h"
 #include "features/settings/SettingServices.h"
@@ -15,6 +14,7 @@
 #include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -76,7 +76,7 @@ void ChangeNameWnd::onClickSure() {
         Global::use<PopWindowManager>().open(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
         return;
     }
-    const std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    const std::string name = TypedText::of(m_input.get());
     if (name.empty()) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHANGE_ROLE_INPUT_NAME_EMPTY_TIP_STR"));
         return;

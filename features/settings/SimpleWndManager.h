@@ -60,6 +60,7 @@ struct BuildingDetailVo {
 enum class BuildingWidgetKind : int32_t { LEVEL_UP = 1, LEFT = 2, INFO = 3 };
 
 struct SimpleWndServices {
+    // Filled by city.
     // The city's buildings: a type's name and highest level, the detail rows of a location up to
     // a level for the column ids, and the text of a building effect with its first parameter.
     Hook<std::string(int32_t type)> getBuildingName;
@@ -78,11 +79,14 @@ struct SimpleWndServices {
     // storage capacity.
     Hook<std::optional<int64_t>(int32_t resType)> getResHourOutput;
     Hook<int64_t(int32_t resType)> getResTotalCapacityByResType;
+    // Filled by items.
     // The item display rules: a resource's icon.
     Hook<std::string(int32_t resType)> getIconPath;
+    // Filled by guild.
     // The guild and the VIP level.
     Hook<bool()> GetIsHaveGuild;
     Hook<std::string()> GetMyGuildName;
+    // Filled by vip.
     Hook<int32_t()> getVipLevel;
 };
 

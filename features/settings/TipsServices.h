@@ -30,16 +30,20 @@ struct SkillTipText {
 };
 
 struct TipsServices {
+    // Filled by items.
     // The item display rules.
     Hook<void(engine::ui::UILabel* label, int32_t quality)> setEquipQualityCorol;
     Hook<bool(int32_t protoId)> getIsAttrAddItem;
+    // Filled by city.
     // The timed boosts: the seconds left of the boost the item gives, none without a running one.
     Hook<std::optional<int64_t>(int32_t protoId)> getAttrAddLeftTime;
+    // Filled by heroes.
     // The skills: the lord's skill (a record from the tables when the lord lacks it) and the
     // inspected player's.
     Hook<std::optional<SkillTipText>(int32_t skillId)> getLordSkillData;
     Hook<std::optional<SkillTipText>(int32_t skillId)> getOtherSkillData;
     Hook<bool(int64_t lordId, int32_t skillId)> IsLearnSkill;
+    // Filled by mounts.
     // The mounts: a skill's effect text at a level (none without a record) and the highest level.
     Hook<std::optional<std::string>(int32_t skillId, int32_t level)> getRideSkillEffect;
     Hook<int32_t()> getRideMaxSkillLevel;

@@ -27,6 +27,7 @@ class ActionController;
 
 // The city's market building as the hall needs it: shown (the callback once it is ready) and its
 // scene object with the keepers and camera targets. The shops' set-up installs the world map's.
+// Filled by shops.
 struct MarketHallServices {
     Hook<void(std::function<void()> ready)> showMarketBuilding;
     Hook<engine::GameObject*()> marketBuilding;

@@ -39,6 +39,7 @@ class BuyMoneyWnd;
 
 // What the prompts ask of features built after the shops: the score table's way to the tavern's
 // draw page. Until it is installed the score dialog's confirm only logs.
+// Filled by score_table.
 struct BuyResServices {
     Hook<void()> onGoToBarToDraw;
 };

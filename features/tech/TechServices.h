@@ -11,6 +11,7 @@
 namespace kt {
 
 struct TechServices {
+    // Filled by tech.
     // The value the server pushed for a city effect and its argument (0 when none).
     Hook<int64_t(int32_t effectId, int32_t arg)> getEffectValue;
     // Whether a construct queue of the type is free.
@@ -19,11 +20,13 @@ struct TechServices {
     Hook<bool(int32_t queueType)> getIsCanUseFreeSpeedupTime;
     Hook<int64_t()> getConstructFreeTime;
 
+    // Filled by quests.
     // --- The achievement go-to guide of the internal quests: whether it leads the player to level
     // up a technology, the technology it names, and clearing its flags.
     Hook<bool()> getIsTechLevelUpGuide;
     Hook<int32_t()> getCurGuideCondition;
     Hook<void()> resetAchieveTaskGuide;
+    // Filled by charging.
     // --- The charging feature's charge window, nothing preselected with -1, -1, -1.
     Hook<void(int32_t, int32_t, int32_t)> onOpenChargeWnd;
 };

@@ -22,6 +22,7 @@ struct GemEnemyVo {
 
 using GemEnemyVoPtr = std::shared_ptr<GemEnemyVo>;
 
+// Filled by friends.
 struct GemServices {
     // The player's relations of the enemy kind, in the friends' own order.
     Hook<std::vector<GemEnemyVo>()> getEnemyList;

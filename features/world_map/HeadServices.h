@@ -46,28 +46,38 @@ struct EscortCarRole {
 };
 
 struct HeadServices {
+    // Filled by campaign.
     // The mine seizing: the record of a mine, none when nobody holds it.
     Hook<std::optional<MineHeadRecord>(int32_t mineId)> mineRecord;
+    // Filled by friends.
     // Friends: the role is on the player's enemy list.
     Hook<bool(int64_t roleId)> isEnemy;
+    // Filled by campaign.
     // The tower: the outpost of a floor, and the floor the player stands on.
     Hook<int32_t(int32_t level)> pataOutpostIdByLevel;
     Hook<int32_t()> pataCurrentLevel;
+    // Filled by treasures.
     // The treasure tower: its outpost can be fought.
     Hook<bool(int32_t outpostId)> gemOutPostIsOpen;
+    // Filled by guild_war.
     // The guild war: a point's record, whether the player's guild applied for it, and the
     // player's guild.
     Hook<std::optional<GuildBattlePointRecord>(int32_t protoId)> guildBattlePoint;
     Hook<bool(int32_t protoId)> guildBattlePointIsApply;
+    // Filled by guild.
     Hook<int64_t()> myGuildId;
+    // Filled by league_war.
     // The league war: the player's force gathers at the city.
     Hook<bool(int32_t cityId)> selfForceIsGather;
+    // Filled by guild_boss.
     // The guild boss being fought now.
     Hook<int32_t()> guildBossCurrentBossId;
+    // Filled by league.
     // Flags and badges drawn by their owners: a league flag (background id tinted by the force,
     // emblem id) and a guild badge on its cell.
     Hook<void(engine::GameObject* bg, engine::GameObject* icon, int32_t bgId, int32_t iconId, int32_t force)>
         setLeagueFlag;
+    // Filled by guild.
     Hook<void(engine::GameObject* cell, int32_t badge)> setGuildBadge;
 };
 

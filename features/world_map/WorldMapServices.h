@@ -12,23 +12,29 @@
 namespace kt {
 
 struct WorldMapServices {
+    // Filled by world_map.
     // The city's building manager: the building models preloaded (progress 0-100, then done);
     // the buildings created on the shown city; whether the building map is in its OUTPOST state.
     Hook<void(bool isfirstJoin, std::function<void()> fin, std::function<void(int32_t)> process)> preLoadModels;
     Hook<void(bool isfirstJoin, bool hasSceneCall)> CreateMainCityBuildings;
     Hook<bool()> getIsInOutPostBuildingMap;
 
+    // Filled by campaign.
     // The campaign: a field scene shown with a level in focus (0 for none); whether a level is
     // beaten.
     Hook<void(int32_t fieldId, int32_t level)> showField;
     Hook<bool(int32_t levelId)> getLevelIsOpen;
 
+    // Filled by offers.
     // The first-entry pop-ups of the monthly activity; the store's local prices; the server gift's
     // tip held back during a scene change.
     Hook<void()> monthActivityFirstJoin;
+    // Filled by charging.
     Hook<void()> initLocalItemPrice;
+    // Filled by gold_egg.
     Hook<void()> serverGiftOnChangeSceneFin;
 
+    // Filled by world_map.
     // The game start's restart (false: not kicked out, so the server is told).
     Hook<void(bool kickedOut)> restartGame;
 };

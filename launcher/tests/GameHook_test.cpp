@@ -1,11 +1,13 @@
 #include "core/BaseManager.h"
 #include "core/PlayerIds.h"
+#include "core/sound/SoundManager.h"
 #include "core/testing/CoreFixture.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/LauncherSetup.h"
 #include "world/model/ModelCacheManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -126,6 +128,23 @@ TEST_F(GameHookTest, AChainWithoutEndIsGivenUpOn) {
     Endless::Instance();
     EXPECT_FALSE(GameHook::dropEveryManager());
     EXPECT_TRUE(Endless::hasInstance());
+}
+
+// The launcher's wiring fills every field of the set-up order; a field nothing fills is an error
+// naming it, since the manager it lacks would never subscribe its handlers.
+TEST_F(GameHookTest, AFieldNothingFillsIsAnErrorNamingIt) {
+    wirePlatformServices();
+    wireClient();
+    GameHook::initMgr();
+    EXPECT_EQ(logText().find("nothing fills"), std::string::npos) << logText();
+    GameHook::doClean();
+
+    GameHook::setFiller(GlobalField::soundMgr, nullptr);
+    GameHook::initMgr();
+    GameHook::setFiller<SoundManager>(); // the wired filler back
+    const std::string line =
+        fmt::format("registry: nothing fills {}; its manager is not made", Global::fieldName(GlobalField::soundMgr));
+    EXPECT_NE(logText().find(line), std::string::npos) << logText();
 }
 
 // A restart starts over with the managers and the player's ids, but keeps the model cache the

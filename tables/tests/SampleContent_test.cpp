@@ -346,6 +346,27 @@ TEST_F(SampleContentTest, IdsNamedAcrossTablesHaveTheirRows) {
     }
     EXPECT_GT(checked, 150u);
 
+    // Constant rows whose values are item ids: the league war's gathering counts the player's items.
+    const std::pair<const char*, const char*> itemConstants[] = {{"league_war_common_proto", "3"}};
+    for (const auto& [name, key] : itemConstants) {
+        TableBase& from = table(name);
+        const void* row = from.findRaw(key);
+        ASSERT_NE(row, nullptr) << name << " row " << key;
+        for (int64_t v : idsIn(from, row, "values")) {
+            EXPECT_NE(table("item_proto").findRaw(std::to_string(v)), nullptr)
+                << name << " row " << key << " names the item " << v << ", which item_proto lacks";
+        }
+    }
+
+    // The fragment window composes a treasure under the tab of its stars, and its tabs are 2 to 6.
+    constexpr int32_t TREASURE = 8; // the items' type of a treasure
+    item_proto::Instance().ListItem([&](const item_protoItem& row) {
+        if (row.type == TREASURE) {
+            EXPECT_TRUE(row.starlevel >= 2 && row.starlevel <= 6)
+                << "treasure " << row.id << " has " << row.starlevel << " stars, under no tab of the fragment window";
+        }
+    });
+
     // Text keys of the language strings.
     const std::pair<const char*, const char*> keys[] = {
         {"dungeon_fate_proto", "name"},
@@ -516,8 +537,7 @@ TEST_F(SampleContentTest, PricesAndConstantsReadTheShippedRows) {
     EXPECT_EQ(timesPriceRow(int64_t{prices.Count()} + 50), zero);
 
     EXPECT_EQ(CommonData::find(int64_t{4}), common_data_proto::Instance().Find(int64_t{4})->value);
-    EXPECT_EQ(GemStoneCommon::value(GemStoneCommonRow::MAX_PUNCHES),
-              gem_stone_common_proto::Instance().Find(GemStoneCommonRow::MAX_PUNCHES)->value);
+    EXPECT_EQ(GemStoneCommon::value(int64_t{1}), gem_stone_common_proto::Instance().Find(int64_t{1})->value);
     const auto* war = league_war_common_proto::Instance().Find(int64_t{4});
     ASSERT_NE(war, nullptr);
     ASSERT_FALSE(war->values.empty());

@@ -12,14 +12,13 @@ namespace-level `using SHooks = Services<S>;`; from then on that alias is its on
 Exits 0 when the tree is clean, 1 with one line per fault otherwise.
 """
 
-import argparse
 import os
 import re
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import tree_files  # noqa: E402
+import source_checks  # noqa: E402
 
 SOURCE = re.compile(r"\.(cpp|h)$")
 ALIAS = re.compile(r"^([ \t]*)using (\w+) = (?:kt::)?Services<([\w:]+)>;")
@@ -31,16 +30,10 @@ def struct_name(spelled):
 
 
 def read_sources(root):
-    out = {}
-    for rel in sorted(tree_files(root)):
-        if not SOURCE.search(rel) or rel.startswith("build/"):
-            continue
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
-                out[rel] = f.read().split("\n")
-        except OSError:
-            continue
-    return out
+    def keep(rel):
+        return bool(SOURCE.search(rel)) and not rel.startswith("build/")
+
+    return {rel: text.split("\n") for rel, text in source_checks.read_tree(root, keep).items()}
 
 
 def faults(sources):
@@ -92,35 +85,14 @@ def selftest():
         "a/Use.cpp:2: Services<ChatServices> goes by ChatHooks",
         "a/Use.cpp:3: Services<ChatServices> goes by ChatHooks",
     ]
-    ok = len(got) == len(want) and all(g.startswith(w) for g, w in zip(sorted(got), sorted(want)))
+    ok = source_checks.same_faults(got, want)
     # A clean tree reads clean through the file walk as well.
     with tempfile.TemporaryDirectory() as tmp:
-        os.makedirs(os.path.join(tmp, "a"))
-        with open(os.path.join(tmp, "a", "Chat.h"), "w") as f:
-            f.write(cases["a/Chat.h"])
-        with open(os.path.join(tmp, "a", "Use.cpp"), "w") as f:
-            f.write("void f() { ChatHooks::get(); Services<NetHooks>::get(); }\n")
+        source_checks.write_tree(tmp, {"a/Chat.h": cases["a/Chat.h"],
+                                       "a/Use.cpp": "void f() { ChatHooks::get(); Services<NetHooks>::get(); }\n"})
         ok = ok and faults(read_sources(tmp)) == []
-    if not ok:
-        print("check_hooks_names selftest failed:")
-        for line in sorted(got):
-            print("  got:", line)
-        return 1
-    return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-    parser.add_argument("--selftest", action="store_true")
-    args = parser.parse_args()
-    if args.selftest:
-        return selftest()
-    found = faults(read_sources(args.root))
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    return source_checks.verdict("check_hooks_names", ok, sorted(got))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(source_checks.run(__doc__, selftest, lambda root: faults(read_sources(root))))

@@ -19,8 +19,8 @@ The features are read from the tree: features/CMakeLists.txt lists them in build
 KT_FEATURES list), and each feature's CMakeLists.txt declares the earlier features it uses (the
 kt_feature_<name> targets in the DEPS of its kt_module). A feature includes only the features it
 declares (not the ones those declare in turn: a feature says what it uses), and declares only
-features that come before it in the list. A feature folder missing from the list is a fault, so a
-new feature joins by its line in the list.
+features that come before it in the list, never one it stays apart from (APART). A feature folder
+missing from the list is a fault, so a new feature joins by its line in the list.
 
 Test code (tests/ and testing/ folders, tools/peer, bench, fuzz) may also include the test code
 of its own layer and those below (a feature's tests: its own and that of the features it
@@ -45,6 +45,9 @@ LIST_NAME = "KT_FEATURES"
 FEATURE_TARGET = "kt_feature_"
 # The keywords of kt_module that end its DEPS.
 MODULE_KEYWORDS = {"DEPS", "SOURCES", "EXCLUDE"}
+# Features that never use one another, though the build order would let the later one: what both
+# need lies in a feature before them. (later feature, earlier feature): where the shared code is.
+APART = {("guild_war", "league_war"): "the code both wars use lies in features/war"}
 
 # The layers below the features, each with the layers right below it. A layer may include itself
 # and everything it reaches downwards; nothing else (protocol and tables, or ui's row, never
@@ -142,6 +145,8 @@ class Picture:
                     fault = "a feature not in the build order"
                 elif position[dep] >= position[name]:
                     fault = "which does not come before features/%s in the build order" % name
+                elif (name, dep) in APART:
+                    fault = "which features/%s stays apart from (%s)" % (name, APART[(name, dep)])
                 else:
                     self.declares["features/" + name].add("features/" + dep)
                     continue
@@ -180,6 +185,8 @@ class Picture:
         if to in self.declares[layer]:
             return None
         name, other = layer[len("features/") :], to[len("features/") :]
+        if (name, other) in APART:
+            return "which %s stays apart from (%s)" % (layer, APART[(name, other)])
         if self.features.index(other) > self.features.index(name):
             return "which is above its layer (%s is below %s)" % (layer, to)
         return "which %s does not declare (no %s%s in the DEPS of %s/CMakeLists.txt)" % (

@@ -3,7 +3,7 @@
 of each kind fails naming each at its file and line, folder cycles are found whatever their
 length, but not through a layer's own files (save a feature's, where only its set-up sees every
 folder), and the features keep to the order and the
-dependencies their CMake files declare."""
+dependencies their CMake files declare, and apart where they must."""
 
 import os
 import subprocess
@@ -239,6 +239,26 @@ class FeatureDependencies(unittest.TestCase):
                     "features/items/tests/Items_test.cpp": ["features/items/bag/Bag.h"],
                 },
                 [],
+            ),
+            (
+                "the guild war stays apart from the league war, declared or not",
+                {
+                    "features/CMakeLists.txt": "set(KT_FEATURES login player chat items league_war guild_war)\n",
+                    "features/league_war/CMakeLists.txt": "kt_module(feature_league_war DEPS kt_feature_player)\n",
+                    "features/guild_war/CMakeLists.txt": "kt_module(feature_guild_war DEPS kt_feature_player\n"
+                    "    kt_feature_league_war)\n",
+                    "features/league_war/Map.h": ["features/player/Player.h"],
+                    "features/guild_war/War.h": ["features/player/Player.h", "features/league_war/Map.h"],
+                    "features/guild_war/tests/War_test.cpp": ["features/league_war/Map.h"],
+                },
+                [
+                    "features/guild_war/CMakeLists.txt:2: declares kt_feature_league_war, which features/guild_war "
+                    "stays apart from (the code both wars use lies in features/war)",
+                    "features/guild_war/War.h:2: includes features/league_war/Map.h, which features/guild_war stays "
+                    "apart from (the code both wars use lies in features/war)",
+                    "features/guild_war/tests/War_test.cpp:1: includes features/league_war/Map.h, which "
+                    "features/guild_war stays apart from (the code both wars use lies in features/war)",
+                ],
             ),
             (
                 "a feature folder joins by its line in the list",

@@ -15,14 +15,13 @@ Writes (the store's init and update, an assignment to roleId) are not reads. Exi
 is clean, 1 with one line per fault otherwise.
 """
 
-import argparse
 import os
 import re
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import tree_files  # noqa: E402
+import source_checks  # noqa: E402
 
 SOURCE = re.compile(r"\.(cpp|h)$")
 # Folders of product code; tests and testing helpers inside them are left out.
@@ -112,16 +111,10 @@ def file_faults(rel, text):
 
 
 def product_sources(root):
-    out = {}
-    for rel in sorted(tree_files(root)):
-        if not SOURCE.search(rel) or not rel.startswith(PRODUCT) or NOT_PRODUCT.search(rel):
-            continue
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
-                out[rel] = f.read()
-        except OSError:
-            continue
-    return out
+    def keep(rel):
+        return bool(SOURCE.search(rel)) and rel.startswith(PRODUCT) and not NOT_PRODUCT.search(rel)
+
+    return source_checks.read_tree(root, keep)
 
 
 def faults(sources):
@@ -175,34 +168,11 @@ def selftest():
         "features/a/Reads.cpp:14: the role id read from LoginData.roleId",
         "features/player/MainCharManager.cpp:4: the role id read from the player store's ATTR_ID",
     ]
-    ok = True
     with tempfile.TemporaryDirectory() as tmp:
-        for rel, text in cases.items():
-            os.makedirs(os.path.dirname(os.path.join(tmp, rel)), exist_ok=True)
-            with open(os.path.join(tmp, rel), "w") as f:
-                f.write(text)
+        source_checks.write_tree(tmp, cases)
         got = sorted(faults(product_sources(tmp)))
-    ok = len(got) == len(want) and all(g.startswith(w) for g, w in zip(got, sorted(want)))
-    if not ok:
-        print("check_role_id selftest failed:")
-        for line in got:
-            print("  got:", line)
-        return 1
-    return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-    parser.add_argument("--selftest", action="store_true")
-    args = parser.parse_args()
-    if args.selftest:
-        return selftest()
-    found = faults(product_sources(args.root))
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    return source_checks.verdict("check_role_id", source_checks.same_faults(got, want), got)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(source_checks.run(__doc__, selftest, lambda root: faults(product_sources(root))))

@@ -50,7 +50,7 @@ struct PeerRole {
     int32_t icon = 1;
     int32_t frame = 1;
     int32_t title = 0;
-    int32_t lordProto = 10001;
+    int32_t lordProto = 1; // a lord of the shipped lord_hero_proto
     int32_t displayId = 0; // the lord's model (attribute 3006); 0: the record carries none
 };
 

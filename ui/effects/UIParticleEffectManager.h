@@ -36,6 +36,7 @@ public:
 // What the effects ask of the neighbouring subsystems, installed by their owners at set-up as
 // Services<UIEffectHooks>: the performance level's particle cap, and the scaling of particle
 // systems and trails (UIParticleEffectManager::scaleParticles).
+// Filled by the core wiring.
 struct UIEffectHooks {
     // Caps the particles of an effect copy on devices running at reduced quality.
     Hook<void(engine::GameObject* effect)> restrictParticles;

@@ -220,6 +220,9 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
             m_width = static_cast<float>(toInt(view.x));
 
             GameObject* touch = engine::ui::UITools::addChild(holder, "touchwidget");
+            // Under the rows: a row's control at the touch widget's depth takes its own taps, and
+            // the touch widget the drags that start between rows.
+            touch->setAsFirstSibling();
             m_touchcontainer = Ref<GameObject>(touch);
             auto* w = touch->AddComponent<UIWidget>();
             w->setDepth(1);

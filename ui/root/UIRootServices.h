@@ -12,6 +12,7 @@
 
 namespace kt {
 
+// Filled by the core wiring.
 struct UIRootServices {
     Hook<void(std::string_view wndName)> openWindow;
     Hook<bool(engine::GameObject& camera)> mirrorCamera;

@@ -24,9 +24,11 @@ public:
 // What the resource cell asks of the subsystems above it, installed by their owners at set-up as
 // Services<ResCellServices>.
 struct ResCellServices {
+    // Filled by items.
     // Adds the resource tip component to the icon object, or gives back the one it has (the items'
     // resource tip).
     Hook<BaseResTipsBase*(engine::GameObject&)> addResTips;
+    // Filled by player.
     // The player's attribute under a key, as a 64-bit integer (the player's store).
     Hook<int64_t(int32_t key)> attrValueInt64;
 };

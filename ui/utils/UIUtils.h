@@ -24,6 +24,7 @@ class QVSpriteAnimation;
 
 // The player's amounts, as the player state keeps them, installed by it at set-up as
 // Services<MainCharServices>; until then every amount reads 0.
+// Filled by mainui.
 struct MainCharServices {
     // The player attribute under a key as a 64-bit integer.
     Hook<int64_t(int32_t key)> getAttrValueInt64;

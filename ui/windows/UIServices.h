@@ -37,6 +37,7 @@ using LoadingKind = Module::LoadingDefine::LoadingType;
 // Installed as Services<UIServices>; unset hooks report themselves once and answer false, nothing
 // or none.
 struct UIServices {
+    // Filled by guide.
     // The tutorial.
     Hook<bool()> getIsGuiding;
     Hook<void()> stopGuide;
@@ -44,14 +45,18 @@ struct UIServices {
     Hook<void()> ShowCurGuideShow;
     Hook<void()> execuitNextGuide;
     Hook<void()> adjustPos;
+    // Filled by player.
     // Feature unlocks: false (and the unlock tip flown) when the window's feature is still locked.
     Hook<bool(const std::string& wndname)> checkWndCanopenandFly;
+    // Filled by mainui.
     // The main interface.
     Hook<void(bool visible)> setMainUIVisible;
     Hook<void(bool visible)> setMainUILayerActive;
+    // Filled by login.
     // The loading overlay.
     Hook<void(LoadingKind type, const Args& args)> ShowLoading;
     Hook<void(LoadingKind type, const Args& args)> HideLoading;
+    // Filled by the core wiring.
     // Cameras are the behaviours that render: the interface camera and the world camera (none
     // before a scene is loaded).
     Hook<engine::Behaviour*()> GetUIRootCamera;
@@ -72,6 +77,7 @@ struct UIServices {
 
 // Assets as the framework uses them, installed as Services<UIAssets>. Callbacks come on a later
 // frame, never within the request.
+// Filled by the core wiring.
 struct UIAssets {
     // One entry per name, in order; none where the load gave nothing. Not released automatically.
     Hook<void(const std::vector<std::string>& names, AssetsLoaded loaded)> getResources;
@@ -104,11 +110,15 @@ public:
 
 // Installed as Services<UIFactories>.
 struct UIFactories {
+    // Filled by login.
     Hook<BlackWndBase*(engine::GameObject&)> blackWnd;
     Hook<BlurWndBase*(engine::GameObject&)> blurWnd;
+    // Filled by mainui.
     Hook<TopTitleBase*(engine::GameObject&)> topTitle;
+    // Filled by the core wiring.
     // Mirrors the interface camera on that object horizontally (right-to-left languages).
     Hook<void(engine::GameObject&)> mirrorCamera;
+    // Filled by player.
     // The shared dialog windows: each adds its window component to the object and hands it the
     // open arguments.
     Hook<BaseWnd*(engine::GameObject&, std::shared_ptr<DialogVo>)> messageBox;
@@ -116,10 +126,12 @@ struct UIFactories {
     Hook<BaseWnd*(engine::GameObject&, const std::any& vo, std::function<void(int32_t)> chosen,
                   std::function<void(int32_t)> changed, std::function<void()> close)>
         multiUseWnd;
+    // Filled by mainui.
     Hook<BaseWnd*(engine::GameObject&, engine::GameObject* itemTemplate, int32_t type, const Args& typeparams)>
         boxRewardWnd;
     Hook<BaseWnd*(engine::GameObject&, engine::GameObject* itemTemplate, int32_t type, const Args& typeparams)>
         boxRewardWithRandomWnd;
+    // Filled by the core wiring.
     // The behaviour alive for the whole run (the game-start behaviour), on which delayed calls
     // that must outlive a window are scheduled.
     Hook<KetravoBehaviour*()> gameStart;

@@ -415,8 +415,8 @@ namespace {
 // is being walked.
 struct BuffTextHook final : NullBattleDisplay {
     explicit BuffTextHook(BattleDeferred& d) : NullBattleDisplay(d) {}
-    void showBattleFly(BattleCreature&, int32_t kind, int64_t, int64_t, int64_t) override {
-        if (kind == 2 && onText) {
+    void showBattleFly(BattleCreature&, BattleFly::BattleFlyType kind, int64_t, int64_t, int64_t) override {
+        if (kind == BattleFly::BattleFlyType::Buff && onText) {
             onText();
         }
     }

@@ -23,8 +23,8 @@ void set64(BattleBaseController& u, int32_t key, int64_t v) {
 // Records what the rules show over units.
 struct FlyDisplay final : NullBattleDisplay {
     explicit FlyDisplay(BattleDeferred& d) : NullBattleDisplay(d) {}
-    void showBattleFly(BattleCreature& c, int32_t kind, int64_t v1, int64_t v2, int64_t) override {
-        flies.push_back({c.Id, kind, v1, v2});
+    void showBattleFly(BattleCreature& c, BattleFly::BattleFlyType kind, int64_t v1, int64_t v2, int64_t) override {
+        flies.push_back({c.Id, static_cast<int32_t>(kind), v1, v2});
         if (onFly) {
             onFly();
         }

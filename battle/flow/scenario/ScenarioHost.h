@@ -22,6 +22,7 @@ class BaseModel;
 class BattleBaseController;
 
 struct ScenarioHost {
+    // Filled by the core wiring.
     // The battle scene's root object; none while no battle scene is loaded.
     Hook<engine::GameObject*()> battleRoot;
     // The display model of a battle unit; none while it has no model.
@@ -32,6 +33,7 @@ struct ScenarioHost {
     Hook<void()> scenarioShow;
     // The unit's world object plays the sound once (not looping).
     Hook<void(const BattleBaseController& unit, const std::string& sound)> playUnitSound;
+    // Filled by guide.
     // Raises the tutorial's trigger Scenario (6) with the argument; `finish` runs when the tutorial
     // runs its finish action (its dialogue was read).
     Hook<void(int32_t arg, std::function<void()> finish)> triggerGuide;

@@ -75,21 +75,28 @@ BattleScreenView& battleScreen();
 void setBattleScreen(BattleScreenView* view);
 
 struct BattleScreenServices {
+    // Filled by player.
     // Feature unlocks: open or not; open or not, with the feature's unlock tip flown when not.
     Hook<bool(int32_t funcId)> getFuncIsopen;
     Hook<bool(int32_t funcId)> checkandFlyTip;
+    // Filled by settings.
     // The remembered auto-battle setting, stored as OPEN 1 or CLOSE 2 (it is read through the
     // battle flow's getAutoBattleOpen).
     Hook<void(int32_t tag)> setAutoBattleTag;
+    // Filled by the core wiring.
     // A floating tip of a language key.
     Hook<void(const std::string& languageKey)> flyTip;
+    // Filled by city.
     // The item a battle boost shows (0 when the boost table has no row).
     Hook<int32_t(int32_t attrId)> boostItemId;
+    // Filled by items.
     // Makes the object an item cell showing neither count nor name, without a click action, and
     // gives it the item of that proto id (count 0, level 0).
     Hook<void(engine::GameObject& cell, int32_t itemProtoId)> makeItemCell;
+    // Filled by guild_war.
     // The attacker's and the defender's names of a guild or league duel.
     Hook<std::pair<std::string, std::string>(BattleType type)> duelNames;
+    // Filled by chat.
     // Adds the mini chat to its node, set up for a chat channel with its background shown.
     Hook<void(engine::GameObject& node, int32_t channel)> attachMiniChat;
 };

@@ -12,14 +12,16 @@ def go_button(name, pos):
 
 
 def scroll(name, clip):
-    return node(name, None, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+    """A list's clipping panel; the list's view hangs from its top-left corner, which sits where
+    the view is centred in the window."""
+    return node(name, (-clip[0] // 2, clip[1] // 2), [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
 
 
 def list_wnd(name):
     return node(name, None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
-        scroll("tagwg", (420, 520)),
+        scroll("tagwg", (700, 520)),
     ])
 
 

@@ -3,12 +3,17 @@ cell, the level gifts with their gift cell, the login gift, the open gift, the g
 its grade cell, the charge cards with their card cell and the VIP experience gift. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, tap, widget
+from prefab import collider, node, panel, sprite, tap, widget
 from parts import lb
 
 
 def sp(name, spr, pos=None, w=40, h=40):
     return node(name, pos, [sprite(spr, w, h)])
+
+
+def tip_sp(name, spr, pos=None, w=40, h=40):
+    """A resource's icon that shows the resource's tip while held."""
+    return node(name, pos, [sprite(spr, w, h), collider(w, h)])
 
 
 def frame(name, children):
@@ -33,7 +38,7 @@ def growth_cell():
     return node("growthCell", None, [widget(700, 110)], [
         lb("levelLb", (-250, 20)),
         lb("rewardTitleLb", (-250, -20)),
-        sp("rewardSp", "icon_gold", (-150, -20)),
+        tip_sp("rewardSp", "icon_gold", (-150, -20)),
         lb("rewardNumLb", (-120, -20)),
         node("itemPos", (0, 0), [widget(100, 100)]),
         node("hadGet", (250, 0), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
@@ -46,12 +51,13 @@ def growth_wnd():
     return frame("ActivityGropupGiftWnd", [
         lb("fundTitleLb", (-300, 220), 24),
         lb("rewardTitleLb", (-300, 180)),
-        sp("rewardSp", "icon_gold", (-200, 180)),
+        tip_sp("rewardSp", "icon_gold", (-200, 180)),
         lb("rewardNumLb", (-160, 180)),
         lb("vipTipLb", (200, 220)),
         node("buyBtn", (350, 180), tap(160, 56, "btn_yellow"), [lb("priceLb")]),
         node("hadBuy", (350, 180), [sprite("had_buy", 120, 50)], [lb("hadBuyLb")]),
-        scroll("scroll", (700, 400)),
+        # The list's view hangs from its top-left corner: centred below the fund's line.
+        node("scroll", (-350, 140), [panel(2, clip=(700, 400))], [node("content", None, [widget(10, 10)])]),
         growth_cell(),
     ])
 
@@ -68,7 +74,8 @@ def level_gift_cell():
 
 def level_gift_wnd():
     return frame("ActivityLevelGiftWnd", [
-        scroll("scroll", (700, 460)),
+        # The list's view hangs from its top-left corner: centred in the window.
+        node("scroll", (-350, 230), [panel(2, clip=(700, 460))], [node("content", None, [widget(10, 10)])]),
         level_gift_cell(),
     ])
 
@@ -122,12 +129,14 @@ def acc_cost_wnd():
 
 def card_cell():
     return node("cardCell", None, [widget(300, 460)], [
-        node("bgSp", None, [sprite("card_bg", 300, 460, depth=0)]),
+        # Dragging the card scrolls the row of cards.
+        node("bgSp", None, [sprite("card_bg", 300, 460, depth=0), collider(300, 460)]),
         lb("nameLb", (0, 200), 24),
         sp("iconSp", "card_icon", (0, 80), 120, 120),
         node("cardNode", (0, -40), [widget(280, 160)], [
-            node("tipNode", (0, 60), [widget(200, 40)], [sp("goldSp", "icon_gold", (-40, 0), 30, 30), lb("goldLb", (10, 0))]),
-            sp("resSp", "icon_gold", (-80, 10), 40, 40),
+            node("tipNode", (0, 60), [widget(200, 40)], [tip_sp("goldSp", "icon_gold", (-40, 0), 30, 30),
+                                                         lb("goldLb", (10, 0))]),
+            tip_sp("resSp", "icon_gold", (-80, 10), 40, 40),
             sp("itemSp", "item_icon", (-80, 10), 40, 40),
             lb("dayRewardLb", (20, 10)),
             lb("effectLb", (0, -40)),
@@ -188,7 +197,8 @@ def facepage_wnd():
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
         lb("tipLb", (0, 230)),
-        scroll("contentwg", (960, 440)),
+        # The list's view hangs from its top-left corner: centred below the tip.
+        node("contentwg", (-480, 200), [panel(2, clip=(960, 440))], [node("content", None, [widget(10, 10)])]),
         node("facepageCell", None, [widget(700, 107)], [
             sp("iconSp", "facepage_icon", (-280, 0), 80, 80),
             lb("desLb", (-50, 0)),

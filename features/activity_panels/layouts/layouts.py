@@ -84,7 +84,8 @@ def acc_task_wnd():
         lb("timeTitleLb", (-200, 220)),
         lb("timeLb", (-60, 220)),
         node("goBtn", (400, -260), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
-        scroll("listview", (660, 420), (0, -10)),
+        # The list's view hangs from its top-left corner: centred, clear of the go button.
+        scroll("listview", (660, 420), (-330, 200)),
         title,
         row,
     ])
@@ -101,7 +102,8 @@ def dice_wnd():
         lb("indexLb", (30, -40)),
         node("recvSp", (30, 30), [sprite("yilingqu", 50, 30, depth=6)]),
     ], active=False)
-    board = node("boardview", (-100, 200), [panel(2, clip=(900, 440))], [
+    # The board's view hangs from its top-left corner: left of the throw and explain buttons.
+    board = node("boardview", (-540, 200), [panel(2, clip=(900, 440))], [
         node("content", None, [widget(10, 10)], [
             node("origin", (60, -60), [widget(10, 10)], [
                 node("startCell", None, [sprite("qidian", 120, 120)]),

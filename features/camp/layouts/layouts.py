@@ -31,7 +31,8 @@ def list_panel():
             lb("rankstrLb", (-180, 0)), lb("namestrLb", (-100, 0)), lb("kingstrLb", (0, 0)),
             lb("honorstrLb", (90, 0)), lb("owncitystrLb", (140, 0)),
         ]),
-        node("contentview", None, [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
+        # The list's view hangs from its top-left corner: centred above the action button.
+        node("contentview", (-225, 165), [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
         camp_cell(),
         lb("emptytipLb", (0, 0)),
         labelled("actionBtn", "btn_join", 180, 60, (0, -220)),
@@ -78,14 +79,17 @@ def info_wnd():
     ])
 
 
+def res_icon():
+    """A resource's icon, which shows the resource's tip while held."""
+    return node("ressp", (-30, 0), [sprite("icon_res", 30, 30), collider(30, 30)])
+
+
 def res_slot(name, pos):
-    # The icon tells the resource while it is pressed.
-    return node(name, pos, None, [node("ressp", (-30, 0), [sprite("icon_res", 30, 30), collider(30, 30)]),
-                                  lb("resLb", (10, 0), 18)])
+    return node(name, pos, None, [res_icon(), lb("resLb", (10, 0), 18)])
 
 
 def res_counter(name, pos):
-    return node(name, pos, None, [sp("ressp", "icon_res", 30, 30, (-30, 0)), lb("resLb", (10, 0), 18),
+    return node(name, pos, None, [res_icon(), lb("resLb", (10, 0), 18),
                                   button("addBtn", "btn_add", 30, 30, (60, 0))])
 
 
@@ -94,7 +98,8 @@ def donate_wnd():
         lb("titleLb", (0, 280), 28),
         button("btnClose", "btn_close", 64, 64, (530, 280)),
         node("restop", (0, 220), None, [res_counter("resnode_%d" % i, (-450 + 150 * i, 0)) for i in range(1, 7)]),
-        node("contentview", None, [panel(2, clip=(840, 400))], [node("content", None, [widget(10, 10)])]),
+        # The list's view hangs from its top-left corner: centred below the resources.
+        node("contentview", (-420, 180), [panel(2, clip=(840, 400))], [node("content", None, [widget(10, 10)])]),
         # A donation: the two medal rewards as item icons, the price with its resource's tip, the button.
         node("DanoteCell", None, [widget(840, 120)], [
             node("itemonepos", (-300, 0)), node("itemtwopos", (-150, 0)),

@@ -9,6 +9,7 @@
 #include "defs/ItemAttrKey.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemVo.h"
 #include "features/items/tests/ItemTestSupport.h"
@@ -160,6 +161,9 @@ TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithIts
     EXPECT_EQ(text(row102->gameObject(), "itemnode/useBtn/btnLb"), "ITEM_LANGUAGE_USE_STR");
     EXPECT_EQ(text(row102->gameObject(), "itemnode/batchBtn/btnLb"), "BUILDING_FREE_SPEED_UP_BATCH_STR");
     EXPECT_EQ(text(row102->gameObject(), "itemnode/countLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(2)");
+    auto* icon = row102->gameObject()->GetComponentInChildren<BaseItem>();
+    ASSERT_TRUE(icon && icon->m_countLb);
+    EXPECT_FALSE(icon->m_countLb->gameObject()->activeSelf()); // the row says the count, not its icon
     EXPECT_TRUE(row102->gameObject()->findChild("itemnode/batchBtn")->activeSelf());
     // None left of it: nothing to use in a batch.
     upd.attrs = {qz_net::kvobject(ItemAttrKey::ITEM_ATTR_COUNT, qz_net::KvValue(int32_t{0}))};

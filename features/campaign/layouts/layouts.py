@@ -198,8 +198,9 @@ def model_view(name, w, h, pos=None):
 
 
 def res_slot(name, pos):
-    return node(name, pos, None, [sp("iconSp", "icon_res", 32, 32, (-40, 0)), lb("numLb", (20, 0), 18)],
-                active=False)
+    # The icon shows its resource's tip while held.
+    return node(name, pos, None, [node("iconSp", (-40, 0), [sprite("icon_res", 32, 32), collider(32, 32)]),
+                                  lb("numLb", (20, 0), 18)], active=False)
 
 
 def reward_entry():

@@ -11,6 +11,7 @@
 
 namespace kt {
 
+// Filled by treasures.
 struct TreasureOutpostServices {
     Hook<int32_t(int32_t outpostId)> getLeftCount;
     Hook<void(int32_t outpostId)> sendChallenge;

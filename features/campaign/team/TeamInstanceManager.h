@@ -61,8 +61,6 @@ public:
 
 class MutilPlayerInstanceManager : public BaseManager<MutilPlayerInstanceManager>, public engine::Anchored {
 public:
-    static constexpr float INVIT_TO_CHAT_TIME_INTERVAL = 30.0f;
-
     MutilPlayerInstanceManager();
 
     void Open_MutilPlayerWnd(int32_t levelId, bool needCheckTimes);

@@ -9,6 +9,7 @@
 
 namespace kt {
 
+// Filled by activity.
 struct TeamInstanceServices {
     Hook<void(int32_t boxId)> onGroupoutpostBoxUpdate;
     // The activity hub's red dot of a kind (5 the team rewards).

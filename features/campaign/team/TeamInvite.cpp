@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
+#include "defs/ChatDefine.h"
 #include "defs/ColorDefine.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/team/TeamInstanceServices.h"
@@ -40,7 +41,7 @@ constexpr RewardKind ALL_BOXES_REWARD = RewardKind::FROM_COMMON;
 bool MutilPlayerInstanceManager::sendInvitToChat(bool isWorld) {
     const float now = realSecondsSinceStart();
     const float last = isWorld ? m_timeInvitWorld : m_timeInvitGroup;
-    const float remaining = last + INVIT_TO_CHAT_TIME_INTERVAL - now;
+    const float remaining = last + ChatDefine::INVIT_TO_CHAT_TIME_INTERVAL - now;
     if (remaining >= 0) {
         systemTip("MULTI_INVIT_TOO_QUICK", {std::to_string(static_cast<int32_t>(std::ceil(remaining)))});
         return false;

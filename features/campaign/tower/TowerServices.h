@@ -10,6 +10,7 @@
 
 namespace kt {
 
+// Filled by treasures.
 struct TowerServices {
     // The treasure outpost chain: whether an outpost was challenged, and its floor in its chain.
     Hook<bool(int32_t outpostId)> getOutPostIsChallenged;

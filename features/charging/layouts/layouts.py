@@ -74,7 +74,8 @@ def slg_form():
             button("resBtn", "jiugongge_shangyeqian_ct", 150, 56, (-40, 0), [lb("btnLb")]),
             button("speedBtn", "jiugongge_shangyeqian_ct", 150, 56, (120, 0), [lb("btnLb")]),
         ]),
-        scroll_list("contentform", 980, 460, (0, -20)),
+        # The lists' views hang from their top-left corners, right of the tabs.
+        scroll_list("contentform", 980, 460, (-480, 180)),
         slg_shop_cell(),
     ], active=False)
 
@@ -86,8 +87,8 @@ def charge_wnd(vip_page=None):
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
         button("vipeffectBtn", "btn_blue", 140, 56, (440, 220), [lb("btnLb")]),
         node("tabForm", None, None, [tab_button(i) for i in range(1, 5)]),
-        scroll_list("chargeForm", 980, 460, (80, -20)),
-        scroll_list("chestForm", 980, 460, (80, -20), active=False),
+        scroll_list("chargeForm", 980, 460, (-400, 200)),
+        scroll_list("chestForm", 980, 460, (-400, 200), active=False),
         node("vipForm", (80, -20), None, vip_page, active=False),
         slg_form(),
         charge_cell(),

@@ -34,7 +34,9 @@ def chat_wnd():
     ])
     input_line = node("input", (0, -270), [widget(1000, 70)], [
         node("inputBg", None, [sprite("chat_input_bg", 760, 60), collider(760, 60)]),
-        node("inputField", (-60, 0), [{"type": "UIInput", "characterLimit": 300}, collider(640, 56)],
+        # A widget of its own lifts the field over the backgrounds it lies on.
+        node("inputField", (-60, 0), [widget(640, 56, 4), {"type": "UIInput", "characterLimit": 300},
+                                      collider(640, 56)],
              [node("inputLb", None, [label(size=22, depth=5, w=620, h=40)])]),
         node("privateLb", (-430, 0), [label(size=18, depth=5, pivot="Left")]),
         node("faceBtn", (330, 0), [sprite("chat_face", 50, 50, 3), collider(50, 50)]),
@@ -50,15 +52,16 @@ def chat_wnd():
         button("closeBtn", (230, 100), 50, 50, "btn_close", text=False),
         button("sureBtn", (0, -70), 160, 60),
     ], active=False)
-    chanel_list = node("chanelList", (-480, 120), [panel(3), widget(160, 120)], [
+    chanel_list = node("chanelList", (-480, -100), [panel(3), widget(160, 120)], [
         button("item0", (0, 30), 150, 50),
         button("item1", (0, -30), 150, 50),
     ], active=False)
     return node("NewChatWnd", None, [panel(1), widget(1136, 640)], [
         node("bg", None, [sprite("chat_wnd_bg", 1136, 640), collider(1136, 640)]),
         node("tabs", (0, 270), [widget(1000, 60)], tabs),
-        node("scroll", (-490, 220), [panel(2, (980, 400))], [node("content", None, [widget(980, 400)])]),
-        button("chanelBtn", (-480, 200), 120, 50),
+        # The channel button sits between the list and the input line, its list just above it.
+        node("scroll", (-490, 220), [panel(2, (980, 370))], [node("content", None, [widget(980, 370)])]),
+        button("chanelBtn", (-480, -195), 120, 50),
         chanel_list,
         button("closeBtn", (540, 290), 60, 60, "btn_close", text=False),
         input_line,

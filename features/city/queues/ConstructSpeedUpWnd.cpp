@@ -361,7 +361,8 @@ void ConstructSpeedUpWnd::init(engine::GameObject* queueBarGo) {
     engine::GameObject* cellTmpl = widget::childAt(node, "speedupcell");
     show(cellTmpl, false);
     engine::Ref<ConstructSpeedUpWnd> self(this);
-    m_grid = makeVerticalGrid(widget::childAt(node, "contentview/content"), {1, 1, 420, 108, 0, 0}, cellTmpl,
+    // The view clips from its top-left corner: the first row's centre lies half a row in.
+    m_grid = makeVerticalGrid(widget::childAt(node, "contentview/content"), {1, 1, 420, 108, 210, -54}, cellTmpl,
                               [self](engine::GameObject* go) {
                                   if (!self || go->GetComponent<ConstructSpeedUpCell>()) {
                                       return;

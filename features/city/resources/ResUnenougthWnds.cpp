@@ -312,8 +312,9 @@ void ResOfferWnd::buildList(engine::GameObject* node, engine::GameObject* cellTm
     std::string name(wndName);
     onRelease<ResOfferWnd>(m_closeBtn.get(), this, [name](ResOfferWnd&) { closeWindow(name); });
     engine::Ref<ResOfferWnd> self(this);
-    m_grid = makeVerticalGrid(node ? node->findChild("contentview/content") : nullptr, {1, 1, 420, 108, 0, 0}, cellTmpl,
-                              [self](engine::GameObject* go) {
+    // The view clips from its top-left corner: the first row's centre lies half a row in.
+    m_grid = makeVerticalGrid(node ? node->findChild("contentview/content") : nullptr, {1, 1, 420, 108, 210, -54},
+                              cellTmpl, [self](engine::GameObject* go) {
                                   if (!self || go->GetComponent<ResUnenougthCell>()) {
                                       return;
                                   }

@@ -67,7 +67,8 @@ def friend_wnd():
                 node("subtabs", (0, 240), None, [tab("sub0", (-200, 0)), tab("sub1", (0, 0)), tab("sub2", (200, 0))]),
                 scroll((-490, 200), (980, 430), 1),
                 friend_row(),
-                node("nofriend", (0, 0), None, [lb("tipLb"), yellow_button("addBtn", (0, -60))], active=False),
+                # Shown in the empty list's place: a panel of its own lies over the list's drag surface.
+                node("nofriend", (0, 0), [panel(2)], [lb("tipLb"), yellow_button("addBtn", (0, -60))], active=False),
                 node("bottom", (0, -250), None, [yellow_button("allBtn", (300, 0), [tip_dot("tipsp")])]),
             ]),
             node("add", None, [panel(2)], [

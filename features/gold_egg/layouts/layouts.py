@@ -12,7 +12,8 @@ from parts import button, lb, sp
 def action(name, y):
     return node(name, (-120, y), None, [
         button("actionBtn", "btn_yellow", 160, 56, None, [lb("countLb")]),
-        sp("costSp", "res_gold", 30, 30, (110, 0)),
+        # The price's icon shows the gold's tip while held.
+        node("costSp", (110, 0), [sprite("res_gold", 30, 30), collider(30, 30)]),
         lb("costLb", (150, 0), 18),
         # Only the first grade is ever free: the others keep the price.
         node("freeLb", (130, 0), [label(size=18)], active=False),
@@ -35,7 +36,8 @@ def gold_egg_wnd():
             lb("timeLb", (-300, -60), 18),
             button("previewBtn", "btn_yellow", 140, 50, (400, -60), [lb("btnLb")]),
         ]),
-        node("left", (-250, -40), None, [
+        # High enough that the lowest smash row stays on the screen.
+        node("left", (-250, 40), None, [
             node("eggbgSp", None, [sprite("egg_bg", 300, 300)]),
             sp("eggSp", "putong_jindan", 220, 260),
             sp("brokenSp", "broken_jindan", 220, 260, active=False),
@@ -59,9 +61,10 @@ def gold_egg_wnd():
             button("rankBtn", "btn_yellow", 120, 50, (150, -15), [lb("btnLb")]),
         ]),
         node("right", (250, -60), None, [
-            node("scrollview", None, [panel(2, clip=(560, 400))], [
+            # The bar's view hangs from its top-left corner, and so does its content.
+            node("scrollview", (-280, 200), [panel(2, clip=(560, 400))], [
                 node("content", None, [widget(10, 10)], [
-                    node("bar", (0, 150), None, [
+                    node("bar", (280, -50), None, [
                         sp("bgSp", "bar_bg", 24, 300),
                         box("finishend", 0),
                         box("finishmiddle", -95),

@@ -17,7 +17,27 @@ def tipsp(pos=(40, 20)):
 
 
 def scroll(name="contentview", clip=(450, 290), depth=2):
-    return node(name, None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)])])
+    """A list's clipping panel; the list's view hangs from its top-left corner, which sits where
+    the view is centred on its parent."""
+    return node(name, (-clip[0] // 2, clip[1] // 2), [panel(depth, clip=clip)],
+                [node("content", None, [widget(10, 10)])])
+
+
+def guild_rows(depth=2, start_x=446):
+    """A list of guild rows, whose first row stands `start_x` right of the view's left edge: the
+    view hangs from its top-left corner so that the rows are centred on its parent, and is wide
+    enough to show them whole."""
+    return node("contentview", (-start_x, 145), [panel(depth, clip=(start_x + 250, 290))],
+                [node("content", None, [widget(10, 10)])])
+
+
+def badge_view(clip, top):
+    """The badge list: its view hangs from its top-left corner, centred and its top at `top`; the
+    two sections start at the view's left."""
+    section = lambda name, pos: node(name, pos, None, [lb("titleLb", (0, 40), 22), node("content")])  # noqa: E731
+    return node("badgeview", (-clip[0] // 2, top), [panel(4, clip=clip)], [
+        node("content", None, [widget(10, 10)], [section("normalnode", (80, -40)), section("highnode", (80, -240))]),
+    ])
 
 
 def flag_cell():
@@ -58,8 +78,8 @@ def join_cell():
 
 def invite_cell():
     return guild_row("InviteCell", [
-        button("agreebtn", "btn_agree", 100, 50, (120, -40), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 100, 50, (170, -40), [lb("btnLb")]),
+        button("agreebtn", "btn_agree", 100, 50, (90, -40), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 100, 50, (195, -40), [lb("btnLb")]),
     ], rank=False)
 
 
@@ -71,27 +91,23 @@ def join_panel():
             button("searchbtn", "btn_search", 100, 50, (150, 0)),
         ]),
         lb("emptytipLb", (0, 0)),
-        scroll(),
+        guild_rows(),
         join_cell(),
     ], active=False)
 
 
 def create_panel():
-    section = lambda name, pos: node(name, pos, None, [lb("titleLb", (0, 40), 22), node("content")])
     return node("Create", None, None, [
         lb("nameLb", (-300, 220)),
         text_input("ChatInput", (-60, 220), 300, 50, limit=100),
-        node("badgeview", (0, -20), [panel(4, clip=(960, 360))], [
-            node("content", None, [widget(10, 10)], [section("normalnode", (-400, 120)),
-                                                     section("highnode", (-400, -80))]),
-        ]),
+        badge_view((960, 360), 150),
         node("costnode", (100, -240), None, [sp("costSp", "icon_gold", 30, 30, (-40, 0)), lb("costLb")]),
         button("createbtn", "btn_create", 180, 60, (300, -240), [lb("btnLb")]),
     ], active=False)
 
 
 def invite_panel():
-    return node("invite", None, None, [lb("emptytipLb", (0, 0)), scroll(depth=3), invite_cell()], active=False)
+    return node("invite", None, None, [lb("emptytipLb", (0, 0)), guild_rows(depth=3), invite_cell()], active=False)
 
 
 def tab(name, pos, tip=False):
@@ -360,7 +376,7 @@ def rank_wnd():
         lb("titleLb", (0, 240), 28),
         button("btnClose", "btn_close", 64, 64, (260, 240)),
         lb("rankstrLb", (-60, 190)), lb("rankLb", (40, 190)),
-        scroll(),
+        guild_rows(start_x=455),
         guild_row("RankCell", [sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)])]),
     ])
 
@@ -452,7 +468,6 @@ def abdicate_wnd():
 
 
 def change_flag_wnd():
-    section = lambda name, pos: node(name, pos, None, [lb("titleLb", (0, 40), 22), node("content")])
     return window("GuildChangeFlagWnd", [
         lb("titleLb", (0, 290), 28),
         close_button(),
@@ -461,10 +476,7 @@ def change_flag_wnd():
             sp("costSp", "icon_gold", 30, 30, (190, 0)), lb("costLb", (230, 0), 18),
         ]),
         lb("flagtitleLb", (-400, 180), 22),
-        node("badgeview", (0, -30), [panel(4, clip=(960, 380))], [
-            node("content", None, [widget(10, 10)], [section("normalnode", (-400, 120)),
-                                                     section("highnode", (-400, -80))]),
-        ]),
+        badge_view((960, 380), 160),
         button("surebtn", "btn_yellow", 180, 60, (0, -260), [lb("btnLb")]),
     ])
 

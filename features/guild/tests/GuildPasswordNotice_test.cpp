@@ -3,7 +3,6 @@
 // for another guild's and without the right, editable for the own guild with it.
 #include "features/guild/tests/GuildTestSupport.h"
 
-#include "core/lang/ArabicSupport.h"
 #include "engine/Console.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
@@ -79,7 +78,6 @@ TEST_F(GuildPasswordNoticeTest, APasswordChangeNeedsBothPasswordsAfterTheMarkupG
         }
         EXPECT_EQ(sent("guild_modify_pw_c2s"), expected) << c.current << " / " << c.next;
     }
-    EXPECT_EQ(guildTypedText("[b]fresh[/b]"), std::optional<std::string>("fresh"));
 }
 
 TEST_F(GuildPasswordNoticeTest, NoticeModesByKindAndRight) {
@@ -161,11 +159,6 @@ TEST_F(GuildPasswordNoticeTest, DisbandAndTransferAskForThePasswordEachTime) {
         p.wnd->onClickSure();
         EXPECT_EQ(sent(p.request), 2u);
     }
-    // Latin and Arabic letters alike go as typed: the server keeps the typed form.
-    EXPECT_EQ(guildTypedText("abc123"), std::optional<std::string>("abc123"));
-    const std::string arabic = "a\u0628";
-    ASSERT_NE(ArabicSupport::shape(arabic), arabic) << "a text shaping would change";
-    EXPECT_EQ(guildTypedText(arabic), std::optional<std::string>(arabic));
 
     auto* quit = dynamic_cast<GuildQuitTipWnd*>(openWnd("GuildQuitTipWnd"));
     ASSERT_TRUE(quit);

@@ -87,8 +87,9 @@ def guild_boss_rank_wnd():
     ])
 
 
-def top_reward(i):
-    return sp("top%d" % i, "icon_gold", 50, 50, (-120 + 120 * (i - 1), 0), [lb("countLb", (0, -36), 18)])
+def top_reward(i, origin=(0, 0)):
+    return sp("top%d" % i, "icon_gold", 50, 50, (origin[0] - 120 + 120 * (i - 1), origin[1]),
+              [lb("countLb", (0, -36), 18)])
 
 
 def guild_boss_info_wnd():
@@ -102,16 +103,18 @@ def guild_boss_info_wnd():
         lb("hpLb", (-330, 130), 20),
         node("modelTex", (-250, -20), [{"type": "UITexture", "depth": 2, "width": 360, "height": 300},
                                        collider(360, 300)]),
-        node("right", (220, 0), [panel(2, clip=(440, 400))], [
+        # The rewards' view hangs from its top-left corner, above the sweep buttons; its content
+        # starts there too.
+        node("right", (0, 200), [panel(2, clip=(440, 400))], [
             node("content", None, [widget(440, 400)], [
-                lb("rewardTitleLb", (0, 170), 20),
-                top_reward(1),
-                top_reward(2),
-                top_reward(3),
-                lb("swapTitleLb", (0, 60), 20),
-                lb("successTitleLb", (0, 20), 20),
-                lb("successTipLb", (0, -10), 16),
-                node("rewardPos", (-140, -80)),
+                lb("rewardTitleLb", (220, -30), 20),
+                top_reward(1, (220, -200)),
+                top_reward(2, (220, -200)),
+                top_reward(3, (220, -200)),
+                lb("swapTitleLb", (220, -140), 20),
+                lb("successTitleLb", (220, -180), 20),
+                lb("successTipLb", (220, -210), 16),
+                node("rewardPos", (80, -280)),
             ]),
         ]),
         lb("costStrLb", (-420, -200), 18),

@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 namespace kt {
 namespace guild_boss_end_to_end_test {
 
@@ -183,11 +186,15 @@ TEST_F(GuildBossEndToEndTest, ABossSceneThatDoesNotLoadGivesTheCityAndTheGuildsW
     PopWindowManager& windows = Global::use<PopWindowManager>();
     const int32_t mode = center.mainMode();
     ASSERT_NE(mode, 0);
-    // The boss button lies in the guild's activity window, which the guild window opened.
-    for (std::string_view name : {WndNameDefine::GUILD_WND_NAME, WndNameDefine::GUILD_ACTIVITY_WND_NAME}) {
-        windows.open(name, {});
+    // The boss button lies in the guild's activity window, which the guild window opened on one of
+    // its characters.
+    const Args onTheManager{int32_t{1}};
+    for (const auto& [name, args] : {std::pair<std::string_view, Args>{WndNameDefine::GUILD_WND_NAME, onTheManager},
+                                     std::pair<std::string_view, Args>{WndNameDefine::GUILD_ACTIVITY_WND_NAME, {}}}) {
+        windows.open(name, args);
         ASSERT_TRUE(runUntil([&] { return windows.getWndByname(name) != nullptr; })) << name << trace();
     }
+    watchOpens(WndNameDefine::GUILD_WND_NAME);
 
     mgr.send_guild_boss_enter_map_c2s();
     ASSERT_TRUE(runUntil([&] { return peerWorld().enters == 1 && mgr.getCurrentBossId() == 101; })) << trace();
@@ -198,6 +205,9 @@ TEST_F(GuildBossEndToEndTest, ABossSceneThatDoesNotLoadGivesTheCityAndTheGuildsW
     EXPECT_EQ(Global::use<SceneManager>().SceneId(), SceneDefine::SCENE_ID_MAINCITY);
     EXPECT_EQ(center.mainMode(), mode);
     EXPECT_TRUE(windows.getWndByname(WndNameDefine::GUILD_WND_NAME));
+    // Open again on the character it showed.
+    ASSERT_EQ(opensOf(WndNameDefine::GUILD_WND_NAME).size(), 1u);
+    EXPECT_EQ(argAt<int32_t>(opensOf(WndNameDefine::GUILD_WND_NAME).back(), 0, -1), 1);
     EXPECT_FALSE(mgr.p_isLoading);
     EXPECT_FALSE(mgr.m_uiwnd);
     EXPECT_FALSE(windows.isOpen(WndNameDefine::GUILDBOSS_UIWND_NAME));

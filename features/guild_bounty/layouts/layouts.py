@@ -14,7 +14,8 @@ def res_icon(name, pos):
 
 def list_area(name, extra=(), active=False):
     return node(name, None, None, [
-        node("contentview", (0, 40), [panel(2, clip=(520, 380))], [node("content", None, [widget(10, 10)])]),
+        # The list's view hangs from its top-left corner: centred a little above the middle.
+        node("contentview", (-260, 230), [panel(2, clip=(520, 380))], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 40), 18),
     ] + list(extra), active)
 

@@ -182,8 +182,9 @@ def guild_record_wnd():
         button("closeBtn", "btn_close", 60, 60, (470, 250)),
         lb("titleLb", (0, 250), 26),
         node("tabs", (-380, 190), None, [record_tab("tab0", (0, 0)), record_tab("tab1", (180, 0))]),
-        node("myPanel", (0, -40), [panel(2, clip=(820, 360))], [node("content", (-410, 180)), my_record_cell()]),
-        node("guildPanel", (0, -40), [panel(3, clip=(820, 360))], [node("content", (-410, 180)), guild_record_cell()],
+        # The records' views hang from their top-left corners: centred a little below the middle.
+        node("myPanel", (-410, 140), [panel(2, clip=(820, 360))], [node("content"), my_record_cell()]),
+        node("guildPanel", (-410, 140), [panel(3, clip=(820, 360))], [node("content"), guild_record_cell()],
              active=False),
     ])
 

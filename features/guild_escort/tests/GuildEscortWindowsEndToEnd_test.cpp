@@ -121,6 +121,8 @@ TEST_F(GuildEscortWindowsEndToEndTest, GoodsTeamsAVanAndTheRecordsThroughTheirBu
     EXPECT_EQ(peerWorld().robs, std::vector<int64_t>{OTHER_VAN});
     Global::use<PopWindowManager>().hide(WndNameDefine::GUILDESCORT_TEAM_INFO_NAME, {});
     Global::use<PopWindowManager>().hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
+    // The goods window still lies over the map's buttons.
+    Global::use<PopWindowManager>().hide(WndNameDefine::GUILDESCORT_GOODS_WND_NAME, {});
 
     // The records: both lists come, the window opens on the guild's and clears the attack dot.
     EXPECT_EQ(mgr.data().p_invade_tip, 1);

@@ -43,17 +43,19 @@ def info_panel():
     return node("right", (280, -30), None, [
         sp("bgSp", "jiugongge_di", 540, 500),
         lb("nameLb", (0, 220), 24),
-        node("scroll", (0, 20), [panel(2, clip=(520, 340))], [
+        # The details' view hangs from its top-left corner, above the buttons; its content starts
+        # at that corner.
+        node("scroll", (-260, 190), [panel(2, clip=(520, 340))], [
             node("content", None, [widget(520, 350)], [
-                lb("maxtipLb", (-230, -7), 16),
-                lb("desLb", (-230, -7), 18),
-                node("goal", (-230, -78), None, [lb("captionLb", None, 18), lb("valueLb", (80, 0), 18)]),
-                node("dis", (-230, -110), None, [
+                lb("maxtipLb", (30, -7), 16),
+                lb("desLb", (30, -7), 18),
+                node("goal", (30, -78), None, [lb("captionLb", None, 18), lb("valueLb", (80, 0), 18)]),
+                node("dis", (30, -110), None, [
                     lb("torolecaptionLb", None, 18), lb("toroleLb", (80, 0), 18),
                     reward_pair("myreward", (230, -40)),
                     reward_pair("toreward", (230, -90)),
                 ]),
-                node("common", (-230, -110), None, [
+                node("common", (30, -110), None, [
                     lb("rolecaptionLb", None, 18),
                     node("roleLb", (80, 0), [label(size=18), collider(160, 30)]),
                     reward_pair("reward", (230, -40)),
@@ -92,7 +94,8 @@ def task_wnd():
         node("left", (-280, -30), None, [
             sp("bgSp", "jiugongge_di", 540, 500),
             lb("emptyLb", (0, 0), 18),
-            node("listpanel", None, [panel(3, clip=(480, 444))], [node("content", None, [widget(10, 10)])]),
+            # The list's view hangs from its top-left corner: centred on the left.
+            node("listpanel", (-240, 222), [panel(3, clip=(480, 444))], [node("content", None, [widget(10, 10)])]),
         ]),
         info_panel(),
     ])

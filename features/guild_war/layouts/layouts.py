@@ -11,7 +11,10 @@ def dot(pos):
 
 
 def scroll(clip, children=None, depth=2, pos=None):
-    return node("contentview", pos, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+    """A list's clipping panel centred at `pos`: the list's view hangs from its top-left corner."""
+    x, y = pos or (0, 0)
+    return node("contentview", (x - clip[0] // 2, y + clip[1] // 2), [panel(depth, clip=clip)],
+                [node("content", None, [widget(10, 10)], children)])
 
 
 def ui_wnd():

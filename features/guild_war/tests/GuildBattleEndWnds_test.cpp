@@ -1,5 +1,6 @@
 // The round's result and the war's end on their shipped layouts: the winner's side, what the
-// buttons ask for by kind of war, and the leave notice only when the countdown ran out while open.
+// buttons ask for, and the leave notice only when the countdown ran out while open. (A league-war
+// city's round, whose requests are the league war's, is shown end to end.)
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -8,7 +9,6 @@
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/tests/GuildWarTestSupport.h"
-#include "features/league_war/LeagueWarManager.h"
 #include "ui/windows/DialogManager.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(GuildBattleEndWndsTest, TheWinnersSideAndTheButtonsByKindOfWar) {
+TEST_F(GuildBattleEndWndsTest, TheWinnersSideAndWhatTheButtonsAskFor) {
     struct Case {
         int32_t type;
         int64_t winner;
@@ -49,9 +49,7 @@ TEST_F(GuildBattleEndWndsTest, TheWinnersSideAndTheButtonsByKindOfWar) {
         {1, 10, "win_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1},
         {1, 20, "lost_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1},
         {1, 0, "lost_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1}, // no winner known
-        {2, 10, "win_biao", "league_war_battle_details_c2s", "league_war_battle_overview_c2s", 0},
     };
-    Global::install<LeagueWarManager>();
     for (const Case& c : cases) {
         GuildBattleResultWnd* w = openResult(c.type, c.winner);
         ASSERT_NE(w, nullptr);
@@ -63,7 +61,7 @@ TEST_F(GuildBattleEndWndsTest, TheWinnersSideAndTheButtonsByKindOfWar) {
         EXPECT_EQ(sends(c.details), d + 1);
         EXPECT_EQ(sends(c.replay), r + 1);
         w->onClose();
-        EXPECT_EQ(sends("guild_war_check_ongoing_battle_c2s"), o + c.ongoing) << "a league war's close asks nothing";
+        EXPECT_EQ(sends("guild_war_check_ongoing_battle_c2s"), o + c.ongoing) << "the close asks for a following war";
         for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_resultwnd; ++i) {
             frame();
         }

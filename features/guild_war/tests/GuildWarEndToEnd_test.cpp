@@ -24,6 +24,8 @@
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "protocol/camp.h"
+#include "protocol/guild_war_battle.h"
+#include "protocol/league_war_report.h"
 #include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
@@ -371,6 +373,30 @@ TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundIsShownAndLeavingItDoesNotGoToT
     // The league war's way back asks for the player's camp first.
     const auto ids = postedIds();
     EXPECT_NE(std::find(ids.begin(), ids.end(), qz_net::force_query_rank_c2s::MSG_ID), ids.end());
+}
+
+// A league-war city's round ends in the guild war's result window, and its buttons ask the league
+// war for the fight's duels and its replay.
+TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundResultAsksTheLeagueWarForItsFights) {
+    war->with([](peer::PeerGuildWarWorld& w) { w.rounds[POINT].overview.type = 2; });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
+    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    auto& result = Global::use<GuildBattleManager>().m_resultwnd;
+    ASSERT_TRUE(play([&] { return bool(result); })) << trace();
+    EXPECT_EQ(result->data().p_type, 2);
+    auto count = [this](uint32_t id) {
+        const auto ids = postedIds();
+        return std::count(ids.begin(), ids.end(), id);
+    };
+    tap(result->gameObject()->findChild("detailBtn"));
+    tap(result->gameObject()->findChild("replayBtn"));
+    ASSERT_TRUE(play([&] {
+        return count(qz_net::league_war_battle_details_c2s::MSG_ID) == 1 &&
+               count(qz_net::league_war_battle_overview_c2s::MSG_ID) == 1;
+    })) << trace();
+    EXPECT_EQ(count(qz_net::guild_war_battle_details_c2s::MSG_ID), 0);
+    EXPECT_EQ(count(qz_net::guild_war_battle_overview_c2s::MSG_ID), 0);
 }
 
 TEST_F(GuildWarEndToEndTest, ApplyingJoiningAndBuyingStreaksReachTheServersWorldAndComeBack) {

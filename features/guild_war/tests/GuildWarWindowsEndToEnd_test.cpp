@@ -115,7 +115,9 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
     EXPECT_EQ(guildTeamSlotAction(*slot->GetData().as<GuildCheckTeamRoleIndexCellData>()), GuildTeamSlotAction::Quit)
         << "the player's own slot now offers to leave";
 
-    // The HUD's report button.
+    // The HUD's report button, once the team and the point are closed again.
+    Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_POINT_WND_NAME, {});
     tap(ui->gameObject()->findChild("LeftDown/reportBtn"));
     auto& reports = Global::use<GuildBattleManager>().m_reportswnd;
     ASSERT_TRUE(play([&] { return bool(reports); })) << trace();

@@ -77,11 +77,11 @@ World::BaseDataPtr HeroExchangeRules::tableOnlyHero(int32_t protoId) {
 }
 
 int32_t HeroExchangeRules::clearCDCost(int32_t leftSeconds) {
-    // The exchange's cooldown is priced like the unpacking's, from the same two rows.
+    // The exchange's cooldown is the unpacking's, priced from its rows.
     const auto cost =
-        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_FORCE_COST, "the clear price reads 0");
+        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_EXCHANGE_FORCE_COST, "the clear price reads 0");
     const auto hours =
-        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_CD_TIME, "the clear price reads 0");
+        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_EXCHANGE_CD_TIME, "the clear price reads 0");
     if (!cost || !hours) {
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "core/Services.h"
 #include "engine/Ref.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 namespace kt {
 
 // The scene the go button judges; unset, the scene manager's current one.
+// Filled by hero_window.
 struct RoleAdvanceServices {
     Hook<int32_t()> currentSceneId;
 };
@@ -22,6 +24,8 @@ class QVGridList;
 
 class RoleAdvancePanel : public RoleBasePanel {
 public:
+    // The hero window's tab frame passes nothing on to this panel (it fills itself with its data).
+    static constexpr RoleTabResults TAB_RESULTS{};
     std::string_view typeName() const override { return "RoleAdvancePanel"; }
 
     void setData(const World::BaseDataPtr& heroData) override;

@@ -19,6 +19,7 @@ class UILabel;
 
 // The mount the player rides, asked of the mount feature (installed at its set-up); none while
 // unset or when the player rides none.
+// Filled by mounts.
 struct RoleAttrServices {
     Hook<World::BaseDataPtr()> getCurrentRideData;
 };

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 #include "features/hero_window/attributes/RoleAttrCell.h"
 
 #include <array>
@@ -35,6 +36,8 @@ public:
 
 class RoleAttrPanel : public RoleBasePanel {
 public:
+    // What the hero window's tab frame passes on to this panel.
+    static constexpr RoleTabResults TAB_RESULTS{RoleTabResult::UndateAttr};
     static constexpr std::string_view PANEL = "RoleAttrPanel";
     static constexpr size_t ATTR_COUNT = 21;
     // The force variant; the lord and heroes that do not fight by force show the magic keys in

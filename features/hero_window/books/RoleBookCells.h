@@ -17,6 +17,7 @@ namespace kt {
 
 // What the book cells ask of the library, which comes after the hero window; until installed
 // no book counts as read (logged once).
+// Filled by lord.
 struct RoleBookServices {
     Hook<bool(int32_t bookId)> getBookIsRead;
 };

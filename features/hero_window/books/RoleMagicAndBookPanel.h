@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,6 +76,8 @@ protected:
 
 class RoleMagicAndBookPanel : public RoleBasePanel {
 public:
+    // The hero window's tab frame passes nothing on to this panel.
+    static constexpr RoleTabResults TAB_RESULTS{};
     static constexpr std::string_view PANEL = PanelNameDefine::ROLE_MAGIC_PANEL;
     static constexpr const char* TAB_SELECTED_SP = "jiugongge_shangyeqian_dq";
     static constexpr const char* TAB_NORMAL_SP = "jiugongge_shangyeqian_ct";

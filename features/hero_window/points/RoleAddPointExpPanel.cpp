@@ -2,7 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/GameValueDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
@@ -27,8 +27,8 @@ using engine::GameObject;
 using engine::ui::UILabel;
 
 int32_t RoleAddPointExpPanel::maxLevelOf(const World::BaseData& herodata) {
-    const std::string_view key = herodata.IsHeroLord() ? GameValueDefine::COMMON_DATA_PROTO_MAXLORDLEVEL
-                                                       : GameValueDefine::COMMON_DATA_PROTO_MAXHEROLEVEL;
+    const std::string_view key = herodata.IsHeroLord() ? CommonValueDefine::COMMON_DATA_PROTO_MAXLORDLEVEL
+                                                       : CommonValueDefine::COMMON_DATA_PROTO_MAXHEROLEVEL;
     return Proto::CommonData::value(key, "the maximum level reads as 0");
 }
 

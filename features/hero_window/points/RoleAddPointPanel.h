@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 #include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
@@ -58,6 +59,7 @@ struct AddPotentialComp : BaseAdd {
 
 // What the panel asks of the campaign, which comes after it; until installed the trip does
 // nothing (logged once).
+// Filled by campaign.
 struct RolePointServices {
     Hook<void()> onGotoRealLevel;
 };
@@ -65,6 +67,9 @@ using RolePointHooks = Services<RolePointServices>;
 
 class RoleAddPointPanel : public RoleBasePanel, public WndDrawsWhenReady {
 public:
+    // What the hero window's tab frame passes on to this panel.
+    static constexpr RoleTabResults TAB_RESULTS{RoleTabResult::UpdateLeftPoint, RoleTabResult::UpdateHeroPointDispatch,
+                                                RoleTabResult::UndateAttr, RoleTabResult::OnDisCountTagChange};
     static constexpr int32_t ADDPOINT_ATTR_NUM = 3;
     static constexpr int32_t ADDPOINT_POTENTIAL_NUM = 11;
     static constexpr int32_t NORMAL_POINT_MAX = GameValueDefine::MAX_ADD_POINT_NUM;

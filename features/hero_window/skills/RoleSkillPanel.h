@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,8 @@ class QVGridList;
 
 class RoleSkillPanel : public RoleBasePanel {
 public:
+    // The hero window's tab frame passes nothing on to this panel.
+    static constexpr RoleTabResults TAB_RESULTS{};
     static constexpr int32_t TALENTS = 8;
 
     std::string_view typeName() const override { return "RoleSkillPanel"; }

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleTabResults.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,7 @@ protected:
 
 // The slot cells come from the equipment rules, which come after the hero window: until the maker
 // is installed a slot is a bare cell that only keeps its slot (logged once).
+// Filled by equipment.
 struct RoleSlotCellServices {
     Hook<RoleSlotCell*(engine::GameObject* go, RoleDefine::RoleEquipType kind)> attachSlotCell;
 };
@@ -65,6 +67,9 @@ using RoleSlotCellHooks = Services<RoleSlotCellServices>;
 // What the treasure and soul tabs share.
 class RoleSlotPanel : public RoleBasePanel {
 public:
+    // What the hero window's tab frame passes on to this panel.
+    static constexpr RoleTabResults TAB_RESULTS{RoleTabResult::InitWnd, RoleTabResult::UpdateEquipWnd,
+                                                RoleTabResult::UpdateEquipEnhance, RoleTabResult::UpdateCellTips};
     using RoleEquipType = RoleDefine::RoleEquipType;
 
     // Stores the hero, sets the panel up on first use, then fills it.

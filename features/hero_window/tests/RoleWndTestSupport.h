@@ -23,6 +23,9 @@ namespace kt::testing {
 // A tab panel that writes each call it gets to `log`.
 class LogPanel : public RoleBasePanel {
 public:
+    static constexpr RoleTabResults TAB_RESULTS{RoleTabResult::UndateAttr, RoleTabResult::InitWnd,
+                                                RoleTabResult::UpdateEquipWnd, RoleTabResult::UpdateEquipEnhance,
+                                                RoleTabResult::UpdateCellTips};
     static inline std::vector<std::string>* log = nullptr;
     std::string_view typeName() const override { return "LogPanel"; }
     void note(const std::string& what) {

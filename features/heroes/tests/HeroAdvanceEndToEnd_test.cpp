@@ -12,6 +12,7 @@
 #include "features/heroes/HeroAdvanceWnd.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
+#include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/ResourceBars.h"
@@ -84,6 +85,9 @@ TEST_F(HeroAdvanceEndToEndTest, PromotingAHeroSpendsItsDuplicateAndShowsTheNewLe
     auto* w = dynamic_cast<HeroAdvanceWnd*>(Global::use<PopWindowManager>().getWndByname("HeroAdvanceWnd"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_heroNumLb->text(), "1/1");
+    // The stones' cost is the label beside their icon; the icon shows no count of its own.
+    ASSERT_TRUE(w->m_stoneItem && w->m_stoneItem->m_countLb);
+    EXPECT_FALSE(w->m_stoneItem->m_countLb->gameObject()->activeSelf());
 
     w->onPromote(); // the only copy of its level: sent at once, without a card
     ASSERT_TRUE(runUntil([] {

@@ -9,8 +9,12 @@ from prefab import collider, label, node, panel, sprite, widget
 from parts import button, lb, sp, text_input, window
 
 
-def scroll(children=None, name="contentview"):
-    return node(name, None, [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)], children)])
+def league_rows(start_x):
+    """A list of league rows, whose first row stands `start_x` right of the view's left edge: the
+    view hangs from its top-left corner so that the rows are centred on its parent, and is wide
+    enough to show them whole."""
+    return node("contentview", (-start_x, 145), [panel(2, clip=(start_x + 250, 290))],
+                [node("content", None, [widget(10, 10)])])
 
 
 def flag_cell():
@@ -59,8 +63,9 @@ def flag_pickers():
     """The left side shared by the flag window and the creation panel: the two pickers and their cells."""
     return node("left", (-250, 0), None, [
         lb("titleLb", (0, 200), 24),
-        node("flagbgview", (-120, 0), [panel(3, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
-        node("flagiconview", (120, 0), [panel(4, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
+        # The pickers' views hang from their top-left corners, side by side below the title.
+        node("flagbgview", (-230, 145), [panel(3, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
+        node("flagiconview", (10, 145), [panel(4, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
         node("FlagbgCell", None, [widget(200, 110), collider(200, 110)], [
             node("flagbgsp", None, [sprite("flag_bottom_1", 90, 90), collider(90, 90)]),
             sp("choosesp", "choose_mark", 40, 40, (60, 30), active=False),
@@ -89,7 +94,7 @@ def join_panel():
             button("languagebtn", "btn_language", 160, 50, (320, 0), [lb("btnLb")]),
         ]),
         lb("emptytipLb", (0, 0)),
-        scroll(),
+        league_rows(446),
         join_cell(),
     ], active=False)
 
@@ -112,7 +117,7 @@ def create_panel():
 
 
 def invite_panel():
-    return node("invite", None, None, [lb("emptytipLb", (0, 0)), scroll(), invite_cell()], active=False)
+    return node("invite", None, None, [lb("emptytipLb", (0, 0)), league_rows(446), invite_cell()], active=False)
 
 
 def tab(name, pos):
@@ -169,7 +174,8 @@ def info_panel():
 
 
 def list_view(w, h):
-    return node("contentview", None, [panel(2, clip=(w, h))], [node("content", None, [widget(10, 10)])])
+    """A list's clipping panel centred on its parent; its view hangs from its top-left corner."""
+    return node("contentview", (-w // 2, h // 2), [panel(2, clip=(w, h))], [node("content", None, [widget(10, 10)])])
 
 
 def member_panel():
@@ -301,7 +307,7 @@ def rank_wnd():
     return window("LeagueRankWnd", [
         lb("titleLb", (0, 260), 28),
         button("btnClose", "btn_close", 64, 64, (300, 260)),
-        node("contentnode", None, None, [list_view(450, 290)]),
+        node("contentnode", None, None, [league_rows(468)]),
     ])
 
 

@@ -4,6 +4,7 @@
 #include "features/league/tests/LeagueTestSupport.h"
 
 #include "defs/LeagueDefine.h"
+#include "defs/MainUIDefine.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "features/league/LeagueUtil.h"
@@ -121,7 +122,7 @@ TEST_F(LeagueDataTest, TheLeagueDotShowsUntilALeagueWindowIsSeenOrWhileApplicati
         count.be_applied_count = c.applications;
         receive(count);
         EXPECT_EQ(league().getTipVisible(), c.dot) << c.leagueId << " " << c.seen << " " << c.applications;
-        EXPECT_EQ(TipSources::getTipVisible(LeagueKeys::TIP), c.dot);
+        EXPECT_EQ(TipSources::getTipVisible(MainUIDefine::LEAGUETIP), c.dot);
     }
     // The league list seen for the first time turns the dot off; waiting applications turn it on
     // and their end off.

@@ -9,7 +9,10 @@ from parts import button, labelled, lb, sp, text_input, window
 
 
 def scroll(clip, children=None, depth=2):
-    return node("contentview", None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+    """A list's clipping panel centred on its parent: the list's view, and the content it scrolls,
+    hang from the view's top-left corner."""
+    return node("contentview", (-clip[0] // 2, clip[1] // 2), [panel(depth, clip=clip)],
+                [node("content", None, [widget(10, 10)], children)])
 
 
 def tab(name, pos, extra=None):
@@ -35,14 +38,15 @@ def info_panel():
         lb("ownernameLb", (0, -60)),
         labelled("inviteBtn", "btn_invite", 160, 50, (0, -220)),
     ])
+    # From the view's top-left corner.
     content = [
-        *pair("ownerstrLb", "ownerLb", (-200, -20)),
-        *pair("fightstrLb", "fightLb", (-200, -50)),
-        node("conquernode", (-200, -90), None, [
+        *pair("ownerstrLb", "ownerLb", (50, -20)),
+        *pair("fightstrLb", "fightLb", (50, -50)),
+        node("conquernode", (50, -90), None, [
             lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (200, 0)),
         ]),
-        lb("joinconditionLb", (-200, -200), 18),
-        node("dailynode", (-200, -220), None, [
+        lb("joinconditionLb", (50, -200), 18),
+        node("dailynode", (50, -220), None, [
             lb("dailystrLb"), node("dailyposnode", (0, -40)),
             node("DailyrewardCell", None, [widget(300, 40)], [
                 node("ressp", (-100, 0), [sprite("icon_medal", 30, 30), collider(30, 30)]), lb("rewardLb", (20, 0), 18),
@@ -117,7 +121,7 @@ def reward_rule_wnd():
         node("bgtexture", None, [{"type": "UITexture", "width": 720, "height": 420, "depth": 1}]),
         lb("titleLb", (0, 180), 28),
         button("closeBtn", "btn_close", 64, 64, (330, 180)),
-        scroll((660, 220), [node("infonode", None, None, [rule_row(i) for i in (1, 2, 3, 4)])]),
+        scroll((660, 220), [node("infonode", (330, -110), None, [rule_row(i) for i in (1, 2, 3, 4)])]),
         lb("bottomtipLb", (0, -170), 18),
     ])
 
@@ -423,7 +427,9 @@ def invite_list_wnd():
         sp("titlesp", "title_bg", 300, 50, (0, 200), [lb("titleLb", None, 26)]),
         button("btnClose", "btn_close", 64, 64, (260, 200)),
         node("contentnode", None, None, [
-            node("contentview", (-225, 145), [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
+            # The league rows stand 468 right of the view's left edge: the view hangs from its
+            # top-left corner so that they are centred, and is wide enough to show them whole.
+            node("contentview", (-468, 145), [panel(2, clip=(718, 290))], [node("content", None, [widget(10, 10)])]),
         ]),
         node("LeagueWarInviteListCell", None, [widget(420, 127)], [
             node("cellposNode", (-60, 0)),
@@ -446,7 +452,7 @@ def task_wnd():
             node("Right", (300, 0), None, [
                 lb("namestrLb", (0, 200)), lb("rewardstrLb", (0, 60)),
                 lb("explainLb", (0, 150)),
-                node("rewardnode", (-280, 40), None, [scroll((560, 400))]),
+                node("rewardnode", (0, -60), None, [scroll((560, 200))]),
                 labelled("getBtn", "btn_get", 160, 50, (0, -180)),
                 lb("hadgetLb", (0, -180)),
             ]),

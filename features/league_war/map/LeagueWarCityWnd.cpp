@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ChatDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -445,12 +446,12 @@ bool LeagueWarCityInfoPanel::onSendCall(int32_t type) {
     int32_t& last =
         type == static_cast<int32_t>(D::LeagueWarCallType::Force) ? m_lastsendcallforcetime : m_lastsendcallleaguetime;
     const int32_t now = TimeUtils::GetTime();
-    if (int64_t{now} - last > INVIT_TO_CHAT_TIME_INTERVAL - 1) {
+    if (int64_t{now} - last > ChatDefine::INVIT_TO_CHAT_TIME_INTERVAL - 1) {
         last = now;
         Global::use<LeagueWarManager>().send_league_war_call_league_c2s(m_data->p_gatherid, m_data->p_city, type);
         return true;
     }
-    const int64_t left = int64_t{last} + INVIT_TO_CHAT_TIME_INTERVAL - now;
+    const int64_t left = int64_t{last} + ChatDefine::INVIT_TO_CHAT_TIME_INTERVAL - now;
     Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("MULTI_INVIT_TOO_QUICK", {std::to_string(left)}));
     return false;
 }

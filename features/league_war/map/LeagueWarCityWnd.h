@@ -44,8 +44,6 @@ private:
 
 class LeagueWarCityInfoPanel : public LeagueWarCityBasePanel {
 public:
-    static constexpr int32_t INVIT_TO_CHAT_TIME_INTERVAL = 30;
-
     std::string_view typeName() const override { return "LeagueWarCityInfoPanel"; }
     void initPanel(const Args& datas) override;
     void initUI();

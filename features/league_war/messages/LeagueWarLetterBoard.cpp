@@ -13,7 +13,6 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UIWidget.h"
 #include "features/camp/CampData.h"
 #include "features/camp/CampManager.h"
@@ -30,6 +29,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -353,7 +353,7 @@ void LeagueWarMessagePanel::onRecvAddBoardMessage(const qz_net::force_board& dat
 }
 
 void LeagueWarMessagePanel::onClickSend() {
-    std::string text = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    std::string text = TypedText::of(m_input.get());
     if (text.empty()) {
         Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME");
         return;

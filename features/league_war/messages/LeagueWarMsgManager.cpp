@@ -1,4 +1,5 @@
 #include "features/league_war/messages/LeagueWarMsgManager.h"
+#include "defs/MainUIDefine.h"
 #include "features/league_war/messages/LeagueWarMsgWnd.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -58,7 +59,8 @@ LeagueWarMsgManager::LeagueWarMsgManager() : m_packet(this) {
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
     };
     registerWindow<LeagueWarMsgWnd>(MSG_WND, WindowLayer::Wnd, &LeagueWarMsgManager::m_msgwnd, std::move(wnd));
-    m_tips += TipSources::add(LETTER_TIP, [] { return Global::use<LeagueWarMsgManager>().getTipVisible(); });
+    m_tips +=
+        TipSources::add(MainUIDefine::LEAGUELETTER, [] { return Global::use<LeagueWarMsgManager>().getTipVisible(); });
 }
 
 void LeagueWarMsgManager::recv_force_letter_init_s2c(const qz_net::force_letter_init_s2c& msg) {
@@ -102,8 +104,8 @@ void LeagueWarMsgManager::recv_force_letter_add_board_message_s2c(
 
 void LeagueWarMsgManager::updateTipVisible(TipType type) {
     if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->UpdataTips(std::string(LETTER_TIP), false);
-        Global::get<UICenterManager>()->UpdataTips(std::string(LeagueWarKeys::GATHER_TIP), false);
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::LEAGUELETTER), false);
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::LEAGUE_GATHER_TIP), false);
     }
     if (m_msgwnd) {
         m_msgwnd->updateTipVisible(type);

@@ -74,7 +74,6 @@ public:
 class LeagueWarMsgManager : public BaseManager<LeagueWarMsgManager> {
 public:
     using TipType = LeagueDefine::LeagueWarLetterTipType;
-    static constexpr std::string_view LETTER_TIP = "LeagueLetterTip";
     static constexpr std::string_view MSG_WND = WndNameDefine::LEAGUEWARMSG_WND_NAME;
 
     LeagueWarMsgManager();

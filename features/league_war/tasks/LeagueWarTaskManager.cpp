@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
+#include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -133,7 +134,8 @@ LeagueWarTaskManager::LeagueWarTaskManager() : m_packet(this) {
         w.setData(&m_data, objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<LeagueWarTaskWnd>(TASK_WND, WindowLayer::Wnd, &LeagueWarTaskManager::m_taskwnd, std::move(task));
-    m_tips += TipSources::add(TASK_TIP, [] { return Global::use<LeagueWarTaskManager>().getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::LEAGUETASKTIP,
+                              [] { return Global::use<LeagueWarTaskManager>().getTipVisible(); });
 }
 
 LeagueWarTaskManager::~LeagueWarTaskManager() = default;
@@ -176,7 +178,7 @@ void LeagueWarTaskManager::recv_force_member_quest_one_key_rewards_success_s2c(
 
 void LeagueWarTaskManager::updateTipVisible(int32_t type) {
     if (Global::get<UICenterManager>()) {
-        Global::get<UICenterManager>()->UpdataTips(std::string(TASK_TIP), false);
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::LEAGUETASKTIP), false);
     }
     if (m_taskwnd) {
         m_taskwnd->updateTipVisible(type);

@@ -69,7 +69,6 @@ public:
 class LeagueWarTaskManager : public BaseManager<LeagueWarTaskManager>, public engine::Anchored {
 public:
     static constexpr std::string_view TASK_WND = WndNameDefine::LEAGUEWARTASK_WND_NAME;
-    static constexpr std::string_view TASK_TIP = "LeagueTaskTip";
     static constexpr int32_t PERSON = static_cast<int32_t>(LeagueDefine::LeagueWarTaskTipType::PERSON);
 
     LeagueWarTaskManager();

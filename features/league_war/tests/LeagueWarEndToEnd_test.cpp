@@ -15,6 +15,7 @@
 // league on the war map closes its windows; the battle-start notice leads to the city's report.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "battle/flow/ui/BattleScreenView.h"
 #include "defs/BuildingDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -307,6 +308,8 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     });
     EXPECT_EQ(mgr.data().p_gatherid, gatherId);
 
+    // The gathering's team window opened over the city: the player closes it.
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, {});
     // The sign-up tab lists the league's gathering, to be joined.
     tap(city.gameObject()->findChild("node/lefttag/btn2"));
     ASSERT_TRUE(runUntil([&] { return city.currentTab() == 1; })) << trace();
@@ -322,6 +325,8 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     ASSERT_TRUE(runUntil([&] { return city.currentTab() == 0; })) << trace();
     tap(info->findChild("bottom/callBtn"));
     tap(info->findChild("bottom/callnode/forceBtn"));
+    // The sent call closed the choice; the player opens it again for a second call.
+    tap(info->findChild("bottom/callBtn"));
     tap(info->findChild("bottom/callnode/forceBtn"));
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_CALL_LEAGUE_SUCCESS_STR"); })) << trace();
     war->with([&](peer::PeerLeagueWarWorld& w) {
@@ -536,6 +541,8 @@ TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) 
     EXPECT_EQ(flow.p_replayType, ReplayType::SERVER_REPLAY);
     EXPECT_EQ(flow.digest().hex(), live);
     EXPECT_EQ(mgr.hintAttacker(), "Ash");
+    // The battle screen names the duel's sides as the league war's request kept them.
+    EXPECT_EQ(BattleScreenHooks::get().duelNames(BattleType::LEAGUE_WAR).first, "Ash");
     ASSERT_TRUE(mgr.lastCheckData());
     EXPECT_EQ(mgr.lastCheckData()->p_round, 2);
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.hints, std::vector<int64_t>{4242}); });

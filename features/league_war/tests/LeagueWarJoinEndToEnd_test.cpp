@@ -4,8 +4,9 @@
 // he gave up for another brings nothing); a join that waits for the city list keeps its
 // completion and its wish to open the city's details; and a replay watched from a battle's
 // details leads back to the map at the report's city, with the city's report and the watched
-// round shown again: at once, or, when the server refused the replay, at the next entry. Over the
-// map's cities only one a league holds shows a flag.
+// round shown again: at once, or, when the server refused the replay, at the next entry. A join on
+// the map already arrives as one that loads it. Over the map's cities only one a league holds shows
+// a flag.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "defs/BuildingDefine.h"
@@ -358,6 +359,46 @@ TEST_F(LeagueWarJoinEndToEndTest, AJoinThatWaitsForTheCityListKeepsItsCompletion
     EXPECT_EQ(sent<qz_net::league_war_city_details_c2s>().size(), 1u);
 }
 
+// On the map already, a join arrives at its city as a join that loads the map does: the city is
+// focused (the camp's big city for none), its details are asked for only when the join opens a
+// city the map holds, no city is left waiting, and the completion runs at once.
+TEST_F(LeagueWarJoinEndToEndTest, AJoinOnTheShownMapArrivesAsOneThatLoadsIt) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    ASSERT_TRUE(tapLeagueBuilding());
+    ASSERT_TRUE(runUntil(onTheWarMap, 10000)) << trace();
+    frames(20);
+    struct Case {
+        int32_t city;
+        bool open;
+        int32_t focused;
+        bool details;
+    };
+    const Case cases[] = {
+        {SMALL_CITY, true, SMALL_CITY, true}, {SMALL_CITY, false, SMALL_CITY, false}, {-1, true, BIG_CITY, false},
+        {KING_CITY, true, KING_CITY, true},   {-1, false, BIG_CITY, false},
+    };
+    for (const Case& c : cases) {
+        const size_t asked = sent<qz_net::league_war_city_details_c2s>().size();
+        int completions = 0;
+        mgr.JoinCampScene(
+            c.city, [&] { ++completions; }, c.open);
+        EXPECT_EQ(completions, 1) << c.city;
+        EXPECT_EQ(mgr.focusedCity(), c.focused) << c.city;
+        EXPECT_EQ(mgr.lastCityId(), -1) << c.city;
+        if (c.details) {
+            ASSERT_TRUE(runUntil([&] { return sent<qz_net::league_war_city_details_c2s>().size() == asked + 1; }))
+                << c.city << trace();
+            EXPECT_EQ(sent<qz_net::league_war_city_details_c2s>().back().city, c.city);
+        } else {
+            frames(20);
+            EXPECT_EQ(sent<qz_net::league_war_city_details_c2s>().size(), asked) << c.city;
+        }
+        frames(20);
+    }
+    EXPECT_EQ(posted(qz_net::league_war_query_map_c2s::MSG_ID), 1u) << "the map was entered once";
+}
+
 // From the war map, a battle's details in a city's report; a duel's replay watched from them and
 // left again: the map, whose cities went with it, is asked for again and entered at the report's
 // city, and only then are the city's report and the battle's details asked for, which show the
@@ -388,6 +429,8 @@ TEST_F(LeagueWarJoinEndToEndTest, ARefusedReplaysDuelIsShownAgainAtTheNextEntry)
     EXPECT_EQ(Global::use<BattleManager>().m_statu, BattleMgrStatu::NULL_STATU);
     EXPECT_TRUE(onTheWarMap());
 
+    // The report lies over the map's buttons: the player closes it, then goes home.
+    Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, {});
     tap(Global::use<UICenterManager>().getMainWnd()->button(HudNode::LeftCamp, "backTownBtn"));
     ASSERT_TRUE(runUntil([&] { return inMainCity() && settled(); }, 20000)) << trace();
     ASSERT_TRUE(Global::use<LeagueWarManager>().lastCheckData());

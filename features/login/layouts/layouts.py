@@ -59,7 +59,8 @@ def notice_wnd():
     ], active=False)
     notice_panel = node("Panel", (0, 20), [widget(800, 480)], [
         node("titlelb", (0, 220), [label(size=28)]),
-        node("ScrollView", (-380, 190), [panel(2, (780, 400)), {"type": "UIScrollView", "movement": "Vertical"}], [
+        # The scroll view's clip is centred on it: the announcements show between the title and the button.
+        node("ScrollView", None, [panel(2, (780, 400)), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("Grid", None, [widget(780, 10)]),
         ]),
         node("scrollbar", (390, 0), [{"type": "UIScrollBar", "fillDirection": "TopToBottom"},

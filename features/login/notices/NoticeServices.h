@@ -6,6 +6,7 @@
 
 namespace kt {
 
+// Filled by gold_egg.
 struct NoticeServices {
     // The server gifts' pop-up, held back while the announcements show, announced once they close.
     Hook<void()> showNewGiftTip;

@@ -23,6 +23,7 @@ struct server_day_change_s2c;
 namespace kt {
 
 // What the clock asks of the sign-in feature, built later, installed by it at set-up.
+// Filled by sign_in.
 struct ServerTimeServices {
     // The server's day changed: the sign-in window, the activities' day change and the sign-in tip.
     Hook<void()> onDayChange;

@@ -47,8 +47,9 @@ def top_title(ui_root):
 # ---------------------------------------------------------------- profile
 
 def icon_cell(priced):
+    # A tap on the picture itself chooses the icon: the picture carries the collider.
     kids = [
-        button("iconbgsp", "touxiangkuang", 100, 100, None, [sp("iconSp", "touxiang_1", 90, 90)]),
+        sp("iconbgsp", "touxiangkuang", 100, 100, None, [button("iconSp", "touxiang_1", 90, 90)]),
         node("currenticon", (30, 30), [sprite("dangqian", 40, 40)], [sp("blacksp", "jiugongge_hei", 40, 40)],
              active=False),
     ]
@@ -231,7 +232,10 @@ def promote_preview_wnd(ui_root):
 # ---------------------------------------------------------------- library
 
 def library_wnd(ui_root):
-    books = [node("Book%d" % n, (-360 + 180 * (n - 1), -40), [sprite("shu_%d" % n, 140, 200)],
+    # The room's touch area picks the book under the finger by the books' colliders; it lies over
+    # the row of books (a widget above theirs), so that the interface camera hands it every touch
+    # there, and over nothing else of the room.
+    books = [node("Book%d" % n, (-360 + 180 * (n - 1), -40), [sprite("shu_%d" % n, 140, 200), collider(140, 200)],
                   [lb("nameLb", (0, -120)), sp("lightsp", "shu_guang", 160, 220)]) for n in range(1, 6)]
     return window("LibraryWnd", [
         top_title(ui_root),
@@ -241,7 +245,7 @@ def library_wnd(ui_root):
                                         sp("titlesp", "1zjm_huizhang1", 50, 50, (120, 0))]),
         node("fashi", (-420, -60), None, [tex("modelview", 300, 400)]),
     ] + books + [
-        node("TouchArea", None, [widget(1136, 640), collider(1136, 640)]),
+        node("TouchArea", (0, -40), [widget(880, 220, depth=5), collider(880, 220)]),
     ])
 
 

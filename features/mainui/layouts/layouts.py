@@ -56,7 +56,8 @@ def top_right():
     return node("TopRight", (520, 280), None, [
         node("resnode", (-140, 0), None, [res_cell(i, True) for i in range(1, 6)]),
         node("campresnode", (-140, 0), None, [res_cell(i, False) for i in range(1, 5)], active=False),
-        node("MiddleRight", (-40, -90), None, [
+        # Far enough left that its second row stays clear of the right column's top.
+        node("MiddleRight", (-130, -90), None, [
             button("newgiftBtn"),
             button("racBtn"),
             node("maincity", None, None, event_city),
@@ -106,10 +107,12 @@ def top_left(ui_root):
             counter("phynode", 0, True),
             counter("glodnode", 160, True),
             counter("moneynode", 320, True),
+            # The camp's two cells take the stamina's and the money's places: the gold stays.
             counter("actionnode", 0, False),
-            counter("energynode", 160, False),
+            counter("energynode", 320, False),
         ]),
-        button("rechargeBtn", (560, 20)),
+        # Below the purchase cells, clear of the resource bar.
+        button("rechargeBtn", (220, -40)),
     ])
     scroll_bar = {"type": "UIScrollBar", "fillDirection": "TopToBottom"}
     return node("TopLeft", (-520, 280), None, [
@@ -117,7 +120,8 @@ def top_left(ui_root):
         construct_bar(),
         # On the main screen the mini chat has a scroll bar of its own, which the panel binds when
         # it finds one.
-        node("MiniChat", (0, -420), [widget(360, 60)],
+        # Right of the left column's buttons, wholly on the screen.
+        node("MiniChat", (240, -420), [widget(360, 60)],
              mini_chat_children(ui_root) + [node("scrollbar", None, [scroll_bar])]),
         node("TaskMainUITip", (120, -300), [widget(240, 40)], quest_tip_children(ui_root)),
         node("utctime", (480, -30), None, [
@@ -163,7 +167,8 @@ def bottom_right():
 
 
 def bottom_left():
-    msg_bob = {"type": "TweenPosition", "enabled": False, "from": [0, 0, 0], "to": [0, 8, 0], "duration": 0.6,
+    # The letter button bobs about its own place.
+    msg_bob = {"type": "TweenPosition", "enabled": False, "from": [0, 200, 0], "to": [0, 208, 0], "duration": 0.6,
                "style": "PingPong"}
     msg = button("msgBtn", (0, 200))
     msg["components"].append(msg_bob)

@@ -34,7 +34,8 @@ def gift_wnd():
         button("closeBtn", "btn_close", 64, 64, (320, 250)),
         lb("tipOneLb", (0, 210), 18),
         lb("tipTwoLb", (0, -240), 18),
-        node("contentview", (0, -10), [panel(2, clip=(560, 400))], [node("content")]),
+        # The list's view hangs from its top-left corner: centred between the two tips.
+        node("contentview", (-280, 190), [panel(2, clip=(560, 400))], [node("content")]),
         gift_cell(),
     ])
 
@@ -108,7 +109,8 @@ def month_wnd():
         node("sellform", (250, 0), None, [
             node("heronode", (-80, 80)),
             lb("numLb", (0, 80), 22),
-            sp("costSp", "icon_res", 40, 40, (-80, 0)),
+            # The price's icon shows its resource's tip while held.
+            node("costSp", (-80, 0), [sprite("icon_res", 40, 40), collider(40, 40)]),
             lb("costLb", (0, 0), 22),
             button("buyBtn", "btn_yellow", 200, 60, (0, -120), [lb("label", size=22)]),
             node("hadbuyform", (0, -120), [sprite("had_buy", 160, 60)], [lb("hadbuyLb")], active=False),

@@ -96,9 +96,10 @@ def score_table_wnd():
         node("right", (330, -40), None, [
             lb("turntimesstrLb", (-60, 200), 18),
             lb("turntimesLb", (40, 200), 18),
-            node("scrollview", (0, 120), [panel(2, clip=(380, 410))], [
+            # The list's view hangs from its top-left corner: the bar's column above the records.
+            node("scrollview", (-190, 200), [panel(2, clip=(380, 410))], [
                 node("content", None, [widget(10, 10)], [
-                    node("bar", None, None, [
+                    node("bar", (190, -50), None, [
                         node("bg", None, [sprite("bar_bg", 24, 300)]),
                         box_cell("finishend", 0),
                         box_cell("finishmiddle", -95),

@@ -6,6 +6,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Prefab.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/TouchInput.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UICamera.h"
@@ -20,6 +21,8 @@
 #include "world/data/BaseData.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kt {
 namespace test_windows_test {
@@ -132,10 +135,15 @@ TEST_F(TestWindowsTest, TheTestWindowListsFiftyItemsAndFifteenCellsHighestFirst)
     EXPECT_GT(order[0]->transform()->localPosition().y, order[1]->transform()->localPosition().y);
     EXPECT_FLOAT_EQ(wnd->m_scrollView->transform()->localPosition().y, scrollY + 200.0f);
 
-    // A cell's button says which cell it is.
+    // A cell's button says which cell it is: the first cell whose button shows on the screen.
+    const auto shown = std::find_if(wnd->m_cells.begin(), wnd->m_cells.end(), [](const auto& cell) {
+        return cell && engine::ui::PlayerTap::aim(cell->m_btnSure.get()).lands;
+    });
+    ASSERT_NE(shown, wnd->m_cells.end());
     const size_t before = logText().size();
-    tap(wnd->m_cells[3]->m_btnSure.get());
-    EXPECT_NE(logText().find("---->onClockSure3", before), std::string::npos) << logText().substr(before);
+    tap((*shown)->m_btnSure.get());
+    EXPECT_NE(logText().find("---->onClockSure" + std::to_string((*shown)->index), before), std::string::npos)
+        << logText().substr(before);
 }
 
 TEST_F(TestWindowsTest, TheTweenPairOpensAndShutsOnEachPress) {

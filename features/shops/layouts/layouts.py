@@ -5,7 +5,7 @@ sums, the critical activity's line and the parent of the rising critical labels)
 tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, tap, widget
+from prefab import collider, node, panel, sprite, tap, widget
 from parts import lb, scroll_list
 
 
@@ -156,7 +156,8 @@ def rush_row():
     return node("RewardCell", None, [widget(560, 153)], [
         node("itemPos", (-260, 20)),
         lb("leftcountLb", (-150, -50), 18),
-        node("costSp", (150, 30), [sprite("icon_gold", 30, 30)]),
+        # The price's icon shows the gold's tip while held.
+        node("costSp", (150, 30), [sprite("icon_gold", 30, 30), collider(30, 30)]),
         lb("costLb", (190, 30), 18),
         node("getBtn", (200, -30), tap(140, 56, "btn_yellow"), [lb("btnLb")]),
         node("hadgetform", (200, -30), None, [lb("Label", size=20)], active=False),

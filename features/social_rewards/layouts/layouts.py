@@ -32,14 +32,17 @@ def facebook_wnd():
             yellow_button("shareBtn", (0, 0), [tip_dot("tipsp")]),
             yellow_button("inviteBtn", (200, 0), [tip_dot("tipsp")]),
         ]),
-        node("like", (-300, 0), None, [lb("tipLb", (0, 160)), lb("fansLb", (0, 130), active=False),
-                                        node("ads", (0, 90)), ad_cell(), yellow_button("likeBtn", (0, -220))]),
-        node("share", (0, 0), None, [lb("tipLb", (0, 160)), node("items", (0, 60)), yellow_button("shareBtn", (0, -220))]),
-        node("invite", (300, 0), None, [lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
-                                        node("scroll", (-350, 80), [panel(3, clip=(700, 380))],
+        # The three panels show at once: the invite list's view (its rows and its drag surface)
+        # keeps to the right, the like panel's ads above the share rewards on the left.
+        node("like", (-200, 0), None, [lb("tipLb", (0, 240)), lb("fansLb", (0, 130), active=False),
+                                        node("ads", (0, 170)), ad_cell(), yellow_button("likeBtn", (0, -270))]),
+        node("share", (-420, -40), None, [lb("tipLb", (0, 60)), node("items", (0, 0)),
+                                           yellow_button("shareBtn", (0, -200))]),
+        node("invite", (350, 0), None, [lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
+                                        node("scroll", (-220, 170), [panel(3, clip=(700, 380))],
                                              [node("content", None, [widget(10, 10)])]),
                                         tier_cell(),
-                                        yellow_button("inviteBtn", (0, -220))]),
+                                        yellow_button("inviteBtn", (0, -260))]),
     ])
 
 

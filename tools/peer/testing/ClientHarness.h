@@ -18,7 +18,9 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UITweener.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/login/LoginServices.h"
 #include "features/login/LoginSetup.h"
@@ -459,13 +461,15 @@ protected:
         return out;
     }
     bool wndOpen(std::string_view name) { return pw->isOpen(name); }
-    // A player's tap on a button: its click handler runs.
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
-    }
+    // A player's tap on an object: a finger goes down at its screen point and a frame later up, and
+    // the interface camera hands the touch to what its hit test answers there. As a player does,
+    // the tap waits a little for the object to stand still and for what lies over it (a loading
+    // screen, a window on its way out) to go; the test fails, and nothing is touched, when the hit
+    // test still answers something else, since the tap would reach that instead.
+    bool tap(engine::GameObject* go) { return tapAt(go, std::nullopt); }
+    // A tap at a pixel that must land on `surface`: a touch area that picks what shows under the
+    // finger itself (a book of the library room, an area of the world map).
+    bool tapThrough(engine::GameObject* surface, engine::Vector2 at) { return tapAt(surface, at); }
     // Each open of the named window from now on, with its arguments, as the window manager queued
     // it while its layouts loaded (they arrive a frame later, so every open is seen).
     void watchOpens(std::string_view name) { m_watched.try_emplace(std::string(name)); }
@@ -514,6 +518,42 @@ protected:
     std::vector<std::string> steps;
 
 private:
+    static constexpr int TAP_FINGER = 1;
+    // Whether the object, or what it stands on, is still on its way (a window sliding in, a row
+    // unfolding, a list settling on a row).
+    static bool moving(const engine::GameObject& go) {
+        for (const engine::GameObject* g = &go; g; g = g->parent()) {
+            for (const auto& c : g->components()) {
+                const auto* t = dynamic_cast<const engine::ui::UITweener*>(c.get());
+                if (t && t->enabled() && t->style == engine::ui::UITweener::Style::Once) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    bool tapAt(engine::GameObject* target, std::optional<engine::Vector2> at) {
+        const engine::Ref<engine::GameObject> ref(target);
+        const auto aim = [&] {
+            return at ? engine::ui::PlayerTap::aim(ref.get(), *at) : engine::ui::PlayerTap::aim(ref.get());
+        };
+        runUntil([&] { return !ref || (!moving(*ref) && aim().lands); }, 3000);
+        engine::ui::PlayerTap finger(TAP_FINGER);
+        if (!(at ? finger.begin(ref.get(), *at) : finger.begin(ref.get()))) {
+            ADD_FAILURE() << finger.missed();
+            return false;
+        }
+        tapFrame();
+        finger.end();
+        tapFrame();
+        return true;
+    }
+    void tapFrame() {
+        frame();
+        observeOpens();
+        observeTips();
+    }
+
     void holdRestarts() {
         if (!m_application) {
             m_application = Services<AppServices>::get();

@@ -3,8 +3,6 @@
 // as a player touches them, through the interface camera's hit test.
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/EmBattleWnd.h"
-#include "engine/ui/TouchInput.h"
-#include "engine/ui/UICamera.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/testing/HeardSounds.h"
 #include "ui/widgets/QVButton.h"
@@ -34,17 +32,6 @@ protected:
         });
         return wnd;
     }
-    // A finger down on the object's middle for a frame, then lifted: what the camera's hit test
-    // finds there gets the press, the release and the click.
-    void touch(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        const engine::Vector2 at = engine::ui::UICamera::screenPointOf(go);
-        ASSERT_EQ(engine::ui::UICamera::raycast(at), go) << go->name() << " is not what a finger there touches";
-        engine::ui::TouchInput::touchDown(1, at);
-        frame(16);
-        engine::ui::TouchInput::touchUp(1);
-        frame(16);
-    }
 };
 
 TEST_F(LineupSoundsEndToEndTest, TheLineupsCloseAndAClickSoundButtonAreHeard) {
@@ -56,7 +43,7 @@ TEST_F(LineupSoundsEndToEndTest, TheLineupsCloseAndAClickSoundButtonAreHeard) {
     close->AddComponent<QVButtonSound>();
     const size_t before = sounds().size();
 
-    touch(close);
+    ASSERT_TRUE(tap(close)) << trace();
     const std::vector<std::string> all = sounds();
     const std::vector<std::string> heard(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
     EXPECT_EQ(heard, (std::vector<std::string>{"sound back.mp3", "sound click.mp3"}));

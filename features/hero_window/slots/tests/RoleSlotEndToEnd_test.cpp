@@ -4,7 +4,10 @@
 #include "features/hero_window/tests/HeroWindowHarness.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIWidget.h"
 #include "features/hero_window/slots/RoleSlotPanels.h"
 #include "features/hero_window/testing/HeroWindowStandIn.h"
 #include "protocol/soul.h"
@@ -44,6 +47,14 @@ protected:
         });
     }
 
+    // A tab's equip-all button as a layout has it: a button of that place on the window layer.
+    static void equipButton(engine::GameObject* panel, float x) {
+        engine::GameObject* button = engine::GameObject::Create("equipBtn", panel);
+        button->transform()->setLocalPosition({x, 0, 0});
+        button->AddComponent<engine::ui::UIWidget>()->setDimensions(140, 56);
+        engine::ui::BoxCollider::addWidgetCollider(button);
+    }
+
     std::atomic<int64_t> treasureHero{0};
     std::atomic<int64_t> soulHero{0};
 };
@@ -55,10 +66,13 @@ TEST_F(RoleSlotEndToEndTest, EquipAllWearsThroughThePeerAndTheAnswerRedrawsTheWi
     auto hero = std::make_shared<World::BaseData>();
     hero->init(A::ATTR_ID, int64_t{501});
 
-    auto* treasure = engine::GameObject::Create("RoleTreasurePanel")->AddComponent<RoleTreasurePanel>();
-    auto* soul = engine::GameObject::Create("RoleSoulPanel")->AddComponent<RoleSoulPanel>();
-    engine::GameObject::Create("equipBtn", treasure->gameObject());
-    engine::GameObject::Create("equipBtn", soul->gameObject());
+    // The entry's announcements close as a player closes them.
+    pw->hide(WndNameDefine::NOTICE, {});
+    ASSERT_TRUE(runUntil([&] { return !pw->isOpen(WndNameDefine::NOTICE); }));
+    auto* treasure = engine::GameObject::Create("RoleTreasurePanel", wndLayer())->AddComponent<RoleTreasurePanel>();
+    auto* soul = engine::GameObject::Create("RoleSoulPanel", wndLayer())->AddComponent<RoleSoulPanel>();
+    equipButton(treasure->gameObject(), -200);
+    equipButton(soul->gameObject(), 200);
     treasure->setData(hero);
     soul->setData(hero);
     tap(treasure->m_equipBtn.get());

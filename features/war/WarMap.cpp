@@ -1,4 +1,4 @@
-#include "features/league_war/WarMap.h"
+#include "features/war/WarMap.h"
 
 #include "core/log/LoggerHelper.h"
 #include "engine/Camera.h"

@@ -1,4 +1,4 @@
-#include "features/league_war/reports/FoldingReports.h"
+#include "features/war/FoldingReports.h"
 
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
