@@ -22,14 +22,13 @@ In product code (tests, testing helpers, tools and benchmarks left out), faults:
 Exits 0 when the tree is clean, 1 with one line per fault otherwise.
 """
 
-import argparse
 import os
 import re
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import tree_files  # noqa: E402
+import source_checks  # noqa: E402
 
 SOURCE = re.compile(r"\.(cpp|h)$")
 PRODUCT = ("app/", "battle/", "core/", "defs/", "engine/", "features/", "launcher/", "net/", "platform/",
@@ -257,16 +256,10 @@ def file_faults(rel, text, wnd_names, sounds):
 
 
 def product_sources(root):
-    out = {}
-    for rel in sorted(tree_files(root)):
-        if not SOURCE.search(rel) or not rel.startswith(PRODUCT) or NOT_PRODUCT.search(rel):
-            continue
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
-                out[rel] = f.read()
-        except OSError:
-            continue
-    return out
+    def keep(rel):
+        return bool(SOURCE.search(rel)) and rel.startswith(PRODUCT) and not NOT_PRODUCT.search(rel)
+
+    return source_checks.read_tree(root, keep)
 
 
 def faults(sources):
@@ -370,33 +363,10 @@ SELFTEST_WANT = [
 
 def selftest():
     with tempfile.TemporaryDirectory() as tmp:
-        for rel, text in SELFTEST_CASES.items():
-            os.makedirs(os.path.dirname(os.path.join(tmp, rel)), exist_ok=True)
-            with open(os.path.join(tmp, rel), "w") as f:
-                f.write(text)
+        source_checks.write_tree(tmp, SELFTEST_CASES)
         got = sorted(faults(product_sources(tmp)))
-    want = sorted(SELFTEST_WANT)
-    ok = len(got) == len(want) and all(g.startswith(w) for g, w in zip(got, want))
-    if not ok:
-        print("check_ui_steps selftest failed:")
-        for line in got:
-            print("  got:", line)
-        return 1
-    return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-    parser.add_argument("--selftest", action="store_true")
-    args = parser.parse_args()
-    if args.selftest:
-        return selftest()
-    found = faults(product_sources(args.root))
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    return source_checks.verdict("check_ui_steps", source_checks.same_faults(got, SELFTEST_WANT), got)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(source_checks.run(__doc__, selftest, lambda root: faults(product_sources(root))))
