@@ -54,8 +54,6 @@ NOT_WINDOW_NAMES = {
 # Windows being reworked on another branch, which brings them to the steps itself; drop an entry
 # once that lands.
 PENDING = {
-    ("features/camp/CampWindows.cpp", "window names"),
-    ("features/camp/CampPositionWnds.cpp", "window names"),
     ("features/heroes/HeroAdvanceWnd.cpp", "data-ready"),
 }
 
@@ -342,7 +340,12 @@ SELFTEST_CASES = {
                              "        return;\n"
                              "    }\n"
                              "}\n"),
-    "features/camp/CampWindows.cpp": "void a() { addTabs(bar, \"ItemWnd\"); }\n",
+    "features/heroes/HeroAdvanceWnd.cpp": ("void W::setData() {\n"
+                                           "    m_ishavedata = true;\n"
+                                           "    if (!m_isinit) {\n"
+                                           "        init();\n"
+                                           "    }\n"
+                                           "}\n"),
     "features/e/tests/Names_test.cpp": "void a() { open(\"ItemWnd\"); widget::playSound(\"click.mp3\"); }\n",
 }
 
