@@ -17,7 +17,6 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
@@ -37,6 +36,7 @@
 #include "platform/AndroidBridge.h"
 #include "platform/Facebook.h"
 #include "platform/PlatformManager.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 #include <charconv>
@@ -247,12 +247,7 @@ void GameLauncher::InitCompotents(bool needBlack) {
         m_okButtonX = ok->transform()->localPosition().x;
     }
     if (GameObject* bg = load ? load->findChild("par/parBg") : nullptr) {
-        engine::Ref<GameLauncher> self(this);
-        engine::ui::UIEventListener::get(bg)->onClick = [self](GameObject*) {
-            if (auto* l = self.get()) {
-                l->onClickBgForDebug();
-            }
-        };
+        widget::onClick(bg, this, &GameLauncher::onClickBgForDebug);
     }
 
     setLoadPercent(0);

@@ -1279,15 +1279,17 @@ protected:
         for (const std::string& line : newFaults()) {
             report += at + "the world map: " + line;
         }
-        // A tap on the field's area, as the world map's touch area hands it on.
+        // A player's tap on the field's area: the world map's touch area picks the area under it.
         engine::GameObject* area = BaseWnd::findChild(map->gameObject(), FIRST_FIELD_AREA);
         engine::GameObject* touchArea = mainScreen()->nodeOf(HudNode::TouchArea);
-        auto* touch = touchArea ? touchArea->GetComponent<WorldTouch>() : nullptr;
-        if (!area || !touch) {
+        if (!area || !touchArea || !touchArea->GetComponent<WorldTouch>()) {
             report += at + "the world map shows no area " + FIRST_FIELD_AREA + " to tap";
             return;
         }
-        touch->onClickCollider(area);
+        if (!tapThrough(touchArea, engine::ui::UICamera::screenPointOf(area))) {
+            report += at + "a tap on the area " + FIRST_FIELD_AREA + " does not reach the world map's touch area";
+            return;
+        }
         if (!runUntil([&] { return inField(FIRST_FIELD); }, SCENE_MS)) {
             report += at + "field " + std::to_string(FIRST_FIELD) + " did not show (scene " +
                       std::to_string(Global::use<SceneManager>().SceneId()) + ")";

@@ -204,7 +204,7 @@ TEST_P(RefusedEntryAfterABattleTest, TakesThePlayerToTheMainCityOrElseToTheExitD
         ASSERT_TRUE(playBattle([&] { return card() && card()->step() == 1; })) << trace();
         engine::GameObject* black = card()->gameObject()->findChild("BlackSp");
         ASSERT_TRUE(black);
-        engine::ui::UIEventListener::get(black)->onClick(black);
+        ASSERT_TRUE(tap(black));
     } else {
         flow().onLeaveBattle(BattleFlowDefine::BattleIsFinish::UNFINISH, BattleFlowDefine::BattleLevelType::NORMAL);
     }

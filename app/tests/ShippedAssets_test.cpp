@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Prefab.h"
+#include "engine/testing/SourcePaths.h"
 #include "features/lord/CreateRoleWnd.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/buff_effect.h"
@@ -349,37 +350,18 @@ TEST(ShippedSoundNames, EverySoundFileTheClientsSourcesNameIsOneOfTheShippedName
     known.emplace(ChatDefine::VOICE_CHAT_MP3_FILE); // a recorded voice message, written at run time
     const std::regex literal("\"([A-Za-z0-9_]+\\.(mp3|MP3|wav|WAV|ogg|OGG))\"");
     const char* const EXTENSIONS[] = {".mp3\"", ".MP3\"", ".wav\"", ".WAV\"", ".ogg\"", ".OGG\""};
-    namespace fs = std::filesystem;
-    const fs::path root(KT_SOURCE_DIR);
     std::string unknown;
     size_t files = 0;
-    for (const char* module : {"engine", "core", "defs", "net", "protocol", "tables", "ui", "world", "battle",
-                               "platform", "launcher", "features", "app"}) {
-        for (auto it = fs::recursive_directory_iterator(root / module); it != fs::recursive_directory_iterator();
-             ++it) {
-            const std::string name = it->path().filename().string();
-            if (it->is_directory() && (name == "tests" || name == "testing")) {
-                it.disable_recursion_pending();
-                continue;
-            }
-            const std::string ext = it->path().extension().string();
-            if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) {
-                continue;
-            }
-            ++files;
-            std::ifstream in(it->path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string s = text.str();
-            const bool mentions = std::any_of(std::begin(EXTENSIONS), std::end(EXTENSIONS),
-                                              [&](const char* e) { return s.find(e) != std::string::npos; });
-            if (!mentions) {
-                continue; // the expression is slow; most files name no sound file
-            }
-            for (std::sregex_iterator m(s.begin(), s.end(), literal), end; m != end; ++m) {
-                if (!known.contains((*m)[1].str())) {
-                    unknown += "\n  " + (*m)[1].str() + " in " + it->path().lexically_relative(root).string();
-                }
+    for (const auto& [path, s] : kt::testing::productSources()) {
+        ++files;
+        const bool mentions = std::any_of(std::begin(EXTENSIONS), std::end(EXTENSIONS),
+                                          [&](const char* e) { return s.find(e) != std::string::npos; });
+        if (!mentions) {
+            continue; // the expression is slow; most files name no sound file
+        }
+        for (std::sregex_iterator m(s.begin(), s.end(), literal), end; m != end; ++m) {
+            if (!known.contains((*m)[1].str())) {
+                unknown += "\n  " + (*m)[1].str() + " in " + path;
             }
         }
     }

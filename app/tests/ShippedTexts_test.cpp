@@ -38,6 +38,8 @@
 #include "tables/skill_college.h"
 #include "tools/peer/testing/ClientHarness.h"
 
+#include "engine/testing/SourcePaths.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -519,28 +521,6 @@ std::string readText(const fs::path& p) {
     return text.str();
 }
 
-// The product's sources, module by module, without tests and test support.
-std::vector<fs::path> productSources(const fs::path& root) {
-    std::vector<fs::path> out;
-    for (const char* module : {"engine", "core", "defs", "net", "protocol", "tables", "ui", "world", "battle",
-                               "platform", "launcher", "features", "app"}) {
-        for (auto it = fs::recursive_directory_iterator(root / module); it != fs::recursive_directory_iterator();
-             ++it) {
-            const std::string name = it->path().filename().string();
-            if (it->is_directory() && (name == "tests" || name == "testing")) {
-                it.disable_recursion_pending();
-                continue;
-            }
-            const std::string ext = it->path().extension().string();
-            if (it->is_regular_file() && (ext == ".cpp" || ext == ".h")) {
-                out.push_back(it->path());
-            }
-        }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 // The keys of one source text, the configuration's own names left out.
 void collect(Inventory& inv, const std::string& path, std::string_view source,
              const std::set<std::string, std::less<>>& configNames) {
@@ -635,9 +615,9 @@ Inventory scanSources() {
     const fs::path root(KT_SOURCE_DIR);
     const auto configNames = configurationNames(root);
     Inventory inv;
-    for (const fs::path& p : productSources(root)) {
+    for (const auto& [path, text] : kt::testing::productSources()) {
         ++inv.files;
-        collect(inv, p.lexically_relative(root).generic_string(), readText(p), configNames);
+        collect(inv, path, text, configNames);
     }
     return inv;
 }

@@ -1,5 +1,9 @@
 #include "engine/testing/SourcePaths.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace kt::testing {
 
 std::string sourceDir() {
@@ -8,6 +12,31 @@ std::string sourceDir() {
 
 std::string sourcePath(const char* relative) {
     return std::string(KT_SOURCE_ROOT) + "/" + relative;
+}
+
+std::map<std::string, std::string> productSources(std::span<const char* const> modules) {
+    namespace fs = std::filesystem;
+    const fs::path root(sourceDir());
+    std::map<std::string, std::string> out;
+    for (const char* module : modules) {
+        for (auto it = fs::recursive_directory_iterator(root / module); it != fs::recursive_directory_iterator();
+             ++it) {
+            const std::string name = it->path().filename().string();
+            if (it->is_directory() && (name == "tests" || name == "testing")) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            const std::string ext = it->path().extension().string();
+            if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) {
+                continue;
+            }
+            std::ifstream in(it->path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            out[it->path().lexically_relative(root).generic_string()] = text.str();
+        }
+    }
+    return out;
 }
 
 } // namespace kt::testing

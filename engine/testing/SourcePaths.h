@@ -3,6 +3,8 @@
 // KT_SOURCE_DIR and KT_FIXTURES_DIR, which the build defines as calls of these functions: a test's
 // object code then does not depend on the folder the tree was cloned into, so the compiler cache
 // serves every clone, CI's included. Only this library's own object holds the folder.
+#include <map>
+#include <span>
 #include <string>
 
 namespace kt::testing {
@@ -14,5 +16,14 @@ std::string sourcePath(const char* relative);
 // The test executable's own fixture folder: each executable defines it in a source of its own, so
 // that every test object sees the same definitions and one precompiled header serves them all.
 std::string fixturesDir();
+
+// The product's modules, lowest layer first.
+inline constexpr const char* PRODUCT_MODULES[] = {"engine",   "core",     "defs",  "net",    "protocol",
+                                                  "tables",   "ui",       "world", "battle", "platform",
+                                                  "launcher", "features", "app"};
+// Every header and source of these modules, without their tests and test support, with its text,
+// by its path from the top of the tree (in path order): what tests that read the product's own
+// code scan.
+std::map<std::string, std::string> productSources(std::span<const char* const> modules = PRODUCT_MODULES);
 
 } // namespace kt::testing

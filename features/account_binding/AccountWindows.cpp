@@ -74,14 +74,6 @@ bool iPhone() {
     return PlatformManager::Instance().curPlatform().channelType == PlatformChannelType::IOS;
 }
 
-template <class W> void wire(GameObject* go, W* wnd, void (W::*fn)()) {
-    widget::onClick(go, wnd, [fn](W& w) { (w.*fn)(); });
-}
-
-template <class W> void wireRelease(GameObject* go, W* wnd, void (W::*fn)()) {
-    widget::onRelease(go, wnd, [fn](W& w) { (w.*fn)(); });
-}
-
 // A bind through one provider: sign in, bind the identity to the device's account, record it.
 enum class Provider { Facebook, Google, GameCenter };
 
@@ -290,10 +282,10 @@ void AccountBindTipsWnd::setData(const Args& list) {
 
 void AccountBindTipsWnd::onLoadFin() {
     GameObject* root = gameObject();
-    wire(widget::childAt(root, "okBtn"), this, &AccountBindTipsWnd::onOk);
-    wire(widget::childAt(root, "midBtn"), this, &AccountBindTipsWnd::onOk);
-    wire(widget::childAt(root, "cancelBtn"), this, &AccountBindTipsWnd::onCancel);
-    wireRelease(widget::childAt(root, "closeBtn"), this, &AccountBindTipsWnd::onCloseWnd);
+    widget::onClick(widget::childAt(root, "okBtn"), this, &AccountBindTipsWnd::onOk);
+    widget::onClick(widget::childAt(root, "midBtn"), this, &AccountBindTipsWnd::onOk);
+    widget::onClick(widget::childAt(root, "cancelBtn"), this, &AccountBindTipsWnd::onCancel);
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, &AccountBindTipsWnd::onCloseWnd);
     is_init = true;
     initWnd();
 }
@@ -360,8 +352,8 @@ void AccountUnBindConfirmWnd::onLoadFin() {
         }
         m_input->setDefaultText(UIUtils::lanStr("Account_Unbind_confirm_input_str", {word()}));
     }
-    wire(widget::childAt(root, "cancelBtn"), this, &AccountUnBindConfirmWnd::closeWnd);
-    wire(widget::childAt(root, "okBtn"), this, &AccountUnBindConfirmWnd::onOk);
+    widget::onClick(widget::childAt(root, "cancelBtn"), this, &AccountUnBindConfirmWnd::closeWnd);
+    widget::onClick(widget::childAt(root, "okBtn"), this, &AccountUnBindConfirmWnd::onOk);
     is_init = true;
     widget::setText(widget::labelAt(root, "titleLb"), lan("Common_notice_text_0007"));
     widget::setText(widget::labelAt(root, "promptLb"), UIUtils::lanStr("Account_Unbind_confirm_Tips_str", {word()}));
@@ -412,8 +404,8 @@ void AccountBindWnd::onLoadFin() {
     isIphone = iPhone();
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "secondBtn"), false);
-    wire(widget::childAt(root, "fbBtn"), this, &AccountBindWnd::onClickFb);
-    wireRelease(widget::childAt(root, "closeBtn"), this, &AccountBindWnd::onCloseWnd);
+    widget::onClick(widget::childAt(root, "fbBtn"), this, &AccountBindWnd::onClickFb);
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, &AccountBindWnd::onCloseWnd);
     is_init = true;
     if (is_initdata) {
         initUI();
@@ -577,10 +569,10 @@ void AccountBindGiftWnd::_Awake() {
     if (isIphone) {
         widget::setSprite(widget::spriteAt(root, "secondBtn/icon"), "game_center_biao");
     }
-    wireRelease(widget::childAt(root, "closeBtn"), this, &AccountBindGiftWnd::onClickClose);
-    wire(widget::childAt(root, "fbBtn"), this, &AccountBindGiftWnd::onClickFb);
-    wire(widget::childAt(root, "secondBtn"), this,
-         isIphone ? &AccountBindGiftWnd::onClickGameCenter : &AccountBindGiftWnd::onClickGoogle);
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, &AccountBindGiftWnd::onClickClose);
+    widget::onClick(widget::childAt(root, "fbBtn"), this, &AccountBindGiftWnd::onClickFb);
+    widget::onClick(widget::childAt(root, "secondBtn"), this,
+                    isIphone ? &AccountBindGiftWnd::onClickGameCenter : &AccountBindGiftWnd::onClickGoogle);
     for (int i = 0; i < RES_COUNT; ++i) {
         widget::show(widget::childAt(root, "res" + std::to_string(i)), false);
     }
@@ -648,9 +640,9 @@ void AccountInfoBase::onLoadFin() {
     if (isIphone) {
         widget::setText(widget::labelAt(root, "googleRow/captionLb"), "GameCenter:");
     }
-    wire(widget::childAt(root, "bindBtn"), this, &AccountInfoBase::onClickBind);
-    wire(widget::childAt(root, "switchBtn"), this, &AccountInfoBase::onClickSwitch);
-    wireRelease(widget::childAt(root, "closeBtn"), this, &AccountInfoBase::onCloseWnd);
+    widget::onClick(widget::childAt(root, "bindBtn"), this, &AccountInfoBase::onClickBind);
+    widget::onClick(widget::childAt(root, "switchBtn"), this, &AccountInfoBase::onClickSwitch);
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, &AccountInfoBase::onCloseWnd);
     const std::pair<const char*, const char*> fixed[] = {
         {"wndtitleLb", "Account_Info_Title_Str"},
         {"accountStateStrLb", "Account_Status_Str"},
@@ -756,7 +748,7 @@ bool AccountInfoWnd::switchNeedsCheck() const {
 
 void AccountInfoWnd::build() {
     GameObject* root = gameObject();
-    wire(widget::childAt(root, "newGameBtn"), this, &AccountInfoWnd::onClickReturnLogin);
+    widget::onClick(widget::childAt(root, "newGameBtn"), this, &AccountInfoWnd::onClickReturnLogin);
     widget::setText(widget::labelAt(root, "newGameBtn/label"), lan("DIALOG_RETURN_LOGIN"));
 }
 
@@ -797,11 +789,11 @@ const char* LoginAccountInfoWnd::wndName() const {
 
 void LogoutAccountInfoWnd::onLoadFin() {
     GameObject* root = gameObject();
-    wire(widget::childAt(root, "fbBtn"), this, &LogoutAccountInfoWnd::onClickFB);
-    wire(widget::childAt(root, "googleBtn"), this, &LogoutAccountInfoWnd::onClickGoogle);
-    wire(widget::childAt(root, "cancelBtn"), this, &LogoutAccountInfoWnd::onClickCancel);
-    wire(widget::childAt(root, "quitBtn"), this, &LogoutAccountInfoWnd::onClickQuit);
-    wireRelease(widget::childAt(root, "closeBtn"), this, &LogoutAccountInfoWnd::onClickCancel);
+    widget::onClick(widget::childAt(root, "fbBtn"), this, &LogoutAccountInfoWnd::onClickFB);
+    widget::onClick(widget::childAt(root, "googleBtn"), this, &LogoutAccountInfoWnd::onClickGoogle);
+    widget::onClick(widget::childAt(root, "cancelBtn"), this, &LogoutAccountInfoWnd::onClickCancel);
+    widget::onClick(widget::childAt(root, "quitBtn"), this, &LogoutAccountInfoWnd::onClickQuit);
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, &LogoutAccountInfoWnd::onClickCancel);
     const std::pair<const char*, const char*> fixed[] = {
         {"wndtitleLb", "Common_notice_text_0007"},  {"accountDangerLb", "QUIT_GAME_ACCOUNT_DANGER_TIPS"},
         {"bindtipsLb", "Account_Bind_Tips_Str"},    {"bindtips1Lb", "Account_Bind_Account_Tips_Str"},

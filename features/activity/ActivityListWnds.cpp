@@ -135,7 +135,7 @@ void ActivityTotalListWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(titleKey())));
     const std::string name(wndName());
-    widget::onRelease(widget::childAt(go, "closeBtn"), [name] {
+    widget::onRelease(widget::childAt(go, "closeBtn"), this, [name](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(name, {});
         if (Global::get<GuideManager>()) {
@@ -285,8 +285,8 @@ void DailyActivityWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_gonggao"));
-    widget::onRelease(widget::childAt(go, "closeBtn"),
-                      [] { Global::use<PopWindowManager>().hide(WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}); });
+    widget::onRelease(widget::childAt(go, "closeBtn"), this,
+                      [](auto&) { Global::use<PopWindowManager>().hide(WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}); });
     engine::GameObject* tmpl = widget::childAt(go, "activityCell");
     if (tmpl) {
         tmpl->SetActive(false);

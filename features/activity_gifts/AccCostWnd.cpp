@@ -16,6 +16,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -65,7 +66,8 @@ void ActivityAccCostCell::init() {
     }
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("NEWGIFT_LANGUAGE_HAD_GET_STR"));
-    widget::onTap(get, [this] { Global::use<ActivityManager>().send_acc_consume_gold_reward_c2s(m_grade); });
+    widget::onClick(get, this,
+                    [this](auto&) { Global::use<ActivityManager>().send_acc_consume_gold_reward_c2s(m_grade); });
 }
 
 void ActivityAccCostCell::setCellsObject(engine::GameObject* itemTemplate) {

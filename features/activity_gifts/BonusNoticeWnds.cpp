@@ -21,6 +21,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -163,7 +164,7 @@ void ActivityBonusNoticeWnd::init() {
         engine::GameObject* btn = widget::childAt(go, "content/goBtn");
         widget::show(btn, true);
         widget::setText(widget::labelAt(go, "content/goBtn/btnLb"), UIUtils::lanStr(m_notice->goKey));
-        widget::onTap(btn, [go = m_notice->go] {
+        widget::onClick(btn, this, [go = m_notice->go](auto&) {
             if (go) {
                 go();
             }

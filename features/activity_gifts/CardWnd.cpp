@@ -19,6 +19,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -72,7 +73,7 @@ void ActivityCardCell::init() {
         gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
-    widget::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
+    widget::onClick(widget::childAt(go, "getBtn"), this, [](auto& s) { s.onGetReward(); });
 }
 
 void ActivityCardCell::SetData(const GridData& data) {

@@ -25,6 +25,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -78,7 +79,8 @@ void ActivityFoodWnd::init() {
         tp.z = 0.f;
         times->transform()->setLocalPosition(tp);
     }
-    widget::onTap(widget::childAt(go, "eatPart/eatBtn"), [] { Global::use<ActivityManager>().send_snack_eat_c2s(); });
+    widget::onClick(widget::childAt(go, "eatPart/eatBtn"), this,
+                    [](auto&) { Global::use<ActivityManager>().send_snack_eat_c2s(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 
     const auto* row = Proto::findRow<Proto::activity_proto>(FOOD, Proto::mayLack);
@@ -126,7 +128,7 @@ void DownLoadGiftWnd::onLoadFin() {
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
     widget::setText(widget::labelAt(go, "tipLb1"), UIUtils::lanStr("FIRST_DOWN_LOAD_TIP_STR"));
     widget::setText(widget::labelAt(go, "tipLb2"), UIUtils::lanStr("FIRST_DOWN_LOAD_REWARD_TIP_STR"));
-    widget::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
+    widget::onClick(widget::childAt(go, "getBtn"), this, [](auto& s) { s.onGetReward(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
@@ -142,7 +144,7 @@ void ActivityFacepageCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_FACEBOOK_BTN_STR"));
-        widget::onTap(widget::childAt(go, "goBtn"), [this] { onGotoFacePage(); });
+        widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.onGotoFacePage(); });
     }
     m_facepageId = static_cast<int32_t>(data.asNumber().value_or(0));
     is_havedata = true;
@@ -244,7 +246,7 @@ void ActivityGooglePanel::setData() {
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR"));
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
-    widget::onTap(widget::childAt(go, "goBtn"), [this] { onGoGoogle(); });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.onGoGoogle(); });
 }
 
 void ActivityGooglePanel::onGoGoogle() {

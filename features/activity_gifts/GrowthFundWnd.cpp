@@ -28,6 +28,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -126,8 +127,8 @@ void ActivityGropUpCell::init() {
     widget::setText(widget::labelAt(go, "rewardTitleLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_STR"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
-    widget::onTap(widget::childAt(go, "getBtn"),
-                  [this] { Global::use<ActivityManager>().send_growth_fund_reward_c2s(m_levelpackId); });
+    widget::onClick(widget::childAt(go, "getBtn"), this,
+                    [this](auto&) { Global::use<ActivityManager>().send_growth_fund_reward_c2s(m_levelpackId); });
 }
 
 void ActivityGropUpCell::setCellsObject(engine::GameObject* itemTemplate) {
@@ -240,7 +241,7 @@ void ActivityGropUpWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(GROWTH_FUND_TYPE));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onTap(widget::childAt(go, "buyBtn"), [this] { buy(); });
+    widget::onClick(widget::childAt(go, "buyBtn"), this, [](auto& s) { s.buy(); });
 }
 
 void ActivityGropUpWnd::buy() {

@@ -20,6 +20,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -94,7 +95,7 @@ void ActivityGiftCell::init() {
     }
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
-    widget::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
+    widget::onClick(widget::childAt(go, "getBtn"), this, [](auto& s) { s.onGetReward(); });
 }
 
 void ActivityGiftCell::setCellsObject(engine::GameObject* itemTemplate) {

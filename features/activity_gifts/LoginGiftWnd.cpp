@@ -9,6 +9,7 @@
 #include "tables/charge_gift.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -61,7 +62,8 @@ void ActivityLoginGiftWnd::init() {
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
-    widget::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
+    widget::onClick(widget::childAt(go, "getBtn"), this,
+                    [](auto&) { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     m_isinit = true;
 }

@@ -16,6 +16,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/RewardWnd.h"
@@ -74,7 +75,8 @@ void ActivityChristmasGiftWnd::init() {
     m_time.bind(widget::labelAt(go, "timeLb"));
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_open_gift_open_c2s(); });
+    widget::onClick(widget::childAt(go, "getBtn"), this,
+                    [](auto&) { Global::use<ActivityManager>().send_open_gift_open_c2s(); });
 }
 
 void ActivityChristmasGiftWnd::OnOpenGiftRewardChange() {

@@ -12,6 +12,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -55,7 +56,7 @@ void ActivitySendGoldWnd::init() {
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_GO_GET_STR"));
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onTap(widget::childAt(go, "sendgold/getBtn"), [] {
+    widget::onClick(widget::childAt(go, "sendgold/getBtn"), this, [](auto&) {
         if (Global::get<ChargeManager>()) {
             Global::use<ChargeManager>().onOpenChargeWnd(-1, NewChargeWnd::VIP_TAB_INDEX, -1);
         }

@@ -13,6 +13,7 @@
 #include "features/world_map/WorldManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -54,7 +55,7 @@ void ActivityTavernTimeWnd::init() {
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_GO_BTN_STR"));
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
-    widget::onTap(widget::childAt(go, "limit/goBtn"), [] { goToTavern(); });
+    widget::onClick(widget::childAt(go, "limit/goBtn"), this, [](auto&) { goToTavern(); });
 }
 
 void ActivityTavernTimeWnd::initWnd() {

@@ -32,6 +32,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -135,7 +136,7 @@ void ActivityTeamCell::init() {
                     AppConfig::Language == ELanguage::AR ? colon + reward : reward + colon);
     widget::setText(widget::labelAt(go, "content/timeNode/timeTitleLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_COUNT_TIME_STR"));
-    widget::onTap(widget::childAt(go, "content/getbtn"), [this] { onGetReward(); });
+    widget::onClick(widget::childAt(go, "content/getbtn"), this, [](auto& s) { s.onGetReward(); });
 }
 
 void ActivityTeamCell::SetData(const GridData& data) {
@@ -280,15 +281,15 @@ void ActivityTeamWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TEAM_ACTIVITY_TYPE));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_TITLE_STR"));
     widget::setText(widget::labelAt(go, "allGetBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_ALL_GET_BTN_STR"));
-    widget::onRelease(widget::childAt(go, "closeBtn"), [] {
+    widget::onRelease(widget::childAt(go, "closeBtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }
     });
-    widget::onTap(widget::childAt(go, "allGetBtn"),
-                  [] { Global::use<MutilPlayerInstanceManager>().send_group_outpost_one_key_open_box_c2s(); });
+    widget::onClick(widget::childAt(go, "allGetBtn"), this,
+                    [](auto&) { Global::use<MutilPlayerInstanceManager>().send_group_outpost_one_key_open_box_c2s(); });
     m_isinit = true;
 }
 

@@ -114,10 +114,12 @@ void ActivityAccChargeWnd::init() {
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
-    widget::onTap(widget::childAt(go, "chargeBtn"), [] { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
-    widget::onTap(widget::childAt(go, "threeBoxSp"),
-                  [type] { Global::use<PopWindowManager>().open(WndNameDefine::ACCCHARGE_BOX_WND_NAME, Args{type}); });
-    widget::onTap(widget::childAt(go, "sevenBoxSp"), [type] {
+    widget::onClick(widget::childAt(go, "chargeBtn"), this,
+                    [](auto&) { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
+    widget::onClick(widget::childAt(go, "threeBoxSp"), this, [type](ActivityAccChargeWnd&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::ACCCHARGE_BOX_WND_NAME, Args{type});
+    });
+    widget::onClick(widget::childAt(go, "sevenBoxSp"), this, [type](ActivityAccChargeWnd&) {
         Global::use<PopWindowManager>().open(WndNameDefine::ACCCHARGE_CHOOSE_WND_NAME, Args{type});
     });
 }

@@ -369,7 +369,7 @@ void ActivityTaskWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_ACCTASK_GOTASK_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onTap(widget::childAt(go, "goBtn"), [] { Global::use<TaskManager>().OpenWnd(); });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](auto&) { Global::use<TaskManager>().OpenWnd(); });
     m_isinit = true;
 }
 

@@ -222,8 +222,9 @@ void ActivityYaoShaiZiWnd::init() {
     }
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onTap(widget::childAt(go, "throwBtn"), [] { Global::use<ActivityManager>().send_dice_throw_c2s(); });
-    widget::onTap(widget::childAt(go, "explainBtn"), [] {
+    widget::onClick(widget::childAt(go, "throwBtn"), this,
+                    [](auto&) { Global::use<ActivityManager>().send_dice_throw_c2s(); });
+    widget::onClick(widget::childAt(go, "explainBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::YAOSHAIZI)});
     });
@@ -460,8 +461,10 @@ void YaoShaiziTipWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("SHAIZI_RESULT_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("SHAIZI_GO_BTN_STR"));
     widget::setText(widget::labelAt(go, "resetBtn/btnLb"), UIUtils::lanStr("SHAIZI_RESET_BTN_STR"));
-    widget::onTap(widget::childAt(go, "goBtn"), [] { Global::use<ActivityManager>().send_dice_forward_c2s(); });
-    widget::onTap(widget::childAt(go, "resetBtn"), [] { Global::use<ActivityManager>().send_dice_reset_c2s(); });
+    widget::onClick(widget::childAt(go, "goBtn"), this,
+                    [](auto&) { Global::use<ActivityManager>().send_dice_forward_c2s(); });
+    widget::onClick(widget::childAt(go, "resetBtn"), this,
+                    [](auto&) { Global::use<ActivityManager>().send_dice_reset_c2s(); });
 }
 
 void YaoShaiziTipWnd::fill() {

@@ -31,7 +31,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using widget::onRelease;
 using widget::setText;
 
 void moveX(GameObject* go, float x) {
@@ -82,7 +81,8 @@ void ArenaExplainWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this,
+                      [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
 void ArenaExplainWnd::initWnd() {
@@ -161,7 +161,8 @@ void ArenaBreakWnd::build() {
     setText(widget::labelAt(root, "rewardCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_STR"));
     setText(widget::labelAt(root, "mailLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_BY_MAIL_STR"));
     setText(widget::labelAt(root, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
-    widget::onTap(widget::childAt(root, "sureBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    widget::onClick(widget::childAt(root, "sureBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
 void ArenaBreakWnd::initWnd() {

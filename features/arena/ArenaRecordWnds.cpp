@@ -27,7 +27,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using widget::onRelease;
 using widget::setText;
 
 // A player's name (with the rank before the fight) as a link that asks for the player's profile.
@@ -76,7 +75,8 @@ void ArenaRecordWnd::build() {
                                    go->AddComponent<ArenaRecordCell>()->setRoleCellGo(self->m_rolecellgo.get());
                                }
                            });
-    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this,
+                      [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
 void ArenaRecordWnd::initWnd() {

@@ -41,7 +41,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using widget::onRelease;
 using widget::setText;
 
 constexpr engine::Color RED{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
@@ -305,7 +304,8 @@ void ArenaShopWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this,
+                      [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
     if (Global::get<MainCharManager>()) {
         m_honourWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_HONOUR,
                             World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));

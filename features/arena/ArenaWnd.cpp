@@ -43,7 +43,6 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using widget::onRelease;
 using widget::setText;
 
 constexpr int32_t LINEUP_ARENA = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WND_TYPE::ARENA);
@@ -105,21 +104,22 @@ void ArenaWnd::build() {
         m_challengeCells.emplace_back(cell);
     }
 
-    widget::onTap(widget::childAt(root, "buttons/ruleBtn"),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::ARENA_EXPLAIN_WND_NAME, {}); });
-    widget::onTap(widget::childAt(root, "buttons/shopBtn"),
-                  [] { Global::use<ArenaManager>().send_arena_mall_query_c2s(); });
-    widget::onTap(widget::childAt(root, "buttons/recordBtn"),
-                  [] { Global::use<ArenaManager>().send_arena_records_list_c2s(); });
-    widget::onTap(widget::childAt(root, "buttons/rankBtn"), [] {
+    widget::onClick(widget::childAt(root, "buttons/ruleBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(WndNameDefine::ARENA_EXPLAIN_WND_NAME, {}); });
+    widget::onClick(widget::childAt(root, "buttons/shopBtn"), this,
+                    [](auto&) { Global::use<ArenaManager>().send_arena_mall_query_c2s(); });
+    widget::onClick(widget::childAt(root, "buttons/recordBtn"), this,
+                    [](auto&) { Global::use<ArenaManager>().send_arena_records_list_c2s(); });
+    widget::onClick(widget::childAt(root, "buttons/rankBtn"), this, [](auto&) {
         ArenaHooks::call("the arena ranking", &ArenaServices::send_rank_infos_c2s,
                          static_cast<int32_t>(RankDefine::RankType::ARENA));
     });
-    widget::onTap(widget::childAt(root, "buttons/topRankBtn"),
-                  [] { Global::use<ArenaManager>().send_arena_query_top_records_c2s(); });
-    widget::onTap(widget::childAt(root, "skill/setBtn"),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{LINEUP_ARENA}); });
-    widget::onTap(widget::childAt(root, "bottom/buyBtn"), [] {
+    widget::onClick(widget::childAt(root, "buttons/topRankBtn"), this,
+                    [](auto&) { Global::use<ArenaManager>().send_arena_query_top_records_c2s(); });
+    widget::onClick(widget::childAt(root, "skill/setBtn"), this, [](auto&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{LINEUP_ARENA});
+    });
+    widget::onClick(widget::childAt(root, "bottom/buyBtn"), this, [](auto&) {
         Global::use<ArenaManager>().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
     });
     widget::onClick(widget::childAt(root, "bottom/changeBtn"), this, [](ArenaWnd& s) { s.onClickChangeRivals(); });

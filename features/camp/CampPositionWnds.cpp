@@ -32,7 +32,6 @@
 namespace kt {
 
 namespace {
-using widget::onClick;
 
 const Proto::force_pos_protoItem* campPosRow(int32_t position) {
     return Proto::findRow<Proto::force_pos_proto>(position, Proto::mayLack);
@@ -191,7 +190,7 @@ template <class Seat> void PositionListCell<Seat>::init() {
     m_isinit = true;
     if (engine::GameObject* name = widget::childAt(gameObject(), "nameLb")) {
         name->GetOrAddComponent<QVDragScrollView>();
-        onClick(name, this, [](PositionListCell& c) { c.onClickName(); });
+        widget::onClick(name, this, [](PositionListCell& c) { c.onClickName(); });
     }
 }
 

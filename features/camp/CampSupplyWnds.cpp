@@ -39,7 +39,6 @@ namespace kt {
 namespace {
 using ET = EventCenterDefine::EventCenterType;
 using K = ItemAttrKey;
-using widget::onClick;
 
 bool isAction(int32_t restype) {
     return restype == ResourceTypeDefine::ACTION;
@@ -143,11 +142,11 @@ void CampSupplementWnd::init() {
     closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_SUPPLEMENT_WND);
     m_reservenode = widget::childAt(node, "reservenode");
     m_actionnode = widget::childAt(node, "actionnode");
-    onClick(widget::childAt(m_reservenode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
+    widget::onClick(widget::childAt(m_reservenode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
         Global::use<PopWindowManager>().open(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND,
                                              Args{int32_t{ResourceTypeDefine::ENERGY}});
     });
-    onClick(widget::childAt(m_actionnode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
+    widget::onClick(widget::childAt(m_actionnode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
         Global::use<PopWindowManager>().open(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND,
                                              Args{int32_t{ResourceTypeDefine::ACTION}});
     });
@@ -212,9 +211,11 @@ void CampSuppleunEnougthCell::init() {
     widget::keyText(widget::labelAt(go, "onekeynode/onekeyBtn/btnLb"), "COMMON_ONEKEY_SUPPLE_STR");
     widget::keyText(widget::labelAt(go, "itemnode/useBtn/btnLb"), "ITEM_LANGUAGE_USE_STR");
     widget::keyText(widget::labelAt(go, "itemnode/batchBtn/btnLb"), "BUILDING_FREE_SPEED_UP_BATCH_STR");
-    onClick(widget::childAt(go, "onekeynode/onekeyBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickOneKey(); });
-    onClick(widget::childAt(go, "itemnode/useBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickUse(); });
-    onClick(widget::childAt(go, "itemnode/batchBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickBatch(); });
+    widget::onClick(widget::childAt(go, "onekeynode/onekeyBtn"), this,
+                    [](CampSuppleunEnougthCell& c) { c.onClickOneKey(); });
+    widget::onClick(widget::childAt(go, "itemnode/useBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickUse(); });
+    widget::onClick(widget::childAt(go, "itemnode/batchBtn"), this,
+                    [](CampSuppleunEnougthCell& c) { c.onClickBatch(); });
 }
 
 void CampSuppleunEnougthCell::setItemCell(engine::GameObject* itemCellGo) {
@@ -317,7 +318,7 @@ void CampSuppleunEnougthWnd::init() {
     m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "Node");
     closeOnRelease(widget::childAt(node, "closebtn"), WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND);
-    onClick(widget::childAt(node, "goshopBtn"), this, [](CampSuppleunEnougthWnd&) {
+    widget::onClick(widget::childAt(node, "goshopBtn"), this, [](CampSuppleunEnougthWnd&) {
         Global::use<PopWindowManager>().open(
             WndNameDefine::CAMP_JOIN_WND,
             Args{int32_t{0}, int32_t{static_cast<int32_t>(CampDefine::CampShopType::NORMAL_SHOP)}});

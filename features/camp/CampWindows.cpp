@@ -41,7 +41,6 @@ namespace kt {
 
 namespace {
 
-using widget::onClick;
 std::string campName(int32_t force) {
     const auto* row = Proto::findRow<Proto::force_proto>(int64_t{force}, "the camp has no name");
     if (!row) {
@@ -60,12 +59,12 @@ void CampListCell::init() {
     }
     m_isinit = true;
     widget::keyText(widget::labelAt(gameObject(), "btn/btnLb"), "CAMP_JOIN_STR");
-    onClick(widget::childAt(gameObject(), "btn"), this, [](CampListCell& c) {
+    widget::onClick(widget::childAt(gameObject(), "btn"), this, [](CampListCell& c) {
         if (c.m_data) {
             Global::use<CampManager>().send_force_query_info_c2s(c.m_data->p_force);
         }
     });
-    onClick(widget::childAt(gameObject(), "kingLb"), this, [](CampListCell& c) {
+    widget::onClick(widget::childAt(gameObject(), "kingLb"), this, [](CampListCell& c) {
         if (c.m_data && c.m_data->p_king.roleid != 0 && Global::get<CheckOtherManager>()) {
             // Type 2: the profile is asked from the camp ranking.
             Global::get<CheckOtherManager>()->send_inspect_role(c.m_data->p_king.roleid, 2);
@@ -130,7 +129,7 @@ void CampListPanel::init() {
     engine::GameObject* join = widget::childAt(go, "actionBtn");
     widget::keyText(widget::labelAt(join, "btnLb"), "CAMP_JOIN_STR");
     // The join button always starts the information window on the first camp.
-    onClick(join, this, [](CampListPanel&) { Global::use<CampManager>().send_force_query_info_c2s(1); });
+    widget::onClick(join, this, [](CampListPanel&) { Global::use<CampManager>().send_force_query_info_c2s(1); });
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* cellTmpl = widget::childAt(go, "CampCell");
     if (!content || !cellTmpl) {
@@ -181,8 +180,8 @@ void CampShopCell::SetData(int32_t shopType) {
     m_type = shopType;
     widget::setText(widget::labelAt(gameObject(), "nameLb"),
                     UIUtils::lanStr("CAMP_SHOP_NAME_TYPE_" + std::to_string(shopType)));
-    onClick(widget::childAt(gameObject(), "btn"), this,
-            [](CampShopCell& c) { CampHooks::call("a camp shop", &CampServices::openShop, c.m_type); });
+    widget::onClick(widget::childAt(gameObject(), "btn"), this,
+                    [](CampShopCell& c) { CampHooks::call("a camp shop", &CampServices::openShop, c.m_type); });
 }
 
 namespace {
@@ -347,9 +346,9 @@ void CampInfoWnd::init() {
     m_node = widget::childAt(gameObject(), "node");
     engine::GameObject* node = m_node.get();
     closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_INFO_WND);
-    onClick(widget::childAt(node, "actionnode/actionBtn"), this, [](CampInfoWnd& w) { w.onClickAction(); });
-    onClick(widget::childAt(node, "leftrowsp"), this, [](CampInfoWnd& w) { w.page(false); });
-    onClick(widget::childAt(node, "rightrowsp"), this, [](CampInfoWnd& w) { w.page(true); });
+    widget::onClick(widget::childAt(node, "actionnode/actionBtn"), this, [](CampInfoWnd& w) { w.onClickAction(); });
+    widget::onClick(widget::childAt(node, "leftrowsp"), this, [](CampInfoWnd& w) { w.page(false); });
+    widget::onClick(widget::childAt(node, "rightrowsp"), this, [](CampInfoWnd& w) { w.page(true); });
     m_maptexture = UIUtils::componentAt<engine::ui::UITexture>(node, "maptexture");
 }
 

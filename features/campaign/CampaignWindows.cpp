@@ -25,6 +25,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -56,10 +57,11 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
         }
     }
     if (engine::Transform* open = t->Find("bode/openBtn")) {
-        widget::onTap(open->gameObject(), [boxId] { Global::use<OutPostManager>().send_outpost_open_box_c2s(boxId); });
+        widget::onClick(open->gameObject(), this,
+                        [boxId](auto&) { Global::use<OutPostManager>().send_outpost_open_box_c2s(boxId); });
     }
     if (engine::Transform* close = t->Find("bode/closeBtn")) {
-        widget::onRelease(close->gameObject(), [] {
+        widget::onRelease(close->gameObject(), this, [](auto&) {
             widget::playSound(SoundDefine::BACKSOUND);
             if (Global::get<PopWindowManager>()) {
                 Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_WND, {});
@@ -168,7 +170,7 @@ void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* li
         }
         if (engine::Transform* btn = root->Find("node/surebtn")) {
             btn->gameObject()->SetActive(false);
-            widget::onTap(btn->gameObject(), [] {
+            widget::onClick(btn->gameObject(), this, [](auto&) {
                 if (Global::get<PopWindowManager>()) {
                     Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_SUCCESS_WND, {});
                 }
@@ -331,7 +333,7 @@ void BoxSuccessWithTitleWnd::setData(engine::GameObject* itemCell, std::vector<B
         }
         if (engine::Transform* btn = root->Find("node/surebtn")) {
             btn->gameObject()->SetActive(false);
-            widget::onTap(btn->gameObject(), [] {
+            widget::onClick(btn->gameObject(), this, [](auto&) {
                 if (Global::get<PopWindowManager>()) {
                     Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, {});
                 }

@@ -69,7 +69,7 @@ void FirstChargeWnd::bind() {
             m_btnEffect = engine::Ref<QVSpriteAnimation>(effect->AddComponent<QVSpriteAnimation>());
         }
     }
-    widget::onRelease(widget::childAt(root, "closeBtn"), [] {
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });

@@ -113,11 +113,11 @@ void NewChargeCell::init() {
     if (GameObject* bg = at("front/bgSp")) {
         // The cells scroll with the list when dragged.
         bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onTap(bg, guarded(&NewChargeCell::onClickBg));
+        widget::onClick(bg, this, [fn = guarded(&NewChargeCell::onClickBg)](auto&) { fn(); });
     }
-    widget::onTap(at("front/buyBtn"), guarded(&NewChargeCell::onClickBuy));
-    widget::onTap(at("front/box/checkBtn"), guarded(&NewChargeCell::onClickCheck));
-    widget::onTap(at("back/backBtn"), guarded(&NewChargeCell::onClickBack));
+    widget::onClick(at("front/buyBtn"), this, [fn = guarded(&NewChargeCell::onClickBuy)](auto&) { fn(); });
+    widget::onClick(at("front/box/checkBtn"), this, [fn = guarded(&NewChargeCell::onClickCheck)](auto&) { fn(); });
+    widget::onClick(at("back/backBtn"), this, [fn = guarded(&NewChargeCell::onClickBack)](auto&) { fn(); });
     widget::setText(label("front/tag/tagLb"), UIUtils::lanStr("NEW_CHARGE_LANGUAGE_FIRST_CHARTGE_TAG_STR"));
     widget::setText(label("front/box/time/captionLb"), UIUtils::lanStr("CHARGE_LANGUAGE_GROUP_BUY_COUNTTIME_STR"));
     widget::setText(label("front/get/doubleLb"), "X2");

@@ -132,8 +132,8 @@ void NewChargeWnd::bind() {
     }
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     widget::onRelease(widget::childAt(root, "closeBtn"), this, [](NewChargeWnd& s) { s.onClickClose(); });
-    widget::onTap(widget::childAt(root, "vipeffectBtn"),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::VIP_EFFECT_WND_NAME, {}); });
+    widget::onClick(widget::childAt(root, "vipeffectBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(WndNameDefine::VIP_EFFECT_WND_NAME, {}); });
 }
 
 void NewChargeWnd::buildTabs() {
@@ -142,7 +142,7 @@ void NewChargeWnd::buildTabs() {
     for (int32_t i = 0; i < 4; ++i) {
         GameObject* btn = widget::childAt(root, "tabForm/btn" + std::to_string(i + 1));
         widget::setText(widget::labelAt(btn, "label"), UIUtils::lanStr(TAB_KEYS[i]));
-        widget::onTap(btn, [self, i] {
+        widget::onClick(btn, this, [self, i](auto&) {
             if (self) {
                 self->onSelectTab(i);
             }

@@ -20,7 +20,6 @@
 #include "features/chat/NewChatCell.h"
 #include "features/chat/VoiceChatInput.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/settings/SettingWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -76,11 +75,11 @@ ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&Global::use<ChatManager>()), m_cha
         m_input->setHideInput(false);
         m_input->setDefaultText(ChatUtils::lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         m_inputCollider = field->GetComponent<eui::BoxCollider>();
-        setting_ui::onClick(field, this, [](ChatInput& in) { in.onClickInput(); });
+        widget::onClick(field, this, [](ChatInput& in) { in.onClickInput(); });
     }
     if (GameObject* bg = widget::childAt(root, "input/inputBg")) {
         m_inputBgCollider = bg->GetComponent<eui::BoxCollider>();
-        setting_ui::onClick(bg, this, [](ChatInput& in) { in.onClickInputBg(); });
+        widget::onClick(bg, this, [](ChatInput& in) { in.onClickInputBg(); });
     }
     m_privateLb = UIUtils::componentAt<eui::UILabel>(root, "input/privateLb");
     m_sendBtn = widget::childAt(root, "input/sendBtn");
@@ -90,8 +89,8 @@ ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&Global::use<ChatManager>()), m_cha
     m_cost = widget::childAt(root, "input/sendBtn/cost");
     m_costSp = UIUtils::componentAt<eui::UISprite>(root, "input/sendBtn/cost/costSp");
     m_costLb = UIUtils::componentAt<eui::UILabel>(root, "input/sendBtn/cost/costLb");
-    setting_ui::onClick(m_sendBtn.get(), this, [](ChatInput& in) { in.onSubmit(); });
-    setting_ui::onClick(widget::childAt(root, "input/faceBtn"), this, [](ChatInput& in) { in.onBtnFaceClick(); });
+    widget::onClick(m_sendBtn.get(), this, [](ChatInput& in) { in.onSubmit(); });
+    widget::onClick(widget::childAt(root, "input/faceBtn"), this, [](ChatInput& in) { in.onBtnFaceClick(); });
     widget::onPress(widget::childAt(root, "input/voiceBtn"), this,
                     [](ChatInput& in, bool pressed) { in.onBtnSoundPressed(pressed); });
 }
@@ -216,7 +215,7 @@ void ChatChoosePrivatePanel::_Awake() {
         m_input = field->GetOrAddComponent<eui::UIInput>();
         m_input->setCharacterLimit(ChatDefine::MAX_ROLE_NAME);
         m_input->setHideInput(false);
-        setting_ui::onClick(field, this, [](ChatChoosePrivatePanel& p) { p.onInputClick(); });
+        widget::onClick(field, this, [](ChatChoosePrivatePanel& p) { p.onInputClick(); });
     }
     m_tipLb = UIUtils::componentAt<eui::UILabel>(root, "inputField/tipLb");
     if (m_tipLb) {
@@ -225,8 +224,8 @@ void ChatChoosePrivatePanel::_Awake() {
     if (auto* sure = UIUtils::componentAt<eui::UILabel>(root, "sureBtn/btnLb")) {
         sure->setText(ChatUtils::lan("Common_notice_text_0001"));
     }
-    setting_ui::onRelease(widget::childAt(root, "closeBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickCancel(); });
-    setting_ui::onClick(widget::childAt(root, "sureBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickSure(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickCancel(); });
+    widget::onClick(widget::childAt(root, "sureBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickSure(); });
 }
 
 void ChatChoosePrivatePanel::_OnEnable() {
@@ -321,12 +320,12 @@ void ChatWnd::init() {
     initTabs();
     initGrid();
     m_closeBtn = widget::childAt(root, "closeBtn");
-    setting_ui::onRelease(m_closeBtn.get(), this, [](ChatWnd& w) { w.onClickClose(); });
+    widget::onRelease(m_closeBtn.get(), this, [](ChatWnd& w) { w.onClickClose(); });
     m_chanelBtn = widget::childAt(root, "chanelBtn");
     m_chanelList = widget::childAt(root, "chanelList");
-    setting_ui::onClick(m_chanelBtn.get(), this, [](ChatWnd& w) { w.onClickChanelBtn(); });
-    setting_ui::onClick(widget::childAt(root, "chanelList/item0"), this, [](ChatWnd& w) { w.onClickChanelItem(0); });
-    setting_ui::onClick(widget::childAt(root, "chanelList/item1"), this, [](ChatWnd& w) { w.onClickChanelItem(1); });
+    widget::onClick(m_chanelBtn.get(), this, [](ChatWnd& w) { w.onClickChanelBtn(); });
+    widget::onClick(widget::childAt(root, "chanelList/item0"), this, [](ChatWnd& w) { w.onClickChanelItem(0); });
+    widget::onClick(widget::childAt(root, "chanelList/item1"), this, [](ChatWnd& w) { w.onClickChanelItem(1); });
     m_inited = true;
     initTip();
 }

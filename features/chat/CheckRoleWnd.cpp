@@ -18,7 +18,6 @@
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/ChatVo.h"
-#include "features/settings/SettingWndSupport.h"
 #include "protocol/inspection.h"
 #include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
@@ -29,6 +28,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -132,20 +132,17 @@ void CheckRoleWnd::_init() {
     m_enemyBtn = button("bottomNormal/enemyBtn");
     m_challengeBtn = button("bottomNormal/challengeBtn");
     m_changePosBtn = button("bottomCamp/changePosBtn");
-    setting_ui::onRelease(widget::childAt(root, "closeBtn"), this, [](CheckRoleWnd& w) { w.onClickClose(); });
-    setting_ui::onClick(widget::childAt(root, "headBtn"), this, [](CheckRoleWnd& w) { w.onClickProfile(); });
-    setting_ui::onClick(widget::childAt(root, "chatBtn"), this, [](CheckRoleWnd& w) { w.onClickChat(); });
-    setting_ui::onClick(widget::childAt(root, "bottomNormal/friendBtn"), this,
-                        [](CheckRoleWnd& w) { w.onClickFriend(); });
-    setting_ui::onClick(widget::childAt(root, "bottomNormal/enemyBtn"), this,
-                        [](CheckRoleWnd& w) { w.onClickEnemy(); });
-    setting_ui::onClick(widget::childAt(root, "bottomNormal/blackBtn"), this,
-                        [](CheckRoleWnd& w) { w.onClickBlack(); });
-    setting_ui::onClick(widget::childAt(root, "bottomNormal/challengeBtn"), this,
-                        [](CheckRoleWnd& w) { w.onClickChallenge(); });
-    setting_ui::onClick(widget::childAt(root, "inviteBtn"), this, [](CheckRoleWnd& w) { w.onClickInvite(); });
-    setting_ui::onClick(widget::childAt(root, "bottomCamp/changePosBtn"), this,
-                        [](CheckRoleWnd& w) { w.onClickChangePosition(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](CheckRoleWnd& w) { w.onClickClose(); });
+    widget::onClick(widget::childAt(root, "headBtn"), this, [](CheckRoleWnd& w) { w.onClickProfile(); });
+    widget::onClick(widget::childAt(root, "chatBtn"), this, [](CheckRoleWnd& w) { w.onClickChat(); });
+    widget::onClick(widget::childAt(root, "bottomNormal/friendBtn"), this, [](CheckRoleWnd& w) { w.onClickFriend(); });
+    widget::onClick(widget::childAt(root, "bottomNormal/enemyBtn"), this, [](CheckRoleWnd& w) { w.onClickEnemy(); });
+    widget::onClick(widget::childAt(root, "bottomNormal/blackBtn"), this, [](CheckRoleWnd& w) { w.onClickBlack(); });
+    widget::onClick(widget::childAt(root, "bottomNormal/challengeBtn"), this,
+                    [](CheckRoleWnd& w) { w.onClickChallenge(); });
+    widget::onClick(widget::childAt(root, "inviteBtn"), this, [](CheckRoleWnd& w) { w.onClickInvite(); });
+    widget::onClick(widget::childAt(root, "bottomCamp/changePosBtn"), this,
+                    [](CheckRoleWnd& w) { w.onClickChangePosition(); });
     initFixLb();
 }
 

@@ -333,7 +333,7 @@ void RichTextView::layoutText(const LineItem& item) {
             box->setSize(Vector3(static_cast<float>(label->width() + 10), static_cast<float>(label->height() + 10), 0));
         }
         go->GetOrAddComponent<QVDragScrollView>();
-        widget::onTap(go, [data = item.data] { runLinkAction(data); });
+        widget::onClick(go, go, [data = item.data](GameObject&) { runLinkAction(data); });
     }
     m_posX += label->width();
     if (p_omit) {

@@ -9,32 +9,30 @@
 
 namespace kt {
 
-using namespace item_popup;
-
 void OfferRowParts::bind(engine::GameObject* root, engine::GameObject* itemCellGo, Icon icon) {
     if (!root) {
         return;
     }
     itemform = root->findChild("item");
     itempos = root->findChild("item/itempos");
-    nameLb = labelAt(root, "item/nameLb");
-    owncountLb = labelAt(root, "item/owncountLb");
-    titleLb = labelAt(root, "titleLb");
-    desLb = labelAt(root, "desLb");
+    nameLb = widget::labelAt(root, "item/nameLb");
+    owncountLb = widget::labelAt(root, "item/owncountLb");
+    titleLb = widget::labelAt(root, "titleLb");
+    desLb = widget::labelAt(root, "desLb");
     haditem = root->findChild("haditem");
     useBtn = root->findChild("haditem/useBtn");
-    useBtnLb = labelAt(root, "haditem/useBtn/btnLb");
+    useBtnLb = widget::labelAt(root, "haditem/useBtn/btnLb");
     batchuseBtn = root->findChild("haditem/batchuseBtn");
-    batchuseBtnLb = labelAt(root, "haditem/batchuseBtn/btnLb");
+    batchuseBtnLb = widget::labelAt(root, "haditem/batchuseBtn/btnLb");
     unhaditem = root->findChild("unhaditem");
     buyBtn = root->findChild("unhaditem/buyBtn");
     buycostSp = UIUtils::componentAt<engine::ui::UISprite>(root, "unhaditem/buyBtn/costsp");
-    buycostLb = labelAt(root, "unhaditem/buyBtn/costLb");
-    buyBtnLb = labelAt(root, "unhaditem/buyBtn/btnLb");
-    show(nameLb ? nameLb->gameObject() : nullptr, false);
-    setText(useBtnLb.get(), lan("ITEM_LANGUAGE_USE_STR"));
-    setText(batchuseBtnLb.get(), lan("BUILDING_FREE_SPEED_UP_BATCH_STR"));
-    setText(buyBtnLb.get(), lan("RES_BUY_IMMITILY_STR"));
+    buycostLb = widget::labelAt(root, "unhaditem/buyBtn/costLb");
+    buyBtnLb = widget::labelAt(root, "unhaditem/buyBtn/btnLb");
+    widget::show(nameLb ? nameLb->gameObject() : nullptr, false);
+    widget::setText(useBtnLb.get(), lan("ITEM_LANGUAGE_USE_STR"));
+    widget::setText(batchuseBtnLb.get(), lan("BUILDING_FREE_SPEED_UP_BATCH_STR"));
+    widget::setText(buyBtnLb.get(), lan("RES_BUY_IMMITILY_STR"));
     if (itempos && itemCellGo) {
         auto* cell = engine::Instantiate(itemCellGo, itempos.get())->AddComponent<BaseItem>();
         cell->is_needAction = icon.acts;

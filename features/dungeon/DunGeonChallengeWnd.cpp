@@ -23,7 +23,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using widget::onRelease;
 using widget::setText;
 
 constexpr int32_t FRAMING = static_cast<int32_t>(ModelDefine::ModelShowRateType::NORMAL);

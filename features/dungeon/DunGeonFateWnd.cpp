@@ -50,7 +50,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using widget::onRelease;
 using widget::setText;
 
 constexpr const char* CARD_NAMES[DunGeonFateWnd::CARDS] = {"jiuguan_zika001", "jiuguan_zika002", "jiuguan_zika003"};

@@ -36,7 +36,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using widget::onRelease;
 using widget::setText;
 
 int64_t soulChips() {
@@ -124,7 +123,7 @@ void DunGeonShopWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    onRelease(widget::childAt(root, "closeBtn"), [] {
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });

@@ -25,7 +25,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using widget::onRelease;
 using widget::setText;
 
 } // namespace
@@ -134,7 +133,7 @@ void DunGeonStatisticsWnd::build() {
             }
         });
     }
-    onRelease(widget::childAt(root, "closeBtn"), [] {
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });

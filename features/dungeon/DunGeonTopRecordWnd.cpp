@@ -26,7 +26,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using widget::onRelease;
 using widget::setText;
 
 std::string roleLink(const qz_net::display_role& role) {

@@ -38,7 +38,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using widget::onRelease;
 using widget::setText;
 
 constexpr int32_t ACHIEVE_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::DUNGEON);
@@ -179,21 +178,21 @@ void DunGeonUIWnd::build() {
         m_touch = touch->GetOrAddComponent<DunGeonTouch>();
     }
     widget::onRelease(widget::childAt(root, "buttons/closeBtn"), this, [](DunGeonUIWnd& s) { s.onClickWnd(); });
-    widget::onTap(widget::childAt(root, "buttons/explainBtn"), [] {
+    widget::onClick(widget::childAt(root, "buttons/explainBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
     });
-    widget::onTap(widget::childAt(root, "buttons/achieveBtn"), [] {
+    widget::onClick(widget::childAt(root, "buttons/achieveBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::ACHIEVEMENT_WND_NAME, Args{int32_t{ACHIEVE_TYPE}});
     });
-    widget::onTap(widget::childAt(root, "buttons/shopBtn"),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_SHOP_WND_NAME, {}); });
-    widget::onTap(widget::childAt(root, "buttons/statisticBtn"),
-                  [] { Global::use<DunGeonManager>().send_dungeon_query_statistaics_c2s(); });
-    widget::onTap(widget::childAt(root, "buttons/embattleBtn"),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
-    widget::onTap(widget::childAt(root, "buttons/topRankBtn"),
-                  [] { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
+    widget::onClick(widget::childAt(root, "buttons/shopBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(WndNameDefine::DUNGEON_SHOP_WND_NAME, {}); });
+    widget::onClick(widget::childAt(root, "buttons/statisticBtn"), this,
+                    [](auto&) { Global::use<DunGeonManager>().send_dungeon_query_statistaics_c2s(); });
+    widget::onClick(widget::childAt(root, "buttons/embattleBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
+    widget::onClick(widget::childAt(root, "buttons/topRankBtn"), this,
+                    [](auto&) { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
     widget::onClick(widget::childAt(root, "resetBtn"), this, [](DunGeonUIWnd& s) { s.onClickReset(); });
 }
 

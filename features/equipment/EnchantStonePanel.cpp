@@ -28,17 +28,17 @@ using K = ItemAttrKey;
 
 void EnchantStonePanel::init() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "bgsp/currentsp/curTipsLb");
+    m_titleLb = widget::labelAt(root, "bgsp/currentsp/curTipsLb");
     m_itemposNode = root->findChild("itemposNodeGo");
     m_emptyItemSp = root->findChild("itemposNodeGo/emptyItemSp");
     m_removeBtn = root->findChild("removeBtn");
-    m_removeBtnLb = labelAt(root, "removeBtn/removebtnLb");
+    m_removeBtnLb = widget::labelAt(root, "removeBtn/removebtnLb");
     m_attrInfoNode = root->findChild("attrInfoNodeGo");
-    m_attrLb = labelAt(root, "attrLb");
-    m_emptyLb = labelAt(root, "emptyLb");
-    setText(m_titleLb.get(), lan("ENCHANT_STONE_ATTR_TITLE"));
-    setText(m_emptyLb.get(), lan("ENCHANT_STONE_NO_ENCHANT"));
-    onClick<EnchantStonePanel>(m_removeBtn.get(), this, [](EnchantStonePanel& p) { p.enchantOrRemove(); });
+    m_attrLb = widget::labelAt(root, "attrLb");
+    m_emptyLb = widget::labelAt(root, "emptyLb");
+    widget::setText(m_titleLb.get(), lan("ENCHANT_STONE_ATTR_TITLE"));
+    widget::setText(m_emptyLb.get(), lan("ENCHANT_STONE_NO_ENCHANT"));
+    widget::onClick(m_removeBtn.get(), this, [](EnchantStonePanel& p) { p.enchantOrRemove(); });
 }
 
 void EnchantStonePanel::setItemCellGo(engine::GameObject* itemcellgo) {
@@ -76,13 +76,13 @@ void EnchantStonePanel::draw() {
     const bool has = m_enchantStone != nullptr;
     engine::GameObject* iconGo = m_itemcell ? m_itemcell->gameObject() : nullptr;
     engine::GameObject* attrGo = m_attrLb ? m_attrLb->gameObject() : nullptr;
-    setText(m_removeBtnLb.get(), lan(has ? "COMMON_KICK_OUT_STR" : "ENCHANT_STONE_TITLE"));
-    show(iconGo, has);
+    widget::setText(m_removeBtnLb.get(), lan(has ? "COMMON_KICK_OUT_STR" : "ENCHANT_STONE_TITLE"));
+    widget::show(iconGo, has);
     if (has && m_itemcell) {
         m_itemcell->SetData(m_enchantStone);
     }
-    show(m_emptyLb ? m_emptyLb->gameObject() : nullptr, !has);
-    show(attrGo, has);
+    widget::show(m_emptyLb ? m_emptyLb->gameObject() : nullptr, !has);
+    widget::show(attrGo, has);
     if (m_attrInfoNode) {
         std::vector<engine::ui::UILabel*> labels;
         m_attrInfoNode->GetComponentsInChildren(labels, true);
@@ -95,7 +95,7 @@ void EnchantStonePanel::draw() {
     if (has) {
         if (const auto* row =
                 Proto::findRow<Proto::enchant_stone_proto>(m_enchantstoneid, "the stone shows no effect")) {
-            setText(m_attrLb.get(), lan(std::string(row->effectStr)));
+            widget::setText(m_attrLb.get(), lan(std::string(row->effectStr)));
         }
     }
 }

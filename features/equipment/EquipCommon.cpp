@@ -25,12 +25,12 @@ GridDataId EquipCandidateCell::GetDataId() {
 void EquipCandidateCell::init() {
     engine::GameObject* root = gameObject();
     m_iconpos = root->findChild("iconform/iconpos");
-    m_levelLb = item_popup::labelAt(root, "iconform/levelLb");
-    m_nameLb = item_popup::labelAt(root, "nameLb");
+    m_levelLb = widget::labelAt(root, "iconform/levelLb");
+    m_nameLb = widget::labelAt(root, "nameLb");
     m_equipBtn = root->findChild("equipBtn");
     m_attrpos = root->findChild("attrpos");
     m_attrNode = root->findChild("AttrNode");
-    item_popup::show(m_attrNode.get(), false);
+    widget::show(m_attrNode.get(), false);
     bindButton();
     is_init = true;
 }
@@ -65,9 +65,9 @@ void EquipCandidateCell::SetData(const GridData& data) {
 
 void EquipCandidateCell::drawCommon(int32_t level, bool attrLines) {
     const ItemVo& it = *m_data;
-    item_popup::setText(m_nameLb.get(), it.stringOr(ItemAttrKey::ITEM_ATTR_NAME));
+    widget::setText(m_nameLb.get(), it.stringOr(ItemAttrKey::ITEM_ATTR_NAME));
     ItemUtil::setEquipQualityCorol(m_nameLb.get(), it.int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
-    item_popup::setText(m_levelLb.get(), item_popup::lan("EQUIP_LANGUAGE_LEVEL_STR", {std::to_string(level)}));
+    widget::setText(m_levelLb.get(), lan("EQUIP_LANGUAGE_LEVEL_STR", {std::to_string(level)}));
     if (m_icon) {
         m_icon->SetData(m_data);
     }
@@ -161,10 +161,10 @@ void drawAttrLines(engine::GameObject* attrpos, engine::GameObject* attrNode, co
         const auto [type, value] = attrs[i];
         engine::GameObject* line = engine::Instantiate(attrNode, attrpos);
         line->SetActive(true);
-        auto* nameLb = item_popup::labelAt(line, "attrstrLb");
-        auto* valueLb = item_popup::labelAt(line, "attrLb");
+        auto* nameLb = widget::labelAt(line, "attrstrLb");
+        auto* valueLb = widget::labelAt(line, "attrLb");
         if (nameLb) {
-            nameLb->setText(ItemUtil::getAttrOnlyStr(type) + item_popup::lan("Common_EnglishMaohao_STR"));
+            nameLb->setText(ItemUtil::getAttrOnlyStr(type) + lan("Common_EnglishMaohao_STR"));
             nameLb->processText();
         }
         if (valueLb) {

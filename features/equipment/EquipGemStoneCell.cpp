@@ -31,18 +31,18 @@ void EquipGemStoneCell::init(engine::GameObject* itemcellgo) {
         auto* icon = engine::Instantiate(itemcellgo, at)->AddComponent<BaseItem>();
         icon->is_needShowCount = true;
         icon->is_needShowName = false;
-        onClick(icon, this, &EquipGemStoneCell::onClickItem);
+        widget::onClick(icon, this, &EquipGemStoneCell::onClickItem);
         m_icon = icon;
     }
     m_inlaybg = root->findChild("inlaybgsp");
     if (m_inlaybg) {
         m_inlaybg->GetOrAddComponent<QVDragScrollView>();
-        onClick<EquipGemStoneCell>(m_inlaybg.get(), this, [](EquipGemStoneCell& c) { c.onClickInlay(); });
+        widget::onClick(m_inlaybg.get(), this, [](EquipGemStoneCell& c) { c.onClickInlay(); });
     }
     m_addsp = root->findChild("addsp");
     m_tipsp = root->findChild("tipsp");
     m_specialtipsp = root->findChild("specialtipsp");
-    m_indexLb = labelAt(root, "indexLb");
+    m_indexLb = widget::labelAt(root, "indexLb");
     is_init = true;
 }
 
@@ -75,39 +75,40 @@ void EquipGemStoneCell::drawWhenReady() {
     const bool open = equip::holeIsOpen(hole);
     const int32_t stone = equip::holeStoneProto(hole);
     if (open) {
-        show(m_indexLb ? m_indexLb->gameObject() : nullptr, false);
+        widget::show(m_indexLb ? m_indexLb->gameObject() : nullptr, false);
         if (stone != 0) {
-            show(iconGo, true);
+            widget::show(iconGo, true);
             if (m_icon) {
                 m_icon->SetData(tableItem(stone, 0, 0));
             }
-            show(m_inlaybg.get(), false);
+            widget::show(m_inlaybg.get(), false);
         } else {
-            show(iconGo, false);
-            show(m_inlaybg.get(), true);
+            widget::show(iconGo, false);
+            widget::show(m_inlaybg.get(), true);
             equip::setSprite(m_inlaybg.get(), "dakongsuokaiqiding");
         }
     } else {
-        show(m_indexLb ? m_indexLb->gameObject() : nullptr, true);
-        setText(m_indexLb.get(), std::to_string(hole.p_index));
-        show(iconGo, false);
-        show(m_inlaybg.get(), true);
+        widget::show(m_indexLb ? m_indexLb->gameObject() : nullptr, true);
+        widget::setText(m_indexLb.get(), std::to_string(hole.p_index));
+        widget::show(iconGo, false);
+        widget::show(m_inlaybg.get(), true);
         equip::setSprite(m_inlaybg.get(), equip::holeIsNextOpen(hole) ? "jijiangdakong" : "dakongsuoding");
     }
 
     if (p_isneedtip && open) {
-        show(m_addsp.get(), stone == 0);
+        widget::show(m_addsp.get(), stone == 0);
         if (stone == 0) {
             ResetAddTween();
         }
         const ItemVo* owner = hole.p_owenitemdata.get();
         const bool better = owner && ItemUtil::getEquipGemStoneHaveBatterInlayByIndex(*owner, hole.p_index);
-        show(m_tipsp.get(), better);
-        show(m_specialtipsp.get(), !better && owner && ItemUtil::getEquipGemStoneIsCanLevelUp(*owner, hole.p_index));
+        widget::show(m_tipsp.get(), better);
+        widget::show(m_specialtipsp.get(),
+                     !better && owner && ItemUtil::getEquipGemStoneIsCanLevelUp(*owner, hole.p_index));
     } else {
-        show(m_addsp.get(), false);
-        show(m_tipsp.get(), false);
-        show(m_specialtipsp.get(), false);
+        widget::show(m_addsp.get(), false);
+        widget::show(m_tipsp.get(), false);
+        widget::show(m_specialtipsp.get(), false);
     }
 
     if (!p_isneedtip) {
@@ -189,23 +190,23 @@ void EquipGemStoneEffectCell::SetData(int32_t attrkey, int32_t attrvalue, int32_
     m_attraddvalue = attraddvalue;
     is_havedata = true;
     if (!is_init) {
-        m_effectstrLb = labelAt(gameObject(), "effectstrLb");
-        m_effectLb = labelAt(gameObject(), "effectLb");
-        m_effectaddLb = labelAt(gameObject(), "effectaddLb");
+        m_effectstrLb = widget::labelAt(gameObject(), "effectstrLb");
+        m_effectLb = widget::labelAt(gameObject(), "effectLb");
+        m_effectaddLb = widget::labelAt(gameObject(), "effectaddLb");
         is_init = true;
     }
-    setText(m_effectstrLb.get(), UIUtils::getAttrEffectStr(attrkey));
+    widget::setText(m_effectstrLb.get(), UIUtils::getAttrEffectStr(attrkey));
     if (m_effectLb) {
         m_effectLb->setText(std::to_string(attrvalue));
         m_effectLb->processText();
     }
     engine::GameObject* addGo = m_effectaddLb ? m_effectaddLb->gameObject() : nullptr;
     if (attraddvalue < 1) {
-        show(addGo, false);
+        widget::show(addGo, false);
         return;
     }
-    show(addGo, true);
-    setText(m_effectaddLb.get(), lan("COMMON_ADD_STR", {std::to_string(attraddvalue)}));
+    widget::show(addGo, true);
+    widget::setText(m_effectaddLb.get(), lan("COMMON_ADD_STR", {std::to_string(attraddvalue)}));
     if (m_effectLb && addGo) {
         engine::Vector3 p = addGo->transform()->localPosition();
         p.x = m_effectLb->gameObject()->transform()->localPosition().x + static_cast<float>(m_effectLb->width()) + 6;

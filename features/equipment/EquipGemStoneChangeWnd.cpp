@@ -19,14 +19,13 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 
 // ---------------------------------------------------------------- cell
 
 void EquipGemStoneChangeCell::bindButton() {
-    setText(labelAt(gameObject(), "equipBtn/btnLb"), lan("EQUIP_GEMSTONE_INLAY_BTN_STR"));
-    onClick<EquipGemStoneChangeCell>(m_equipBtn.get(), this, [](EquipGemStoneChangeCell& c) {
+    widget::setText(widget::labelAt(gameObject(), "equipBtn/btnLb"), lan("EQUIP_GEMSTONE_INLAY_BTN_STR"));
+    widget::onClick(m_equipBtn.get(), this, [](EquipGemStoneChangeCell& c) {
         if (c.p_parent && c.m_data) {
             c.p_parent->onWearEquip(c.m_data);
         }
@@ -59,19 +58,19 @@ ItemList EquipGemStoneChangePanel::candidates(const ItemVo& equipment, int32_t h
 
 void EquipGemStoneChangePanel::init() {
     engine::GameObject* root = gameObject();
-    setText(labelAt(root, "tiptipLb"), lan("EQUIP_GEMSTONE_INLAY_RULE_TIP_STR"));
+    widget::setText(widget::labelAt(root, "tiptipLb"), lan("EQUIP_GEMSTONE_INLAY_RULE_TIP_STR"));
     m_emptyNode = root->findChild("contentview/empty");
-    setText(labelAt(root, "contentview/empty/tipLb"), lan("GEMSTONE_CHANGE_EMPTY_TIP_STR"));
-    setText(labelAt(root, "contentview/empty/gofieldBtn/btnLb"), lan("GEMSTONE_GOFIELD_GET_STR"));
-    setText(labelAt(root, "contentview/empty/gobuyBtn/btnLb"), lan("GEMSTONE_GOSHOP_GET_STR"));
-    onClick<EquipGemStoneChangePanel>(
-        root->findChild("contentview/empty/gofieldBtn"), this,
-        [](EquipGemStoneChangePanel&) { EquipHooks::call("gem stones", &EquipServices::onGoFiledGetGemStone); });
-    onClick<EquipGemStoneChangePanel>(
-        root->findChild("contentview/empty/gobuyBtn"), this,
-        [](EquipGemStoneChangePanel&) { EquipHooks::call("gem stones", &EquipServices::onGoBuyGemStone, 0); });
+    widget::setText(widget::labelAt(root, "contentview/empty/tipLb"), lan("GEMSTONE_CHANGE_EMPTY_TIP_STR"));
+    widget::setText(widget::labelAt(root, "contentview/empty/gofieldBtn/btnLb"), lan("GEMSTONE_GOFIELD_GET_STR"));
+    widget::setText(widget::labelAt(root, "contentview/empty/gobuyBtn/btnLb"), lan("GEMSTONE_GOSHOP_GET_STR"));
+    widget::onClick(root->findChild("contentview/empty/gofieldBtn"), this, [](EquipGemStoneChangePanel&) {
+        EquipHooks::call("gem stones", &EquipServices::onGoFiledGetGemStone);
+    });
+    widget::onClick(root->findChild("contentview/empty/gobuyBtn"), this, [](EquipGemStoneChangePanel&) {
+        EquipHooks::call("gem stones", &EquipServices::onGoBuyGemStone, 0);
+    });
     engine::GameObject* cellTmpl = root->findChild("EquipSelectCell");
-    show(cellTmpl, false);
+    widget::show(cellTmpl, false);
     engine::Ref<EquipGemStoneChangePanel> self(this);
     engine::Ref<engine::GameObject> itemcell = m_itemcellgo;
     m_grid = equip::makeCandidateGrid(root->findChild("contentview/content"), cellTmpl,
@@ -120,7 +119,7 @@ void EquipGemStoneChangePanel::draw() {
     if (m_grid) {
         m_grid->SetData(toGridData(list));
     }
-    show(m_emptyNode.get(), list.empty());
+    widget::show(m_emptyNode.get(), list.empty());
 }
 
 void EquipGemStoneChangePanel::onWearEquip(const ItemVoPtr& gem) {
@@ -152,11 +151,10 @@ void EquipGemStoneChangeWnd::setData(const ItemVoPtr& equipment, int32_t holeInd
 
 void EquipGemStoneChangeWnd::build() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
     m_panel = equip::hostPanel<EquipGemStoneChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
-    onRelease<EquipGemStoneChangeWnd>(root->findChild("btnClose"), this, [](EquipGemStoneChangeWnd&) {
-        closeWindow(WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
-    });
+    widget::onRelease(root->findChild("btnClose"), this,
+                      [](EquipGemStoneChangeWnd&) { closeWindow(WndNameDefine::EQUIP_GEM_STONE_WND_NAME); });
     engine::Ref<EquipGemStoneChangeWnd> self(this);
     m_slgbuyhandler = Global::use<EventCenterManager>().connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
@@ -168,7 +166,7 @@ void EquipGemStoneChangeWnd::build() {
 }
 
 void EquipGemStoneChangeWnd::initWnd() {
-    setText(m_titleLb.get(), lan("EQUIP_GEMSTONE_TITLE_STR"));
+    widget::setText(m_titleLb.get(), lan("EQUIP_GEMSTONE_TITLE_STR"));
     if (m_panel && m_itemdata) {
         m_panel->setData(m_itemdata, m_hole_index);
     }

@@ -77,9 +77,9 @@ void EquipSelectCell::init() {
 }
 
 void EquipSelectCell::bindButton() {
-    setText(labelAt(gameObject(), "equipBtn/btnLb"), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
-    setText(equip::labelOf(m_ownerstr.get()), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIPBY_STR"));
-    onClick<EquipSelectCell>(m_equipBtn.get(), this, [](EquipSelectCell& c) { c.onEquip(); });
+    widget::setText(widget::labelAt(gameObject(), "equipBtn/btnLb"), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
+    widget::setText(equip::labelOf(m_ownerstr.get()), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIPBY_STR"));
+    widget::onClick(m_equipBtn.get(), this, [](EquipSelectCell& c) { c.onEquip(); });
 }
 
 void EquipSelectCell::stopAction() {
@@ -98,8 +98,8 @@ void EquipSelectCell::updateUI() {
                type != TYPE_TREASURE && type != static_cast<int32_t>(ItemType::TREASUREFRAGMENT));
     const int32_t slot = it.int32Or(K::ITEM_ATTR_SLOT);
     const bool worn = ItemUtil::getIsEquipedBySlot(slot);
-    show(m_ownerstr.get(), worn);
-    show(m_owner.get(), worn);
+    widget::show(m_ownerstr.get(), worn);
+    widget::show(m_owner.get(), worn);
     if (worn && m_ownerLb) {
         m_ownerLb->setPlayerText(ItemUtil::getEquipRoleName(slot));
         RoleUtil::setRoleNameByQuality(m_ownerLb.get(), ItemUtil::getEquipRoleQuality(slot));
@@ -229,12 +229,12 @@ ItemList EquipInfoChangePanel::preview(int32_t place, RoleEquipType kind, int32_
 
 void EquipInfoChangePanel::init() {
     engine::GameObject* root = gameObject();
-    m_tipLb = labelAt(root, "tiptipLb");
+    m_tipLb = widget::labelAt(root, "tiptipLb");
     m_contentview = root->findChild("contentview");
-    m_emptyLb = labelAt(root, "contentview/tipLb");
-    m_previewLb = labelAt(root, "toppanel/bottom/bottomtitle/previewLb");
+    m_emptyLb = widget::labelAt(root, "contentview/tipLb");
+    m_previewLb = widget::labelAt(root, "toppanel/bottom/bottomtitle/previewLb");
     engine::GameObject* cellTmpl = root->findChild("EquipSelectCell");
-    show(cellTmpl, false);
+    widget::show(cellTmpl, false);
     engine::Ref<EquipInfoChangePanel> self(this);
     engine::Ref<engine::GameObject> itemcell = m_itemcellgo;
     m_equipgrid = equip::makeCandidateGrid(root->findChild("contentview/content"), cellTmpl,
@@ -267,10 +267,8 @@ void EquipInfoChangePanel::init() {
         grid->setDampenMove(15, 70, 50);
         m_pregrid = grid;
     }
-    onClick<EquipInfoChangePanel>(root->findChild("toppanel/bottom/leftbtn"), this,
-                                  [](EquipInfoChangePanel& p) { p.pageBy(-1); });
-    onClick<EquipInfoChangePanel>(root->findChild("toppanel/bottom/rightbtn"), this,
-                                  [](EquipInfoChangePanel& p) { p.pageBy(1); });
+    widget::onClick(root->findChild("toppanel/bottom/leftbtn"), this, [](EquipInfoChangePanel& p) { p.pageBy(-1); });
+    widget::onClick(root->findChild("toppanel/bottom/rightbtn"), this, [](EquipInfoChangePanel& p) { p.pageBy(1); });
     m_isInit = true;
 }
 
@@ -301,14 +299,14 @@ void EquipInfoChangePanel::initWnd() {
     }
     const bool treasure = p_equiptype == RoleEquipType::TREASURE;
     if (treasure) {
-        show(m_tipLb ? m_tipLb->gameObject() : nullptr, true);
-        setText(m_tipLb.get(), lan("TREASURE_CHANGE_TIP_STR"));
-        setText(m_previewLb.get(), lan("TREASURE_PREVIEW_TITLE_STR"));
+        widget::show(m_tipLb ? m_tipLb->gameObject() : nullptr, true);
+        widget::setText(m_tipLb.get(), lan("TREASURE_CHANGE_TIP_STR"));
+        widget::setText(m_previewLb.get(), lan("TREASURE_PREVIEW_TITLE_STR"));
     } else {
-        show(m_tipLb ? m_tipLb->gameObject() : nullptr, false);
-        setText(m_previewLb.get(),
-                lan(p_equiptype == RoleEquipType::SOUL ? "SOUL_PREVIEW_TITLE_STR"
-                                                       : "ITEM_LANGUAGE_ITEM_SELECT_PREVIEW_TITLE_STR"));
+        widget::show(m_tipLb ? m_tipLb->gameObject() : nullptr, false);
+        widget::setText(m_previewLb.get(),
+                        lan(p_equiptype == RoleEquipType::SOUL ? "SOUL_PREVIEW_TITLE_STR"
+                                                               : "ITEM_LANGUAGE_ITEM_SELECT_PREVIEW_TITLE_STR"));
     }
     if (m_equipgrid) {
         m_equipgrid->UpdateComponentSize(840, treasure ? 360 : 400);
@@ -323,18 +321,18 @@ void EquipInfoChangePanel::initWnd() {
         m_equipgrid->SetData(toGridData(m_candidates));
     }
     engine::GameObject* emptyGo = m_emptyLb ? m_emptyLb->gameObject() : nullptr;
-    show(emptyGo, m_candidates.empty());
+    widget::show(emptyGo, m_candidates.empty());
     if (m_candidates.empty()) {
         switch (p_equiptype) {
         case RoleEquipType::TREASURE:
-            setText(m_emptyLb.get(), lan("TREASURE_CHANGE_EMPTY_TIP_STR"));
+            widget::setText(m_emptyLb.get(), lan("TREASURE_CHANGE_EMPTY_TIP_STR"));
             break;
         case RoleEquipType::SOUL:
-            setText(m_emptyLb.get(), lan("SOUL_CHANGE_EMPTY_TIP_STR"));
+            widget::setText(m_emptyLb.get(), lan("SOUL_CHANGE_EMPTY_TIP_STR"));
             break;
         default:
-            setText(m_emptyLb.get(), lan("ROLE_LANGUAGE_HAVE_NOT_EQUIP",
-                                         {lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(role.roleType))}));
+            widget::setText(m_emptyLb.get(), lan("ROLE_LANGUAGE_HAVE_NOT_EQUIP",
+                                                 {lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(role.roleType))}));
             break;
         }
     }

@@ -250,9 +250,9 @@ void EquipInfoPanel::init() {
     widget::setText(widget::labelAt(m_suitBtn.get(), "btnLb"), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_SUIT_STR"));
     widget::setText(m_hunTitleLb.get(), UIUtils::lanStr("BAOSHI_TITLE_STR"));
 
-    onClick(m_removeBtn.get(), this, &EquipInfoPanel::onClickRemove);
-    onClick(m_fromBtn.get(), this, &EquipInfoPanel::onClickFrom);
-    onClick(m_suitBtn.get(), this, &EquipInfoPanel::onClickSuit);
+    widget::onClick(m_removeBtn.get(), this, &EquipInfoPanel::onClickRemove);
+    widget::onClick(m_fromBtn.get(), this, &EquipInfoPanel::onClickFrom);
+    widget::onClick(m_suitBtn.get(), this, &EquipInfoPanel::onClickSuit);
     m_isinit = true;
 }
 

@@ -13,7 +13,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using FromType = ItemDefine::ItemFromType;
 
 namespace {
@@ -63,9 +62,9 @@ std::vector<TaskObtainVoPtr> EquipInfoSourcePanel::sourceRows(int32_t goalId, bo
 
 void EquipInfoSourcePanel::init() {
     engine::GameObject* root = gameObject();
-    m_tipLb = labelAt(root, "tipLb");
+    m_tipLb = widget::labelAt(root, "tipLb");
     m_obtaincellPrefabObj = root->findChild("TaskObtainCell");
-    show(m_obtaincellPrefabObj.get(), false);
+    widget::show(m_obtaincellPrefabObj.get(), false);
     if (engine::GameObject* content = root->findChild("contentview/content"); content && m_obtaincellPrefabObj) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -103,9 +102,9 @@ void EquipInfoSourcePanel::initWnd() {
     if (m_grid) {
         m_grid->SetData(toGridData(rows));
     }
-    show(m_tipLb ? m_tipLb->gameObject() : nullptr, rows.empty());
+    widget::show(m_tipLb ? m_tipLb->gameObject() : nullptr, rows.empty());
     if (rows.empty()) {
-        setText(m_tipLb.get(), lan("TASK_LANGUAGE_NO_ORIGIN_STR"));
+        widget::setText(m_tipLb.get(), lan("TASK_LANGUAGE_NO_ORIGIN_STR"));
     }
 }
 

@@ -10,8 +10,6 @@
 
 namespace kt {
 
-using namespace item_popup;
-
 void EquipSelectWnd::setEquipSelectData(const EquipSelectOpenData& data) {
     setData(data.slot, data.fieldId, data.euqiptype, templateAt(0), templateAt(1));
 }
@@ -32,10 +30,10 @@ void EquipSelectWnd::setData(int32_t slot, int32_t fieldId, RoleEquipType euqipt
 
 void EquipSelectWnd::build() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
     m_panel = equip::hostPanel<EquipInfoChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
-    onRelease<EquipSelectWnd>(root->findChild("btnClose"), this,
-                              [](EquipSelectWnd&) { closeWindow(WndNameDefine::SELECT_EQUIP_WND_NAME); });
+    widget::onRelease(root->findChild("btnClose"), this,
+                      [](EquipSelectWnd&) { closeWindow(WndNameDefine::SELECT_EQUIP_WND_NAME); });
     m_isInit = true;
 }
 
@@ -43,8 +41,9 @@ void EquipSelectWnd::initWnd() {
     if (!getIsReady()) {
         return;
     }
-    setText(m_titleLb.get(),
-            lan(p_equiptype == RoleEquipType::TREASURE ? "TREASURE_TITLE_STR" : "ITEM_LANGUAGE_ITEM_SELECT_TITLE_STR"));
+    widget::setText(
+        m_titleLb.get(),
+        lan(p_equiptype == RoleEquipType::TREASURE ? "TREASURE_TITLE_STR" : "ITEM_LANGUAGE_ITEM_SELECT_TITLE_STR"));
     if (EquipInfoChangePanel* panel = m_panel.get()) {
         panel->p_selectFieldId = p_selectFieldId;
         panel->p_selectSlot = p_selectSlot;

@@ -105,8 +105,8 @@ void EquipStrengthSide::build(engine::GameObject* root, engine::GameObject* stre
         setX(m_successLb->gameObject(), x);
         setX(m_successaddLb ? m_successaddLb->gameObject() : nullptr, x + 62.0f);
     }
-    onClick(m_strengthBtn.get(), this, &EquipStrengthSide::onClickStrength);
-    onClick(m_strengthTenBtn.get(), this, &EquipStrengthSide::onClickStrengthTen);
+    widget::onClick(m_strengthBtn.get(), this, &EquipStrengthSide::onClickStrength);
+    widget::onClick(m_strengthTenBtn.get(), this, &EquipStrengthSide::onClickStrengthTen);
     const std::shared_ptr<MainCharManager> mc = hud::playerStore();
     m_copperWatch.start(mc, AttrKeyDefine::ATTR_SELF_COPPER,
                         World::AttrListener::of(this, &EquipStrengthSide::onCopperChange));

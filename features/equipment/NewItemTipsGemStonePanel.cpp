@@ -23,7 +23,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
@@ -45,15 +44,15 @@ void NewItemTipsGemStonePanel::build() {
     auto at = [&](const std::string& p) { return root->findChild(node + p); };
     m_punchnodeform = at("punchinfo/punchnode");
     m_punchSp = at("punchinfo/punchnode/punchsp");
-    m_punchindexLb = labelAt(root, node + "punchinfo/punchnode/indexLb");
-    m_punchdesLb = labelAt(root, node + "punchinfo/punchnode/desLb");
-    m_punchcostLb = labelAt(root, node + "punchinfo/punchnode/punchBtn/needLb");
+    m_punchindexLb = widget::labelAt(root, node + "punchinfo/punchnode/indexLb");
+    m_punchdesLb = widget::labelAt(root, node + "punchinfo/punchnode/desLb");
+    m_punchcostLb = widget::labelAt(root, node + "punchinfo/punchnode/punchBtn/needLb");
     m_punchfullnodeform = at("punchinfo/fullnode");
-    m_fulleffecttipLb = labelAt(root, node + "inlayinfo/fulleffecttipLb");
+    m_fulleffecttipLb = widget::labelAt(root, node + "inlayinfo/fulleffecttipLb");
     m_effectnode = at("inlayinfo/effectnode");
     m_effectpos = at("inlayinfo/effectnode/effectpos");
     m_effectcellgo = at("inlayinfo/effectnode/effectcell");
-    show(m_effectcellgo.get(), false);
+    widget::show(m_effectcellgo.get(), false);
 
     engine::GameObject* inlaynode = at("inlayinfo/inlaynode");
     const int32_t holes = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_MAX_PUNCH_NUM_KEY);
@@ -78,9 +77,8 @@ void NewItemTipsGemStonePanel::build() {
         grid->init();
         m_grid = grid;
     }
-    onClick<NewItemTipsGemStonePanel>(at("punchinfo/punchnode/punchBtn"), this,
-                                      [](NewItemTipsGemStonePanel& p) { p.onPunch(); });
-    onClick<NewItemTipsGemStonePanel>(at("inlayinfo/buyBtn"), this, [](NewItemTipsGemStonePanel& p) { p.onBuy(); });
+    widget::onClick(at("punchinfo/punchnode/punchBtn"), this, [](NewItemTipsGemStonePanel& p) { p.onPunch(); });
+    widget::onClick(at("inlayinfo/buyBtn"), this, [](NewItemTipsGemStonePanel& p) { p.onBuy(); });
     engine::Ref<NewItemTipsGemStonePanel> self(this);
     m_slgbuysuccesskey = Global::use<EventCenterManager>().connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
@@ -88,12 +86,12 @@ void NewItemTipsGemStonePanel::build() {
                 self->refreshHoles();
             }
         });
-    setText(labelAt(root, node + "punchinfo/punchstrLb"), lan("EQUIP_PUNCH_TITLE_STR"));
-    setText(labelAt(root, node + "punchinfo/punchnode/punchBtn/btnLb"), lan("EQUIP_PUNCH_BTN_STR"));
-    setText(labelAt(root, node + "punchinfo/fullnode/fullLb"), lan("EQUIP_PUNCH_FULL_TIP_STR"));
-    setText(labelAt(root, node + "inlayinfo/inlaystrLb"), lan("EQUIP_INLAY_TITLE_STR"));
-    setText(labelAt(root, node + "inlayinfo/buyBtn/btnLb"), lan("Common_Buy_Str"));
-    setText(labelAt(root, node + "inlayinfo/effectnode/effectstrLb"), lan("EQUIP_GEMSTONE_ATTR_STR"));
+    widget::setText(widget::labelAt(root, node + "punchinfo/punchstrLb"), lan("EQUIP_PUNCH_TITLE_STR"));
+    widget::setText(widget::labelAt(root, node + "punchinfo/punchnode/punchBtn/btnLb"), lan("EQUIP_PUNCH_BTN_STR"));
+    widget::setText(widget::labelAt(root, node + "punchinfo/fullnode/fullLb"), lan("EQUIP_PUNCH_FULL_TIP_STR"));
+    widget::setText(widget::labelAt(root, node + "inlayinfo/inlaystrLb"), lan("EQUIP_INLAY_TITLE_STR"));
+    widget::setText(widget::labelAt(root, node + "inlayinfo/buyBtn/btnLb"), lan("Common_Buy_Str"));
+    widget::setText(widget::labelAt(root, node + "inlayinfo/effectnode/effectstrLb"), lan("EQUIP_GEMSTONE_ATTR_STR"));
     m_isinit = true;
 }
 
@@ -133,21 +131,22 @@ void NewItemTipsGemStonePanel::refreshPunch() {
     const int32_t holes = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_MAX_PUNCH_NUM_KEY);
     const int32_t punched = ItemUtil::getEquipHadGemStonePunchNums(*m_itemdata);
     if (punched >= holes) {
-        show(m_punchfullnodeform.get(), true);
-        show(m_punchnodeform.get(), false);
+        widget::show(m_punchfullnodeform.get(), true);
+        widget::show(m_punchnodeform.get(), false);
         return;
     }
-    show(m_punchfullnodeform.get(), false);
-    show(m_punchnodeform.get(), true);
+    widget::show(m_punchfullnodeform.get(), false);
+    widget::show(m_punchnodeform.get(), true);
     const int32_t next = punched + 1;
     int32_t rate = 0;
     if (const auto* r = Proto::findRow<Proto::gem_stone_punch_proto>(next, "the next hole shows a rate of 0")) {
         rate = r->rate;
     }
-    setText(m_punchindexLb.get(), std::to_string(next));
-    setText(m_punchdesLb.get(), lan("EQUIP_PUNCH_NEXT_DES_STR", {std::to_string(rate / 10), std::to_string(next)}));
+    widget::setText(m_punchindexLb.get(), std::to_string(next));
+    widget::setText(m_punchdesLb.get(),
+                    lan("EQUIP_PUNCH_NEXT_DES_STR", {std::to_string(rate / 10), std::to_string(next)}));
     const int32_t cost = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_PUNCH_COST_COUNT_KEY);
-    setText(m_punchcostLb.get(), lan("COMMON_WITH_COUNT_STR", {std::to_string(cost)}));
+    widget::setText(m_punchcostLb.get(), lan("COMMON_WITH_COUNT_STR", {std::to_string(cost)}));
     if (m_punchcostLb) {
         m_punchcostLb->setColor(ItemUtil::getPunchItemNums() < cost ? ColorDefine::UnFinishConditionColor
                                                                     : ColorDefine::FinishConditionColor);
@@ -165,8 +164,8 @@ void NewItemTipsGemStonePanel::refreshHoles() {
 
 void NewItemTipsGemStonePanel::refreshEffects() {
     const int32_t holes = Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_MAX_PUNCH_NUM_KEY);
-    setText(m_fulleffecttipLb.get(),
-            lan("GEMSTONE_FULL_ADD_EFFECT_TIP", {std::to_string(holes), std::to_string(addPercent(holes) / 10)}));
+    widget::setText(m_fulleffecttipLb.get(), lan("GEMSTONE_FULL_ADD_EFFECT_TIP",
+                                                 {std::to_string(holes), std::to_string(addPercent(holes) / 10)}));
     for (auto& c : m_effectcells) {
         if (c) {
             engine::Object::DestroyImmediate(c->gameObject());
@@ -186,7 +185,7 @@ void NewItemTipsGemStonePanel::refreshEffects() {
         y -= 36;
         m_effectcells.emplace_back(cell);
     }
-    show(m_effectnode.get(), !m_effectcells.empty());
+    widget::show(m_effectnode.get(), !m_effectcells.empty());
 }
 
 void NewItemTipsGemStonePanel::holeResult(int32_t slot, int32_t hole_index, void (EquipGemStoneCell::*fn)()) {

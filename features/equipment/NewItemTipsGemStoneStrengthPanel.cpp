@@ -43,7 +43,7 @@ void NewItemTipsGemStoneStrengthCostCell::setItemCellGo(engine::GameObject* item
             m_itemcell = cell->AddComponent<BaseItem>();
         }
         if (m_bgSp) {
-            onClick(m_bgSp->gameObject(), this, &NewItemTipsGemStoneStrengthCostCell::onClickBg);
+            widget::onClick(m_bgSp->gameObject(), this, &NewItemTipsGemStoneStrengthCostCell::onClickBg);
         }
         is_init = true;
     }
@@ -155,7 +155,7 @@ void NewItemTipsGemStoneStrengthPanel::init() {
     m_maxform = root->findChild("maxform");
     m_maxLb = widget::labelAt(m_maxform.get(), "maxLb");
 
-    onClick(m_levelupBtn.get(), this, &NewItemTipsGemStoneStrengthPanel::onClickLevelUp);
+    widget::onClick(m_levelupBtn.get(), this, &NewItemTipsGemStoneStrengthPanel::onClickLevelUp);
     if (!m_slgbuysuccesskey.connected()) {
         engine::Ref<NewItemTipsGemStoneStrengthPanel> self(this);
         m_slgbuysuccesskey = Global::use<EventCenterManager>().connect(

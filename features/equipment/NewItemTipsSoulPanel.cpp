@@ -23,7 +23,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 
 // ---------------------------------------------------------------- cost cell
@@ -37,7 +36,7 @@ void NewItemTipsSoulCostCell::SetData(const GridData& data) {
         m_iconSp = root->findChild("iconsp");
         if (m_bgSp) {
             m_bgSp->GetOrAddComponent<QVDragScrollView>();
-            onClick<NewItemTipsSoulCostCell>(m_bgSp.get(), this, [](NewItemTipsSoulCostCell& c) {
+            widget::onClick(m_bgSp.get(), this, [](NewItemTipsSoulCostCell& c) {
                 if (c.p_chooseFunc) {
                     c.p_chooseFunc();
                 }
@@ -47,7 +46,7 @@ void NewItemTipsSoulCostCell::SetData(const GridData& data) {
     }
     is_havedata = true;
     const bool has = m_data && m_data->getIsHaveData();
-    show(m_iconSp.get(), has);
+    widget::show(m_iconSp.get(), has);
     if (has) {
         equip::setSprite(m_iconSp.get(), ItemUtil::getIconPath(m_data->p_itemdata->int32Or(K::ITEM_ATTR_PROTO)));
     }
@@ -72,18 +71,18 @@ ItemList NewItemTipsSoulPanel::costCandidates(const ItemVo& soul) {
 void NewItemTipsSoulPanel::init() {
     engine::GameObject* root = gameObject();
     m_topform = root->findChild("Top");
-    m_levelLb = labelAt(root, "Top/levelnode/levelnowLb");
-    m_levleaddLb = labelAt(root, "Top/levelnode/leveladdLb");
+    m_levelLb = widget::labelAt(root, "Top/levelnode/levelnowLb");
+    m_levleaddLb = widget::labelAt(root, "Top/levelnode/leveladdLb");
     m_expBar = UIUtils::componentAt<engine::ui::UISprite>(root, "Top/barnode/bartopsp");
     m_expBaradd = UIUtils::componentAt<engine::ui::UISprite>(root, "Top/barnode/expParForeadd");
-    m_expLb = labelAt(root, "Top/barnode/expLb");
+    m_expLb = widget::labelAt(root, "Top/barnode/expLb");
     m_attrs = findTipsAttrRows(root, "attrnowaddLb", "attraddafterLb");
     m_cosform = root->findChild("cosform");
     m_bottomform = root->findChild("Bottom");
     m_maxform = root->findChild("maxform");
 
     engine::GameObject* cellTmpl = root->findChild("cosform/CostItemCell");
-    show(cellTmpl, false);
+    widget::show(cellTmpl, false);
     if (engine::GameObject* content = root->findChild("cosform/contentview/content"); content && cellTmpl) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
@@ -109,12 +108,11 @@ void NewItemTipsSoulPanel::init() {
         grid->init();
         m_grid = grid;
     }
-    onClick<NewItemTipsSoulPanel>(root->findChild("Bottom/levelupbtn"), this,
-                                  [](NewItemTipsSoulPanel& p) { p.onLevelUp(); });
-    setText(labelAt(root, "Top/levelnode/levelstrLb"), lan("SOUL_ENHANCE_LEVEL_STR_TIP"));
-    setText(labelAt(root, "Bottom/levelupbtn/btnLb"), lan("COMMON_LEVEL_UP_STR"));
-    setText(labelAt(root, "maxform/maxLb"), lan("SOUL_FULL_LEVEL_TIP_STR"));
-    setText(labelAt(root, "cosform/costtipLb"), lan("SOUL_LEVEL_UP_TIPS_STR"));
+    widget::onClick(root->findChild("Bottom/levelupbtn"), this, [](NewItemTipsSoulPanel& p) { p.onLevelUp(); });
+    widget::setText(widget::labelAt(root, "Top/levelnode/levelstrLb"), lan("SOUL_ENHANCE_LEVEL_STR_TIP"));
+    widget::setText(widget::labelAt(root, "Bottom/levelupbtn/btnLb"), lan("COMMON_LEVEL_UP_STR"));
+    widget::setText(widget::labelAt(root, "maxform/maxLb"), lan("SOUL_FULL_LEVEL_TIP_STR"));
+    widget::setText(widget::labelAt(root, "cosform/costtipLb"), lan("SOUL_LEVEL_UP_TIPS_STR"));
 }
 
 void NewItemTipsSoulPanel::setData(const ItemVoPtr& soul) {
@@ -138,10 +136,10 @@ void NewItemTipsSoulPanel::onSoulEnhanceSuccess() {
 namespace {
 void showAttrLine(engine::GameObject* node, engine::ui::UILabel* nameLb, engine::ui::UILabel* valueLb,
                   const std::pair<int32_t, int32_t>& attr) {
-    show(node, true);
-    setText(nameLb,
-            lan("COMMON_MAOHAO_STR", {lan("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(attr.first)})}));
-    setText(valueLb, ItemUtil::getAttrEffectShowNumStr(attr.first, attr.second));
+    widget::show(node, true);
+    widget::setText(
+        nameLb, lan("COMMON_MAOHAO_STR", {lan("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(attr.first)})}));
+    widget::setText(valueLb, ItemUtil::getAttrEffectShowNumStr(attr.first, attr.second));
 }
 } // namespace
 
@@ -151,25 +149,25 @@ void NewItemTipsSoulPanel::updateLevel() {
     }
     const ItemVo& soul = *m_itemdata;
     if (ItemUtil::getSoulIsMaxEnhanceLevel(soul)) {
-        show(m_topform.get(), false);
-        show(m_cosform.get(), false);
-        show(m_bottomform.get(), false);
-        show(m_maxform.get(), true);
+        widget::show(m_topform.get(), false);
+        widget::show(m_cosform.get(), false);
+        widget::show(m_bottomform.get(), false);
+        widget::show(m_maxform.get(), true);
         return;
     }
     const int32_t x = soul.int32Or(K::ITEM_ATTR_ENHANCE_PROC);
     const int32_t need = ItemUtil::getSoulLevelUpMaxExp(soul);
-    show(m_topform.get(), true);
-    setText(m_levelLb.get(), std::to_string(soul.int32Or(K::ITEM_ATTR_ENHANCE)));
+    widget::show(m_topform.get(), true);
+    widget::setText(m_levelLb.get(), std::to_string(soul.int32Or(K::ITEM_ATTR_ENHANCE)));
     if (m_expBar) {
         m_expBar->setFillAmount(equip::barFraction(x, need));
     }
-    setText(m_expLb.get(), lan("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(x), std::to_string(need)}));
-    show(m_cosform.get(), true);
-    show(m_bottomform.get(), true);
-    show(m_maxform.get(), false);
+    widget::setText(m_expLb.get(), lan("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(x), std::to_string(need)}));
+    widget::show(m_cosform.get(), true);
+    widget::show(m_bottomform.get(), true);
+    widget::show(m_maxform.get(), false);
     for (const TipsAttrRow& row : m_attrs) {
-        show(row.node.get(), false);
+        widget::show(row.node.get(), false);
     }
     const AttrList attrs = ItemUtil::getEnhanceAttrKV(soul);
     for (size_t i = 0; i < attrs.size(); ++i) {
@@ -215,27 +213,27 @@ void NewItemTipsSoulPanel::updatePreview() {
     const int32_t need = ItemUtil::getSoulLevelUpMaxExp(soul);
     engine::GameObject* addBar = m_expBaradd ? m_expBaradd->gameObject() : nullptr;
     auto hideGains = [this] {
-        show(m_levleaddLb ? m_levleaddLb->gameObject() : nullptr, false);
+        widget::show(m_levleaddLb ? m_levleaddLb->gameObject() : nullptr, false);
         for (const TipsAttrRow& row : m_attrs) {
-            show(row.after ? row.after->gameObject() : nullptr, false);
+            widget::show(row.after ? row.after->gameObject() : nullptr, false);
         }
     };
     if (m_selectcostitemdatas.empty()) {
-        show(addBar, false);
+        widget::show(addBar, false);
         stopBlink();
-        setText(m_expLb.get(), lan("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(x), std::to_string(need)}));
+        widget::setText(m_expLb.get(), lan("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(x), std::to_string(need)}));
         hideGains();
         m_addlevel = 0;
         return;
     }
-    show(addBar, true);
+    widget::show(addBar, true);
     const int64_t e = ItemUtil::getSoulsAddExp(m_selectcostitemdatas);
     const int32_t gained =
         ItemUtil::getExpCanAddLevelToSoul(soul, static_cast<int32_t>(std::min<int64_t>(e, INT32_MAX)));
     if (m_expBaradd) {
         m_expBaradd->setFillAmount(equip::barFraction(e + x, need));
     }
-    setText(m_expLb.get(), lan("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(x + e), std::to_string(need)}));
+    widget::setText(m_expLb.get(), lan("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(x + e), std::to_string(need)}));
     if (auto* t = UIUtils::addAlphaTween(addBar, 0, 0.0f, m_actiontime, 1.0f, 0.0f)) {
         t->style = engine::ui::UITweener::Style::PingPong;
     }
@@ -244,18 +242,19 @@ void NewItemTipsSoulPanel::updatePreview() {
         hideGains();
         return;
     }
-    show(m_levleaddLb ? m_levleaddLb->gameObject() : nullptr, true);
-    setText(m_levleaddLb.get(), lan("COMMON_ADD_STR", {std::to_string(gained)}));
+    widget::show(m_levleaddLb ? m_levleaddLb->gameObject() : nullptr, true);
+    widget::setText(m_levleaddLb.get(), lan("COMMON_ADD_STR", {std::to_string(gained)}));
     engine::ui::UILabel* secondGain = m_attrs[1].after.get();
-    show(secondGain ? secondGain->gameObject() : nullptr, false);
+    widget::show(secondGain ? secondGain->gameObject() : nullptr, false);
     const AttrList gains = ItemUtil::getEnhanveEffectKeys(soul.int32Or(K::ITEM_ATTR_PROTO));
     for (size_t i = 0; i < gains.size(); ++i) {
         engine::ui::UILabel* lb = tipsAttrRow(m_attrs, i).after.get();
-        show(lb ? lb->gameObject() : nullptr, true);
+        widget::show(lb ? lb->gameObject() : nullptr, true);
         const int64_t total = int64_t{gains[i].second} * gained;
-        setText(lb, lan("COMMON_ADD_STR",
-                        {ItemUtil::getAttrEffectShowNumStr(
-                            gains[i].first, static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)))}));
+        widget::setText(
+            lb, lan("COMMON_ADD_STR",
+                    {ItemUtil::getAttrEffectShowNumStr(
+                        gains[i].first, static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)))}));
     }
 }
 

@@ -118,20 +118,19 @@ void NewItemTipsTreasurePanel::build() {
     }
     engine::GameObject* root = gameObject();
     m_topform = root->findChild("Top");
-    m_levelLb = labelAt(root, "Top/strengthnode/levelnowLb");
-    m_levlenextLb = labelAt(root, "Top/strengthnode/levelafterLb");
+    m_levelLb = widget::labelAt(root, "Top/strengthnode/levelnowLb");
+    m_levlenextLb = widget::labelAt(root, "Top/strengthnode/levelafterLb");
     m_attrs = findTipsAttrRows(root, "attrnowLb", "attrafterLb");
     m_unlockTipSp = root->findChild("Top/unlocksp");
     m_cosform = root->findChild("cosform");
-    m_costLb = labelAt(root, "cosform/costitem/needitemnumLb");
-    m_costitemLb = labelAt(root, "cosform/needcost/neednumLb");
+    m_costLb = widget::labelAt(root, "cosform/costitem/needitemnumLb");
+    m_costitemLb = widget::labelAt(root, "cosform/needcost/neednumLb");
     m_bottomform = root->findChild("Bottom");
     m_maxform = root->findChild("maxform");
-    onClick<NewItemTipsTreasurePanel>(root->findChild("Bottom/levelupbtn"), this,
-                                      [](NewItemTipsTreasurePanel& p) { p.onLevelUp(); });
-    setText(labelAt(root, "Top/strengthnode/levelstrLb"), lan("TREASURE_LEVEL_STR"));
-    setText(labelAt(root, "Bottom/levelupbtn/btnLb"), lan("COMMON_LEVEL_UP_STR"));
-    setText(labelAt(root, "maxform/maxLb"), lan("TREASURE_LEVEL_UP_MAX_TIP_STR"));
+    widget::onClick(root->findChild("Bottom/levelupbtn"), this, [](NewItemTipsTreasurePanel& p) { p.onLevelUp(); });
+    widget::setText(widget::labelAt(root, "Top/strengthnode/levelstrLb"), lan("TREASURE_LEVEL_STR"));
+    widget::setText(widget::labelAt(root, "Bottom/levelupbtn/btnLb"), lan("COMMON_LEVEL_UP_STR"));
+    widget::setText(widget::labelAt(root, "maxform/maxLb"), lan("TREASURE_LEVEL_UP_MAX_TIP_STR"));
     m_isinit = true;
     m_costItemcell = iconUnder(root->findChild("cosform/costitem/costpos"), m_itemcellgo.get());
     m_costitemItemcell = iconUnder(root->findChild("cosform/needcost/needcostpos"), m_itemcellgo.get());
@@ -158,38 +157,39 @@ void NewItemTipsTreasurePanel::updateLevel() {
     const int32_t level = t.int32Or(K::ITEM_ATTR_ENHANCE);
     const int32_t top = common(4);
     if (level < top) {
-        show(m_topform.get(), true);
-        setText(m_levelLb.get(), std::to_string(level));
-        setText(m_levlenextLb.get(), std::to_string(level + 1));
-        show(m_cosform.get(), true);
-        show(m_bottomform.get(), true);
-        show(m_maxform.get(), false);
+        widget::show(m_topform.get(), true);
+        widget::setText(m_levelLb.get(), std::to_string(level));
+        widget::setText(m_levlenextLb.get(), std::to_string(level + 1));
+        widget::show(m_cosform.get(), true);
+        widget::show(m_bottomform.get(), true);
+        widget::show(m_maxform.get(), false);
         for (const TipsAttrRow& row : m_attrs) {
-            show(row.node.get(), false);
+            widget::show(row.node.get(), false);
         }
         const AttrList now = ItemUtil::getEnhanceAttrKV(t);
         for (size_t i = 0; i < now.size(); ++i) {
             const TipsAttrRow& row = tipsAttrRow(m_attrs, i);
-            show(row.node.get(), true);
-            setText(row.name.get(), lan("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(now[i].first)}) +
-                                        lan("Common_ChineseMaohao_STR"));
-            setText(row.now.get(), ItemUtil::getAttrEffectShowNumStr(now[i].first, now[i].second));
+            widget::show(row.node.get(), true);
+            widget::setText(row.name.get(),
+                            lan("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(now[i].first)}) +
+                                lan("Common_ChineseMaohao_STR"));
+            widget::setText(row.now.get(), ItemUtil::getAttrEffectShowNumStr(now[i].first, now[i].second));
         }
         const AttrList after = ItemUtil::getEnhanceAttrKVPreNextLevel(t);
         for (size_t i = 0; i < after.size(); ++i) {
             const TipsAttrRow& row = tipsAttrRow(m_attrs, i);
             if (i > 0) {
-                show(row.node.get(), true);
+                widget::show(row.node.get(), true);
             }
-            setText(row.after.get(), ItemUtil::getAttrEffectShowNumStr(after[i].first, after[i].second));
+            widget::setText(row.after.get(), ItemUtil::getAttrEffectShowNumStr(after[i].first, after[i].second));
         }
-        show(m_unlockTipSp.get(), unlocksAt(level + 1, common(6)));
+        widget::show(m_unlockTipSp.get(), unlocksAt(level + 1, common(6)));
     } else {
-        show(m_topform.get(), false);
-        show(m_unlockTipSp.get(), false);
-        show(m_cosform.get(), false);
-        show(m_bottomform.get(), false);
-        show(m_maxform.get(), true);
+        widget::show(m_topform.get(), false);
+        widget::show(m_unlockTipSp.get(), false);
+        widget::show(m_cosform.get(), false);
+        widget::show(m_bottomform.get(), false);
+        widget::show(m_maxform.get(), true);
     }
     updateCost();
 }
@@ -198,14 +198,14 @@ void NewItemTipsTreasurePanel::updateCost() {
     const ItemVo& t = *m_itemdata;
     const int32_t cost =
         ItemUtil::getTreasureLevelUpNextCost(t.int32Or(K::ITEM_ATTR_PROTO), t.int32Or(K::ITEM_ATTR_ENHANCE) + 1);
-    setText(m_costLb.get(), std::to_string(cost));
+    widget::setText(m_costLb.get(), std::to_string(cost));
     colour(m_costLb.get(), Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_FUSHI) < cost);
     if (m_costitemItemcell) {
         m_costitemItemcell->SetData(m_itemdata);
     }
     const auto spare = static_cast<int32_t>(spareTreasures(t).size());
     const int32_t need = common(5);
-    setText(m_costitemLb.get(), std::to_string(spare) + "/" + std::to_string(need));
+    widget::setText(m_costitemLb.get(), std::to_string(spare) + "/" + std::to_string(need));
     colour(m_costitemLb.get(), spare < need);
 }
 

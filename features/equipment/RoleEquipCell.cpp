@@ -34,7 +34,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 using A = AttrKeyDefine;
 using engine::GameObject;
@@ -91,7 +90,7 @@ void RoleEquipSlotCell::findChildren() {
     m_specialtipsp = hasSpecialTip() ? root->findChild("specialtipsp") : nullptr;
     m_bgGo = root->findChild("iconBgSp");
     m_bgSp = UIUtils::componentAt<engine::ui::UISprite>(root, "iconBgSp");
-    m_levelLb = labelAt(root, levelPath());
+    m_levelLb = widget::labelAt(root, levelPath());
     if (const std::string_view path = emptyPicturePath(); !path.empty()) {
         m_upequipsp = root->findChild(path);
     }
@@ -102,9 +101,9 @@ void RoleEquipSlotCell::findChildren() {
     if (hasEnchant()) {
         m_enchantSp = UIUtils::componentAt<engine::ui::UISprite>(root, "enchantSp");
     }
-    onClick<RoleEquipSlotCell>(m_addSp.get(), this, [](RoleEquipSlotCell& c) { c.onEquip(); });
-    onClick<RoleEquipSlotCell>(m_iconGo.get(), this, [](RoleEquipSlotCell& c) { c.onShowInfo(); });
-    onClick<RoleEquipSlotCell>(m_bgGo.get(), this, [](RoleEquipSlotCell& c) { c.onClickBg(); });
+    widget::onClick(m_addSp.get(), this, [](RoleEquipSlotCell& c) { c.onEquip(); });
+    widget::onClick(m_iconGo.get(), this, [](RoleEquipSlotCell& c) { c.onShowInfo(); });
+    widget::onClick(m_bgGo.get(), this, [](RoleEquipSlotCell& c) { c.onClickBg(); });
     is_init = true;
 }
 
@@ -157,11 +156,11 @@ void RoleEquipSlotCell::updateUI(bool isInit) {
 
 void RoleEquipSlotCell::setState(State s, bool flag) {
     const bool filled = s == State::HasEquip;
-    show(m_iconGo.get(), filled);
-    show(goOf(m_levelLb), filled);
-    show(goOf(m_enchantSp), filled);
-    show(m_upequipsp.get(), !filled);
-    show(m_addSp.get(), s == State::HasCanEquip);
+    widget::show(m_iconGo.get(), filled);
+    widget::show(goOf(m_levelLb), filled);
+    widget::show(goOf(m_enchantSp), filled);
+    widget::show(m_upequipsp.get(), !filled);
+    widget::show(m_addSp.get(), s == State::HasCanEquip);
     if (s == State::HasEquip) {
         setButton(m_bgGo.get(), false, nullptr);
         drawItem(flag);
@@ -215,8 +214,8 @@ void RoleEquipSlotCell::drawItem(bool isInit) {
 
 void RoleEquipSlotCell::showLevel() {
     if (m_data) {
-        setText(m_levelLb.get(),
-                lan("Common_LevelSymbol_Str", {std::to_string(m_data->int32Or(K::ITEM_ATTR_ENHANCE))}));
+        widget::setText(m_levelLb.get(),
+                        lan("Common_LevelSymbol_Str", {std::to_string(m_data->int32Or(K::ITEM_ATTR_ENHANCE))}));
     }
 }
 
@@ -252,7 +251,7 @@ void RoleEquipSlotCell::setTip(bool on) {
     if (storesTip()) {
         is_tipvisible = on;
     }
-    show(m_tipsp.get(), on);
+    widget::show(m_tipsp.get(), on);
     if (!hasSpecialTip()) {
         return;
     }
@@ -264,7 +263,7 @@ void RoleEquipSlotCell::setTip(bool on) {
             special = "zc_baoshishengji";
         }
     }
-    show(m_specialtipsp.get(), !special.empty());
+    widget::show(m_specialtipsp.get(), !special.empty());
     if (!special.empty()) {
         equip::setSprite(m_specialtipsp.get(), special);
     }
@@ -282,13 +281,13 @@ void RoleEquipSlotCell::showSuitEffect(bool on) {
         return;
     }
     if (on) {
-        show(m_effectGo.get(), true);
+        widget::show(m_effectGo.get(), true);
         UIUtils::setUIEffectShow(m_effect.get(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::ICON), false);
         m_effect->ResetToBeginning();
         m_effect->Play();
     } else {
         m_effect->Pause();
-        show(m_effectGo.get(), false);
+        widget::show(m_effectGo.get(), false);
     }
 }
 
@@ -345,7 +344,7 @@ void RoleEquipCell::_Awake() {
     if (m_effectGo) {
         m_effect = m_effectGo->GetOrAddComponent<QVSpriteAnimation>();
         m_effect->setFramesFix(false);
-        show(m_effectGo.get(), false);
+        widget::show(m_effectGo.get(), false);
     }
     if (is_havedata) {
         updateUI(true);
@@ -451,7 +450,7 @@ void RoleSoulEquipCell::showSuitEffect(bool on) {
         return;
     }
     if (on) {
-        show(fx->gameObject(), true);
+        widget::show(fx->gameObject(), true);
         fx->play();
     } else {
         fx->playEnd();

@@ -32,8 +32,6 @@ namespace {
 using engine::GameObject;
 namespace eui = engine::ui;
 
-using widget::onRelease;
-
 std::string countText(const std::vector<int32_t>& pair) {
     return pair.size() < 2 ? std::string() : std::to_string(pair[0]) + "/" + std::to_string(pair[1]);
 }

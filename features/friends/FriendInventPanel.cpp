@@ -44,8 +44,6 @@ using engine::GameObject;
 namespace eui = engine::ui;
 using LoadingType = Module::LoadingDefine::LoadingType;
 
-using widget::onRelease;
-
 // A member shown as text whether the service sent it as a number or a string.
 std::string memberText(const engine::JsonValue& obj, std::string_view key) {
     const engine::JsonValue* v = obj.get(key);

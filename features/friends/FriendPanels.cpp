@@ -32,11 +32,6 @@ using FT = FriendDefine::FriendType;
 
 constexpr int32_t SUB_TYPES[] = {1, 2, 4};
 
-// A button of a panel: the release reaches the panel, if it is still there.
-template <class P, class F> void bind(P* panel, std::string_view path, F fn) {
-    widget::onRelease(widget::childAt(panel->gameObject(), path), panel, fn);
-}
-
 std::string subTabPath(int32_t i) {
     return "subtabs/sub" + std::to_string(i);
 }
@@ -127,15 +122,17 @@ void FriendListPanel::build() {
                           "FRIEND_LANGUAGE_TAB_BLACK_STR"};
     for (int32_t i = 0; i < 3; ++i) {
         widget::setText(widget::labelAt(root, subTabPath(i) + "/btnLb"), UIUtils::lanStr(subs[i]));
-        bind(this, subTabPath(i), [i](FriendListPanel& p) { p.onSelectSubTab(i); });
+        widget::onRelease(widget::childAt(gameObject(), subTabPath(i)), this,
+                          [i](FriendListPanel& p) { p.onSelectSubTab(i); });
     }
     widget::setText(widget::labelAt(root, "nofriend/addBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_ADD_STR"));
     widget::setText(widget::labelAt(root, "nofriend/tipLb"), UIUtils::lanStr("FRIEND_LANGUAGE_NO_FRIEND_TIPS_STR"));
     // The reply switches the window to the add tab.
-    bind(this, "nofriend/addBtn", [](FriendListPanel&) { Global::use<FriendManager>().send_friend_recommend_c2s(1); });
+    widget::onRelease(widget::childAt(gameObject(), "nofriend/addBtn"), this,
+                      [](FriendListPanel&) { Global::use<FriendManager>().send_friend_recommend_c2s(1); });
     widget::setText(widget::labelAt(root, "bottom/allBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_BTN_GIFT_STR"));
-    bind(this, "bottom/allBtn",
-         [](FriendListPanel&) { Global::use<FriendManager>().send_friend_send_all_and_rec_phy_c2s(); });
+    widget::onRelease(widget::childAt(gameObject(), "bottom/allBtn"), this,
+                      [](FriendListPanel&) { Global::use<FriendManager>().send_friend_send_all_and_rec_phy_c2s(); });
     m_grid = makeGrid<FriendCell>(this, "FriendCell", 430, 2);
     if (m_grid) {
         m_grid->setDampenMove(15, 70, 50);
@@ -360,11 +357,11 @@ void FriendAddPanel::build() {
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "inner/sub0/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_FRIEND_STR"));
     widget::setText(widget::labelAt(root, "inner/sub1/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_BLACK_STR"));
-    bind(this, "inner/sub0", [](FriendAddPanel& p) { p.onInnerTab(0); });
-    bind(this, "inner/sub1", [](FriendAddPanel& p) { p.onInnerTab(1); });
+    widget::onRelease(widget::childAt(gameObject(), "inner/sub0"), this, [](FriendAddPanel& p) { p.onInnerTab(0); });
+    widget::onRelease(widget::childAt(gameObject(), "inner/sub1"), this, [](FriendAddPanel& p) { p.onInnerTab(1); });
     widget::setText(widget::labelAt(root, "top/refreshBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REFRESH_BTN_STR"));
-    bind(this, "top/refreshBtn", [](FriendAddPanel& p) { p.onRefresh(); });
-    bind(this, "top/searchBtn", [](FriendAddPanel& p) { p.onSearch(); });
+    widget::onRelease(widget::childAt(gameObject(), "top/refreshBtn"), this, [](FriendAddPanel& p) { p.onRefresh(); });
+    widget::onRelease(widget::childAt(gameObject(), "top/searchBtn"), this, [](FriendAddPanel& p) { p.onSearch(); });
     if (GameObject* field = widget::childAt(root, "top/input")) {
         auto* input = field->GetOrAddComponent<eui::UIInput>();
         input->setDefaultText(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));

@@ -315,12 +315,12 @@ void GoldEggWnd::_init() {
         m_freeactioncells.emplace_back(cell);
     }
     buildBar();
-    widget::onTap(widget::childAt(root, "top/previewBtn"),
-                  [] { Global::use<PopWindowManager>().open(W::GOLDEGG_REWARD_PRE_WND_NAME, Args{}); });
-    widget::onTap(widget::childAt(root, "left/super/actionBtn"),
-                  [] { Global::use<GoldEggManager>().send_egg_smash_super_c2s(); });
-    widget::onTap(widget::childAt(root, "righttop/rankBtn"),
-                  [] { Global::use<GoldEggManager>().send_egg_query_rank_c2s(); });
+    widget::onClick(widget::childAt(root, "top/previewBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(W::GOLDEGG_REWARD_PRE_WND_NAME, Args{}); });
+    widget::onClick(widget::childAt(root, "left/super/actionBtn"), this,
+                    [](auto&) { Global::use<GoldEggManager>().send_egg_smash_super_c2s(); });
+    widget::onClick(widget::childAt(root, "righttop/rankBtn"), this,
+                    [](auto&) { Global::use<GoldEggManager>().send_egg_query_rank_c2s(); });
     widget::setText(widget::labelAt(root, "top/timeTitleLb"), lan("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(root, "top/previewBtn/btnLb"), lan("Common_Reward_Preview_STR"));
     widget::setText(widget::labelAt(root, "left/super/tipLb"), lan("GOLD_EGG_SUPER_NAME_STR"));
@@ -831,8 +831,8 @@ void GoldEggExplainWnd::init() {
                     lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "norewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "rankreward/captionLb"), lan("COMMON_RANK_REWARD_STR"));
-    widget::onRelease(widget::childAt(go, "btnClose"),
-                      [] { Global::use<PopWindowManager>().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{}); });
+    widget::onRelease(widget::childAt(go, "btnClose"), this,
+                      [](auto&) { Global::use<PopWindowManager>().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{}); });
     if (GameObject* content = widget::childAt(go, "contentview/content")) {
         auto* grid = content->GetOrAddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,

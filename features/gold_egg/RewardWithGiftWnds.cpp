@@ -66,8 +66,8 @@ void closeOnPressEnd(GameObject* btn, std::string_view wnd) {
     if (!btn) {
         return;
     }
-    std::string name(wnd);
-    widget::onRelease(btn, [name] { closeWindow(name); });
+    // Closing by name touches nothing of the window's own, so the button itself holds the binding.
+    widget::onRelease(btn, btn, [name = std::string(wnd)](GameObject&) { closeWindow(name); });
 }
 
 } // namespace

@@ -86,7 +86,7 @@ void ServerGiftRobSuccessWnd::setData(engine::GameObject* itemCell, engine::Game
                                       engine::GameObject* heroCell, std::vector<BoxSucCellVo> rewards, int32_t type,
                                       Args typeparams) {
     BoxSuccessWnd::setData(itemCell, likeBtn, heroCell, std::move(rewards), type, std::move(typeparams));
-    widget::onTap(widget::childAt(gameObject(), "node/surebtn"), [] {
+    widget::onClick(widget::childAt(gameObject(), "node/surebtn"), this, [](auto&) {
         if (Global::get<PopWindowManager>()) {
             Global::get<PopWindowManager>()->hide(W::SERVERGIFT_ROB_SUCCESS_WND, {});
         }

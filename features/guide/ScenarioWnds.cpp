@@ -29,8 +29,9 @@ float frameSeconds() {
     return static_cast<float>(engine::Time::deltaTime());
 }
 
+// The taps land on the node and go no further; nothing of the window is touched.
 void swallowTaps(GameObject* go) {
-    widget::onTap(go, [] {});
+    widget::onClick(go, go, [](GameObject&) {});
 }
 
 } // namespace

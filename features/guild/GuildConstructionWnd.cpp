@@ -163,8 +163,8 @@ void GuildConstructionWnd::init() {
         }
     }
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_NAME);
-    widget::onTap(widget::childAt(go, "left/recordbtn"),
-                  [] { Global::use<GuildManager>().send_guild_query_donate_info_c2s(); });
+    widget::onClick(widget::childAt(go, "left/recordbtn"), this,
+                    [](auto&) { Global::use<GuildManager>().send_guild_query_donate_info_c2s(); });
 }
 
 void GuildConstructionWnd::setData(GuildData* data) {

@@ -8,6 +8,7 @@
 #include "features/guild/GuildServices.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -31,8 +32,6 @@ constexpr Entry ENTRIES[4] = {
     {"quest", "GUILD_LANGUAGE_FUNC_QUEST_TITLE_STR", "GUILD_LANGUAGE_FUNC_QUEST_TIP_STR"},
 };
 
-using widget::onTap;
-
 } // namespace
 
 void GuildFuncWnd::show() {
@@ -47,12 +46,14 @@ void GuildFuncWnd::show() {
         widget::setText(widget::labelAt(node, "desLb"), UIUtils::lanStr(e.des));
         widget::setText(widget::labelAt(node, "gobtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_FUNC_GO_BTN_STR"));
     }
-    onTap(widget::childAt(go, "task/gobtn"),
-            [] { GuildHooks::call("guild bounties", &GuildServices::bountyOpenWnd); });
-    onTap(widget::childAt(go, "construction/gobtn"), [] { openGuildWindow(W::GUILD_CONSTRUCTION_NAME, {}); });
-    onTap(widget::childAt(go, "welfare/gobtn"),
-          [] { Global::use<GuildManager>().send_guild_query_welfare_info_c2s(); });
-    onTap(widget::childAt(go, "quest/gobtn"), [] { GuildHooks::call("guild quests", &GuildServices::taskOpenWnd); });
+    widget::onClick(widget::childAt(go, "task/gobtn"), this,
+                    [](auto&) { GuildHooks::call("guild bounties", &GuildServices::bountyOpenWnd); });
+    widget::onClick(widget::childAt(go, "construction/gobtn"), this,
+                    [](auto&) { openGuildWindow(W::GUILD_CONSTRUCTION_NAME, {}); });
+    widget::onClick(widget::childAt(go, "welfare/gobtn"), this,
+                    [](auto&) { Global::use<GuildManager>().send_guild_query_welfare_info_c2s(); });
+    widget::onClick(widget::childAt(go, "quest/gobtn"), this,
+                    [](auto&) { GuildHooks::call("guild quests", &GuildServices::taskOpenWnd); });
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_FUNC_NAME);
     updateTipVisible(static_cast<int32_t>(Tip::WELFARE));
     updateTipVisible(static_cast<int32_t>(Tip::GUILD_DIS_CAN_REWARD));

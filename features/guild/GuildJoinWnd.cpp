@@ -48,7 +48,6 @@ using D = GuildDefine;
 using W = WndNameDefine;
 
 using widget::keyText;
-using widget::onClick;
 
 using guild::detail::maxMembers;
 
@@ -182,14 +181,14 @@ void GuildInviteCell::initExtra() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_ACCEPT_INVENT_BTN_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    onClick(widget::childAt(go, "agreebtn"), this, [](GuildInviteCell& c) {
+    widget::onClick(widget::childAt(go, "agreebtn"), this, [](GuildInviteCell& c) {
         if (c.m_data) {
             const int64_t id = c.m_data->p_guildid;
             Global::use<GuildManager>().send_guild_accept_invite_c2s(id);
             Global::use<GuildManager>().send_guild_be_invited_guildids_delete_c2s(id);
         }
     });
-    onClick(widget::childAt(go, "refusebtn"), this, [](GuildInviteCell& c) {
+    widget::onClick(widget::childAt(go, "refusebtn"), this, [](GuildInviteCell& c) {
         if (c.m_data) {
             Global::use<GuildManager>().send_guild_be_invited_guildids_delete_c2s(c.m_data->p_guildid);
         }
@@ -212,7 +211,7 @@ void GuildJoinPanel::init() {
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_JOIN_SEARCH_INPUT_STR"));
     }
-    onClick(widget::childAt(go, "searchnode/searchbtn"), this, [](GuildJoinPanel& p) { p.onClicksearchbtn(); });
+    widget::onClick(widget::childAt(go, "searchnode/searchbtn"), this, [](GuildJoinPanel& p) { p.onClicksearchbtn(); });
     m_rows.build(
         go, "GUILD_LANGUAGE_JOIN_EMPTY_STR", GroupJoinWnd::JOIN_ROWS,
         [](engine::GameObject& cellGo) {
@@ -405,7 +404,7 @@ void GuildCreatePanel::init() {
     m_costSp = widget::spriteAt(go, "costnode/costSp");
     m_costLb = widget::labelAt(go, "costnode/costLb");
     m_picker.init(go);
-    onClick(widget::childAt(go, "createbtn"), this, [](GuildCreatePanel& p) { p.onClickCreateBtn(); });
+    widget::onClick(widget::childAt(go, "createbtn"), this, [](GuildCreatePanel& p) { p.onClickCreateBtn(); });
 }
 
 void GuildCreatePanel::initPanel() {

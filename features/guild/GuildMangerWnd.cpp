@@ -46,8 +46,6 @@ using Tab = GuildDefine::GuildManagerWndTab;
 
 using widget::keyText;
 
-using widget::onTap;
-
 void inspect(const std::string& name) {
     if (Global::get<CheckOtherManager>()) {
         Global::get<CheckOtherManager>()->send_inspect_role_base_c2s(name, 0);
@@ -309,7 +307,7 @@ void GuildMangerWnd::init() {
             inspect(s.m_data->p_leadername);
         }
     });
-    onTap(widget::childAt(go, "left/changebtn"), [] {
+    widget::onClick(widget::childAt(go, "left/changebtn"), this, [](auto&) {
         GuildManager& mgr = Global::use<GuildManager>();
         if (mgr.getIshaveCompetence(D::GuildOptType::CHANGEBADGE)) {
             mgr.send_guild_query_own_pay_badge_c2s();
@@ -317,14 +315,17 @@ void GuildMangerWnd::init() {
             Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_FLAG_LIMIT_TIP_STR"));
         }
     });
-    onTap(widget::childAt(go, "left/rankbtn"), [] { Global::use<GuildManager>().send_guild_query_rank_c2s(); });
-    onTap(widget::childAt(go, "bottom/logbtn"), [] { Global::use<GuildManager>().send_guild_query_log_c2s(); });
-    onTap(widget::childAt(go, "bottom/posbtn"),
-          [] { Global::use<GuildManager>().send_guild_query_promote_info_c2s(); });
-    onTap(widget::childAt(go, "bottom/quitbtn"), [] {
+    widget::onClick(widget::childAt(go, "left/rankbtn"), this,
+                    [](auto&) { Global::use<GuildManager>().send_guild_query_rank_c2s(); });
+    widget::onClick(widget::childAt(go, "bottom/logbtn"), this,
+                    [](auto&) { Global::use<GuildManager>().send_guild_query_log_c2s(); });
+    widget::onClick(widget::childAt(go, "bottom/posbtn"), this,
+                    [](auto&) { Global::use<GuildManager>().send_guild_query_promote_info_c2s(); });
+    widget::onClick(widget::childAt(go, "bottom/quitbtn"), this, [](auto&) {
         openGuildWindow(Global::use<GuildManager>().IsGuildLeader() ? W::GUILD_DISBAND_NAME : W::GUILD_QUIT_NAME, {});
     });
-    onTap(widget::childAt(go, "bottom/passwordbtn"), [] { openGuildWindow(W::GUILD_CHANGEPASSWORD_NAME, {}); });
+    widget::onClick(widget::childAt(go, "bottom/passwordbtn"), this,
+                    [](auto&) { openGuildWindow(W::GUILD_CHANGEPASSWORD_NAME, {}); });
     updateTipVisible(static_cast<int32_t>(D::GuildTipUpdateType::APPLY));
 }
 

@@ -29,9 +29,6 @@ using D = GuildDefine;
 
 using widget::keyText;
 
-
-using widget::onClick;
-
 } // namespace
 
 // Password.
@@ -59,7 +56,7 @@ void GuildChangePasswordWnd::show() {
         m_new->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_CHANGEPASSWORD_DEFAULT_NEW_STR"));
     }
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGEPASSWORD_NAME);
-    onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildChangePasswordWnd::onClickSure));
+    widget::onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildChangePasswordWnd::onClickSure));
 }
 
 void GuildChangePasswordWnd::onClickSure() {
@@ -86,7 +83,7 @@ void GuildExchangenoticeWnd::init() {
     engine::GameObject* go = gameObject();
     m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "noticeInput");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_NOTICE_NAME);
-    onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildExchangenoticeWnd::onClickSure));
+    widget::onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildExchangenoticeWnd::onClickSure));
 }
 
 bool GuildExchangenoticeWnd::readOnly() const {

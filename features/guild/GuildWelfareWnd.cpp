@@ -49,7 +49,8 @@ void GuildWelfareWnd::init() {
     keyText(widget::labelAt(go, "getbtn/btnLb"), "GUILD_LANGUAGE_WELFARE_GET_BTN_STR");
     keyText(widget::labelAt(go, "hadSp/Label"), "COMMON_HAD_CLAMINED_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_WELFARE_NAME);
-    widget::onTap(widget::childAt(go, "getbtn"), [] { Global::use<GuildManager>().send_guild_welfare_receive_c2s(); });
+    widget::onClick(widget::childAt(go, "getbtn"), this,
+                    [](auto&) { Global::use<GuildManager>().send_guild_welfare_receive_c2s(); });
 }
 
 void GuildWelfareWnd::setData(GuildData* data, std::shared_ptr<const qz_net::guild_welfare_info_s2c> msg,

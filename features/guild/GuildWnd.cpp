@@ -72,8 +72,6 @@ void placeAtWorld(engine::GameObject* widgetGo, engine::Vector3 world) {
     widgetGo->transform()->setLocalPosition(local);
 }
 
-using widget::onClick;
-
 // Back to the main city and its normal camera; needs nothing of the window.
 void returnToCity() {
     Global::use<WorldManager>().backToMainCity(false);
@@ -196,7 +194,7 @@ void GuildWnd::placeCharacters() {
         m_roleTitle.emplace_back(title);
         widget::setText(widget::labelAt(title, "Label"),
                         UIUtils::lanStr("GUILD_LANGUAGE_TITLE_STR_" + std::to_string(entry)));
-        onClick(title, this, [entry](GuildWnd& w) { w.requestOpenDetail(entry); });
+        widget::onClick(title, this, [entry](GuildWnd& w) { w.requestOpenDetail(entry); });
         m_titleTips[entry] = title->findChild("tipsp");
         if (!hall) {
             continue;
@@ -233,15 +231,15 @@ void GuildWnd::placeCharacters() {
 
 void GuildWnd::hookControls() {
     auto query = [](GuildWnd&) { Global::use<GuildManager>().send_guild_query_info_c2s(); };
-    onClick(node("memberbtn"), this, query);
-    onClick(node("top/flagbgSp"), this, query);
-    onClick(node("top/noticebtn"), this, [](GuildWnd& w) {
+    widget::onClick(node("memberbtn"), this, query);
+    widget::onClick(node("top/flagbgSp"), this, query);
+    widget::onClick(node("top/noticebtn"), this, [](GuildWnd& w) {
         if (w.m_data) {
             openGuildWindow(W::GUILD_CHANGE_NOTICE_NAME,
                             Args{w.m_data->p_notice, static_cast<int32_t>(D::GuildNoticeFromType::SELFGUILD)});
         }
     });
-    onClick(node("battlebtn"), this, [](GuildWnd&) {
+    widget::onClick(node("battlebtn"), this, [](GuildWnd&) {
         if (Global::use<GuildManager>().checkandFlyTip(static_cast<int32_t>(D::GuildFuncOpenType::GUILDBATTLE))) {
             GuildHooks::call("guild war", &GuildServices::send_guild_war_query_map_c2s);
         }

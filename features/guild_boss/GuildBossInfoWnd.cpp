@@ -38,8 +38,6 @@ using W = WndNameDefine;
 constexpr int32_t MODEL_RATE_TYPE = static_cast<int32_t>(ModelDefine::ModelShowRateType::NORMAL);
 constexpr int RIGHT_CONTENT_HEIGHT = 230;
 
-using widget::onTap;
-
 const Proto::guild_common_protoItem* commonRow() {
     return Proto::findRow<Proto::guild_common_proto>("1", Proto::mayLack);
 }

@@ -46,8 +46,6 @@ int32_t addHurtPercent() {
     return 0;
 }
 
-using widget::onTap;
-
 } // namespace
 
 void GuildBossUIWnd::init() {
@@ -80,18 +78,19 @@ void GuildBossUIWnd::init() {
         Global::use<PopWindowManager>().hide(W::GUILDBOSS_UIWND_NAME, {});
         Global::use<GuildBossManager>().leaveGuildBossScene(true);
     });
-    onTap(widget::childAt(go, "rankBtn"),
-          [] { Global::use<GuildBossManager>().send_guild_boss_query_kill_rank_c2s(); });
-    onTap(widget::childAt(go, "explainBtn"), [] {
+    widget::onClick(widget::childAt(go, "rankBtn"), this,
+                    [](auto&) { Global::use<GuildBossManager>().send_guild_boss_query_kill_rank_c2s(); });
+    widget::onClick(widget::childAt(go, "explainBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDBOSS)});
     });
-    onTap(widget::childAt(go, "inspire/inspireBtn"),
-          [] { Global::use<GuildBossManager>().send_guild_boss_inspire_c2s(); });
-    onTap(widget::childAt(go, "damage/bg"),
-          [] { Global::use<PopWindowManager>().open(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, {}); });
-    onTap(widget::childAt(go, "embattleBtn"),
-          [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{GUILDBOSS_EMBATTLE}); });
+    widget::onClick(widget::childAt(go, "inspire/inspireBtn"), this,
+                    [](auto&) { Global::use<GuildBossManager>().send_guild_boss_inspire_c2s(); });
+    widget::onClick(widget::childAt(go, "damage/bg"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, {}); });
+    widget::onClick(widget::childAt(go, "embattleBtn"), this, [](auto&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{GUILDBOSS_EMBATTLE});
+    });
 }
 
 void GuildBossUIWnd::setData(GuildBossData* data, engine::GameObject* skillCell) {

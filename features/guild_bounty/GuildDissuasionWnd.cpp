@@ -708,7 +708,7 @@ void GuildDissuasionWnd::init() {
     }
     keyText(widget::labelAt(go, "explainbtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDDISSUASION_WND_NAME);
-    widget::onTap(widget::childAt(go, "explainbtn"), [] {
+    widget::onClick(widget::childAt(go, "explainbtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDDIS)});
     });

@@ -49,8 +49,6 @@ using W = WndNameDefine;
 using engine::GameObject;
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
-using widget::onTap;
-
 int32_t playerLevel() {
     return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
                                           : 0;
@@ -227,7 +225,8 @@ void GuildEscortGoodsWnd::init() {
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSWND_TIP_STR"));
     widget::setText(widget::labelAt(go, "teamBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
     widget::show(widget::childAt(go, "GoodsCell"), false);
-    onTap(widget::childAt(go, "teamBtn"), [] { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
+    widget::onClick(widget::childAt(go, "teamBtn"), this,
+                    [](auto&) { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_GOODS_WND_NAME);
 }
 

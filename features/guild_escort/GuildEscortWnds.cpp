@@ -227,23 +227,23 @@ void GuildEscortUIWnd::init() {
     }
     // The escort window is the escort scene's own: closing it leaves the scene.
     closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { Global::use<GuildEscortManager>().closeEscort(); });
-    widget::onTap(widget::childAt(go, "explainBtn"), [] {
+    widget::onClick(widget::childAt(go, "explainBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDESCORT)});
     });
-    widget::onTap(widget::childAt(go, "recordBtn"),
-                  [] { Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s(); });
-    widget::onTap(widget::childAt(go, "goodsBtn"),
-                  [] { Global::use<GuildEscortManager>().send_g_cargo_query_goods_c2s(); });
-    widget::onTap(widget::childAt(go, "refreshBtn"),
-                  [] { Global::use<GuildEscortManager>().send_g_cargo_refresh_map_c2s(); });
-    widget::onTap(widget::childAt(go, "teamBtn"),
-                  [] { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
-    widget::onTap(widget::childAt(go, "changeBtn"), [] {
+    widget::onClick(widget::childAt(go, "recordBtn"), this,
+                    [](auto&) { Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s(); });
+    widget::onClick(widget::childAt(go, "goodsBtn"), this,
+                    [](auto&) { Global::use<GuildEscortManager>().send_g_cargo_query_goods_c2s(); });
+    widget::onClick(widget::childAt(go, "refreshBtn"), this,
+                    [](auto&) { Global::use<GuildEscortManager>().send_g_cargo_refresh_map_c2s(); });
+    widget::onClick(widget::childAt(go, "teamBtn"), this,
+                    [](auto&) { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
+    widget::onClick(widget::childAt(go, "changeBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{GUILDESCORT_EMBATTLE});
     });
-    widget::onTap(widget::childAt(go, "embattleBtn"),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
+    widget::onClick(widget::childAt(go, "embattleBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_INVATE));
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_HADGOODS));
 }

@@ -174,12 +174,12 @@ void GuildHelpWnd::init() {
     widget::setText(widget::labelAt(go, "explainbtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
     widget::setText(widget::labelAt(go, "allhelpbtn/btnLb"), UIUtils::lanStr("GUILD_HELP_ALL_HELP_BTN_STR"));
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDHELPWND_WND_NAME);
-    widget::onTap(widget::childAt(go, "explainbtn"), [] {
+    widget::onClick(widget::childAt(go, "explainbtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(W::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILD_HELP)});
     });
-    widget::onTap(widget::childAt(go, "allhelpbtn"),
-                  [] { Global::use<GuildHelpManager>().send_guild_queue_help_do_all_c2s(); });
+    widget::onClick(widget::childAt(go, "allhelpbtn"), this,
+                    [](auto&) { Global::use<GuildHelpManager>().send_guild_queue_help_do_all_c2s(); });
     auto makeGrid = [&](const char* content, const char* cell, int cellH, bool other) -> QVGridList* {
         const bool drag = other;
         engine::GameObject* c = widget::childAt(go, content);

@@ -63,7 +63,7 @@ void BaseRoleCell::init() {
         if (auto* collider = icon->GetComponent<engine::ui::BoxCollider>()) {
             collider->setEnabled(p_canClick);
         }
-        item_popup::onClick<BaseRoleCell>(icon, this, [](BaseRoleCell& c) { c.onClickIcon(); });
+        widget::onClick(icon, this, [](BaseRoleCell& c) { c.onClickIcon(); });
     }
     is_init = true;
 }

@@ -74,7 +74,7 @@ void RoleInfoPanel::build() {
         view->p_needaction = false;
         m_rotateModel = view;
     }
-    item_popup::setText(m_equipBtnLb.get(), item_popup::lan("ROLE_LANGUAGE_EQUIPALL_STR"));
+    widget::setText(m_equipBtnLb.get(), lan("ROLE_LANGUAGE_EQUIPALL_STR"));
     is_init = true;
     if (is_havedata) {
         updateRoleInfo();
@@ -115,7 +115,7 @@ void RoleInfoPanel::updateRoleInfo() {
         widget::show(m_tagbgSp, true);
         widget::show(m_addlevelLb, false);
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), quality);
-        item_popup::setText(m_typeLb.get(), item_popup::lan("REA_FOLLOWER_ATTACK_TYPE_2"));
+        widget::setText(m_typeLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_2"));
         ColorDefine::setAttackTypeColor(m_typeLb.get(), static_cast<int32_t>(RoleDefine::RoleAttackType::MAGIC_ATACK));
         if (m_typeSp) {
             m_typeSp->setSpriteName(std::string(RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
@@ -126,10 +126,10 @@ void RoleInfoPanel::updateRoleInfo() {
         if (m_rotateModel) {
             m_rotateModel->setData(RoleUtil::getHeroOrRideModelId(proto, advance), nullptr, 0, nullptr, 1);
         }
-        item_popup::setText(m_nameLb.get(), row ? std::string(row->name) : std::string());
+        widget::setText(m_nameLb.get(), row ? std::string(row->name) : std::string());
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);
         const int32_t attackType = row ? row->attack_type : 0;
-        item_popup::setText(m_typeLb.get(), item_popup::lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
+        widget::setText(m_typeLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
         ColorDefine::setAttackTypeColor(m_typeLb.get(), attackType);
         if (m_typeSp) {
             m_typeSp->setSpriteName(
@@ -140,7 +140,7 @@ void RoleInfoPanel::updateRoleInfo() {
         widget::show(m_addlevelLb, advance != 0);
         widget::show(m_tagbgSp, advance != 0);
         if (advance != 0) {
-            item_popup::setText(m_addlevelLb.get(), "+" + std::to_string(advance));
+            widget::setText(m_addlevelLb.get(), "+" + std::to_string(advance));
             relayout(m_nameLb);
         }
         stars = row ? row->star : 0;

@@ -215,7 +215,7 @@ void RoleCell::updateUI() {
     if (kind == CreatureDefine::HEROTYPE_LORD) {
         widget::show(m_mainbottom, true);
         widget::show(m_assistantbottom, false);
-        widget::setText(m_leaderLb, item_popup::lan("ROLE_LANGUAGE_LEADER_STR"));
+        widget::setText(m_leaderLb, lan("ROLE_LANGUAGE_LEADER_STR"));
         const auto* lord = lordRow(d, "RoleCell");
         showLordPortrait(m_portrait.frame.get(), m_portrait.icon.get(), lord);
         if (lord) {
@@ -227,7 +227,7 @@ void RoleCell::updateUI() {
         widget::show(m_mainbottom, ride);
         widget::show(m_assistantbottom, !ride);
         if (ride) {
-            widget::setText(m_leaderLb, item_popup::lan("NEW_MAINUI_RIDE_BTN_STR"));
+            widget::setText(m_leaderLb, lan("NEW_MAINUI_RIDE_BTN_STR"));
         }
         if (const auto* row = heroRow(d, "RoleCell")) {
             stars = showHeroPortrait(m_portrait.frame.get(), m_portrait.icon.get(), *row);
@@ -374,7 +374,7 @@ void RoleSelectCell::build() {
     m_chooseBtn = root->findChild("chooseBtn");
     m_starsps.build(root, "RoleCell/bottom/starnode/star1");
     // The choose button has no action of its own.
-    widget::onTap(m_chooseBtn.get(), [] {});
+    widget::onClick(m_chooseBtn.get(), this, [](auto&) {});
 }
 
 void RoleSelectCell::updateUI() {

@@ -41,10 +41,9 @@ using A = AttrKeyDefine;
 using W = WndNameDefine;
 using T = RoleDefine::RoleTipUpdateType;
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::lan;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 
 namespace {
 
@@ -151,14 +150,14 @@ void RoleWnd::init() {
 
     engine::Ref<RoleWnd> self(this);
     if (close) {
-        item_popup::onRelease<RoleWnd>(close, this, [](RoleWnd& w) {
+        widget::onRelease(close, this, [](RoleWnd& w) {
             w.CloseWnd(std::string(W::ROLE_WND_NAME));
             Global::use<GuideManager>().execuitNextGuide();
         });
     }
     if (m_goBattleBtn) {
-        item_popup::onClick<RoleWnd>(m_goBattleBtn.get(), this,
-                                     [](RoleWnd&) { Global::use<PopWindowManager>().open(W::EMBATTLE_WND_NAME, {}); });
+        widget::onClick(m_goBattleBtn.get(), this,
+                        [](RoleWnd&) { Global::use<PopWindowManager>().open(W::EMBATTLE_WND_NAME, {}); });
     }
     auto turn = [](int32_t step) {
         return [step](RoleWnd& w) {
@@ -168,10 +167,10 @@ void RoleWnd::init() {
         };
     };
     if (m_leftBtn) {
-        item_popup::onClick<RoleWnd>(m_leftBtn.get(), this, turn(-1));
+        widget::onClick(m_leftBtn.get(), this, turn(-1));
     }
     if (m_rightBtn) {
-        item_popup::onClick<RoleWnd>(m_rightBtn.get(), this, turn(1));
+        widget::onClick(m_rightBtn.get(), this, turn(1));
     }
     is_init = true;
 }

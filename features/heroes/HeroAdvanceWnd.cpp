@@ -263,9 +263,9 @@ void HeroAdvanceCell::initCell() {
     GameObject* go = gameObject();
     m_heroPos = go->findChild("hadchoosepos");
     m_chooseBtn = go->findChild("selectBtn");
-    m_hadchooseLb = labelAt(go, "hadchooseLb");
-    setText(m_hadchooseLb.get(), lan("HERO_UPGRADE_LANGUAGE_HADSELECT_TIP_STR"));
-    onClick<HeroAdvanceCell>(m_chooseBtn.get(), this, [](HeroAdvanceCell& c) { c.onChoose(); });
+    m_hadchooseLb = widget::labelAt(go, "hadchooseLb");
+    widget::setText(m_hadchooseLb.get(), lan("HERO_UPGRADE_LANGUAGE_HADSELECT_TIP_STR"));
+    widget::onClick(m_chooseBtn.get(), this, [](HeroAdvanceCell& c) { c.onChoose(); });
     is_init = true;
 }
 
@@ -303,8 +303,8 @@ void HeroAdvanceCell::drawWhenReady() {
 }
 
 void HeroAdvanceCell::setSelect(bool select) {
-    show(m_chooseBtn.get(), !select);
-    show(m_hadchooseLb ? m_hadchooseLb->gameObject() : nullptr, select);
+    widget::show(m_chooseBtn.get(), !select);
+    widget::show(m_hadchooseLb ? m_hadchooseLb->gameObject() : nullptr, select);
     if (m_roleCell) {
         HeroHeadCellHooks::call("tavern head cell", &HeroHeadCellServices::setSelect, *m_roleCell, select);
     }
@@ -358,33 +358,33 @@ void HeroAdvanceWnd::init() {
     // The stones and gold held stay in sight while the player decides.
     const WndTitleParts title =
         attachWndTitle(root->findChild("top"), ResourceTypeDefine::FUSHI, ResourceTypeDefine::GOLD, 0);
-    setText(title.title, lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
-    onRelease<HeroAdvanceWnd>(title.close, this, [](HeroAdvanceWnd& w) { w.onClose(); });
+    widget::setText(title.title, lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
+    widget::onRelease(title.close, this, [](HeroAdvanceWnd& w) { w.onClose(); });
 
     m_leftNode = root->findChild("left");
     GameObject* left = m_leftNode.get();
-    m_nameLb = labelAt(left, "nameLb");
-    m_advanceLb = labelAt(left, "advanceLb");
+    m_nameLb = widget::labelAt(left, "nameLb");
+    m_advanceLb = widget::labelAt(left, "advanceLb");
     m_collider = left ? left->findChild("collider") : nullptr;
     m_starNode = left ? left->findChild("starnode") : nullptr;
     for (size_t i = 0; i < m_starsps.size(); ++i) {
         m_starsps[i] = widget::spriteAt(m_starNode.get(), "star" + std::to_string(i + 1));
     }
     m_attackSp = widget::spriteAt(left, "attackSp");
-    m_attackLb = labelAt(left, "attackLb");
+    m_attackLb = widget::labelAt(left, "attackLb");
     bindModelTouch(m_collider.get(), &m_stage, this);
 
     GameObject* right = root->findChild("right");
     m_nextNode = right ? right->findChild("nextnode") : nullptr;
     GameObject* next = m_nextNode.get();
-    setText(labelAt(next, "titleLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
+    widget::setText(widget::labelAt(next, "titleLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
     GameObject* info = next ? next->findChild("info/content") : nullptr;
-    setText(labelAt(info, "levelCaptionLb"), lan("HERO_UPGRADE_LANGUAGE_LEVEL_STR"));
-    setText(labelAt(info, "effectCaptionLb"), lan("HERO_UPGRADE_LANGUAGE_EFFECT_STR"));
-    m_curLb = labelAt(info, "curLb");
-    m_nextLb = labelAt(info, "nextLb");
+    widget::setText(widget::labelAt(info, "levelCaptionLb"), lan("HERO_UPGRADE_LANGUAGE_LEVEL_STR"));
+    widget::setText(widget::labelAt(info, "effectCaptionLb"), lan("HERO_UPGRADE_LANGUAGE_EFFECT_STR"));
+    m_curLb = widget::labelAt(info, "curLb");
+    m_nextLb = widget::labelAt(info, "nextLb");
     m_skillTagSp = widget::spriteAt(info, "skilltagSp");
-    m_desLb = labelAt(info, "desLb");
+    m_desLb = widget::labelAt(info, "desLb");
     if (info) {
         auto* grid = info->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -407,24 +407,24 @@ void HeroAdvanceWnd::init() {
                 }
             }
         }
-        m_stoneLb = labelAt(cost, "numLb");
+        m_stoneLb = widget::labelAt(cost, "numLb");
     }
     m_heroFrameSp = widget::spriteAt(next, "herocost/frameSp");
     m_heroHeadSp = widget::spriteAt(next, "herocost/headSp");
-    m_heroNumLb = labelAt(next, "herocost/numLb");
+    m_heroNumLb = widget::labelAt(next, "herocost/numLb");
     m_promoteBtn = next ? next->findChild("promoteBtn") : nullptr;
-    setText(labelAt(m_promoteBtn.get(), "btnLb"), lan("HERO_UPGRADE_LANGUAGE_PROMOTE_BTN_STR"));
-    onClick<HeroAdvanceWnd>(m_promoteBtn.get(), this, [](HeroAdvanceWnd& w) { w.onPromote(); });
-    m_rightTipLb = labelAt(right, "tipLb");
+    widget::setText(widget::labelAt(m_promoteBtn.get(), "btnLb"), lan("HERO_UPGRADE_LANGUAGE_PROMOTE_BTN_STR"));
+    widget::onClick(m_promoteBtn.get(), this, [](HeroAdvanceWnd& w) { w.onPromote(); });
+    m_rightTipLb = widget::labelAt(right, "tipLb");
 
     m_leftBottom = root->findChild("leftbottom");
     GameObject* lb = m_leftBottom.get();
-    onClick<HeroAdvanceWnd>(lb ? lb->findChild("leftBtn") : nullptr, this, [](HeroAdvanceWnd& w) { w.onArrow(-1); });
-    onClick<HeroAdvanceWnd>(lb ? lb->findChild("rightBtn") : nullptr, this, [](HeroAdvanceWnd& w) { w.onArrow(1); });
+    widget::onClick(lb ? lb->findChild("leftBtn") : nullptr, this, [](HeroAdvanceWnd& w) { w.onArrow(-1); });
+    widget::onClick(lb ? lb->findChild("rightBtn") : nullptr, this, [](HeroAdvanceWnd& w) { w.onArrow(1); });
     GameObject* content = lb ? lb->findChild("contentview/content") : nullptr;
     GameObject* tmpl = content ? content->findChild("AdvanceCell") : nullptr;
     if (content && tmpl) {
-        show(tmpl, false);
+        widget::show(tmpl, false);
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
                           .cellW = 136,
@@ -462,8 +462,8 @@ void HeroAdvanceWnd::init() {
     } else {
         LoggerHelper::Error("HeroAdvanceWnd: no hero list (leftbottom/contentview/content/AdvanceCell missing)");
     }
-    m_bottomTipLb = labelAt(root, "bottomTipLb");
-    setText(m_bottomTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_BOTTOM_TIP_STR"));
+    m_bottomTipLb = widget::labelAt(root, "bottomTipLb");
+    widget::setText(m_bottomTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_BOTTOM_TIP_STR"));
     pushAdvanceRender();
     m_renderPushed = true;
     m_isinit = true;
@@ -493,9 +493,9 @@ void HeroAdvanceWnd::initBottom(const World::BaseDataPtr& hero) {
     }
     initHeroInfo(m_selectData, true);
     if (heroes.empty()) {
-        show(m_leftBottom.get(), false);
-        show(m_rightTipLb ? m_rightTipLb->gameObject() : nullptr, true);
-        setText(m_rightTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_EMPTY_TIP_STR"));
+        widget::show(m_leftBottom.get(), false);
+        widget::show(m_rightTipLb ? m_rightTipLb->gameObject() : nullptr, true);
+        widget::setText(m_rightTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_EMPTY_TIP_STR"));
     }
 }
 
@@ -506,12 +506,12 @@ void HeroAdvanceWnd::showDescription(const std::string& des) {
     UILabel* lb = m_desLb.get();
     const bool tagged = !des.empty() && (des[0] == '#' || des[0] == '&');
     if (tagged) {
-        show(m_skillTagSp ? m_skillTagSp->gameObject() : nullptr, true);
+        widget::show(m_skillTagSp ? m_skillTagSp->gameObject() : nullptr, true);
         widget::setSprite(m_skillTagSp.get(), des[0] == '#' ? "putong" : "nu");
         lb->setWidth(280);
         lb->setText(des.substr(1));
     } else {
-        show(m_skillTagSp ? m_skillTagSp->gameObject() : nullptr, false);
+        widget::show(m_skillTagSp ? m_skillTagSp->gameObject() : nullptr, false);
         lb->setWidth(260);
         // One part per line, each without one leading space.
         std::string text;
@@ -549,22 +549,22 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
     GameObject* rightTip = m_rightTipLb ? m_rightTipLb->gameObject() : nullptr;
     if (!hero) {
         m_stage.release();
-        show(m_leftNode.get(), false);
-        show(m_nextNode.get(), false);
-        show(rightTip, true);
-        setText(m_rightTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_NO_CHOOSE_TIP_STR"));
+        widget::show(m_leftNode.get(), false);
+        widget::show(m_nextNode.get(), false);
+        widget::show(rightTip, true);
+        widget::setText(m_rightTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_NO_CHOOSE_TIP_STR"));
         return;
     }
     const int32_t proto = protoOf(*hero);
     const int32_t level = advanceOf(*hero);
     const auto* row = Proto::findRow<Proto::servant_hero_proto>(
         proto, "HeroAdvanceWnd: the hero shows quality, attack type and stars 0");
-    show(m_leftNode.get(), true);
-    setText(m_nameLb.get(), hero->getValueString(A::ATTR_NAME).value_or(std::string()));
+    widget::show(m_leftNode.get(), true);
+    widget::setText(m_nameLb.get(), hero->getValueString(A::ATTR_NAME).value_or(std::string()));
     RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);
-    setText(m_advanceLb.get(), "+" + std::to_string(level));
+    widget::setText(m_advanceLb.get(), "+" + std::to_string(level));
     const int32_t attackType = row ? row->attack_type : 0;
-    setText(m_attackLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
+    widget::setText(m_attackLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
     ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
     widget::setSprite(m_attackSp.get(),
                       std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
@@ -578,19 +578,19 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
         if (!sp) {
             continue;
         }
-        show(sp->gameObject(), i < star);
+        widget::show(sp->gameObject(), i < star);
         moveTo(sp->gameObject(), static_cast<float>(startX + i * START_WIDTH), 0.0f);
     }
 
     if (level >= HeroAdvanceDefine::HEROMAXADCANCE_LEVEL) {
-        show(m_nextNode.get(), false);
-        show(rightTip, true);
-        setText(m_rightTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_NO_OPEN_TIP_STR", {std::to_string(level + 1)}));
+        widget::show(m_nextNode.get(), false);
+        widget::show(rightTip, true);
+        widget::setText(m_rightTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_NO_OPEN_TIP_STR", {std::to_string(level + 1)}));
     } else {
-        show(rightTip, false);
-        show(m_nextNode.get(), true);
-        setText(m_curLb.get(), "+" + std::to_string(level));
-        setText(m_nextLb.get(), "+" + std::to_string(level + 1));
+        widget::show(rightTip, false);
+        widget::show(m_nextNode.get(), true);
+        widget::setText(m_curLb.get(), "+" + std::to_string(level));
+        widget::setText(m_nextLb.get(), "+" + std::to_string(level + 1));
         const std::string key = std::to_string(proto) + "_" + std::to_string(level + 1);
         const auto* attr = Proto::findRow<Proto::hero_upgrade_attr_proto>(std::string_view(key));
         showDescription(attr ? std::string(attr->des) : std::string());
@@ -599,7 +599,7 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
             m_stoneItem->SetData(tableItem(ResourceTypeDefine::FUSHI, 0, 0));
         }
         const int32_t stones = HeroAdvanceManager::getCostStone(*hero);
-        setText(m_stoneLb.get(), std::to_string(stones));
+        widget::setText(m_stoneLb.get(), std::to_string(stones));
         if (m_stoneLb) {
             m_stoneLb->setColor(
                 Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_FUSHI) < stones ? COST_SHORT : COST_MET);
@@ -608,7 +608,7 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
         widget::setSprite(m_heroHeadSp.get(), row ? std::string(row->headicon) : std::string());
         const int32_t have = Global::use<HeroInfoManager>().getCanAdvanceCount(*hero);
         const int32_t need = HeroAdvanceManager::getCostHeroNum(*hero);
-        setText(m_heroNumLb.get(), std::to_string(have) + "/" + std::to_string(need));
+        widget::setText(m_heroNumLb.get(), std::to_string(have) + "/" + std::to_string(need));
         if (m_heroNumLb) {
             m_heroNumLb->setColor(have < need ? COST_SHORT : COST_MET);
         }
@@ -759,9 +759,9 @@ void HeroAdvancePreWnd::drawWhenReady() {
 
 void HeroAdvancePreWnd::init() {
     GameObject* root = gameObject();
-    setText(labelAt(root, "titleLb"), lan("HERO_UPGRADE_LANGUAGE_PRE_TITLE_STR"));
-    setText(labelAt(root, "introLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
-    onRelease<HeroAdvancePreWnd>(root->findChild("closeBtn"), this, [](HeroAdvancePreWnd&) {
+    widget::setText(widget::labelAt(root, "titleLb"), lan("HERO_UPGRADE_LANGUAGE_PRE_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "introLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
+    widget::onRelease(root->findChild("closeBtn"), this, [](HeroAdvancePreWnd&) {
         Global::use<PopWindowManager>().hide(W::HEROADVANCE_PRE_WND_NAME, {});
     });
     GameObject* content = root->findChild("contentview/content");
@@ -789,9 +789,9 @@ void HeroAdvanceModelPreWnd::init() {
     GameObject* root = gameObject();
     const WndTitleParts title =
         attachWndTitle(root->findChild("TopRight"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-    setText(title.title, lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
-    onRelease<HeroAdvanceModelPreWnd>(title.close, this,
-                                      [](HeroAdvanceModelPreWnd&) { closeWindow(W::HERO_ADVANCE_MODELPRE_WND_NAME); });
+    widget::setText(title.title, lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
+    widget::onRelease(title.close, this,
+                      [](HeroAdvanceModelPreWnd&) { closeWindow(W::HERO_ADVANCE_MODELPRE_WND_NAME); });
     m_roletexture = root->findChild("nowTe");
     bindModelTouch(m_roletexture.get(), &m_stage, this);
     pushAdvanceRender();

@@ -36,8 +36,8 @@ void HeroLevelUpWnd::init() {
         m_attrGo->SetActive(false);
     }
     if (m_bgSp) {
-        widget::onTap(m_bgSp->gameObject(),
-                      [] { Global::use<PopWindowManager>().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {}); });
+        widget::onClick(m_bgSp->gameObject(), this,
+                        [](auto&) { Global::use<PopWindowManager>().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {}); });
     }
     is_init = true;
 }

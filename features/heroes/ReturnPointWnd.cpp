@@ -10,6 +10,7 @@
 #include "protocol/records.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -45,11 +46,11 @@ void ReturnPointWnd::init() {
     m_sureBtn = go->findChild("Node/sureBtn");
     m_sureBtnLb = UIUtils::componentAt<engine::ui::UILabel>(go, "Node/sureBtn/sureBtnLb");
     const std::string name(WndNameDefine::RETURN_POINT_WND_NAME);
-    widget::onRelease(m_closeBtn.get(), [name] {
+    widget::onRelease(m_closeBtn.get(), this, [name](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(name, {});
     });
-    widget::onTap(m_sureBtn.get(), [name] { Global::use<PopWindowManager>().hide(name, {}); });
+    widget::onClick(m_sureBtn.get(), this, [name](auto&) { Global::use<PopWindowManager>().hide(name, {}); });
     if (m_titleLb) {
         m_titleLb->setText(UIUtils::lanStr("POINT_RETURN_TITLE_STR"));
     }

@@ -18,20 +18,19 @@
 
 namespace kt {
 
-using namespace item_popup;
 using engine::GameObject;
 using A = AttrKeyDefine;
 
 void RoleAdvanceCell::build() {
     GameObject* go = gameObject();
     m_skilltagSp = UIUtils::componentAt<engine::ui::UISprite>(go, "skilltagSp");
-    m_levelLb = labelAt(go, "advancelevelLb");
-    m_effectLb = labelAt(go, "advanceeffectLb");
+    m_levelLb = widget::labelAt(go, "advancelevelLb");
+    m_effectLb = widget::labelAt(go, "advanceeffectLb");
     m_preview = go->findChild("preview");
-    m_previewLb = labelAt(go, "preview/previewLb");
+    m_previewLb = widget::labelAt(go, "preview/previewLb");
     m_previewBtn = go->findChild("preview/previewBtn");
-    setText(labelAt(go, "preview/previewBtn/btnLb"), lan("HERO_CHANGE_MODEL_PRE_VIEW_BTN_STR"));
-    onClick<RoleAdvanceCell>(m_previewBtn.get(), this, [](RoleAdvanceCell& c) { c.onPreview(); });
+    widget::setText(widget::labelAt(go, "preview/previewBtn/btnLb"), lan("HERO_CHANGE_MODEL_PRE_VIEW_BTN_STR"));
+    widget::onClick(m_previewBtn.get(), this, [](RoleAdvanceCell& c) { c.onPreview(); });
     is_init = true;
 }
 
@@ -65,7 +64,7 @@ void RoleAdvanceCell::updateUI() {
     const std::string des(row->des);
     const bool tagged = !des.empty() && (des[0] == '#' || des[0] == '&');
     GameObject* tag = m_skilltagSp ? m_skilltagSp->gameObject() : nullptr;
-    show(tag, tagged);
+    widget::show(tag, tagged);
     if (m_effectLb) {
         engine::Transform* t = m_effectLb->gameObject()->transform();
         const engine::Vector3 at = t->localPosition();
@@ -93,13 +92,13 @@ void RoleAdvanceCell::updateUI() {
     const int32_t effectHeight = m_effectLb ? m_effectLb->height() : 0;
     m_height = effectHeight + 27;
     const bool preview = grade == HeroAdvanceDefine::HEROCHANGEVIEW_LEVEL && protoStar(hero) == 6;
-    show(m_preview.get(), preview);
+    widget::show(m_preview.get(), preview);
     if (preview && m_preview) {
         const engine::Vector3 at = m_preview->transform()->localPosition();
         const float effectY = m_effectLb ? m_effectLb->gameObject()->transform()->localPosition().y : 0.0f;
         m_preview->transform()->setLocalPosition({at.x, effectY - static_cast<float>(effectHeight) - 20.0f, 0.0f});
         m_height += 100;
-        setText(m_previewLb.get(), lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
+        widget::setText(m_previewLb.get(), lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
     }
 }
 
@@ -112,7 +111,7 @@ void RoleAdvanceCell::onPreview() {
 }
 
 QVGridList* makeAdvanceStepGrid(GameObject* content, GameObject* tmpl, int32_t x, int32_t y) {
-    show(tmpl, false);
+    widget::show(tmpl, false);
     auto* grid = content->AddComponent<QVGridList>();
     setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
                       .startX = x,

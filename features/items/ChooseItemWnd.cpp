@@ -16,7 +16,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
@@ -39,58 +38,59 @@ void ChooseItemWnd::setData(const Args& list) {
 
 void ChooseItemWnd::init() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
-    m_leftEmptyLb = labelAt(root, "leftEmptyLb");
-    m_rightEmptyLb = labelAt(root, "rightEmptyLb");
-    m_nameLb = labelAt(root, "nameLb");
-    m_attrTitleLb = labelAt(root, "attrTitleLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
+    m_leftEmptyLb = widget::labelAt(root, "leftEmptyLb");
+    m_rightEmptyLb = widget::labelAt(root, "rightEmptyLb");
+    m_nameLb = widget::labelAt(root, "nameLb");
+    m_attrTitleLb = widget::labelAt(root, "attrTitleLb");
     m_attrTemplate = root->findChild("attrLb");
     m_attrform = root->findChild("attrform");
     m_chooseBtn = root->findChild("chooseBtn");
-    m_chooseLb = labelAt(root, "chooseBtn/label");
+    m_chooseLb = widget::labelAt(root, "chooseBtn/label");
     if (engine::GameObject* close = root->findChild("closeBtn")) {
         m_closeBtn = close->GetOrAddComponent<engine::ui::UIButton>();
     }
-    show(m_attrTemplate.get(), false);
+    widget::show(m_attrTemplate.get(), false);
     if (engine::GameObject* at = root->findChild("itempos"); at && m_itemCellGo) {
         auto* cell = engine::Instantiate(m_itemCellGo.get(), at)->AddComponent<BaseItem>();
         cell->is_needAction = false;
         m_selectedItemCell = cell;
         cell->gameObject()->SetActive(false);
     }
-    setText(m_leftEmptyLb.get(), lan("FRIEND_LANGUAGE_NO_FRIEND"));
-    setText(m_rightEmptyLb.get(), lan("ENCHANT_STONE_NO_ENCHANT"));
+    widget::setText(m_leftEmptyLb.get(), lan("FRIEND_LANGUAGE_NO_FRIEND"));
+    widget::setText(m_rightEmptyLb.get(), lan("ENCHANT_STONE_NO_ENCHANT"));
     NewBaseWnd::init();
 }
 
 void ChooseItemWnd::initGrid() {
     engine::Ref<ChooseItemWnd> self(this);
-    m_grid = makeVerticalGrid(gameObject()->findChild("scroll/content"), {4, 3, 105, 105, 55, -55}, m_itemCellGo.get(),
-                              [self](engine::GameObject* go) {
-                                  onClick(go->AddComponent<BaseItem>(), self.get(), &ChooseItemWnd::onItemSelected);
-                              });
+    m_grid =
+        makeVerticalGrid(gameObject()->findChild("scroll/content"), {4, 3, 105, 105, 55, -55}, m_itemCellGo.get(),
+                         [self](engine::GameObject* go) {
+                             widget::onClick(go->AddComponent<BaseItem>(), self.get(), &ChooseItemWnd::onItemSelected);
+                         });
 }
 
 void ChooseItemWnd::registEvent() {
     NewBaseWnd::registEvent();
-    onClick<ChooseItemWnd>(m_chooseBtn.get(), this, [](ChooseItemWnd& w) { w.onUseItem(); });
+    widget::onClick(m_chooseBtn.get(), this, [](ChooseItemWnd& w) { w.onUseItem(); });
 }
 
 void ChooseItemWnd::initWnd() {
     const bool empty = m_itemlist.empty();
-    show(m_leftEmptyLb ? m_leftEmptyLb->gameObject() : nullptr, empty);
-    show(m_rightEmptyLb ? m_rightEmptyLb->gameObject() : nullptr, !m_selectedItemVo);
+    widget::show(m_leftEmptyLb ? m_leftEmptyLb->gameObject() : nullptr, empty);
+    widget::show(m_rightEmptyLb ? m_rightEmptyLb->gameObject() : nullptr, !m_selectedItemVo);
     if (empty) {
-        show(m_selectedItemCell ? m_selectedItemCell->gameObject() : nullptr, false);
-        show(m_chooseBtn.get(), false);
+        widget::show(m_selectedItemCell ? m_selectedItemCell->gameObject() : nullptr, false);
+        widget::show(m_chooseBtn.get(), false);
     }
     if (m_grid) {
         m_grid->SetData(toGridData(m_itemlist), 0, true, true);
     }
     if (m_itemType == KIND_ENCHANT_STONE) {
-        setText(m_titleLb.get(), lan("ENCHANT_STONE_CHOOSE_STONE"));
-        setText(m_attrTitleLb.get(), lan("ENCHANT_STONE_ATTR_TITLE"));
-        setText(m_chooseLb.get(), lan("ENCHANT_STONE_TITLE"));
+        widget::setText(m_titleLb.get(), lan("ENCHANT_STONE_CHOOSE_STONE"));
+        widget::setText(m_attrTitleLb.get(), lan("ENCHANT_STONE_ATTR_TITLE"));
+        widget::setText(m_chooseLb.get(), lan("ENCHANT_STONE_TITLE"));
     }
 }
 
@@ -114,8 +114,8 @@ void ChooseItemWnd::onItemSelected(const ItemVoPtr& item) {
         m_selectedItemCell->gameObject()->SetActive(true);
         m_selectedItemCell->SetData(item);
     }
-    show(m_rightEmptyLb ? m_rightEmptyLb->gameObject() : nullptr, false);
-    setText(m_nameLb.get(), item->stringOr(K::ITEM_ATTR_NAME));
+    widget::show(m_rightEmptyLb ? m_rightEmptyLb->gameObject() : nullptr, false);
+    widget::setText(m_nameLb.get(), item->stringOr(K::ITEM_ATTR_NAME));
     ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(K::ITEM_ATTR_QUALITY));
     // One effect line at most: the lines of the previous pick go first.
     if (m_attrform) {
@@ -126,7 +126,7 @@ void ChooseItemWnd::onItemSelected(const ItemVoPtr& item) {
         if (row && m_attrTemplate) {
             engine::GameObject* line = engine::Instantiate(m_attrTemplate.get(), m_attrform.get());
             line->SetActive(true);
-            setText(line->GetComponent<engine::ui::UILabel>(), lan(std::string(row->effectStr)));
+            widget::setText(line->GetComponent<engine::ui::UILabel>(), lan(std::string(row->effectStr)));
         }
     }
 }

@@ -54,25 +54,25 @@ bool ItemBatchCounter::addTen(int32_t max) {
 
 void ItemCounterWnd::buildCounter(const char* wndName, const char* title, const char* action) {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
-    m_desLb = labelAt(root, "desLb");
-    m_countLb = labelAt(root, "countLb");
-    m_actionLb = labelAt(root, "actionBtn/label");
-    onClick<ItemCounterWnd>(root->findChild("reduceOneBtn"), this, [](ItemCounterWnd& w) { w.onReduceOne(); });
-    onClick<ItemCounterWnd>(root->findChild("reduceTenBtn"), this, [](ItemCounterWnd& w) { w.onReduceTen(); });
-    onClick<ItemCounterWnd>(root->findChild("addOneBtn"), this, [](ItemCounterWnd& w) { w.onAddOne(); });
-    onClick<ItemCounterWnd>(root->findChild("addTenBtn"), this, [](ItemCounterWnd& w) { w.onAddTen(); });
-    onClick<ItemCounterWnd>(root->findChild("actionBtn"), this, [](ItemCounterWnd& w) { w.onAction(); });
+    m_titleLb = widget::labelAt(root, "titleLb");
+    m_desLb = widget::labelAt(root, "desLb");
+    m_countLb = widget::labelAt(root, "countLb");
+    m_actionLb = widget::labelAt(root, "actionBtn/label");
+    widget::onClick(root->findChild("reduceOneBtn"), this, [](ItemCounterWnd& w) { w.onReduceOne(); });
+    widget::onClick(root->findChild("reduceTenBtn"), this, [](ItemCounterWnd& w) { w.onReduceTen(); });
+    widget::onClick(root->findChild("addOneBtn"), this, [](ItemCounterWnd& w) { w.onAddOne(); });
+    widget::onClick(root->findChild("addTenBtn"), this, [](ItemCounterWnd& w) { w.onAddTen(); });
+    widget::onClick(root->findChild("actionBtn"), this, [](ItemCounterWnd& w) { w.onAction(); });
     std::string name = wndName;
-    onRelease<ItemCounterWnd>(root->findChild("closeBtn"), this, [name](ItemCounterWnd&) { closeWindow(name); });
+    widget::onRelease(root->findChild("closeBtn"), this, [name](ItemCounterWnd&) { closeWindow(name); });
     m_counter.n = m_defaultnum;
-    setText(m_titleLb.get(), lan(title));
-    setText(m_actionLb.get(), lan(action));
+    widget::setText(m_titleLb.get(), lan(title));
+    widget::setText(m_actionLb.get(), lan(action));
     is_init = true;
 }
 
 void ItemCounterWnd::showCount() {
-    setText(m_countLb.get(), std::to_string(m_counter.n));
+    widget::setText(m_countLb.get(), std::to_string(m_counter.n));
 }
 
 void ItemCounterWnd::onReduceOne() {
@@ -108,7 +108,7 @@ void ItemBatchuseWnd::setData(ItemVoPtr item) {
     if (!is_init) {
         buildCounter(WndNameDefine::ITEM_BATCH_USE_WND.data(), "GUILD_LANGUAGE_TRANSFORM_TITLE_STR",
                      "ITEM_LANGUAGE_USE_STR");
-        setText(m_desLb.get(), lan("ITEM_LANGUAGE_ITEM_BATCH_USE_TIP_STR"));
+        widget::setText(m_desLb.get(), lan("ITEM_LANGUAGE_ITEM_BATCH_USE_TIP_STR"));
     }
     is_havedata = true;
     showCount();
@@ -169,9 +169,9 @@ void ItemBatchBuyWnd::setData(std::shared_ptr<ItemBatchBuyData> data, engine::Ga
     if (!is_init) {
         buildCounter(WndNameDefine::ITEM_BATCH_BUY_WND.data(), "Common_Buy_Str", "Common_Buy_Str");
         engine::GameObject* root = gameObject();
-        m_priceDesLb = labelAt(root, "pricedesLb");
-        m_priceLb = labelAt(root, "priceLb");
-        setText(m_priceDesLb.get(), lan("REA_LANGUAGE_CONDITION_PRICE_STR"));
+        m_priceDesLb = widget::labelAt(root, "pricedesLb");
+        m_priceLb = widget::labelAt(root, "priceLb");
+        widget::setText(m_priceDesLb.get(), lan("REA_LANGUAGE_CONDITION_PRICE_STR"));
         if (engine::GameObject* at = root->findChild("itempos"); at && itemcellgo) {
             auto* cell = engine::Instantiate(itemcellgo, at)->AddComponent<BaseItem>();
             cell->is_needShowCount = false;
@@ -185,7 +185,7 @@ void ItemBatchBuyWnd::setData(std::shared_ptr<ItemBatchBuyData> data, engine::Ga
 
 void ItemBatchBuyWnd::fill() {
     if (m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL) {
-        setText(m_desLb.get(), lan("PUNCH_BUY_COUNT_DES_TIP"));
+        widget::setText(m_desLb.get(), lan("PUNCH_BUY_COUNT_DES_TIP"));
         if (m_itemcell) {
             if (ItemVoPtr drill =
                     tableItem(Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_PUNCH_PROTO_KEY), 0)) {
@@ -222,7 +222,7 @@ void ItemBatchBuyWnd::onLimit() {
 void ItemBatchBuyWnd::showCount() {
     ItemCounterWnd::showCount();
     if (m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL) {
-        setText(m_priceLb.get(), std::to_string(unitPrice() * m_counter.n));
+        widget::setText(m_priceLb.get(), std::to_string(unitPrice() * m_counter.n));
     }
 }
 

@@ -43,13 +43,14 @@ void ItemBoxPreviewWnd::reOpenWnd(const Args& list) {
 
 void ItemBoxPreviewWnd::build() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
-    m_tipLb = labelAt(root, "tipLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
+    m_tipLb = widget::labelAt(root, "tipLb");
     m_content = root->findChild("scroll/content");
-    setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
+    widget::setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
     m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -60, true}, m_itemcellgo.get(),
                               [](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
-    onRelease<ItemBoxPreviewWnd>(root->findChild("closeBtn"), this, [](ItemBoxPreviewWnd&) { closeWindow(WndNameDefine::ITEM_BOXPREVIEW_WND); });
+    widget::onRelease(root->findChild("closeBtn"), this,
+                      [](ItemBoxPreviewWnd&) { closeWindow(WndNameDefine::ITEM_BOXPREVIEW_WND); });
     is_init = true;
 }
 
@@ -88,7 +89,7 @@ void ItemBoxPreviewWnd::fill() {
     const auto* row = Proto::findRow<Proto::item_proto>(int64_t{m_protoId});
     const bool all =
         row && row->detailtype == static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::BOX_TO_OBTAIN_ALL);
-    setText(m_tipLb.get(), lan(all ? "BOX_OPEN_GET_ATTITEM_TITLE_STR" : "ITEM_LANGUAGE_BOX_PREVIEW_TIP_STR"));
+    widget::setText(m_tipLb.get(), lan(all ? "BOX_OPEN_GET_ATTITEM_TITLE_STR" : "ITEM_LANGUAGE_BOX_PREVIEW_TIP_STR"));
 }
 
 } // namespace kt

@@ -70,7 +70,7 @@ void ItemChooseCell::SetData(const GridData& data) {
         engine::GameObject* root = gameObject();
         if (engine::GameObject* at = root->findChild("heroform"); at && m_herogo) {
             m_herocell = engine::Instantiate(m_herogo.get(), at);
-            onClick<ItemChooseCell>(m_herocell.get(), this, [](ItemChooseCell& c) { c.onClickHero(); });
+            widget::onClick(m_herocell.get(), this, [](ItemChooseCell& c) { c.onClickHero(); });
         }
         if (engine::GameObject* at = root->findChild("itemform"); at && m_itemcellgo) {
             auto* cell = engine::Instantiate(m_itemcellgo.get(), at)->AddComponent<BaseItem>();
@@ -79,7 +79,7 @@ void ItemChooseCell::SetData(const GridData& data) {
             cell->setNameFontSize(19);
             m_itemcell = cell;
         }
-        m_nameLb = labelAt(root, "nameLb");
+        m_nameLb = widget::labelAt(root, "nameLb");
         if (m_nameLb) {
             m_nameLb->setEffectStyle(engine::ui::UILabel::Effect::None);
             m_nameLb->setFontSize(19);
@@ -118,9 +118,9 @@ bool ItemChooseCell::isChosen() const {
 
 void ItemChooseCell::updateUI() {
     const bool isItem = m_data->getIsChooseItem();
-    show(m_itemcell ? m_itemcell->gameObject() : nullptr, isItem);
-    show(m_herocell.get(), !isItem);
-    show(m_nameLb ? m_nameLb->gameObject() : nullptr, !isItem);
+    widget::show(m_itemcell ? m_itemcell->gameObject() : nullptr, isItem);
+    widget::show(m_herocell.get(), !isItem);
+    widget::show(m_nameLb ? m_nameLb->gameObject() : nullptr, !isItem);
     if (isItem) {
         if (m_itemcell) {
             m_itemcell->SetData(tableItem(m_data->p_protoid, m_data->p_count));
@@ -129,7 +129,7 @@ void ItemChooseCell::updateUI() {
     }
     const auto* row = Proto::findRow<Proto::servant_hero_proto>(m_data->p_protoid, Proto::mayLack);
     const std::string name = row ? std::string(row->name) : std::string();
-    setText(m_nameLb.get(), name);
+    widget::setText(m_nameLb.get(), name);
     ItemPopupHooks::call("hero cell", &ItemPopupServices::showHeroCell, m_herocell.get(), m_data->p_protoid, name,
                          row ? row->herotype : 0);
 }
@@ -212,7 +212,7 @@ void ItemChooseWnd::SetRoleGo(engine::GameObject* herogo, engine::GameObject* it
 
 void ItemChooseWnd::drawWhenReady() {
     if (!m_itemdata && m_vo && m_vo->p_type == ItemChooseVo::HeroExchange) {
-        setText(m_chooseLb.get(), lan("Common_notice_text_0001"));
+        widget::setText(m_chooseLb.get(), lan("Common_notice_text_0001"));
     }
     m_entries = entriesFor(m_itemdata.get(), m_vo.get());
     if (m_grid) {
@@ -222,19 +222,19 @@ void ItemChooseWnd::drawWhenReady() {
         }
         m_grid->SetData(std::move(list));
     }
-    show(m_chooseBtn.get(), !m_isprevie);
+    widget::show(m_chooseBtn.get(), !m_isprevie);
 }
 
 void ItemChooseWnd::setUp() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
     m_chooseBtn = root->findChild("chooseBtn");
-    m_chooseLb = labelAt(root, "chooseBtn/label");
-    setText(m_titleLb.get(), lan("ACTIVITY_ACCCHARGE_TITLE_STR"));
-    setText(m_chooseLb.get(), lan("Common_Receive_Str"));
+    m_chooseLb = widget::labelAt(root, "chooseBtn/label");
+    widget::setText(m_titleLb.get(), lan("ACTIVITY_ACCCHARGE_TITLE_STR"));
+    widget::setText(m_chooseLb.get(), lan("Common_Receive_Str"));
     engine::GameObject* content = root->findChild("scroll/content");
     engine::GameObject* cellTmpl = root->findChild("chooseCell");
-    show(cellTmpl, false);
+    widget::show(cellTmpl, false);
     engine::Ref<ItemChooseWnd> self(this);
     m_grid = makeVerticalGrid(content, {4, 2, 130, 160, 65, -80}, cellTmpl, [self](engine::GameObject* go) {
         go->SetActive(true);
@@ -253,8 +253,8 @@ void ItemChooseWnd::setUp() {
             t->GetOrAddComponent<QVDragScrollView>()->scrollView = w->m_grid;
         }
     });
-    onRelease<ItemChooseWnd>(root->findChild("closeBtn"), this, [](ItemChooseWnd& w) { w.onCloseWnd(); });
-    onClick<ItemChooseWnd>(m_chooseBtn.get(), this, [](ItemChooseWnd& w) { w.onClickChoose(); });
+    widget::onRelease(root->findChild("closeBtn"), this, [](ItemChooseWnd& w) { w.onCloseWnd(); });
+    widget::onClick(m_chooseBtn.get(), this, [](ItemChooseWnd& w) { w.onClickChoose(); });
     m_selectprotoid = 0;
 }
 

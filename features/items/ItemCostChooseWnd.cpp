@@ -22,7 +22,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
@@ -36,17 +35,17 @@ void checkDungeon() {
 
 void ItemCostChooseCell::init() {
     engine::GameObject* root = gameObject();
-    m_captionLb = labelAt(root, "captionLb");
-    m_valueLb = labelAt(root, "valueLb");
+    m_captionLb = widget::labelAt(root, "captionLb");
+    m_valueLb = widget::labelAt(root, "valueLb");
     m_checksp = root->findChild("checksp");
     if (engine::GameObject* at = root->findChild("itemform"); at && p_itemcellgo) {
         auto* cell = engine::Instantiate(p_itemcellgo.get(), at)->AddComponent<BaseItem>();
         // A tap chooses: the cell's own action gives way.
-        onClick(cell, this, &ItemCostChooseCell::toggle);
+        widget::onClick(cell, this, &ItemCostChooseCell::toggle);
         m_itemcell = cell;
     }
-    onClick<ItemCostChooseCell>(root->findChild("bgsp"), this, [](ItemCostChooseCell& c) { c.toggle(); });
-    setText(m_captionLb.get(), lan("SOUL_COST_ADD_EXP_STR"));
+    widget::onClick(root->findChild("bgsp"), this, [](ItemCostChooseCell& c) { c.toggle(); });
+    widget::setText(m_captionLb.get(), lan("SOUL_COST_ADD_EXP_STR"));
     is_init = true;
 }
 
@@ -61,7 +60,7 @@ void ItemCostChooseCell::SetData(const GridData& data) {
     if (m_itemcell) {
         m_itemcell->SetData(m_itemdata);
     }
-    setText(m_valueLb.get(), lan("COMMON_ADD_STR", {std::to_string(ItemUtil::getSoulAddExp(*m_itemdata))}));
+    widget::setText(m_valueLb.get(), lan("COMMON_ADD_STR", {std::to_string(ItemUtil::getSoulAddExp(*m_itemdata))}));
     if (m_captionLb && m_valueLb) {
         const engine::Vector3 c = m_captionLb->gameObject()->transform()->localPosition();
         m_valueLb->gameObject()->transform()->setLocalPosition(
@@ -75,7 +74,7 @@ GridDataId ItemCostChooseCell::GetDataId() {
 }
 
 void ItemCostChooseCell::updateCheck() {
-    show(m_checksp.get(), p_parent && m_itemdata && p_parent->getIsSelectItem(m_itemdata));
+    widget::show(m_checksp.get(), p_parent && m_itemdata && p_parent->getIsSelectItem(m_itemdata));
 }
 
 void ItemCostChooseCell::toggle() {
@@ -129,25 +128,25 @@ void ItemCostChooseWnd::drawWhenReady() {
     if (m_grid) {
         m_grid->SetData(toGridData(m_data->p_alldatas));
     }
-    show(m_emptyform.get(), m_data->p_alldatas.empty());
+    widget::show(m_emptyform.get(), m_data->p_alldatas.empty());
 }
 
 void ItemCostChooseWnd::setUp() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
-    m_toptipLb = labelAt(root, "toptipLb");
-    m_sureLb = labelAt(root, "sureBtn/label");
+    m_titleLb = widget::labelAt(root, "titleLb");
+    m_toptipLb = widget::labelAt(root, "toptipLb");
+    m_sureLb = widget::labelAt(root, "sureBtn/label");
     m_emptyform = root->findChild("emptyform");
-    m_emptyTipLb = labelAt(root, "emptyform/tipLb");
-    m_goLb = labelAt(root, "emptyform/goBtn/label");
-    setText(m_titleLb.get(), lan("SOUL_CHOOSEWND_TITLE_STR"));
-    setText(m_toptipLb.get(), lan("SOUL_CHOOSEWND_TIP_STR"));
-    setText(m_sureLb.get(), lan("Common_notice_text_0001"));
-    setText(m_emptyTipLb.get(), lan("SOUL_GO_TOBAR_DRAW_HERO_TIP_STR"));
-    setText(m_goLb.get(), lan("SOUL_GO_TOBAR_BTN_STR"));
+    m_emptyTipLb = widget::labelAt(root, "emptyform/tipLb");
+    m_goLb = widget::labelAt(root, "emptyform/goBtn/label");
+    widget::setText(m_titleLb.get(), lan("SOUL_CHOOSEWND_TITLE_STR"));
+    widget::setText(m_toptipLb.get(), lan("SOUL_CHOOSEWND_TIP_STR"));
+    widget::setText(m_sureLb.get(), lan("Common_notice_text_0001"));
+    widget::setText(m_emptyTipLb.get(), lan("SOUL_GO_TOBAR_DRAW_HERO_TIP_STR"));
+    widget::setText(m_goLb.get(), lan("SOUL_GO_TOBAR_BTN_STR"));
     engine::GameObject* content = root->findChild("scroll/content");
     engine::GameObject* cellTmpl = root->findChild("costCell");
-    show(cellTmpl, false);
+    widget::show(cellTmpl, false);
     engine::Ref<ItemCostChooseWnd> self(this);
     m_grid = makeVerticalGrid(content, {2, 3, 280, 120, 140, -60}, cellTmpl, [self](engine::GameObject* go) {
         go->SetActive(true);
@@ -157,9 +156,9 @@ void ItemCostChooseWnd::setUp() {
             cell->p_itemcellgo = self->p_itemcellgo;
         }
     });
-    onClick<ItemCostChooseWnd>(root->findChild("sureBtn"), this, [](ItemCostChooseWnd& w) { w.onClickSure(); });
-    onRelease<ItemCostChooseWnd>(root->findChild("closeBtn"), this, [](ItemCostChooseWnd& w) { w.onCloseWnd(); });
-    onClick<ItemCostChooseWnd>(root->findChild("emptyform/goBtn"), this, [](ItemCostChooseWnd& w) { w.onGoShop(); });
+    widget::onClick(root->findChild("sureBtn"), this, [](ItemCostChooseWnd& w) { w.onClickSure(); });
+    widget::onRelease(root->findChild("closeBtn"), this, [](ItemCostChooseWnd& w) { w.onCloseWnd(); });
+    widget::onClick(root->findChild("emptyform/goBtn"), this, [](ItemCostChooseWnd& w) { w.onGoShop(); });
 }
 
 bool ItemCostChooseWnd::getIsSelectItem(const ItemVoPtr& item) const {

@@ -187,9 +187,9 @@ bool ItemPropoPanel::IsAdvanceCard(const ItemVo& item) {
 
 void ItemPropoPanel::initScript() {
     ItemDetailPanel::initScript();
-    onClick(m_sellBtn.get(), this, &ItemPropoPanel::onClickSole);
-    onClick(m_useBtn.get(), this, &ItemPropoPanel::onClickUse);
-    onClick(m_previewBtn.get(), this, &ItemPropoPanel::onClickPreview);
+    widget::onClick(m_sellBtn.get(), this, &ItemPropoPanel::onClickSole);
+    widget::onClick(m_useBtn.get(), this, &ItemPropoPanel::onClickUse);
+    widget::onClick(m_previewBtn.get(), this, &ItemPropoPanel::onClickPreview);
 }
 
 void ItemPropoPanel::fill() {
@@ -353,10 +353,10 @@ void ItemEquipPanel::setItemCellGo(engine::GameObject* itemcellgo, engine::GameO
 
 void ItemEquipPanel::initScript() {
     ItemDetailPanel::initScript();
-    onClick(m_sellBtn.get(), this, &ItemEquipPanel::onClickSell);
-    onClick(m_strengthBtn.get(), this, &ItemEquipPanel::onClickStrength);
-    onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemEquipPanel::onClickStrength);
-    onClick(m_suitBtn.get(), this, &ItemEquipPanel::onClickSuit);
+    widget::onClick(m_sellBtn.get(), this, &ItemEquipPanel::onClickSell);
+    widget::onClick(m_strengthBtn.get(), this, &ItemEquipPanel::onClickStrength);
+    widget::onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemEquipPanel::onClickStrength);
+    widget::onClick(m_suitBtn.get(), this, &ItemEquipPanel::onClickSuit);
     // Display-only holes: a press on them does nothing.
     if (m_gemholes && p_gemstonecellGo) {
         const int32_t holes = std::min(ItemUtil::getEquipGemStoneMaxPunchs(), 100);
@@ -503,7 +503,7 @@ void ItemEquipPanel::onClickSuit() {
 
 void ItemFashionPanel::initScript() {
     ItemDetailPanel::initScript();
-    onClick(m_equipBtn.get(), this, &ItemFashionPanel::onClickEquip);
+    widget::onClick(m_equipBtn.get(), this, &ItemFashionPanel::onClickEquip);
 }
 
 void ItemFashionPanel::fill() {
@@ -582,10 +582,10 @@ int32_t ItemFragmentPanel::targetId() const {
 
 void ItemFragmentPanel::initScript() {
     ItemDetailPanel::initScript();
-    onClick(m_composeBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickCompose);
-    onClick(m_sourceBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickSource);
-    onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemFragmentPanel::onClickIcon);
-    onClick(m_suitBtn.get(), this, &ItemFragmentPanel::onClickSuit);
+    widget::onClick(m_composeBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickCompose);
+    widget::onClick(m_sourceBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickSource);
+    widget::onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemFragmentPanel::onClickIcon);
+    widget::onClick(m_suitBtn.get(), this, &ItemFragmentPanel::onClickSuit);
 }
 
 void ItemFragmentPanel::fill() {
@@ -650,9 +650,9 @@ void ItemFragmentPanel::onClickSuit() {
 
 void ItemGoldFragmentPanel::initScript() {
     ItemDetailPanel::initScript();
-    onClick(m_composeBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickCompose);
-    onClick(m_sourceBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickSource);
-    onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemGoldFragmentPanel::onClickIcon);
+    widget::onClick(m_composeBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickCompose);
+    widget::onClick(m_sourceBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickSource);
+    widget::onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemGoldFragmentPanel::onClickIcon);
 }
 
 void ItemGoldFragmentPanel::fill() {
@@ -681,9 +681,9 @@ void ItemGoldFragmentPanel::onClickIcon() {
 
 void ItemGemStonePanel::initScript() {
     ItemDetailPanel::initScript();
-    onClick(m_sellBtn.get(), this, &ItemGemStonePanel::onClickSell);
-    onClick(m_levelUpBtn.get(), this, &ItemGemStonePanel::onClickLevelUp);
-    onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemGemStonePanel::onClickLevelUp);
+    widget::onClick(m_sellBtn.get(), this, &ItemGemStonePanel::onClickSell);
+    widget::onClick(m_levelUpBtn.get(), this, &ItemGemStonePanel::onClickLevelUp);
+    widget::onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemGemStonePanel::onClickLevelUp);
 }
 
 void ItemGemStonePanel::fill() {
@@ -726,10 +726,10 @@ void ItemGemStonePanel::onClickLevelUp() {
 
 void ItemSoulPanel::initScript() {
     ItemDetailPanel::initScript();
-    onClick(m_sellBtn.get(), this, &ItemSoulPanel::onClickSell);
-    onClick(m_strengthBtn.get(), this, &ItemSoulPanel::onClickShow);
-    onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemSoulPanel::onClickEquip);
-    onClick(m_suitBtn.get(), this, &ItemSoulPanel::onClickSuit);
+    widget::onClick(m_sellBtn.get(), this, &ItemSoulPanel::onClickSell);
+    widget::onClick(m_strengthBtn.get(), this, &ItemSoulPanel::onClickShow);
+    widget::onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemSoulPanel::onClickEquip);
+    widget::onClick(m_suitBtn.get(), this, &ItemSoulPanel::onClickSuit);
 }
 
 void ItemSoulPanel::fill() {
@@ -811,7 +811,7 @@ void ItemSoulPanel::onClickSuit() {
 
 void ItemTaskPanel::initScript() {
     ItemDetailPanel::initScript();
-    onClick(m_sourceBtn.get(), this, &ItemTaskPanel::onClickFrom);
+    widget::onClick(m_sourceBtn.get(), this, &ItemTaskPanel::onClickFrom);
 }
 
 void ItemTaskPanel::fill() {
@@ -831,9 +831,9 @@ void ItemTaskPanel::onClickFrom() {
 void ItemTreasurePanel::initScript() {
     ItemDetailPanel::initScript();
     widget::show(m_price2.get(), true); // the stone part
-    onClick(m_sellBtn.get(), this, &ItemTreasurePanel::onClickSell);
-    onClick(m_strengthBtn.get(), this, &ItemTreasurePanel::onClickShow);
-    onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemTreasurePanel::onClickShow);
+    widget::onClick(m_sellBtn.get(), this, &ItemTreasurePanel::onClickSell);
+    widget::onClick(m_strengthBtn.get(), this, &ItemTreasurePanel::onClickShow);
+    widget::onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemTreasurePanel::onClickShow);
 }
 
 void ItemTreasurePanel::fill() {

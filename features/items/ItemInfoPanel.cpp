@@ -63,8 +63,8 @@ void ItemBaseInfoPanel::init() {
     findWidgets(root);
     m_itempos = root->findChild("itempos");
     m_infogrid = makeScrollView(root->findChild("scroll/content"), 480, -106);
-    onClick(m_suitBtn.get(), this, &ItemBaseInfoPanel::onClickSuit);
-    onClick(m_previewBtn.get(), this, &ItemBaseInfoPanel::onClickPre);
+    widget::onClick(m_suitBtn.get(), this, &ItemBaseInfoPanel::onClickSuit);
+    widget::onClick(m_previewBtn.get(), this, &ItemBaseInfoPanel::onClickPre);
     is_init = true;
 }
 

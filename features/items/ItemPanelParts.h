@@ -56,8 +56,6 @@ template <class C> void setY(C* c, float y) {
 }
 float yOf(engine::GameObject* go);
 
-using widget::onClick;
-
 // The vertical scroll view the panels stack their content in (no cells of its own).
 QVGridList* makeScrollView(engine::GameObject* content, int32_t startX = 0, int32_t startY = 0);
 void setContentSize(QVGridList* grid, int32_t width, int32_t height);

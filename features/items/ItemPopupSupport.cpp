@@ -22,32 +22,6 @@ ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level) {
     return item;
 }
 
-QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
-                             std::function<void(engine::GameObject*)> onCell) {
-    if (!content || !cellTmpl) {
-        LoggerHelper::ErrorF("item windows: a list without {}", content ? "its cell template" : "its content node");
-        return nullptr;
-    }
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = shape.cellW,
-                      .cellH = shape.cellH,
-                      .colNum = shape.cols,
-                      .rowNum = shape.rows,
-                      .startX = shape.startX,
-                      .startY = shape.startY,
-                      .riskDis = shape.riskDis,
-                      .width = shape.width,
-                      .height = shape.height,
-                      .changePageDis = shape.changePageDis,
-                      .totaladd = !shape.reuse,
-                      .cellPrefabObj = cellTmpl,
-                      .dampen = shape.dampen});
-    grid->OnCreateCell.add(std::move(onCell));
-    grid->init();
-    return grid;
-}
-
 std::vector<std::pair<int32_t, int32_t>> boxContents(int32_t boxProtoId) {
     std::vector<std::pair<int32_t, int32_t>> out;
     const auto* row = Proto::findRow<Proto::item_proto>(int64_t{boxProtoId});

@@ -47,17 +47,18 @@ void PropoTipWnd::reOpenWnd(const Args& list) {
 
 void PropoTipWnd::build() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
     m_infoform = root->findChild("infoform");
     m_sureBtn = root->findChild("sureBtn");
-    m_sureLb = labelAt(root, "sureBtn/label");
+    m_sureLb = widget::labelAt(root, "sureBtn/label");
     if (m_infoform && m_iteminfoGo) {
         m_basepanel = engine::Instantiate(m_iteminfoGo.get(), m_infoform.get());
         m_basepanel->GetOrAddComponent<ItemBaseInfoPanel>()->setItemCellGo(m_itemcellGo.get());
     }
-    onRelease<PropoTipWnd>(root->findChild("closeBtn"), this, [](PropoTipWnd&) { closeWindow(WndNameDefine::PROPO_TIP_WND_NAME); });
-    onClick<PropoTipWnd>(m_sureBtn.get(), this, [](PropoTipWnd& w) { w.onClickSure(); });
-    setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
+    widget::onRelease(root->findChild("closeBtn"), this,
+                      [](PropoTipWnd&) { closeWindow(WndNameDefine::PROPO_TIP_WND_NAME); });
+    widget::onClick(m_sureBtn.get(), this, [](PropoTipWnd& w) { w.onClickSure(); });
+    widget::setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
     is_init = true;
 }
 
@@ -65,7 +66,7 @@ void PropoTipWnd::initUI() {
     if (auto* panel = m_basepanel && m_itemdata ? m_basepanel->GetComponent<ItemBaseInfoPanel>() : nullptr) {
         panel->setData(m_itemdata);
     }
-    setText(m_sureLb.get(), lan(getIsCanUse() ? "ITEM_LANGUAGE_USE_STR" : "Common_notice_text_0001"));
+    widget::setText(m_sureLb.get(), lan(getIsCanUse() ? "ITEM_LANGUAGE_USE_STR" : "Common_notice_text_0001"));
 }
 
 bool PropoTipWnd::getIsCanUse() const {

@@ -7,6 +7,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -73,17 +74,19 @@ void GroupRows::build(engine::GameObject* panel, const char* emptyKey, const Gro
 engine::ui::UILabel* GroupJoinWnd::addApplyButton(engine::GameObject* row,
                                                   std::function<std::optional<int64_t>()> groupOf,
                                                   ApplyRequests requests) {
-    widget::onTap(widget::childAt(row, "applybtn"), [groupOf = std::move(groupOf), requests = std::move(requests)] {
-        const std::optional<int64_t> id = groupOf();
-        if (!id) {
-            return;
-        }
-        if (requests.applied(*id)) {
-            requests.cancel(*id);
-        } else {
-            requests.apply(*id);
-        }
-    });
+    // The row holds what the button asks for, so the row owns the binding.
+    widget::onClick(widget::childAt(row, "applybtn"), row,
+                    [groupOf = std::move(groupOf), requests = std::move(requests)](engine::GameObject&) {
+                        const std::optional<int64_t> id = groupOf();
+                        if (!id) {
+                            return;
+                        }
+                        if (requests.applied(*id)) {
+                            requests.cancel(*id);
+                        } else {
+                            requests.apply(*id);
+                        }
+                    });
     return widget::labelAt(row, "applybtn/btnLb");
 }
 

@@ -44,12 +44,12 @@ void LeagueActionWnd::init() {
         keyText(widget::labelAt(m_actions[i].get(), "btnLb"), ACTION_KEYS[i]);
     }
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
-    onClick(m_actions[Appoint].get(), this, [](LeagueActionWnd& w) { w.onClickAppoint(); });
-    onClick(m_actions[AddFriend].get(), this, [](LeagueActionWnd& w) { w.onClickAddFriend(); });
-    onClick(m_actions[Chat].get(), this, [](LeagueActionWnd& w) { w.onClickChat(); });
-    onClick(m_actions[Kick].get(), this, [](LeagueActionWnd& w) { w.onClickKick(); });
-    onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeagueActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_ACTION_WND); });
+    widget::onClick(m_actions[Appoint].get(), this, [](LeagueActionWnd& w) { w.onClickAppoint(); });
+    widget::onClick(m_actions[AddFriend].get(), this, [](LeagueActionWnd& w) { w.onClickAddFriend(); });
+    widget::onClick(m_actions[Chat].get(), this, [](LeagueActionWnd& w) { w.onClickChat(); });
+    widget::onClick(m_actions[Kick].get(), this, [](LeagueActionWnd& w) { w.onClickKick(); });
+    widget::onRelease(widget::childAt(go, "btnClose"), this,
+                      [](LeagueActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_ACTION_WND); });
 }
 
 void LeagueActionWnd::setData(const std::shared_ptr<LeagueMemberInfoVo>& data) {
@@ -145,7 +145,7 @@ void LeagueAppointCell::init() {
     m_isinit = true;
     if (engine::GameObject* btn = widget::childAt(gameObject(), "btn")) {
         btn->GetOrAddComponent<QVDragScrollView>();
-        leaguewnd::onClick(btn, this, [](LeagueAppointCell& c) { c.onClick(); });
+        widget::onClick(btn, this, [](LeagueAppointCell& c) { c.onClick(); });
     }
 }
 
@@ -174,8 +174,8 @@ void LeagueAppointWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
-    onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeagueAppointWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_APPOINT_WND); });
+    widget::onRelease(widget::childAt(go, "btnClose"), this,
+                      [](LeagueAppointWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_APPOINT_WND); });
     engine::Ref<LeagueAppointWnd> self(this);
     QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
     if (!grid) {

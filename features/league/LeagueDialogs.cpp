@@ -40,9 +40,9 @@ void LeagueDialogWnd::build() {
     if (t.tip) {
         keyText(widget::labelAt(go, "tipLb"), t.tip);
     }
-    onClick(widget::childAt(go, "sureBtn"), this, [](LeagueDialogWnd& w) { w.onClickSure(); });
+    widget::onClick(widget::childAt(go, "sureBtn"), this, [](LeagueDialogWnd& w) { w.onClickSure(); });
     const std::string wnd(name());
-    onRelease(widget::childAt(go, "btnClose"), this, [wnd](LeagueDialogWnd&) { closeLeagueWindow(wnd); });
+    widget::onRelease(widget::childAt(go, "btnClose"), this, [wnd](LeagueDialogWnd&) { closeLeagueWindow(wnd); });
     buildExtra();
 }
 

@@ -33,7 +33,6 @@ namespace {
 using D = LeagueDefine;
 
 using widget::keyText;
-using widget::onClick;
 
 void openLanguageChoice(LanguageSettingType type, int32_t current, std::function<void(int32_t)> choose) {
     Global::use<PopWindowManager>().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME,
@@ -146,8 +145,8 @@ void LeagueJoinPanel::init() {
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("LEAGUE_INPUT_NAME_DEFAULT_STR"));
     }
-    onClick(widget::childAt(search, "searchbtn"), this, [](LeagueJoinPanel& p) { p.onClicksearchbtn(); });
-    onClick(widget::childAt(search, "languagebtn"), this, [](LeagueJoinPanel& p) { p.onClicklanguagebtn(); });
+    widget::onClick(widget::childAt(search, "searchbtn"), this, [](LeagueJoinPanel& p) { p.onClicksearchbtn(); });
+    widget::onClick(widget::childAt(search, "languagebtn"), this, [](LeagueJoinPanel& p) { p.onClicklanguagebtn(); });
     engine::Ref<LeagueJoinPanel> self(this);
     m_rows.build(
         go, "LEAGUE_LIST_EMPTY_STR", GroupJoinWnd::JOIN_ROWS,
@@ -227,9 +226,9 @@ void LeagueCreatePanel::init() {
     m_costLb = widget::labelAt(go, "right/costnode/costLb");
     m_langugaeLb = widget::labelAt(go, "right/language/langugaeLb");
     m_pickers.build(go, "right/flagnode/flagposnode", p_flagCellGo.get(), this);
-    onClick(widget::childAt(go, "right/language/changebtn"), this,
-            [](LeagueCreatePanel& p) { p.onClickLanguageBtn(); });
-    onClick(widget::childAt(go, "createbtn"), this, [](LeagueCreatePanel& p) { p.onClickcreateBtn(); });
+    widget::onClick(widget::childAt(go, "right/language/changebtn"), this,
+                    [](LeagueCreatePanel& p) { p.onClickLanguageBtn(); });
+    widget::onClick(widget::childAt(go, "createbtn"), this, [](LeagueCreatePanel& p) { p.onClickcreateBtn(); });
     m_languageId = static_cast<int32_t>(GameLanguageManager::Instance().Lan());
 }
 

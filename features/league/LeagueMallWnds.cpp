@@ -112,7 +112,7 @@ void LeagueMallNormalAddResNode::SetData(int32_t restype) {
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(restype, ITEM_TIP_OFFSET_Y, true);
     }
     engine::GameObject* add = widget::childAt(go, "addonebtn");
-    onClick(add, this, [](LeagueMallNormalAddResNode& n) {
+    widget::onClick(add, this, [](LeagueMallNormalAddResNode& n) {
         LeagueHooks::call("buy a resource", &LeagueServices::buyResByType, n.m_restype);
     });
     widget::show(add, restype != ResourceTypeDefine::AURUM && restype != ResourceTypeDefine::SILVER);
@@ -147,7 +147,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::init() {
     engine::GameObject* go = gameObject();
     if (engine::GameObject* bg = widget::childAt(go, "bigbgsp")) {
         bg->GetOrAddComponent<QVDragScrollView>();
-        onClick(bg, this, [](LeagueMallShopCell& c) { c.onClickView(); });
+        widget::onClick(bg, this, [](LeagueMallShopCell& c) { c.onClickView(); });
     }
     engine::GameObject* price = widget::childAt(go, "pricenode");
     for (int k = 0; k < 2; ++k) {
@@ -347,7 +347,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    onRelease(widget::childAt(go, "btnClose"), this, [](LeagueMallShopWnd&) { closeLeagueWindow(Shop::NAME); });
+    widget::onRelease(widget::childAt(go, "btnClose"), this, [](LeagueMallShopWnd&) { closeLeagueWindow(Shop::NAME); });
     keyText(widget::labelAt(go, "titleLb"), Shop::TITLE);
     engine::GameObject* content = widget::childAt(go, "contentnode");
     m_rowform = widget::childAt(content, "toppanel/rowform");

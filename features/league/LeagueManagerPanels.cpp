@@ -114,7 +114,7 @@ void LeagueNewTitleMemberCell::init() {
         keyText(widget::labelAt(col, "strLb"), COLUMN_KEYS[i]);
         m_rowsps[i] = widget::spriteAt(col, "rowsp");
         const int32_t key = i + 1;
-        onClick(col, this, [key](LeagueNewTitleMemberCell& c) { c.onChooseIndex(key); });
+        widget::onClick(col, this, [key](LeagueNewTitleMemberCell& c) { c.onChooseIndex(key); });
     }
 }
 
@@ -167,11 +167,11 @@ void LeagueNewMemberCell::init() {
     keyText(widget::labelAt(go, "onlineLb"), "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
     if (engine::GameObject* bg = widget::childAt(go, "bgsp_un")) {
         bg->GetOrAddComponent<QVDragScrollView>();
-        onClick(bg, this, [](LeagueNewMemberCell& c) { c.onClickBg(); });
+        widget::onClick(bg, this, [](LeagueNewMemberCell& c) { c.onClickBg(); });
     }
     if (engine::GameObject* name = widget::childAt(go, "rolenameLb")) {
         name->GetOrAddComponent<QVDragScrollView>();
-        onClick(name, this, [](LeagueNewMemberCell& c) { c.onClickName(); });
+        widget::onClick(name, this, [](LeagueNewMemberCell& c) { c.onClickName(); });
     }
 }
 
@@ -251,10 +251,10 @@ void LeagueManagerMemberPanel::init() {
         m_grid = list.grid;
     }
     m_disbandBtn = widget::childAt(go, "disbandBtn");
-    onClick(m_disbandBtn.get(), this, [](LeagueManagerMemberPanel&) {
+    widget::onClick(m_disbandBtn.get(), this, [](LeagueManagerMemberPanel&) {
         Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_DISBAND_WND, {});
     });
-    onClick(widget::childAt(go, "quitBtn"), this, [](LeagueManagerMemberPanel&) {
+    widget::onClick(widget::childAt(go, "quitBtn"), this, [](LeagueManagerMemberPanel&) {
         Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_QUITTIP_WND, {});
     });
     keyText(widget::labelAt(go, "disbandBtn/disbandBtnLb"), "LEAGUE_DISBAND_LEAGUE_STR");
@@ -340,8 +340,8 @@ void LeagueApplyMemberCell::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "agreeBtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refuseBtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    onClick(widget::childAt(go, "agreeBtn"), this, [](LeagueApplyMemberCell& c) { c.onClickAgree(); });
-    onClick(widget::childAt(go, "refuseBtn"), this, [](LeagueApplyMemberCell& c) { c.onClickRefuse(); });
+    widget::onClick(widget::childAt(go, "agreeBtn"), this, [](LeagueApplyMemberCell& c) { c.onClickAgree(); });
+    widget::onClick(widget::childAt(go, "refuseBtn"), this, [](LeagueApplyMemberCell& c) { c.onClickRefuse(); });
 }
 
 void LeagueApplyMemberCell::setRoleCellGo(engine::GameObject* rolecellGo) {
@@ -508,7 +508,7 @@ void LeagueApplyLeaguePanel::init() {
     m_emptyLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUEWAR_EMPTY_HELP_STR");
     keyText(widget::labelAt(go, "goBtn/btnLb"), "LEAGUEWAR_GOTO_HELP_STR");
-    onClick(m_goBtn.get(), this, [](LeagueApplyLeaguePanel& p) { p.onClickGo(); });
+    widget::onClick(m_goBtn.get(), this, [](LeagueApplyLeaguePanel& p) { p.onClickGo(); });
 }
 
 void LeagueApplyLeaguePanel::initPanel(const std::shared_ptr<LeagueApplyListData>& data) {

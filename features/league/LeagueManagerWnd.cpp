@@ -121,11 +121,11 @@ void LeagueManagerInfoPanel::init() {
         m_noticeInput->setDefaultText(UIUtils::lanStr("LEAGUE_NOTICE_DEFAULT_INPUT_STR"));
         m_subs += m_noticeInput->onSubmit.connect(*this, [this] { OnSubmit(); });
     }
-    onClick(m_flagChangBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickFlagChange(); });
-    onClick(m_namechangeBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickChangeNameBtn(); });
-    onClick(m_changeLanguageBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickChangeLangage(); });
-    onClick(m_passwordBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickpasswordBtn(); });
-    onClick(m_checkBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickCheckBtn(); });
+    widget::onClick(m_flagChangBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickFlagChange(); });
+    widget::onClick(m_namechangeBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickChangeNameBtn(); });
+    widget::onClick(m_changeLanguageBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickChangeLangage(); });
+    widget::onClick(m_passwordBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickpasswordBtn(); });
+    widget::onClick(m_checkBtn.get(), this, [](LeagueManagerInfoPanel& p) { p.onClickCheckBtn(); });
 }
 
 void LeagueManagerInfoPanel::initPanel(const Args& datas) {
@@ -387,8 +387,8 @@ void LeagueManagerWnd::init() {
                                               "LEAGUE_LOG_STR"};
     addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_MANAGER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    onRelease(widget::childAt(go, "toppanel/btnClose"), this,
-              [](LeagueManagerWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MANAGER_WND); });
+    widget::onRelease(widget::childAt(go, "toppanel/btnClose"), this,
+                      [](LeagueManagerWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MANAGER_WND); });
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
     m_isinit = true;
 }

@@ -55,8 +55,8 @@ void LeagueCheckOtherWnd::init() {
     static constexpr const char* LABELS[2] = {"LEAGUE_INFO_STR", "LEAGUE_MEMBER_STR"};
     addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_CHECK_OTHER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    onRelease(widget::childAt(go, "toppanel/btnClose"), this,
-              [](LeagueCheckOtherWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHECK_OTHER_WND); });
+    widget::onRelease(widget::childAt(go, "toppanel/btnClose"), this,
+                      [](LeagueCheckOtherWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHECK_OTHER_WND); });
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
 }
 
@@ -125,8 +125,8 @@ void LeagueRankWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_RANK_TITLE_STR");
-    onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeagueRankWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_RANK_WND); });
+    widget::onRelease(widget::childAt(go, "btnClose"), this,
+                      [](LeagueRankWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_RANK_WND); });
     engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
     if (!content || !m_leaguecellGo) {
         LoggerHelper::Error("LeagueRankWnd: no list or no league cell; no league is listed");
@@ -167,8 +167,8 @@ void LeagueMemberWnd::init() {
     }
     m_isinit = true;
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUE_MEMBER_STR");
-    onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeagueMemberWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MEMBER_WND); });
+    widget::onRelease(widget::childAt(go, "btnClose"), this,
+                      [](LeagueMemberWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MEMBER_WND); });
     engine::Ref<LeagueMemberWnd> self(this);
     const auto list = addLeagueMemberList(
         m_membertitleGo.get(), widget::childAt(go, "titleform"), m_membercellGo.get(),
@@ -233,10 +233,10 @@ void LeaguePositionActionWnd::init() {
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_CHANGETWOPOS_TITLE_STR");
     keyText(widget::labelAt(go, "campBtn/btnLb"), "LEAGUEWAR_CHANGE_CAMP_STR");
     keyText(widget::labelAt(go, "countryBtn/btnLb"), "LEAGUEWAR_CHANGE_COUNTRY_STR");
-    onClick(widget::childAt(go, "campBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCamp(); });
-    onClick(widget::childAt(go, "countryBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCountry(); });
-    onRelease(widget::childAt(go, "btnClose"), this,
-              [](LeaguePositionActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_POSITIONACTION_WND); });
+    widget::onClick(widget::childAt(go, "campBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCamp(); });
+    widget::onClick(widget::childAt(go, "countryBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCountry(); });
+    widget::onRelease(widget::childAt(go, "btnClose"), this,
+                      [](LeaguePositionActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_POSITIONACTION_WND); });
 }
 
 void LeaguePositionActionWnd::setData(const Reply& data) {

@@ -1,8 +1,7 @@
 #pragma once
-// Small helpers the league's windows share: a click bound to a window part that does nothing once
-// its owner is gone, a label given a language text, a tip of a language key, a window opened or hidden by
-// name, a league attribute read as a number or a text whatever width it came in, a position's
-// name, and the one-column list the league's windows show.
+// Small helpers the league's windows share: a label given a language text, a tip of a language
+// key, a window opened or hidden by name, a league attribute read as a number or a text whatever
+// width it came in, a position's name, and the one-column list the league's windows show.
 #include "core/Args.h"
 #include "core/Global.h"
 #include "engine/GameObject.h"
@@ -24,8 +23,6 @@
 namespace kt::leaguewnd {
 
 using widget::keyText;
-using widget::onClick;
-using widget::onRelease;
 
 // A window opened or hidden by name; nothing before the window manager is up (a manager's
 // handler can run in a test or a start-up without one).

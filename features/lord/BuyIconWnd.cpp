@@ -136,7 +136,7 @@ int32_t BuyIconWnd::paidHeight(size_t m) {
 
 void BuyIconWnd::_Awake() {
     GameObject* go = gameObject();
-    widget::onRelease(go->findChild("node/toppanel/closebtn"), [] {
+    widget::onRelease(go->findChild("node/toppanel/closebtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::BUYICON_WND_NAME, {});
     });

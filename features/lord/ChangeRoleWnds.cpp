@@ -46,8 +46,8 @@ int32_t asInt(const World::AttrValue& v) {
 
 // What the profile's icon and frame lists share: one row a page, a small border, a page turned
 // after 100 units and the usual coasting; each list gives its columns, cells, start and view.
-item_popup::GridShape profileGrid() {
-    item_popup::GridShape s;
+GridShape profileGrid() {
+    GridShape s;
     s.rows = 1;
     s.riskDis = -10;
     s.changePageDis = 100;
@@ -107,7 +107,7 @@ void ChangeRoleFrameCell::updateUI() {
 }
 
 void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* tmpl, Shape shape) {
-    item_popup::GridShape s = profileGrid();
+    GridShape s = profileGrid();
     s.cols = shape.cols;
     s.cellW = shape.cellW;
     s.cellH = shape.cellH;
@@ -117,7 +117,7 @@ void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* 
     s.height = shape.height;
     widget::show(tmpl, false);
     (void)owner;
-    m_grid = item_popup::makeVerticalGrid(content, s, tmpl, [](GameObject* go) {
+    m_grid = makeVerticalGrid(content, s, tmpl, [](GameObject* go) {
         if (go) {
             go->GetOrAddComponent<ChangeRoleFrameCell>();
         }
@@ -166,7 +166,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
     m_data = data;
     if (!m_isinit) {
         m_isinit = true;
-        widget::onRelease(gameObject()->findChild("node/toppanel/closebtn"), [] {
+        widget::onRelease(gameObject()->findChild("node/toppanel/closebtn"), this, [](auto&) {
             widget::playSound(SoundDefine::BACKSOUND);
             Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
         });
@@ -181,7 +181,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
 void ChangeRoleIconPanel::initPanel() {
     if (!m_isinit) {
         m_isinit = true;
-        item_popup::GridShape s = profileGrid();
+        GridShape s = profileGrid();
         s.cols = 6;
         s.cellW = 110;
         s.cellH = 108;
@@ -193,12 +193,11 @@ void ChangeRoleIconPanel::initPanel() {
         s.reuse = true;
         GameObject* tmpl = gameObject()->findChild("iconcell");
         widget::show(tmpl, false);
-        m_grid =
-            item_popup::makeVerticalGrid(gameObject()->findChild("contentview/content"), s, tmpl, [](GameObject* go) {
-                if (go) {
-                    go->GetOrAddComponent<ChangeRoleIconCell>();
-                }
-            });
+        m_grid = makeVerticalGrid(gameObject()->findChild("contentview/content"), s, tmpl, [](GameObject* go) {
+            if (go) {
+                go->GetOrAddComponent<ChangeRoleIconCell>();
+            }
+        });
         m_currenticonId = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON);
         Global::use<MainCharManager>().registerPropertyFunc(
             A::ATTR_ICON, World::AttrListener::of(this, &ChangeRoleIconPanel::iconChange));
@@ -241,7 +240,7 @@ void ChangeRoleIconPanel::_OnDestroy() {
 
 void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
-    widget::onRelease(go->findChild("closebtn"), [] {
+    widget::onRelease(go->findChild("closebtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
     });
@@ -346,7 +345,7 @@ void ChangeRoleGenderWnd::init() {
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
     widget::onClick(go->findChild("content/sureBtn"), this, [](ChangeRoleGenderWnd& s) { s.onConfirm(); });
-    widget::onRelease(go->findChild("content/cardform/btnClose"), [] {
+    widget::onRelease(go->findChild("content/cardform/btnClose"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});
     });

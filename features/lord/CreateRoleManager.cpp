@@ -104,7 +104,7 @@ void SelectHeadCell::_Awake() {
     selected = go->findChild("selected");
     createDesc = go->findChild("createDesc");
     labelName = lord::at<engine::ui::UILabel>(go, "Label");
-    widget::onTap(go, [this] {
+    widget::onClick(go, this, [this](auto&) {
         if (m_func) {
             m_func(gameObject());
         } else {
@@ -134,7 +134,7 @@ bool SelectHeadCell::isSelect() const {
 
 void CreateHeadCell::_Awake() {
     selected = gameObject()->findChild("select");
-    widget::onTap(gameObject(), [this] {
+    widget::onClick(gameObject(), this, [this](auto&) {
         if (m_func) {
             m_func(gameObject());
         }

@@ -73,10 +73,10 @@ void CreateRoleWnd::_Awake() {
         };
     };
     if (m_maleBtn) {
-        widget::onTap(m_maleBtn->gameObject(), gender(MALE));
+        widget::onClick(m_maleBtn->gameObject(), this, [fn = gender(MALE)](auto&) { fn(); });
     }
     if (m_femaleBtn) {
-        widget::onTap(m_femaleBtn->gameObject(), gender(FEMALE));
+        widget::onClick(m_femaleBtn->gameObject(), this, [fn = gender(FEMALE)](auto&) { fn(); });
     }
     if (GameObject* touch = go->findChild("Bottom/touchArea")) {
         eui::UIEventListener::get(touch)->onDrag = [self](GameObject*, engine::Vector2 delta) {

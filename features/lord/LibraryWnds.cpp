@@ -336,18 +336,18 @@ void LibraryInfoWnd::initWnd() {
     }
     if (!m_grid) {
         auto self = engine::Ref<LibraryInfoWnd>(this);
-        item_popup::GridShape shape;
+        GridShape shape;
         shape.cols = 1;
         shape.cellW = 300;
         shape.cellH = 110;
         shape.startX = 0;
         shape.startY = -55;
-        m_grid = item_popup::makeVerticalGrid(go->findChild("right/contentview/content"), shape, m_cellTmpl.get(),
-                                              [self](GameObject* cellGo) {
-                                                  if (self && cellGo) {
-                                                      cellGo->GetOrAddComponent<LibraryCell>()->p_parent = self.get();
-                                                  }
-                                              });
+        m_grid = makeVerticalGrid(go->findChild("right/contentview/content"), shape, m_cellTmpl.get(),
+                                  [self](GameObject* cellGo) {
+                                      if (self && cellGo) {
+                                          cellGo->GetOrAddComponent<LibraryCell>()->p_parent = self.get();
+                                      }
+                                  });
     }
     widget::setText(lord::at<eui::UILabel>(go, "top/creditLb"),
                     std::to_string(Global::use<MainCharManager>().getAttrValueInt64(A::ATTR_SELF_CREDIT)));

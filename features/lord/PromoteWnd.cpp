@@ -124,7 +124,7 @@ void PromoteWnd::init() {
     for (const Btn& b : buttons) {
         GameObject* btn = go->findChild(b.path);
         lord::setLan(lord::at<eui::UILabel>(btn, "btnLb"), b.label);
-        widget::onTap(btn, b.act);
+        widget::onClick(btn, this, [fn = b.act](auto&) { fn(); });
     }
     widget::onRelease(go->findChild("closeBtn"), this, [](PromoteWnd& s) { s.onCloseWnd(false); });
 }
@@ -433,7 +433,7 @@ void PromotepreviewWnd::onLoadFin() {
         }
         grid->SetData(data);
     }
-    widget::onRelease(go->findChild("closeBtn"), [] {
+    widget::onRelease(go->findChild("closeBtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_PREVIEW_WND, {});
     });

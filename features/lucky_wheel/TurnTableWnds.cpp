@@ -104,8 +104,8 @@ void TurnTableWnd::init() {
     m_rowform = widget::childAt(go, "content/row");
     widget::childAt(go, "content/row/result");
     widget::onClick(widget::childAt(go, "content/row/rowsp"), this, [](TurnTableWnd& s) { s.onClickTurn(); });
-    widget::onTap(widget::childAt(go, "preBtn"),
-                  [] { Global::use<PopWindowManager>().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
+    widget::onClick(widget::childAt(go, "preBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
     widget::onRelease(widget::childAt(go, "btnclose"), this, [](TurnTableWnd& s) {
         if (s.getIsCanAction()) {
             closeWindow(W::TURNTABLE_WND_NAME);

@@ -188,7 +188,8 @@ void FoeLetterWnd::build() {
     auto bind = [&](std::string_view path, void (FoeLetterWnd::*fn)()) {
         widget::onRelease(widget::childAt(root, path), this, [fn](FoeLetterWnd& w) { (w.*fn)(); });
     };
-    widget::onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this,
+                      [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
     bind("checkBtn", &FoeLetterWnd::onCheck);
     bind("goBtn", &FoeLetterWnd::onGo);
     bind("nextBtn", &FoeLetterWnd::onNext);

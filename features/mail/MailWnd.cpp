@@ -40,10 +40,6 @@ namespace {
 using engine::GameObject;
 namespace eui = engine::ui;
 
-template <class F> void bind(MailWnd* wnd, std::string_view path, F fn) {
-    widget::onRelease(widget::childAt(wnd->gameObject(), path), wnd, fn);
-}
-
 bool inGuild() {
     return Global::get<GuildManager>() && Global::get<GuildManager>()->GetIsHaveGuild();
 }
@@ -166,7 +162,8 @@ void MailWnd::build() {
     widget::setText(widget::labelAt(root, "tabs/tab0/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_TYPE_SYSTEM_STR"));
     widget::setText(widget::labelAt(root, "tabs/tab1/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_TYPE_GUILD_STR"));
     for (int32_t i = 0; i < 3; ++i) {
-        bind(this, "tabs/tab" + std::to_string(i), [i](MailWnd& w) { w.onSelectTab(i); });
+        widget::onRelease(widget::childAt(gameObject(), "tabs/tab" + std::to_string(i)), this,
+                          [i](MailWnd& w) { w.onSelectTab(i); });
     }
     closeOnRelease(widget::childAt(root, "closeBtn"), NAME, [] {
         if (Global::get<GuideManager>()) {
@@ -176,11 +173,11 @@ void MailWnd::build() {
     widget::setText(widget::labelAt(root, "left/deleteBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_DELETE_ALL_BTN_STR"));
     widget::setText(widget::labelAt(root, "left/newMailBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_NEW_MAIL_BTN_STR"));
     widget::setText(widget::labelAt(root, "left/allgetBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_ALL_GET_BTN_STR"));
-    bind(this, "left/deleteBtn", [](MailWnd& w) { w.onClickDelete(); });
-    bind(this, "left/newMailBtn", [](MailWnd& w) { w.onClickNewMail(); });
-    bind(this, "left/allgetBtn", [](MailWnd& w) { w.onClickAllGet(); });
-    bind(this, "right/receive/getBtn", [](MailWnd& w) { w.onClickGet(); });
-    bind(this, "right/send/sendBtn", [](MailWnd& w) { w.onSendMail(); });
+    widget::onRelease(widget::childAt(gameObject(), "left/deleteBtn"), this, [](MailWnd& w) { w.onClickDelete(); });
+    widget::onRelease(widget::childAt(gameObject(), "left/newMailBtn"), this, [](MailWnd& w) { w.onClickNewMail(); });
+    widget::onRelease(widget::childAt(gameObject(), "left/allgetBtn"), this, [](MailWnd& w) { w.onClickAllGet(); });
+    widget::onRelease(widget::childAt(gameObject(), "right/receive/getBtn"), this, [](MailWnd& w) { w.onClickGet(); });
+    widget::onRelease(widget::childAt(gameObject(), "right/send/sendBtn"), this, [](MailWnd& w) { w.onSendMail(); });
     widget::setText(widget::labelAt(root, "right/send/toCaptionLb"), UIUtils::lanStr("MAIL_LANGUAGE_Recipient_STR"));
     if (GameObject* go = widget::childAt(root, "right/send/contentInput")) {
         m_contentInput = go->GetOrAddComponent<eui::UIInput>();

@@ -106,7 +106,7 @@ void ConstructActionBtn::InitAction(GameObject* button, UISprite* icon, UILabel*
     m_actionTagSp = engine::Ref<UISprite>(icon);
     m_actionBtnLb = engine::Ref<UILabel>(label);
     m_isinit = true;
-    widget::onTap(button, [this] {
+    widget::onClick(button, this, [this](auto&) {
         if (m_ishavedata) {
             runConstructAction(m_data, hud::serverNow());
         }
@@ -279,7 +279,7 @@ void ConstructQueueUI::_Awake() {
     idle->setName("freecell");
     widget::show(idle, true);
     m_freequeuecell = engine::Ref<ConstructQueueCell>(idle->AddComponent<ConstructQueueCell>());
-    widget::onTap(m_chooseBtn.get(), [this] { onToggle(); });
+    widget::onClick(m_chooseBtn.get(), this, [](auto& s) { s.onToggle(); });
     auto events = Global::hold<EventCenterManager>();
     for (EventCenterType t : {EventCenterType::CONSTRUCT_QUEUE_ADD, EventCenterType::CONSTRUCT_QUEUE_DELETE,
                               EventCenterType::CONSTRUCT_QUEUE_MAXCOUNT, EventCenterType::GUILD_HELP_APPLY_SUCCESS,

@@ -418,7 +418,7 @@ void MainUIWnd::bindButtons() {
             list->emplace_back(go);
         }
         const Click click = d.click;
-        widget::onTap(go, [this, click] { click(*this); });
+        widget::onClick(go, this, [this, click](auto&) { click(*this); });
     };
     for (const auto& d : TOP_BUTTONS) {
         bind(d, &m_topbtns);
@@ -433,8 +433,9 @@ void MainUIWnd::bindButtons() {
         bind(d, nullptr);
     }
     // The camp letter sits in the bottom strip, under "camptip".
-    widget::onTap(hud::node(nodeOf(H::BottomStrip), "camptip/campletter"),
-                  [] { MainUIHooks::call("league war letters", &MainUIServices::send_force_letter_check_c2s); });
+    widget::onClick(hud::node(nodeOf(H::BottomStrip), "camptip/campletter"), this, [](auto&) {
+        MainUIHooks::call("league war letters", &MainUIServices::send_force_letter_check_c2s);
+    });
 }
 
 void MainUIWnd::onClickChat(GameObject*) {

@@ -16,6 +16,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 #include <string>
@@ -44,7 +45,7 @@ void ResBarCell::bind() {
     m_resSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "ressp"));
     m_resLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "resLb"));
     bindMore();
-    widget::onTap(m_resBtn.get(), [this] { onTap(); });
+    widget::onClick(m_resBtn.get(), this, [](auto& s) { s.onTap(); });
 }
 
 void ResBarCell::drawWhenReady() {
@@ -176,7 +177,7 @@ void MainUIOneKeyCollectNode::InitUI() {
         m_collectBtn = engine::Ref<GameObject>(hud::node(go, "collectBtn"));
         m_collectBtnLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "collectBtn/btnLb"));
         m_collectEffectGo = engine::Ref<GameObject>(hud::node(go, "collectBtn/effectGo"));
-        widget::onTap(m_collectBtn.get(), [] {
+        widget::onClick(m_collectBtn.get(), this, [](auto&) {
             MainUIHooks::call("one-key collect", &MainUIServices::send_building_res_collect_one_key_c2s);
         });
         auto events = Global::hold<EventCenterManager>();
@@ -227,7 +228,7 @@ void TopTitleCell::build() {
     m_resSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "iconSp"));
     m_addSp = engine::Ref<GameObject>(hud::node(go, "addBtn"));
     m_addBtn = engine::Ref<GameObject>(go);
-    widget::onTap(go, [this] { onTap(); });
+    widget::onClick(go, this, [](auto& s) { s.onTap(); });
     m_watch.start(hud::playerStore(), m_attr, World::AttrListener::of(this, &TopTitleCell::onAttr));
     fill();
 }

@@ -100,20 +100,16 @@ void RideAdvancePanel::init() {
             {"advanceaddbtn/btnLb", "RIDE_ADVANCE_ADD_BTN_STR"},
         };
         for (const auto& [path, key] : texts) {
-            item_popup::setText(UIUtils::componentAt<UILabel>(n1, path), UIUtils::lanStr(key));
+            widget::setText(UIUtils::componentAt<UILabel>(n1, path), UIUtils::lanStr(key));
         }
-        item_popup::onClick<RideAdvancePanel>(n1->findChild("Bottom/previewbtn"), this,
-                                              [](RideAdvancePanel& p) { p.onPreview(); });
-        item_popup::onClick<RideAdvancePanel>(n1->findChild("Bottom/advancebtn"), this,
-                                              [](RideAdvancePanel& p) { p.onGoAdvance(); });
-        item_popup::onClick<RideAdvancePanel>(n1->findChild("advanceaddbtn"), this,
-                                              [](RideAdvancePanel& p) { p.showStepList(true); });
+        widget::onClick(n1->findChild("Bottom/previewbtn"), this, [](RideAdvancePanel& p) { p.onPreview(); });
+        widget::onClick(n1->findChild("Bottom/advancebtn"), this, [](RideAdvancePanel& p) { p.onGoAdvance(); });
+        widget::onClick(n1->findChild("advanceaddbtn"), this, [](RideAdvancePanel& p) { p.showStepList(true); });
     }
     if (n2) {
-        item_popup::setText(UIUtils::componentAt<UILabel>(n2, "backbtn/btnLb"),
-                            UIUtils::lanStr("ROLE_LANGUAGE_BACK_BTN_STR"));
-        item_popup::onClick<RideAdvancePanel>(n2->findChild("backbtn"), this,
-                                              [](RideAdvancePanel& p) { p.showStepList(false); });
+        widget::setText(UIUtils::componentAt<UILabel>(n2, "backbtn/btnLb"),
+                        UIUtils::lanStr("ROLE_LANGUAGE_BACK_BTN_STR"));
+        widget::onClick(n2->findChild("backbtn"), this, [](RideAdvancePanel& p) { p.showStepList(false); });
         m_grid = makeStepList(
             n2->findChild("contentview/content"), n2->findChild("AdvanceCell"), 90, -20,
             [](engine::GameObject* go) {

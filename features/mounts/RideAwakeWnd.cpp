@@ -272,22 +272,22 @@ void RideAwakeWnd::setUp() {
     }
 
     ride_ui::setText(m_titleLb, UIUtils::lanStr("RIDE_LANGUAGE_AWAKEWND_TITLE_STR"));
-    item_popup::setText(middle ? item_popup::labelAt(middle, "awakebtn/btnLb") : nullptr,
-                        UIUtils::lanStr("RIDE_LANGUAGE_SKILL_AWAKE_STR"));
+    widget::setText(middle ? widget::labelAt(middle, "awakebtn/btnLb") : nullptr,
+                    UIUtils::lanStr("RIDE_LANGUAGE_SKILL_AWAKE_STR"));
     if (m_empty) {
-        item_popup::setText(item_popup::labelAt(m_empty.get(), "emptytipLb"),
-                            UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_DRAW_HERO_TIP_STR"));
-        item_popup::setText(item_popup::labelAt(m_empty.get(), "goBtn/butttonLb"),
-                            UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_BTN_STR"));
-        item_popup::onClick<RideAwakeWnd>(m_empty->findChild("goBtn"), this, [](RideAwakeWnd& w) { w.onGoBar(); });
+        widget::setText(widget::labelAt(m_empty.get(), "emptytipLb"),
+                        UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_DRAW_HERO_TIP_STR"));
+        widget::setText(widget::labelAt(m_empty.get(), "goBtn/butttonLb"),
+                        UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_BTN_STR"));
+        widget::onClick(m_empty->findChild("goBtn"), this, [](RideAwakeWnd& w) { w.onGoBar(); });
     }
-    item_popup::onRelease<RideAwakeWnd>(root->findChild("btnclose"), this, [](RideAwakeWnd& w) { w.onClose(); });
+    widget::onRelease(root->findChild("btnclose"), this, [](RideAwakeWnd& w) { w.onClose(); });
     if (bottom) {
-        item_popup::onClick<RideAwakeWnd>(bottom->findChild("leftbtn"), this, [](RideAwakeWnd& w) { w.onPage(-1); });
-        item_popup::onClick<RideAwakeWnd>(bottom->findChild("rightbtn"), this, [](RideAwakeWnd& w) { w.onPage(1); });
+        widget::onClick(bottom->findChild("leftbtn"), this, [](RideAwakeWnd& w) { w.onPage(-1); });
+        widget::onClick(bottom->findChild("rightbtn"), this, [](RideAwakeWnd& w) { w.onPage(1); });
     }
     if (middle) {
-        item_popup::onClick<RideAwakeWnd>(middle->findChild("awakebtn"), this, [](RideAwakeWnd& w) { w.onAwake(); });
+        widget::onClick(middle->findChild("awakebtn"), this, [](RideAwakeWnd& w) { w.onAwake(); });
     }
     is_init = true;
 }

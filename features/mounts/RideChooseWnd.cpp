@@ -114,7 +114,7 @@ void RideChooseWnd::setUp() {
     m_gobtnLb = UIUtils::componentAt<UILabel>(root, "contentview/Empty/goBtn/butttonLb");
     m_commonEmpty = root->findChild("contentview/commonEmptyLb");
     m_commonEmptyLb = UIUtils::componentAt<UILabel>(root, "contentview/commonEmptyLb");
-    item_popup::GridShape shape;
+    GridShape shape;
     shape.cols = 7;
     shape.rows = 1;
     shape.cellW = 125;
@@ -122,17 +122,17 @@ void RideChooseWnd::setUp() {
     shape.startX = 77;
     shape.startY = -81;
     engine::Ref<RideChooseWnd> self(this);
-    QVGridList* grid = item_popup::makeVerticalGrid(root->findChild("contentview/content"), shape, m_cellTmpl.get(),
-                                                    [self](engine::GameObject* go) {
-                                                        if (!self || !go) {
-                                                            return;
-                                                        }
-                                                        auto* cell = go->GetComponent<RideChooseCell>();
-                                                        if (!cell) {
-                                                            cell = go->AddComponent<RideChooseCell>();
-                                                        }
-                                                        cell->p_parent = self.get();
-                                                    });
+    QVGridList* grid = makeVerticalGrid(root->findChild("contentview/content"), shape, m_cellTmpl.get(),
+                                        [self](engine::GameObject* go) {
+                                            if (!self || !go) {
+                                                return;
+                                            }
+                                            auto* cell = go->GetComponent<RideChooseCell>();
+                                            if (!cell) {
+                                                cell = go->AddComponent<RideChooseCell>();
+                                            }
+                                            cell->p_parent = self.get();
+                                        });
     if (grid) {
         grid->changePageDis = 150;
         grid->UpdateComponentSize(980, 290);
@@ -143,9 +143,9 @@ void RideChooseWnd::setUp() {
     widget::keyText(m_surebtnLb.get(), "Common_notice_text_0001");
     widget::keyText(m_emptytipLb.get(), "RIDE_LANGUAGE_GO_TOBAR_DRAW_HERO_TIP_STR");
     widget::keyText(m_gobtnLb.get(), "RIDE_LANGUAGE_GO_TOBAR_BTN_STR");
-    item_popup::onRelease<RideChooseWnd>(m_closeGo.get(), this, [](RideChooseWnd& w) { w.onClose(); });
-    item_popup::onClick<RideChooseWnd>(m_sureBtn.get(), this, [](RideChooseWnd& w) { w.onSure(); });
-    item_popup::onClick<RideChooseWnd>(m_goBtn.get(), this, [](RideChooseWnd& w) { w.onGoBar(); });
+    widget::onRelease(m_closeGo.get(), this, [](RideChooseWnd& w) { w.onClose(); });
+    widget::onClick(m_sureBtn.get(), this, [](RideChooseWnd& w) { w.onSure(); });
+    widget::onClick(m_goBtn.get(), this, [](RideChooseWnd& w) { w.onGoBar(); });
     templateCame();
 }
 

@@ -192,14 +192,13 @@ void RideInfoWnd::init() {
     setText(lb(role, "preBtn/btnLb"), UIUtils::lanStr("HERO_UPGRADE_LANGUAGE_PRE_BTN_STR"));
     setText(lb(role, "ridepreBtn/btnLb"), UIUtils::lanStr("RIED_WITH_ROLE_PRE_BTN_STR"));
 
-    item_popup::onRelease<RideInfoWnd>(root->findChild("closebgsp/btnClose"), this,
-                                       [](RideInfoWnd& w) { w.onClose(); });
-    item_popup::onClick<RideInfoWnd>(m_leftBtn.get(), this, [](RideInfoWnd& w) { w.browse(false); });
-    item_popup::onClick<RideInfoWnd>(m_rightBtn.get(), this, [](RideInfoWnd& w) { w.browse(true); });
-    item_popup::onClick<RideInfoWnd>(at(role, "preBtn"), this, [](RideInfoWnd& w) {
+    widget::onRelease(root->findChild("closebgsp/btnClose"), this, [](RideInfoWnd& w) { w.onClose(); });
+    widget::onClick(m_leftBtn.get(), this, [](RideInfoWnd& w) { w.browse(false); });
+    widget::onClick(m_rightBtn.get(), this, [](RideInfoWnd& w) { w.browse(true); });
+    widget::onClick(at(role, "preBtn"), this, [](RideInfoWnd& w) {
         Global::use<PopWindowManager>().open(WndNameDefine::RIDE_PRE_WND_NAME, {w.m_data});
     });
-    item_popup::onClick<RideInfoWnd>(at(role, "ridepreBtn"), this, [](RideInfoWnd& w) {
+    widget::onClick(at(role, "ridepreBtn"), this, [](RideInfoWnd& w) {
         Global::use<PopWindowManager>().open(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME, {w.m_data});
     });
     if (m_roleTexture) {

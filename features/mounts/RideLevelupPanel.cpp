@@ -68,7 +68,7 @@ void RideLevelUpCell::init() {
         if (!bg->GetComponent<QVDragScrollView>()) {
             bg->AddComponent<QVDragScrollView>();
         }
-        item_popup::onClick<RideLevelUpCell>(bg, this, [](RideLevelUpCell& c) {
+        widget::onClick(bg, this, [](RideLevelUpCell& c) {
             if (c.p_chooseFunc) {
                 c.p_chooseFunc();
             }
@@ -199,7 +199,7 @@ void RideLevelupPanel::init() {
     setText(m_btnLb, UIUtils::lanStr("RIDE_LANGUAGE_TAG_STR_3"));
     setText(m_desLb, UIUtils::lanStr("RIDE_LANGUAGE_RIDE_LEVEL_UP_TIP_STR"));
     setText(m_maxLb, UIUtils::lanStr("RIDE_LANGUAGE_RIDE_LEVEL_UP_MAX_STR"));
-    item_popup::onClick<RideLevelupPanel>(m_levelupBtn.get(), this, [](RideLevelupPanel& p) { p.onLevelUp(); });
+    widget::onClick(m_levelupBtn.get(), this, [](RideLevelupPanel& p) { p.onLevelUp(); });
     is_init = true;
 }
 

@@ -127,10 +127,10 @@ void RideAdvancePreWnd::setUp() {
         return;
     }
     engine::GameObject* root = gameObject();
-    item_popup::setText(UIUtils::componentAt<UILabel>(root, "bode/titlesp/titleLb"),
-                        UIUtils::lanStr("PROMOTE_WND_PROMOTE_PREVIEW_TF"));
-    item_popup::setText(UIUtils::componentAt<UILabel>(root, "bode/titlebgsp/introceLb"),
-                        UIUtils::lanStr("PROMOTE_LANGUAGE_GROUPTH_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "bode/titlesp/titleLb"),
+                    UIUtils::lanStr("PROMOTE_WND_PROMOTE_PREVIEW_TF"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "bode/titlebgsp/introceLb"),
+                    UIUtils::lanStr("PROMOTE_LANGUAGE_GROUPTH_STR"));
     engine::Ref<RideAdvancePreWnd> self(this);
     m_grid = makeStepList(
         root->findChild("bode/contentview/content"), root->findChild("bode/AdvanceCell"), 310, -26,
@@ -141,8 +141,8 @@ void RideAdvancePreWnd::setUp() {
             go->AddComponent<RideAdvancePreCell>()->setSkillObj(self->m_skillGo.get());
         },
         "RideAdvancePreWnd");
-    item_popup::onRelease<RideAdvancePreWnd>(root->findChild("bode/closeBtn"), this,
-                                             [](RideAdvancePreWnd&) { closeWindow(WndNameDefine::RIDE_PRE_WND_NAME); });
+    widget::onRelease(root->findChild("bode/closeBtn"), this,
+                      [](RideAdvancePreWnd&) { closeWindow(WndNameDefine::RIDE_PRE_WND_NAME); });
     templateCame();
 }
 

@@ -178,7 +178,7 @@ void RideSkillCell::init() {
         if (!m_actionBtn->GetComponent<QVDragScrollView>()) {
             m_actionBtn->AddComponent<QVDragScrollView>();
         }
-        item_popup::onClick<RideSkillCell>(m_actionBtn.get(), this, [](RideSkillCell& c) { c.onClickAction(); });
+        widget::onClick(m_actionBtn.get(), this, [](RideSkillCell& c) { c.onClickAction(); });
     }
     is_init = true;
 }
@@ -326,26 +326,26 @@ void RideSkillPanel::init() {
     m_attrLbNode = root->findChild("contentview/tipsnode/attrlbnode");
     m_cellTmpl = root->findChild("RideSkillCell");
     setText(m_toptipLb, UIUtils::lanStr("RIED_LANGUAGE_SKILL_TOP_TIP_STR"));
-    item_popup::GridShape shape;
+    GridShape shape;
     shape.cellW = 500;
     shape.cellH = 128;
     shape.startX = 266;
     shape.startY = -68;
     engine::Ref<RideSkillPanel> self(this);
-    QVGridList* grid = item_popup::makeVerticalGrid(root->findChild("contentview/content"), shape, m_cellTmpl.get(),
-                                                    [self](engine::GameObject* go) {
-                                                        if (!self || !go) {
-                                                            return;
-                                                        }
-                                                        auto* cell = go->GetComponent<RideSkillCell>();
-                                                        if (!cell) {
-                                                            // A row keeps the flags the panel had when the row was
-                                                            // made.
-                                                            cell = go->AddComponent<RideSkillCell>();
-                                                            cell->p_isself = self->p_isselffromparent;
-                                                            cell->p_isonlyshow = self->p_isonleshowfromparent;
-                                                        }
-                                                    });
+    QVGridList* grid = makeVerticalGrid(root->findChild("contentview/content"), shape, m_cellTmpl.get(),
+                                        [self](engine::GameObject* go) {
+                                            if (!self || !go) {
+                                                return;
+                                            }
+                                            auto* cell = go->GetComponent<RideSkillCell>();
+                                            if (!cell) {
+                                                // A row keeps the flags the panel had when the row was
+                                                // made.
+                                                cell = go->AddComponent<RideSkillCell>();
+                                                cell->p_isself = self->p_isselffromparent;
+                                                cell->p_isonlyshow = self->p_isonleshowfromparent;
+                                            }
+                                        });
     if (grid) {
         grid->m_riskdis = -8;
         grid->setDampenMove(15, 70, 50);

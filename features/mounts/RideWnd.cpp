@@ -267,7 +267,7 @@ void RideWnd::init() {
         m_titleLb = parts.title;
         ride_ui::setText(m_titleLb, UIUtils::lanStr("NEW_MAINUI_RIDE_BTN_STR"));
         if (parts.close) {
-            item_popup::onRelease<RideWnd>(parts.close, this, [](RideWnd& w) { w.onClose(); });
+            widget::onRelease(parts.close, this, [](RideWnd& w) { w.onClose(); });
         }
     }
 
@@ -284,17 +284,17 @@ void RideWnd::init() {
     engine::GameObject* btnbg = m_hideform ? m_hideform->findChild("btnbgsp") : nullptr;
     if (btnbg) {
         ride_ui::setText(UIUtils::componentAt<UILabel>(btnbg, "embattleBtn/btnLb"), go);
-        item_popup::onClick<RideWnd>(btnbg->findChild("embattleBtn"), this, [](RideWnd& w) { w.goToTavern(); });
+        widget::onClick(btnbg->findChild("embattleBtn"), this, [](RideWnd& w) { w.goToTavern(); });
     }
     if (m_hideform) {
-        item_popup::onClick<RideWnd>(m_hideform->findChild("leftbtn"), this, [](RideWnd& w) { w.stepRow(-1); });
-        item_popup::onClick<RideWnd>(m_hideform->findChild("rightbtn"), this, [](RideWnd& w) { w.stepRow(1); });
+        widget::onClick(m_hideform->findChild("leftbtn"), this, [](RideWnd& w) { w.stepRow(-1); });
+        widget::onClick(m_hideform->findChild("rightbtn"), this, [](RideWnd& w) { w.stepRow(1); });
     }
     if (m_empty) {
         ride_ui::setText(UIUtils::componentAt<UILabel>(m_empty.get(), "emptytipLb"),
                          UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_TIP_STR"));
         ride_ui::setText(UIUtils::componentAt<UILabel>(m_empty.get(), "goBtn/butttonLb"), go);
-        item_popup::onClick<RideWnd>(m_empty->findChild("goBtn"), this, [](RideWnd& w) { w.goToTavern(); });
+        widget::onClick(m_empty->findChild("goBtn"), this, [](RideWnd& w) { w.goToTavern(); });
     }
     is_init = true;
 }

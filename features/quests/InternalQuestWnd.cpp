@@ -125,7 +125,7 @@ void CommonTaskCell::findParts() {
     widget::setText(m_emptyLb.get(), UIUtils::lanStr("BUILDING_INTERNAL_TASK_NO_TASK"));
     if (GameObject* bg = widget::childAt(root, "bg")) {
         bg->GetOrAddComponent<QVDragScrollView>(); // dragging a row scrolls the list
-        item_popup::onClick<CommonTaskCell>(bg, this, [](CommonTaskCell& c) {
+        widget::onClick(bg, this, [](CommonTaskCell& c) {
             if (c.p_onclickCell) {
                 c.p_onclickCell(c);
             }
@@ -243,7 +243,7 @@ void AchieveTaskCell::findParts() {
     for (const char* bg : {"normal/bg", "feature/bg"}) {
         if (GameObject* go = widget::childAt(root, bg)) {
             go->GetOrAddComponent<QVDragScrollView>();
-            item_popup::onClick<AchieveTaskCell>(go, this, [](AchieveTaskCell& c) {
+            widget::onClick(go, this, [](AchieveTaskCell& c) {
                 if (c.p_onclickCell) {
                     c.p_onclickCell(c);
                 }
@@ -321,7 +321,7 @@ void MainUIAchieveTaskCell::setData(const AchievementVo& data) {
     m_btnLb = UIUtils::componentAt<engine::ui::UILabel>(root, "handleBtn/label");
     m_glow = widget::childAt(root, "handleBtn/glow");
     if (!m_havedata && m_btn) {
-        item_popup::onClick<MainUIAchieveTaskCell>(m_btn.get(), this, [](MainUIAchieveTaskCell& c) {
+        widget::onClick(m_btn.get(), this, [](MainUIAchieveTaskCell& c) {
             if (c.m_data) {
                 Global::use<CommonTaskManager>().RewardAchieveOrGoto(&*c.m_data,
                                                                      c.gameObject()->transform()->position());
@@ -413,18 +413,18 @@ void CommonTaskWnd::init() {
 
 void CommonTaskWnd::initRewardGrids() {
     GameObject* root = gameObject();
-    m_itemGrid = item_popup::makeVerticalGrid(widget::childAt(root, "right/specialView/content"),
-                                              {4, 1, 110, 105, 0, 0, false}, m_itemCellGo.get(), [](GameObject* go) {
-                                                  if (!go->GetComponent<BaseItem>()) {
-                                                      go->AddComponent<BaseItem>();
-                                                  }
-                                              });
-    m_resGrid = item_popup::makeVerticalGrid(widget::childAt(root, "right/normalView/content"),
-                                             {2, 2, 200, 50, 0, 0, false}, m_resCellGo.get(), [](GameObject* go) {
-                                                 if (!go->GetComponent<RewardResCell>()) {
-                                                     go->AddComponent<RewardResCell>();
-                                                 }
-                                             });
+    m_itemGrid = makeVerticalGrid(widget::childAt(root, "right/specialView/content"), {4, 1, 110, 105, 0, 0, false},
+                                  m_itemCellGo.get(), [](GameObject* go) {
+                                      if (!go->GetComponent<BaseItem>()) {
+                                          go->AddComponent<BaseItem>();
+                                      }
+                                  });
+    m_resGrid = makeVerticalGrid(widget::childAt(root, "right/normalView/content"), {2, 2, 200, 50, 0, 0, false},
+                                 m_resCellGo.get(), [](GameObject* go) {
+                                     if (!go->GetComponent<RewardResCell>()) {
+                                         go->AddComponent<RewardResCell>();
+                                     }
+                                 });
 }
 
 void CommonTaskWnd::setData(const Args& list) {
@@ -444,18 +444,17 @@ namespace {
 template <class Cell, class Owner>
 QVGridList* makeGrid(GameObject* at, GameObject* cellTemplate, Owner* owner, void (Owner::*onClick)(Cell&)) {
     engine::Ref<Owner> self(owner);
-    return item_popup::makeVerticalGrid(at, {1, 6, 400, 64, 0, 0, false}, cellTemplate,
-                                        [self, onClick](GameObject* go) {
-                                            Cell* cell = go->GetComponent<Cell>();
-                                            if (!cell) {
-                                                cell = go->AddComponent<Cell>();
-                                            }
-                                            cell->p_onclickCell = [self, onClick](Cell& c) {
-                                                if (Owner* o = self.get()) {
-                                                    (o->*onClick)(c);
-                                                }
-                                            };
-                                        });
+    return makeVerticalGrid(at, {1, 6, 400, 64, 0, 0, false}, cellTemplate, [self, onClick](GameObject* go) {
+        Cell* cell = go->GetComponent<Cell>();
+        if (!cell) {
+            cell = go->AddComponent<Cell>();
+        }
+        cell->p_onclickCell = [self, onClick](Cell& c) {
+            if (Owner* o = self.get()) {
+                (o->*onClick)(c);
+            }
+        };
+    });
 }
 
 } // namespace
@@ -482,11 +481,11 @@ void CommonTaskWnd::initWnd() {
 void CommonTaskWnd::registEvent() {
     NewBaseWnd::registEvent();
     if (m_acceptBtn) {
-        item_popup::onClick<CommonTaskWnd>(m_acceptBtn.get(), this, [](CommonTaskWnd& w) { w.onClickAccept(); });
+        widget::onClick(m_acceptBtn.get(), this, [](CommonTaskWnd& w) { w.onClickAccept(); });
     }
     for (int32_t i : {0, 1}) {
         if (GameObject* btn = (i == 0 ? m_tab0Btn : m_tab1Btn).get()) {
-            item_popup::onClick<CommonTaskWnd>(btn, this, [i](CommonTaskWnd& w) { w.selectTab(i); });
+            widget::onClick(btn, this, [i](CommonTaskWnd& w) { w.selectTab(i); });
         }
     }
 }

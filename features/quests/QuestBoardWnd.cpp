@@ -41,9 +41,9 @@ using quest_board::nextGuideStep;
 using widget::spriteAt;
 
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 
 namespace {
 
@@ -119,7 +119,7 @@ void TaskCell::init() {
     m_starSp = spriteAt(root, "cell/starSp");
     m_recommentLb = labelAt(root, "cell/recommentLb");
     if (GameObject* btn = root->findChild("cell/bgsp")) {
-        item_popup::onClick<TaskCell>(btn, this, [](TaskCell& c) {
+        widget::onClick(btn, this, [](TaskCell& c) {
             if (c.onClickCell) {
                 c.onClickCell(c);
             }
@@ -318,14 +318,13 @@ void TaskWnd::init() {
         }
     });
 
-    item_popup::onRelease<TaskWnd>(m_closeBtn.get(), this, [](TaskWnd&) {
+    widget::onRelease(m_closeBtn.get(), this, [](TaskWnd&) {
         closeWindow(WndNameDefine::TASK_WND_NAME);
         nextGuideStep();
     });
-    item_popup::onClick<TaskWnd>(m_explainBtn.get(), this, [](TaskWnd&) {
-        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, {int32_t{1}});
-    });
-    item_popup::onClick<TaskWnd>(m_gogetBtn.get(), this, [](TaskWnd&) {
+    widget::onClick(m_explainBtn.get(), this,
+                    [](TaskWnd&) { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, {int32_t{1}}); });
+    widget::onClick(m_gogetBtn.get(), this, [](TaskWnd&) {
         Global::use<PopWindowManager>().hide(WndNameDefine::TASK_WND_NAME, {});
         Global::use<TaskManager>().OpenWnd();
     });

@@ -39,9 +39,9 @@ using quest_board::stopGuide;
 using widget::spriteAt;
 
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 
 namespace {
 
@@ -278,9 +278,9 @@ void TaskInfoPanel::init() {
         m_grid = g;
     }
 
-    item_popup::onClick<TaskInfoPanel>(m_acceptBtn.get(), this, [](TaskInfoPanel& p) { p.onAcceptTask(); });
-    item_popup::onClick<TaskInfoPanel>(m_commitBtn.get(), this, [](TaskInfoPanel& p) { p.onCommitTask(); });
-    item_popup::onClick<TaskInfoPanel>(m_cancelBtn.get(), this, [](TaskInfoPanel& p) { p.onCancelTask(); });
+    widget::onClick(m_acceptBtn.get(), this, [](TaskInfoPanel& p) { p.onAcceptTask(); });
+    widget::onClick(m_commitBtn.get(), this, [](TaskInfoPanel& p) { p.onCommitTask(); });
+    widget::onClick(m_cancelBtn.get(), this, [](TaskInfoPanel& p) { p.onCancelTask(); });
     if (Global::get<MainCharManager>()) {
         m_moneyWatch.start(hud::playerStore(), AttrKeyDefine::ATTR_SELF_COPPER,
                            World::AttrListener::of(this, &TaskInfoPanel::onMoney));

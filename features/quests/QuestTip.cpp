@@ -22,14 +22,14 @@ void TaskMainUITip::_Start() {
 void TaskMainUITip::init() {
     GameObject* root = gameObject();
     m_transform = root;
-    m_tasknameoneLb = item_popup::labelAt(root, "taskview/tasknameoneLb");
-    m_tasknametwoLb = item_popup::labelAt(root, "taskview/tasknametwoLb");
+    m_tasknameoneLb = widget::labelAt(root, "taskview/tasknameoneLb");
+    m_tasknametwoLb = widget::labelAt(root, "taskview/tasknametwoLb");
     m_tipSp = root->findChild("tipsp");
     m_chooseBtn = root->findChild("taskbgsp");
     m_taskBtn = root->findChild("tasksp");
     m_isinit = true;
     for (GameObject* btn : {m_chooseBtn.get(), m_taskBtn.get()}) {
-        item_popup::onClick<TaskMainUITip>(btn, this, [](TaskMainUITip& t) { t.OnClickTask(); });
+        widget::onClick(btn, this, [](TaskMainUITip& t) { t.OnClickTask(); });
     }
 }
 
@@ -80,7 +80,7 @@ void TaskMainUITip::refreshShown(const TaskVo& quest) {
 }
 
 void TaskMainUITip::SetTipVisible(bool visible) {
-    item_popup::show(m_tipSp.get(), visible);
+    widget::show(m_tipSp.get(), visible);
 }
 
 void TaskMainUITip::Update() {

@@ -162,8 +162,8 @@ void RankCell::init() {
             self->onView();
         }
     };
-    widget::onTap(widget::childAt(go, "checkbtn"), view);
-    widget::onTap(widget::childAt(go, "role/frameSp/headSp"), view);
+    widget::onClick(widget::childAt(go, "checkbtn"), this, [fn = view](auto&) { fn(); });
+    widget::onClick(widget::childAt(go, "role/frameSp/headSp"), this, [fn = view](auto&) { fn(); });
 }
 
 void RankCell::SetData(const GridData& data) {
@@ -341,9 +341,9 @@ void RankDetailWnd::init() {
     widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
     widget::setText(widget::labelAt(go, "recordbtn/btnLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULE_STR"));
-    widget::onTap(widget::childAt(go, "recordbtn"),
-                  [] { Global::use<PopWindowManager>().open(W::EVALUATE_RECORD_WND_NAME, Args{}); });
-    widget::onTap(widget::childAt(go, "detailbtn"), [] {
+    widget::onClick(widget::childAt(go, "recordbtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(W::EVALUATE_RECORD_WND_NAME, Args{}); });
+    widget::onClick(widget::childAt(go, "detailbtn"), this, [](auto&) {
         Global::use<EvaluateManager>().onOpenEvaluateExplainWnd(
             Global::use<RankManager>().GetRankData(static_cast<int32_t>(RankDefine::RankType::LIKE)));
     });

@@ -109,9 +109,9 @@ void fillBonusRows(engine::GameObject* parent, engine::GameObject* tmpl, const O
         const std::string name = UIUtils::lanStr("Attr_Effect_" + std::to_string(type));
         UILabel* title = UIUtils::componentAt<UILabel>(row, "attrstrLb");
         UILabel* value = UIUtils::componentAt<UILabel>(row, "attrLb");
-        item_popup::setText(title, arabic ? " :" + name : name + "\xEF\xBC\x9A");
+        widget::setText(title, arabic ? " :" + name : name + "\xEF\xBC\x9A");
         const int32_t* sum = adds.find(type);
-        item_popup::setText(value, "+" + std::to_string(sum ? *sum : 0));
+        widget::setText(value, "+" + std::to_string(sum ? *sum : 0));
         if (arabic && title && value) {
             title->setPivot(engine::ui::Pivot::Left);
             moveX(title->gameObject(), 10);
@@ -127,7 +127,7 @@ void showProgress(engine::GameObject* bottom, engine::ui::UIProgressBar* bar, UI
     if (bar) {
         bar->setValue(total > 0 ? static_cast<float>(collected) / static_cast<float>(total) : 0.0f);
     }
-    item_popup::setText(count, std::to_string(collected) + "/" + std::to_string(total));
+    widget::setText(count, std::to_string(collected) + "/" + std::to_string(total));
     if (bottom && GameLanguageManager::Instance().isArabic()) {
         moveX(bottom->findChild("sellstrLb"), 400);
         moveX(bottom->findChild("expParBg"), -344);
@@ -192,8 +192,8 @@ std::vector<int32_t> albumProtos(int32_t type, int32_t starFilter) {
     return ids;
 }
 
-item_popup::GridShape albumGridShape(bool reuse) {
-    item_popup::GridShape shape;
+GridShape albumGridShape(bool reuse) {
+    GridShape shape;
     shape.cols = 5;
     shape.rows = 1;
     shape.cellW = 186;
@@ -223,7 +223,7 @@ AlbumEntryWidgets findAlbumEntry(engine::GameObject* root, engine::GameObject* h
         w.hero->p_isnameegde = false;
     }
     if (w.bg) {
-        widget::onTap(w.bg.get(), [tap = std::move(onTap)] {
+        widget::onClick(w.bg.get(), w.bg.get(), [tap = std::move(onTap)](engine::GameObject&) {
             if (tap) {
                 tap();
             }
@@ -245,11 +245,11 @@ void AlbumFrame::setUp(engine::GameObject* root, engine::GameObject* buygo, cons
             onTab(index);
         }
     });
-    item_popup::setText(UIUtils::componentAt<UILabel>(root, "top/titleLb"), UIUtils::lanStr(titleKey));
-    item_popup::setText(UIUtils::componentAt<UILabel>(root, "contentnode/top/topstrLb"),
-                        UIUtils::lanStr("NEW_BAR_SELL_COLLECT_TOP_TITLE_STR"));
-    item_popup::setText(UIUtils::componentAt<UILabel>(root, "contentnode/bottom/sellstrLb"),
-                        UIUtils::lanStr("NEW_BAR_SELL_COLLECT_PROGRESS_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "top/titleLb"), UIUtils::lanStr(titleKey));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "contentnode/top/topstrLb"),
+                    UIUtils::lanStr("NEW_BAR_SELL_COLLECT_TOP_TITLE_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "contentnode/bottom/sellstrLb"),
+                    UIUtils::lanStr("NEW_BAR_SELL_COLLECT_PROGRESS_STR"));
     expBar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "contentnode/bottom/expParBg/expParFore");
     expLb = UIUtils::componentAt<UILabel>(root, "contentnode/bottom/expParBg/expLb");
 }

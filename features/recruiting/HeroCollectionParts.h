@@ -40,10 +40,9 @@ NewBarRoleCell* placeHeroCell(engine::GameObject* tmpl, engine::GameObject* root
 // A vertical grid of `shape` on `content` whose new cells get a `Cell` (unless they have one)
 // that knows `wnd` as `p_parent`.
 template <class Cell, class Wnd>
-QVGridList* cellGrid(Wnd* wnd, engine::GameObject* content, const item_popup::GridShape& shape,
-                     engine::GameObject* cellTmpl) {
+QVGridList* cellGrid(Wnd* wnd, engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl) {
     engine::Ref<Wnd> self(wnd);
-    return item_popup::makeVerticalGrid(content, shape, cellTmpl, [self](engine::GameObject* go) {
+    return makeVerticalGrid(content, shape, cellTmpl, [self](engine::GameObject* go) {
         if (!self || !go) {
             return;
         }
@@ -94,7 +93,7 @@ void showSourceMarker(engine::ui::UISprite* vipsp, int32_t fromtype);
 std::vector<int32_t> albumProtos(int32_t type, int32_t starFilter);
 
 // The entry grid of an album: five columns of 186 by 215 in a view of 980 by 290.
-item_popup::GridShape albumGridShape(bool reuse);
+GridShape albumGridShape(bool reuse);
 
 // That grid on the album layout's "contentnode/contentview/content" with "BarShowCell" as its
 // template, its new cells given a `Cell` that knows `wnd`.

@@ -231,7 +231,7 @@ void NewBarInfoWnd::onLoadFin() {
     // Fixed texts.
     engine::GameObject* c = m_content.get();
     auto lb = [c](const std::string& path) { return c ? UIUtils::componentAt<UILabel>(c, path) : nullptr; };
-    item_popup::setText(lb("attrnode/attrstrLb"), UIUtils::lanStr("Common_Attr_Str"));
+    widget::setText(lb("attrnode/attrstrLb"), UIUtils::lanStr("Common_Attr_Str"));
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
     const std::pair<const char*, int32_t> titles[] = {
         {"powerstrLb", 3902}, {"zhihuistrLb", 3904}, {"nailistrLb", 3906}, {"attacktimestrLb", 3928}};
@@ -239,7 +239,7 @@ void NewBarInfoWnd::onLoadFin() {
     for (size_t i = 0; i < std::size(titles); ++i) {
         UILabel* t = lb(std::string("attrnode/") + titles[i].first);
         const std::string name = UIUtils::lanStr("Attr_Key_" + std::to_string(titles[i].second));
-        item_popup::setText(t, arabic() ? colon + name : name + colon);
+        widget::setText(t, arabic() ? colon + name : name + colon);
         placeAfter(values[i].get(), t, 4.0f);
         if (t && i < 3) {
             engine::Ref<engine::GameObject> node(t->gameObject());
@@ -249,23 +249,21 @@ void NewBarInfoWnd::onLoadFin() {
             });
         }
     }
-    item_popup::setText(lb("normalnode/normalstrLb"), UIUtils::lanStr("NEW_BAR_ATTR_NORMAL_SKILL_STR"));
-    item_popup::setText(lb("angernode/angerstrLb"), UIUtils::lanStr("NEW_BAR_ATTR_ANGER_SKILL_STR"));
-    item_popup::setText(lb("talennode/talentstrLb"), UIUtils::lanStr("NEW_BAR_ATTR_TALENT_SKILL_STR"));
-    item_popup::setText(UIUtils::componentAt<UILabel>(root, "content/right/bottom/attrbgsp/attrstrLb"),
-                        UIUtils::lanStr("NEW_BAR_COLLECT_ADD_ATTR_STR"));
-    item_popup::setText(lb("specialnode/specialstrLb"), UIUtils::lanStr("ROLE_SPECIAL_SKILL_TITLE_STR"));
-    item_popup::setText(UIUtils::componentAt<UILabel>(root, "content/rolenode/preBtn/btnLb"),
-                        UIUtils::lanStr("HERO_UPGRADE_LANGUAGE_PRE_BTN_STR"));
+    widget::setText(lb("normalnode/normalstrLb"), UIUtils::lanStr("NEW_BAR_ATTR_NORMAL_SKILL_STR"));
+    widget::setText(lb("angernode/angerstrLb"), UIUtils::lanStr("NEW_BAR_ATTR_ANGER_SKILL_STR"));
+    widget::setText(lb("talennode/talentstrLb"), UIUtils::lanStr("NEW_BAR_ATTR_TALENT_SKILL_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "content/right/bottom/attrbgsp/attrstrLb"),
+                    UIUtils::lanStr("NEW_BAR_COLLECT_ADD_ATTR_STR"));
+    widget::setText(lb("specialnode/specialstrLb"), UIUtils::lanStr("ROLE_SPECIAL_SKILL_TITLE_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "content/rolenode/preBtn/btnLb"),
+                    UIUtils::lanStr("HERO_UPGRADE_LANGUAGE_PRE_BTN_STR"));
 
     // Controls.
-    item_popup::onRelease<NewBarInfoWnd>(root->findChild("closebgsp/btnClose"), this,
-                                         [](NewBarInfoWnd& w) { w.onClose(); });
-    item_popup::onClick<NewBarInfoWnd>(m_leftBtn.get(), this, [](NewBarInfoWnd& w) { w.browse(false); });
-    item_popup::onClick<NewBarInfoWnd>(m_rightBtn.get(), this, [](NewBarInfoWnd& w) { w.browse(true); });
-    item_popup::onClick<NewBarInfoWnd>(m_preBtn.get(), this, [](NewBarInfoWnd& w) { w.onPreview(); });
-    item_popup::onClick<NewBarInfoWnd>(root->findChild("toppanel/clipNode"), this,
-                                       [](NewBarInfoWnd& w) { w.onScrollArrow(); });
+    widget::onRelease(root->findChild("closebgsp/btnClose"), this, [](NewBarInfoWnd& w) { w.onClose(); });
+    widget::onClick(m_leftBtn.get(), this, [](NewBarInfoWnd& w) { w.browse(false); });
+    widget::onClick(m_rightBtn.get(), this, [](NewBarInfoWnd& w) { w.browse(true); });
+    widget::onClick(m_preBtn.get(), this, [](NewBarInfoWnd& w) { w.onPreview(); });
+    widget::onClick(root->findChild("toppanel/clipNode"), this, [](NewBarInfoWnd& w) { w.onScrollArrow(); });
     if (m_roleTexture) {
         bindModelTouch(m_roleTexture.get(), liveStage());
         showStageOn(m_roleTexture.get());
@@ -282,8 +280,8 @@ void NewBarInfoWnd::fillWnd() {
     }
     m_filled = true;
     if (m_isonly) {
-        item_popup::show(m_leftBtn.get(), false);
-        item_popup::show(m_rightBtn.get(), false);
+        widget::show(m_leftBtn.get(), false);
+        widget::show(m_rightBtn.get(), false);
     }
     hero_collection::addTitleBar(m_templates.size() > 1 ? m_templates[1].get() : nullptr,
                                  gameObject()->findChild("content/right/top/BuyTitle"), ResourceTypeDefine::MONEY,
@@ -312,7 +310,7 @@ void NewBarInfoWnd::refresh() {
                 UIUtils::lanStr(from == 1 ? "NEW_BAR_HERO_FROM_VIP_STR" : "NEW_BAR_HERO_FROM_SCORETABLE_STR"));
         }
     }
-    item_popup::show(m_addlevel.get(), p_advanceId >= 1);
+    widget::show(m_addlevel.get(), p_advanceId >= 1);
     if (p_advanceId >= 1) {
         widget::setText(m_addlevelLb, arabic() ? std::to_string(p_advanceId) + "+" : "+" + std::to_string(p_advanceId));
         if (m_addlevel && m_nameLb) {
@@ -341,7 +339,7 @@ void NewBarInfoWnd::refresh() {
     }
     setModel();
     // Only heroes above four stars advance.
-    item_popup::show(m_preBtn.get(), star > 4);
+    widget::show(m_preBtn.get(), star > 4);
 
     refreshAttrs();
 
@@ -354,7 +352,7 @@ void NewBarInfoWnd::refresh() {
     widget::setText(m_activeLb, UIUtils::lanStr(Global::use<NewBarManager>().GetIsHadCollected(p_selectId)
                                                     ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"
                                                     : "NEW_BAR_ATTR_UN_ACTIVE_STR"));
-    item_popup::show(m_scrollArrow.get(), true);
+    widget::show(m_scrollArrow.get(), true);
 }
 
 void NewBarInfoWnd::placeSkill(engine::GameObject* node, UILabel* nameLb, UILabel* desLb, int32_t skillId) {
@@ -446,8 +444,8 @@ void NewBarInfoWnd::refreshAttrs() {
                                                              static_cast<float>((n / ROWNUM) * -HEIGHT), 0));
             UILabel* title = UIUtils::componentAt<UILabel>(r, "attrstrLb");
             UILabel* val = UIUtils::componentAt<UILabel>(r, "attrLb");
-            item_popup::setText(title, UIUtils::lanStr(key));
-            item_popup::setText(val, RoleUtil::getPercentStr(value, arabic()));
+            widget::setText(title, UIUtils::lanStr(key));
+            widget::setText(val, RoleUtil::getPercentStr(value, arabic()));
             placeAfter(val, title, 4.0f);
         }
     }
@@ -462,7 +460,7 @@ void NewBarInfoWnd::refreshAttrs() {
     m_specialcells.clear();
     const OrderedMap<int32_t, int32_t> specials = RoleUtil::getHeroSpecialSkills(p_selectId);
     if (specials.empty()) {
-        item_popup::show(m_specialnode.get(), false);
+        widget::show(m_specialnode.get(), false);
     } else if (m_specialnode) {
         m_specialnode->SetActive(true);
         place(m_specialnode.get());
@@ -504,10 +502,8 @@ void NewBarInfoWnd::setArrows() {
     if (m_isonly) {
         return;
     }
-    item_popup::show(m_leftBtn.get(),
-                     NewBarManager::getNextProtoId(p_selectId, false, CreatureDefine::HEROTYPE_HERO) != 0);
-    item_popup::show(m_rightBtn.get(),
-                     NewBarManager::getNextProtoId(p_selectId, true, CreatureDefine::HEROTYPE_HERO) != 0);
+    widget::show(m_leftBtn.get(), NewBarManager::getNextProtoId(p_selectId, false, CreatureDefine::HEROTYPE_HERO) != 0);
+    widget::show(m_rightBtn.get(), NewBarManager::getNextProtoId(p_selectId, true, CreatureDefine::HEROTYPE_HERO) != 0);
 }
 
 void NewBarInfoWnd::browse(bool forward) {

@@ -60,7 +60,8 @@ void InfoModelStage::bindModelTouch(engine::GameObject* textureGo, CurrentStage 
         return;
     }
     auto* listener = engine::ui::UIEventListener::get(textureGo);
-    widget::onPress(textureGo, [current](bool pressed) {
+    // The stage is looked up at the press, so the touched object itself holds the binding.
+    widget::onPress(textureGo, textureGo, [current](engine::GameObject&, bool pressed) {
         if (InfoModelStage* stage = current ? current() : nullptr) {
             stage->onModelPress(pressed);
         }

@@ -348,15 +348,16 @@ void ScoreTableWnd::_init() {
     }
 
     using From = ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE;
-    widget::onTap(widget::childAt(root, "top/info/detailBtn"), [] {
+    widget::onClick(widget::childAt(root, "top/info/detailBtn"), this, [](auto&) {
         Global::use<ScoreTableManager>().onOpenScoreTableSeqWnd(static_cast<int32_t>(From::FROM_SCORETURN));
     });
-    widget::onTap(widget::childAt(root, "top/info/goBtn"), [] { Global::use<ScoreTableManager>().onGoToBarToDraw(); });
-    widget::onTap(widget::childAt(root, "left/center/normal/one/turnBtn"), [] {
+    widget::onClick(widget::childAt(root, "top/info/goBtn"), this,
+                    [](auto&) { Global::use<ScoreTableManager>().onGoToBarToDraw(); });
+    widget::onClick(widget::childAt(root, "left/center/normal/one/turnBtn"), this, [](auto&) {
         Global::use<ScoreTableManager>().send_score_table_turn_c2s(
             costOf(ScoreTableDefine::SCORETABLE_ONE_TIME_KEY).times);
     });
-    widget::onTap(widget::childAt(root, "left/center/normal/ten/turnBtn"), [] {
+    widget::onClick(widget::childAt(root, "left/center/normal/ten/turnBtn"), this, [](auto&) {
         Global::use<ScoreTableManager>().send_score_table_turn_c2s(
             costOf(ScoreTableDefine::SCORETABLE_TEN_TIME_KEY).times);
     });

@@ -52,8 +52,8 @@ void ChangeNameWnd::build() {
         const auto& data = Global::use<MainCharManager>().getMainCharData();
         m_curnameLb->setPlayerText(data ? data->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : std::string());
     }
-    setting_ui::onClick(go->findChild("sureBtn"), this, [](ChangeNameWnd& w) { w.onClickSure(); });
-    setting_ui::onRelease(go->findChild("closebtn"), this, [](ChangeNameWnd& w) { w.onCloseWnd(); });
+    widget::onClick(go->findChild("sureBtn"), this, [](ChangeNameWnd& w) { w.onClickSure(); });
+    widget::onRelease(go->findChild("closebtn"), this, [](ChangeNameWnd& w) { w.onCloseWnd(); });
 }
 
 void ChangeNameWnd::initData() {
@@ -101,9 +101,9 @@ void ChangeNameTipsWnd::build() {
     setKeyText(widget::labelAt(go, "sureBtn/btnLb"), "Common_Buy_Str");
     setKeyText(widget::labelAt(go, "cancleBtn/CancelLabel"), "Common_notice_text_0002");
     m_costLb = widget::labelAt(go, "cost/costLb");
-    setting_ui::onClick(go->findChild("sureBtn"), this, [](ChangeNameTipsWnd& w) { w.onClickSure(); });
-    setting_ui::onClick(go->findChild("cancleBtn"), this, [](ChangeNameTipsWnd& w) { w.onClickCancle(); });
-    setting_ui::onRelease(go->findChild("closebtn"), this, [](ChangeNameTipsWnd& w) { w.onCloseWnd(); });
+    widget::onClick(go->findChild("sureBtn"), this, [](ChangeNameTipsWnd& w) { w.onClickSure(); });
+    widget::onClick(go->findChild("cancleBtn"), this, [](ChangeNameTipsWnd& w) { w.onClickCancle(); });
+    widget::onRelease(go->findChild("closebtn"), this, [](ChangeNameTipsWnd& w) { w.onCloseWnd(); });
 }
 
 void ChangeNameTipsWnd::initData() {

@@ -29,9 +29,9 @@ void GoogleTip::build() {
         return;
     }
     m_loginLb = widget::labelAt(panel, "loginBtn/btnLb");
-    setting_ui::onClick(panel->findChild("loginBtn"), this, [](GoogleTip& w) { w.onClickLogIn(); });
-    setting_ui::onClick(panel->findChild("achieveBtn"), this, [](GoogleTip& w) { w.onClickAchieve(); });
-    setting_ui::onClick(panel->findChild("rankBtn"), this, [](GoogleTip& w) { w.onClickRank(); });
+    widget::onClick(panel->findChild("loginBtn"), this, [](GoogleTip& w) { w.onClickLogIn(); });
+    widget::onClick(panel->findChild("achieveBtn"), this, [](GoogleTip& w) { w.onClickAchieve(); });
+    widget::onClick(panel->findChild("rankBtn"), this, [](GoogleTip& w) { w.onClickRank(); });
     setting_ui::setKeyText(widget::labelAt(panel, "achieveBtn/btnLb"), "ACHIEVEMENT_LANGUAGE_WNDTITLE_STR");
     setting_ui::setKeyText(widget::labelAt(panel, "rankBtn/btnLb"), "CITY_MAIN_BUILDING_paihangbang");
 }

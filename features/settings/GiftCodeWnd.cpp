@@ -26,8 +26,8 @@ void GiftCodeWnd::onLoadFin() {
         }
         m_input->setDefaultText(UIUtils::lanStr(PLACEHOLDER_KEY));
     }
-    setting_ui::onClick(go->findChild("content/surebtn"), this, [](GiftCodeWnd& w) { w.onGetReward(); });
-    setting_ui::onRelease(go->findChild("closebtn"), this, [](GiftCodeWnd& w) { w.onCloseWnd(); });
+    widget::onClick(go->findChild("content/surebtn"), this, [](GiftCodeWnd& w) { w.onGetReward(); });
+    widget::onRelease(go->findChild("closebtn"), this, [](GiftCodeWnd& w) { w.onCloseWnd(); });
     is_init = true;
     setting_ui::setKeyText(widget::labelAt(go, "titlesp/titleLb"), "SEETING_LANGUAGE_GIFT_CODE_TITLE_STR");
     setting_ui::setKeyText(widget::labelAt(go, "content/surebtn/btnLb"), "Common_notice_text_0001");

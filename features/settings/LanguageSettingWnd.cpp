@@ -64,7 +64,7 @@ void LanguageSettingCell::init() {
         m_bgSp = bg->GetComponent<engine::ui::UISprite>();
         // Dragging a cell scrolls the list (the nearest list above it).
         bg->GetOrAddComponent<QVDragScrollView>();
-        setting_ui::onClick(bg, this, [](LanguageSettingCell& c) {
+        widget::onClick(bg, this, [](LanguageSettingCell& c) {
             if (c.p_onchooseLanguge) {
                 c.p_onchooseLanguge(c.m_languageId);
             }
@@ -112,7 +112,7 @@ void LanguageSettingWnd::build() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     setting_ui::setKeyText(widget::labelAt(go, "node/titleLb"), "Common_Lanugage_Value_Str");
-    setting_ui::onRelease(go->findChild("node/closeBtn"), this, [](LanguageSettingWnd& w) { w.onCloseWnd(); });
+    widget::onRelease(go->findChild("node/closeBtn"), this, [](LanguageSettingWnd& w) { w.onCloseWnd(); });
     engine::GameObject* content = go->findChild("node/contentview/content");
     engine::GameObject* cellTmpl = go->findChild("Languagecell");
     if (!content || !cellTmpl) {

@@ -70,7 +70,7 @@ void SettingWnd::initWnd() {
         attach(m_phyfillbtn.get(), &SettingWnd::onClickPhyFill);
         attach(m_phygetbtn.get(), &SettingWnd::onClickPhyGet);
         attach(m_performancebtn.get(), &SettingWnd::onClickPerformance);
-        setting_ui::onRelease(gameObject()->findChild("closebtn"), this, [](SettingWnd& w) { w.onCloseWnd(); });
+        widget::onRelease(gameObject()->findChild("closebtn"), this, [](SettingWnd& w) { w.onCloseWnd(); });
     }
     auto show = [](QVSlipButton* b, SettingOpenTag tag) {
         if (b) {

@@ -1,6 +1,5 @@
 #pragma once
-// What the settings windows share: binding a node's click or release to a window that may be gone
-// by then, labels by path, and the close button's sound-then-hide.
+// What the settings windows share: labels given a language text.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIEventListener.h"
@@ -20,9 +19,6 @@ namespace setting_ui {
 
 // The label's text from a language key (nothing without a label).
 void setKeyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params = {});
-
-using widget::onClick;
-using widget::onRelease;
 
 } // namespace setting_ui
 } // namespace kt

@@ -346,10 +346,12 @@ void LordInfoWnd::onLoadFin() {
         m_lordInfoCell->SetActive(false);
     }
 
-    widget::onTap(m_changeiconBtn.get(),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {}); });
-    widget::onTap(m_changenameBtn.get(),
-                  [] { Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}}); });
+    widget::onClick(m_changeiconBtn.get(), this, [](auto&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
+    });
+    widget::onClick(m_changenameBtn.get(), this, [](auto&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}});
+    });
     closeOnRelease(m_closeBtn.get(), WndNameDefine::LORDINFOWND_WND_NAME);
     const std::shared_ptr<MainCharManager> mc = Global::hold<MainCharManager>();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));

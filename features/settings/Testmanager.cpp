@@ -85,7 +85,8 @@ void TestWnd::_Awake() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("closeBtn");
     if (m_closeBtn) {
-        widget::onTap(m_closeBtn.get(), [] { Global::use<PopWindowManager>().hide(WndNameDefine::TEST_WND, {}); });
+        widget::onClick(m_closeBtn.get(), this,
+                        [](auto&) { Global::use<PopWindowManager>().hide(WndNameDefine::TEST_WND, {}); });
     }
     m_sprite = UIUtils::componentAt<engine::ui::UISprite>(root, "bgSp");
     m_scrollView = UIUtils::componentAt<engine::ui::UIScrollView>(root, "contentScrollView");

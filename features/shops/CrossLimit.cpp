@@ -455,7 +455,7 @@ void CrossLimitWnd::onRefreshCountDown() {
     widget::setText(m_refreshTimeLb, "");
 }
 
-void CrossLimitWnd::Update() {
+void RushBuyPoolWnd::Update() {
     if (!m_timecount) {
         return;
     }
@@ -467,17 +467,17 @@ void CrossLimitWnd::Update() {
     }
 }
 
-CrossLimitRewardCell* CrossLimitWnd::rowOf(int32_t id) const {
+CrossLimitRewardCell* RushBuyPoolWnd::rowOf(int32_t id) const {
     return cellOf<CrossLimitRewardCell>(m_grid.get(), id);
 }
 
-void CrossLimitWnd::onBuySuccess(int32_t rewardid) {
+void RushBuyPoolWnd::onBuySuccess(int32_t rewardid) {
     if (auto* row = m_isinit ? rowOf(rewardid) : nullptr) {
         row->onBuySuccess();
     }
 }
 
-void CrossLimitWnd::onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data) {
+void RushBuyPoolWnd::onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data) {
     if (auto* row = m_isinit ? rowOf(data.id) : nullptr) {
         row->onBuyUpdate(data);
     }

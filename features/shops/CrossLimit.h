@@ -116,7 +116,27 @@ private:
     GridData m_grid;
 };
 
-class CrossLimitWnd : public BaseWnd {
+// A window listing the rush buy's pool (the rush-buy window, and the same logic on a gold-egg
+// layout): its rows found by their ids, and its countdowns redrawn once a second while they run.
+class RushBuyPoolWnd : public BaseWnd {
+public:
+    void onBuySuccess(int32_t rewardid);
+    void onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data);
+    void Update() override;
+
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+    bool m_timecount = false;
+    bool m_ishadsend = false;
+    int32_t m_lastTime = 0;
+
+protected:
+    virtual void updateLeftTime() = 0;
+    virtual void updateRefreshTime() = 0;
+    CrossLimitRewardCell* rowOf(int32_t id) const;
+};
+
+class CrossLimitWnd : public RushBuyPoolWnd {
 public:
     static constexpr std::string_view NAME = WndNameDefine::CROSSLIMIT_WND_NAME;
     // From this many seconds down the refresh shows as a large bare number.
@@ -125,32 +145,23 @@ public:
     std::string_view typeName() const override { return "CrossLimitWnd"; }
 
     void setData(std::vector<qz_net::x_svr_rush_buy_pool_data> pool, engine::GameObject* itemcellgo);
-    void onBuySuccess(int32_t rewardid);
-    void onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data);
     void onRefreshPool(std::vector<qz_net::x_svr_rush_buy_pool_data> pool);
     void onRefreshBought();
-    void Update() override;
 
     // The pool in the table's order (equal orders keep the pool's).
     static std::vector<CrossLimitPoolVo> sortedPool(const std::vector<qz_net::x_svr_rush_buy_pool_data>& pool);
 
     std::vector<qz_net::x_svr_rush_buy_pool_data> m_pool;
     engine::Ref<engine::GameObject> m_itemcellGo, m_closeBtn, m_normalform, m_specialform;
-    engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::ui::UILabel> m_titleLb, m_tipsLb, m_leftTimeLb, m_leftCaptionLb, m_refreshCaptionLb,
         m_refreshTimeLb, m_specialLb;
-    bool m_isinit = false;
-    bool m_timecount = false;
-    bool m_ishadsend = false;
-    int32_t m_lastTime = 0;
 
 private:
     void bind();
     void initWnd(bool isfirst);
-    void updateLeftTime();
-    void updateRefreshTime();
+    void updateLeftTime() override;
+    void updateRefreshTime() override;
     void onRefreshCountDown();
-    CrossLimitRewardCell* rowOf(int32_t id) const;
     engine::Connections m_subs;
 };
 

@@ -129,34 +129,6 @@ void GoldEgg1Wnd::updateRefreshTime() {
     }
 }
 
-void GoldEgg1Wnd::Update() {
-    if (!m_timecount) {
-        return;
-    }
-    const int32_t now = TimeUtils::GetTime();
-    if (now != m_lastTime) {
-        m_lastTime = now;
-        updateLeftTime();
-        updateRefreshTime();
-    }
-}
-
-CrossLimitRewardCell* GoldEgg1Wnd::rowOf(int32_t id) const {
-    return cellOf<CrossLimitRewardCell>(m_grid.get(), id);
-}
-
-void GoldEgg1Wnd::onBuySuccess(int32_t rewardid) {
-    if (auto* row = m_isinit ? rowOf(rewardid) : nullptr) {
-        row->onBuySuccess();
-    }
-}
-
-void GoldEgg1Wnd::onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data) {
-    if (auto* row = m_isinit ? rowOf(data.id) : nullptr) {
-        row->onBuyUpdate(data);
-    }
-}
-
 void GoldEgg1Wnd::onRefreshBought() {
     if (m_isinit) {
         initWnd();

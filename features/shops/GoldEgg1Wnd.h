@@ -4,8 +4,8 @@
 // asks for the refreshed pool once when it reaches 0, and progress marks. No window name opens it.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/shops/CrossLimit.h"
 #include "protocol/vip_turntable.h"
-#include "ui/windows/BaseWnd.h"
 
 #include <array>
 #include <cstdint>
@@ -17,10 +17,7 @@ namespace engine::ui {
 class UILabel;
 class UISprite;
 } // namespace engine::ui
-class CrossLimitRewardCell;
-class QVGridList;
-
-class GoldEgg1Wnd : public BaseWnd {
+class GoldEgg1Wnd : public RushBuyPoolWnd {
 public:
     static constexpr int32_t PROGRESS_MARKS = 7;
     // From this many seconds down the refresh shows in the special block.
@@ -30,29 +27,20 @@ public:
 
     // The pool to list and the item cell the rows copy their rewards from.
     void setData(std::vector<qz_net::x_svr_rush_buy_pool_data> pool, engine::GameObject* itemcellgo);
-    void onBuySuccess(int32_t rewardid);
-    void onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data);
     void onRefreshBought();
     void initWnd();
-    void Update() override;
 
     std::vector<qz_net::x_svr_rush_buy_pool_data> m_pool;
     engine::Ref<engine::GameObject> m_itemcellGo, m_closeBtn, m_topTitle, m_rewardBtn, m_detailBtn, m_rankBtn,
         m_normalform, m_specialform;
     engine::Ref<engine::ui::UISprite> m_eggSp;
     engine::Ref<engine::ui::UILabel> m_titleLb, m_timeLb, m_normalTimeLb, m_specialLb, m_eggCountLb, m_rankLb;
-    engine::Ref<QVGridList> m_grid;
     std::vector<engine::Ref<engine::ui::UISprite>> m_finishs;
-    bool m_isinit = false;
-    bool m_timecount = false;
-    bool m_ishadsend = false;
-    int32_t m_lastTime = 0;
 
 private:
     void bind();
-    void updateLeftTime();
-    void updateRefreshTime();
-    CrossLimitRewardCell* rowOf(int32_t id) const;
+    void updateLeftTime() override;
+    void updateRefreshTime() override;
     engine::Connections m_subs;
 };
 

@@ -243,8 +243,8 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
             // The player's means are the server's to check: a shortfall comes back as its error.
             Global::use<SignManager>().send_sign_in_remedy_c2s(s.m_repairday);
         });
-        widget::onTap(widget::childAt(go, "bode/cancelBtn"),
-                      [] { Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
+        widget::onClick(widget::childAt(go, "bode/cancelBtn"), this,
+                        [](auto&) { Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_REPAIR_WND_NAME);
     }
     m_repairday = day;

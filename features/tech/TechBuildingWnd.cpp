@@ -27,9 +27,9 @@
 namespace kt {
 
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 using namespace tech_wnd;
 using CT = ConstructQueueDefine::ConstructType;
 
@@ -48,7 +48,7 @@ void TechTypeCell::init() {
     if (m_constructtagSp && !m_constructtagSp->GetComponent<CountDownTween>()) {
         m_constructtagSp->AddComponent<CountDownTween>();
     }
-    item_popup::onClick<TechTypeCell>(m_chooseBtn.get(), this, [](TechTypeCell& c) { c.onClickChoose(); });
+    widget::onClick(m_chooseBtn.get(), this, [](TechTypeCell& c) { c.onClickChoose(); });
     is_init = true;
 }
 

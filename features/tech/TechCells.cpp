@@ -29,9 +29,9 @@
 namespace kt {
 
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 
 namespace {
 

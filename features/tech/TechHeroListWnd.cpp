@@ -23,9 +23,9 @@
 namespace kt {
 
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 using namespace tech_wnd;
 
 namespace {
@@ -91,7 +91,7 @@ void TechHeroListWnd::initGrid() {
 }
 
 void TechHeroListWnd::registEvent() {
-    item_popup::onRelease<TechHeroListWnd>(m_closeBtn.get(), this, [](TechHeroListWnd& w) { w.onCloseWnd(false); });
+    widget::onRelease(m_closeBtn.get(), this, [](TechHeroListWnd& w) { w.onCloseWnd(false); });
     if (m_events.empty()) {
         m_events += cityListen<TechHeroListWnd>(EventType::TECH_START_GRADE, this,
                                                 [](TechHeroListWnd& w, const Args& a) { w.onStartTechGrade(a); });

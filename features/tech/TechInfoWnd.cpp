@@ -22,9 +22,9 @@
 namespace kt {
 
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 using namespace tech_wnd;
 
 // ---------------------------------------------------------------- comparison cell
@@ -136,8 +136,8 @@ void TechInfoWnd::initGrid() {
 }
 
 void TechInfoWnd::registEvent() {
-    item_popup::onClick<TechInfoWnd>(m_explainBtn.get(), this, [](TechInfoWnd& w) { w.onClickExplain(); });
-    item_popup::onClick<TechInfoWnd>(m_gradeBtn.get(), this, [](TechInfoWnd& w) { w.onClickGrade(); });
+    widget::onClick(m_explainBtn.get(), this, [](TechInfoWnd& w) { w.onClickExplain(); });
+    widget::onClick(m_gradeBtn.get(), this, [](TechInfoWnd& w) { w.onClickGrade(); });
     if (m_events.empty()) {
         m_events += cityListen<TechInfoWnd>(EventType::TECH_START_GRADE, this,
                                             [](TechInfoWnd& w, const Args& a) { w.onStartTechGrade(a); });
@@ -358,7 +358,7 @@ void TechDetailWnd::init() {
     m_cellform = root->findChild("cellpos");
     initContentCellGo();
     initGrid();
-    item_popup::onRelease<TechDetailWnd>(m_closeBtn.get(), this, [](TechDetailWnd& w) { w.onCloseWnd(false); });
+    widget::onRelease(m_closeBtn.get(), this, [](TechDetailWnd& w) { w.onCloseWnd(false); });
     setText(m_levelupeffectstrLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
 }
 

@@ -36,10 +36,9 @@
 namespace kt {
 
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::onClick;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 using namespace tech_wnd;
 using CT = ConstructQueueDefine::ConstructType;
 using Cond = TechDefine::TechLevelUpConditionType;
@@ -109,9 +108,9 @@ void TechLevelUpConditionCell::init() {
     }
     setText(m_buildinggoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
     setText(m_techgoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
-    onClick<TechLevelUpConditionCell>(m_speedUpBtn.get(), this, [](auto& c) { c.onClickSpeedUp(); });
-    onClick<TechLevelUpConditionCell>(m_buildinggoBtn.get(), this, [](auto& c) { c.onClickBuildingGo(); });
-    onClick<TechLevelUpConditionCell>(m_resAddBtn.get(), this, [](auto& c) { c.onClickAdd(); });
+    widget::onClick(m_speedUpBtn.get(), this, [](auto& c) { c.onClickSpeedUp(); });
+    widget::onClick(m_buildinggoBtn.get(), this, [](auto& c) { c.onClickBuildingGo(); });
+    widget::onClick(m_resAddBtn.get(), this, [](auto& c) { c.onClickAdd(); });
     is_init = true;
 }
 
@@ -331,24 +330,24 @@ void TechLevelUpWnd::init(GameObject* techCellLayout) {
     show(m_effectcellGo.get(), false);
 
     engine::Ref<TechLevelUpWnd> self(this);
-    m_conditiongrid = item_popup::makeVerticalGrid(m_conditionwd.get(), {1, 1, 420, 59, 210, -30, false},
-                                                   m_conditioncellGo.get(), [self](GameObject* go) {
-                                                       auto* cell = go->GetComponent<TechLevelUpConditionCell>();
-                                                       if (!cell) {
-                                                           cell = go->AddComponent<TechLevelUpConditionCell>();
-                                                       }
-                                                       cell->p_conditionchangeCall = [self] {
-                                                           if (self) {
-                                                               self->initActionBtns();
-                                                           }
-                                                       };
-                                                   });
-    m_leveleffectgrid = item_popup::makeVerticalGrid(m_leveleffectwd.get(), {1, 1, 420, 46, 210, -23, false},
-                                                     m_effectcellGo.get(), [](GameObject* go) {
-                                                         if (!go->GetComponent<TechLevelUpEffectCell>()) {
-                                                             go->AddComponent<TechLevelUpEffectCell>();
-                                                         }
-                                                     });
+    m_conditiongrid = makeVerticalGrid(m_conditionwd.get(), {1, 1, 420, 59, 210, -30, false}, m_conditioncellGo.get(),
+                                       [self](GameObject* go) {
+                                           auto* cell = go->GetComponent<TechLevelUpConditionCell>();
+                                           if (!cell) {
+                                               cell = go->AddComponent<TechLevelUpConditionCell>();
+                                           }
+                                           cell->p_conditionchangeCall = [self] {
+                                               if (self) {
+                                                   self->initActionBtns();
+                                               }
+                                           };
+                                       });
+    m_leveleffectgrid = makeVerticalGrid(m_leveleffectwd.get(), {1, 1, 420, 46, 210, -23, false}, m_effectcellGo.get(),
+                                         [](GameObject* go) {
+                                             if (!go->GetComponent<TechLevelUpEffectCell>()) {
+                                                 go->AddComponent<TechLevelUpEffectCell>();
+                                             }
+                                         });
     if (m_cellposform && techCellLayout) {
         GameObject* go = engine::Instantiate(techCellLayout, m_cellposform.get());
         go->SetActive(true);
@@ -379,9 +378,9 @@ void TechLevelUpWnd::initFixLb() {
 }
 
 void TechLevelUpWnd::registEvent() {
-    onClick<TechLevelUpWnd>(m_immiteBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickImmite(); });
-    onClick<TechLevelUpWnd>(m_techBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickResearch(); });
-    onClick<TechLevelUpWnd>(m_infoBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickInfo(); });
+    widget::onClick(m_immiteBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickImmite(); });
+    widget::onClick(m_techBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickResearch(); });
+    widget::onClick(m_infoBtn.get(), this, [](TechLevelUpWnd& w) { w.onClickInfo(); });
     widget::onRelease(m_closeBtn.get(), this, [](TechLevelUpWnd& w) { w.onClose(false); });
     if (m_events.empty()) {
         m_events += cityListen<TechLevelUpWnd>(EventType::CONSTRUCT_QUEUE_DELETE, this,

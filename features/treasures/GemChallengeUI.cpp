@@ -30,7 +30,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using widget::onRelease;
 using widget::setText;
 
 constexpr const char* PLAIN_SP = "zuoyeqian_changtai";
@@ -153,11 +152,16 @@ void GemChallengeUI::build() {
             }
         };
     };
-    widget::onTap(widget::childAt(root, "changeBtn"), act(&GemChallengeUI::onClickChange));
-    widget::onTap(widget::childAt(root, "rewardBtn"), act(&GemChallengeUI::onClickRewardPreview));
-    widget::onTap(widget::childAt(root, "embattleBtn"), act(&GemChallengeUI::onClickEmbattle));
-    widget::onTap(widget::childAt(root, "treasureBtn"), act(&GemChallengeUI::onClickTreasure));
-    onRelease(widget::childAt(root, "closeBtn"), act(&GemChallengeUI::onClickClose));
+    widget::onClick(widget::childAt(root, "changeBtn"), this,
+                    [fn = act(&GemChallengeUI::onClickChange)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "rewardBtn"), this,
+                    [fn = act(&GemChallengeUI::onClickRewardPreview)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "embattleBtn"), this,
+                    [fn = act(&GemChallengeUI::onClickEmbattle)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "treasureBtn"), this,
+                    [fn = act(&GemChallengeUI::onClickTreasure)](auto&) { fn(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this,
+                      [fn = act(&GemChallengeUI::onClickClose)](auto&) { fn(); });
 }
 
 void GemChallengeUI::showOutposts(int32_t outpostId) {

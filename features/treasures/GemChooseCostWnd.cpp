@@ -25,7 +25,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using widget::onRelease;
 using widget::setText;
 
 int64_t idOf(const ItemVoPtr& item) {
@@ -144,9 +143,12 @@ void GemChooseCostWnd::build() {
     } else {
         LoggerHelper::Error("GemChooseCostWnd: the layout has no list; the candidates are not shown");
     }
-    widget::onTap(widget::childAt(root, "confirmBtn"), act(&GemChooseCostWnd::onClickConfirm));
-    onRelease(widget::childAt(root, "closeBtn"), act(&GemChooseCostWnd::onClickClose));
-    widget::onTap(widget::childAt(root, "empty/goBtn"), act(&GemChooseCostWnd::onClickGoToTavern));
+    widget::onClick(widget::childAt(root, "confirmBtn"), this,
+                    [fn = act(&GemChooseCostWnd::onClickConfirm)](auto&) { fn(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this,
+                      [fn = act(&GemChooseCostWnd::onClickClose)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "empty/goBtn"), this,
+                    [fn = act(&GemChooseCostWnd::onClickGoToTavern)](auto&) { fn(); });
 }
 
 void GemChooseCostWnd::fill() {

@@ -51,7 +51,6 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using widget::onRelease;
 using widget::setText;
 using K = ItemAttrKey;
 
@@ -237,7 +236,7 @@ void GemFragmentEnemyCell::bind() {
     for (const char* part : {"bg", "checkBtn"}) {
         if (GameObject* go = widget::childAt(gameObject(), part)) {
             go->GetOrAddComponent<QVDragScrollView>();
-            widget::onTap(go, choose);
+            widget::onClick(go, this, [fn = choose](auto&) { fn(); });
         }
     }
 }
@@ -430,9 +429,9 @@ void GemFragmentWnd::build() {
     }
 
     widget::onClick(widget::childAt(root, "middle/composeBtn"), this, act(&GemFragmentWnd::onClickCompose));
-    widget::onTap(widget::childAt(root, "middle/recordBtn"),
-                  [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
-    widget::onTap(widget::childAt(root, "middle/explainBtn"), [] {
+    widget::onClick(widget::childAt(root, "middle/recordBtn"), this,
+                    [](auto&) { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
+    widget::onClick(widget::childAt(root, "middle/explainBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::TREASURECOMPOSE)});
     });

@@ -31,7 +31,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using widget::onRelease;
 using widget::setText;
 
 constexpr std::string_view RECORD_TEXT_COLOR = "ffffff";

@@ -23,7 +23,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using widget::onRelease;
 using widget::setText;
 
 } // namespace
@@ -135,9 +134,9 @@ void GemRobWnd::build() {
     } else {
         LoggerHelper::Error("GemRobWnd: the layout has no owner list; the owners are not shown");
     }
-    widget::onTap(widget::childAt(root, "refreshBtn"), act(&GemRobWnd::onClickRefresh));
-    widget::onTap(widget::childAt(root, "left/buyBtn"), act(&GemRobWnd::onClickBuy));
-    onRelease(widget::childAt(root, "closeBtn"), act(&GemRobWnd::onClickClose));
+    widget::onClick(widget::childAt(root, "refreshBtn"), this, [fn = act(&GemRobWnd::onClickRefresh)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "left/buyBtn"), this, [fn = act(&GemRobWnd::onClickBuy)](auto&) { fn(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [fn = act(&GemRobWnd::onClickClose)](auto&) { fn(); });
 }
 
 void GemRobWnd::fill() {

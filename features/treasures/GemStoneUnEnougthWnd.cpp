@@ -8,6 +8,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using widget::onRelease;
 using widget::setText;
 
 std::string green(const std::string& text) {
@@ -48,11 +48,16 @@ void GemStoneUnEnougthWnd::init() {
             }
         };
     };
-    onRelease(widget::childAt(root, "closeBtn"), act(&GemStoneUnEnougthWnd::onClickClose));
-    widget::onTap(widget::childAt(root, "unable/fieldBtn"), act(&GemStoneUnEnougthWnd::onClickGoField));
-    widget::onTap(widget::childAt(root, "unable/shopBtn"), act(&GemStoneUnEnougthWnd::onClickGoShop));
-    widget::onTap(widget::childAt(root, "compose/sureBtn"), act(&GemStoneUnEnougthWnd::onClickSure));
-    widget::onTap(widget::childAt(root, "compose/cancelBtn"), act(&GemStoneUnEnougthWnd::onClickCancel));
+    widget::onRelease(widget::childAt(root, "closeBtn"), this,
+                      [fn = act(&GemStoneUnEnougthWnd::onClickClose)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "unable/fieldBtn"), this,
+                    [fn = act(&GemStoneUnEnougthWnd::onClickGoField)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "unable/shopBtn"), this,
+                    [fn = act(&GemStoneUnEnougthWnd::onClickGoShop)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "compose/sureBtn"), this,
+                    [fn = act(&GemStoneUnEnougthWnd::onClickSure)](auto&) { fn(); });
+    widget::onClick(widget::childAt(root, "compose/cancelBtn"), this,
+                    [fn = act(&GemStoneUnEnougthWnd::onClickCancel)](auto&) { fn(); });
 }
 
 void GemStoneUnEnougthWnd::fill() {

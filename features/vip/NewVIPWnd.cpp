@@ -289,7 +289,8 @@ void NewVIPWnd::init(GameObject* itemgo) {
         m_page->setCellGo(itemgo);
     }
     // Sent whatever the amount waiting: the server answers an empty take too.
-    widget::onTap(widget::childAt(root, "getBtn"), [] { Global::use<VIPManager>().send_vip_receive_exp_c2s(); });
+    widget::onClick(widget::childAt(root, "getBtn"), this,
+                    [](auto&) { Global::use<VIPManager>().send_vip_receive_exp_c2s(); });
     widget::onClick(widget::childAt(root, "leftBtn"), this, [](NewVIPWnd& s) { s.onLeft(); });
     widget::onClick(widget::childAt(root, "rightBtn"), this, [](NewVIPWnd& s) { s.onRight(); });
 }

@@ -80,7 +80,7 @@ void VIPEffectWnd::init() {
                                                                    .changePageDis = 100,
                                                                    .totaladd = false,
                                                                    .dampen = GridSetup::Dampen{15, 70, 50}});
-    widget::onRelease(widget::childAt(root, "closeBtn"), [] {
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
         widget::playSound(SoundDefine::BACKSOUND);
     });

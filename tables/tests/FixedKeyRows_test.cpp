@@ -6,6 +6,7 @@
 #include "core/tables/TableLoadServices.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/testing/SourcePaths.h"
 #include "tables/TableRegistry.h"
 #include "tables/tests/FixedKeyScan.h"
 #include "tables/tests/TableTestSupport.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 namespace Proto {
@@ -77,7 +79,9 @@ TEST_F(FixedKeyRowsTest, EveryRowTheClientAsksForByAFixedKeyShips) {
     for (const auto& e : allTables()) {
         names.emplace(e.desc->name);
     }
-    const auto scan = testing::fixed_keys::scan(testing::fixed_keys::clientSources(KT_SOURCE_DIR), names);
+    // The engine reads no table.
+    const auto sources = kt::testing::productSources(std::span(kt::testing::PRODUCT_MODULES).subspan(1));
+    const auto scan = testing::fixed_keys::scan(sources, names);
     std::string unread;
     for (const auto& u : scan.unresolved) {
         unread += "\n  " + u;

@@ -17,12 +17,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -1524,33 +1521,6 @@ private:
 inline Scan scan(const std::map<std::string, std::string>& sources, std::set<std::string, std::less<>> tables) {
     detail::Tree tree(sources, std::move(tables));
     return tree.run();
-}
-
-// The client's own sources under `root`: every header and source of its modules, without their
-// tests.
-inline std::map<std::string, std::string> clientSources(const std::filesystem::path& root) {
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> out;
-    for (const char* module : {"core", "defs", "net", "protocol", "tables", "ui", "world", "battle", "platform",
-                               "launcher", "features", "app"}) {
-        for (auto it = fs::recursive_directory_iterator(root / module); it != fs::recursive_directory_iterator();
-             ++it) {
-            const std::string name = it->path().filename().string();
-            if (it->is_directory() && (name == "tests" || name == "testing")) {
-                it.disable_recursion_pending();
-                continue;
-            }
-            const std::string ext = it->path().extension().string();
-            if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) {
-                continue;
-            }
-            std::ifstream in(it->path(), std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            out[it->path().lexically_relative(root).generic_string()] = text.str();
-        }
-    }
-    return out;
 }
 
 } // namespace Proto::testing::fixed_keys

@@ -1,5 +1,7 @@
 #include "ui/grid/GridSetup.h"
 
+#include "core/log/LoggerHelper.h"
+
 namespace kt {
 
 namespace {
@@ -45,6 +47,32 @@ QVGridList* addGrid(engine::GameObject* content, engine::GameObject* cellTemplat
     auto* grid = content->AddComponent<QVGridList>();
     setup.cellPrefabObj = engine::Ref<engine::GameObject>(cellTemplate);
     setUpGrid(*grid, setup);
+    return grid;
+}
+
+QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
+                             std::function<void(engine::GameObject*)> onCell) {
+    if (!content || !cellTmpl) {
+        LoggerHelper::ErrorF("a vertical list without {}", content ? "its cell template" : "its content node");
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = shape.cellW,
+                      .cellH = shape.cellH,
+                      .colNum = shape.cols,
+                      .rowNum = shape.rows,
+                      .startX = shape.startX,
+                      .startY = shape.startY,
+                      .riskDis = shape.riskDis,
+                      .width = shape.width,
+                      .height = shape.height,
+                      .changePageDis = shape.changePageDis,
+                      .totaladd = !shape.reuse,
+                      .cellPrefabObj = cellTmpl,
+                      .dampen = shape.dampen});
+    grid->OnCreateCell.add(std::move(onCell));
+    grid->init();
     return grid;
 }
 

@@ -8,6 +8,7 @@
 // The settings are those the grid reads at init, so the call belongs before QVGridList::init.
 #include "ui/grid/QVGridList.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,5 +48,26 @@ void setUpGrid(QVGridList& grid, const GridSetup& setup);
 // A grid list added to `content` and set up, its cells made from `cellTemplate`. The template is
 // hidden: it is the pattern of a row, not a row. None when either node is missing.
 QVGridList* addGrid(engine::GameObject* content, engine::GameObject* cellTemplate, GridSetup setup);
+
+// A vertical list of cells on `content`, copied from `cellTmpl`; `onCell` adds the cell component
+// to each new cell object. With `reuse` the cells in view are reused as the list scrolls. The
+// settings after it are left as the grid has them unless given: the border distance (0 unless
+// given), the visible size, the page-change distance and the coasting of a released drag.
+struct GridShape {
+    int cols = 1;
+    int rows = 1;
+    int cellW = 1;
+    int cellH = 1;
+    int startX = 0;
+    int startY = 0;
+    bool reuse = false;
+    int riskDis = 0;
+    std::optional<float> width = {};
+    std::optional<float> height = {};
+    std::optional<int> changePageDis = {};
+    std::optional<GridSetup::Dampen> dampen = {};
+};
+QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
+                             std::function<void(engine::GameObject*)> onCell);
 
 } // namespace kt

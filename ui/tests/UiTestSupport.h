@@ -13,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/TouchInput.h"
 #include "engine/ui/UIRegistration.h"
 #include "engine/ui/UISystem.h"
@@ -452,6 +453,35 @@ protected:
 
     engine::GameObject* wndLayer() { return Global::use<UIManager>().wndLayer.get(); }
 
+    // A player's tap on an object, as the client's harness makes it: a finger down at its screen
+    // point and a frame later up, through the interface camera's hit test. The test fails, and
+    // nothing is touched, when the hit test answers something else there.
+    bool tap(const engine::GameObject* go) {
+        engine::ui::PlayerTap finger(1);
+        if (!finger.begin(go)) {
+            ADD_FAILURE() << finger.missed();
+            return false;
+        }
+        frame();
+        finger.end();
+        frame();
+        return true;
+    }
+    // A finger held on an object, for what a press does before its release: down as a tap's goes,
+    // and up where it went down at `fingerUp`.
+    bool fingerDown(const engine::GameObject* go) {
+        if (!m_held.begin(go)) {
+            ADD_FAILURE() << m_held.missed();
+            return false;
+        }
+        frame();
+        return true;
+    }
+    void fingerUp() {
+        m_held.end();
+        frame();
+    }
+
     // Registers a test window under `layer` (the window layer by default) that records its opens
     // and closes.
     void registerWnd(const std::string& name, WindowLayer layer = WindowLayer::Wnd) {
@@ -478,6 +508,7 @@ protected:
 
     std::vector<std::string> callsLike(const std::string& prefix) const { return services->callsStartingWith(prefix); }
 
+    engine::ui::PlayerTap m_held{2};
     CallLog calls;
     std::shared_ptr<RecordingServices> services;
     std::shared_ptr<FakeAssets> assets;

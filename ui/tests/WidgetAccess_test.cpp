@@ -123,8 +123,8 @@ TEST_F(WidgetAccessTest, ATapActsOnTheClickAndAReleaseOnlyWhenThePressEnds) {
     GameObject* btn = child(root, "btn");
     int taps = 0;
     int releases = 0;
-    widget::onTap(btn, [&] { ++taps; });
-    widget::onRelease(btn, [&] { ++releases; });
+    widget::onClick(btn, root, [&](GameObject&) { ++taps; });
+    widget::onRelease(btn, root, [&](GameObject&) { ++releases; });
     auto* events = engine::ui::UIEventListener::get(btn);
     events->onPress(btn, true);
     EXPECT_EQ(releases, 0);
@@ -134,13 +134,13 @@ TEST_F(WidgetAccessTest, ATapActsOnTheClickAndAReleaseOnlyWhenThePressEnds) {
     EXPECT_EQ(taps, 1);
 
     // A later handler replaces the earlier one rather than adding to it.
-    widget::onTap(btn, [&] { taps += 10; });
+    widget::onClick(btn, root, [&](GameObject&) { taps += 10; });
     events->onClick(btn);
     EXPECT_EQ(taps, 11);
 
     // No button: nothing is bound and nothing breaks.
-    widget::onTap(nullptr, [&] { ++taps; });
-    widget::onRelease(nullptr, [&] { ++releases; });
+    widget::onClick(nullptr, root, [&](GameObject&) { ++taps; });
+    widget::onRelease(nullptr, root, [&](GameObject&) { ++releases; });
     EXPECT_EQ(taps, 11);
     EXPECT_EQ(releases, 1);
 }

@@ -2,7 +2,6 @@
 
 #include "core/log/LoggerHelper.h"
 #include "engine/ui/Tweens.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -67,30 +66,6 @@ void keyTexts(engine::GameObject* root, std::span<const KeyText> texts) {
         } else {
             LoggerHelper::ErrorF("{}: {} has no label for the text {}", root->name(), t.path, t.key);
         }
-    }
-}
-
-void onTap(engine::GameObject* go, std::function<void()> action) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [action = std::move(action)](engine::GameObject*) { action(); };
-    }
-}
-
-void onRelease(engine::GameObject* go, std::function<void()> action) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onPress = [action = std::move(action)](engine::GameObject*,
-                                                                                     bool pressed) {
-            if (!pressed) {
-                action();
-            }
-        };
-    }
-}
-
-void onPress(engine::GameObject* go, std::function<void(bool pressed)> action) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onPress = [action = std::move(action)](engine::GameObject*,
-                                                                                     bool pressed) { action(pressed); };
     }
 }
 

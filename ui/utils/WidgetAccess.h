@@ -58,12 +58,6 @@ struct KeyText {
 // by the strict layout already).
 void keyTexts(engine::GameObject* root, std::span<const KeyText> texts);
 
-// `action` on a tap of `go`, or on its release (the press let go), in place of any before.
-void onTap(engine::GameObject* go, std::function<void()> action);
-void onRelease(engine::GameObject* go, std::function<void()> action);
-// `action(pressed)` on a press of `go` and on its release, in place of any before.
-void onPress(engine::GameObject* go, std::function<void(bool pressed)> action);
-
 void show(engine::GameObject* go, bool on);
 // Moves `value` `gap` to the right of the end of `caption`'s laid-out text, at its own height.
 void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float gap);

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,10 +21,9 @@ void switchTabOn(std::vector<int32_t>& off, int32_t index, size_t tabCount);
 // Takes over the click and press handlers of the button's listener: they reach the bar while it
 // lives and do nothing afterwards.
 template <class Bar> void routeTabTouches(engine::ui::UIButton* btn, Bar* bar) {
-    auto* listener = engine::ui::UIEventListener::get(btn->gameObject());
-    listener->onClick = engine::whileAlive(bar, [bar](engine::GameObject* go) { bar->OnTabClick(go); });
-    listener->onPress =
-        engine::whileAlive(bar, [bar](engine::GameObject* go, bool pressed) { bar->OnTabPressed(go, pressed); });
+    engine::GameObject* go = btn->gameObject();
+    widget::onClick(go, bar, [go](Bar& b) { b.OnTabClick(go); });
+    widget::onPress(go, bar, [go](Bar& b, bool pressed) { b.OnTabPressed(go, pressed); });
 }
 
 } // namespace kt

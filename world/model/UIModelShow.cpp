@@ -18,6 +18,7 @@
 #include "engine/ui/UITexture.h"
 #include "tables/RowLookup.h"
 #include "tables/resource_model.h"
+#include "ui/utils/WidgetEvents.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"
 
@@ -258,14 +259,10 @@ void RotateModel::_Awake() {
     } else {
         LoggerHelper::ErrorF("{} shows a model but has no texture widget", gameObject()->name());
     }
-    auto* listener = engine::ui::UIEventListener::get(gameObject());
+    GameObject* touched = gameObject();
+    widget::onPress(touched, this, [touched](RotateModel& s, bool pressed) { s.onPress(touched, pressed); });
     engine::Ref<RotateModel> self(this);
-    listener->onPress = [self](GameObject* go, bool pressed) {
-        if (RotateModel* s = self.get()) {
-            s->onPress(go, pressed);
-        }
-    };
-    listener->onDrag = [self](GameObject* go, engine::Vector2 delta) {
+    engine::ui::UIEventListener::get(touched)->onDrag = [self](GameObject* go, engine::Vector2 delta) {
         if (RotateModel* s = self.get()) {
             s->onDrag(go, delta);
         }

@@ -6,11 +6,11 @@
 #include "core/Global.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 namespace kt {
 
@@ -23,7 +23,7 @@ void BaseSkillCell::init() {
     if (engine::GameObject* icon = m_skillSp ? m_skillSp->gameObject() : nullptr) {
         icon->GetOrAddComponent<QVDragScrollView>();
         // A tap on the icon only shows the skill tip.
-        engine::ui::UIEventListener::get(icon)->onClick = [](engine::GameObject*) {};
+        widget::onClick(icon, this, [](BaseSkillCell&) {});
     }
     is_init = true;
 }

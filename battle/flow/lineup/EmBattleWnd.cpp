@@ -14,7 +14,6 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -26,6 +25,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -47,18 +47,6 @@ std::optional<int32_t> schoolLevel(int32_t skillId) {
         return std::nullopt;
     }
     return row->level;
-}
-
-void onClickOf(engine::GameObject* go, EmBattleWnd* wnd, void (EmBattleWnd::*action)()) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<EmBattleWnd> self(wnd);
-    engine::ui::UIEventListener::get(go)->onClick = [self, action](engine::GameObject*) {
-        if (EmBattleWnd* w = self.get()) {
-            (w->*action)();
-        }
-    };
 }
 
 // A position in the space of `space`'s parent, of a point given in the world.
@@ -148,29 +136,19 @@ void EmBattleWnd::init() {
 }
 
 void EmBattleWnd::bindButtons() {
-    if (engine::GameObject* close = m_closeBtn.get()) {
-        engine::Ref<EmBattleWnd> self(this);
-        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
-            if (EmBattleWnd* w = self.get(); w && !pressed) {
-                widget::playSound(SoundDefine::BACKSOUND);
-                w->closeWnd();
-            }
-        };
-    }
-    onClickOf(m_changeBtn.get(), this, &EmBattleWnd::onOpenSkill);
-    if (engine::GameObject* go = m_embattleBtn.get()) {
-        engine::Ref<EmBattleWnd> self(this);
-        engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject*) {
-            if (EmBattleWnd* w = self.get(); w && !w->isflying) {
-                Global::use<PopWindowManager>().open(WndNameDefine::ROLE_WND_NAME, {});
-            }
-        };
-    }
-    if (engine::GameObject* go = m_attraddBtn.get()) {
-        engine::ui::UIEventListener::get(go)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open(WndNameDefine::ATTR_ADD_SHOW_WND_NAME, {});
-        };
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](EmBattleWnd& w) {
+        widget::playSound(SoundDefine::BACKSOUND);
+        w.closeWnd();
+    });
+    widget::onClick(m_changeBtn.get(), this, &EmBattleWnd::onOpenSkill);
+    widget::onClick(m_embattleBtn.get(), this, [](EmBattleWnd& w) {
+        if (!w.isflying) {
+            Global::use<PopWindowManager>().open(WndNameDefine::ROLE_WND_NAME, {});
+        }
+    });
+    widget::onClick(m_attraddBtn.get(), this, [](EmBattleWnd&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::ATTR_ADD_SHOW_WND_NAME, {});
+    });
 }
 
 void EmBattleWnd::buildLists() {

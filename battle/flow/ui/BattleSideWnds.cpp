@@ -13,12 +13,12 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 
@@ -36,18 +36,6 @@ using engine::Vector3;
 using engine::ui::UILabel;
 using engine::ui::UIProgressBar;
 using engine::ui::UISprite;
-
-template <class F> void onClick(GameObject* go, KetravoBehaviour* owner, F&& fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<KetravoBehaviour> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn = std::forward<F>(fn)](GameObject*) {
-        if (self) {
-            fn();
-        }
-    };
-}
 
 // The spherical interpolation of two directions from a common centre: the angle between them
 // and their lengths both move evenly with t.
@@ -84,8 +72,8 @@ void BattlePauseWnd::_Awake() {
     widget::setText(m_tipLb, UIUtils::lanStr("BATTLE_PAUSE_TIP_STR"));
     widget::setText(m_againBtnLb, UIUtils::lanStr("BATTLE_PAUSE_AGAIN_BTN_STR"));
     widget::setText(m_quitBtnLb, UIUtils::lanStr("BATTLE_PAUSE_EXIT_BTN_STR"));
-    onClick(m_againBtn.get(), this, [this] { onAgain(); });
-    onClick(m_quitBtn.get(), this, [this] { onQuit(); });
+    widget::onClick(m_againBtn.get(), this, [](auto& w) { w.onAgain(); });
+    widget::onClick(m_quitBtn.get(), this, [](auto& w) { w.onQuit(); });
 }
 
 namespace {
@@ -132,8 +120,8 @@ void BattleAttrAddTip::findParts() {
     };
     side("TopLeft", m_leftattrform, m_leftattrBtn, m_leftattrLb, m_leftinfo, m_leftitempos);
     side("TopRight", m_rightattrform, m_rightattrBtn, m_rightattrLb, m_rightinfo, m_rightitempos);
-    onClick(m_leftattrBtn.get(), this, [this] { onClickSide(true); });
-    onClick(m_rightattrBtn.get(), this, [this] { onClickSide(false); });
+    widget::onClick(m_leftattrBtn.get(), this, [](auto& w) { w.onClickSide(true); });
+    widget::onClick(m_rightattrBtn.get(), this, [](auto& w) { w.onClickSide(false); });
 }
 
 void BattleAttrAddTip::setItemGo(GameObject* itemTemplate) {

@@ -16,6 +16,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -106,19 +107,10 @@ GridDataId KeyBoard::GetDataId() {
 
 void KeyBoard::initUI() {
     if (GameObject* bg = m_skillbg.get()) {
-        auto* listener = engine::ui::UIEventListener::get(bg);
+        widget::onClick(bg, this, &KeyBoard::onClickSkill);
+        widget::onPress(bg, this, &KeyBoard::OnPressed);
         engine::Ref<KeyBoard> self(this);
-        listener->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickSkill();
-            }
-        };
-        listener->onPress = [self](GameObject*, bool pressed) {
-            if (self) {
-                self->OnPressed(pressed);
-            }
-        };
-        listener->onDrag = [self](GameObject*, engine::Vector2 delta) {
+        engine::ui::UIEventListener::get(bg)->onDrag = [self](GameObject*, engine::Vector2 delta) {
             if (self) {
                 self->onDrag(delta);
             }

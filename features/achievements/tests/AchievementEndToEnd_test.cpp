@@ -98,7 +98,7 @@ TEST_F(AchievementEndToEndTest, AnAchievementIsCompletedAndItsRewardClaimed) {
               cell->gameObject()->findChild("goBtn"));
     const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     engine::GameObject* btn = cell->gameObject()->findChild("goBtn");
-    engine::ui::UIEventListener::get(btn)->onClick(btn);
+    ASSERT_TRUE(tap(btn));
 
     ASSERT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2; })) << trace();
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();

@@ -163,11 +163,10 @@ TEST_F(TimedWndsTest, TheNewFunctionNoticeListsShownFeaturesByLevel) {
     EXPECT_EQ(wnd->grid()->getDatas()->size(), 3u);
     EXPECT_EQ(wnd->grid()->GetCellById(std::string("3")), nullptr);
     // A press does not close it; the release does.
-    auto* l = engine::ui::UIEventListener::get(child(wnd, "closeBtn"));
-    l->onPress(child(wnd, "closeBtn"), true);
+    ASSERT_TRUE(fingerDown(child(wnd, "closeBtn")));
     runFrames();
     EXPECT_TRUE(pw->isOpen(NewFuncOpenNoticeWnd::NAME));
-    release(child(wnd, "closeBtn"));
+    fingerUp();
     runFrames();
     EXPECT_FALSE(pw->isOpen(NewFuncOpenNoticeWnd::NAME));
 }

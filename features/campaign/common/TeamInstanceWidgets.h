@@ -1,6 +1,5 @@
 #pragma once
-// The few widget steps the team windows and panels repeat: find a child, show it, write a label,
-// act on a button's release, give a grid its cells.
+// The few widget steps the team windows and panels repeat: write a label, give a grid its cells.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -29,14 +28,6 @@ inline void write(engine::GameObject* go, const std::string& text) {
 // A player's text (a name), shown as written.
 inline void writePlayerText(engine::GameObject* go, std::string_view written) {
     widget::setPlayerText(labelOf(go), written);
-}
-
-// Buttons of these windows act when the press ends.
-using widget::onRelease;
-
-// A button under the owner's object that calls `fn(owner)` on release, while the owner lives.
-template <class T, class F> void onReleaseOf(T* owner, std::string_view path, F fn) {
-    widget::onRelease(widget::childAt(owner->gameObject(), path), owner, std::move(fn));
 }
 
 // Every cell object the grid makes gets a `Cell`; then the grid is set up.

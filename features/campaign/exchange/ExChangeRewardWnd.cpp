@@ -90,7 +90,8 @@ void ExChangeRewardWnd::initWnd() {
         click("challengeBtn", &ExChangeRewardWnd::onChallenge);
         click("strategyBtn", &ExChangeRewardWnd::onCheckStrate);
         click("costnode/addBtn", &ExChangeRewardWnd::onBuyChallenge);
-        onReleaseOf(this, "closeBtn", [](ExChangeRewardWnd& w) { w.onCloseWnd(); });
+        widget::onRelease(widget::childAt(gameObject(), "closeBtn"), this,
+                          [](ExChangeRewardWnd& w) { w.onCloseWnd(); });
     }
     const auto* outpost = collegeOutpostRow(m_collegeId);
     const auto* college = Proto::findRow<Proto::exchange_proto>(m_collegeId, Proto::mayLack);

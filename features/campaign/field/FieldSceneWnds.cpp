@@ -33,10 +33,6 @@ using engine::GameObject;
 
 using campaign::detail::outposts;
 
-void onReleaseOf(GameObject* go, std::function<void()> fn) {
-    widget::onRelease(go, std::move(fn));
-}
-
 } // namespace
 
 // World window.
@@ -80,8 +76,9 @@ void FieldWorldWnd::setWorldMaoId(int32_t id) {
 
 void FieldWorldWnd::draw() {
     GameObject* root = gameObject();
-    onReleaseOf(widget::childAt(root, "closeBtn"),
-                [] { Global::use<PopWindowManager>().hide(WndNameDefine::OUTPOST_WND_NAME, {}); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](FieldWorldWnd&) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::OUTPOST_WND_NAME, {});
+    });
     if (GameObject* area = widget::childAt(root, "areaSp")) {
         area->transform()->setLocalPosition(engine::Vector3::zero());
     }
@@ -188,12 +185,7 @@ void FieldProgressWnd::setUp() {
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "finishNode/finishLb"),
                     UIUtils::lanStr("CHANGJINGZHENGFUDU_LAANGUAGE_FINISH_STR"));
-    engine::Ref<FieldProgressWnd> self(this);
-    onReleaseOf(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](FieldProgressWnd& w) { w.onClickClose(); });
 }
 
 void FieldProgressWnd::initWnd() {

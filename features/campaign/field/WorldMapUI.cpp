@@ -10,8 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
-#include "engine/ui/Physics.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -145,7 +145,7 @@ void WorldMapUI::_init() {
     initGrid();
     initTipVisible();
     changeModelType(m_fielddifficultytype, true);
-    widget::onTap(find("toppanel/backBtn"), [] {
+    widget::onClick(find("toppanel/backBtn"), this, [](auto&) {
         if (Global::get<WorldManager>()) {
             Global::get<WorldManager>()->backToMainCity(true);
         }
@@ -377,12 +377,24 @@ void WorldMapUI::toDestory() {
 
 engine::GameObject* WorldTouch::areaUnderTouch() {
     engine::Camera* cam = Global::use<CameraManager>().GetUIRootCamera();
-    engine::RaycastHit hit;
-    if (!cam || !engine::Physics::Raycast(engine::ScreenPointToRay(*cam, m_touchScreenPos), hit) || !hit.collider) {
+    const auto* ui = cam ? cam->gameObject()->GetComponent<engine::ui::UICamera>() : nullptr;
+    MainUIWnd* hud = Global::get<UICenterManager>() ? Global::get<UICenterManager>()->getMainWnd() : nullptr;
+    const auto* map = hud ? dynamic_cast<const WorldMapUI*>(hud->getWorldMapUI()) : nullptr;
+    if (!ui || !map) {
         return nullptr;
     }
-    engine::GameObject* go = hit.collider->gameObject();
-    return childOf(go, "ClickSprite") ? go : nullptr;
+    // The interface camera is orthographic: its ray through the touch point runs straight into the
+    // screen, so it meets the area whose collider holds that point. This surface lies over the map
+    // (it takes the map's touches and drags), so the areas are asked, not the nearest collider.
+    const engine::Vector3 at = ui->screenToWorldPoint(m_touchScreenPos);
+    for (const auto& area : map->m_scenego) {
+        const auto* collider = area ? area->GetComponent<engine::ui::BoxCollider>() : nullptr;
+        if (collider && collider->isActive() && collider->containsWorldPoint(at) &&
+            childOf(area.get(), "ClickSprite")) {
+            return area.get();
+        }
+    }
+    return nullptr;
 }
 
 void WorldTouch::onTouchBegin() {

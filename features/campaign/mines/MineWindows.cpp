@@ -56,7 +56,6 @@ using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 using N = WndNameDefine;
-using widget::onRelease;
 using widget::setText;
 
 constexpr int32_t STAR_PLACES = 6;
@@ -201,24 +200,25 @@ void RobMineUIWnd::bind() {
     setText(labelAt(root, "righttop/buyBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_BUY_TIMES_BNT_STR"));
     setText(labelAt(root, "bottom/changeBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
 
-    onRelease(root->findChild("closebgsp/btnClose"), [] {
+    widget::onRelease(root->findChild("closebgsp/btnClose"), this, [](auto&) {
         playBack();
         Global::use<PopWindowManager>().hide(N::ROBMINE_UI_WND_NAME, {});
         Global::use<WorldManager>().backToMainCity(true);
     });
-    widget::onTap(root->findChild("righttop/explainBtn"), [] {
+    widget::onClick(root->findChild("righttop/explainBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(N::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::ROBMINE)});
     });
-    widget::onTap(root->findChild("righttop/recordBtn"),
-                  [] { Global::use<RobMineManager>().send_seize_query_record_list_c2s(); });
-    widget::onTap(root->findChild("righttop/buyBtn"), [] { Global::use<RobMineManager>().openAutoBuyWnd(); });
+    widget::onClick(root->findChild("righttop/recordBtn"), this,
+                    [](auto&) { Global::use<RobMineManager>().send_seize_query_record_list_c2s(); });
+    widget::onClick(root->findChild("righttop/buyBtn"), this,
+                    [](auto&) { Global::use<RobMineManager>().openAutoBuyWnd(); });
     // The flag choice has no action yet.
-    widget::onTap(root->findChild("bottom/chooseguoqiBtn"), [] {});
-    widget::onTap(root->findChild("bottom/refreshBtn"),
-                  [] { Global::use<RobMineManager>().send_seize_refresh_map_c2s(true); });
-    widget::onTap(root->findChild("bottom/changeBtn"),
-                  [] { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, Args{LINEUP_MINE}); });
+    widget::onClick(root->findChild("bottom/chooseguoqiBtn"), this, [](auto&) {});
+    widget::onClick(root->findChild("bottom/refreshBtn"), this,
+                    [](auto&) { Global::use<RobMineManager>().send_seize_refresh_map_c2s(true); });
+    widget::onClick(root->findChild("bottom/changeBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, Args{LINEUP_MINE}); });
 
     Global::use<FiledManager>().uiReadyLoadResouces(m_touch.get());
 }
@@ -384,7 +384,7 @@ void RobMineWnd::bind() {
     placeAfter(total, info ? info->findChild("totalresbg") : nullptr, 14.0f, true);
     placeAfter(current, owner ? owner->findChild("currentresbgSp") : nullptr, 14.0f, true);
 
-    onRelease(root->findChild("node/btnClose"), [] { closeWindow(N::ROBMINE_WND_NAME); });
+    widget::onRelease(root->findChild("node/btnClose"), this, [](auto&) { closeWindow(N::ROBMINE_WND_NAME); });
     widget::onClick(root->findChild("node/actionBtn"), this, [](RobMineWnd& s) { s.onAction(); });
     widget::onClick(owner ? owner->findChild("ownerLb") : nullptr, this, [](RobMineWnd& s) {
         if (s.m_robminevo) {
@@ -606,7 +606,7 @@ void RobMineRecordWnd::bind() {
     setText(labelAt(root, "titlesp/titleLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_TITLE_STR"));
     m_emptyLb = root->findChild("emptyLb");
     setText(labelAt(root, "emptyLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
-    onRelease(root->findChild("btnClose"), [] { closeWindow(N::ROBMINE_RECORD_WND_NAME); });
+    widget::onRelease(root->findChild("btnClose"), this, [](auto&) { closeWindow(N::ROBMINE_RECORD_WND_NAME); });
     GameObject* content = root->findChild("contentnode/contentview/content");
     if (!content) {
         return;

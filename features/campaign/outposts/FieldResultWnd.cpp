@@ -79,13 +79,13 @@ void itemTipOnPress(engine::GameObject* item, engine::GameObject* at, int32_t pr
     if (!item) {
         return;
     }
-    engine::Ref<engine::GameObject> target(at);
-    widget::onPress(item, [target, protoId](bool pressed) {
+    // The tip is placed beside `at`: with it gone there is nothing to show the tip beside.
+    widget::onPress(item, at, [protoId](engine::GameObject& target, bool pressed) {
         if (!Global::get<TipsManager>()) {
             return;
         }
         if (pressed) {
-            Global::get<TipsManager>()->DirectOpenItemTip(protoId, target.get(), ITEM_TIP_OFFSET_Y);
+            Global::get<TipsManager>()->DirectOpenItemTip(protoId, &target, ITEM_TIP_OFFSET_Y);
         } else {
             Global::get<TipsManager>()->DirectCloseItemTip();
         }

@@ -281,7 +281,7 @@ void FieldRewardWnd::bind() {
     click("sweepMoreBtn", &FieldRewardWnd::onSwapMore);
     click("countArea/buyBtn", &FieldRewardWnd::onBuyChallenge);
     click("countArea/nightmare/explainBtn", &FieldRewardWnd::onExplain);
-    onReleaseOf(this, "closeBtn", [](FieldRewardWnd& w) { w.onCloseWnd(); });
+    widget::onRelease(widget::childAt(gameObject(), "closeBtn"), this, [](FieldRewardWnd& w) { w.onCloseWnd(); });
     m_physicalWatch.start(hud::playerStore(), AttrKeyDefine::ATTR_SELF_PHYSICAL,
                           World::AttrListener::of(this, &FieldRewardWnd::onPhysicalChanged));
 }

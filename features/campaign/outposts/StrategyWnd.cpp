@@ -45,8 +45,8 @@ void StrategyCell::bind() {
         placeX(widget::childAt(root, "levelStrLb"), ARABIC_LEVEL_CAPTION_X);
         placeX(widget::childAt(root, "levelLb"), ARABIC_LEVEL_X);
     }
-    onReleaseOf(this, "watchBtn", [](StrategyCell& c) { c.OnCheck(); });
-    onReleaseOf(this, "head", [](StrategyCell& c) { c.OnCheckRole(); });
+    widget::onRelease(widget::childAt(gameObject(), "watchBtn"), this, [](StrategyCell& c) { c.OnCheck(); });
+    widget::onRelease(widget::childAt(gameObject(), "head"), this, [](StrategyCell& c) { c.OnCheckRole(); });
 }
 
 void StrategyCell::SetData(const GridData& data) {
@@ -110,7 +110,7 @@ void StrategyWnd::initList() {
     engine::GameObject* root = gameObject();
     if (!m_listBuilt) {
         m_listBuilt = true;
-        onRelease(widget::childAt(root, "closeBtn"), [] {
+        widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
             widget::playSound(SoundDefine::BACKSOUND);
             Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_STRATEGY_WND, {});
         });

@@ -83,7 +83,7 @@ std::string teamName(const std::string& leader) {
 
 void TeamListCell::bind() {
     m_bound = true;
-    onReleaseOf(this, "joinBtn", [](TeamListCell& c) { c.onClickJoin(); });
+    widget::onRelease(widget::childAt(gameObject(), "joinBtn"), this, [](TeamListCell& c) { c.onClickJoin(); });
     write(widget::childAt(gameObject(), "joinBtn/Label"), UIUtils::lanStr("MUTIL_TEAM_JOIN_STR"));
 }
 
@@ -116,7 +116,7 @@ void TeamListCell::onClickJoin() {
 void TeamListPanel::build() {
     m_built = true;
     GameObject* root = gameObject();
-    onReleaseOf(this, "createBtn", [](TeamListPanel& p) { p.onClickCreate(); });
+    widget::onRelease(widget::childAt(gameObject(), "createBtn"), this, [](TeamListPanel& p) { p.onClickCreate(); });
     write(widget::childAt(root, "createBtn/Label"), UIUtils::lanStr("MULTI_CREATE_TEAM_STR"));
     write(widget::childAt(root, "titleLb"), UIUtils::lanStr("MULTI_TEAM_LIST_STR"));
     write(widget::childAt(root, "emptyLb"), UIUtils::lanStr("MULTI_NO_TEAM_STR"));
@@ -175,9 +175,9 @@ void TeamListPanel::onClickCreate() {
 
 void TeamMemberCell::bind() {
     m_bound = true;
-    onReleaseOf(this, "kickBtn", [](TeamMemberCell& c) { c.onClickKick(); });
-    onReleaseOf(this, "upBtn", [](TeamMemberCell& c) { c.onClickUp(); });
-    onReleaseOf(this, "downBtn", [](TeamMemberCell& c) { c.onClickDown(); });
+    widget::onRelease(widget::childAt(gameObject(), "kickBtn"), this, [](TeamMemberCell& c) { c.onClickKick(); });
+    widget::onRelease(widget::childAt(gameObject(), "upBtn"), this, [](TeamMemberCell& c) { c.onClickUp(); });
+    widget::onRelease(widget::childAt(gameObject(), "downBtn"), this, [](TeamMemberCell& c) { c.onClickDown(); });
     widget::onPress(widget::childAt(gameObject(), "nameLb"), this, [](TeamMemberCell& c, bool pressed) {
         if (pressed) {
             c.onPressName();
@@ -254,7 +254,9 @@ void TeamInfoPanel::bind() {
         auto* cell = slot->GetComponent<TeamMemberCell>();
         p_cells[i] = cell ? cell : slot->AddComponent<TeamMemberCell>();
     }
-    auto bindButton = [this](std::string_view path, auto fn) { onReleaseOf(this, path, fn); };
+    auto bindButton = [this](std::string_view path, auto fn) {
+        widget::onRelease(widget::childAt(gameObject(), path), this, fn);
+    };
     bindButton("readyBtn", [](TeamInfoPanel& p) { p.onClickReady(); });
     bindButton("startBtn", [](TeamInfoPanel& p) { p.onClickStart(); });
     bindButton("teamBtn", [](TeamInfoPanel& p) { p.onClickTeam(); });
@@ -407,7 +409,7 @@ void TeamInfoPanel::onClickInviteFriend() {
 
 void TeamInvFriendCell::bind() {
     m_bound = true;
-    onReleaseOf(this, "invBtn", [](TeamInvFriendCell& c) { c.onClickInvite(); });
+    widget::onRelease(widget::childAt(gameObject(), "invBtn"), this, [](TeamInvFriendCell& c) { c.onClickInvite(); });
     write(widget::childAt(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
     write(widget::childAt(gameObject(), "invitedLb"), UIUtils::lanStr("GROUP_INVITED_STR"));
     widget::onClick(widget::childAt(gameObject(), "headFrame"), this, [](TeamInvFriendCell& s) { s.onClickHead(); });

@@ -157,12 +157,14 @@ void MutilPlayerInstanceWnd::_Awake() {
     m_chatPanel = m_chatPanelWorld;
     widget::show(widget::childAt(root, "Left/chatBgSpGroup"), false);
     // The close asks the server; the window goes when the server answers.
-    onRelease(widget::childAt(root, "Top/btnClose"), [] {
+    widget::onRelease(widget::childAt(root, "Top/btnClose"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<MutilPlayerInstanceManager>().requestCloseWnd();
     });
-    onRelease(widget::childAt(root, "Left/PacketBtn"), [] { openByName(WndNameDefine::ITEM_WND_NAME); });
-    onRelease(widget::childAt(root, "Left/Buzhen"), [] { openByName(WndNameDefine::EMBATTLE_WND_NAME); });
+    widget::onRelease(widget::childAt(root, "Left/PacketBtn"), this,
+                      [](auto&) { openByName(WndNameDefine::ITEM_WND_NAME); });
+    widget::onRelease(widget::childAt(root, "Left/Buzhen"), this,
+                      [](auto&) { openByName(WndNameDefine::EMBATTLE_WND_NAME); });
     Global::use<MutilPlayerInstanceManager>().setIsMultting(true);
     if (m_levelId != 0) {
         initWnd(true);
@@ -294,7 +296,7 @@ void MutilPlayerInstanceWnd::initReward() {
             sp->setSpriteName(ResourceTypeDefine::getRespath(type));
         }
         if (icon) {
-            widget::onPress(icon, [type = type, go = engine::Ref<engine::GameObject>(icon)](bool pressed) {
+            widget::onPress(icon, this, [type = type, go = engine::Ref<engine::GameObject>(icon)](auto&, bool pressed) {
                 if (pressed) {
                     Global::use<TipsManager>().DirectOpenItemTip(type, go.get(), -ITEM_TIP_OFFSET_Y);
                 } else {
@@ -492,7 +494,7 @@ void MutilPlayerInstanceInvFriendWnd::initUI() {
         m_grild->SetData(toGridData(rows), 0, true, true);
     }
     widget::show(widget::childAt(gameObject(), "noInvLabel"), p_showsEmpty);
-    onRelease(widget::childAt(gameObject(), "closebtn"), [] {
+    widget::onRelease(widget::childAt(gameObject(), "closebtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         if (Global::get<PopWindowManager>()) {
             Global::get<PopWindowManager>()->hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
@@ -519,8 +521,8 @@ void MutilPlayerJoinWnd::build() {
         m_model = view->GetOrAddComponent<RotateModel>();
         m_model->p_needaction = false;
     }
-    onReleaseOf(this, "joinBtn", [](MutilPlayerJoinWnd& w) { w.onJoinClick(); });
-    onReleaseOf(this, "closeBtn", [](MutilPlayerJoinWnd& w) { w.onPressClose(); });
+    widget::onRelease(widget::childAt(gameObject(), "joinBtn"), this, [](MutilPlayerJoinWnd& w) { w.onJoinClick(); });
+    widget::onRelease(widget::childAt(gameObject(), "closeBtn"), this, [](MutilPlayerJoinWnd& w) { w.onPressClose(); });
 }
 
 void MutilPlayerJoinWnd::setField(int32_t fieldId, engine::GameObject* itemCell) {
@@ -653,9 +655,12 @@ void EveryDayBoxRewardWnd::build() {
     write(widget::childAt(root, "bottom/timePanel/captionLb"), UIUtils::lanStr("GROUP_EVERYDAY_BOX_OPEN_EVERY"));
     write(widget::childAt(root, "bottom/openPanel/openBtn/btnLb"), UIUtils::lanStr("FIELD_BOX_HAD_CANGET_STR"));
     write(widget::childAt(root, "bottom/goldPanel/goldBtn/btnLb"), UIUtils::lanStr("FIELD_BOX_HAD_CANGET_STR"));
-    onReleaseOf(this, "bottom/openPanel/openBtn", [](EveryDayBoxRewardWnd& w) { w.onGetReward(); });
-    onReleaseOf(this, "bottom/goldPanel/goldBtn", [](EveryDayBoxRewardWnd& w) { w.onGetRewardUseGold(); });
-    onReleaseOf(this, "closebtn", [](EveryDayBoxRewardWnd& w) { w.onPressCloseWnd(); });
+    widget::onRelease(widget::childAt(gameObject(), "bottom/openPanel/openBtn"), this,
+                      [](EveryDayBoxRewardWnd& w) { w.onGetReward(); });
+    widget::onRelease(widget::childAt(gameObject(), "bottom/goldPanel/goldBtn"), this,
+                      [](EveryDayBoxRewardWnd& w) { w.onGetRewardUseGold(); });
+    widget::onRelease(widget::childAt(gameObject(), "closebtn"), this,
+                      [](EveryDayBoxRewardWnd& w) { w.onPressCloseWnd(); });
 }
 
 void EveryDayBoxRewardWnd::initRewardCells() {

@@ -359,7 +359,7 @@ TEST_F(CampaignSmallWndsTest, TheWorldListsItsScenesOnADiagonalAndALockedOneAnsw
     EXPECT_FALSE(w->p_scenes[1].m_isopen);
     EXPECT_TRUE(w->p_scenes[2].m_isopen); // 101 is beaten
     Global::use<FlyWordManager>().m_tipsList.clear();
-    w->p_cells[1]->onClick();
+    ASSERT_TRUE(tap(w->p_cells[1]->gameObject()->findChild("btn")));
     EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
                                        Global::use<FlyWordManager>().m_tipsList.end()),
               std::vector<std::string>{"have not open"});

@@ -118,10 +118,10 @@ TEST_F(OpeningScenarioEndToEndTest, ANewAccountPlaysTheScriptedBattleLeavesItsCa
     // A tap before the text shows does nothing; once it shows, a tap leaves the battle.
     engine::GameObject* black = card()->gameObject()->findChild("BlackSp");
     ASSERT_NE(black, nullptr);
-    engine::ui::UIEventListener::get(black)->onClick(black);
+    ASSERT_TRUE(tap(black));
     EXPECT_TRUE(flow().IsInbattleScene());
     ASSERT_TRUE(runUntil([&] { return card() && card()->step() == 1; }));
-    engine::ui::UIEventListener::get(black)->onClick(black);
+    ASSERT_TRUE(tap(black));
     EXPECT_FALSE(flow().IsInbattleScene());
 
     FiledManager& fields = Global::use<FiledManager>();
@@ -133,7 +133,7 @@ TEST_F(OpeningScenarioEndToEndTest, ANewAccountPlaysTheScriptedBattleLeavesItsCa
     // The field's way back.
     engine::GameObject* back = Global::use<UICenterManager>().getMainWnd()->button(HudNode::Left, "backBtn");
     ASSERT_NE(back, nullptr);
-    engine::ui::UIEventListener::get(back)->onClick(back);
+    ASSERT_TRUE(tap(back));
     ASSERT_TRUE(runUntil(
         [&] {
             return Global::use<SceneManager>().SceneId() == 10002 && !Global::use<SceneManager>().isLoading() &&

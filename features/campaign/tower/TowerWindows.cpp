@@ -159,23 +159,23 @@ void PataUIWnd::bind() {
     widget::show(m_packBtn.get(), false);
 
     GameObject* close = root->findChild("closebgsp/btnClose");
-    widget::onRelease(close, [] {
+    widget::onRelease(close, this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(N::PATA_UI_WND_NAME, {});
         Global::use<PataManager>().leaveTowerScene(true);
     });
-    widget::onTap(root->findChild("righttop/rewardBtn"), [] {
+    widget::onClick(root->findChild("righttop/rewardBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(
             N::PATA_REWARD_WND_NAME, Args{TOWER_PLAYER_TYPE, Global::use<PataManager>().getCurrentTowerSceneId()});
     });
-    widget::onTap(root->findChild("righttop/embattleBtn"),
-                  [] { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, {}); });
+    widget::onClick(root->findChild("righttop/embattleBtn"), this,
+                    [](auto&) { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, {}); });
     widget::onClick(root->findChild("righttop/strategybtn"), this, [](PataUIWnd& s) {
         const int32_t cur = s.currentOutpost();
         Global::use<OutPostManager>().send_outpost_hint_list_c2s(
             cur != 0 ? cur : Global::use<PataManager>().getEndoutpostId());
     });
-    widget::onTap(m_packBtn.get(), [] { Global::use<PopWindowManager>().open(N::ITEM_WND_NAME, {}); });
+    widget::onClick(m_packBtn.get(), this, [](auto&) { Global::use<PopWindowManager>().open(N::ITEM_WND_NAME, {}); });
 
     auto lan = [](const char* key) { return UIUtils::lanStr(key); };
     widget::setText(label(root, "righttop/rewardBtn/btnLb"), lan("Common_Reward_Preview_STR"));

@@ -28,11 +28,9 @@
 namespace kt {
 
 using engine::GameObject;
-using item_popup::labelAt;
-using item_popup::onClick;
-using item_popup::onRelease;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 using W = WndNameDefine;
 
 namespace {
@@ -78,13 +76,12 @@ void AlchemyWnd::init() {
     setText(m_alchemyNameLb.get(), UIUtils::lanStr("BUILDING_ALCHEMY_EXP_DRUG"));
     setText(m_tipsLb.get(), UIUtils::lanStr("BUILDING_ALCHEMY_TIPS"));
     setText(m_enhanceLb.get(), UIUtils::lanStr("BUILDING_ALCHEMY_ENHANCE_DRUG"));
-    onClick<AlchemyWnd>(m_alchemyBtn.get(), this, [](AlchemyWnd& w) {
-        Global::use<PopWindowManager>().open(W::ALCHEMY_DRUG_WND_NAME, {w.m_data});
-    });
-    onClick<AlchemyWnd>(m_enhanceBtn.get(), this, [](AlchemyWnd&) {
+    widget::onClick(m_alchemyBtn.get(), this,
+                    [](AlchemyWnd& w) { Global::use<PopWindowManager>().open(W::ALCHEMY_DRUG_WND_NAME, {w.m_data}); });
+    widget::onClick(m_enhanceBtn.get(), this, [](AlchemyWnd&) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
     });
-    onRelease<AlchemyWnd>(m_closeBtn.get(), this, [](AlchemyWnd&) { closeWindow(W::ALCHEMYWND_WND_NAME); });
+    widget::onRelease(m_closeBtn.get(), this, [](AlchemyWnd&) { closeWindow(W::ALCHEMYWND_WND_NAME); });
     m_isinit = true;
 }
 
@@ -111,17 +108,17 @@ void AlchemyDrugCell::init() {
     setText(m_gainbtnLb.get(), UIUtils::lanStr("ROBMINE_LANGUAGE_HARVEST_BTN_STR"));
     setText(m_gainLefTimeHintLb.get(), UIUtils::lanStr("BUILDING_GAIN_DRUG_LEFT_TIME"));
     setText(m_unlockTipsHintLb.get(), UIUtils::lanStr("BUILDING_UNLOCK_TIPS"));
-    onClick<AlchemyDrugCell>(m_gainBtn.get(), this, [](AlchemyDrugCell& c) {
+    widget::onClick(m_gainBtn.get(), this, [](AlchemyDrugCell& c) {
         if (c.m_vo && c.m_vo->p_alchemyOuput) {
             Global::use<AlchemyManager>().gain(c.m_vo->p_alchemyOuput->effect, c.m_gainBtn->transform()->position());
         }
     });
-    onClick<AlchemyDrugCell>(m_infobgSp ? m_infobgSp->gameObject() : nullptr, this, [](AlchemyDrugCell& c) {
+    widget::onClick(m_infobgSp ? m_infobgSp->gameObject() : nullptr, this, [](AlchemyDrugCell& c) {
         if (c.m_vo) {
             Global::use<PopWindowManager>().open(W::PROPO_TIP_WND_NAME, {c.m_vo->p_itemid});
         }
     });
-    onClick<AlchemyDrugCell>(m_speedUpBtn.get(), this, [](AlchemyDrugCell& c) {
+    widget::onClick(m_speedUpBtn.get(), this, [](AlchemyDrugCell& c) {
         if (c.m_vo) {
             Global::use<PopWindowManager>().open(WndNameDefine::RES_UNENOUGTH_WND_NAME, {c.m_vo->p_effectid, 0, 1});
         }
@@ -217,7 +214,7 @@ void AlchemyDrugWnd::setData(AlchemyData* data, const BaseBuildingVoPtr& record)
 void AlchemyDrugWnd::init() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("top/CloseBtn");
-    onRelease<AlchemyDrugWnd>(m_closeBtn.get(), this, [](AlchemyDrugWnd&) { closeWindow(W::ALCHEMY_DRUG_WND_NAME); });
+    widget::onRelease(m_closeBtn.get(), this, [](AlchemyDrugWnd&) { closeWindow(W::ALCHEMY_DRUG_WND_NAME); });
     m_titleLb = labelAt(root, "top/titleLb");
     setText(m_titleLb.get(), "");
     m_alchemyDrugCell = root->findChild("drugcell");
@@ -310,14 +307,13 @@ void AlchemyBatchUseWnd::init() {
     setText(m_tipsLb.get(), UIUtils::lanStr("CONSTRUCT_USE_TIME_CHOOSE_COUNT_STR"));
     setText(m_useBtnLb.get(), UIUtils::lanStr("BUY_MONEY_BTN_STR"));
     setText(m_cancelbtnLb.get(), UIUtils::lanStr("Common_notice_text_0002"));
-    onClick<AlchemyBatchUseWnd>(m_addoneBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onAdd(1); });
-    onClick<AlchemyBatchUseWnd>(m_addtenBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onAdd(10); });
-    onClick<AlchemyBatchUseWnd>(m_reduceoneBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onReduceOne(); });
-    onClick<AlchemyBatchUseWnd>(m_reducetenBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onReduceTen(); });
-    onClick<AlchemyBatchUseWnd>(m_useBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onUse(); });
+    widget::onClick(m_addoneBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onAdd(1); });
+    widget::onClick(m_addtenBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onAdd(10); });
+    widget::onClick(m_reduceoneBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onReduceOne(); });
+    widget::onClick(m_reducetenBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onReduceTen(); });
+    widget::onClick(m_useBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onUse(); });
     for (GameObject* btn : {m_closeBtn.get(), m_cancelbtn.get()}) {
-        onRelease<AlchemyBatchUseWnd>(btn, this,
-                                      [](AlchemyBatchUseWnd&) { closeWindow(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
+        widget::onRelease(btn, this, [](AlchemyBatchUseWnd&) { closeWindow(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
     }
 }
 

@@ -276,23 +276,22 @@ void AttrAddShowWnd::setData(GameObject* itemCellTemplate) {
 
 void AttrAddShowWnd::init() {
     GameObject* root = gameObject();
-    m_titleLb = item_popup::labelAt(root, "titleLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
     m_closeBtn = root->findChild("closeBtn");
     m_content = root->findChild("contentview/content");
     m_showcellgo = root->findChild("showcell");
-    item_popup::show(m_showcellgo.get(), false);
-    item_popup::setText(m_titleLb.get(), UIUtils::lanStr("ATTR_ADD_SHOW_TITLE_STR"));
-    item_popup::onRelease<AttrAddShowWnd>(m_closeBtn.get(), this,
-                                          [](AttrAddShowWnd&) { closeWindow(W::ATTR_ADD_SHOW_WND_NAME); });
+    widget::show(m_showcellgo.get(), false);
+    widget::setText(m_titleLb.get(), UIUtils::lanStr("ATTR_ADD_SHOW_TITLE_STR"));
+    widget::onRelease(m_closeBtn.get(), this, [](AttrAddShowWnd&) { closeWindow(W::ATTR_ADD_SHOW_WND_NAME); });
     engine::Ref<AttrAddShowWnd> self(this);
-    m_grid = item_popup::makeVerticalGrid(m_content.get(), {5, 1, 110, 110, 55, -55, false}, m_showcellgo.get(),
-                                          [self](GameObject* go) {
-                                              if (!self) {
-                                                  return;
-                                              }
-                                              auto* cell = go->AddComponent<AttrAddShowCell>();
-                                              cell->setCellsObject(self->m_itemcellgo.get());
-                                          });
+    m_grid =
+        makeVerticalGrid(m_content.get(), {5, 1, 110, 110, 55, -55, false}, m_showcellgo.get(), [self](GameObject* go) {
+            if (!self) {
+                return;
+            }
+            auto* cell = go->AddComponent<AttrAddShowCell>();
+            cell->setCellsObject(self->m_itemcellgo.get());
+        });
     is_init = true;
 }
 

@@ -18,7 +18,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 
 int32_t BatchUseCount::largestUseful(int32_t left, int32_t freeTime, int32_t seconds) {
@@ -80,26 +79,26 @@ void ConstructBatchUseTimeWnd::init(engine::GameObject* queueBarGo) {
         LoggerHelper::Error("ConstructMultiUseWnd: the layout has no Node");
         return;
     }
-    m_freetimeLeftLb = labelAt(node, "freetimeLeftLb");
-    m_tipsLb = labelAt(node, "tipssp/tipsLb");
-    m_numLb = labelAt(node, "buttonnode/numbgsp/numLb");
-    m_totaltimeLb = labelAt(node, "totaltimeLb");
-    m_useBtnLb = labelAt(node, "bottom/usebtn/btnLb");
-    m_quitBtnLb = labelAt(node, "bottom/quitbtn/btnLb");
+    m_freetimeLeftLb = widget::labelAt(node, "freetimeLeftLb");
+    m_tipsLb = widget::labelAt(node, "tipssp/tipsLb");
+    m_numLb = widget::labelAt(node, "buttonnode/numbgsp/numLb");
+    m_totaltimeLb = widget::labelAt(node, "totaltimeLb");
+    m_useBtnLb = widget::labelAt(node, "bottom/usebtn/btnLb");
+    m_quitBtnLb = widget::labelAt(node, "bottom/quitbtn/btnLb");
     if (engine::GameObject* holder = node->findChild("queuepos"); holder && queueBarGo) {
         m_queuebar = engine::Instantiate(queueBarGo, holder)->AddComponent<ConstructQueueBar>();
     }
     using W = ConstructBatchUseTimeWnd;
-    onClick<W>(node->findChild("buttonnode/addonebtn"), this, [](W& w) { w.onAdd(1); });
-    onClick<W>(node->findChild("buttonnode/addtenbtn"), this, [](W& w) { w.onAdd(10); });
-    onClick<W>(node->findChild("buttonnode/reduceonebtn"), this, [](W& w) { w.onReduceOne(); });
-    onClick<W>(node->findChild("buttonnode/reducetenbtn"), this, [](W& w) { w.onReduceTen(); });
-    onClick<W>(node->findChild("bottom/usebtn"), this, [](W& w) { w.onUse(); });
-    onClick<W>(node->findChild("bottom/quitbtn"), this, [](W&) { Global::use<PopWindowManager>().hide(WND, {}); });
-    onRelease<W>(node->findChild("closebtn"), this, [](W&) { closeWindow(WND); });
-    setText(m_useBtnLb.get(), lan("Common_notice_text_0001"));
-    setText(m_quitBtnLb.get(), lan("Common_notice_text_0002"));
-    setText(m_tipsLb.get(), lan("CONSTRUCT_CHOOSE_COUNT_TIP_STR"));
+    widget::onClick(node->findChild("buttonnode/addonebtn"), this, [](W& w) { w.onAdd(1); });
+    widget::onClick(node->findChild("buttonnode/addtenbtn"), this, [](W& w) { w.onAdd(10); });
+    widget::onClick(node->findChild("buttonnode/reduceonebtn"), this, [](W& w) { w.onReduceOne(); });
+    widget::onClick(node->findChild("buttonnode/reducetenbtn"), this, [](W& w) { w.onReduceTen(); });
+    widget::onClick(node->findChild("bottom/usebtn"), this, [](W& w) { w.onUse(); });
+    widget::onClick(node->findChild("bottom/quitbtn"), this, [](W&) { Global::use<PopWindowManager>().hide(WND, {}); });
+    widget::onRelease(node->findChild("closebtn"), this, [](W&) { closeWindow(WND); });
+    widget::setText(m_useBtnLb.get(), lan("Common_notice_text_0001"));
+    widget::setText(m_quitBtnLb.get(), lan("Common_notice_text_0002"));
+    widget::setText(m_tipsLb.get(), lan("CONSTRUCT_CHOOSE_COUNT_TIP_STR"));
 }
 
 void ConstructBatchUseTimeWnd::onAdd(int32_t step) {
@@ -134,10 +133,10 @@ void ConstructBatchUseTimeWnd::onUse() {
 }
 
 void ConstructBatchUseTimeWnd::refreshCount() {
-    setText(m_numLb.get(), std::to_string(m_willUseCount));
+    widget::setText(m_numLb.get(), std::to_string(m_willUseCount));
     const int64_t total = int64_t{counts().S} * m_willUseCount;
-    setText(m_totaltimeLb.get(),
-            lan("CONSTRUCT_USE_TIME_TITAL_TIME_STR", {ServerDataTimeManager::getDateTimeMinShowStr(total)}));
+    widget::setText(m_totaltimeLb.get(),
+                    lan("CONSTRUCT_USE_TIME_TITAL_TIME_STR", {ServerDataTimeManager::getDateTimeMinShowStr(total)}));
     refreshFreeTime();
 }
 
@@ -148,14 +147,14 @@ void ConstructBatchUseTimeWnd::refreshFreeTime() {
     m_tick.note();
     const ConstructQueueVo& q = *m_data->p_constructdata;
     const bool mayUseFree = BuildingUtil::getIsCanUseFreeSpeedupTime(q.p_type);
-    show(m_freetimeLeftLb ? m_freetimeLeftLb->gameObject() : nullptr, mayUseFree);
+    widget::show(m_freetimeLeftLb ? m_freetimeLeftLb->gameObject() : nullptr, mayUseFree);
     if (!mayUseFree) {
         return;
     }
     const int64_t beyond = std::max<int64_t>(0, int64_t{q.getLeftTime()} - BuildingUtil::getConstructFreeTime() -
                                                     int64_t{counts().S} * m_willUseCount);
-    setText(m_freetimeLeftLb.get(),
-            lan("CONSTRUCT_FREE_SPEED_UP_LEFTTIME_STR", {ServerDataTimeManager::getDateTimeMinShowStr(beyond)}));
+    widget::setText(m_freetimeLeftLb.get(), lan("CONSTRUCT_FREE_SPEED_UP_LEFTTIME_STR",
+                                                {ServerDataTimeManager::getDateTimeMinShowStr(beyond)}));
 }
 
 void ConstructBatchUseTimeWnd::Update() {

@@ -155,19 +155,19 @@ void ConstructSpeedUpCell::init(engine::GameObject* itemCellGo) {
     m_specialGo = widget::childAt(root, "item/special");
     m_immitilyGo = widget::childAt(root, "immitily");
     m_immitilyBtn = widget::childAt(root, "immitily/immitilyBtn");
-    m_costLb = labelAt(root, "immitily/immitilyBtn/costLb");
-    m_immitilyBtnLb = labelAt(root, "immitily/immitilyBtn/btnLb");
+    m_costLb = widget::labelAt(root, "immitily/immitilyBtn/costLb");
+    m_immitilyBtnLb = widget::labelAt(root, "immitily/immitilyBtn/btnLb");
     m_freetimeGo = widget::childAt(root, "freetime");
     m_freeBtn = widget::childAt(root, "freetime/freeBtn");
     m_luckSp = UIUtils::componentAt<engine::ui::UISprite>(root, "freetime/freeBtn/lucksp");
-    m_freeLb = labelAt(root, "freetime/freeBtn/freeLb");
-    setText(m_freeLb.get(), lan("COMMON_FREE_STR"));
+    m_freeLb = widget::labelAt(root, "freetime/freeBtn/freeLb");
+    widget::setText(m_freeLb.get(), lan("COMMON_FREE_STR"));
     using C = ConstructSpeedUpCell;
-    onClick<C>(m_immitilyBtn.get(), this, [](C& c) { c.onImmitily(); });
-    onClick<C>(m_freeBtn.get(), this, [](C& c) { c.onFree(); });
-    onClick<C>(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
-    onClick<C>(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
-    onClick<C>(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
+    widget::onClick(m_immitilyBtn.get(), this, [](C& c) { c.onImmitily(); });
+    widget::onClick(m_freeBtn.get(), this, [](C& c) { c.onFree(); });
+    widget::onClick(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
+    widget::onClick(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
+    widget::onClick(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
     is_init = true;
 }
 
@@ -201,13 +201,13 @@ void ConstructSpeedUpCell::updateUI() {
     const ConstructSpeedUpCellData& d = *m_data;
     const ConstructQueueVo& q = *d.p_queuedata;
     const auto m = d.p_mothod;
-    show(m_specialGo.get(), m == ConstructSpeedUpMothod::FREETIME);
-    show(m_row.itemcell ? m_row.itemcell->gameObject() : nullptr, m != ConstructSpeedUpMothod::FREETIME);
-    show(m_row.owncountLb ? m_row.owncountLb->gameObject() : nullptr, m == ConstructSpeedUpMothod::USEITEM);
-    show(m_immitilyGo.get(), m == ConstructSpeedUpMothod::IMMIDIATELY);
-    show(m_freetimeGo.get(), m == ConstructSpeedUpMothod::FREETIME);
-    show(m_row.haditem.get(), m == ConstructSpeedUpMothod::USEITEM);
-    show(m_row.unhaditem.get(), m == ConstructSpeedUpMothod::BUYANDUSEITEM);
+    widget::show(m_specialGo.get(), m == ConstructSpeedUpMothod::FREETIME);
+    widget::show(m_row.itemcell ? m_row.itemcell->gameObject() : nullptr, m != ConstructSpeedUpMothod::FREETIME);
+    widget::show(m_row.owncountLb ? m_row.owncountLb->gameObject() : nullptr, m == ConstructSpeedUpMothod::USEITEM);
+    widget::show(m_immitilyGo.get(), m == ConstructSpeedUpMothod::IMMIDIATELY);
+    widget::show(m_freetimeGo.get(), m == ConstructSpeedUpMothod::FREETIME);
+    widget::show(m_row.haditem.get(), m == ConstructSpeedUpMothod::USEITEM);
+    widget::show(m_row.unhaditem.get(), m == ConstructSpeedUpMothod::BUYANDUSEITEM);
     const std::string normal(ColorDefine::NORMALNUMCOLOR_HTML);
     switch (m) {
     case ConstructSpeedUpMothod::IMMIDIATELY: {
@@ -218,15 +218,16 @@ void ConstructSpeedUpCell::updateUI() {
         }
         const bool tech = q.isType(CT::SCENE);
         const std::string title = tech ? "TECH_GRADE_IMMITILY_BTN_STR" : "BUILDING_CREATE_IMMITILY_BTN_STR";
-        setText(m_row.titleLb.get(), lan(title));
-        setText(m_row.desLb.get(),
-                colored(lan(tech ? "TECH_CREATE_IMMITILY_DES_STR" : "BUILDING_CREATE_IMMITILY_DES_STR"), normal));
-        setText(m_immitilyBtnLb.get(), lan(title));
+        widget::setText(m_row.titleLb.get(), lan(title));
+        widget::setText(
+            m_row.desLb.get(),
+            colored(lan(tech ? "TECH_CREATE_IMMITILY_DES_STR" : "BUILDING_CREATE_IMMITILY_DES_STR"), normal));
+        widget::setText(m_immitilyBtnLb.get(), lan(title));
         refreshTimed();
         break;
     }
     case ConstructSpeedUpMothod::FREETIME:
-        setText(m_row.titleLb.get(), lan("BUILDING_FREE_SPEED_UP_STR"));
+        widget::setText(m_row.titleLb.get(), lan("BUILDING_FREE_SPEED_UP_STR"));
         if (m_row.titleLb) {
             m_row.titleLb->setColor(ColorDefine::PURPUSE);
         }
@@ -240,11 +241,11 @@ void ConstructSpeedUpCell::updateUI() {
         if (m_row.itemcell) {
             m_row.itemcell->SetData(item);
         }
-        setText(m_row.titleLb.get(), item->stringOr(K::ITEM_ATTR_NAME));
-        setText(m_row.desLb.get(), colored(item->stringOr(K::ITEM_ATTR_SIMPLEDES), normal));
+        widget::setText(m_row.titleLb.get(), item->stringOr(K::ITEM_ATTR_NAME));
+        widget::setText(m_row.desLb.get(), colored(item->stringOr(K::ITEM_ATTR_SIMPLEDES), normal));
         const int32_t held = item->int32Or(K::ITEM_ATTR_COUNT);
-        setText(m_row.owncountLb.get(), lan("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
-        show(m_row.batchuseBtn.get(), held >= 2);
+        widget::setText(m_row.owncountLb.get(), lan("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
+        widget::show(m_row.batchuseBtn.get(), held >= 2);
         break;
     }
     case ConstructSpeedUpMothod::BUYANDUSEITEM: {
@@ -258,13 +259,13 @@ void ConstructSpeedUpCell::updateUI() {
             }
         }
         if (const auto* row = Proto::findRow<Proto::item_proto>(good->protoId, Proto::mayLack)) {
-            setText(m_row.titleLb.get(), row->name.str());
-            setText(m_row.desLb.get(), colored(row->simple_des.str(), normal));
+            widget::setText(m_row.titleLb.get(), row->name.str());
+            widget::setText(m_row.desLb.get(), colored(row->simple_des.str(), normal));
         }
         if (m_row.buycostSp) {
             m_row.buycostSp->setSpriteName(ResourceTypeDefine::getRespath(good->price_type));
         }
-        setText(m_row.buycostLb.get(), std::to_string(good->price_count));
+        widget::setText(m_row.buycostLb.get(), std::to_string(good->price_count));
         break;
     }
     }
@@ -277,15 +278,15 @@ void ConstructSpeedUpCell::refreshTimed() {
     m_tick.note();
     const ConstructQueueVo& q = *m_data->p_queuedata;
     if (m_data->p_mothod == ConstructSpeedUpMothod::IMMIDIATELY) {
-        setText(m_costLb.get(), std::to_string(BuildingUtil::getTimeCostGold(q.getLeftWithFreeTime())));
+        widget::setText(m_costLb.get(), std::to_string(BuildingUtil::getTimeCostGold(q.getLeftWithFreeTime())));
     } else if (m_data->p_mothod == ConstructSpeedUpMothod::FREETIME) {
         const std::string left =
             colored(ServerDataTimeManager::getHaveDayInfoTime(q.getLeftWithFreeTime()), ColorDefine::HIGHGREEN_HTML);
-        setText(m_row.desLb.get(),
-                colored(lan("BUILDING_FREE_SPEED_UP_DES_STR", {left}), ColorDefine::NORMALNUMCOLOR_HTML));
+        widget::setText(m_row.desLb.get(),
+                        colored(lan("BUILDING_FREE_SPEED_UP_DES_STR", {left}), ColorDefine::NORMALNUMCOLOR_HTML));
         const bool free = q.getIsCanFree();
-        show(m_luckSp ? m_luckSp->gameObject() : nullptr, !free);
-        show(m_freeLb ? m_freeLb->gameObject() : nullptr, free);
+        widget::show(m_luckSp ? m_luckSp->gameObject() : nullptr, !free);
+        widget::show(m_freeLb ? m_freeLb->gameObject() : nullptr, free);
     }
 }
 
@@ -353,13 +354,13 @@ void ConstructSpeedUpWnd::setData(const ConstructQueueVoPtr& queue, engine::Game
 void ConstructSpeedUpWnd::init(engine::GameObject* queueBarGo) {
     engine::GameObject* root = gameObject();
     engine::GameObject* node = widget::childAt(root, "Node");
-    m_titleLb = labelAt(node, "titleLb");
+    m_titleLb = widget::labelAt(node, "titleLb");
     m_closeBtn = widget::childAt(node, "closebtn");
     if (engine::GameObject* holder = widget::childAt(node, "queue"); holder && queueBarGo) {
         m_constructqueue = engine::Instantiate(queueBarGo, holder)->AddComponent<ConstructQueueBar>();
     }
     engine::GameObject* cellTmpl = widget::childAt(node, "speedupcell");
-    show(cellTmpl, false);
+    widget::show(cellTmpl, false);
     engine::Ref<ConstructSpeedUpWnd> self(this);
     // The view clips from its top-left corner: the first row's centre lies half a row in.
     m_grid = makeVerticalGrid(widget::childAt(node, "contentview/content"), {1, 1, 420, 108, 210, -54}, cellTmpl,
@@ -369,7 +370,7 @@ void ConstructSpeedUpWnd::init(engine::GameObject* queueBarGo) {
                                   }
                                   go->AddComponent<ConstructSpeedUpCell>()->setItemCellGo(self->m_itemcellGo.get());
                               });
-    onRelease<ConstructSpeedUpWnd>(m_closeBtn.get(), this, [](ConstructSpeedUpWnd& w) { w.onClose(); });
+    widget::onRelease(m_closeBtn.get(), this, [](ConstructSpeedUpWnd& w) { w.onClose(); });
     if (m_events.empty()) {
         m_events += Global::use<EventCenterManager>().connect(E::CONSTRUCT_QUEUE_DELETE, [self](const Args& a) {
             if (self) {
@@ -393,7 +394,7 @@ void ConstructSpeedUpWnd::initWnd() {
     const char* title = m_queuedata->isType(CT::TASK)    ? "CONSTRUCT_SPEED_UP_TASK_TITLE_STR"
                         : m_queuedata->isType(CT::BUILD) ? "CONSTRUCT_SPEED_UP_BUILD_TITLE_STR"
                                                          : "CONSTRUCT_SPEED_UP_TECH_TITLE_STR";
-    setText(m_titleLb.get(), lan(title));
+    widget::setText(m_titleLb.get(), lan(title));
     if (m_constructqueue) {
         m_constructqueue->SetData(m_queuedata);
     }

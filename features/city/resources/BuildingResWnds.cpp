@@ -20,7 +20,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using E = EventCenterDefine::EventCenterType;
 
 namespace {
@@ -36,31 +35,31 @@ void BuildingResInfoCell::SetData(const GridData& data) {
     is_havedata = true;
     engine::GameObject* root = gameObject();
     if (!is_init) {
-        m_hintLb = labelAt(root, "hintLb");
+        m_hintLb = widget::labelAt(root, "hintLb");
         m_bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "bar");
-        m_barLb = labelAt(root, "bar/barLb");
+        m_barLb = widget::labelAt(root, "bar/barLb");
         m_amountNode = root->findChild("amount");
         m_resSp = UIUtils::componentAt<engine::ui::UISprite>(root, "amount/resSp");
-        m_amountLb = labelAt(root, "amount/amountLb");
+        m_amountLb = widget::labelAt(root, "amount/amountLb");
         is_init = true;
     }
     if (!m_data) {
         return;
     }
-    setText(m_hintLb.get(), m_data->p_hintStr);
-    show(m_bar ? m_bar->gameObject() : nullptr, m_data->p_showBar);
-    show(m_amountNode.get(), !m_data->p_showBar);
+    widget::setText(m_hintLb.get(), m_data->p_hintStr);
+    widget::show(m_bar ? m_bar->gameObject() : nullptr, m_data->p_showBar);
+    widget::show(m_amountNode.get(), !m_data->p_showBar);
     if (m_data->p_showBar) {
         if (m_bar) {
             m_bar->setValue(m_data->p_barValue);
         }
-        setText(m_barLb.get(), m_data->p_barStr);
+        widget::setText(m_barLb.get(), m_data->p_barStr);
         return;
     }
     if (m_resSp) {
         m_resSp->setSpriteName(m_data->p_resSpName);
     }
-    setText(m_amountLb.get(), std::to_string(m_data->p_amount));
+    widget::setText(m_amountLb.get(), std::to_string(m_data->p_amount));
 }
 
 void BuildingWarehouseCell::SetData(const GridData& data) {
@@ -68,16 +67,16 @@ void BuildingWarehouseCell::SetData(const GridData& data) {
     is_havedata = true;
     engine::GameObject* root = gameObject();
     if (!is_init) {
-        m_totaltitleLb = labelAt(root, "titleLb");
+        m_totaltitleLb = widget::labelAt(root, "titleLb");
         m_resSp = UIUtils::componentAt<engine::ui::UISprite>(root, "amount/resSp");
-        m_amountLb = labelAt(root, "amount/amountLb");
+        m_amountLb = widget::labelAt(root, "amount/amountLb");
         is_init = true;
     }
-    setText(m_totaltitleLb.get(), lan("BUILDING_WAREHOUSE_TOTAL_STR", {ItemUtil::getItemName(m_restype)}));
+    widget::setText(m_totaltitleLb.get(), lan("BUILDING_WAREHOUSE_TOTAL_STR", {ItemUtil::getItemName(m_restype)}));
     if (m_resSp) {
         m_resSp->setSpriteName(ResourceTypeDefine::getRespath(m_restype));
     }
-    setText(m_amountLb.get(), std::to_string(BuildingResData::storageCapacity(m_restype)));
+    widget::setText(m_amountLb.get(), std::to_string(BuildingResData::storageCapacity(m_restype)));
 }
 
 // ---------------------------------------------------------------- the shared frame
@@ -86,7 +85,7 @@ void BuildingResFrameWnd::buildFrame(const char* wndName, std::function<void(eng
     engine::GameObject* root = gameObject();
     bindBuildingFrame(ResourceTypeDefine::GOLD, 0, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::RES));
     std::string name(wndName);
-    onRelease<BuildingResFrameWnd>(m_closeBtn.get(), this, [name](BuildingResFrameWnd&) { closeWindow(name); });
+    widget::onRelease(m_closeBtn.get(), this, [name](BuildingResFrameWnd&) { closeWindow(name); });
     engine::Ref<BuildingResFrameWnd> self(this);
     auto refreshOn = [self](const Args& a) {
         if (self && self->m_data && argAt<int32_t>(a, 0, 0) == self->m_data->p_locationId) {
@@ -97,14 +96,14 @@ void BuildingResFrameWnd::buildFrame(const char* wndName, std::function<void(eng
         m_events += Global::use<EventCenterManager>().connect(E::LEVEL_UP_BUILDING_FINISH, refreshOn);
         m_events += Global::use<EventCenterManager>().connect(E::CREATE_BUILDING_FINISH, refreshOn);
     }
-    m_desLb = labelAt(root, "desLb");
-    m_leveleffecttitleLb = labelAt(root, "leveleffecttitleLb");
+    m_desLb = widget::labelAt(root, "desLb");
+    m_leveleffecttitleLb = widget::labelAt(root, "leveleffecttitleLb");
     const int32_t type = m_data ? m_data->p_buildtype : 0;
-    setText(m_titleLb.get(), BuildingUtil::getBuildingName(type));
-    setText(m_desLb.get(), lan(BuildingUtil::getBuildingFuncDes(type)));
-    setText(m_leveleffecttitleLb.get(), lan("BUILDING_FUNC_HINT_NAME"));
+    widget::setText(m_titleLb.get(), BuildingUtil::getBuildingName(type));
+    widget::setText(m_desLb.get(), lan(BuildingUtil::getBuildingFuncDes(type)));
+    widget::setText(m_leveleffecttitleLb.get(), lan("BUILDING_FUNC_HINT_NAME"));
     engine::GameObject* cellTmpl = root->findChild("rescell");
-    show(cellTmpl, false);
+    widget::show(cellTmpl, false);
     m_grid =
         makeVerticalGrid(root->findChild("contentview/content"), {1, 1, 420, 60, 0, 0}, cellTmpl, std::move(addCell));
     if (m_grid) {
@@ -142,9 +141,9 @@ void BuildingResWnd::SetData(BuildingResData* data, const BaseBuildingVoPtr& vo,
 void BuildingResWnd::onFrameBuilt() {
     engine::GameObject* root = gameObject();
     m_gainBtn = root->findChild("gainBtn");
-    m_gainbtnLb = labelAt(root, "gainBtn/btnLb");
-    setText(m_gainbtnLb.get(), lan("ROBMINE_LANGUAGE_HARVEST_BTN_STR"));
-    onClick<BuildingResWnd>(m_gainBtn.get(), this, [](BuildingResWnd& w) {
+    m_gainbtnLb = widget::labelAt(root, "gainBtn/btnLb");
+    widget::setText(m_gainbtnLb.get(), lan("ROBMINE_LANGUAGE_HARVEST_BTN_STR"));
+    widget::onClick(m_gainBtn.get(), this, [](BuildingResWnd& w) {
         if (w.m_data && w.m_gainBtn) {
             Global::use<BuildingResManager>().gainRes(w.m_data->p_locationId, w.m_gainBtn->transform()->position());
         }
@@ -161,7 +160,7 @@ void BuildingResWnd::UpdateInfo() {
         rows = m_resData->getResInfoVo(*record);
     }
     if (rows.empty()) {
-        show(m_gainBtn.get(), false);
+        widget::show(m_gainBtn.get(), false);
         if (m_grid) {
             m_grid->SetData(GridDataList{}, 0, true, true);
         }
@@ -180,7 +179,7 @@ void BuildingResWnd::UpdateInfo() {
     } else if (m_gaineffect != 0) {
         fx.hideByKey(m_gaineffect);
     }
-    show(m_gainBtn.get(), true);
+    widget::show(m_gainBtn.get(), true);
     if (m_grid) {
         m_grid->SetData(toGridData(rows), 0, true, true);
     }

@@ -130,9 +130,9 @@ void ResUnenougthCell::setItemCell(engine::GameObject* itemCellGo) {
     if (!is_init) {
         m_row.bind(gameObject(), itemCellGo, {.acts = true, .showsName = false});
         using C = ResUnenougthCell;
-        onClick<C>(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
-        onClick<C>(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
-        onClick<C>(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
+        widget::onClick(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
+        widget::onClick(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
+        widget::onClick(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
         is_init = true;
     }
     is_cellready = true;
@@ -168,7 +168,7 @@ void ResUnenougthCell::show() {
         if (m_row.buycostSp) {
             m_row.buycostSp->setSpriteName(ResourceTypeDefine::getRespath(good->price_type));
         }
-        setText(m_row.buycostLb.get(), std::to_string(good->price_count));
+        widget::setText(m_row.buycostLb.get(), std::to_string(good->price_count));
     }
     if (!item) {
         return;
@@ -177,20 +177,21 @@ void ResUnenougthCell::show() {
         m_row.itemcell->SetData(item);
     }
     const std::string name = item->stringOr(K::ITEM_ATTR_NAME);
-    setText(m_row.titleLb.get(), name);
-    setText(m_row.nameLb.get(), name);
+    widget::setText(m_row.titleLb.get(), name);
+    widget::setText(m_row.nameLb.get(), name);
     if (d.p_alchemySpeedUpData) {
         const std::string minutes = HtmlUtils::getWidgetColorText(
             lan("BUILDING_M_TIME_NAME", {std::to_string(d.p_alchemySpeedUpData->seconds / 60)}),
             ColorDefine::HIGHGREEN_HTML);
-        setText(m_row.desLb.get(), HtmlUtils::getWidgetColorText(lan("BUILING_GAIN_DRUG_SPEED_UP_TIPS", {minutes}),
-                                                                 ColorDefine::NORMALNUMCOLOR_HTML));
+        widget::setText(m_row.desLb.get(),
+                        HtmlUtils::getWidgetColorText(lan("BUILING_GAIN_DRUG_SPEED_UP_TIPS", {minutes}),
+                                                      ColorDefine::NORMALNUMCOLOR_HTML));
     } else {
-        setText(m_row.desLb.get(), item->stringOr(K::ITEM_ATTR_SIMPLEDES));
+        widget::setText(m_row.desLb.get(), item->stringOr(K::ITEM_ATTR_SIMPLEDES));
     }
-    kt::item_popup::show(m_row.owncountLb ? m_row.owncountLb->gameObject() : nullptr, d.p_ishaveitem);
-    kt::item_popup::show(m_row.haditem.get(), d.p_ishaveitem);
-    kt::item_popup::show(m_row.unhaditem.get(), !d.p_ishaveitem);
+    kt::widget::show(m_row.owncountLb ? m_row.owncountLb->gameObject() : nullptr, d.p_ishaveitem);
+    kt::widget::show(m_row.haditem.get(), d.p_ishaveitem);
+    kt::widget::show(m_row.unhaditem.get(), !d.p_ishaveitem);
     refreshCount();
 }
 
@@ -199,8 +200,8 @@ void ResUnenougthCell::refreshCount() {
         return;
     }
     const int32_t held = m_data->p_itemdata->int32Or(K::ITEM_ATTR_COUNT);
-    setText(m_row.owncountLb.get(), lan("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
-    kt::item_popup::show(m_row.batchuseBtn.get(), held >= 1);
+    widget::setText(m_row.owncountLb.get(), lan("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
+    kt::widget::show(m_row.batchuseBtn.get(), held >= 1);
 }
 
 void ResUnenougthCell::onUse() {
@@ -258,7 +259,7 @@ void ResTagCell::SetResData(int32_t restype) {
         engine::GameObject* root = gameObject();
         m_chooseBtn = root;
         m_resSp = UIUtils::componentAt<engine::ui::UISprite>(root, "resSp");
-        m_resLb = labelAt(root, "resLb");
+        m_resLb = widget::labelAt(root, "resLb");
         if (m_resSp) {
             m_resSp->setSpriteName(ResourceTypeDefine::getRespath(m_restype));
         }
@@ -266,7 +267,7 @@ void ResTagCell::SetResData(int32_t restype) {
         if (m_listenedKey != 0) {
             m_watch.start(hud::playerStore(), m_listenedKey, World::AttrListener::of(this, &ResTagCell::onAttr));
         }
-        onClick<ResTagCell>(root, this, [](ResTagCell& t) {
+        widget::onClick(root, this, [](ResTagCell& t) {
             if (t.p_actionChoose) {
                 t.p_actionChoose(t.m_restype);
             }
@@ -279,7 +280,7 @@ void ResTagCell::SetResData(int32_t restype) {
 
 void ResTagCell::refresh() {
     const int64_t held = BuildingUtil::heldAmount(m_restype);
-    setText(m_resLb.get(), UIUtils::getBigNumFormat(held));
+    widget::setText(m_resLb.get(), UIUtils::getBigNumFormat(held));
     if (m_resLb) {
         const int64_t capacity = Global::use<SlgEffectManager>().getEffectValue(
             static_cast<int32_t>(BuildingDefine::BUILDING_EFFECT_ID::RES_AMOUNT_LIMIT), m_restype);
@@ -307,10 +308,10 @@ void ResTagCell::_OnDestroy() {
 // ---------------------------------------------------------------- the shared list
 
 void ResOfferWnd::buildList(engine::GameObject* node, engine::GameObject* cellTmpl, const char* wndName) {
-    m_titleLb = labelAt(node, "titleLb");
+    m_titleLb = widget::labelAt(node, "titleLb");
     m_closeBtn = node ? node->findChild("closebtn") : nullptr;
     std::string name(wndName);
-    onRelease<ResOfferWnd>(m_closeBtn.get(), this, [name](ResOfferWnd&) { closeWindow(name); });
+    widget::onRelease(m_closeBtn.get(), this, [name](ResOfferWnd&) { closeWindow(name); });
     engine::Ref<ResOfferWnd> self(this);
     // The view clips from its top-left corner: the first row's centre lies half a row in.
     m_grid = makeVerticalGrid(node ? node->findChild("contentview/content") : nullptr, {1, 1, 420, 108, 210, -54},
@@ -381,10 +382,10 @@ void ResUnenougthWnd::init(engine::GameObject* cellGo) {
     }
     m_resform = node->findChild("resform");
     m_resSp = UIUtils::componentAt<engine::ui::UISprite>(node, "resform/resSp");
-    m_resLb = labelAt(node, "resform/resLb");
+    m_resLb = widget::labelAt(node, "resform/resLb");
     m_alchemyNodeGo = node->findChild("alchemyNode");
-    m_gainLeftTimeLb = labelAt(node, "alchemyNode/lefttimeLb");
-    setText(m_titleLb.get(), lan("BUILDING_LANGUAGE_CREATE_TITLE_STR"));
+    m_gainLeftTimeLb = widget::labelAt(node, "alchemyNode/lefttimeLb");
+    widget::setText(m_titleLb.get(), lan("BUILDING_LANGUAGE_CREATE_TITLE_STR"));
     if (m_openType == OPEN_SHORTFALL) {
         m_listenedKey = ResourceTypeDefine::getTabType(m_restype);
     }
@@ -395,10 +396,10 @@ void ResUnenougthWnd::init(engine::GameObject* cellGo) {
 
 void ResUnenougthWnd::drawWhenReady() {
     const bool alchemy = m_openType == OPEN_ALCHEMY;
-    kt::item_popup::show(m_resform.get(), !alchemy);
-    kt::item_popup::show(m_alchemyNodeGo.get(), alchemy);
+    kt::widget::show(m_resform.get(), !alchemy);
+    kt::widget::show(m_alchemyNodeGo.get(), alchemy);
     if (alchemy) {
-        setText(m_titleLb.get(), lan("BUILDING_GAIN_SPEED_UP"));
+        widget::setText(m_titleLb.get(), lan("BUILDING_GAIN_SPEED_UP"));
         refreshAlchemyTime();
     }
     refreshRes();
@@ -421,8 +422,9 @@ void ResUnenougthWnd::refreshRes() {
 void ResUnenougthWnd::refreshAlchemyTime() {
     const int64_t left = Global::use<AlchemyManager>().getAlchemyLeftTime(m_restype);
     m_tick.note();
-    setText(m_gainLeftTimeLb.get(), lan("BUILDING_GAIN_DRUG_LEFT_TIME_1",
-                                        {ServerDataTimeManager::getHaveDayInfoTime(std::max<int64_t>(0, left))}));
+    widget::setText(
+        m_gainLeftTimeLb.get(),
+        lan("BUILDING_GAIN_DRUG_LEFT_TIME_1", {ServerDataTimeManager::getHaveDayInfoTime(std::max<int64_t>(0, left))}));
 }
 
 void ResUnenougthWnd::Update() {
@@ -461,7 +463,7 @@ void ResUseAddWnd::drawWhenReady() {
 void ResUseAddWnd::init(engine::GameObject* cellGo) {
     engine::GameObject* node = gameObject()->findChild("Node");
     buildList(node, cellGo, WND.data());
-    setText(m_titleLb.get(), lan("RES_ADDANDUSE_TITLE_STR"));
+    widget::setText(m_titleLb.get(), lan("RES_ADDANDUSE_TITLE_STR"));
     m_tagform = node ? node->findChild("tagform") : nullptr;
     if (!m_tagform) {
         return;

@@ -101,8 +101,8 @@ TEST_F(AttrAddTest, TheWindowListsEveryBoostByOrderAndGreysTheInactiveOnes) {
     // An inactive boost's click opens its item's tip window; an active one's does nothing.
     registerWnd(std::string(WndNameDefine::PROPO_TIP_WND_NAME));
     const std::string tip(WndNameDefine::PROPO_TIP_WND_NAME);
-    active->onClick();
-    inactive->onClick();
+    ASSERT_TRUE(tap(active->m_itemcell->m_iconGo.get()));
+    ASSERT_TRUE(tap(inactive->m_itemcell->m_iconGo.get()));
     for (int i = 0; i < 5 && openArgs[tip].empty(); ++i) {
         frame();
     }

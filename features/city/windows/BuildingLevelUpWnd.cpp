@@ -117,8 +117,8 @@ void BuildingLevelUpConditionCell::init() {
     widget::setText(m_buildinggoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
     widget::setText(m_queuedesLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_QUEUE_FULL_STR"));
     using C = BuildingLevelUpConditionCell;
-    item_popup::onClick<C>(m_buildinggoBtn.get(), this, [](C& c) { c.onClickBuildingGo(); });
-    item_popup::onClick<C>(m_resAddBtn.get(), this, [](C& c) { c.onClickAddRes(); });
+    widget::onClick(m_buildinggoBtn.get(), this, [](C& c) { c.onClickBuildingGo(); });
+    widget::onClick(m_resAddBtn.get(), this, [](C& c) { c.onClickAddRes(); });
     rock(m_buildinggoBtn.get());
     rock(m_resAddBtn.get());
 }
@@ -318,19 +318,18 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     widget::show(m_conditioncellGo.get(), false);
     widget::show(m_effectcellGo.get(), false);
     const engine::Ref<BuildingLevelUpWnd> self(this);
-    m_conditiongrid =
-        item_popup::makeVerticalGrid(m_conditionwd.get(), {1, 1, CONDITION_CELL_W, CONDITION_CELL_H, 0, 0, false},
-                                     m_conditioncellGo.get(), [self](GameObject* cell) {
-                                         auto* c = cell->AddComponent<BuildingLevelUpConditionCell>();
-                                         c->p_conditionchangeCall = [self] {
-                                             if (self) {
-                                                 self->onResConditionChange();
-                                             }
-                                         };
-                                     });
-    m_leveleffectgrid = item_popup::makeVerticalGrid(
-        m_leveleffectwd.get(), {1, 1, EFFECT_CELL_W, EFFECT_CELL_H, 0, 0, false}, m_effectcellGo.get(),
-        [](GameObject* cell) { cell->AddComponent<BuildingLevelUpEffectCell>(); });
+    m_conditiongrid = makeVerticalGrid(m_conditionwd.get(), {1, 1, CONDITION_CELL_W, CONDITION_CELL_H, 0, 0, false},
+                                       m_conditioncellGo.get(), [self](GameObject* cell) {
+                                           auto* c = cell->AddComponent<BuildingLevelUpConditionCell>();
+                                           c->p_conditionchangeCall = [self] {
+                                               if (self) {
+                                                   self->onResConditionChange();
+                                               }
+                                           };
+                                       });
+    m_leveleffectgrid =
+        makeVerticalGrid(m_leveleffectwd.get(), {1, 1, EFFECT_CELL_W, EFFECT_CELL_H, 0, 0, false}, m_effectcellGo.get(),
+                         [](GameObject* cell) { cell->AddComponent<BuildingLevelUpEffectCell>(); });
 
     widget::setText(m_conditiontitleLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_CONDITION_STR"));
     widget::setText(m_leveleffecttitleLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
@@ -338,8 +337,8 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     widget::setText(m_realtimestrLb.get(), UIUtils::lanStr("COMMON_REAL_TIME_STR"));
 
     using W = BuildingLevelUpWnd;
-    item_popup::onClick<W>(m_buildBtn.get(), this, [](W& w) { w.onClickBuild(); });
-    item_popup::onClick<W>(m_immiteBtn.get(), this, [](W& w) { w.onClickImmite(); });
+    widget::onClick(m_buildBtn.get(), this, [](W& w) { w.onClickBuild(); });
+    widget::onClick(m_immiteBtn.get(), this, [](W& w) { w.onClickImmite(); });
     citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
 
     auto loc = [](const Args& a) { return argAt<int32_t>(a, 0, 0); };

@@ -90,11 +90,11 @@ void BuildingLevelUpNode::init() {
     m_maxLevelLb = UIUtils::componentAt<UILabel>(go, "maxLevelLb");
 
     using N = BuildingLevelUpNode;
-    item_popup::onClick<N>(m_levelupBtn.get(), this, [](N& n) { n.onLevelUp(); });
-    item_popup::onClick<N>(m_speedUpBtn.get(), this, [](N& n) { n.onSpeedUp(); });
-    item_popup::onClick<N>(m_freeTimeBtn.get(), this, [](N& n) { n.onFreeTime(); });
-    item_popup::onClick<N>(m_helpBtn.get(), this, [](N& n) { n.onHelp(); });
-    item_popup::onClick<N>(m_cancelBtn.get(), this, [](N& n) { n.onCancelLevelUp(); });
+    widget::onClick(m_levelupBtn.get(), this, [](N& n) { n.onLevelUp(); });
+    widget::onClick(m_speedUpBtn.get(), this, [](N& n) { n.onSpeedUp(); });
+    widget::onClick(m_freeTimeBtn.get(), this, [](N& n) { n.onFreeTime(); });
+    widget::onClick(m_helpBtn.get(), this, [](N& n) { n.onHelp(); });
+    widget::onClick(m_cancelBtn.get(), this, [](N& n) { n.onCancelLevelUp(); });
 
     widget::setText(m_cancelBtnLb.get(), UIUtils::lanStr("Common_notice_text_0002"));
     widget::setText(m_speedUpBtnLb.get(), UIUtils::lanStr("BUILDING_SPEED_UP_NAME"));
@@ -265,7 +265,7 @@ void BuildingPictureNode::init() {
     m_detailBtn = widget::childAt(go, "detailBtn");
     initParts(go);
     using N = BuildingPictureNode;
-    item_popup::onClick<N>(m_detailBtn.get(), this, [](N& n) { n.onClickDetail(); });
+    widget::onClick(m_detailBtn.get(), this, [](N& n) { n.onClickDetail(); });
     m_events += cityListen<N>(E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) {
         const int32_t location = locationOf(a);
         if (!n.m_data || n.m_data->p_locationId != location) {

@@ -66,7 +66,7 @@ void BuildingCreateChooseCell::SetData(const GridData& data) {
         m_desLb = UIUtils::componentAt<UILabel>(go, "desLb");
         m_conditionLb = UIUtils::componentAt<UILabel>(go, "conditionLb");
         using C = BuildingCreateChooseCell;
-        item_popup::onClick<C>(m_createBtn.get(), this, [](C& c) { c.onClickCreate(); });
+        widget::onClick(m_createBtn.get(), this, [](C& c) { c.onClickCreate(); });
         // Dragging on the cell scrolls the list.
         if (m_createBtn) {
             m_createBtn->GetOrAddComponent<QVDragScrollView>();
@@ -120,15 +120,15 @@ void BuildingCreateChooseWnd::init() {
     widget::show(m_createcellGo.get(), false);
     widget::setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_CREATE_TITLE_STR"));
     const engine::Ref<BuildingCreateChooseWnd> self(this);
-    m_grid = item_popup::makeVerticalGrid(m_contentwd.get(), {1, 1, CHOOSE_CELL_W, CHOOSE_CELL_H, 0, 0, false},
-                                          m_createcellGo.get(), [self](GameObject* cell) {
-                                              auto* c = cell->AddComponent<BuildingCreateChooseCell>();
-                                              c->p_onChooseFunc = [self](int32_t type) {
-                                                  if (self) {
-                                                      self->onChooseBuilding(type);
-                                                  }
-                                              };
-                                          });
+    m_grid = makeVerticalGrid(m_contentwd.get(), {1, 1, CHOOSE_CELL_W, CHOOSE_CELL_H, 0, 0, false},
+                              m_createcellGo.get(), [self](GameObject* cell) {
+                                  auto* c = cell->AddComponent<BuildingCreateChooseCell>();
+                                  c->p_onChooseFunc = [self](int32_t type) {
+                                      if (self) {
+                                          self->onChooseBuilding(type);
+                                      }
+                                  };
+                              });
     using W = BuildingCreateChooseWnd;
     citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W&) { Global::use<PopWindowManager>().hide(WND_NAME, {}); });
 }
@@ -171,7 +171,7 @@ void BuildingAreaWnd::bind() {
     m_chooseWd = widget::childAt(root, "chooseWd");
     m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
     using W = BuildingAreaWnd;
-    item_popup::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
+    widget::onClick(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
     citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
 }
 
@@ -376,10 +376,10 @@ void BuildingDetailWnd::drawWhenReady() {
         return;
     }
     widget::show(m_contentCellGo.get(), false);
-    m_grid = item_popup::makeVerticalGrid(
-        widget::childAt(root, "contentpanel/contentwd"),
-        {1, 1, DETAIL_CELL_W, BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT, 0, 0, false}, m_contentCellGo.get(),
-        [](GameObject* cell) { cell->AddComponent<BuildingDetailContentCell>(); });
+    m_grid = makeVerticalGrid(widget::childAt(root, "contentpanel/contentwd"),
+                              {1, 1, DETAIL_CELL_W, BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT, 0, 0, false},
+                              m_contentCellGo.get(),
+                              [](GameObject* cell) { cell->AddComponent<BuildingDetailContentCell>(); });
     if (m_grid) {
         m_grid->irregularity = true;
         GridDataList rows;
@@ -409,7 +409,7 @@ void BuildingCell::SetData(const GridData& data) {
         m_levelLb = UIUtils::componentAt<UILabel>(go, "levelform/levelLb");
         m_explainBtn = widget::childAt(go, "explainBtn");
         using C = BuildingCell;
-        item_popup::onClick<C>(m_explainBtn.get(), this, [](C& c) { c.onClickExplain(); });
+        widget::onClick(m_explainBtn.get(), this, [](C& c) { c.onClickExplain(); });
     }
     const BaseBuildingVo& rec = *m_buildingdata;
     if (m_buildingSp) {

@@ -29,7 +29,7 @@ template <class T> engine::GameObject* objectOf(const engine::Ref<T>& c) {
 
 // Close buttons act on release: the interface sound "back.mp3", then `fn`.
 template <class Owner> void onCloseRelease(engine::GameObject* go, Owner* owner, std::function<void(Owner&)> fn) {
-    item_popup::onRelease<Owner>(go, owner, [fn = std::move(fn)](Owner& o) {
+    widget::onRelease(go, owner, [fn = std::move(fn)](Owner& o) {
         playBackSound();
         fn(o);
     });

@@ -202,11 +202,10 @@ TEST_F(EquipInfoWndTest, TheCloseButtonActsOnReleaseAndWithoutDataNothingIsBuilt
     ItemVoPtr sword = bagItem(1, 1234, 22);
     EquipInfoWnd* w = openInfo(wndData(sword));
     ASSERT_TRUE(w);
-    auto* l = engine::ui::UIEventListener::get(w->m_closeBtn.get());
-    l->onPress(w->m_closeBtn.get(), true);
+    ASSERT_TRUE(fingerDown(w->m_closeBtn.get()));
     frames(2);
     EXPECT_TRUE(pw->isOpen("EquipInfoWnd"));
-    l->onPress(w->m_closeBtn.get(), false);
+    fingerUp();
     frames(3);
     EXPECT_FALSE(pw->isOpen("EquipInfoWnd"));
     EXPECT_FALSE(callsLike("sound back.mp3").empty());

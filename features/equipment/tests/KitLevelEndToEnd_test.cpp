@@ -83,7 +83,7 @@ protected:
         runUntil([&] { return right->panelOf(RoleRight::LORD, tab) != nullptr; });
         return dynamic_cast<RoleSlotPanel*>(right->panelOf(RoleRight::LORD, tab));
     }
-    static std::string level(int32_t n) { return item_popup::lan("Common_LevelSymbol_Str", {std::to_string(n)}); }
+    static std::string level(int32_t n) { return lan("Common_LevelSymbol_Str", {std::to_string(n)}); }
     static std::string levelShown(const RoleSlotPanel& panel) {
         auto* cell = dynamic_cast<RoleEquipSlotCell*>(panel.cells().at(0).get());
         return cell && cell->m_levelLb ? cell->m_levelLb->text() : "<no cell>";

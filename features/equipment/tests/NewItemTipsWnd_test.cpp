@@ -125,11 +125,10 @@ TEST_F(NewItemTipsWndTest, TheShownStonesHoleEmptiedClosesTheWindowAndOtherUpdat
 TEST_F(NewItemTipsWndTest, ThePressedCloseButtonWaitsForItsRelease) {
     NewItemTipsWnd* w = openTip({int32_t{1234}});
     ASSERT_TRUE(w);
-    auto* l = engine::ui::UIEventListener::get(w->m_closeBtnGo.get());
-    l->onPress(w->m_closeBtnGo.get(), true);
+    ASSERT_TRUE(fingerDown(w->m_closeBtnGo.get()));
     frames(2);
     EXPECT_TRUE(pw->isOpen("EquipTipsWnd"));
-    l->onPress(w->m_closeBtnGo.get(), false);
+    fingerUp();
     frames(3);
     EXPECT_FALSE(pw->isOpen("EquipTipsWnd"));
     EXPECT_EQ(callsLike("sound back"), std::vector<std::string>{"sound back.mp3"});

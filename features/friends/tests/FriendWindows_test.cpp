@@ -55,10 +55,10 @@ protected:
     void expectClosesOnReleaseWithBackSound(std::string_view wnd, engine::GameObject* close) {
         ASSERT_TRUE(close) << wnd;
         calls->clear();
-        engine::ui::UIEventListener::get(close)->onPress(close, true);
+        ASSERT_TRUE(fingerDown(close)) << wnd;
         EXPECT_TRUE(pw->isOpen(wnd)) << wnd;
         EXPECT_TRUE(callsLike("sound").empty()) << wnd;
-        release(close);
+        fingerUp();
         EXPECT_FALSE(pw->isOpen(wnd)) << wnd;
         EXPECT_EQ(callsLike("sound"), std::vector<std::string>{"sound back.mp3"}) << wnd;
     }

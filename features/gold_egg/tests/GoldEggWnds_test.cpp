@@ -536,12 +536,10 @@ TEST_F(GoldEggWndTest, TheRewardWindowsCloseOnlyWhenTheirButtonIsReleased) {
     ASSERT_TRUE(openWnd(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{CommonRewardWithGIftWndDataPtr(data)}));
     engine::GameObject* close = egg().m_targetrewardwnd->gameObject()->findChild("content/btnClose");
     ASSERT_TRUE(close);
-    auto* listener = engine::ui::UIEventListener::get(close);
-    ASSERT_TRUE(listener->onPress);
-    listener->onPress(close, true);
+    ASSERT_TRUE(fingerDown(close));
     frames(3);
     EXPECT_TRUE(egg().m_targetrewardwnd) << "held down: still open";
-    listener->onPress(close, false);
+    fingerUp();
     frames(3);
     EXPECT_FALSE(egg().m_targetrewardwnd);
 }

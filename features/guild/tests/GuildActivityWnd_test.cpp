@@ -67,9 +67,9 @@ protected:
     static float yOf(engine::GameObject* root, std::string_view path) {
         return root->findChild(path)->transform()->localPosition().y;
     }
-    static void click(engine::GameObject* go) {
+    void click(engine::GameObject* go) {
         ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
+        ASSERT_TRUE(tap(go));
     }
 
     int bossEntries = 0;

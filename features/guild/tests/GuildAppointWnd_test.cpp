@@ -57,8 +57,8 @@ TEST_F(GuildAppointWndTest, EachTapAppointsTheMember) {
     QVBaseCell* third = w->grid()->GetCellById(GridDataId(int64_t{3}));
     ASSERT_TRUE(third);
     engine::GameObject* btn = third->gameObject()->findChild("appointbtn");
-    engine::ui::UIEventListener::get(btn)->onClick(btn);
-    engine::ui::UIEventListener::get(btn)->onClick(btn);
+    ASSERT_TRUE(tap(btn));
+    ASSERT_TRUE(tap(btn));
     const std::string log = logText();
     size_t sent = 0;
     for (size_t at = log.find("guild_appoint_c2s is not sent"); at != std::string::npos;

@@ -161,10 +161,10 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
 
     // The close button acts on the release of its press.
     engine::GameObject* close = wnd.node("btnClose");
-    engine::ui::UIEventListener::get(close)->onPress(close, true);
+    ASSERT_TRUE(fingerDown(close));
     runUntil([] { return false; }, 100);
     EXPECT_TRUE(mgr.m_wnd);
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    fingerUp();
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
 }
 

@@ -73,9 +73,9 @@ protected:
         // the harness's scheduler, gone by now, into the next test and never open a window there.
         PopWindowManager::dropInstance();
     }
-    static void release(engine::GameObject* go) {
+    void release(engine::GameObject* go) {
         ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onPress(go, false);
+        ASSERT_TRUE(tap(go));
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;

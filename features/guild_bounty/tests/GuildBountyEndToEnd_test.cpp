@@ -125,7 +125,7 @@ TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     EXPECT_FALSE(mgr.getIsHaveTips());
 
     engine::GameObject* close = go->findChild("btnClose");
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(tap(close));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
 }
 

@@ -211,9 +211,9 @@ protected:
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : "<none>";
     }
-    static void click(engine::GameObject* go) {
+    void click(engine::GameObject* go) {
         ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
+        ASSERT_TRUE(tap(go));
     }
 };
 

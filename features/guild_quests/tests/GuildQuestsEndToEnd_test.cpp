@@ -132,7 +132,7 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     EXPECT_FALSE(mgr.getIshaveMyDisFin());
 
     engine::GameObject* close = go->findChild("btnClose");
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(tap(close));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
 }
 

@@ -42,11 +42,9 @@ namespace kt {
 
 using engine::GameObject;
 using engine::ui::UILabel;
-using item_popup::labelAt;
-using item_popup::onClick;
-using item_popup::onRelease;
-using item_popup::setText;
-using item_popup::show;
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 using W = WndNameDefine;
 
 namespace {
@@ -123,11 +121,11 @@ void HeroExchangeMainWnd::init() {
     m_attrExchangeLb = labelAt(root, "attrExchangeBtn/nameLb");
     m_tipsLb = labelAt(root, "tipsLb");
     using Wnd = HeroExchangeMainWnd;
-    onClick<Wnd>(m_heroExchangeBtn.get(), this,
-                 [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROEXCHANGE_WND_NAME, {}); });
-    onClick<Wnd>(m_attrExchangeBtn.get(), this,
-                 [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROATTREXCHANGE_WND_NAME, {}); });
-    onRelease<Wnd>(m_closeBtn.get(), this, [](Wnd&) { closeWindow(W::HEROEXCHANGE_MAIN_WND_NAME); });
+    widget::onClick(m_heroExchangeBtn.get(), this,
+                    [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROEXCHANGE_WND_NAME, {}); });
+    widget::onClick(m_attrExchangeBtn.get(), this,
+                    [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROATTREXCHANGE_WND_NAME, {}); });
+    widget::onRelease(m_closeBtn.get(), this, [](Wnd&) { closeWindow(W::HEROEXCHANGE_MAIN_WND_NAME); });
     setText(m_titleLb.get(), BuildingUtil::getBuildingName(m_data->p_buildtype));
     setText(m_attrExchangeLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
     setText(m_heroExchangeLb.get(), UIUtils::lanStr("HERO_EXCHANGE_NAME"));
@@ -155,7 +153,7 @@ void HeroExchangeCell::build() {
         // A drag that starts on a slot moves the list; a tap stays with the slot.
         m_bgSp->GetOrAddComponent<QVDragScrollView>();
     }
-    item_popup::onClick<HeroExchangeCell>(m_bgSp.get(), this, [](HeroExchangeCell& c) { c.onClick(); });
+    widget::onClick(m_bgSp.get(), this, [](HeroExchangeCell& c) { c.onClick(); });
     is_init = true;
 }
 
@@ -227,10 +225,10 @@ void HeroExchangeWnd::init() {
     show(m_clearCD.get(), false);
 
     using Wnd = HeroExchangeWnd;
-    onClick<Wnd>(m_explainBtn.get(), this, [](Wnd& w) { w.onExplain(); });
-    onRelease<Wnd>(m_closeBtn.get(), this, [](Wnd& w) { w.onClose(); });
-    onClick<Wnd>(m_resultBg.get(), this, [](Wnd& w) { w.onClickResultHero(); });
-    onClick<Wnd>(m_exchangeBtn.get(), this, [](Wnd& w) { w.onHeroExchange(); });
+    widget::onClick(m_explainBtn.get(), this, [](Wnd& w) { w.onExplain(); });
+    widget::onRelease(m_closeBtn.get(), this, [](Wnd& w) { w.onClose(); });
+    widget::onClick(m_resultBg.get(), this, [](Wnd& w) { w.onClickResultHero(); });
+    widget::onClick(m_exchangeBtn.get(), this, [](Wnd& w) { w.onHeroExchange(); });
     setText(m_titleLb.get(), UIUtils::lanStr("HERO_EXCHANGE_NAME"));
     setText(m_exchangeLb.get(), UIUtils::lanStr("HERO_EXCAHNGE_BTN_NAME"));
     setText(m_explainLb.get(), UIUtils::lanStr("Common_Explain_STR"));
@@ -455,7 +453,7 @@ void HeroAttrExchangeCell::build() {
     }
     m_exchangeBtn = root->findChild("exchangeBtn");
     m_exchangeLb = labelAt(root, "exchangeBtn/btnLb");
-    onClick<HeroAttrExchangeCell>(m_exchangeBtn.get(), this, [](HeroAttrExchangeCell& c) { c.onExchange(); });
+    widget::onClick(m_exchangeBtn.get(), this, [](HeroAttrExchangeCell& c) { c.onExchange(); });
     setText(m_exchangeLb.get(), UIUtils::lanStr("HERO_EXCAHNGE_BTN_NAME"));
     is_init = true;
 }
@@ -613,9 +611,9 @@ void HeroAttrExchangeWnd::init() {
     m_noticeLb = labelAt(root, "NoticeLb");
 
     using Wnd = HeroAttrExchangeWnd;
-    onClick<Wnd>(m_explainBtn.get(), this, [](Wnd& w) { w.onExplain(); });
-    onRelease<Wnd>(m_closeBtn.get(), this, [](Wnd& w) { w.onClose(); });
-    onClick<Wnd>(m_refreshBtn.get(), this, [](Wnd& w) { w.onRefresh(); });
+    widget::onClick(m_explainBtn.get(), this, [](Wnd& w) { w.onExplain(); });
+    widget::onRelease(m_closeBtn.get(), this, [](Wnd& w) { w.onClose(); });
+    widget::onClick(m_refreshBtn.get(), this, [](Wnd& w) { w.onRefresh(); });
     setText(m_titleLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
     setText(m_refreshLb.get(), UIUtils::lanStr("Common_Refresh_Str"));
     setText(m_explainLb.get(), UIUtils::lanStr("Common_Explain_STR"));

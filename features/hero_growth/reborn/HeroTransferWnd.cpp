@@ -201,7 +201,7 @@ void HeroTransferCell::init() {
         LoggerHelper::Error("HeroTransferCell: no hero cell template or no \"RoleCell/bgsp/rolepos\"");
     }
     m_NA = UIUtils::lanStr("COMMON_UN_KONW_STR");
-    item_popup::onClick<HeroTransferCell>(m_chooseArea.get(), this, [](HeroTransferCell& c) { c.onChoose(); });
+    widget::onClick(m_chooseArea.get(), this, [](HeroTransferCell& c) { c.onChoose(); });
     setText(m_titleLb, UIUtils::lanStr("HERO_TRANSFER_PREVIEW_TITLE"));
     setText(UIUtils::componentAt<UILabel>(root, "Hero/levelNode/levelHintLb"), UIUtils::lanStr("Common_Level_Str"));
     setText(UIUtils::componentAt<UILabel>(root, "Hero/attrNode/attrHintLb"), UIUtils::lanStr("POINT_ADD_TYPE_1"));

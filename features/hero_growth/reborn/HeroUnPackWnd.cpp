@@ -69,10 +69,9 @@ void HeroRebornWnd::_Awake() {
     engine::GameObject* root = gameObject();
     m_unpackNameLb = UIUtils::componentAt<UILabel>(root, "unpack/nameLb");
     m_transferNameLb = UIUtils::componentAt<UILabel>(root, "transfer/nameLb");
-    item_popup::onClick<HeroRebornWnd>(root->findChild("unpack/goBtn"), this, [](HeroRebornWnd& w) { w.onUnpack(); });
-    item_popup::onClick<HeroRebornWnd>(root->findChild("transfer/goBtn"), this,
-                                       [](HeroRebornWnd& w) { w.onTransfer(); });
-    item_popup::onRelease<HeroRebornWnd>(root->findChild("btnClose"), this, [](HeroRebornWnd& w) { w.onClose(); });
+    widget::onClick(root->findChild("unpack/goBtn"), this, [](HeroRebornWnd& w) { w.onUnpack(); });
+    widget::onClick(root->findChild("transfer/goBtn"), this, [](HeroRebornWnd& w) { w.onTransfer(); });
+    widget::onRelease(root->findChild("btnClose"), this, [](HeroRebornWnd& w) { w.onClose(); });
     setText(m_transferNameLb, UIUtils::lanStr("HERO_TRANSFER_NAME"));
     setText(m_unpackNameLb, UIUtils::lanStr("HERO_UNPACK_NAME"));
     setText(UIUtils::componentAt<UILabel>(root, "unpack/goBtn/btnLb"), UIUtils::lanStr("MULTI_JOIN_WND_JOIN"));
@@ -122,7 +121,7 @@ void HeroUnPackWnd::build(engine::GameObject* root) {
     m_itemNode = root->findChild("ResultNode/itemNode");
     m_addSp2 = root->findChild("ResultNode/addSp2");
     m_itemNode1 = root->findChild("ResultNode/itemNode1");
-    item_popup::onClick<HeroUnPackWnd>(m_chooseArea.get(), this, [](HeroUnPackWnd& w) { w.onChoose(); });
+    widget::onClick(m_chooseArea.get(), this, [](HeroUnPackWnd& w) { w.onChoose(); });
     setText(m_desLb, UIUtils::lanStr("HERO_UNPACK_DES_TIPS"));
 
     engine::GameObject* tmpl = m_baseRoleCellGo.get();

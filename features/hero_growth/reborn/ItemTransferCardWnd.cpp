@@ -88,11 +88,10 @@ void ItemTransferCardWnd::init(engine::GameObject* cellgo) {
     // The explanation scrolls when it is longer than its view; the owner sizes the content.
     QVGridList* grid = reborn::addScrollList(root->findChild("infoview/content"));
 
-    item_popup::onClick<ItemTransferCardWnd>(m_leftArea.get(), this, [](ItemTransferCardWnd& w) { w.onChooseLeft(); });
-    item_popup::onClick<ItemTransferCardWnd>(m_rightArea.get(), this,
-                                             [](ItemTransferCardWnd& w) { w.onChooseRight(); });
-    item_popup::onClick<ItemTransferCardWnd>(m_transferBtn.get(), this, [](ItemTransferCardWnd& w) { w.onTransfer(); });
-    item_popup::onRelease<ItemTransferCardWnd>(m_closeBtn.get(), this, [](ItemTransferCardWnd& w) { w.onClose(); });
+    widget::onClick(m_leftArea.get(), this, [](ItemTransferCardWnd& w) { w.onChooseLeft(); });
+    widget::onClick(m_rightArea.get(), this, [](ItemTransferCardWnd& w) { w.onChooseRight(); });
+    widget::onClick(m_transferBtn.get(), this, [](ItemTransferCardWnd& w) { w.onTransfer(); });
+    widget::onRelease(m_closeBtn.get(), this, [](ItemTransferCardWnd& w) { w.onClose(); });
     widget::setText(m_sureLb, UIUtils::lanStr("HERO_TRANSFER_BTN_NAME"));
 
     const bool ride = getIsTransferRide();

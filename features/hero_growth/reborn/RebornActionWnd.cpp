@@ -41,9 +41,9 @@ void RebornActionWnd::init() {
     m_detailLb = UIUtils::componentAt<UILabel>(root, "detailBtn/btnLb");
     m_actionBtn = root->findChild("unpackBtn");
     m_cd.find(root, std::string(a.cdTips), std::string(a.forcedName));
-    item_popup::onClick<RebornActionWnd>(m_detailBtn.get(), this, [](RebornActionWnd& w) { w.onDetail(); });
-    item_popup::onRelease<RebornActionWnd>(m_closeBtn.get(), this, [](RebornActionWnd& w) { w.onClose(); });
-    item_popup::onClick<RebornActionWnd>(m_actionBtn.get(), this, [](RebornActionWnd& w) { w.onAction(); });
+    widget::onClick(m_detailBtn.get(), this, [](RebornActionWnd& w) { w.onDetail(); });
+    widget::onRelease(m_closeBtn.get(), this, [](RebornActionWnd& w) { w.onClose(); });
+    widget::onClick(m_actionBtn.get(), this, [](RebornActionWnd& w) { w.onAction(); });
     setText(m_titleLb, lan(a.title));
     setText(m_cd.m_btnLb, lan(a.button));
     setText(m_detailLb, lan("Common_Explain_STR"));

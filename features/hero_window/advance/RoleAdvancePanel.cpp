@@ -21,7 +21,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using engine::GameObject;
 
 void RoleAdvancePanel::setData(const World::BaseDataPtr& heroData) {
@@ -39,12 +38,12 @@ void RoleAdvancePanel::setData(const World::BaseDataPtr& heroData) {
 
 void RoleAdvancePanel::build() {
     GameObject* root = gameObject();
-    setText(labelAt(root, "titlebgsp/introceLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "titlebgsp/introceLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
     m_goBtn = root->findChild("goBtn");
-    setText(labelAt(root, "goBtn/btnLb"), lan("HERO_UPGRADE_LANGUAGE_GO_ADVANCE_BTN_STR"));
-    onClick<RoleAdvancePanel>(m_goBtn.get(), this, [](RoleAdvancePanel& p) { p.onGoAdvance(); });
-    m_tipLb = labelAt(root, "tipLb");
-    setText(m_tipLb.get(), lan("HERO_UPGRADE_LANGUAGE_CANNOT_ADVANCE_TIP_STR"));
+    widget::setText(widget::labelAt(root, "goBtn/btnLb"), lan("HERO_UPGRADE_LANGUAGE_GO_ADVANCE_BTN_STR"));
+    widget::onClick(m_goBtn.get(), this, [](RoleAdvancePanel& p) { p.onGoAdvance(); });
+    m_tipLb = widget::labelAt(root, "tipLb");
+    widget::setText(m_tipLb.get(), lan("HERO_UPGRADE_LANGUAGE_CANNOT_ADVANCE_TIP_STR"));
     GameObject* content = root->findChild("contentview/content");
     GameObject* tmpl = root->findChild("AdvanceCell");
     if (content && tmpl) {
@@ -58,8 +57,8 @@ void RoleAdvancePanel::build() {
 void RoleAdvancePanel::initWnd() {
     const int32_t proto = static_cast<int32_t>(roleAttr(*p_heroData, AttrKeyDefine::ATTR_PROTOID));
     const bool can = HeroAdvanceManager::getIsCanAdvance(proto);
-    show(m_goBtn.get(), !Global::use<RoleManager>().getIsOnlyShow() && can);
-    show(m_tipLb ? m_tipLb->gameObject() : nullptr, !can);
+    widget::show(m_goBtn.get(), !Global::use<RoleManager>().getIsOnlyShow() && can);
+    widget::show(m_tipLb ? m_tipLb->gameObject() : nullptr, !can);
     if (!m_grid) {
         return;
     }

@@ -14,7 +14,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using A = AttrKeyDefine;
 
 namespace {
@@ -56,30 +55,31 @@ std::optional<int64_t> mountShare(int32_t key, bool isself) {
 
 void RoleAttrCell::setCellGo(engine::GameObject* cellgo) {
     p_cellgo = cellgo;
-    p_attrstrLb = labelAt(cellgo, "attrstrLb");
-    p_attrLb = labelAt(cellgo, "attrLb");
-    p_attrAddLb = labelAt(cellgo, "attraddLb");
+    p_attrstrLb = widget::labelAt(cellgo, "attrstrLb");
+    p_attrLb = widget::labelAt(cellgo, "attrLb");
+    p_attrAddLb = widget::labelAt(cellgo, "attraddLb");
 }
 
 void RoleAttrCell::setAttrType(int32_t attrkey, const World::BaseData& record, bool isself) {
-    setText(p_attrstrLb.get(), attrName(attrkey));
+    widget::setText(p_attrstrLb.get(), attrName(attrkey));
     widget::placeAfter(p_attrstrLb.get(), p_attrLb.get(), 4.0f);
     const int64_t value = record.getValueInt64(attrkey);
-    setText(p_attrLb.get(), RoleUtil::getFinalAttrStr(value, attrkey));
+    widget::setText(p_attrLb.get(), RoleUtil::getFinalAttrStr(value, attrkey));
     engine::GameObject* addGo = p_attrAddLb ? p_attrAddLb->gameObject() : nullptr;
     if (RoleUtil::getAttrIsNeedShowAdd(attrkey)) {
         if (const auto share = mountShare(attrkey, isself)) {
             // The value shown is the hero's own; the mount's part stands beside it.
-            setText(p_attrLb.get(),
-                    RoleUtil::getFinalAttrStr(
-                        static_cast<int64_t>(static_cast<uint64_t>(value) - static_cast<uint64_t>(*share)), attrkey));
-            show(addGo, true);
+            widget::setText(
+                p_attrLb.get(),
+                RoleUtil::getFinalAttrStr(
+                    static_cast<int64_t>(static_cast<uint64_t>(value) - static_cast<uint64_t>(*share)), attrkey));
+            widget::show(addGo, true);
             widget::placeAfter(p_attrLb.get(), p_attrAddLb.get(), 4.0f);
-            setText(p_attrAddLb.get(), "+" + std::to_string(*share));
+            widget::setText(p_attrAddLb.get(), "+" + std::to_string(*share));
             return;
         }
     }
-    show(addGo, false);
+    widget::show(addGo, false);
 }
 
 } // namespace kt

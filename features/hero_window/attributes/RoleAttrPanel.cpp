@@ -28,7 +28,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using A = AttrKeyDefine;
 using engine::GameObject;
 
@@ -70,22 +69,22 @@ using role_skill_text::skillLine;
 void RoleSpecialCell::setSpecialInfo(int32_t skillId, int32_t upgradeLevel, const World::BaseData& herodata,
                                      bool /*isself*/) {
     if (!m_isinit) {
-        p_specialLb = labelAt(gameObject(), "specialLb");
-        p_conditionLb = labelAt(gameObject(), "conditionLb");
+        p_specialLb = widget::labelAt(gameObject(), "specialLb");
+        p_conditionLb = widget::labelAt(gameObject(), "conditionLb");
         m_isinit = true;
     }
     const auto skill = skills::BaseSkillData::createSkillProtoData(skillId);
     const std::string name = lan("COMMON_MAOHAO_STR", {skill ? skill->m_skillname : std::string()});
-    setText(p_specialLb.get(), skillLine(skill.get(), name, GameLanguageManager::Instance().isArabic()));
+    widget::setText(p_specialLb.get(), skillLine(skill.get(), name, GameLanguageManager::Instance().isArabic()));
     if (roleAttr(herodata, A::ATTR_UPGRADE_LEVEL) >= upgradeLevel) {
-        show(goOf(p_conditionLb), false);
+        widget::show(goOf(p_conditionLb), false);
         m_height = heightOf(p_specialLb) + 10;
         return;
     }
-    show(goOf(p_conditionLb), true);
+    widget::show(goOf(p_conditionLb), true);
     const float skillY = p_specialLb ? p_specialLb->gameObject()->transform()->localPosition().y : 0.0f;
     setPos(goOf(p_conditionLb), posX(goOf(p_conditionLb)), skillY - static_cast<float>(heightOf(p_specialLb)) - 6.0f);
-    setText(p_conditionLb.get(), lan("ROLE_SPECIAL_SKILL_CONDITION_STR", {std::to_string(upgradeLevel)}));
+    widget::setText(p_conditionLb.get(), lan("ROLE_SPECIAL_SKILL_CONDITION_STR", {std::to_string(upgradeLevel)}));
     m_height = heightOf(p_specialLb) + heightOf(p_conditionLb) + 24;
 }
 
@@ -116,21 +115,21 @@ void RoleAttrPanel::build() {
     }
     GameObject* attr = m_attrnode.get();
     m_attrbg = UIUtils::componentAt<engine::ui::UISprite>(attr, "bgsp");
-    m_attrtitle = labelAt(attr, "arrtbgsp/titleLb");
+    m_attrtitle = widget::labelAt(attr, "arrtbgsp/titleLb");
     m_attrform = attr ? attr->findChild("attrform") : nullptr;
     m_attrNodeTmpl = attr ? attr->findChild("attrNode") : nullptr;
     m_specialdes = attr ? attr->findChild("specialdesLb") : nullptr;
 
     GameObject* skill = m_skillnode.get();
     m_skillbg = UIUtils::componentAt<engine::ui::UISprite>(skill, "bgsp");
-    m_skilltitle = labelAt(skill, "arrtbgsp/titleLb");
-    m_normalLb = labelAt(skill, "normal/skillname");
+    m_skilltitle = widget::labelAt(skill, "arrtbgsp/titleLb");
+    m_normalLb = widget::labelAt(skill, "normal/skillname");
     m_talentnode = skill ? skill->findChild("talent") : nullptr;
-    m_talentLb = labelAt(skill, "talent/skillname");
+    m_talentLb = widget::labelAt(skill, "talent/skillname");
 
     GameObject* special = m_specialnode.get();
     m_specialbg = UIUtils::componentAt<engine::ui::UISprite>(special, "bgsp");
-    m_specialtitle = labelAt(special, "arrtbgsp/titleLb");
+    m_specialtitle = widget::labelAt(special, "arrtbgsp/titleLb");
     m_specialform = special ? special->findChild("specialform") : nullptr;
     m_specialNodeTmpl = special ? special->findChild("specialNode") : nullptr;
 
@@ -157,7 +156,7 @@ void RoleAttrPanel::build() {
         grid->init();
         m_grid = grid;
     }
-    setText(m_specialtitle.get(), lan("ROLE_SPECIAL_SKILL_TITLE_STR"));
+    widget::setText(m_specialtitle.get(), lan("ROLE_SPECIAL_SKILL_TITLE_STR"));
     is_init = true;
 }
 
@@ -177,10 +176,10 @@ void RoleAttrPanel::updateAttr() {
         attrorder[place] = magic ? magicKey : FORCE_ORDER[place];
     }
     for (size_t i = 0; i < m_attrcells.size(); ++i) {
-        show(m_attrcells[i].p_cellgo.get(), true);
+        widget::show(m_attrcells[i].p_cellgo.get(), true);
         m_attrcells[i].setAttrType(attrorder[i], *p_heroData, p_isselffromparent);
     }
-    setText(m_attrtitle.get(), lan(isLord() ? "ROLE_LANGUAGE_MAIN_ATTR_STR" : "ROLE_LANGUAGE_HERO_ATTR_STR"));
+    widget::setText(m_attrtitle.get(), lan(isLord() ? "ROLE_LANGUAGE_MAIN_ATTR_STR" : "ROLE_LANGUAGE_HERO_ATTR_STR"));
     m_contentHeight = 370;
 }
 
@@ -189,18 +188,18 @@ void RoleAttrPanel::updateSkill() {
     const int64_t proto = roleAttr(*p_heroData, A::ATTR_PROTOID);
     int32_t h = 0;
     if (isLord()) {
-        show(m_talentnode.get(), false);
-        show(m_specialdes.get(), false);
+        widget::show(m_talentnode.get(), false);
+        widget::show(m_specialdes.get(), false);
         int32_t normalId = 0;
         if (const auto* row = Proto::findRow<Proto::lord_hero_proto>(proto, "the lord shows no normal skill")) {
             normalId = row->normalskillId;
         }
         const auto skill = Global::use<SkillManager>().getLordSkillData(normalId, true);
-        setText(m_normalLb.get(), skillLine(skill.get(), colonName(skill.get()), arabic));
-        setText(m_skilltitle.get(), lan("ROLE_LANGUAGE_SKILL_NORMAL_STR"));
+        widget::setText(m_normalLb.get(), skillLine(skill.get(), colonName(skill.get()), arabic));
+        widget::setText(m_skilltitle.get(), lan("ROLE_LANGUAGE_SKILL_NORMAL_STR"));
         h = std::max(m_normalmaxheight, heightOf(m_normalLb)) + 70;
     } else {
-        show(m_talentnode.get(), true);
+        widget::show(m_talentnode.get(), true);
         const int64_t heroId = p_heroData->getValueInt64(A::ATTR_ID);
         int32_t normalId = 0;
         int32_t angerId = 0;
@@ -218,7 +217,7 @@ void RoleAttrPanel::updateSkill() {
             }
         }
         const auto normal = Global::use<SkillManager>().getLordSkillData(normalId, true);
-        setText(m_normalLb.get(), skillLine(normal.get(), colonName(normal.get()), arabic));
+        widget::setText(m_normalLb.get(), skillLine(normal.get(), colonName(normal.get()), arabic));
         const int32_t normalH = heightOf(m_normalLb);
         // A long normal-skill text pushes the active skill down by its extra height.
         const float talentY =
@@ -226,8 +225,8 @@ void RoleAttrPanel::updateSkill() {
         setPos(m_talentnode.get(), posX(m_talentnode.get()), talentY);
         h = normalH > m_normalmaxheight ? std::max(m_normalmaxheight, normalH) + 120 : 120;
         const auto anger = skills::BaseSkillData::createSkillProtoData(angerId);
-        setText(m_talentLb.get(), skillLine(anger.get(), colonName(anger.get()), false));
-        setText(m_skilltitle.get(), lan("ROLE_LANGUAGE_SKILL_BATTLE_STR"));
+        widget::setText(m_talentLb.get(), skillLine(anger.get(), colonName(anger.get()), false));
+        widget::setText(m_skilltitle.get(), lan("ROLE_LANGUAGE_SKILL_BATTLE_STR"));
         h += std::max(60, heightOf(m_talentLb));
     }
     setHeight(m_skillbg.get(), h);
@@ -246,9 +245,9 @@ void RoleAttrPanel::updateSpecial() {
         specials = RoleUtil::getHeroSpecialSkills(static_cast<int32_t>(roleAttr(*p_heroData, A::ATTR_PROTOID)));
     }
     if (specials.empty()) {
-        show(m_specialnode.get(), false);
+        widget::show(m_specialnode.get(), false);
     } else {
-        show(m_specialnode.get(), true);
+        widget::show(m_specialnode.get(), true);
         setPos(m_specialnode.get(), posX(m_specialnode.get()), -static_cast<float>(m_contentHeight));
         int32_t y = 0;
         specials.forEach([&](const int32_t& level, const int32_t& skillId) {

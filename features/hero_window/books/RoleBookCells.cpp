@@ -27,7 +27,7 @@ namespace kt {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using item_popup::setText;
+using widget::setText;
 
 namespace {
 

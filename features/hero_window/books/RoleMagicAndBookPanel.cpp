@@ -147,10 +147,10 @@ void RoleMagicAndBookPanel::onSelectMainTab(int32_t index) {
     m_currentIndex = index;
     const bool magic = index == 0;
     if (m_magicpanel) {
-        item_popup::show(m_magicpanel->gameObject(), magic);
+        widget::show(m_magicpanel->gameObject(), magic);
     }
     if (m_bookpanel) {
-        item_popup::show(m_bookpanel->gameObject(), !magic);
+        widget::show(m_bookpanel->gameObject(), !magic);
     }
     if (magic && m_magicpanel) {
         m_magicpanel->setData(p_isselffromparent);

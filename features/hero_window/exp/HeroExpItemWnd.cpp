@@ -51,7 +51,7 @@ void nextGuide() {
 
 void RoleLevelUpCell::initItemGo(GameObject* itemcellGo, HeroExpItemWnd* parent) {
     p_parent = parent;
-    m_countLb = labelAt(gameObject(), "countLb");
+    m_countLb = widget::labelAt(gameObject(), "countLb");
     GameObject* at = gameObject()->findChild("itempos");
     if (!at || !itemcellGo) {
         LoggerHelper::Error("RoleExpItemWnd: a cell without its item position or item template");
@@ -110,7 +110,7 @@ void RoleLevelUpCell::undateCount() {
     if (!items.empty() && items.front()) {
         m_slot = items.front()->int32Or(ItemAttrKey::ITEM_ATTR_SLOT);
     }
-    setText(m_countLb.get(), std::to_string(m_count));
+    widget::setText(m_countLb.get(), std::to_string(m_count));
 }
 
 void RoleLevelUpCell::onSelectExp() {
@@ -156,16 +156,16 @@ void HeroExpItemWnd::setData(const World::BaseDataPtr& herodata, GameObject* ite
 void HeroExpItemWnd::initUI() {
     GameObject* root = gameObject();
     GameObject* node = root->findChild("node");
-    m_titleLb = labelAt(node, "titleLb");
-    m_levelstrLb = labelAt(node, "levelstrLb");
-    m_levelLb = labelAt(node, "levelLb");
-    m_expLb = labelAt(node, "expParBg/expLb");
+    m_titleLb = widget::labelAt(node, "titleLb");
+    m_levelstrLb = widget::labelAt(node, "levelstrLb");
+    m_levelLb = widget::labelAt(node, "levelLb");
+    m_expLb = widget::labelAt(node, "expParBg/expLb");
     m_expAddGo = node ? node->findChild("expParBg/expaddLb") : nullptr;
-    show(m_expAddGo.get(), false);
+    widget::show(m_expAddGo.get(), false);
     m_expBar = UIUtils::componentAt<engine::ui::UIProgressBar>(node, "expParBg/expParFore");
     m_expprogressBar = HeroExpShow::addBarAnimator(m_expBar.get());
     m_expItemcellGo = node ? node->findChild("costItem") : nullptr;
-    show(m_expItemcellGo.get(), false);
+    widget::show(m_expItemcellGo.get(), false);
     GameObject* content = node ? node->findChild("contentview/content") : nullptr;
     if (content && m_expItemcellGo) {
         auto* grid = content->AddComponent<QVGridList>();
@@ -192,15 +192,14 @@ void HeroExpItemWnd::initUI() {
     } else {
         LoggerHelper::Error("RoleExpItemWnd: no strip (node/contentview/content or node/costItem missing)");
     }
-    onRelease<HeroExpItemWnd>(node ? node->findChild("closebtn") : nullptr, this,
-                              [](HeroExpItemWnd& w) { w.onClose(); });
-    setText(m_levelstrLb.get(), lan("COMMON_MAOHAO_STR", {lan("Common_Level_Str")}));
-    setText(m_titleLb.get(), lan("HERO_EXP_RUSH_SWAP_WND_TITLE_STR"));
+    widget::onRelease(node ? node->findChild("closebtn") : nullptr, this, [](HeroExpItemWnd& w) { w.onClose(); });
+    widget::setText(m_levelstrLb.get(), lan("COMMON_MAOHAO_STR", {lan("Common_Level_Str")}));
+    widget::setText(m_titleLb.get(), lan("HERO_EXP_RUSH_SWAP_WND_TITLE_STR"));
     is_init = true;
 }
 
 void HeroExpItemWnd::updateExpText() {
-    setText(m_expLb.get(), HeroExpShow::expText(*m_herodata));
+    widget::setText(m_expLb.get(), HeroExpShow::expText(*m_herodata));
 }
 
 void HeroExpItemWnd::updateLevel() {

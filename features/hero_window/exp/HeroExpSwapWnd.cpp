@@ -21,7 +21,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using engine::GameObject;
 using engine::ui::UILabel;
 using Method = engine::ui::UITweener::Method;
@@ -32,9 +31,9 @@ void HeroExpTogCell::initCell() {
     GameObject* go = gameObject();
     m_bgSp = UIUtils::componentAt<engine::ui::UISprite>(go, "Background");
     m_checkSp = UIUtils::componentAt<engine::ui::UISprite>(go, "Checkmark");
-    m_nameLb = labelAt(go, "nameLb");
-    show(m_checkSp ? m_checkSp->gameObject() : nullptr, false);
-    onClick<HeroExpTogCell>(m_bgSp ? m_bgSp->gameObject() : nullptr, this, [](HeroExpTogCell& c) {
+    m_nameLb = widget::labelAt(go, "nameLb");
+    widget::show(m_checkSp ? m_checkSp->gameObject() : nullptr, false);
+    widget::onClick(m_bgSp ? m_bgSp->gameObject() : nullptr, this, [](HeroExpTogCell& c) {
         if (c.onClickTog) {
             c.onClickTog(c.m_num);
         }
@@ -52,11 +51,11 @@ void HeroExpTogCell::SetData(const GridData& data) {
         initCell();
     }
     m_num = static_cast<int32_t>(*num);
-    setText(m_nameLb.get(), lan("HERO_EXP_RUSH_SWAP_TIMES_STR", {std::to_string(m_num)}));
+    widget::setText(m_nameLb.get(), lan("HERO_EXP_RUSH_SWAP_TIMES_STR", {std::to_string(m_num)}));
 }
 
 void HeroExpTogCell::setIsselected(bool selected) {
-    show(m_checkSp ? m_checkSp->gameObject() : nullptr, selected);
+    widget::show(m_checkSp ? m_checkSp->gameObject() : nullptr, selected);
     UILabel* lb = m_nameLb.get();
     if (!lb) {
         return;
@@ -106,31 +105,31 @@ void HeroExpSwapWnd::initUI() {
         LoggerHelper::Error("RoleExpRushWnd: the layout has no node; nothing shown");
         return;
     }
-    m_titleLb = labelAt(node, "titleLb");
-    m_levelstrLb = labelAt(node, "levelstrLb");
-    m_levelLb = labelAt(node, "levelLb");
-    m_expLb = labelAt(node, "expParBg/expLb");
+    m_titleLb = widget::labelAt(node, "titleLb");
+    m_levelstrLb = widget::labelAt(node, "levelstrLb");
+    m_levelLb = widget::labelAt(node, "levelLb");
+    m_expLb = widget::labelAt(node, "expParBg/expLb");
     m_expAddGo = node->findChild("expParBg/expaddLb");
-    show(m_expAddGo.get(), false);
+    widget::show(m_expAddGo.get(), false);
     m_expBar = UIUtils::componentAt<engine::ui::UIProgressBar>(node, "expParBg/expParFore");
     m_expprogressBar = HeroExpShow::addBarAnimator(m_expBar.get());
-    m_upcostLb = labelAt(node, "upbtn/btnLb");
-    m_addexpLb = labelAt(node, "addexpLb");
-    m_bottomtipsLb = labelAt(node, "tipLb");
+    m_upcostLb = widget::labelAt(node, "upbtn/btnLb");
+    m_addexpLb = widget::labelAt(node, "addexpLb");
+    m_bottomtipsLb = widget::labelAt(node, "tipLb");
     m_baojiactform = node->findChild("baojiact");
     m_flypos = node->findChild("baojipos");
     m_flygo = m_flypos ? m_flypos->findChild("baojiLb") : nullptr;
-    show(m_flygo.get(), false);
+    widget::show(m_flygo.get(), false);
 
-    onRelease<HeroExpSwapWnd>(node->findChild("closebtn"), this, [](HeroExpSwapWnd&) {
+    widget::onRelease(node->findChild("closebtn"), this, [](HeroExpSwapWnd&) {
         closeWindow(WndNameDefine::HERO_EXP_SWAP_WND_NAME);
         Global::use<GuideManager>().execuitNextGuide();
     });
-    onClick<HeroExpSwapWnd>(node->findChild("upbtn"), this, [](HeroExpSwapWnd& w) { w.onClickUp(); });
+    widget::onClick(node->findChild("upbtn"), this, [](HeroExpSwapWnd& w) { w.onClickUp(); });
 
     GameObject* tog = node->findChild("tog");
     GameObject* tmpl = node->findChild("chooseToggleone");
-    show(tmpl, false);
+    widget::show(tmpl, false);
     if (tog && tmpl) {
         engine::Ref<HeroExpSwapWnd> self(this);
         float y = 0.0f;
@@ -152,9 +151,9 @@ void HeroExpSwapWnd::initUI() {
     } else {
         LoggerHelper::Error("RoleExpRushWnd: no toggles (node/tog or node/chooseToggleone missing)");
     }
-    setText(m_levelstrLb.get(), lan("COMMON_MAOHAO_STR", {lan("Common_Level_Str")}));
-    setText(m_titleLb.get(), lan("HERO_EXP_RUSH_SWAP_WND_TITLE_STR"));
-    setText(m_bottomtipsLb.get(), lan("HERO_EXP_RUSH_SALE_TIP_STR"));
+    widget::setText(m_levelstrLb.get(), lan("COMMON_MAOHAO_STR", {lan("Common_Level_Str")}));
+    widget::setText(m_titleLb.get(), lan("HERO_EXP_RUSH_SWAP_WND_TITLE_STR"));
+    widget::setText(m_bottomtipsLb.get(), lan("HERO_EXP_RUSH_SALE_TIP_STR"));
     is_init = true;
 }
 
@@ -162,7 +161,7 @@ void HeroExpSwapWnd::updateTexts() {
     if (m_levelLb) {
         m_levelLb->setText(std::to_string(HeroExpShow::attrOr0(*m_herodata, AttrKeyDefine::ATTR_LEVEL)));
     }
-    setText(m_expLb.get(), HeroExpShow::expText(*m_herodata));
+    widget::setText(m_expLb.get(), HeroExpShow::expText(*m_herodata));
 }
 
 void HeroExpSwapWnd::onClickTog(int32_t num) {
@@ -179,9 +178,10 @@ void HeroExpSwapWnd::updateCost() {
     if (!m_herodata) {
         return;
     }
-    setText(m_upcostLb.get(), std::to_string(Global::use<HeroInfoManager>().getExpRushCostByHeroIdAndTimesWithActivity(
-                                  heroId(), m_selectnum)));
-    show(m_addexpLb ? m_addexpLb->gameObject() : nullptr, false);
+    widget::setText(m_upcostLb.get(),
+                    std::to_string(Global::use<HeroInfoManager>().getExpRushCostByHeroIdAndTimesWithActivity(
+                        heroId(), m_selectnum)));
+    widget::show(m_addexpLb ? m_addexpLb->gameObject() : nullptr, false);
 }
 
 void HeroExpSwapWnd::onClickUp() {
@@ -206,7 +206,7 @@ void HeroExpSwapWnd::updateIsInAct() {
     const bool on = Global::use<HeroInfoManager>().getIsInExpRushCrtAct();
     m_baojiactform->SetActive(on);
     if (on) {
-        setText(labelAt(m_baojiactform.get(), "baojiLb"), lan("ACTIVITY_BUY_MONEY_CAN_CRIT_STR"));
+        widget::setText(widget::labelAt(m_baojiactform.get(), "baojiLb"), lan("ACTIVITY_BUY_MONEY_CAN_CRIT_STR"));
     }
 }
 
@@ -241,7 +241,7 @@ void HeroExpSwapWnd::flyOneCrit() {
         go = engine::Instantiate(m_flygo.get(), m_flypos.get());
     }
     go->SetActive(true);
-    setText(go->GetComponent<UILabel>(), lan("BUY_MONEY_CRIT_TIP_STR", {std::to_string(value)}));
+    widget::setText(go->GetComponent<UILabel>(), lan("BUY_MONEY_CRIT_TIP_STR", {std::to_string(value)}));
     go->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
     UIUtils::addpositionTween(go, 0, 0.0f, Method::EaseIn, 0.5f, 100.0f, 0.0f);
     if (auto* fade = UIUtils::addAlphaTween(go, 0, 0.5f, 0.5f, 1.0f, 0.0f)) {
@@ -270,18 +270,18 @@ void HeroExpSwapTipWnd::setData(const std::shared_ptr<const qz_net::exp_rush_res
     m_data = msg;
     GameObject* go = gameObject();
     if (!is_init) {
-        m_titleLb = labelAt(go, "titleLb");
-        m_tipLb = labelAt(go, "tipLb");
-        m_btnLb = labelAt(go, "sureBtn/btnLb");
-        setText(m_titleLb.get(), lan("SHAIZI_RESULT_WND_TITLE_STR"));
-        setText(m_btnLb.get(), lan("Common_notice_text_0001"));
-        onClick<HeroExpSwapTipWnd>(go->findChild("sureBtn"), this, [](HeroExpSwapTipWnd&) {
+        m_titleLb = widget::labelAt(go, "titleLb");
+        m_tipLb = widget::labelAt(go, "tipLb");
+        m_btnLb = widget::labelAt(go, "sureBtn/btnLb");
+        widget::setText(m_titleLb.get(), lan("SHAIZI_RESULT_WND_TITLE_STR"));
+        widget::setText(m_btnLb.get(), lan("Common_notice_text_0001"));
+        widget::onClick(go->findChild("sureBtn"), this, [](HeroExpSwapTipWnd&) {
             Global::use<PopWindowManager>().hide(WndNameDefine::HERO_EXP_SWAP_TIP_WND_NAME, {});
         });
         is_init = true;
     }
-    setText(m_tipLb.get(),
-            lan("HERO_EXP_RUSH_OVER_TIP_STR", {std::to_string(m_data->times), std::to_string(m_data->cost_gold)}));
+    widget::setText(m_tipLb.get(), lan("HERO_EXP_RUSH_OVER_TIP_STR",
+                                       {std::to_string(m_data->times), std::to_string(m_data->cost_gold)}));
 }
 
 } // namespace kt

@@ -22,7 +22,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using engine::GameObject;
 using engine::ui::UILabel;
 
@@ -44,14 +43,15 @@ void RoleAddPointExpPanel::setData(const World::BaseDataPtr& herodata) {
     updateLevel();
     updateExp();
     const bool lord = m_herodata->IsHeroLord();
-    setText(m_titleLb.get(), UIUtils::lanStr(lord ? "HERO_LORD_ADD_ATTR_TITLE" : "ROLE_LANGUAGE_EXP_RUSH_BTN_STR"));
+    widget::setText(m_titleLb.get(),
+                    UIUtils::lanStr(lord ? "HERO_LORD_ADD_ATTR_TITLE" : "ROLE_LANGUAGE_EXP_RUSH_BTN_STR"));
     onDisCountTagChange();
     const bool buttons = !Global::use<RoleManager>().getIsOnlyShow() && !lord;
-    show(m_expItemBtn ? m_expItemBtn->gameObject() : nullptr, buttons);
-    show(m_expgoldBtn ? m_expgoldBtn->gameObject() : nullptr, buttons);
+    widget::show(m_expItemBtn ? m_expItemBtn->gameObject() : nullptr, buttons);
+    widget::show(m_expgoldBtn ? m_expgoldBtn->gameObject() : nullptr, buttons);
     const bool belowMax = HeroExpShow::attrOr0(*m_herodata, AttrKeyDefine::ATTR_LEVEL) < maxLevelOf(*m_herodata);
-    show(m_expaddform.get(), belowMax);
-    show(m_expmaxform.get(), !belowMax);
+    widget::show(m_expaddform.get(), belowMax);
+    widget::show(m_expmaxform.get(), !belowMax);
 }
 
 void RoleAddPointExpPanel::init() {
@@ -62,20 +62,22 @@ void RoleAddPointExpPanel::init() {
     m_expBar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "expParBg/expParFore");
     m_expLb = UIUtils::componentAt<UILabel>(go, "expParBg/expLb");
     m_expAddGo = go->findChild("expParBg/expaddLb");
-    show(m_expAddGo.get(), false);
+    widget::show(m_expAddGo.get(), false);
     m_expaddform = go->findChild("expaddform");
     m_expItemBtn = UIUtils::componentAt<engine::ui::UIButton>(go, "expaddform/expitemBtn");
     m_expgoldBtn = UIUtils::componentAt<engine::ui::UIButton>(go, "expaddform/goldBtn");
     m_discountTip = go->findChild("expaddform/sale");
     m_expmaxform = go->findChild("maxform");
 
-    setText(m_levelstrLb.get(), UIUtils::lanStr("Common_Level_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
+    widget::setText(m_levelstrLb.get(),
+                    UIUtils::lanStr("Common_Level_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
     const std::string btnText = UIUtils::lanStr("ROLE_LANGUAGE_EXP_RUSH_BTN_STR");
-    setText(UIUtils::componentAt<UILabel>(go, "expaddform/expitemBtn/btnLb"), btnText);
-    setText(UIUtils::componentAt<UILabel>(go, "expaddform/goldBtn/btnLb"), btnText);
-    setText(UIUtils::componentAt<UILabel>(go, "expaddform/sale/activityLb"),
-            UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
-    setText(UIUtils::componentAt<UILabel>(go, "maxform/maxLb"), UIUtils::lanStr("RIDE_LANGUAGE_RIDE_LEVEL_UP_MAX_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(go, "expaddform/expitemBtn/btnLb"), btnText);
+    widget::setText(UIUtils::componentAt<UILabel>(go, "expaddform/goldBtn/btnLb"), btnText);
+    widget::setText(UIUtils::componentAt<UILabel>(go, "expaddform/sale/activityLb"),
+                    UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(go, "maxform/maxLb"),
+                    UIUtils::lanStr("RIDE_LANGUAGE_RIDE_LEVEL_UP_MAX_STR"));
 
     if (m_expItemBtn) {
         widget::onClick(m_expItemBtn->gameObject(), this, &RoleAddPointExpPanel::onClickItem);
@@ -98,7 +100,7 @@ void RoleAddPointExpPanel::updateExp() {
     if (m_expBar) {
         m_expBar->setValue(HeroExpShow::expFraction(*m_herodata));
     }
-    setText(m_expLb.get(), HeroExpShow::expText(*m_herodata));
+    widget::setText(m_expLb.get(), HeroExpShow::expText(*m_herodata));
 }
 
 void RoleAddPointExpPanel::undateAttr(int32_t attrkey, const World::AttrValue& value,

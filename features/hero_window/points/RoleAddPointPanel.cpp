@@ -41,7 +41,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using engine::GameObject;
 using engine::ui::UILabel;
 using A = AttrKeyDefine;
@@ -116,24 +115,24 @@ void RoleAddPointPanel::drawWhenReady() {
     if (m_expPanel) {
         m_expPanel->setData(p_heroData);
     }
-    setText(m_topTipLb.get(),
-            lan(p_heroData->IsHeroLord() ? "HERO_LORD_LANGUAGE_POINT_TOP_TIP_STR" : "ROLE_LANGUAGE_POINT_TOP_TIP_STR"));
-    show(m_tips.get(), false);
+    widget::setText(m_topTipLb.get(), lan(p_heroData->IsHeroLord() ? "HERO_LORD_LANGUAGE_POINT_TOP_TIP_STR"
+                                                                   : "ROLE_LANGUAGE_POINT_TOP_TIP_STR"));
+    widget::show(m_tips.get(), false);
     updateHeroPoint(true, true);
     if (m_grid) {
         m_grid->setContainerSize(460, 1282);
         m_grid->MoveRelative(0.0f);
     }
     if (Global::use<RoleManager>().getIsOnlyShow()) {
-        show(m_attrLeftGroup.get(), false);
-        show(m_potentialLeftGroup.get(), false);
+        widget::show(m_attrLeftGroup.get(), false);
+        widget::show(m_potentialLeftGroup.get(), false);
         for (BaseAdd* row : rows(attrBlock())) {
-            show(row->addButton.get(), false);
+            widget::show(row->addButton.get(), false);
         }
         for (BaseAdd* row : rows(potentialBlock())) {
-            show(row->addButton.get(), false);
+            widget::show(row->addButton.get(), false);
         }
-        show(m_resetBtn ? m_resetBtn->gameObject() : nullptr, false);
+        widget::show(m_resetBtn ? m_resetBtn->gameObject() : nullptr, false);
     }
 }
 
@@ -147,27 +146,28 @@ void RoleAddPointPanel::build() {
         m_expPanel = exp->GetOrAddComponent<RoleAddPointExpPanel>();
     }
     GameObject* point = content->findChild("pointnode");
-    m_topTipLb = labelAt(point, "titlebgsp/titleLb");
+    m_topTipLb = widget::labelAt(point, "titlebgsp/titleLb");
     m_pointTip = widget::childAt(point, "ItempointTip");
-    show(m_pointTip.get(), false);
+    widget::show(m_pointTip.get(), false);
     m_tips = widget::childAt(point, "Tips");
-    show(m_tips.get(), false);
+    widget::show(m_tips.get(), false);
     if (GameObject* reset = widget::childAt(point, "resetbtn")) {
         m_resetBtn = reset->GetOrAddComponent<engine::ui::UIButton>();
         m_resetBtn->setDisabledColor(BLACK_COLOR);
-        setText(labelAt(reset, "btnLb"), lan("ROLE_LANGUAGE_POINT_RESET_TITLE_STR"));
-        onClick<RoleAddPointPanel>(reset, this, [](RoleAddPointPanel& p) { p.onResetPoint(); });
+        widget::setText(widget::labelAt(reset, "btnLb"), lan("ROLE_LANGUAGE_POINT_RESET_TITLE_STR"));
+        widget::onClick(reset, this, [](RoleAddPointPanel& p) { p.onResetPoint(); });
     }
     GameObject* top = widget::childAt(point, "Top");
-    setText(labelAt(top, "attrbgsp/introceLb"), lan("ROLE_LANGUAGE_POINT_ATTR_ADD_TITLE_STR"));
-    setText(labelAt(top, "allattr/allstrLb"), lan("ROLE_LANGUAGE_POINT_LEFT_POINT_STR"));
+    widget::setText(widget::labelAt(top, "attrbgsp/introceLb"), lan("ROLE_LANGUAGE_POINT_ATTR_ADD_TITLE_STR"));
+    widget::setText(widget::labelAt(top, "allattr/allstrLb"), lan("ROLE_LANGUAGE_POINT_LEFT_POINT_STR"));
     m_attrLeftGroup = widget::childAt(top, "allattr");
-    m_attrLeftLb = labelAt(top, "allattr/pointLb");
+    m_attrLeftLb = widget::labelAt(top, "allattr/pointLb");
     GameObject* bottom = widget::childAt(point, "Bottom");
-    setText(labelAt(bottom, "potentialbgsp/introceLb"), lan("ROLE_LANGUAGE_POINT_POTENT_ADD_TITLE_STR"));
-    setText(labelAt(bottom, "allattr/allstrLb"), lan("ROLE_LANGUAGE_POINT_LEFT_POINT_STR"));
+    widget::setText(widget::labelAt(bottom, "potentialbgsp/introceLb"),
+                    lan("ROLE_LANGUAGE_POINT_POTENT_ADD_TITLE_STR"));
+    widget::setText(widget::labelAt(bottom, "allattr/allstrLb"), lan("ROLE_LANGUAGE_POINT_LEFT_POINT_STR"));
     m_potentialLeftGroup = widget::childAt(bottom, "allattr");
-    m_potentialLeftLb = labelAt(bottom, "allattr/pointLb");
+    m_potentialLeftLb = widget::labelAt(bottom, "allattr/pointLb");
 
     m_grid = content->AddComponent<QVGridList>();
     setUpGrid(*m_grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .changePageDis = 50, .onlyGrid = true});
@@ -178,15 +178,15 @@ void RoleAddPointPanel::build() {
         AddAttrComp& row = m_addAttrs[static_cast<size_t>(i)];
         GameObject* go = widget::childAt(top, "addAttr" + std::to_string(i + 1));
         buildRow(row, go, false);
-        row.curLabel = labelAt(go, "lastLb");
+        row.curLabel = widget::labelAt(go, "lastLb");
     }
     m_addPotential.resize(ADDPOINT_POTENTIAL_NUM);
     for (int32_t i = 0; i < ADDPOINT_POTENTIAL_NUM; ++i) {
         AddPotentialComp& row = m_addPotential[static_cast<size_t>(i)];
         GameObject* go = widget::childAt(bottom, "addP" + std::to_string(i + 1));
         buildRow(row, go, true);
-        row.name = labelAt(go, "desstrLb");
-        row.detail = labelAt(go, "namestrLb");
+        row.name = widget::labelAt(go, "desstrLb");
+        row.detail = widget::labelAt(go, "namestrLb");
     }
 }
 
@@ -195,7 +195,7 @@ void RoleAddPointPanel::buildRow(BaseAdd& row, GameObject* go, bool potential) {
     if (!go) {
         return;
     }
-    row.addLebel = labelAt(go, "addLb");
+    row.addLebel = widget::labelAt(go, "addLb");
     row.attrObj = go->findChild("attrstrLb");
     row.attrBgGo = go->findChild("bgsp");
     engine::Ref<RoleAddPointPanel> self(this);
@@ -292,11 +292,11 @@ void RoleAddPointPanel::updateHeroPoint(bool isUpdateAttr, bool isUpdatePotentia
     }
     if (isUpdateAttr) {
         m_fullPointAttr = record->left_attr_point;
-        setText(m_attrLeftLb.get(), std::to_string(m_fullPointAttr));
+        widget::setText(m_attrLeftLb.get(), std::to_string(m_fullPointAttr));
     }
     if (isUpdatePotential) {
         m_fullPointPotential = record->left_potential_point;
-        setText(m_potentialLeftLb.get(), std::to_string(m_fullPointPotential));
+        widget::setText(m_potentialLeftLb.get(), std::to_string(m_fullPointPotential));
     }
     const bool both = isUpdateAttr && isUpdatePotential;
     // A reloaded block starts empty, so that a row the record no longer fills (a shorter list, or
@@ -353,13 +353,13 @@ void RoleAddPointPanel::updateHeroPoint(bool isUpdateAttr, bool isUpdatePotentia
                 target->tips = std::string(row->tips);
             } else if (both) {
                 auto* pot = static_cast<AddPotentialComp*>(target);
-                setText(pot->name.get(), std::string(row->desc));
-                setText(pot->detail.get(), std::string(row->detail));
+                widget::setText(pot->name.get(), std::string(row->desc));
+                widget::setText(pot->detail.get(), std::string(row->detail));
                 target->tips = std::string(row->tips);
             }
             if (both) {
-                setText(target->attrObj ? target->attrObj->GetComponent<UILabel>() : nullptr,
-                        std::string(row->detail) + lan("Common_ChineseMaohao_STR"));
+                widget::setText(target->attrObj ? target->attrObj->GetComponent<UILabel>() : nullptr,
+                                std::string(row->detail) + lan("Common_ChineseMaohao_STR"));
             }
         }
         refreshRow(*target, !basic);
@@ -372,14 +372,14 @@ void RoleAddPointPanel::refreshRow(const BaseAdd& row, bool potential) {
     const int64_t per = proto ? proto->addvalue : 0;
     const int64_t shown = per * (int64_t{row.basePoint} + row.addPointTmp + row.basesuperPoint + row.addsuperPointTmp);
     if (potential) {
-        setText(row.addLebel.get(), "+" + tenths(shown) + "%");
+        widget::setText(row.addLebel.get(), "+" + tenths(shown) + "%");
         return;
     }
-    setText(row.addLebel.get(), "+" + std::to_string(shown));
+    widget::setText(row.addLebel.get(), "+" + std::to_string(shown));
     const int32_t key = row.attrkey == 6 ? A::ATTR_FORCE : row.attrkey == 7 ? A::ATTR_MAGIC : A::ATTR_ENDURANCE;
     const int64_t value = p_heroData ? p_heroData->get(key).toInt64() : 0;
     const auto& attr = static_cast<const AddAttrComp&>(row);
-    setText(attr.curLabel.get(), std::to_string(value - per * (int64_t{row.basePoint} + row.basesuperPoint)));
+    widget::setText(attr.curLabel.get(), std::to_string(value - per * (int64_t{row.basePoint} + row.basesuperPoint)));
 }
 
 void RoleAddPointPanel::refreshResetBtn() {
@@ -531,7 +531,7 @@ void RoleAddPointPanel::onPressFinish(const Block& block, GameObject* button, bo
     std::function<void()> closed = [self, potential] {
         if (RoleAddPointPanel* p = self.get()) {
             const Block& bl = potential ? potentialBlock() : attrBlock();
-            setText(p->leftLabel(bl), std::to_string(p->left(bl)));
+            widget::setText(p->leftLabel(bl), std::to_string(p->left(bl)));
         }
     };
     Global::use<PopWindowManager>().open(W::MULTI_USE_WND, {vo, chosen, std::any(), closed});
@@ -539,7 +539,7 @@ void RoleAddPointPanel::onPressFinish(const Block& block, GameObject* button, bo
 
 void RoleAddPointPanel::dispatchTo(const Block& block, BaseAdd& row, int32_t n) {
     left(block) -= n;
-    setText(leftLabel(block), std::to_string(left(block)));
+    widget::setText(leftLabel(block), std::to_string(left(block)));
     row.addPointTmp += n;
     refreshRow(row, block.potential);
     refreshResetBtn();
@@ -631,7 +631,7 @@ void RoleAddPointPanel::placeTip(GameObject* tip, GameObject* pressed) {
 
 void RoleAddPointPanel::onPressIcon(GameObject* go, bool pressed) {
     if (!pressed) {
-        show(m_tips.get(), false);
+        widget::show(m_tips.get(), false);
         return;
     }
     const BaseAdd* found = nullptr;
@@ -644,9 +644,9 @@ void RoleAddPointPanel::onPressIcon(GameObject* go, bool pressed) {
     if (!found || !m_tips) {
         return;
     }
-    show(m_tips.get(), true);
-    UILabel* lb = labelAt(m_tips.get(), "Label");
-    setText(lb, found->tips);
+    widget::show(m_tips.get(), true);
+    UILabel* lb = widget::labelAt(m_tips.get(), "Label");
+    widget::setText(lb, found->tips);
     if (auto* sp = m_tips->GetComponent<engine::ui::UISprite>(); sp && lb) {
         lb->processText();
         sp->setWidth(lb->width() + 20);
@@ -656,7 +656,7 @@ void RoleAddPointPanel::onPressIcon(GameObject* go, bool pressed) {
 
 void RoleAddPointPanel::onPressPoint(GameObject* go, bool pressed) {
     if (!pressed) {
-        show(m_pointTip.get(), false);
+        widget::show(m_pointTip.get(), false);
         return;
     }
     const BaseAdd* found = nullptr;
@@ -669,11 +669,11 @@ void RoleAddPointPanel::onPressPoint(GameObject* go, bool pressed) {
     if (!found || !m_pointTip) {
         return;
     }
-    show(m_pointTip.get(), true);
-    setText(labelAt(m_pointTip.get(), "origionLb"),
-            lan("POINT_NORMAL_POINT_STR", {std::to_string(found->basePoint + found->addPointTmp)}));
-    setText(labelAt(m_pointTip.get(), "itempointLb"),
-            lan("POINT_SUPER_POINT_STR", {std::to_string(found->basesuperPoint + found->addsuperPointTmp)}));
+    widget::show(m_pointTip.get(), true);
+    widget::setText(widget::labelAt(m_pointTip.get(), "origionLb"),
+                    lan("POINT_NORMAL_POINT_STR", {std::to_string(found->basePoint + found->addPointTmp)}));
+    widget::setText(widget::labelAt(m_pointTip.get(), "itempointLb"),
+                    lan("POINT_SUPER_POINT_STR", {std::to_string(found->basesuperPoint + found->addsuperPointTmp)}));
     placeTip(m_pointTip.get(), go);
 }
 

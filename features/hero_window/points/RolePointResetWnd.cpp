@@ -18,7 +18,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using engine::GameObject;
 
 namespace {
@@ -38,14 +37,14 @@ void RolePointResetWnd::setData(int64_t roleId) {
 void RolePointResetWnd::initUI() {
     GameObject* root = gameObject();
     GameObject* bode = root->findChild("bode");
-    setText(labelAt(bode, "titleLb"), lan("ROLE_LANGUAGE_POINT_RESET_TITLE_STR"));
-    setText(labelAt(bode, "sellstrLb"), lan("ROLE_LANGUAGE_POINT_CHOOSE_RESET_TYPE_STR"));
-    setText(labelAt(bode, "attrToggle/Label"), lan("ROLE_LANGUAGE_POINT_RESET_ATTR_STR"));
-    setText(labelAt(bode, "potentToggle/Label"), lan("ROLE_LANGUAGE_POINT_RESET_PROTENT_STR"));
-    setText(labelAt(bode, "sureBtn/btnLb"), lan("Common_notice_text_0001"));
-    setText(labelAt(bode, "coststrLb"), lan("Common_Cost_STR"));
-    setText(labelAt(bode, "tipsLb"), lan("POINT_RESET_TIP_STR"));
-    m_costLb = labelAt(bode, "costLb");
+    widget::setText(widget::labelAt(bode, "titleLb"), lan("ROLE_LANGUAGE_POINT_RESET_TITLE_STR"));
+    widget::setText(widget::labelAt(bode, "sellstrLb"), lan("ROLE_LANGUAGE_POINT_CHOOSE_RESET_TYPE_STR"));
+    widget::setText(widget::labelAt(bode, "attrToggle/Label"), lan("ROLE_LANGUAGE_POINT_RESET_ATTR_STR"));
+    widget::setText(widget::labelAt(bode, "potentToggle/Label"), lan("ROLE_LANGUAGE_POINT_RESET_PROTENT_STR"));
+    widget::setText(widget::labelAt(bode, "sureBtn/btnLb"), lan("Common_notice_text_0001"));
+    widget::setText(widget::labelAt(bode, "coststrLb"), lan("Common_Cost_STR"));
+    widget::setText(widget::labelAt(bode, "tipsLb"), lan("POINT_RESET_TIP_STR"));
+    m_costLb = widget::labelAt(bode, "costLb");
     if (GameObject* sp = bode ? bode->findChild("costSp") : nullptr) {
         m_costSp = sp->GetOrAddComponent<engine::ui::UISprite>();
         m_costTip = sp->GetOrAddComponent<BaseResTips>();
@@ -68,10 +67,9 @@ void RolePointResetWnd::initUI() {
             }
         });
     }
-    onClick<RolePointResetWnd>(bode ? bode->findChild("sureBtn") : nullptr, this,
-                               [](RolePointResetWnd& w) { w.onClickSell(); });
-    onRelease<RolePointResetWnd>(bode ? bode->findChild("closeBtn") : nullptr, this,
-                                 [](RolePointResetWnd&) { closeWindow(WndNameDefine::ROLE_POINT_RESET_WND_NAME); });
+    widget::onClick(bode ? bode->findChild("sureBtn") : nullptr, this, [](RolePointResetWnd& w) { w.onClickSell(); });
+    widget::onRelease(bode ? bode->findChild("closeBtn") : nullptr, this,
+                      [](RolePointResetWnd&) { closeWindow(WndNameDefine::ROLE_POINT_RESET_WND_NAME); });
 }
 
 void RolePointResetWnd::resetcost() {
@@ -83,7 +81,7 @@ void RolePointResetWnd::resetcost() {
     const int64_t attr = m_attrchoose && heroes.getIshavePointByType(m_roleId, ATTR_POINT) ? row->reset_attr_value : 0;
     const int64_t potent =
         m_potentchoose && heroes.getIshavePointByType(m_roleId, POTENTIAL_POINT) ? row->reset_potential_value : 0;
-    setText(m_costLb.get(), std::to_string(attr + potent));
+    widget::setText(m_costLb.get(), std::to_string(attr + potent));
     if (m_costTip) {
         m_costTip->setProtoId(row->reset_attr_res, ITEM_TIP_OFFSET_Y, true);
     }
@@ -132,7 +130,8 @@ void fillRoleResources(GameObject* root, bool withContribution) {
         if (!r.icon && !withContribution) {
             continue;
         }
-        setText(labelAt(root, r.caption), ItemUtil::getItemName(r.type) + lan("Common_ChineseMaohao_STR"));
+        widget::setText(widget::labelAt(root, r.caption),
+                        ItemUtil::getItemName(r.type) + lan("Common_ChineseMaohao_STR"));
         if (r.icon) {
             if (GameObject* icon = root->findChild(r.icon)) {
                 icon->GetOrAddComponent<BaseResTips>()->setProtoId(r.type, ITEM_TIP_OFFSET_Y, true);
@@ -144,7 +143,7 @@ void fillRoleResources(GameObject* root, bool withContribution) {
         } catch (const World::ConvertError& e) {
             LoggerHelper::ErrorF("{}: attribute {} is not a number: {}", root->name(), r.attr, e.what());
         }
-        setText(labelAt(root, r.value), std::to_string(value));
+        widget::setText(widget::labelAt(root, r.value), std::to_string(value));
     }
 }
 
@@ -152,10 +151,10 @@ void RoleResInfoWnd::_Start() {
     RoleWindow::_Start();
     GameObject* root = gameObject();
     fillRoleResources(root, true);
-    setText(labelAt(root, "titleLb"), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
-    setText(labelAt(root, "middle/phytipLb"), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
-    onRelease<RoleResInfoWnd>(root->findChild("closebtn"), this,
-                              [](RoleResInfoWnd&) { closeWindow(WndNameDefine::ROLE_RESINFO_WND_NAME); });
+    widget::setText(widget::labelAt(root, "titleLb"), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "middle/phytipLb"), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
+    widget::onRelease(root->findChild("closebtn"), this,
+                      [](RoleResInfoWnd&) { closeWindow(WndNameDefine::ROLE_RESINFO_WND_NAME); });
 }
 
 } // namespace kt

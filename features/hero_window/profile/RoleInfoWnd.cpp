@@ -30,7 +30,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using A = AttrKeyDefine;
 using engine::GameObject;
 using engine::ui::UILabel;
@@ -122,7 +121,7 @@ void RoleInfoWnd::onLoadFin() {
     m_privacyBtn = root->findChild("bottom/privacybtn");
     m_serverBtn = root->findChild("bottom/serverbtn");
 
-    onRelease<RoleInfoWnd>(root->findChild("closebtn"), this, [](RoleInfoWnd& w) { w.onClose(); });
+    widget::onRelease(root->findChild("closebtn"), this, [](RoleInfoWnd& w) { w.onClose(); });
     struct Binding {
         const char* path;
         void (RoleInfoWnd::*fn)();
@@ -140,7 +139,7 @@ void RoleInfoWnd::onLoadFin() {
         {"bottom/guoqiBtn", &RoleInfoWnd::onLanguage},
     };
     for (const Binding& b : BUTTONS) {
-        onClick<RoleInfoWnd>(root->findChild(b.path), this, [fn = b.fn](RoleInfoWnd& w) { (w.*fn)(); });
+        widget::onClick(root->findChild(b.path), this, [fn = b.fn](RoleInfoWnd& w) { (w.*fn)(); });
     }
     const std::shared_ptr<MainCharManager> mc = hud::playerStore();
     m_iconWatch.start(mc, A::ATTR_ICON, World::AttrListener::of(this, &RoleInfoWnd::onIconChange));
@@ -164,17 +163,17 @@ void RoleInfoWnd::fill() {
     const auto title = static_cast<int32_t>(charAttr(A::ATTR_SELF_TITLE));
     widget::setPlayerText(m_nameLb.get(), playerName());
     RoleUtil::setRoleNameByTitle(m_nameLb.get(), title);
-    setText(m_levelLb.get(), "Lv." + std::to_string(lordAttr(A::ATTR_LEVEL)));
+    widget::setText(m_levelLb.get(), "Lv." + std::to_string(lordAttr(A::ATTR_LEVEL)));
 
     const auto* row = Proto::findRow<Proto::title_contrast_proto>(int64_t{title}, "the profile shows no title name");
-    setText(m_roleTitleLb.get(), row ? row->name : std::string());
+    widget::setText(m_roleTitleLb.get(), row ? row->name : std::string());
     if (m_titleSp) {
         m_titleSp->setSpriteName(std::string(TITLE_BADGE) + std::to_string(title));
     }
 
     const int64_t exp = lordAttr(A::ATTR_SELF_EXP);
     const int64_t need = lordAttr(A::ATTR_SELF_UPEXP);
-    setText(m_expLb.get(), std::to_string(exp) + "/" + std::to_string(need));
+    widget::setText(m_expLb.get(), std::to_string(exp) + "/" + std::to_string(need));
     if (m_expBar) {
         // At the top level nothing more is needed: the bar stands full rather than dividing by 0.
         m_expBar->setValue(need > 0 ? static_cast<float>(static_cast<double>(exp) / static_cast<double>(need)) : 1.0f);
@@ -185,17 +184,17 @@ void RoleInfoWnd::fill() {
     if (guild) {
         widget::setPlayerText(m_guildLb.get(), *guild);
     } else {
-        setText(m_guildLb.get(), lan("FRIEND_LANGUAGE_GUILD_EMPTY"));
+        widget::setText(m_guildLb.get(), lan("FRIEND_LANGUAGE_GUILD_EMPTY"));
     }
 
     fillRoleResources(root, false);
-    setText(m_phyTipLb.get(), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
+    widget::setText(m_phyTipLb.get(), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
     if (!GameLanguageManager::Instance().isArabic()) {
         UIUtils::SetNameLevelPos(m_phyLb.get(), m_phyTipLb.get(), 50);
     }
 
-    setText(m_languageLb.get(),
-            lan(GameLanguageManager::SupportMutilLan() ? "Common_Lanugage_Value_Str" : "DIALOG_RETURN_LOGIN"));
+    widget::setText(m_languageLb.get(),
+                    lan(GameLanguageManager::SupportMutilLan() ? "Common_Lanugage_Value_Str" : "DIALOG_RETURN_LOGIN"));
     if (m_helpBtn) {
         m_helpBtn->SetActive(true);
     }
@@ -210,27 +209,27 @@ void RoleInfoWnd::fill() {
 
 void RoleInfoWnd::setFixedTexts() {
     GameObject* root = gameObject();
-    setText(m_titleLb.get(), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
-    setText(labelAt(root, "bottom/infoBtn/btnLb"), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
-    setText(labelAt(root, "bottom/settingbtn/btnLb"), lan("ROLEINFO_LANGUAGE_SETTING_STR"));
-    setText(labelAt(root, "bottom/helpbtn/btnLb"), lan("ROLEINFO_LANGUAGE_HELP_STR"));
+    widget::setText(m_titleLb.get(), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "bottom/infoBtn/btnLb"), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "bottom/settingbtn/btnLb"), lan("ROLEINFO_LANGUAGE_SETTING_STR"));
+    widget::setText(widget::labelAt(root, "bottom/helpbtn/btnLb"), lan("ROLEINFO_LANGUAGE_HELP_STR"));
     std::string account =
         lan(PlatformManager::Instance().curPlatform().NeedAccountSystem ? "DIALOG_RETURN_LOGIN"
                                                                         : "ROLEINFO_LANGUAGE_ACCOUNT_STR");
     if (auto* pfm = PlatformBaseManager::Instance().PF(); pfm && !pfm->supportUC()) {
         account = lan("DIALOG_RETURN_LOGIN");
     }
-    setText(m_accountLb.get(), account);
-    setText(labelAt(root, "bottom/giftbtn/btnLb"), lan("ROLEINFO_LANGUAGE_GIFT_STR"));
-    setText(labelAt(root, "bottom/privacybtn/btnLb"), lan("ROLE_INFO_PRIVICYBTN_STR"));
-    setText(m_serviceLb.get(), onChannel({PlatformChannelType::Android_Dastor, PlatformChannelType::IOS_Dastor})
-                                   ? lan("ROLE_INFO_SERVERBTN_STR")
-                                   : std::string("FAQ"));
+    widget::setText(m_accountLb.get(), account);
+    widget::setText(widget::labelAt(root, "bottom/giftbtn/btnLb"), lan("ROLEINFO_LANGUAGE_GIFT_STR"));
+    widget::setText(widget::labelAt(root, "bottom/privacybtn/btnLb"), lan("ROLE_INFO_PRIVICYBTN_STR"));
+    widget::setText(m_serviceLb.get(), onChannel({PlatformChannelType::Android_Dastor, PlatformChannelType::IOS_Dastor})
+                                           ? lan("ROLE_INFO_SERVERBTN_STR")
+                                           : std::string("FAQ"));
     const std::string colon = lan("Common_ChineseMaohao_STR");
-    setText(m_guildStrLb.get(), lan("ROLEINFO_LANGUAGE_GUILD_STR") + colon);
+    widget::setText(m_guildStrLb.get(), lan("ROLEINFO_LANGUAGE_GUILD_STR") + colon);
     const int32_t vip = PlatformHooks::callOr("VIP level", &PlatformServices::vipLevel, 0);
-    setText(m_vipLb.get(), "VIP" + std::to_string(vip));
-    setText(m_idLb.get(), "ID:" + PlayerIds::role().text());
+    widget::setText(m_vipLb.get(), "VIP" + std::to_string(vip));
+    widget::setText(m_idLb.get(), "ID:" + PlayerIds::role().text());
 }
 
 void RoleInfoWnd::placeLabels() {

@@ -26,8 +26,7 @@ void RoleSelectWnd::onLoadFin() {
     engine::GameObject* root = gameObject();
     engine::GameObject* host = root->findChild("content/contentview/content");
     engine::GameObject* cellTmpl = root->findChild("RoleSelectCell");
-    item_popup::onRelease<RoleSelectWnd>(root->findChild("toppanel/btnClose"), this,
-                                         [](RoleSelectWnd& w) { w.onCloseWnd(); });
+    widget::onRelease(root->findChild("toppanel/btnClose"), this, [](RoleSelectWnd& w) { w.onCloseWnd(); });
     if (!host || !cellTmpl) {
         LoggerHelper::Error("RoleSelectWnd: no \"content/contentview/content\" or no \"RoleSelectCell\"");
         m_isInit = true;

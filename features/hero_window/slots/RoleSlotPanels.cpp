@@ -24,7 +24,7 @@ namespace kt {
 
 using engine::GameObject;
 using engine::ui::UILabel;
-using item_popup::setText;
+using widget::setText;
 
 namespace {
 

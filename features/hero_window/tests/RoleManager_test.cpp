@@ -237,10 +237,9 @@ TEST_F(RoleManagerTest, TheRefundWindowShowsOneIconPer200UnitsAndBothButtonsOnly
     EXPECT_EQ(xs, (std::vector<float>{0.0f, 200.0f, 400.0f}));
     EXPECT_EQ(wnd->m_titleLb->text(), "POINT_RETURN_TITLE_STR");
 
-    auto* listener = engine::ui::UIEventListener::get(wnd->m_closeBtn.get());
-    listener->onPress(wnd->m_closeBtn.get(), true);
+    ASSERT_TRUE(fingerDown(wnd->m_closeBtn.get()));
     EXPECT_TRUE(pw->isOpen("ReturnPointWnd")); // a press alone does nothing
-    listener->onPress(wnd->m_closeBtn.get(), false);
+    fingerUp();
     frame();
     EXPECT_FALSE(pw->isOpen("ReturnPointWnd"));
     EXPECT_NE(std::find(calls->begin(), calls->end(), "sound back.mp3"), calls->end());

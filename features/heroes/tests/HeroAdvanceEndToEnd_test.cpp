@@ -240,8 +240,7 @@ TEST_F(HeroAdvanceTitleBarEndToEndTest, EachBarCountsWhatThePlayerHoldsAndCloses
 
         // The close acts on the button's release.
         engine::GameObject* close = title->p_closeBtn->gameObject();
-        engine::ui::UIEventListener::get(close)->onPress(close, true);
-        engine::ui::UIEventListener::get(close)->onPress(close, false);
+        ASSERT_TRUE(tap(close));
         EXPECT_TRUE(runUntil([&] { return !windows.isOpen(c.wnd); })) << trace();
     }
 }

@@ -163,7 +163,8 @@ void ItemWnd::build() {
     }
 
     if (engine::GameObject* sell = root->findChild("middle/onekeysellBtn")) {
-        widget::onTap(sell, [] { Global::use<PopWindowManager>().open(WndNameDefine::ITEM_ONEKEY_SELL_WND, {}); });
+        widget::onClick(sell, this,
+                        [](auto&) { Global::use<PopWindowManager>().open(WndNameDefine::ITEM_ONEKEY_SELL_WND, {}); });
     }
     if (!m_itemupdatekey.connected()) {
         m_itemupdatekey = Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,

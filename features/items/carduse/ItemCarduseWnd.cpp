@@ -40,7 +40,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 using Node = CardUsePrices::CardNode;
 
@@ -263,20 +262,20 @@ void ItemCarduseWnd::setData(const Args& data) {
 
 void ItemCarduseWnd::init() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
-    m_desLb = labelAt(root, "desLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
+    m_desLb = widget::labelAt(root, "desLb");
     m_cardform = root->findChild("cardform");
-    m_cardCaptionLb = labelAt(root, "cardform/captionLb");
-    m_cardNumLb = labelAt(root, "cardform/numLb");
+    m_cardCaptionLb = widget::labelAt(root, "cardform/captionLb");
+    m_cardNumLb = widget::labelAt(root, "cardform/numLb");
     m_cardpriceform = root->findChild("cardprice");
-    m_cardPriceLb = labelAt(root, "cardprice/numLb");
+    m_cardPriceLb = widget::labelAt(root, "cardprice/numLb");
     m_fullpriceform = root->findChild("fullprice");
-    m_fullPriceLb = labelAt(root, "fullprice/numLb");
-    m_heroCostLb = labelAt(root, "herocostLb");
+    m_fullPriceLb = widget::labelAt(root, "fullprice/numLb");
+    m_heroCostLb = widget::labelAt(root, "herocostLb");
     m_useCardBtn = root->findChild("useCardBtn");
-    m_useCardLb = labelAt(root, "useCardBtn/label");
+    m_useCardLb = widget::labelAt(root, "useCardBtn/label");
     m_noCardBtn = root->findChild("noCardBtn");
-    m_noCardLb = labelAt(root, "noCardBtn/label");
+    m_noCardLb = widget::labelAt(root, "noCardBtn/label");
     for (auto [path, tip] :
          {std::pair{"cardprice/ressp", &m_cardpriceTip}, std::pair{"fullprice/ressp", &m_fullpriceTip}}) {
         if (engine::GameObject* go = root->findChild(path)) {
@@ -289,9 +288,9 @@ void ItemCarduseWnd::init() {
 
 void ItemCarduseWnd::registEvent() {
     engine::GameObject* root = gameObject();
-    onRelease<ItemCarduseWnd>(root->findChild("closeBtn"), this, [](ItemCarduseWnd& w) { w.onAllCloseWnd(false); });
-    onClick<ItemCarduseWnd>(m_useCardBtn.get(), this, [](ItemCarduseWnd& w) { w.onUseCard(); });
-    onClick<ItemCarduseWnd>(m_noCardBtn.get(), this, [](ItemCarduseWnd& w) { w.onNOUseCard(); });
+    widget::onRelease(root->findChild("closeBtn"), this, [](ItemCarduseWnd& w) { w.onAllCloseWnd(false); });
+    widget::onClick(m_useCardBtn.get(), this, [](ItemCarduseWnd& w) { w.onUseCard(); });
+    widget::onClick(m_noCardBtn.get(), this, [](ItemCarduseWnd& w) { w.onNOUseCard(); });
 }
 
 int32_t ItemCarduseWnd::cardSlot() const {
@@ -304,51 +303,52 @@ int64_t ItemCarduseWnd::heroId() const {
 
 void ItemCarduseWnd::initWnd() {
     const std::string cardName = m_itemdata ? m_itemdata->stringOr(K::ITEM_ATTR_NAME) : std::string();
-    setText(m_desLb.get(), lan(descriptionKey(m_type), {cardName}));
+    widget::setText(m_desLb.get(), lan(descriptionKey(m_type), {cardName}));
     const CardUsePrices p = pricesOf(m_type, m_itemdata.get(), m_usetoId, m_usetocount);
 
-    show(m_cardform.get(), p.node != Node::Hidden);
+    widget::show(m_cardform.get(), p.node != Node::Hidden);
     if (p.node == Node::OneCard) {
-        setText(m_cardCaptionLb.get(), lan("ITEM_LANGUAGE_CARD_SKILL_COSTCARD_STR"));
-        setText(m_cardNumLb.get(), "1");
+        widget::setText(m_cardCaptionLb.get(), lan("ITEM_LANGUAGE_CARD_SKILL_COSTCARD_STR"));
+        widget::setText(m_cardNumLb.get(), "1");
     } else if (p.node == Node::OwnedCards) {
-        setText(m_cardCaptionLb.get(), lan("ITEM_LANGUAGE_OWNCAR_STR"));
+        widget::setText(m_cardCaptionLb.get(), lan("ITEM_LANGUAGE_OWNCAR_STR"));
         const int32_t owned =
             m_itemdata ? Global::use<ItemManager>().getItemNumByProto(m_itemdata->int32Or(K::ITEM_ATTR_PROTO)) : 0;
-        setText(m_cardNumLb.get(), std::to_string(owned));
+        widget::setText(m_cardNumLb.get(), std::to_string(owned));
     }
 
     const int64_t have = held(p.resType);
     auto price = [&](engine::GameObject* form, engine::ui::UILabel* label, BaseResTips* tip,
                      const std::optional<int64_t>& amount) {
-        show(form, amount.has_value());
+        widget::show(form, amount.has_value());
         if (!amount) {
             return;
         }
         if (tip) {
             tip->setProtoId(p.resType, ITEM_TIP_OFFSET_Y, true);
         }
-        setText(label, p.formatted ? UIUtils::getBigNumFormatByType(p.resType, *amount) : std::to_string(*amount));
+        widget::setText(label,
+                        p.formatted ? UIUtils::getBigNumFormatByType(p.resType, *amount) : std::to_string(*amount));
         updateCostcolor(label, *amount, have);
     };
     price(m_cardpriceform.get(), m_cardPriceLb.get(), m_cardpriceTip.get(), p.card);
     price(m_fullpriceform.get(), m_fullPriceLb.get(), m_fullpriceTip.get(), p.full);
 
-    setText(m_useCardLb.get(), lan("ITEM_LANGUAGE_CARD_SKILL_USE_CARD_STR"));
+    widget::setText(m_useCardLb.get(), lan("ITEM_LANGUAGE_CARD_SKILL_USE_CARD_STR"));
     const auto* res = Proto::findRow<Proto::res_type_proto>(p.resType, Proto::mayLack);
-    setText(m_noCardLb.get(),
-            lan("ITEM_LANGUAGE_CARD_SKILL_USE_RES_STR", {res ? std::string(res->des) : std::string()}));
-    show(m_noCardLb ? m_noCardLb->gameObject() : nullptr, true);
-    show(m_heroCostLb ? m_heroCostLb->gameObject() : nullptr, m_type == CardKind::ADVANCE);
-    show(m_noCardBtn.get(), true);
+    widget::setText(m_noCardLb.get(),
+                    lan("ITEM_LANGUAGE_CARD_SKILL_USE_RES_STR", {res ? std::string(res->des) : std::string()}));
+    widget::show(m_noCardLb ? m_noCardLb->gameObject() : nullptr, true);
+    widget::show(m_heroCostLb ? m_heroCostLb->gameObject() : nullptr, m_type == CardKind::ADVANCE);
+    widget::show(m_noCardBtn.get(), true);
 
     if (m_type == CardKind::ADVANCE) {
         const int64_t hero = heroId();
         if (auto brief = ItemHooks::callOr("hero roster", &ItemServices::getHeroDataById,
                                            std::optional<ItemHeroBrief>(), hero)) {
             const int32_t dup = ItemPopupHooks::callOr("hero advance", &ItemPopupServices::getCostHeroNum, 0, hero);
-            setText(m_heroCostLb.get(),
-                    lan("ITEM_LANGUAGE_CARD_ADVANCE_COSTHERO_STR", {brief->name, std::to_string(dup)}));
+            widget::setText(m_heroCostLb.get(),
+                            lan("ITEM_LANGUAGE_CARD_ADVANCE_COSTHERO_STR", {brief->name, std::to_string(dup)}));
             const auto* row = Proto::findRow<Proto::servant_hero_proto>(brief->protoId, Proto::mayLack);
             RoleUtil::setRoleNameByQuality(m_heroCostLb.get(), row ? row->quality : 0);
         }
@@ -362,20 +362,20 @@ void ItemCarduseWnd::initWnd() {
                 box->setEnabled(false);
             }
         }
-        show(m_noCardLb ? m_noCardLb->gameObject() : nullptr, false);
+        widget::show(m_noCardLb ? m_noCardLb->gameObject() : nullptr, false);
     }
     if (isSuperKind(m_type)) {
         // Only the card can be used.
         moveTo(m_cardform.get(), 138.0f, std::nullopt);
         moveTo(m_useCardBtn.get(), 0.0f, std::nullopt);
-        show(m_fullpriceform.get(), false);
-        show(m_noCardBtn.get(), false);
+        widget::show(m_fullpriceform.get(), false);
+        widget::show(m_noCardBtn.get(), false);
     }
     initEngPos();
 }
 
 void ItemCarduseWnd::initEngPos() {
-    setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
+    widget::setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
 }
 
 void ItemCarduseWnd::sendRequest(int32_t slot) {

@@ -13,7 +13,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 
 std::string OneKeySellReckoning::piecesText() const {
@@ -73,9 +72,9 @@ OneKeySellReckoning ItemOneKeySellWnd::reckon(bool white, bool green, bool blue,
 
 void ItemOneKeySellWnd::onOpened() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
-    m_tipLb = labelAt(root, "tipLb");
-    m_sellBtnLb = labelAt(root, "sellBtn/label");
+    m_titleLb = widget::labelAt(root, "titleLb");
+    m_tipLb = widget::labelAt(root, "tipLb");
+    m_sellBtnLb = widget::labelAt(root, "sellBtn/label");
     struct Toggle {
         const char* node;
         const char* key;
@@ -91,7 +90,7 @@ void ItemOneKeySellWnd::onOpened() {
     for (const Toggle& t : toggles) {
         engine::GameObject* go = root->findChild(t.node);
         auto* toggle = go ? go->GetComponent<engine::ui::UIToggle>() : nullptr;
-        setText(labelAt(root, std::string(t.node) + "/label"), lan(t.key));
+        widget::setText(widget::labelAt(root, std::string(t.node) + "/label"), lan(t.key));
         if (!toggle) {
             continue;
         }
@@ -105,11 +104,11 @@ void ItemOneKeySellWnd::onOpened() {
             }
         });
     }
-    setText(m_titleLb.get(), lan("ITEM_LANGUAGE_ONE_KEY_SELL_TITLE_STR"));
-    setText(m_tipLb.get(), lan("ITEM_LANGUAGE_ONE_KEY_SELL_TIP_STR"));
-    setText(m_sellBtnLb.get(), lan("ITEM_LANGUAGE_SURE_SELL_STR"));
-    onRelease<ItemOneKeySellWnd>(root->findChild("closeBtn"), this, [](ItemOneKeySellWnd& w) { w.onCloseWnd(false); });
-    onClick<ItemOneKeySellWnd>(root->findChild("sellBtn"), this, [](ItemOneKeySellWnd& w) { w.onClickSell(); });
+    widget::setText(m_titleLb.get(), lan("ITEM_LANGUAGE_ONE_KEY_SELL_TITLE_STR"));
+    widget::setText(m_tipLb.get(), lan("ITEM_LANGUAGE_ONE_KEY_SELL_TIP_STR"));
+    widget::setText(m_sellBtnLb.get(), lan("ITEM_LANGUAGE_SURE_SELL_STR"));
+    widget::onRelease(root->findChild("closeBtn"), this, [](ItemOneKeySellWnd& w) { w.onCloseWnd(false); });
+    widget::onClick(root->findChild("sellBtn"), this, [](ItemOneKeySellWnd& w) { w.onClickSell(); });
 }
 
 void ItemOneKeySellWnd::onClickSell() {

@@ -14,7 +14,6 @@
 
 namespace kt {
 
-using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
@@ -41,37 +40,37 @@ void ItemSellWnd::setData(engine::GameObject* itemcellgo, ItemVoPtr itemdata) {
 
 void ItemSellWnd::_init() {
     engine::GameObject* root = gameObject();
-    m_titleLb = labelAt(root, "titleLb");
+    m_titleLb = widget::labelAt(root, "titleLb");
     m_itempos = root->findChild("itempos");
-    m_itemnameLb = labelAt(root, "itemnameLb");
-    m_itemcountLb = labelAt(root, "itemcountLb");
-    m_countLb = labelAt(root, "countLb");
-    m_sellstrLb = labelAt(root, "sellstrLb");
-    m_pricedesLb = labelAt(root, "pricedesLb");
+    m_itemnameLb = widget::labelAt(root, "itemnameLb");
+    m_itemcountLb = widget::labelAt(root, "itemcountLb");
+    m_countLb = widget::labelAt(root, "countLb");
+    m_sellstrLb = widget::labelAt(root, "sellstrLb");
+    m_pricedesLb = widget::labelAt(root, "pricedesLb");
     m_onepriceform = root->findChild("oneprice");
     m_twopriceform = root->findChild("twoprice");
     m_onepriceTip = resTipAt(root, "oneprice/ressp");
     m_twopriceTip = resTipAt(root, "twoprice/ressp");
-    m_onepriceLb = labelAt(root, "oneprice/priceLb");
-    m_twopriceLb = labelAt(root, "twoprice/priceLb");
-    m_addmaxBtnLb = labelAt(root, "addmaxBtn/label");
-    m_sellBtnLb = labelAt(root, "sellBtn/label");
+    m_onepriceLb = widget::labelAt(root, "oneprice/priceLb");
+    m_twopriceLb = widget::labelAt(root, "twoprice/priceLb");
+    m_addmaxBtnLb = widget::labelAt(root, "addmaxBtn/label");
+    m_sellBtnLb = widget::labelAt(root, "sellBtn/label");
     if (m_itempos && m_itemcellgo) {
         auto* cell = engine::Instantiate(m_itemcellgo.get(), m_itempos.get())->AddComponent<BaseItem>();
         cell->is_needShowCount = false;
         m_itemcell = cell;
     }
-    onClick<ItemSellWnd>(root->findChild("reduceoneBtn"), this, [](ItemSellWnd& w) { w.onReduceOne(); });
-    onClick<ItemSellWnd>(root->findChild("addoneBtn"), this, [](ItemSellWnd& w) { w.onAddOne(); });
-    onClick<ItemSellWnd>(root->findChild("addmaxBtn"), this, [](ItemSellWnd& w) { w.onAddMax(); });
-    onClick<ItemSellWnd>(root->findChild("sellBtn"), this, [](ItemSellWnd& w) { w.onSellItem(); });
-    onRelease<ItemSellWnd>(root->findChild("closeBtn"), this, [](ItemSellWnd& w) { w.onAllCloseWnd(false); });
+    widget::onClick(root->findChild("reduceoneBtn"), this, [](ItemSellWnd& w) { w.onReduceOne(); });
+    widget::onClick(root->findChild("addoneBtn"), this, [](ItemSellWnd& w) { w.onAddOne(); });
+    widget::onClick(root->findChild("addmaxBtn"), this, [](ItemSellWnd& w) { w.onAddMax(); });
+    widget::onClick(root->findChild("sellBtn"), this, [](ItemSellWnd& w) { w.onSellItem(); });
+    widget::onRelease(root->findChild("closeBtn"), this, [](ItemSellWnd& w) { w.onAllCloseWnd(false); });
     is_init = true;
-    setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
-    setText(m_sellstrLb.get(), lan("ITEM_LANGUAGE_SELL_NUM_STR"));
-    setText(m_pricedesLb.get(), lan("ITEM_LANGUAGE_SELL_ONE_PRICE_STR"));
-    setText(m_addmaxBtnLb.get(), lan("ITEM_LANGUAGE_MAX_SELL_STR"));
-    setText(m_sellBtnLb.get(), lan("ITEM_LANGUAGE_SELL_STR"));
+    widget::setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
+    widget::setText(m_sellstrLb.get(), lan("ITEM_LANGUAGE_SELL_NUM_STR"));
+    widget::setText(m_pricedesLb.get(), lan("ITEM_LANGUAGE_SELL_ONE_PRICE_STR"));
+    widget::setText(m_addmaxBtnLb.get(), lan("ITEM_LANGUAGE_MAX_SELL_STR"));
+    widget::setText(m_sellBtnLb.get(), lan("ITEM_LANGUAGE_SELL_STR"));
 }
 
 void ItemSellWnd::initWnd() {
@@ -82,10 +81,10 @@ void ItemSellWnd::initWnd() {
     if (m_itemcell) {
         m_itemcell->SetData(m_data);
     }
-    setText(m_itemnameLb.get(), m_data->stringOr(K::ITEM_ATTR_NAME));
+    widget::setText(m_itemnameLb.get(), m_data->stringOr(K::ITEM_ATTR_NAME));
     ItemUtil::setEquipQualityCorol(m_itemnameLb.get(), m_data->int32Or(K::ITEM_ATTR_QUALITY));
-    setText(m_itemcountLb.get(),
-            lan("ITEM_LANGUAGE_ITEM_HAVE_COUNT_STR", {std::to_string(m_data->int32Or(K::ITEM_ATTR_COUNT))}));
+    widget::setText(m_itemcountLb.get(),
+                    lan("ITEM_LANGUAGE_ITEM_HAVE_COUNT_STR", {std::to_string(m_data->int32Or(K::ITEM_ATTR_COUNT))}));
     m_buycount = m_defaultnum;
     updatePrice();
 }
@@ -95,7 +94,7 @@ int32_t ItemSellWnd::getMaxBuyCount() const {
 }
 
 void ItemSellWnd::updatePrice() {
-    setText(m_countLb.get(), std::to_string(m_buycount));
+    widget::setText(m_countLb.get(), std::to_string(m_buycount));
     if (!m_data) {
         return;
     }
@@ -109,14 +108,14 @@ void ItemSellWnd::updatePrice() {
                           {m_twopriceform.get(), m_twopriceTip.get(), m_twopriceLb.get()}};
     for (size_t i = 0; i < res.size() && i < 2; ++i) {
         const auto& [type, amount] = res[i];
-        show(parts[i].form, true);
+        widget::show(parts[i].form, true);
         if (parts[i].tip) {
             parts[i].tip->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
         }
-        setText(parts[i].label, std::to_string(amount * int64_t{m_buycount}));
+        widget::setText(parts[i].label, std::to_string(amount * int64_t{m_buycount}));
     }
     if (res.size() == 1) {
-        show(m_twopriceform.get(), false);
+        widget::show(m_twopriceform.get(), false);
     }
 }
 

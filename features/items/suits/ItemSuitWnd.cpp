@@ -97,7 +97,7 @@ void ItemSuitWnd::setUp() {
         g->init();
         m_grid = g;
     }
-    widget::onRelease(root->findChild("closeBtn"), [] {
+    widget::onRelease(root->findChild("closeBtn"), this, [](auto&) {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
     });

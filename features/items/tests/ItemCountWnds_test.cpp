@@ -172,9 +172,10 @@ TEST_F(ItemCountWndsTest, TheSellCountStaysWithinThePiecesOwnedAndPricesEachReso
     EXPECT_EQ(textAt(w, "countLb"), "1");
     click(at(w, "addmaxBtn"));
     EXPECT_EQ(textAt(w, "countLb"), "5");
-    engine::ui::UIEventListener::get(at(w, "closeBtn"))->onPress(at(w, "closeBtn"), true);
+    ASSERT_TRUE(fingerDown(at(w, "closeBtn")));
     frames(20);
     EXPECT_TRUE(pw->isOpen("ItemSellWnd")); // a press alone does nothing
+    fingerUp();
     closeAll();
 
     // Equipment paid in another resource also refunds its enhancement in money; paid in money, one.
@@ -216,13 +217,13 @@ TEST_F(ItemCountWndsTest, TheOneKeySaleCountsOnlyUnwornSellableEquipmentOfTheCho
     EXPECT_EQ(textAt(w, "whiteToggle/label"), "ITEM_LANGUAGE_UN_WEAR_WHITE_STR");
     click(at(w, "sellBtn"));
     EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_ONEKEY_NO_CHOOSE_STR"});
-    w->m_purpuseToggle->OnClick();
+    ASSERT_TRUE(tap(w->m_purpuseToggle->gameObject()));
     EXPECT_TRUE(w->m_purposechoose);
     click(at(w, "sellBtn"));
     EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_ONEKEY_NO_CANSELL_STR"});
-    w->m_purpuseToggle->OnClick();
-    w->m_blueToggle->OnClick();
-    w->m_whiteToggle->OnClick();
+    ASSERT_TRUE(tap(w->m_purpuseToggle->gameObject()));
+    ASSERT_TRUE(tap(w->m_blueToggle->gameObject()));
+    ASSERT_TRUE(tap(w->m_whiteToggle->gameObject()));
     click(at(w, "sellBtn"));
     frames(5);
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());

@@ -126,7 +126,7 @@ TEST_F(ItemPopupEndToEndTest, SellingTheWhitePiecesThroughTheOneKeySellWindow) {
     ASSERT_TRUE(openWnd("ItemWnd"));
     auto* w = open<ItemOneKeySellWnd>("OneKeySellWnd");
     ASSERT_TRUE(w);
-    w->m_whiteToggle->OnClick();
+    ASSERT_TRUE(tap(w->m_whiteToggle->gameObject()));
     click(at(w, "sellBtn"));
     for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
         frame();

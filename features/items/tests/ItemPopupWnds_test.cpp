@@ -197,11 +197,11 @@ TEST_F(ItemPopupWndsTest, OneChoiceAtATimeAndTheChooseButtonActsOnItByTheCard) {
 
     auto* cell = dynamic_cast<ItemChooseCell*>(w->m_grid->GetCellById(GridDataId(int64_t{7005})));
     ASSERT_TRUE(cell && cell->m_toggle);
-    cell->m_toggle->OnClick();
+    ASSERT_TRUE(tap(cell->m_toggle->gameObject()));
     EXPECT_EQ(w->m_selectprotoid, 7005);
-    cell->m_toggle->OnClick(); // switching the chosen one off clears the choice
+    ASSERT_TRUE(tap(cell->m_toggle->gameObject())); // switching the chosen one off clears the choice
     EXPECT_EQ(w->m_selectprotoid, 0);
-    cell->m_toggle->OnClick();
+    ASSERT_TRUE(tap(cell->m_toggle->gameObject()));
     click(at(w, "chooseBtn"));
     EXPECT_EQ(sent, std::vector<std::string>{"horse 7005 slot 31"});
     EXPECT_TRUE(pw->isOpen("ItemChooseWnd")); // until a reply closes it
@@ -213,8 +213,8 @@ TEST_F(ItemPopupWndsTest, OneChoiceAtATimeAndTheChooseButtonActsOnItByTheCard) {
     auto* bow = dynamic_cast<ItemChooseCell*>(w->m_grid->GetCellById(GridDataId(int64_t{702})));
     auto* axe = dynamic_cast<ItemChooseCell*>(w->m_grid->GetCellById(GridDataId(int64_t{701})));
     ASSERT_TRUE(bow && axe);
-    bow->m_toggle->OnClick();
-    axe->m_toggle->OnClick();
+    ASSERT_TRUE(tap(bow->m_toggle->gameObject()));
+    ASSERT_TRUE(tap(axe->m_toggle->gameObject()));
     EXPECT_EQ(w->m_selectprotoid, 701);
     EXPECT_FALSE(bow->isChosen());
     EXPECT_TRUE(axe->isChosen());

@@ -233,8 +233,7 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     })) << trace();
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
 
-    engine::ui::UIEventListener::get(shop.gameObject()->findChild("btnClose"))
-        ->onPress(shop.gameObject()->findChild("btnClose"), false);
+    ASSERT_TRUE(tap(shop.gameObject()->findChild("btnClose")));
     ASSERT_TRUE(runUntil([&] { return !mall.m_personalshopwnd; })) << trace();
     // What the closed shop left to later frames runs within this test, not in the next one's.
     runUntil([] { return false; }, 300);

@@ -51,8 +51,6 @@ using D = LeagueDefine;
 
 constexpr int32_t KING_LINE_STEP = 36;
 
-using widget::onClick;
-
 using widget::keyText;
 
 using leaguewnd::translatedTip;
@@ -95,7 +93,8 @@ void LeagueSelfBuyNode::init() {
         const std::string base = std::string(r.node).substr(0, std::string_view(r.node).size() - 4);
         keyText(widget::labelAt(row, base + "maxstrLb"), r.caption);
         const char* tag = r.tag;
-        onClick(widget::childAt(row, base + "addBtn"), this, [tag](LeagueSelfBuyNode& n) { n.onClickAdd(tag); });
+        widget::onClick(widget::childAt(row, base + "addBtn"), this,
+                        [tag](LeagueSelfBuyNode& n) { n.onClickAdd(tag); });
     }
 }
 
@@ -175,14 +174,16 @@ void LeagueWarBuyTimesWnd::init() {
     closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_BUYTIMES_WND);
     for (const bool first : {true, false}) {
         engine::GameObject* buttons = widget::childAt(go, first ? "firstnode/buttonnode" : "secondnode/buttonnode");
-        onClick(widget::childAt(buttons, "reduceonebtn"), this,
-                [first](LeagueWarBuyTimesWnd& w) { w.onReduce(first, 1); });
-        onClick(widget::childAt(buttons, "reducetenbtn"), this,
-                [first](LeagueWarBuyTimesWnd& w) { w.onReduce(first, 10); });
-        onClick(widget::childAt(buttons, "addonebtn"), this, [first](LeagueWarBuyTimesWnd& w) { w.onAdd(first, 1); });
-        onClick(widget::childAt(buttons, "addtenbtn"), this, [first](LeagueWarBuyTimesWnd& w) { w.onAdd(first, 10); });
+        widget::onClick(widget::childAt(buttons, "reduceonebtn"), this,
+                        [first](LeagueWarBuyTimesWnd& w) { w.onReduce(first, 1); });
+        widget::onClick(widget::childAt(buttons, "reducetenbtn"), this,
+                        [first](LeagueWarBuyTimesWnd& w) { w.onReduce(first, 10); });
+        widget::onClick(widget::childAt(buttons, "addonebtn"), this,
+                        [first](LeagueWarBuyTimesWnd& w) { w.onAdd(first, 1); });
+        widget::onClick(widget::childAt(buttons, "addtenbtn"), this,
+                        [first](LeagueWarBuyTimesWnd& w) { w.onAdd(first, 10); });
     }
-    onClick(widget::childAt(go, "bottom/buyBtn"), this, [](LeagueWarBuyTimesWnd& w) { w.onClickBuy(); });
+    widget::onClick(widget::childAt(go, "bottom/buyBtn"), this, [](LeagueWarBuyTimesWnd& w) { w.onClickBuy(); });
     widget::setText(widget::labelAt(go, "pricenode/pricestrLb"),
                     UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr("Common_Total_Price_Str")}));
     keyText(widget::labelAt(go, "titleLb"), "Common_Buy_Str");
@@ -331,7 +332,7 @@ void LeagueWarCheckTeamRoleCell::init() {
     m_isinit = true;
     if (engine::GameObject* btn = widget::childAt(gameObject(), "actionBtn")) {
         btn->GetOrAddComponent<QVDragScrollView>();
-        onClick(btn, this, [](LeagueWarCheckTeamRoleCell& c) { c.onClickAction(); });
+        widget::onClick(btn, this, [](LeagueWarCheckTeamRoleCell& c) { c.onClickAction(); });
     }
 }
 
@@ -578,9 +579,9 @@ void LeagueWarCheckTeamWnd::init() {
     m_kingtitleGo = widget::childAt(go, "top/titlenode/teamheadcell");
     widget::show(m_kingtitleGo.get(), false);
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND);
-    onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this,
-            [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
-    onClick(widget::childAt(go, "explainBtn"), this, [](LeagueWarCheckTeamWnd&) {
+    widget::onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this,
+                    [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
+    widget::onClick(widget::childAt(go, "explainBtn"), this, [](LeagueWarCheckTeamWnd&) {
         Global::use<PopWindowManager>().open(
             WndNameDefine::EXPLAIN_WND, Args{static_cast<int32_t>(ExplainDefine::ExplainType::GATHERJOIN_EXPLAIN)});
     });

@@ -47,8 +47,6 @@ namespace {
 using D = LeagueDefine;
 using S = D::LeagueWarCityState;
 
-using widget::onClick;
-
 using widget::keyText;
 
 // "caption:" in the order of the language.
@@ -179,24 +177,25 @@ void LeagueWarCityInfoPanel::init() {
     keyText(widget::labelAt(goOf(m_joinBtn.get()), "btnLb"), "LEAGUEWAR_JOIN_TEAM_BTN_STR");
 
     using P = LeagueWarCityInfoPanel;
-    onClick(goOf(m_gatherBtn.get()), this, [](P& p) { p.onClickGather(); });
-    onClick(goOf(m_callBtn.get()), this, [](P& p) { p.onClickCall(); });
-    onClick(widget::childAt(m_callnode.get(), "callbg"), this, [](P& p) { widget::show(p.m_callnode.get(), false); });
-    onClick(widget::childAt(m_callnode.get(), "forceBtn"), this, [](P& p) {
+    widget::onClick(goOf(m_gatherBtn.get()), this, [](P& p) { p.onClickGather(); });
+    widget::onClick(goOf(m_callBtn.get()), this, [](P& p) { p.onClickCall(); });
+    widget::onClick(widget::childAt(m_callnode.get(), "callbg"), this,
+                    [](P& p) { widget::show(p.m_callnode.get(), false); });
+    widget::onClick(widget::childAt(m_callnode.get(), "forceBtn"), this, [](P& p) {
         if (p.onSendCall(static_cast<int32_t>(D::LeagueWarCallType::Force))) {
             widget::show(p.m_callnode.get(), false);
         }
     });
-    onClick(widget::childAt(m_callnode.get(), "leagueBtn"), this, [](P& p) {
+    widget::onClick(widget::childAt(m_callnode.get(), "leagueBtn"), this, [](P& p) {
         if (p.onSendCall(static_cast<int32_t>(D::LeagueWarCallType::League))) {
             widget::show(p.m_callnode.get(), false);
         }
     });
-    onClick(goOf(m_joinBtn.get()), this, [](P& p) { p.onClickJoin(); });
-    onClick(m_gokingBtn.get(), this, [](P& p) { p.onClickGoKing(); });
-    onClick(rule, this, [](P& p) { p.onClickRule(); });
-    onClick(m_inviteBtn.get(), this,
-            [](P&) { Global::use<LeagueWarManager>().send_league_war_query_king_invited_leagues_c2s(); });
+    widget::onClick(goOf(m_joinBtn.get()), this, [](P& p) { p.onClickJoin(); });
+    widget::onClick(m_gokingBtn.get(), this, [](P& p) { p.onClickGoKing(); });
+    widget::onClick(rule, this, [](P& p) { p.onClickRule(); });
+    widget::onClick(m_inviteBtn.get(), this,
+                    [](P&) { Global::use<LeagueWarManager>().send_league_war_query_king_invited_leagues_c2s(); });
     engine::Ref<P> self(this);
     m_subs +=
         Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_ADD, [self](const Args&) {
@@ -505,7 +504,8 @@ void LeagueWarCitySignUpCell::init() {
     }
     m_isinit = true;
     m_flagCell = makeLeagueFlagCell(m_flagcellgo.get(), widget::childAt(gameObject(), "flagnode"));
-    onClick(widget::childAt(gameObject(), "actionBtn"), this, [](LeagueWarCitySignUpCell& c) { c.onClickactionBtn(); });
+    widget::onClick(widget::childAt(gameObject(), "actionBtn"), this,
+                    [](LeagueWarCitySignUpCell& c) { c.onClickactionBtn(); });
 }
 
 void LeagueWarCitySignUpCell::setFlagCellGo(engine::GameObject* flagcellgo) {
@@ -556,8 +556,8 @@ void LeagueWarCitySignUpPanel::init() {
     keyText(widget::labelAt(m_defendnode.get(), "defendstrLb"), "LEAGUEWAR_SIGN_UP_DEFEND_STR");
     keyText(widget::labelAt(go, "bottomtipLb"), "LEAGUEWAR_SIGN_UP_TIP_STR");
     m_defendFlag = makeLeagueFlagCell(p_flagcellGo.get(), widget::childAt(m_defendnode.get(), "flagnode"));
-    onClick(widget::childAt(m_defendnode.get(), "actionBtn"), this,
-            [](LeagueWarCitySignUpPanel& p) { p.onClickDefendBtn(); });
+    widget::onClick(widget::childAt(m_defendnode.get(), "actionBtn"), this,
+                    [](LeagueWarCitySignUpPanel& p) { p.onClickDefendBtn(); });
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* cellTmpl = widget::childAt(go, "SignUpCell");
     if (!content || !cellTmpl) {

@@ -27,7 +27,6 @@ namespace {
 using D = LeagueDefine;
 
 using widget::keyText;
-using widget::onClick;
 
 // A camp shown in a gathering row: its flag and name from the camp table.
 void showCamp(LeagueFlagCell* flag, engine::ui::UILabel* name, int32_t force) {
@@ -61,10 +60,10 @@ void LeagueWarGatherCell::init(engine::GameObject* flaggo) {
     m_attackflagcell = makeLeagueFlagCell(flaggo, widget::childAt(go, "attacknode/attcktflagnode"));
     m_defenceflagcell = makeLeagueFlagCell(flaggo, widget::childAt(go, "defencenode/defenceflagnode"));
     keyText(widget::labelAt(go, "middlenode/timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
-    onClick(widget::childAt(go, "attacknode/attackactionBtn"), this,
-            [](LeagueWarGatherCell& c) { c.onClickAttackBtn(); });
-    onClick(widget::childAt(go, "defencenode/defenceactionBtn"), this,
-            [](LeagueWarGatherCell& c) { c.onClickDefenceBtn(); });
+    widget::onClick(widget::childAt(go, "attacknode/attackactionBtn"), this,
+                    [](LeagueWarGatherCell& c) { c.onClickAttackBtn(); });
+    widget::onClick(widget::childAt(go, "defencenode/defenceactionBtn"), this,
+                    [](LeagueWarGatherCell& c) { c.onClickDefenceBtn(); });
 }
 
 void LeagueWarGatherCell::setFlagCellGo(engine::GameObject* flaggo) {

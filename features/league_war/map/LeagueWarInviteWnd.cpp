@@ -26,8 +26,6 @@ namespace kt {
 
 namespace {
 
-using widget::onClick;
-
 using widget::keyText;
 
 } // namespace
@@ -40,7 +38,8 @@ void LeagueWarAttackGatherListCell::setFlagCellGo(engine::GameObject* go) {
         m_isinit = true;
         engine::GameObject* self = gameObject();
         m_flagcell = makeLeagueFlagCell(go, widget::childAt(self, "flagnode"));
-        onClick(widget::childAt(self, "checkBtn"), this, [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
+        widget::onClick(widget::childAt(self, "checkBtn"), this,
+                        [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
         keyText(widget::labelAt(self, "timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
         keyText(widget::labelAt(self, "checkBtn/btnLb"), "Common_Check_STR");
     }
@@ -180,7 +179,8 @@ void LeagueWarInviteCell::setFlagCellGo(engine::GameObject* go) {
     if (!m_isinit) {
         m_isinit = true;
         m_flagcell = makeLeagueFlagCell(go, widget::childAt(gameObject(), "flagnode"));
-        onClick(widget::childAt(gameObject(), "actionBtn"), this, [](LeagueWarInviteCell& c) { c.onClickactionBtn(); });
+        widget::onClick(widget::childAt(gameObject(), "actionBtn"), this,
+                        [](LeagueWarInviteCell& c) { c.onClickactionBtn(); });
     }
     if (m_data) {
         updateUI();
@@ -317,8 +317,8 @@ void LeagueWarInviteListCell::setCellGo(engine::GameObject* cellgo, engine::Game
             cell->setCellGo(flagcellgo);
             m_leaguecell = cell;
         }
-        onClick(widget::childAt(gameObject(), "actionBtn"), this,
-                [](LeagueWarInviteListCell& c) { c.onClickactionBtn(); });
+        widget::onClick(widget::childAt(gameObject(), "actionBtn"), this,
+                        [](LeagueWarInviteListCell& c) { c.onClickactionBtn(); });
     }
     if (getIsReady()) {
         updateUI();

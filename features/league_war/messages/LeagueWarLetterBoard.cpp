@@ -44,7 +44,6 @@ namespace kt {
 namespace {
 
 using widget::keyText;
-using widget::onClick;
 
 } // namespace
 
@@ -94,9 +93,10 @@ void LeagueWarMessageCell::init() {
             m_leftmsgContentBg->setHeight(std::max(91, (content ? content->height() : 0) + 65));
         }
     });
-    onClick(m_leftname ? m_leftname->gameObject() : nullptr, this, [](LeagueWarMessageCell& c) { c.onClickSender(); });
-    onClick(m_lefticonSp ? m_lefticonSp->gameObject() : nullptr, this,
-            [](LeagueWarMessageCell& c) { c.onClickSender(); });
+    widget::onClick(m_leftname ? m_leftname->gameObject() : nullptr, this,
+                    [](LeagueWarMessageCell& c) { c.onClickSender(); });
+    widget::onClick(m_lefticonSp ? m_lefticonSp->gameObject() : nullptr, this,
+                    [](LeagueWarMessageCell& c) { c.onClickSender(); });
 }
 
 void LeagueWarMessageCell::SetData(const GridData& data) {
@@ -284,7 +284,8 @@ void LeagueWarMessagePanel::init() {
         m_input->setDefaultText(UIUtils::lanStr("LEAGUE_MEMBER_LEAVEMESSAGE_INPUT_STR"));
     }
     m_costLb = widget::labelAt(m_bottom.get(), "SendButton/costnode/costLb");
-    onClick(widget::childAt(m_bottom.get(), "SendButton"), this, [](LeagueWarMessagePanel& p) { p.onClickSend(); });
+    widget::onClick(widget::childAt(m_bottom.get(), "SendButton"), this,
+                    [](LeagueWarMessagePanel& p) { p.onClickSend(); });
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!content || !m_chatCellGo) {
         LoggerHelper::Error("LeagueWarMessagePanel: the layout has no list or no cell; no message is listed");
@@ -395,7 +396,8 @@ void LeagueWarBoardTabsWnd::initFrame(const char* titleKey, const char* otherTab
     }
     m_tabbar->isSetEnabled = false;
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    widget::onRelease(widget::childAt(node, "toppanel/btnClose"), [name = boardOwner()] { closeLeagueWindow(name); });
+    widget::onRelease(widget::childAt(node, "toppanel/btnClose"), this,
+                      [name = boardOwner()](auto&) { closeLeagueWindow(name); });
 }
 
 void LeagueWarBoardTabsWnd::onRecvAddBoardMessage(const qz_net::force_board& board) {

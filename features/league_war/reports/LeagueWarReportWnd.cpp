@@ -27,8 +27,6 @@ namespace kt {
 
 namespace {
 
-using widget::onClick;
-
 using widget::keyText;
 
 std::string cityName(int32_t city) {
@@ -97,8 +95,10 @@ void LeagueWarCityReportCell::init() {
         return;
     }
     m_isinit = true;
-    onClick(widget::childAt(gameObject(), "checkBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickCheck(); });
-    onClick(widget::childAt(gameObject(), "detailBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickDetail(); });
+    widget::onClick(widget::childAt(gameObject(), "checkBtn"), this,
+                    [](LeagueWarCityReportCell& c) { c.onClickCheck(); });
+    widget::onClick(widget::childAt(gameObject(), "detailBtn"), this,
+                    [](LeagueWarCityReportCell& c) { c.onClickDetail(); });
     labelWarRoundButtons(gameObject());
 }
 
@@ -164,7 +164,7 @@ void LeagueWarCityReportTitleCell::init() {
     m_rowsp = widget::childAt(go, "bgsp/rowsp");
     if (engine::GameObject* bg = widget::childAt(go, "bgsp")) {
         bg->GetOrAddComponent<QVDragScrollView>();
-        onClick(bg, this, [](LeagueWarCityReportTitleCell& c) { c.onClickTitle(); });
+        widget::onClick(bg, this, [](LeagueWarCityReportTitleCell& c) { c.onClickTitle(); });
     }
     widget::show(m_contentform.get(), false);
 }
@@ -391,8 +391,10 @@ void LeagueWarSelfReportCell::SetData(const GridData& data) {
     }
     drawBattle(gameObject(), *m_data);
     const LeagueWarReportVo r = *m_data;
-    onClick(widget::childAt(gameObject(), "checkBtn"), this, [r](LeagueWarSelfReportCell&) { sendOverview(r); });
-    onClick(widget::childAt(gameObject(), "detailBtn"), this, [r](LeagueWarSelfReportCell&) { sendDetails(r); });
+    widget::onClick(widget::childAt(gameObject(), "checkBtn"), this,
+                    [r](LeagueWarSelfReportCell&) { sendOverview(r); });
+    widget::onClick(widget::childAt(gameObject(), "detailBtn"), this,
+                    [r](LeagueWarSelfReportCell&) { sendDetails(r); });
 }
 
 namespace {
@@ -463,7 +465,7 @@ void LeagueWarDetailResultCell::SetData(const GridData& data) {
     engine::GameObject* go = gameObject();
     if (!m_isinit) {
         m_isinit = true;
-        onClick(widget::childAt(go, "watchBtn"), this, [](LeagueWarDetailResultCell& c) { c.onClickWatch(); });
+        widget::onClick(widget::childAt(go, "watchBtn"), this, [](LeagueWarDetailResultCell& c) { c.onClickWatch(); });
         keyText(widget::labelAt(go, "watchBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
     }
     widget::setText(widget::labelAt(go, "roundLb"),
@@ -606,7 +608,7 @@ void LeagueWarSeasonEndWnd::_Awake() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::LEAGUEWAR_SEASONEND_WND);
-    widget::onTap(widget::childAt(go, "bode/sureBtn"), [] {
+    widget::onClick(widget::childAt(go, "bode/sureBtn"), this, [](auto&) {
         if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().leaveCampScene(true);
         }

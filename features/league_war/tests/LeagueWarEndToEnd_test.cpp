@@ -724,7 +724,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
 
     // Closed, it leads back to the war map.
     engine::GameObject* close = king.gameObject()->findChild("closeBtn");
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(tap(close));
     ASSERT_TRUE(
         runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
         << trace();

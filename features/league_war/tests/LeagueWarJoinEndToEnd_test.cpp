@@ -300,8 +300,7 @@ TEST_F(LeagueWarJoinEndToEndTest, AJoinWaitingForACampGoesOnOnceOneIsJoinedAndAn
     // Its close button closes on release.
     engine::GameObject* close = camp.m_joinwnd->gameObject()->findChild("node/toppanel/btnClose");
     ASSERT_TRUE(close);
-    engine::ui::UIEventListener::get(close)->onPress(close, true);
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(tap(close));
     ASSERT_TRUE(runUntil([&] { return !camp.m_joinwnd; })) << trace();
 
     mgr.JoinCampScene(-1, completion("joined"), false);

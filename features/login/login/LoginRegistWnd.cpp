@@ -295,10 +295,10 @@ void LoginRegistWnd::_Awake() {
         }
     };
     if (GameObject* panelBg = m_Login ? m_Login->findChild("bg") : nullptr) {
-        widget::onTap(panelBg, closeList);
+        widget::onClick(panelBg, this, [fn = closeList](auto&) { fn(); });
     }
     if (GameObject* frame = m_Login ? m_Login->findChild("account/Editor") : nullptr) {
-        widget::onRelease(frame, closeList);
+        widget::onRelease(frame, this, [fn = closeList](auto&) { fn(); });
     }
     if (m_Regist) {
         widget::onClick(m_Regist->findChild("btnRegist"), this, &LoginRegistWnd::onRegist);
@@ -308,7 +308,7 @@ void LoginRegistWnd::_Awake() {
                 self->showLogin(true);
             }
         };
-        widget::onTap(m_Regist->findChild("btnBack"), backToLogin);
+        widget::onClick(m_Regist->findChild("btnBack"), this, [fn = backToLogin](auto&) { fn(); });
         // The panel's close leaves for the login panel, the window stays.
         closeOnRelease(m_Regist->findChild("btnClose"), {}, backToLogin);
     }

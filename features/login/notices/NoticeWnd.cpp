@@ -244,7 +244,8 @@ void NoticeWnd::_Awake() {
     if (GameObject* panel = widget::childAt(go, "Panel")) {
         m_panel = panel->GetOrAddComponent<NoticePanel>();
     }
-    widget::onTap(m_btnOk.get(), [] { Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {}); });
+    widget::onClick(m_btnOk.get(), this,
+                    [](auto&) { Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {}); });
 }
 
 void NoticeWnd::refreshUI() {

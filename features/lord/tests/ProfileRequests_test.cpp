@@ -79,7 +79,7 @@ TEST_F(ProfileRequestsTest, IconTapsWearBuyOrDoNothing) {
     EXPECT_EQ(answered().size(), 1u);
     engine::GameObject* ok = Global::use<DialogManager>().commonDialog()->gameObject()->findChild("bgsp/Bottom/BtnOk");
     ASSERT_TRUE(ok);
-    engine::ui::UIEventListener::get(ok)->onClick(ok);
+    ASSERT_TRUE(tap(ok));
     ASSERT_TRUE(runRealTime([&] { return icons.getIconIsBought(7); }));
     EXPECT_EQ(answered().back(), qz_net::icon_buy_c2s::MSG_ID);
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON), 2);

@@ -82,7 +82,7 @@ TEST_F(LuckyWheelEndToEndTest, SpinTheWheelReceiveTheSlotsRewardAndTurnOverToThe
     watchOpens("BoxSuccessWnd");
     engine::GameObject* start = wnd.gameObject()->findChild("content/row/rowsp");
     ASSERT_NE(start, nullptr);
-    engine::ui::UIEventListener::get(start)->onClick(start);
+    ASSERT_TRUE(tap(start));
     ASSERT_TRUE(runUntil([&] { return wnd.isPlaying(); })) << trace();
     EXPECT_EQ(mgr.getCurrentLevel(), 10) << "the wheel moves on at the reply";
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); }, 8000)) << trace();

@@ -69,13 +69,14 @@ protected:
     static float pointer(TurnTableWnd* w) {
         return w->gameObject()->findChild("content/row")->transform()->localEulerAngles().z;
     }
-    static void click(engine::GameObject* go) {
+    // Player's taps on a button bound to its click, and on one bound to its release.
+    void click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
-        engine::ui::UIEventListener::get(go)->onClick(go);
+        ASSERT_TRUE(tap(go));
     }
-    static void release(engine::GameObject* go) {
+    void release(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
-        engine::ui::UIEventListener::get(go)->onPress(go, false);
+        ASSERT_TRUE(tap(go));
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;

@@ -70,7 +70,7 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     // The mail's row selects it.
     engine::GameObject* select = wnd.rowObject(0)->findChild("selectBtn");
     ASSERT_TRUE(select);
-    engine::ui::UIEventListener::get(select)->onClick(select);
+    ASSERT_TRUE(tap(select));
     ASSERT_TRUE(wnd.selected());
     EXPECT_FALSE(mgr.getTipVisible());
     ASSERT_TRUE(runUntil([&] {
@@ -146,7 +146,7 @@ TEST_F(MailEndToEndTest, InTheCityAFoeLettersGoButtonOpensWhereTheAttackHappened
     auto release = [&](const char* path) {
         engine::GameObject* go = wnd.gameObject()->findChild(path);
         ASSERT_TRUE(go) << path;
-        engine::ui::UIEventListener::get(go)->onPress(go, false);
+        ASSERT_TRUE(tap(go)) << path;
     };
 
     // The robbed fragment's treasure opens over the letter, naming the robber and the fragment.

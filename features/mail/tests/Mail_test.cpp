@@ -190,10 +190,10 @@ TEST_F(MailWndTest, TheTitleBarCountsMoneyAndGoldAndTheCloseSoundsBack) {
     engine::GameObject* close = w->gameObject()->findChild("closeBtn");
     ASSERT_TRUE(close);
     calls->clear();
-    engine::ui::UIEventListener::get(close)->onPress(close, true);
+    ASSERT_TRUE(fingerDown(close));
     EXPECT_TRUE(pw->isOpen(MailManager::WND));
     EXPECT_TRUE(callsLike("sound").empty());
-    release(close);
+    fingerUp();
     EXPECT_FALSE(pw->isOpen(MailManager::WND));
     EXPECT_EQ(callsLike("sound"), std::vector<std::string>{"sound back.mp3"});
 }

@@ -94,7 +94,9 @@ protected:
             ADD_FAILURE() << "no mount button";
             return nullptr;
         }
-        engine::ui::UIEventListener::get(btn)->onClick(btn);
+        if (!tap(btn)) {
+            return nullptr;
+        }
         RideWnd* w = nullptr;
         runUntil([&] {
             w = dynamic_cast<RideWnd*>(Global::use<RideManager>().m_wnd.get());

@@ -129,7 +129,7 @@ TEST_F(RideChooseWndTest, EmptyFormsByTypeAndClosingCallsNothing) {
         }
         EXPECT_EQ(w->m_titleLb->text(), c.title);
         // The close button acts on release and calls no one.
-        engine::ui::UIEventListener::get(w->m_closeGo.get())->onPress(w->m_closeGo.get(), false);
+        ASSERT_TRUE(tap(w->m_closeGo.get())) << c.type;
         frame();
         EXPECT_FALSE(ride().m_choosewnd);
     }

@@ -128,8 +128,7 @@ private:
         m_expLb = m_frame.expLb;
         Wnd* self = static_cast<Wnd*>(this);
         this->m_grid = hero_collection::albumGrid<Cell>(self, root, reuseCells());
-        item_popup::onRelease<Wnd>(root->findChild("top/btnClose"), self,
-                                   [name = closeName()](Wnd&) { closeWindow(name); });
+        widget::onRelease(root->findChild("top/btnClose"), self, [name = closeName()](Wnd&) { closeWindow(name); });
         this->templateCame();
     }
 

@@ -235,7 +235,7 @@ void NewBarRecycleWnd::setUp() {
     m_notipLb = UIUtils::componentAt<UILabel>(root, "notipLb");
 
     // The list.
-    item_popup::GridShape shape;
+    GridShape shape;
     shape.cols = 2;
     shape.rows = 1;
     shape.cellW = 370;
@@ -281,17 +281,16 @@ void NewBarRecycleWnd::setUp() {
                 title->transform()->setLocalPosition(engine::Vector3(210, p.y, p.z));
             }
         }
-        item_popup::setText(UIUtils::componentAt<UILabel>(content, "bottom/surebtn/btnLb"),
-                            UIUtils::lanStr("REA_LANGUAGE_SURE_SELL_STR"));
+        widget::setText(UIUtils::componentAt<UILabel>(content, "bottom/surebtn/btnLb"),
+                        UIUtils::lanStr("REA_LANGUAGE_SURE_SELL_STR"));
     }
     for (auto [toggle, first] : {std::pair{&m_oneToggle, true}, std::pair{&m_twoToggle, false}}) {
         if (*toggle) {
             m_subs += (*toggle)->onChange.connect(*this, [this, one = first] { onToggle(one); });
         }
     }
-    item_popup::onRelease<NewBarRecycleWnd>(root->findChild("topleft/btnClose"), this,
-                                            [](NewBarRecycleWnd& w) { w.onClose(); });
-    item_popup::onClick<NewBarRecycleWnd>(at("bottom/surebtn"), this, [](NewBarRecycleWnd& w) { w.onSell(); });
+    widget::onRelease(root->findChild("topleft/btnClose"), this, [](NewBarRecycleWnd& w) { w.onClose(); });
+    widget::onClick(at("bottom/surebtn"), this, [](NewBarRecycleWnd& w) { w.onSell(); });
     templateCame();
 }
 
@@ -301,8 +300,8 @@ void NewBarRecycleWnd::onSelectTab(int32_t index) {
         return;
     }
     m_currentTab = it->second;
-    item_popup::show(m_heroIcon.get(), m_currentTab == NewBarRecycleTag::HERO);
-    item_popup::show(m_rideIcon.get(), m_currentTab == NewBarRecycleTag::RIDE);
+    widget::show(m_heroIcon.get(), m_currentTab == NewBarRecycleTag::HERO);
+    widget::show(m_rideIcon.get(), m_currentTab == NewBarRecycleTag::RIDE);
     if (m_tabbar) {
         m_tabbar->OnSetSelected(index);
     }

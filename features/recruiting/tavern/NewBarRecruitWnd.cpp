@@ -40,7 +40,6 @@ namespace kt {
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-using newbar::onRelease;
 using newbar::setText;
 
 namespace {
@@ -170,7 +169,7 @@ void NewBarRecruitCard::initUI() {
     widget::onClick(m_tenBtn.get(), this,
                     [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 10); });
     // Taps on the panel never reach the window behind it.
-    widget::onTap(m_bgcollider.get(), [] {});
+    widget::onClick(m_bgcollider.get(), this, [](auto&) {});
 }
 
 void NewBarRecruitCard::updateActivityCost() {

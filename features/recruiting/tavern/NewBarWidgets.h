@@ -1,7 +1,6 @@
 #pragma once
-// The tavern's windows' widget steps: the shared ones (a label that may be missing, a release, the
-// interface sound, a bobbing marker) under the tavern's names, and the x places of a row of star
-// grades.
+// The tavern's windows' widget steps: the shared ones (a label that may be missing, a bobbing
+// marker) under the tavern's names, and the x places of a row of star grades.
 #include "engine/GameObject.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
@@ -20,9 +19,7 @@ namespace kt::newbar {
 
 inline constexpr int32_t STAR_PLACES = 6;
 
-// Close buttons and the cards' tap areas act when the press ends.
 using widget::bob;
-using widget::onRelease;
 using widget::setText;
 
 // The x of each star of a grade in a row of six places `width` apart, the grade's stars centred

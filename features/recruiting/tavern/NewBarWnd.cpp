@@ -93,7 +93,7 @@ void NewBarWndScoreTableNode::_Awake() {
         m_explainLb = UIUtils::componentAt<UILabel>(root, "node/scoretipLb");
         m_infoBtn = root->findChild("node/detailBtn");
         m_infoBtnLb = UIUtils::componentAt<UILabel>(root, "node/detailBtn/btnLb");
-        widget::onTap(m_infoBtn.get(), [] {
+        widget::onClick(m_infoBtn.get(), this, [](auto&) {
             NewBarHooks::call("score table", &NewBarServices::onOpenScoreTableSeqWnd,
                               static_cast<int32_t>(ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE::FROM_BAR));
         });

@@ -78,7 +78,7 @@ TEST_F(ScoreTableEndToEndTest, OpenTurnOnceAndReceiveThePrize) {
 
     engine::GameObject* one = wnd.gameObject()->findChild("left/center/normal/one/turnBtn");
     ASSERT_NE(one, nullptr);
-    engine::ui::UIEventListener::get(one)->onClick(one);
+    ASSERT_TRUE(tap(one));
     ASSERT_TRUE(runUntil([&] { return wnd.isPlaying(); }))
         << trace() << peerSays([](auto& w) { return !w.turns.empty(); });
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); }, 15000)) << trace();
@@ -143,14 +143,14 @@ TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequen
 
     watchOpens("BoxSuccessWnd");
     engine::GameObject* box = reached.gameObject()->findChild("boxBtn");
-    engine::ui::UIEventListener::get(box)->onClick(box);
+    ASSERT_TRUE(tap(box));
     GoldEggManager& egg = Global::use<GoldEggManager>();
     ASSERT_TRUE(runUntil([&] { return bool(egg.m_targetrewardwnd); })) << trace();
     engine::GameObject* claim = egg.m_targetrewardwnd->gameObject()->findChild("content/getBtn");
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->activeSelf()) << "the box is reached and not received";
     EXPECT_EQ(egg.m_targetrewardwnd->cells().size(), 1u);
-    engine::ui::UIEventListener::get(claim)->onClick(claim);
+    ASSERT_TRUE(tap(claim));
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
     EXPECT_TRUE(runUntil([&] { return !egg.m_targetrewardwnd; })) << "the claim closes the box's window";
     EXPECT_TRUE(mgr.getBoxTurnTimesRewardIsGet(1));
@@ -158,7 +158,7 @@ TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequen
     EXPECT_TRUE(peerSays([](auto& w) { return w.recvedBoxes == std::vector<int32_t>{1}; }));
 
     engine::GameObject* detail = wnd.gameObject()->findChild("top/info/detailBtn");
-    engine::ui::UIEventListener::get(detail)->onClick(detail);
+    ASSERT_TRUE(tap(detail));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_scoretableseqwnd); })) << trace();
     ASSERT_EQ(mgr.m_scoretableseqwnd->datas().size(), 1u);
     EXPECT_EQ(mgr.m_scoretableseqwnd->datas()[0]->p_number, 3);
@@ -183,7 +183,7 @@ TEST_F(ScoreTableEndToEndTest, FromAFieldTheGoButtonOpensTheTavernOnceBackInTheC
     watchOpens("BarWnd");
     engine::GameObject* go = mgr.m_scoretablewnd->gameObject()->findChild("top/info/goBtn");
     ASSERT_NE(go, nullptr);
-    engine::ui::UIEventListener::get(go)->onClick(go);
+    ASSERT_TRUE(tap(go));
     // The tavern waits for the city: the scene shown when it opens is the city's.
     int32_t sceneAtOpen = 0;
     ASSERT_TRUE(runUntil(

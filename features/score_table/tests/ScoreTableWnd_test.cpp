@@ -246,10 +246,10 @@ TEST_F(ScoreTableWndTest, TheRulesCloseOnReleaseWithTheBackSound) {
     ASSERT_TRUE(w);
     engine::GameObject* close = w->gameObject()->findChild("btnClose");
     ASSERT_TRUE(close);
-    engine::ui::UIEventListener::get(close)->onPress(close, true);
+    ASSERT_TRUE(fingerDown(close));
     EXPECT_TRUE(callsLike("sound").empty());
     EXPECT_TRUE(pw->isOpen("ScoreTableRuleWnd"));
-    release(close);
+    fingerUp();
     EXPECT_EQ(callsLike("sound"), std::vector<std::string>{"sound back.mp3"});
     EXPECT_FALSE(pw->isOpen("ScoreTableRuleWnd"));
 }

@@ -48,8 +48,8 @@ TEST_F(RewardedVideoEndToEndTest, TheAdCellsOfTheSocialWindowShowThePlaysOfTheCl
     channels->setAdvertInfo("{7:3,1:0,2:0,3:0,4:0}");
     auto* wnd = Global::use<FacebookManager>().m_wnd.get();
     engine::GameObject* watch = wnd ? wnd->gameObject()->findChild("like/ads/ad0/watchBtn") : nullptr;
-    ASSERT_TRUE(watch && watch->GetComponent<engine::ui::UIEventListener>());
-    watch->GetComponent<engine::ui::UIEventListener>()->OnClick();
+    ASSERT_TRUE(watch);
+    ASSERT_TRUE(tap(watch));
     ASSERT_TRUE(runUntil([&] { return playsShown() == "(3/5)"; }, 5000)) << playsShown();
     const auto& tips = tipsShown();
     EXPECT_EQ(std::count(tips.begin(), tips.end(), "Play Failed"), 0);

@@ -77,7 +77,7 @@ TEST_F(SpeedUpGiftEndToEndTest, TheButtonOpensTheWindowAndAReachedStepIsClaimed)
     const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     engine::GameObject* btn = cell->gameObject()->findChild("getBtn");
     ASSERT_TRUE(btn->activeSelf());
-    engine::ui::UIEventListener::get(btn)->onClick(btn);
+    ASSERT_TRUE(tap(btn));
 
     ASSERT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 1; })) << trace();
     ASSERT_TRUE(runUntil([&] { return mgr.data().hasRewarded(STEP); })) << trace();

@@ -77,9 +77,7 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
     engine::GameObject* researchBtn = t.m_levelupwnd->m_techBtn.get();
     ASSERT_TRUE(researchBtn);
-    auto* l = engine::ui::UIEventListener::get(researchBtn);
-    ASSERT_TRUE(l->onClick);
-    l->onClick(researchBtn);
+    ASSERT_TRUE(tap(researchBtn));
 
     // The start closes the window; the research stands in a research queue for its technology.
     ASSERT_TRUE(runUntil([&] { return q.getQueueByTechId(101) != nullptr; })) << trace();
@@ -135,11 +133,9 @@ TEST_F(TechEndToEndTest, FinishingAtOnceForAPriceAsksFirstUnlessTheQuestionIsSki
     pw->open(WndNameDefine::TECH_LEVELUP_WND_NAME, {fresh});
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
     EXPECT_EQ(t.m_levelupwnd->m_costLb->text(), std::to_string(price));
-    auto click = [](engine::GameObject* go) {
+    auto click = [this](engine::GameObject* go) {
         ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
+        ASSERT_TRUE(tap(go));
     };
     click(t.m_levelupwnd->m_immiteBtn.get());
     ASSERT_TRUE(runUntil([&] { return pw->getWndByname("CommonResAndTimeCostWnd") != nullptr; })) << trace();

@@ -184,13 +184,6 @@ std::string labelText(engine::GameObject* root, std::string_view path) {
     return lb ? lb->text() : std::string("<none>");
 }
 
-void press(engine::GameObject* go) {
-    ASSERT_TRUE(go);
-    auto* l = engine::ui::UIEventListener::get(go);
-    ASSERT_TRUE(l->onClick);
-    l->onClick(go);
-}
-
 TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWindow) {
     treasures->with([](peer::PeerTreasureWorld& w) {
         w.chips = {qz_net::treasure_chip(801, 2), qz_net::treasure_chip(802, 1)};
@@ -218,7 +211,7 @@ TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWin
     EXPECT_EQ(labelText(root, "middle/countLb"), "2/2");
     EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(TREASURE), 0);
 
-    press(root->findChildExact("middle/composeBtn"));
+    ASSERT_TRUE(tap(root->findChildExact("middle/composeBtn")));
     ASSERT_TRUE(runUntil([&] { return wnd.m_composeEffects == 1 && !Global::get<HttpClientManager>()->inFlight(); }))
         << trace();
     // The pushes came before the success: one of each fragment taken, the treasure in the bag.
@@ -230,7 +223,7 @@ TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWin
     EXPECT_EQ(labelText(root, "middle/fragments/cell_2/countLb"), "0");
 
     // With a fragment missing the peer refuses and nothing changes.
-    press(root->findChildExact("middle/composeBtn"));
+    ASSERT_TRUE(tap(root->findChildExact("middle/composeBtn")));
     std::vector<int32_t> composes;
     ASSERT_TRUE(runUntil([&] {
         treasures->with([&](peer::PeerTreasureWorld& w) { composes = w.composes; });

@@ -121,7 +121,7 @@ TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestQueueAndATimeItemFinishes
     ASSERT_EQ(bar->data(), Global::use<BuildingManager>().getBuildDataAtPos(1));
 
     // The bar's level-up button opens the level-up window with the next level's conditions.
-    engine::ui::UIEventListener::get(bar->m_levelupBtn.get())->onClick(bar->m_levelupBtn.get());
+    ASSERT_TRUE(tap(bar->m_levelupBtn.get()));
     ASSERT_TRUE(runUntil([this] { return pw->getWndByname("BuildingLevelUpWnd") != nullptr; })) << trace();
     auto* wnd = dynamic_cast<BuildingLevelUpWnd*>(pw->getWndByname("BuildingLevelUpWnd"));
     ASSERT_TRUE(wnd);
@@ -153,7 +153,7 @@ TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestQueueAndATimeItemFinishes
     bag.items = {testing::bagRec(300, 501, 1, 7)};
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(bag);
     ASSERT_TRUE(bar->m_speedUpBtn->activeSelf());
-    engine::ui::UIEventListener::get(bar->m_speedUpBtn.get())->onClick(bar->m_speedUpBtn.get());
+    ASSERT_TRUE(tap(bar->m_speedUpBtn.get()));
     ASSERT_TRUE(runUntil([this] { return pw->getWndByname(ConstructSpeedUpWnd::WND) != nullptr; })) << trace();
     auto* speedUp = dynamic_cast<ConstructSpeedUpWnd*>(pw->getWndByname(ConstructSpeedUpWnd::WND));
     ASSERT_TRUE(speedUp);
@@ -165,7 +165,7 @@ TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestQueueAndATimeItemFinishes
         }
     }
     ASSERT_TRUE(use) << "the held time item is offered";
-    engine::ui::UIEventListener::get(use->getGuideWidget())->onClick(use->getGuideWidget());
+    ASSERT_TRUE(tap(use->getGuideWidget()));
     ASSERT_TRUE(runUntil([&] { return !q.getBuildingQueueByLocation(1); }, 5000)) << trace();
     EXPECT_EQ(Global::use<BuildingManager>().getBuildDataAtPos(1)->p_buildlevel, 4);
     EXPECT_FALSE(Global::use<BuildingManager>().getBuildDataAtPos(1)->getIsUpgrading());

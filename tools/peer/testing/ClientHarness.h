@@ -470,6 +470,21 @@ protected:
     // A tap at a pixel that must land on `surface`: a touch area that picks what shows under the
     // finger itself (a book of the library room, an area of the world map).
     bool tapThrough(engine::GameObject* surface, engine::Vector2 at) { return tapAt(surface, at); }
+    // The fixture's held finger, which waits as a tap does for the object to stand still.
+    bool fingerDown(engine::GameObject* go) {
+        const engine::Ref<engine::GameObject> ref(go);
+        runUntil([&] { return !ref || (!moving(*ref) && engine::ui::PlayerTap::aim(ref.get()).lands); }, 3000);
+        if (!m_held.begin(ref.get())) {
+            ADD_FAILURE() << m_held.missed();
+            return false;
+        }
+        tapFrame();
+        return true;
+    }
+    void fingerUp() {
+        m_held.end();
+        tapFrame();
+    }
     // Each open of the named window from now on, with its arguments, as the window manager queued
     // it while its layouts loaded (they arrive a frame later, so every open is seen).
     void watchOpens(std::string_view name) { m_watched.try_emplace(std::string(name)); }

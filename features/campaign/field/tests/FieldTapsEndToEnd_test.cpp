@@ -10,11 +10,12 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Physics.h"
-#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UICamera.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/field/FieldSceneWnds.h"
 #include "features/campaign/field/FieldUI.h"
+#include "features/campaign/field/WorldMapUI.h"
 #include "features/campaign/team/TeamInstanceManager.h"
 #include "features/campaign/team/TeamInstanceWnd.h"
 #include "features/lord/LibraryManager.h"
@@ -213,10 +214,8 @@ TEST_F(FieldTapsEndToEndTest, TheDoorTheLibraryAndTheGatesOfTheShippedFieldDoWha
     EXPECT_EQ(teams.m_showWnd->m_fieldId, second);
     engine::GameObject* join = teams.m_showWnd->gameObject()->findChild("joinBtn");
     ASSERT_TRUE(join);
-    auto* press = engine::ui::UIEventListener::get(join);
-    ASSERT_TRUE(press->onPress);
     const size_t mark = logText().size();
-    press->onPress(join, false);
+    ASSERT_TRUE(tap(join));
     ASSERT_TRUE(runUntil([&] { return shown(second); })) << trace();
     EXPECT_EQ(Global::use<SceneManager>().SceneId(), secondRow->mapid);
     EXPECT_NE(logText().find("campaign: in field " + std::to_string(second), mark), std::string::npos);
@@ -241,6 +240,29 @@ TEST_F(FieldTapsEndToEndTest, AGateToAnOpenSceneGoesThere) {
     EXPECT_EQ(faultAfter(mark), "");
 }
 
+// On the world map a player's tap lands on the main screen's touch surface, which lies over the
+// map: it enters the field of the area under the finger.
+TEST_F(FieldTapsEndToEndTest, APlayersTapOnAnAreaOfTheWorldMapEntersItsField) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    MainUIWnd* hud = center().getMainWnd();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(tap(hud->button(HudNode::Left, "worldMapBtn")));
+    WorldMapUI* map = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        map = dynamic_cast<WorldMapUI*>(hud->getWorldMapUI());
+        return map && map->m_isinit && center().mainMode() == UIDefine::UITYPE_MAINUI_WORLD_MAP;
+    })) << trace();
+    engine::GameObject* surface = hud->nodeOf(HudNode::TouchArea);
+    ASSERT_TRUE(surface && surface->GetComponent<WorldTouch>());
+    // The first field's area; the field beside it is not open yet.
+    engine::GameObject* area = map->m_scenego[FIELD - 1].get();
+    ASSERT_TRUE(area);
+    const size_t mark = logText().size();
+    ASSERT_TRUE(tapThrough(surface, engine::ui::UICamera::screenPointOf(area)));
+    ASSERT_TRUE(runUntil([&] { return shown(FIELD); })) << trace();
+    EXPECT_EQ(faultAfter(mark), "");
+}
+
 // The world window asks for its button asset when it is drawn; closed before the asset arrives,
 // the window is gone when it does: the asset goes back, no button is made and nothing is logged
 // as wrong. Opened again, the window makes its buttons from a fresh load.
@@ -256,10 +278,7 @@ TEST_F(FieldTapsEndToEndTest, TheWorldWindowClosedBeforeItsButtonArrivesReleases
     const engine::Ref<FieldWorldWnd> first(wnd);
     engine::GameObject* closeBtn = wnd->gameObject()->findChild("closeBtn");
     ASSERT_TRUE(closeBtn);
-    auto* press = engine::ui::UIEventListener::get(closeBtn);
-    ASSERT_TRUE(press->onPress);
-    press->onPress(closeBtn, true);
-    press->onPress(closeBtn, false);
+    ASSERT_TRUE(tap(closeBtn));
     ASSERT_TRUE(runUntil([&] { return !outposts.m_worldWnd && !windows.isOpen(W::OUTPOST_WND_NAME); })) << trace();
     frames(20);
     runUntil([&] { return !requestOut(); });

@@ -256,7 +256,7 @@ TEST_F(TeamPanelsTest, PressingASeatsNameAsksForThatMembersProfile) {
     // The name is underlined and keeps the member's markup out.
     EXPECT_EQ(text(name).rfind("[u]", 0), 0u);
     EXPECT_EQ(text(name).find("[00ff00]"), std::string::npos);
-    engine::ui::UIEventListener::get(name)->onPress(name, true);
+    ASSERT_TRUE(tap(name));
     EXPECT_NE(testing::CoreTest::logText().find("inspect_role_base_c2s", before), std::string::npos);
 }
 

@@ -96,9 +96,7 @@ TEST_F(CityQueueEndToEndTest, ATimeItemFromTheSpeedUpWindowFinishesTheQueue) {
         }
     }
     ASSERT_TRUE(use);
-    auto* l = engine::ui::UIEventListener::get(use->getGuideWidget());
-    ASSERT_TRUE(l->onClick);
-    l->onClick(use->getGuideWidget());
+    ASSERT_TRUE(tap(use->getGuideWidget()));
 
     // The item took more than was left: the poll fetches the end and the window closes with it.
     ASSERT_TRUE(runUntil([&] { return !finished.empty(); }, 5000)) << trace();
@@ -130,7 +128,7 @@ TEST_F(CityQueueEndToEndTest, ABoughtResourceGoodFillsTheShortfall) {
     EXPECT_EQ(cells[1]->m_data->p_goodsId, 4);
     engine::GameObject* buy = cells[1]->gameObject()->findChild("unhaditem/buyBtn");
     ASSERT_TRUE(buy);
-    engine::ui::UIEventListener::get(buy)->onClick(buy);
+    ASSERT_TRUE(tap(buy));
 
     ASSERT_TRUE(runUntil([] { return BuildingUtil::heldAmount(17) == 100; })) << trace();
     queues->with([](peer::PeerCityQueueWorld& pw) {

@@ -83,13 +83,13 @@ TEST_F(HeroExpItemWndTest, CellsCountEveryStackOfTheirKindAndUseOneItemPerTap) {
     // Nothing owned: a tip and no request.
     size_t before = logText().size();
     Global::use<FlyWordManager>().m_tipsList.clear();
-    none->itemCell()->onClick(none->itemCell()->item());
+    ASSERT_TRUE(tap(none->itemCell()->m_iconGo.get()));
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList, std::deque<std::string>{"ROLE_LANGUAGE_NOT_HAVE_EXP_ITEM_STR"});
     EXPECT_EQ(logText().find("item request 163", before), std::string::npos);
     EXPECT_FALSE(w->m_goingflycell);
     // Owned: the icon waits to fly and the use goes out.
     before = logText().size();
-    owned->itemCell()->onClick(owned->itemCell()->item());
+    ASSERT_TRUE(tap(owned->itemCell()->m_iconGo.get()));
     EXPECT_NE(logText().find("item request 163", before), std::string::npos);
     EXPECT_EQ(w->m_goingflycell.get(), owned->itemCell()->gameObject());
 

@@ -18,7 +18,6 @@ namespace kt::testing {
 namespace {
 
 using engine::GameObject;
-using item_popup::lan;
 
 class HeroExpSwapWndTest : public HeroWindowTest {
 protected:

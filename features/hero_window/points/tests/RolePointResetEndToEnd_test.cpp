@@ -55,7 +55,7 @@ protected:
         w->m_potentToggle->set(potential);
         engine::GameObject* sure = w->gameObject()->findChild("bode/sureBtn");
         ASSERT_TRUE(sure);
-        engine::ui::UIEventListener::get(sure)->onClick(sure);
+        ASSERT_TRUE(tap(sure));
     }
     // The resets that reached the peer: the hero and the kinds, in order.
     std::vector<std::pair<int64_t, std::vector<uint8_t>>> resets() {

@@ -33,8 +33,7 @@ protected:
         if (!btn) {
             return false;
         }
-        engine::ui::UIEventListener::get(btn)->onClick(btn);
-        return true;
+        return tap(btn);
     }
     std::vector<int64_t> duels() {
         std::vector<int64_t> out;

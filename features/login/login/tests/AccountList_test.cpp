@@ -50,7 +50,6 @@ protected:
         }
         return out;
     }
-    static void press(engine::GameObject* go, bool down) { engine::ui::UIEventListener::get(go)->onPress(go, down); }
 };
 
 TEST_F(AccountListTest, RememberedAccountsAreListedNewestFirstAndATapFillsTheLoginPanel) {
@@ -65,7 +64,7 @@ TEST_F(AccountListTest, RememberedAccountsAreListedNewestFirstAndATapFillsTheLog
     EXPECT_FALSE(w->m_cellPrefabObj->activeSelf());
 
     // The arrow opens the drop-down on press down.
-    press(w->mBtnLoginDownList.get(), true);
+    ASSERT_TRUE(tap(w->mBtnLoginDownList.get()));
     EXPECT_TRUE(w->isGridShow);
     EXPECT_TRUE(w->m_listPanel->activeSelf());
     frames(2);
@@ -81,18 +80,16 @@ TEST_F(AccountListTest, RememberedAccountsAreListedNewestFirstAndATapFillsTheLog
 
     // A tap on a name: the account and its password in the inputs, the drop-down closed.
     AccountCell* middle = ls[1];
-    auto& tapName = engine::ui::UIEventListener::get(middle->m_name->gameObject())->onClick;
-    ASSERT_TRUE(tapName);
-    tapName(middle->m_name->gameObject());
+    ASSERT_TRUE(tap(middle->m_name->gameObject()));
     EXPECT_EQ(w->mLoginAccountLabel->value(), "middle");
     EXPECT_EQ(w->mLoginPasswordLabel->value(), "pw-middle");
     EXPECT_FALSE(w->isGridShow);
     EXPECT_FALSE(w->m_listPanel->activeSelf());
 
     // Open again, a press released on the name input closes it.
-    press(w->mBtnLoginDownList.get(), true);
+    ASSERT_TRUE(tap(w->mBtnLoginDownList.get()));
     ASSERT_TRUE(w->isGridShow);
-    press(w->m_Login->findChild("account/Editor"), false);
+    ASSERT_TRUE(tap(w->m_Login->findChild("account/Editor")));
     EXPECT_FALSE(w->isGridShow);
 }
 

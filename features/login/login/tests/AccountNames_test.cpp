@@ -47,7 +47,7 @@ TEST_F(AccountNamesTest, AnAccountNamedWithMarkupIsShownAsWrittenOnTheLoginWindo
     ASSERT_TRUE(runUntil([&] { return login.m_loginRegistWnd.get() != nullptr; })) << trace();
     LoginRegistWnd* a = login.m_loginRegistWnd.get();
     ASSERT_TRUE(a->mBtnLoginDownList && a->m_grid);
-    engine::ui::UIEventListener::get(a->mBtnLoginDownList.get())->onPress(a->mBtnLoginDownList.get(), true);
+    ASSERT_TRUE(tap(a->mBtnLoginDownList.get()));
     frames(2);
     std::vector<AccountCell*> lines;
     for (QVBaseCell* c : a->m_grid->GetAllCells()) {

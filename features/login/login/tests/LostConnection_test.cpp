@@ -53,10 +53,10 @@ protected:
         auto* label = UIUtils::componentAt<engine::ui::UILabel>(dialog, path);
         return label ? label->text() : std::string("(no label at ") + path + ")";
     }
-    static void tap(engine::GameObject* dialog, const char* path) {
+    void tap(engine::GameObject* dialog, const char* path) {
         engine::GameObject* button = dialog->findChild(path);
         ASSERT_TRUE(button && button->activeInHierarchy()) << path;
-        engine::ui::UIEventListener::get(button)->onClick(button);
+        ASSERT_TRUE(ClientHarness::tap(button)) << path;
     }
 
     // Boots with the server going away at the case's step, to the reconnect dialog; checks what
