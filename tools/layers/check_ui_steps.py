@@ -51,11 +51,6 @@ NOT_WINDOW_NAMES = {
     ("launcher/GameStart.cpp", "Login"): "the login scene",
     ("platform/PlatformAdapters.cpp", "Login"): "an analytics event",
 }
-# Windows being reworked on another branch, which brings them to the steps itself; drop an entry
-# once that lands.
-PENDING = {
-    ("features/heroes/HeroAdvanceWnd.cpp", "data-ready"),
-}
 
 REWARD_FILES = ("ui/windows/RewardWnd.",)
 REWARD_NAME = re.compile(r'\bBOX_REWARD_SUCCESS_WND\b|"BoxSuccessWnd"')
@@ -211,9 +206,6 @@ def file_faults(rel, text, wnd_names, sounds):
     lines = code.split("\n")
     plain = blank_strings(code)
 
-    def pending(check):
-        return (rel, check) in PENDING
-
     # Sounds.
     if not rel.startswith(SOUND_PLAYERS) and rel != SOUND_STEP:
         for number, line in enumerate(blank_strings(code).split("\n"), 1):
@@ -225,7 +217,7 @@ def file_faults(rel, text, wnd_names, sounds):
                 found.append(f'{rel}:{number}: "{value}" spelled out; write its SoundDefine constant')
 
     # Window names.
-    if rel != WND_DEFINE and not rel.startswith("core/") and not pending("window names"):
+    if rel != WND_DEFINE and not rel.startswith("core/"):
         for number, value in literals:
             consts = wnd_names.get(value)
             if not consts or (rel, value) in NOT_WINDOW_NAMES:
@@ -248,7 +240,7 @@ def file_faults(rel, text, wnd_names, sounds):
                 found.append(f"{rel}:{number}: a close-on-release helper of its own; use closeOnRelease")
             elif PLAYS_BACK.search(body) and any(binds_release(body, b) for b in BUTTON_PARAM.findall(params)):
                 found.append(f"{rel}:{number}: a close-on-release helper of its own; use closeOnRelease")
-        if not pending("data-ready") and DATA_FLAG_SET.search(body) and SET_UP_GUARD.search(body):
+        if DATA_FLAG_SET.search(body) and SET_UP_GUARD.search(body):
             found.append(f"{rel}:{number}: the data flag and the set-up written by hand; report to WndDrawsWhenReady")
     return found
 
@@ -361,6 +353,7 @@ SELFTEST_WANT = [
     "features/c/Closes.cpp:5: a close-on-release helper of its own",
     "features/d/Ready.cpp:1: the data flag and the set-up written by hand",
     "features/d/Ready.cpp:9: the data flag and the set-up written by hand",
+    "features/heroes/HeroAdvanceWnd.cpp:1: the data flag and the set-up written by hand",
 ]
 
 
