@@ -130,7 +130,7 @@ TEST_F(DailyGiftWndsTest, ClosingTheDownloadGiftTakesNothing) {
     receive(init);
     auto* wnd = open<DownLoadGiftWnd>(DownLoadGiftWnd::NAME);
     ASSERT_TRUE(wnd);
-    release(child(wnd, "closeBtn"));
+    ASSERT_TRUE(tap(child(wnd, "closeBtn")));
     runFrames();
     EXPECT_FALSE(pw->isOpen(DownLoadGiftWnd::NAME));
     EXPECT_FALSE(Global::use<ActivityManager>().IsGotDownLoadGift());
@@ -187,7 +187,7 @@ TEST_F(DailyGiftWndsTest, TheFansPagesListByOrderAndOpenOnlyAllowedAddresses) {
     EXPECT_TRUE(logged);
     go(1);
     EXPECT_EQ(sent("socially_upvote_c2s"), 1u);
-    release(child(wnd, "closeBtn"));
+    ASSERT_TRUE(tap(child(wnd, "closeBtn")));
     runFrames();
     EXPECT_FALSE(pw->isOpen(ActivityFacepagePanel::NAME));
 }
@@ -211,10 +211,10 @@ TEST_F(DailyGiftWndsTest, CloseButtonsCloseOnTheirReleaseWithTheBackSoundOrQuiet
         const size_t before = callsLike("sound back.mp3").size();
         engine::GameObject* closeBtn = child(wnd, "closeBtn");
         ASSERT_TRUE(closeBtn);
-        engine::ui::UIEventListener::get(closeBtn)->onPress(closeBtn, true);
+        ASSERT_TRUE(fingerDown(closeBtn));
         runFrames();
         EXPECT_TRUE(pw->isOpen(c.name)) << "the press alone closes nothing";
-        release(closeBtn);
+        fingerUp();
         runFrames();
         EXPECT_FALSE(pw->isOpen(c.name));
         EXPECT_EQ(callsLike("sound back.mp3").size() - before, c.backSounds);
