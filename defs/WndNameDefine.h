@@ -735,6 +735,31 @@ public:
         FIELD_REWARD,         SKILL_WND,      MUTILPLAYER_INSTANCE_SHOW_WND_NAME};
     // Windows whose blur picture is always taken from the world camera.
     static constexpr NameList WNDS_MUST_MAIN_BLUR_SCRREN{EXCHANGE_WND_NAME};
+    // The tutorial as a window finishes opening: these windows stop it, these hide its current
+    // step, these leave it as it is; every other window moves it on, and of those these hide the
+    // step shown as well.
+    static constexpr NameList WNDS_GUIDE_STOP{COMMON_DIALOG,     BUY_MONEY_WND,      FIELD_BUY_LEFT_COUNT_WND,
+                                              ROLE_LEVEL_UP_WND, NEW_FUNC_OPEN_NAME, NEW_GOOGLE_OPEN_NAME};
+    static constexpr NameList WNDS_GUIDE_HIDE{TOP_DIALOG, LOGOUT_ACCOUNT_INFO_WND};
+    static constexpr NameList WNDS_GUIDE_KEEP{TASK_WND_NAME,
+                                              MUTILPLAYER_INSTANCE_WND_NAME,
+                                              BATTLE_PAUSE_WND,
+                                              NEWBAR_RECRUIT_WND_NAME,
+                                              LIBRARY_WND_NAME,
+                                              FIELD_RESULT_WND,
+                                              HERO_UPLEVEL_WND_NAME,
+                                              EQUIP_INFO_WND,
+                                              EQUIP_GEMSTONE_INFO_WND,
+                                              NEWBAR_WND_NAME,
+                                              AREAUNLOCK_NEWAREA_OPEN_WND_NAME};
+    static constexpr NameList WNDS_GUIDE_NEXT_AND_HIDE{COLLEGE_WND, NEWBAR_RECRUIT_SUCCESS_WND_NAME, SKILL_SHOW_WND,
+                                                       BOX_REWARD_SUCCESS_WND, BOX_REWARD_SUCCESS_WITH_TITLE_WND};
+    // Windows with the black layer at its darkest behind them, and the ones a little less dark;
+    // every other window with the layer has it lighter.
+    static constexpr NameList WNDS_BLACK_DARKEST{
+        BOX_REWARD_SUCCESS_WND, SERVERGIFT_ROB_SUCCESS_WND, BOX_REWARD_SUCCESS_WITH_TITLE_WND,
+        ROLE_LEVEL_UP_WND,      SERVERGIFT_ROB_WND_NAME,    RIDE_PRE_WND_NAME};
+    static constexpr NameList WNDS_BLACK_DARKER{GUILD_FUNC_NAME, GUILD_ACTIVITY_WND_NAME};
 };
 
 } // namespace kt

@@ -248,7 +248,7 @@ void GameStart::StartGame(bool restart) {
 void GameStart::loadInterface(bool restart) {
     // The interface root, the loading, blur and black layers, the window title and the buy titles.
     std::vector<std::string> names = {PathManager::getUIPrefabPath("UIRoot")};
-    for (const char* wnd : {"LoadingWnd", "BlurWnd", "BlackWnd"}) {
+    for (std::string_view wnd : {WndNameDefine::LOADING_WND, WndNameDefine::BLUR_WND, WndNameDefine::BLACK_WND}) {
         std::vector<std::string> paths =
             Global::get<PathManager>() ? Global::get<PathManager>()->getWndPrefabPath(wnd) : std::vector<std::string>();
         names.push_back(paths.empty() ? std::string() : paths.front());

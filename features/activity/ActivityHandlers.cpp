@@ -6,7 +6,6 @@
 
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityGiftCalls.h"
 #include "features/activity/ActivityPanelCalls.h"
@@ -311,9 +310,7 @@ void ActivityManager::recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& 
     updateTipVisible(TipType::LEVELGIFT);
 }
 void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c& m) {
-    Global::use<PopWindowManager>().open(
-        WndNameDefine::BOX_REWARD_SUCCESS_WND,
-        Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROME_LEVELGIFT), m.rewards, Args{}});
+    openRewardWnd(RewardKind::FROME_LEVELGIFT, m.rewards);
 }
 void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m) {
     if (m.data.tag < 1 || m.data.tag > 3) {

@@ -3,6 +3,7 @@
 // show type, in display order, each with a red dot and a go button that opens the activity's own
 // window), and the daily list, whose rows open a fixed set of windows.
 #include "defs/ActivityDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -78,7 +79,7 @@ protected:
         return static_cast<int32_t>(ActivityDefine::ActivityShowType::WONDERFULL_ACTIVITY);
     }
     std::string_view titleKey() const override { return "WANDERFUL_ACTIVITY_WND_TITLE_STR"; }
-    std::string_view wndName() const override { return "ActivityWanderFulWnd"; }
+    std::string_view wndName() const override { return WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME; }
 };
 
 class ActivityChargeTotalWnd : public ActivityTotalListWnd {
@@ -90,7 +91,7 @@ protected:
         return static_cast<int32_t>(ActivityDefine::ActivityShowType::CHARGE_ACTIVIYT);
     }
     std::string_view titleKey() const override { return "CHARGE_ACTIVITY_WND_TITLE_STR"; }
-    std::string_view wndName() const override { return "ActivityChargeWnd"; }
+    std::string_view wndName() const override { return WndNameDefine::ACTIVITY_CHARGE_WND_NAME; }
 };
 
 class DailyActivityTypeCell : public QVBaseCell {

@@ -2,9 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
@@ -16,16 +14,6 @@
 #include <string>
 
 namespace kt::activity_widgets {
-
-void closeOnRelease(engine::GameObject* go, std::string_view wndName, bool sound) {
-    // Closing by name touches nothing of the window's own, so the button itself holds the binding.
-    widget::onRelease(go, go, [name = std::string(wndName), sound](engine::GameObject&) {
-        if (sound) {
-            widget::playSound(SoundDefine::BACKSOUND);
-        }
-        Global::use<PopWindowManager>().hide(name, {});
-    });
-}
 
 void addTopBar(engine::GameObject* holder, const char* wnd) {
     engine::GameObject* tmpl = Global::use<PopWindowManager>().p_buytitleTwoGo.get();

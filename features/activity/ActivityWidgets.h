@@ -1,7 +1,6 @@
 #pragma once
-// The small widget steps the activity windows (the gift windows and the panels) share: the close
-// button that acts on release, the stamina-money-gold bar along their top, and item cells made
-// from the shared template.
+// The small widget steps the activity windows (the gift windows and the panels) share: the
+// stamina-money-gold bar along their top, and item cells made from the shared template.
 #include "engine/GameObject.h"
 
 #include <cstdint>
@@ -13,9 +12,6 @@ class BaseItem;
 
 namespace activity_widgets {
 
-// The close button acts on release: "back.mp3" (unless `sound` is off), then the window hides by
-// its name.
-void closeOnRelease(engine::GameObject* go, std::string_view wndName, bool sound = true);
 // A copy of the window manager's title-bar template under `holder`, showing stamina, money and
 // gold. Nothing without a holder or a template; logged as `wnd`'s when a window is named.
 void addTopBar(engine::GameObject* holder, const char* wnd = nullptr);

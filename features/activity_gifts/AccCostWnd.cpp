@@ -17,6 +17,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -184,7 +185,7 @@ void ActivityAccCostWnd::init() {
     widget::setText(widget::labelAt(go, "hadCostTitleLb"), UIUtils::lanStr("ACTIVITY_ACC_COST_HADCOST_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
     m_isinit = true;
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 void ActivityAccCostWnd::fill() {

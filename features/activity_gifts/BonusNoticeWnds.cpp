@@ -22,6 +22,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/scene/SceneManager.h"
@@ -169,7 +170,7 @@ void ActivityBonusNoticeWnd::init() {
             }
         });
     }
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), m_notice->name);
+    closeOnRelease(widget::childAt(go, "closeBtn"), m_notice->name);
 }
 
 void ActivityBonusNoticeWnd::updateTime() {

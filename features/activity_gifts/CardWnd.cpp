@@ -20,6 +20,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -228,7 +229,7 @@ void ActivityCardWnd::init() {
         cell->transform()->setLocalPosition({CELL_STEP * static_cast<float>(i), 0.f, 0.f});
         m_cardcells.emplace_back(cell->AddComponent<ActivityCardCell>());
     }
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 void ActivityCardWnd::initWnd(bool first) {

@@ -26,6 +26,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -80,7 +81,7 @@ void ActivityFoodWnd::init() {
     }
     widget::onClick(widget::childAt(go, "eatPart/eatBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_snack_eat_c2s(); });
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 
     const auto* row = Proto::findRow<Proto::activity_proto>(FOOD, Proto::mayLack);
     std::vector<std::string> spans;
@@ -128,7 +129,7 @@ void DownLoadGiftWnd::onLoadFin() {
     widget::setText(widget::labelAt(go, "tipLb1"), UIUtils::lanStr("FIRST_DOWN_LOAD_TIP_STR"));
     widget::setText(widget::labelAt(go, "tipLb2"), UIUtils::lanStr("FIRST_DOWN_LOAD_REWARD_TIP_STR"));
     widget::onClick(widget::childAt(go, "getBtn"), this, [](auto& s) { s.onGetReward(); });
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
 void DownLoadGiftWnd::onGetReward() {
@@ -208,7 +209,7 @@ void ActivityFacepagePanel::init() {
             m_grid = grid;
         }
     }
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FACEPAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FANSPAGE_WND_TITLE_STR"));
     m_isinit = true;
@@ -244,7 +245,7 @@ void ActivityGooglePanel::setData() {
     widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_CONTENT_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR"));
     m_isinit = true;
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
     widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.onGoGoogle(); });
 }
 

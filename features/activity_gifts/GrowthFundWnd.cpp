@@ -29,6 +29,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -239,7 +240,7 @@ void ActivityGropUpWnd::init() {
     widget::setText(widget::labelAt(go, "hadBuy/hadBuyLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(GROWTH_FUND_TYPE));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "buyBtn"), this, [](auto& s) { s.buy(); });
 }
 

@@ -21,6 +21,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -204,7 +205,7 @@ void ActivityLevelGiftWnd::init() {
         m_grid = grid;
     }
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(LEVEL_GIFT_TYPE));
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME);
 }
 
 ActivityGiftCell* ActivityLevelGiftWnd::cellOfPack(int32_t packId) const {

@@ -10,6 +10,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -63,7 +64,7 @@ void ActivityLoginGiftWnd::init() {
     m_time.bind(widget::labelAt(go, "timeLb"));
     widget::onClick(widget::childAt(go, "getBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     m_isinit = true;
 }
 

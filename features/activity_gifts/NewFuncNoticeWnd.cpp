@@ -8,6 +8,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -80,7 +81,7 @@ void NewFuncOpenNoticeWnd::init() {
             m_grid = grid;
         }
     }
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("NEW_FUNC_OPEN_TITLE_STR"));
     m_isinit = true;
 }

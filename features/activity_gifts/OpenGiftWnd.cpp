@@ -17,6 +17,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/RewardWnd.h"
 #include "ui/windows/UIServices.h"
@@ -73,7 +74,7 @@ void ActivityChristmasGiftWnd::init() {
     widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("ACTIVITY_OPENGIFT_LEFT_TIP_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
     m_isinit = true;
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "getBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_open_gift_open_c2s(); });
 }

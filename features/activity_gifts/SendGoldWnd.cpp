@@ -13,6 +13,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -54,7 +55,7 @@ void ActivitySendGoldWnd::init() {
     widget::setText(widget::labelAt(go, "sendgold/getBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_GO_GET_STR"));
     m_isinit = true;
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "sendgold/getBtn"), this, [](auto&) {
         if (Global::get<ChargeManager>()) {
             Global::use<ChargeManager>().onOpenChargeWnd(-1, NewChargeWnd::VIP_TAB_INDEX, -1);

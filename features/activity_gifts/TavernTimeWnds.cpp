@@ -14,6 +14,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/scene/SceneManager.h"
@@ -53,7 +54,7 @@ void ActivityTavernTimeWnd::init() {
     widget::setText(widget::labelAt(go, "limit/goBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_GO_BTN_STR"));
     m_isinit = true;
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
+    closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
     widget::onClick(widget::childAt(go, "limit/goBtn"), this, [](auto&) { goToTavern(); });
 }
 

@@ -23,6 +23,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -97,7 +98,7 @@ void ActivityAccChargeWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_widgets::addTopBar(widget::childAt(go, "topbar"), "ActivityAccChargeWnd");
+    activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_CHARGE_NAME.data());
     for (int32_t n = 1; n <= 7; ++n) {
         m_marks[n - 1] = widget::childAt(go, "daywg/finish" + std::to_string(n));
         m_dayLbs[n - 1] = widget::labelAt(go, "daywg/dayLb" + std::to_string(n));
@@ -112,7 +113,7 @@ void ActivityAccChargeWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     m_isinit = true;
-    activity_widgets::closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
+    closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
     widget::onClick(widget::childAt(go, "chargeBtn"), this,
                     [](auto&) { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
     widget::onClick(widget::childAt(go, "threeBoxSp"), this, [type](ActivityAccChargeWnd&) {

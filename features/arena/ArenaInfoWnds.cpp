@@ -50,16 +50,11 @@ float xOf(const GameObject* go) {
 // The rules.
 
 void ArenaExplainWnd::setData(ArenaData& data) {
-    if (!m_isinit) {
-        build();
-    }
     m_data = &data;
-    m_ishavedata = true;
-    initWnd();
+    takeData(&ArenaExplainWnd::build);
 }
 
 void ArenaExplainWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_TITLE_STR"));
     setText(widget::labelAt(root, "page/content/rankCaptionLb"),
@@ -91,7 +86,7 @@ void ArenaExplainWnd::build() {
 }
 
 void ArenaExplainWnd::initWnd() {
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     GameObject* root = gameObject();
@@ -155,16 +150,11 @@ void ArenaExplainWnd::initWnd() {
 // The new best rank.
 
 void ArenaBreakWnd::setData(const qz_net::arena_break_best_rank_s2c& msg) {
-    if (!m_isinit) {
-        build();
-    }
     m_data = msg;
-    m_ishavedata = true;
-    initWnd();
+    takeData(&ArenaBreakWnd::build);
 }
 
 void ArenaBreakWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "historyCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_HISTORY_TOP_STR"));
     setText(widget::labelAt(root, "curCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_CUR_RANK_STR"));
@@ -176,7 +166,7 @@ void ArenaBreakWnd::build() {
 }
 
 void ArenaBreakWnd::initWnd() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     GameObject* root = gameObject();

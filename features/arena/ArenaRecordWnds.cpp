@@ -62,11 +62,9 @@ void ArenaRecordWnd::setData(GameObject* rolecellGo, std::vector<ArenaRecordVo> 
     m_rolecellgo = rolecellGo;
     m_data = std::move(records);
     takeData(&ArenaRecordWnd::build);
-    initWnd();
 }
 
 void ArenaRecordWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("ARENA_LANGUAGE_NO_RECORD_STR"));
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RECORD_STR"));
@@ -99,13 +97,11 @@ void ArenaRecordWnd::initWnd() {
 void ArenaTopRecordWnd::setData(const qz_net::arena_return_top_records_s2c& msg) {
     m_data = msg;
     takeData(&ArenaTopRecordWnd::build);
-    initWnd();
     GameObject* go = gameObject();
     slideWindowIn(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
 }
 
 void ArenaTopRecordWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
     m_grid = addRecordGrid(root, FIGHT_RECORD_ROWS, m_subs, *this, &addCellOnce<ArenaTopRecordCell>);

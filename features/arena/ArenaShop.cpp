@@ -282,11 +282,9 @@ void ArenaShopWnd::setData(GameObject* itemgo, ArenaData& data) {
     m_itemgo = itemgo;
     m_data = &data;
     takeData(&ArenaShopWnd::build);
-    initWnd();
 }
 
 void ArenaShopWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_SHOP_STR"));
     setText(widget::labelAt(root, "honourCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_CURRENT_HONOUR_STR"));
@@ -324,7 +322,7 @@ std::vector<int32_t> ArenaShopWnd::sectionTypes() const {
 }
 
 void ArenaShopWnd::initWnd() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const int64_t honour = Global::get<MainCharManager>()

@@ -54,11 +54,9 @@ void ArenaWnd::setData(ArenaData& data, GameObject* rolecellGo, GameObject* skil
     m_rolecellGo = rolecellGo;
     m_skillGo = skillcellGo;
     takeData(&ArenaWnd::build);
-    initWnd();
 }
 
 void ArenaWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     // The badge turns only when the fill asks it to.
     if (GameObject* badge = widget::childAt(root, "rank/badge")) {
@@ -144,7 +142,7 @@ void ArenaWnd::build() {
 }
 
 void ArenaWnd::initWnd() {
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     m_badgePlayed = false;
@@ -194,7 +192,7 @@ void ArenaWnd::initFightForce() {
 }
 
 void ArenaWnd::initRankValue() {
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     GameObject* root = gameObject();
@@ -225,14 +223,14 @@ void ArenaWnd::initRankValue() {
 }
 
 void ArenaWnd::initBottomLeft() {
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     setText(widget::labelAt(gameObject(), "bottom/leftLb"), std::to_string(m_data->getLeftCount()));
 }
 
 void ArenaWnd::initChallengeRole() {
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     const ArenaRivalGroup* group = m_data->getShowChallengeInfo();
@@ -267,7 +265,7 @@ void ArenaWnd::initSkill() {
 }
 
 void ArenaWnd::updateTipVisible() {
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     GameObject* root = gameObject();

@@ -312,7 +312,7 @@ void CampPositionListWnd::init() {
     closeOnRelease(widget::childAt(node, "toppanel/btnClose"), WndNameDefine::CAMP_POSITION_LIST_WND);
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
     addCampTabs(*m_tabbar, tags, {"CAMP_POSITION_TAG_NAME_STR", "MAINLAND_POSITION_TAG_NAME_STR"},
-                "CampPositionListWnd");
+                WndNameDefine::CAMP_POSITION_LIST_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
     if (engine::GameObject* p = widget::childAt(node, "CampPositionPanel")) {
         m_camppositionpanel = p->AddComponent<CampPositionListPanel>();

@@ -270,7 +270,7 @@ void CampJoinWnd::init() {
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     widget::keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_LANGUAGE_STR");
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
-    addCampTabs(*m_tabbar, tags, {"CAMP_SHOP_TAG_STR", "CAMP_LANGUAGE_STR"}, "CampJoinWnd");
+    addCampTabs(*m_tabbar, tags, {"CAMP_SHOP_TAG_STR", "CAMP_LANGUAGE_STR"}, WndNameDefine::CAMP_JOIN_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
     if (engine::GameObject* list = widget::childAt(node, "CampListPanel")) {
         m_listpanel = list->AddComponent<CampListPanel>();

@@ -71,7 +71,6 @@ void BoxRewardCell::drawWhenReady() {
 // Revealed reward.
 
 void BoxSuccessCell::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     if (BaseItem* item = cellFrom<BaseItem>(p_itemcellGo.get(), widget::childAt(root, "itempos"))) {
         item->gameObject()->SetActive(false);
@@ -100,11 +99,12 @@ void BoxSuccessCell::SetData(const BoxSucCellVo& vo) {
     if (!vo.p_rw && !vo.p_bd) {
         return;
     }
-    if (!m_isinit) {
-        init();
-    }
     m_data = vo;
-    m_ishavedata = true;
+    dataCame([this] { init(); });
+}
+
+void BoxSuccessCell::drawWhenReady() {
+    const BoxSucCellVo& vo = m_data;
     GameObject* root = gameObject();
     if (vo.p_rw) {
         widget::show(widget::childAt(root, "heropos"), false);
@@ -196,12 +196,14 @@ void BoxSuccessWithTitleCell::SetData(const GridData& data) {
 }
 
 void BoxSuccessWithTitleCell::SetData(const qz_net::rw& reward) {
-    if (!m_isinit) {
-        init();
-    }
     m_data = BoxSucCellVo{reward, nullptr, false};
-    m_ishavedata = true;
-    showItem(reward.protoid, reward.count);
+    dataCame([this] { init(); });
+}
+
+void BoxSuccessWithTitleCell::drawWhenReady() {
+    if (m_data.p_rw) {
+        showItem(m_data.p_rw->protoid, m_data.p_rw->count);
+    }
     startShow();
 }
 

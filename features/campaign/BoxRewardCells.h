@@ -50,7 +50,7 @@ private:
     void drawWhenReady() override;
 };
 
-class BoxSuccessCell : public QVBaseCell {
+class BoxSuccessCell : public QVBaseCell, public WndDrawsWhenReady {
 public:
     static constexpr float SHOW_SEC = 0.3f;
 
@@ -72,10 +72,9 @@ public:
     bool m_isShowEnd = false;
     int32_t m_showStep = 0;
     float m_showTime = 0.0f;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 protected:
+    void drawWhenReady() override;
     void init();
     void showItem(int32_t protoid, int32_t count);
     void startShow();
@@ -93,6 +92,9 @@ public:
     std::string_view typeName() const override { return "BoxSuccessWithTitleCell"; }
     void SetData(const GridData& data) override;
     void SetData(const qz_net::rw& reward);
+
+protected:
+    void drawWhenReady() override;
 };
 
 } // namespace kt

@@ -47,8 +47,8 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
         engine::Transform* c = t->Find(path);
         return c ? c->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
     };
-    if (!m_isinit) {
-        m_isinit = true;
+    if (!templateHasCome()) {
+        templateCame();
         if (auto* lb = label("bode/openBtn/btnLb")) {
             lb->setText(UIUtils::lanStr("FIELD_BOX_HAD_CANGET_STR"));
         }
@@ -154,8 +154,8 @@ void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* li
     m_typeparam = std::move(typeparams);
     m_rewardnum = static_cast<int32_t>(m_rewards.size());
     m_shownum = 0;
-    if (!m_isinit) {
-        m_isinit = true;
+    if (!templateHasCome()) {
+        templateCame();
         canClose = false;
         engine::Transform* root = gameObject()->transform();
         auto label = [root](std::string_view path) -> engine::ui::UILabel* {
@@ -315,8 +315,8 @@ void BoxSuccessWithTitleWnd::setData(engine::GameObject* itemCell, std::vector<B
     m_shownum = 0;
     m_height = TITLESTARTY;
     engine::Transform* root = gameObject()->transform();
-    if (!m_isinit) {
-        m_isinit = true;
+    if (!templateHasCome()) {
+        templateCame();
         canClose = false;
         auto label = [root](std::string_view path) -> engine::ui::UILabel* {
             engine::Transform* c = root->Find(path);

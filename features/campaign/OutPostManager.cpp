@@ -7,7 +7,6 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/GuideDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/FiledManager.h"
@@ -30,6 +29,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
 #include <charconv>
@@ -259,8 +259,7 @@ void OutPostManager::recv_outpost_open_box_success_s2c(const qz_net::outpost_ope
     if (m_boxrewardWnd) {
         hideWnd(WndNameDefine::BOX_REWARD_WND);
     }
-    openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-            Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROME_BOX), msg.rewards, Args{msg.box_id}});
+    openRewardWnd(RewardKind::FROME_BOX, msg.rewards, {.typeparams = Args{msg.box_id}});
     Global::use<FiledManager>().setBoxGotAward(msg.box_id);
     OnBoxClaimed.emit(msg.box_id);
     if (Global::get<UICenterManager>()) {

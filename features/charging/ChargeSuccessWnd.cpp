@@ -60,7 +60,6 @@ std::string chargeSuccessText(const qz_net::charge_success_s2c& msg) {
 }
 
 void ChargeSuccessWnd::bind() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "confirmBtn/label"), UIUtils::lanStr("Common_notice_text_0001"));
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
@@ -69,15 +68,16 @@ void ChargeSuccessWnd::bind() {
 }
 
 void ChargeSuccessWnd::setData(const qz_net::charge_success_s2c& msg) {
-    if (m_ishavedata) {
+    // The first success shown stays; a later one is not taken.
+    if (dataHasCome()) {
         return;
     }
     m_data = msg;
-    if (!m_isinit) {
-        bind();
-    }
-    m_ishavedata = true;
-    const std::string text = "[" + std::string(ColorDefine::NORMALDESCOLOR) + "]" + chargeSuccessText(msg) + "[-]";
+    dataCame([this] { bind(); });
+}
+
+void ChargeSuccessWnd::drawWhenReady() {
+    const std::string text = "[" + std::string(ColorDefine::NORMALDESCOLOR) + "]" + chargeSuccessText(m_data) + "[-]";
     widget::setText(widget::labelAt(gameObject(), "contentLb"), text);
 }
 

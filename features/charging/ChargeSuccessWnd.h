@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "protocol/charge_card.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace kt {
 // The result text of a charge success, without the label's colour markup.
 std::string chargeSuccessText(const qz_net::charge_success_s2c& msg);
 
-class ChargeSuccessWnd : public BaseWnd {
+class ChargeSuccessWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::CHARGE_SUCCESS_WND;
     std::string_view typeName() const override { return "ChargeSuccessWnd"; }
@@ -23,11 +24,10 @@ public:
     // The open window; none while it is closed.
     static ChargeSuccessWnd* current();
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     qz_net::charge_success_s2c m_data;
 
 private:
+    void drawWhenReady() override;
     void bind();
 };
 

@@ -40,7 +40,6 @@ FirstChargeWnd* FirstChargeWnd::current() {
 }
 
 void FirstChargeWnd::bind() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     if (engine::GameObject* bottom = widget::childAt(root, "bottom");
         bottom && Global::use<PopWindowManager>().p_buytitleTwoGo) {
@@ -78,16 +77,12 @@ void FirstChargeWnd::bind() {
 }
 
 void FirstChargeWnd::setItemCellGo(engine::GameObject* itemCell) {
-    if (!m_isinit) {
-        bind();
-    }
-    if (m_ishavedata) {
+    // The items are built from the first cell template given; a later one is not taken.
+    if (dataHasCome()) {
         return;
     }
-    m_ishavedata = true;
     m_itemcellGo = engine::Ref<engine::GameObject>(itemCell);
-    buildItems();
-    updateOnFirstStateChange();
+    dataCame([this] { bind(); });
 }
 
 void FirstChargeWnd::buildItems() {

@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace kt {
 
 class QVSpriteAnimation;
 
-class FirstChargeWnd : public BaseWnd {
+class FirstChargeWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::FIRST_CHARGE_WND_NAME;
     std::string_view typeName() const override { return "FirstChargeWnd"; }
@@ -24,10 +25,12 @@ public:
 
     engine::Ref<engine::GameObject> m_itemcellGo;
     engine::Ref<QVSpriteAnimation> m_btnEffect;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
+    void drawWhenReady() override {
+        buildItems();
+        updateOnFirstStateChange();
+    }
     void bind();
     void buildItems();
 };

@@ -109,10 +109,10 @@ void NewChargeWnd::setData(int32_t choosechargeId, int32_t chooseTabindex, int32
         m_firstchooseTab = CHEST_TAB_INDEX;
     }
     m_itemgo = itemgo;
-    if (!m_isinit) {
-        bind();
-    }
-    m_ishavedata = true;
+    dataCame([this] { bind(); });
+}
+
+void NewChargeWnd::drawWhenReady() {
     widget::setText(widget::labelAt(gameObject(), "vipeffectBtn/btnLb"), UIUtils::lanStr("VIP_EFFECT_BTN_STR"));
     buildTabs();
     widget::show(widget::childAt(gameObject(), "tabForm/btn2"), !StoreSwitches::fromConfig().bluePay);
@@ -120,7 +120,6 @@ void NewChargeWnd::setData(int32_t choosechargeId, int32_t chooseTabindex, int32
 }
 
 void NewChargeWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_chargeCellGo = widget::childAt(root, "ChargeCell");
     widget::show(m_chargeCellGo.get(), false);
@@ -263,7 +262,7 @@ std::vector<NewChargeCell*> NewChargeWnd::cellsOf(bool chest) const {
 }
 
 void NewChargeWnd::updateWnd() {
-    if (m_ishavedata && (m_currentTab == CHARGE_TAB_INDEX || m_currentTab == CHEST_TAB_INDEX)) {
+    if (dataHasCome() && (m_currentTab == CHARGE_TAB_INDEX || m_currentTab == CHEST_TAB_INDEX)) {
         updateShowPanel();
     }
 }
@@ -290,7 +289,7 @@ void NewChargeWnd::onGrouppurchaseUpdate(int32_t chargeId) {
 }
 
 void NewChargeWnd::onChargeGiftUpdate() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         updateSendGoldAct();
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/Signal.h"
 #include "features/charging/ChargeData.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +29,7 @@ std::vector<ChargeCellKey> chargeListKeys(const std::vector<int32_t>& serverIds,
 // The 1-based place of a preselected charge id among the keys (never a MyCard pack); 0 none.
 int32_t preselectIndex(const std::vector<ChargeCellKey>& keys, int32_t chargeId);
 
-class NewChargeWnd : public BaseWnd {
+class NewChargeWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::CHARGE_WND_NAME;
     static constexpr int32_t CHARGE_TAB_INDEX = 0;
@@ -56,12 +57,11 @@ public:
     int32_t m_firstchooseId = -1;
     int32_t m_firstchooseTab = -1;
     int32_t m_additionparams = -1;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     // The keys last given to each list.
     std::vector<ChargeCellKey> m_chargeKeys, m_chestKeys;
 
 private:
+    void drawWhenReady() override;
     void bind();
     void buildTabs();
     void updateShowPanel();

@@ -101,15 +101,10 @@ void SlgShopCell::onClickBg() {
 
 void SlgShopPanel::setData(GameObject* itemgo, int32_t) {
     m_itemcellGo = itemgo;
-    if (!m_isinit) {
-        init();
-    }
-    m_ishavedata = true;
-    onSelectTab(0);
+    dataCame([this] { init(); });
 }
 
 void SlgShopPanel::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_shopcellGo = widget::childAt(root, "SlgShopCell");
     widget::show(m_shopcellGo.get(), false);

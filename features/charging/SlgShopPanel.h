@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ShopGoodsCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,7 +27,7 @@ protected:
     void drawGoods() override;
 };
 
-class SlgShopPanel : public KetravoBehaviour {
+class SlgShopPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "SlgShopPanel"; }
 
@@ -37,11 +38,11 @@ public:
 
     engine::Ref<engine::GameObject> m_itemcellGo, m_shopcellGo;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_currentTab = -1;
 
 private:
+    // Every page given opens on the gem stones.
+    void drawWhenReady() override { onSelectTab(0); }
     void init();
     engine::Connections m_subs;
 };

@@ -38,7 +38,6 @@ void DunGeonChallengeWnd::setData(const std::optional<qz_net::dungeon_rival_info
     m_baserolecellGo = rolecellgo;
     m_roleinfo = DunGeonBaseInfoVo(m_data.rival_info);
     takeData(&DunGeonChallengeWnd::build);
-    initWnd();
 }
 
 void DunGeonChallengeWnd::build() {
@@ -65,7 +64,6 @@ void DunGeonChallengeWnd::build() {
     widget::onClick(widget::childAt(root, "challengeBtn"), this, [](DunGeonChallengeWnd& s) { s.onClickChallenge(); });
     widget::onClick(widget::childAt(root, "info/refreshBtn"), this, [](DunGeonChallengeWnd& s) { s.onClickChange(); });
     widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonChallengeWnd& s) { s.onCloseWnd(); });
-    m_isinit = true;
 }
 
 void DunGeonChallengeWnd::initWnd() {
@@ -97,7 +95,7 @@ void DunGeonChallengeWnd::initRoleInfo() {
 }
 
 void DunGeonChallengeWnd::onReFreshData(const qz_net::dungeon_refresh_rival_info_s2c& msg) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_data.index = msg.index;
@@ -107,13 +105,13 @@ void DunGeonChallengeWnd::onReFreshData(const qz_net::dungeon_refresh_rival_info
 }
 
 void DunGeonChallengeWnd::onClickChallenge() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         Global::use<DunGeonManager>().send_dungeon_start_battle_c2s(m_data.rival_info.role.roleid);
     }
 }
 
 void DunGeonChallengeWnd::onClickChange() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         Global::use<DunGeonManager>().send_dungeon_refresh_rival_info_c2s(m_data.rival_info.role.roleid);
     }
 }

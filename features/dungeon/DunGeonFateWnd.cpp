@@ -250,7 +250,6 @@ void DunGeonFateWnd::setData(DunGeonData& data, GameObject* card, GameObject* pa
     m_panelgo = panel;
     m_platgo = plat;
     takeData(&DunGeonFateWnd::build);
-    initWnd();
 }
 
 void DunGeonFateWnd::build() {
@@ -280,7 +279,6 @@ void DunGeonFateWnd::build() {
     widget::onClick(widget::childAt(root, "fate/enterBtn"), this, [](DunGeonFateWnd& s) { s.onClickEnter(); });
     widget::onClick(widget::childAt(root, "detailBtn"), this, [](DunGeonFateWnd& s) { s.onClickDetail(); });
     widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonFateWnd& s) { s.onClickClose(); });
-    m_isinit = true;
 }
 
 engine::Camera* DunGeonFateWnd::camera3DUI() const {
@@ -371,7 +369,7 @@ void DunGeonFateWnd::playFlyAction() {
 }
 
 void DunGeonFateWnd::Update() {
-    if (!m_isinit || !m_isflyingcard || !p_cardControl || !p_cardControl->isAction("idle_02")) {
+    if (!templateHasCome() || !m_isflyingcard || !p_cardControl || !p_cardControl->isAction("idle_02")) {
         return;
     }
     if (m_isfirstchange) {
@@ -479,7 +477,7 @@ void DunGeonFateWnd::addPanel(GameObject* card, int32_t fateId) {
 }
 
 void DunGeonFateWnd::onResetSuspendFate(int32_t) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     if (GameObject* old = m_dungeonfatePanel ? m_dungeonfatePanel->gameObject() : nullptr) {

@@ -438,7 +438,7 @@ void DunGeonManager::recv_dungeon_update_s2c(const qz_net::dungeon_update_s2c& m
 
 void DunGeonManager::recv_dungeon_suspend_fate_s2c(const qz_net::dungeon_suspend_fate_s2c& msg) {
     m_data.updateSuspendFate(msg.suspend_fate);
-    if (m_fatewnd && m_fatewnd->m_isinit) {
+    if (m_fatewnd && m_fatewnd->hasSetUp()) {
         m_fatewnd->changeToFateShow(m_fatewnd->m_chooseindex, msg.suspend_fate, false);
     }
 }

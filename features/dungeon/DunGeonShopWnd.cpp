@@ -92,7 +92,6 @@ void DunGeonShopCell::onClickBg() {
 void DunGeonShopWnd::setData(GameObject* itemgo) {
     m_itemgo = itemgo;
     takeData(&DunGeonShopWnd::build);
-    initWnd();
 }
 
 void DunGeonShopWnd::build() {
@@ -134,7 +133,6 @@ void DunGeonShopWnd::build() {
     }
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("DUNGEON_SHOP_BTN_STR"));
     setText(widget::labelAt(root, "soulCaptionLb"), UIUtils::lanStr("DUNGEON_CURRENT_SOUL_STR"));
-    m_isinit = true;
 }
 
 std::vector<int32_t> DunGeonShopWnd::goodsIds() {
@@ -178,7 +176,7 @@ std::vector<DunGeonShopCell*> DunGeonShopWnd::cells() const {
 }
 
 void DunGeonShopWnd::onBuySuccess() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     for (DunGeonShopCell* c : cells()) {

@@ -86,7 +86,6 @@ void DunGeonStatisticsWnd::setData(const std::optional<qz_net::dungeon_statistic
     }
     m_data = *msg;
     takeData(&DunGeonStatisticsWnd::build);
-    initWnd();
 }
 
 void DunGeonStatisticsWnd::build() {
@@ -138,7 +137,6 @@ void DunGeonStatisticsWnd::build() {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(NAME, {});
     });
-    m_isinit = true;
 }
 
 std::vector<DungeonResultVo> DunGeonStatisticsWnd::rows() const {

@@ -55,13 +55,11 @@ void DunGeonTopRecordWnd::setData(const std::optional<qz_net::dungeon_top_record
     }
     m_data = *msg;
     takeData(&DunGeonTopRecordWnd::build);
-    initWnd();
     GameObject* go = gameObject();
     slideWindowIn(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
 }
 
 void DunGeonTopRecordWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_grid = addRecordGrid(root, FIGHT_RECORD_ROWS, m_subs, *this, &addCellOnce<DunGeonTopRecordCell>);
     widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonTopRecordWnd& s) { s.onClickClose(); });

@@ -150,7 +150,6 @@ void DunGeonProgressCell::_OnDestroy() {
 
 void DunGeonUIWnd::setData() {
     takeData(&DunGeonUIWnd::build);
-    initWnd();
 }
 
 void DunGeonUIWnd::build() {
@@ -195,7 +194,6 @@ void DunGeonUIWnd::build() {
     widget::onClick(widget::childAt(root, "buttons/topRankBtn"), this,
                     [](auto&) { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
     widget::onClick(widget::childAt(root, "resetBtn"), this, [](DunGeonUIWnd& s) { s.onClickReset(); });
-    m_isinit = true;
 }
 
 void DunGeonUIWnd::initWnd() {
@@ -241,7 +239,7 @@ void DunGeonUIWnd::drawReset() {
 }
 
 void DunGeonUIWnd::onUpdateProgress() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     for (auto& cell : m_progresscells) {
@@ -253,7 +251,7 @@ void DunGeonUIWnd::onUpdateProgress() {
 }
 
 void DunGeonUIWnd::onBoxStateChange(int32_t boxId) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     for (auto& cell : m_progresscells) {
@@ -264,7 +262,7 @@ void DunGeonUIWnd::onBoxStateChange(int32_t boxId) {
 }
 
 void DunGeonUIWnd::onUpdateBoxes() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     for (auto& cell : m_progresscells) {
@@ -275,14 +273,14 @@ void DunGeonUIWnd::onUpdateBoxes() {
 }
 
 void DunGeonUIWnd::onResetChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         drawFinish();
         drawReset();
     }
 }
 
 void DunGeonUIWnd::updateTips(int32_t tiptype) {
-    if (!m_isinit || tiptype != static_cast<int32_t>(DunGeonDefine::DunGeonUpdateTipType::ACHIEVEMENT)) {
+    if (!templateHasCome() || tiptype != static_cast<int32_t>(DunGeonDefine::DunGeonUpdateTipType::ACHIEVEMENT)) {
         return;
     }
     GameObject* btn = widget::childAt(gameObject(), "buttons/achieveBtn");

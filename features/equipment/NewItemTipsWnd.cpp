@@ -77,7 +77,7 @@ void NewItemTipsWnd::setData(engine::GameObject* infopanelgo, engine::GameObject
     if (item) {
         m_isEnchantEquip = item->int32Or(K::ITEM_ATTR_TYPE, -1) == static_cast<int32_t>(T::EQUIP);
     }
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         init();
     }
     if (wantsTabs()) {
@@ -118,7 +118,7 @@ void NewItemTipsWnd::init() {
                                                                         }
                                                                     });
     }
-    m_isinit = true;
+    templateCame();
 }
 
 void NewItemTipsWnd::initTabBar() {
@@ -155,7 +155,7 @@ void NewItemTipsWnd::showItem() {
 
 void NewItemTipsWnd::reOpenWnd(const Args& list) {
     ItemWindow::reOpenWnd(list);
-    if (list.empty() || !m_isinit) {
+    if (list.empty() || !templateHasCome()) {
         return;
     }
     ItemWndOpenData d;
@@ -170,7 +170,7 @@ void NewItemTipsWnd::reOpenWnd(const Args& list) {
 
 void NewItemTipsWnd::setDepth(int32_t depth) {
     ItemWindow::setDepth(depth);
-    if (m_isinit && m_infopanel) {
+    if (templateHasCome() && m_infopanel) {
         m_infopanel->resetDepth(depth + 1);
     }
 }
@@ -207,7 +207,7 @@ void NewItemTipsWnd::_OnDestroy() {
 // ---- relays (dropped before the window is built or once its panel is gone)
 
 template <class F> void NewItemTipsWnd::relay(F&& call) {
-    if (m_isinit && m_infopanel) {
+    if (templateHasCome() && m_infopanel) {
         call(*m_infopanel);
     }
 }

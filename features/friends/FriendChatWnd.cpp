@@ -54,11 +54,9 @@ void FriendChatWnd::setData(const FriendVoPtr& vo, GameObject* chatCell, GameObj
     m_selectData = vo;
     m_type = vo->p_type;
     takeData(&FriendChatWnd::build);
-    initWnd();
 }
 
 void FriendChatWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     widget::setText(widget::labelAt(root, "top/friend/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_FRIENDS_NUMS_STR"));
@@ -124,7 +122,7 @@ void FriendChatWnd::buildGrid() {
 }
 
 void FriendChatWnd::initWnd() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     GameObject* root = gameObject();
@@ -168,7 +166,7 @@ void FriendChatWnd::setTime(const ChatVoPtr& first) {
 }
 
 void FriendChatWnd::addChatCell(const ChatVoPtr& chat) {
-    if (!m_ishavedata || !chat || !m_selectData || chat->roleid != m_selectData->p_roleid) {
+    if (!dataHasCome() || !chat || !m_selectData || chat->roleid != m_selectData->p_roleid) {
         return;
     }
     if (m_shown.size() >= MAX_SHOWN) {
@@ -228,11 +226,9 @@ void FriendGiftWnd::setData(int32_t giftId, GameObject* itemCell) {
     m_protoId = giftId;
     m_itemcellGo = itemCell;
     takeData(&FriendGiftWnd::build);
-    initWnd();
 }
 
 void FriendGiftWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     widget::onRelease(widget::childAt(root, "getBtn"), this, [](FriendGiftWnd& s) {
@@ -243,7 +239,7 @@ void FriendGiftWnd::build() {
 }
 
 void FriendGiftWnd::initWnd() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     GameObject* root = gameObject();

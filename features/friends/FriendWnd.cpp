@@ -42,7 +42,7 @@ void FriendWnd::setData(GameObject* rolecell, const Args& args) {
 }
 
 void FriendWnd::reOpenWnd(const Args& args) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_isfirstinit = true;
@@ -75,7 +75,6 @@ void FriendWnd::setDepth(int32_t depth) {
 }
 
 void FriendWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_basefriendCellGo = widget::childAt(root, "FriendBaseCell");
     widget::show(m_basefriendCellGo.get(), false);
@@ -175,7 +174,7 @@ bool FriendWnd::listShown() const {
 }
 
 void FriendWnd::updateTipVisible(int32_t kind) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     auto& mgr = Global::use<FriendManager>();

@@ -171,16 +171,12 @@ void GuildPositionCell::onClick() {
 void GuildPositionWnd::setData(const qz_net::guild_promote_info_s2c& data, engine::GameObject* rolecellGo) {
     m_rolecellGo = rolecellGo;
     initData(data.cur_pos, data.next_pos, data.con_total, data.list);
-    if (!m_isinit) {
-        init();
-    }
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void GuildPositionWnd::updateWnd(const qz_net::guild_promote_info_update_s2c& data) {
     initData(data.cur_pos, data.next_pos, data.con_total, data.list);
-    if (m_isinit) {
+    if (templateHasCome()) {
         initWnd();
     }
 }
@@ -194,7 +190,6 @@ void GuildPositionWnd::initData(int32_t cur, int32_t next, int32_t conTotal,
 }
 
 void GuildPositionWnd::init() {
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_CHANGE_POS_TITLE_STR");
     keyText(widget::labelAt(go, "tipLb"), "GUILD_LANGUAGE_CHANGE_POS_TIP_STR");
@@ -258,24 +253,19 @@ void GuildAbdicateWnd::setData(const qz_net::guild_abdicate_info_s2c& data, engi
     m_cur_pos = data.cur_pos;
     m_con_total = data.con_total;
     m_promote = data.list;
-    if (!m_isinit) {
-        init();
-    }
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void GuildAbdicateWnd::updatePromoteWnd(const qz_net::guild_abdicate_info_update_s2c& data) {
     m_cur_pos = data.cur_pos;
     m_con_total = data.con_total;
     m_promote = data.list;
-    if (m_isinit) {
+    if (templateHasCome()) {
         initWnd();
     }
 }
 
 void GuildAbdicateWnd::init() {
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     m_rolecell = makeHead(widget::childAt(go, "abdicate/headpos"), m_rolecellGo.get(), 1.0f);
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_CHANGE_POS_TITLE_STR");

@@ -8,6 +8,7 @@
 #include "protocol/guild_promotion.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,7 +57,7 @@ private:
     bool is_init = false;
 };
 
-class GuildPositionWnd : public BaseWnd {
+class GuildPositionWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildPositionWnd"; }
     void setData(const qz_net::guild_promote_info_s2c& data, engine::GameObject* rolecellGo);
@@ -64,6 +65,7 @@ public:
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initData(int32_t cur, int32_t next, int32_t conTotal, const std::vector<qz_net::g_promote>& list);
     void initWnd();
@@ -71,15 +73,13 @@ private:
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_cellGo;
     engine::Ref<engine::GameObject> m_rolecellGo;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_cur_pos = 0;
     int32_t m_next_pos = 0;
     int32_t m_con_total = 0;
     std::vector<qz_net::g_promote> m_holders;
 };
 
-class GuildAbdicateWnd : public BaseWnd {
+class GuildAbdicateWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildAbdicateWnd"; }
     void setData(const qz_net::guild_abdicate_info_s2c& data, engine::GameObject* rolecellGo);
@@ -87,13 +87,12 @@ public:
     void onClickAbdicate();
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
 
     engine::Ref<BaseRoleCell> m_rolecell;
     engine::Ref<engine::GameObject> m_rolecellGo;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_cur_pos = 0;
     int32_t m_con_total = 0;
     std::vector<qz_net::g_promote> m_promote;

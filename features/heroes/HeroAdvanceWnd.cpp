@@ -335,7 +335,6 @@ void HeroAdvanceWnd::setData(GameObject* stageLayout, GameObject* heroCellLayout
                              const World::BaseDataPtr& hero) {
     m_rolecellGo = heroCellLayout;
     m_itemcellGo = itemCellLayout;
-    m_ishavedata = true;
     if (m_stage.makeStage(stageLayout, nullptr)) {
         GameObject* plat = m_stage.stage();
         plat->transform()->setLocalPosition({3000.0f, 2000.0f, 0.0f});
@@ -347,10 +346,12 @@ void HeroAdvanceWnd::setData(GameObject* stageLayout, GameObject* heroCellLayout
             Global::use<CameraManager>().AdjustHorzontalFov(cam);
         }
     }
-    if (!m_isinit) {
-        init();
-    }
-    initBottom(hero);
+    m_openHero = hero;
+    dataCame([this] { init(); });
+}
+
+void HeroAdvanceWnd::drawWhenReady() {
+    initBottom(m_openHero);
 }
 
 void HeroAdvanceWnd::init() {
@@ -466,7 +467,6 @@ void HeroAdvanceWnd::init() {
     widget::setText(m_bottomTipLb.get(), lan("HERO_UPGRADE_LANGUAGE_BOTTOM_TIP_STR"));
     pushAdvanceRender();
     m_renderPushed = true;
-    m_isinit = true;
 }
 
 std::vector<World::BaseDataPtr> HeroAdvanceWnd::sortedHeroes() const {
@@ -669,7 +669,7 @@ void HeroAdvanceWnd::onPromote() {
 }
 
 void HeroAdvanceWnd::onUpgradeSuccess(int64_t heroId, const std::vector<qz_net::kvobject>& change_attrs) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const std::vector<World::BaseDataPtr> heroes = sortedHeroes();
@@ -776,12 +776,14 @@ void HeroAdvancePreWnd::init() {
 // ---- the model preview ----
 
 void HeroAdvanceModelPreWnd::setData(GameObject* stageLayout, int32_t protoId) {
-    if (!m_isinit) {
-        init();
-    }
-    m_stage.makePreviewStage(stageLayout, TEXTURE_SIDE, m_roletexture.get());
+    m_stageLayout = stageLayout;
     m_protoId = protoId;
-    m_ishavedata = true;
+    dataCame([this] { init(); });
+}
+
+void HeroAdvanceModelPreWnd::drawWhenReady() {
+    // The preview stage renders into the texture the set-up found, so it is made once that has run.
+    m_stage.makePreviewStage(m_stageLayout.get(), TEXTURE_SIDE, m_roletexture.get());
     showModel();
 }
 
@@ -796,7 +798,6 @@ void HeroAdvanceModelPreWnd::init() {
     bindModelTouch(m_roletexture.get(), &m_stage, this);
     pushAdvanceRender();
     m_renderPushed = true;
-    m_isinit = true;
 }
 
 void HeroAdvanceModelPreWnd::showModel() {

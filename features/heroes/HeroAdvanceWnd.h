@@ -103,7 +103,7 @@ private:
     bool is_init = false;
 };
 
-class HeroAdvanceWnd : public BaseWnd {
+class HeroAdvanceWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t START_WIDTH = 31;
 
@@ -138,6 +138,7 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     void initBottom(const World::BaseDataPtr& hero);
     std::vector<World::BaseDataPtr> sortedHeroes() const;
     void showDescription(const std::string& des);
@@ -146,8 +147,7 @@ private:
     engine::Ref<engine::GameObject> m_itemcellGo, m_rolecellGo;
     int32_t m_effectShowKey = 0;
     World::BaseDataPtr m_selectData;
-    bool m_ishavedata = false;
-    bool m_isinit = false;
+    World::BaseDataPtr m_openHero; // the hero the window was opened on
     bool m_renderPushed = false;
 };
 
@@ -166,7 +166,7 @@ private:
     void drawWhenReady() override;
 };
 
-class HeroAdvanceModelPreWnd : public BaseWnd {
+class HeroAdvanceModelPreWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t TEXTURE_SIDE = 1440;
     static constexpr int32_t DEPTH_BITS = 24;
@@ -181,13 +181,12 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     void showModel();
 
     AdvanceModelStage m_stage;
-    engine::Ref<engine::GameObject> m_roletexture;
+    engine::Ref<engine::GameObject> m_roletexture, m_stageLayout;
     int32_t m_protoId = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     bool m_renderPushed = false;
 };
 

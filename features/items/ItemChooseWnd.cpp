@@ -207,10 +207,10 @@ void ItemChooseWnd::SetRoleGo(engine::GameObject* herogo, engine::GameObject* it
     if (m_vo && m_vo->p_chooseCallBack) {
         m_chooseCall = m_vo->p_chooseCallBack;
     }
-    if (!m_isinit) {
-        setUp();
-    }
-    m_ishavedata = true;
+    takeData(&ItemChooseWnd::setUp);
+}
+
+void ItemChooseWnd::drawWhenReady() {
     if (!m_itemdata && m_vo && m_vo->p_type == ItemChooseVo::HeroExchange) {
         widget::setText(m_chooseLb.get(), lan("Common_notice_text_0001"));
     }
@@ -256,7 +256,6 @@ void ItemChooseWnd::setUp() {
     widget::onRelease(root->findChild("closeBtn"), this, [](ItemChooseWnd& w) { w.onCloseWnd(); });
     widget::onClick(m_chooseBtn.get(), this, [](ItemChooseWnd& w) { w.onClickChoose(); });
     m_selectprotoid = 0;
-    m_isinit = true;
 }
 
 ItemChooseCell* ItemChooseWnd::cellOf(int32_t protoId) const {

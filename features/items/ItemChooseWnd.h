@@ -90,6 +90,7 @@ public:
     engine::Ref<engine::ui::UILabel> m_titleLb, m_chooseLb;
 
 private:
+    void drawWhenReady() override;
     void setUp();
     ItemChooseCell* cellOf(int32_t protoId) const;
 };

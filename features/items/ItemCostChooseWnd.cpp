@@ -120,10 +120,10 @@ void ItemCostChooseWnd::SetData(std::shared_ptr<ItemCostChooseWndData> data, eng
     m_data = data ? std::move(data) : std::make_shared<ItemCostChooseWndData>();
     m_chooseItems = m_data->p_hadchooseitems;
     p_itemcellgo = itemcellgo;
-    if (!m_isinit) {
-        setUp();
-    }
-    m_ishavedata = true;
+    takeData(&ItemCostChooseWnd::setUp);
+}
+
+void ItemCostChooseWnd::drawWhenReady() {
     ItemUtil::sortItems(m_data->p_alldatas, &compareOrder);
     if (m_grid) {
         m_grid->SetData(toGridData(m_data->p_alldatas));
@@ -159,7 +159,6 @@ void ItemCostChooseWnd::setUp() {
     widget::onClick(root->findChild("sureBtn"), this, [](ItemCostChooseWnd& w) { w.onClickSure(); });
     widget::onRelease(root->findChild("closeBtn"), this, [](ItemCostChooseWnd& w) { w.onCloseWnd(); });
     widget::onClick(root->findChild("emptyform/goBtn"), this, [](ItemCostChooseWnd& w) { w.onGoShop(); });
-    m_isinit = true;
 }
 
 bool ItemCostChooseWnd::getIsSelectItem(const ItemVoPtr& item) const {

@@ -70,6 +70,7 @@ public:
     engine::Ref<engine::ui::UILabel> m_titleLb, m_toptipLb, m_sureLb, m_emptyTipLb, m_goLb;
 
 private:
+    void drawWhenReady() override;
     void setUp();
 };
 

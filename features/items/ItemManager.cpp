@@ -4,7 +4,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/items/ItemServices.h"
 #include "features/player/PlayerServices.h"
@@ -356,9 +355,7 @@ void ItemManager::recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_
 }
 
 void ItemManager::recv_obtain_item_by_using_item_s2c(const qz_net::obtain_item_by_using_item_s2c& msg) {
-    Global::use<PopWindowManager>().open(
-        WndNameDefine::BOX_REWARD_SUCCESS_WND,
-        Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_USE_ITEM), msg.items, Args{}});
+    openRewardWnd(RewardKind::FROM_USE_ITEM, msg.items);
 }
 
 void ItemManager::recv_enchant_attach_success_s2c(const qz_net::enchant_attach_success_s2c& msg) {

@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/LoadingDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
@@ -25,6 +24,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <cmath>
@@ -96,7 +96,6 @@ float TurnTableWnd::spinEndAngle(int32_t num) {
 // ---------------------------------------------------------------- wheel window
 
 void TurnTableWnd::init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     for (int32_t k = 1; k <= SLOTS; ++k) {
         GameObject* holder = widget::childAt(go, "content/itempos" + std::to_string(k));
@@ -120,11 +119,7 @@ void TurnTableWnd::init() {
 
 void TurnTableWnd::setData(GameObject* itemgo) {
     m_itemcellGo = itemgo;
-    if (!m_isinit) {
-        init();
-    }
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void TurnTableWnd::initWnd() {
@@ -182,7 +177,7 @@ void TurnTableWnd::onClickTurn() {
 }
 
 void TurnTableWnd::onTurnSuccess(const qz_net::turntable_turn_s2c& msg) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_isplaying = true;
@@ -241,9 +236,7 @@ void TurnTableWnd::onTurnEnd() {
         }
         self->m_isdelaying = false;
         std::vector<qz_net::rw> rewards = self->m_resultdata ? self->m_resultdata->rewards : std::vector<qz_net::rw>{};
-        Global::use<PopWindowManager>().open(
-            W::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE), rewards, Args{}});
+        openRewardWnd(RewardKind::FROM_TURNTABLE, rewards);
     });
 }
 
@@ -257,7 +250,7 @@ void TurnTableWnd::showReward(size_t cell, int32_t level) {
 }
 
 void TurnTableWnd::onCloseRewardWnd() {
-    if (!m_isinit || Global::use<TurnTableManager>().getIsAllFinish()) {
+    if (!templateHasCome() || Global::use<TurnTableManager>().getIsAllFinish()) {
         return;
     }
     m_isturning = true;

@@ -8,6 +8,7 @@
 #include "protocol/vip_turntable.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,7 @@ namespace kt {
 class BaseItem;
 class QVGridList;
 
-class TurnTableWnd : public BaseWnd {
+class TurnTableWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t SLOTS = 6;
     static constexpr float SPIN_SECONDS = 6.0f;
@@ -41,9 +42,10 @@ public:
     bool isPlaying() const { return m_isplaying; }
     bool isTurning() const { return m_isturning; }
     bool isDelaying() const { return m_isdelaying; }
-    bool isInit() const { return m_isinit; }
+    bool isInit() const { return templateHasCome(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void updateLeftTimes();
     void initRewards();
@@ -56,8 +58,6 @@ private:
     engine::Ref<engine::GameObject> m_itemcellGo;
     engine::Ref<engine::GameObject> m_rowform;
     std::optional<qz_net::turntable_turn_s2c> m_resultdata;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     bool m_isplaying = false;
     bool m_isturning = false;
     bool m_isdelaying = false;

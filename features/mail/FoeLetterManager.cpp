@@ -176,14 +176,14 @@ void FoeLetterWnd::setData(GameObject* evaluateGo) {
     if (evaluateGo) {
         m_evaluateGo = evaluateGo;
     }
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         build();
     }
     showLetter();
 }
 
 void FoeLetterWnd::build() {
-    m_isinit = true;
+    templateCame();
     GameObject* root = gameObject();
     auto bind = [&](std::string_view path, void (FoeLetterWnd::*fn)()) {
         widget::onRelease(widget::childAt(root, path), this, [fn](FoeLetterWnd& w) { (w.*fn)(); });

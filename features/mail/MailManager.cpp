@@ -6,8 +6,6 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MailDefine.h"
 #include "defs/MainUIDefine.h"
-#include "defs/RewardGetDefine.h"
-#include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/mail/MailWnd.h"
 #include "features/mainui/UICenterManager.h"
@@ -21,7 +19,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
-#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/data/AttrValue.h"
 
@@ -33,7 +31,6 @@ namespace {
 
 using Key = Module::MailDefine::MailArgsKey;
 // The reward window opened for what mails bring.
-constexpr int32_t FROM_MAIL = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_EMAIL);
 
 std::string fill(std::string_view word, const std::vector<std::string>& texts) {
     Args args;
@@ -321,7 +318,7 @@ void MailManager::recv_mail_send_success_s2c(const qz_net::mail_send_success_s2c
 }
 
 void MailManager::recv_mail_obtain_success_s2c(const qz_net::mail_obtain_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{FROM_MAIL, msg.add_itmes, Args{}});
+    openRewardWnd(RewardKind::FROM_EMAIL, msg.add_itmes);
 }
 
 void MailManager::recv_mail_delete_s2c(const qz_net::mail_delete_s2c& msg) {
@@ -343,7 +340,7 @@ void MailManager::recv_mail_delete_all_s2c(const qz_net::mail_delete_all_s2c& ms
 }
 
 void MailManager::recv_mail_obtain_all_success_s2c(const qz_net::mail_obtain_all_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{FROM_MAIL, msg.rewards, Args{}});
+    openRewardWnd(RewardKind::FROM_EMAIL, msg.rewards);
 }
 
 void registerMailWindows() {

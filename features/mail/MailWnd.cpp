@@ -156,7 +156,6 @@ void MailWnd::buildTitleBar() {
 }
 
 void MailWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     buildTitleBar();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_youxiang"));
@@ -219,7 +218,6 @@ void MailWnd::build() {
         m_transMark.bind(mark, true);
         mark->gameObject()->SetActive(false);
     }
-    updateTipVisible();
 }
 
 void MailWnd::setDepth(int32_t depth) {
@@ -246,7 +244,7 @@ void MailWnd::cancelSelect(bool fromTip) {
 }
 
 void MailWnd::updateTipVisible() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const char* dots[] = {"tabs/tab0/tipsp", "tabs/tab1/tipsp", "tabs/tab2/tipsp"};

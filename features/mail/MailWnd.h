@@ -133,6 +133,8 @@ public:
     int32_t m_currentTab = -1;
 
 private:
+    // Each data given shows the tabs' new-mail marks as they stand.
+    void drawWhenReady() override { updateTipVisible(); }
     void build();
     void buildTitleBar();
     void setNoSelect();

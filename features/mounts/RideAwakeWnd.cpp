@@ -154,7 +154,7 @@ void RideAwakeCostCell::setNullCostData() {
 
 void RideAwakeWnd::setData(const Args& list) {
     RideWindow::setData(list);
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     setData(m_open.ride, m_open.awakeType, !m_templates.empty() ? m_templates[0].get() : nullptr,

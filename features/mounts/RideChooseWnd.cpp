@@ -98,7 +98,7 @@ void RideChooseCell::updateSelect() {
 // ---------------------------------------------------------------- the window
 
 void RideChooseWnd::setUp() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         return;
     }
     engine::GameObject* root = gameObject();
@@ -146,7 +146,7 @@ void RideChooseWnd::setUp() {
     widget::onRelease(m_closeGo.get(), this, [](RideChooseWnd& w) { w.onClose(); });
     widget::onClick(m_sureBtn.get(), this, [](RideChooseWnd& w) { w.onSure(); });
     widget::onClick(m_goBtn.get(), this, [](RideChooseWnd& w) { w.onGoBar(); });
-    m_isinit = true;
+    templateCame();
 }
 
 void RideChooseWnd::SetData(const std::shared_ptr<RideChooseWndData>& data, engine::GameObject* herocellgo) {
@@ -158,14 +158,12 @@ void RideChooseWnd::SetData(const std::shared_ptr<RideChooseWndData>& data, engi
         LoggerHelper::Error("RideChooseWnd: opened without its request record; nothing to choose");
         m_data.reset();
         m_chooseIds.clear();
-        m_ishavedata = false;
         if (m_grid) {
             m_grid->SetData(GridDataList{});
         }
         return;
     }
     m_data = data;
-    m_ishavedata = true;
     m_chooseIds = data->p_hadchooseIds;
     GridDataList items;
     for (const World::BaseDataPtr& d : data->p_alldatas) {

@@ -106,7 +106,7 @@ std::string RideInfoWnd::attrText(int32_t key, int64_t value) {
 
 void RideInfoWnd::setData(const Args& list) {
     RideWindow::setData(list);
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     setData(m_templates.empty() ? nullptr : m_templates[0].get(), m_open.ride, m_open.flag);
@@ -117,7 +117,7 @@ void RideInfoWnd::setData(engine::GameObject* stage, const RideVoPtr& ridedata, 
         LoggerHelper::Error("RideInfoWnd: opened without a mount; nothing shown");
         return;
     }
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         init();
     }
     if (stage && !m_modelPlat) {
@@ -125,7 +125,7 @@ void RideInfoWnd::setData(engine::GameObject* stage, const RideVoPtr& ridedata, 
     }
     m_data = ridedata;
     m_isonly = isonly;
-    m_ishavedata = true;
+    m_openValid = true;
     if (m_isonly) {
         show(m_leftBtn, false);
         show(m_rightBtn, false);
@@ -204,7 +204,7 @@ void RideInfoWnd::init() {
     if (m_roleTexture) {
         bindModelTouch(m_roleTexture.get(), liveStage());
     }
-    m_isinit = true;
+    templateCame();
 }
 
 void RideInfoWnd::prepareStage(engine::GameObject* stage) {

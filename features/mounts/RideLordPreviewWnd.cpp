@@ -33,7 +33,7 @@ int32_t RideWithRolePreWnd::lordModelId() {
 
 void RideWithRolePreWnd::setData(const Args& list) {
     RideWindow::setData(list);
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     setData(!m_templates.empty() ? m_templates[0].get() : nullptr, m_open.ride);
@@ -49,13 +49,13 @@ void RideWithRolePreWnd::setData(engine::GameObject* platgo, const RideVoPtr& ri
     if (!m_stage.stage()) {
         m_stage.makePreviewStage(platgo, TEXTURE_SIDE, m_roletexture.get());
     }
-    m_ishavedata = true;
+    m_openValid = true;
     m_data = ridedata;
     initHeroModel();
 }
 
 void RideWithRolePreWnd::setUp() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         return;
     }
     engine::GameObject* root = gameObject();
@@ -75,7 +75,7 @@ void RideWithRolePreWnd::setUp() {
                           [](RideWithRolePreWnd&) { closeWindow(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME); });
     }
     bindModelTouch(m_roletexture.get(), &m_stage, this);
-    m_isinit = true;
+    templateCame();
 }
 
 void RideWithRolePreWnd::initHeroModel() {

@@ -116,14 +116,14 @@ void RideAdvancePreCell::SetData(const GridData& data) {
 
 void RideAdvancePreWnd::setData(const Args& list) {
     RideWindow::setData(list);
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     setData(m_open.ride, !m_templates.empty() ? m_templates[0].get() : nullptr);
 }
 
 void RideAdvancePreWnd::setUp() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         return;
     }
     engine::GameObject* root = gameObject();
@@ -143,7 +143,7 @@ void RideAdvancePreWnd::setUp() {
         "RideAdvancePreWnd");
     widget::onRelease(root->findChild("bode/closeBtn"), this,
                       [](RideAdvancePreWnd&) { closeWindow(WndNameDefine::RIDE_PRE_WND_NAME); });
-    m_isinit = true;
+    templateCame();
 }
 
 void RideAdvancePreWnd::setData(const RideVoPtr& data, engine::GameObject* skillgo) {

@@ -231,7 +231,7 @@ void RideRight::updateAttr(int32_t attrkey, const World::AttrValue& attrvalue, c
 
 void RideWnd::setData(const Args& list) {
     RideWindow::setData(list);
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     setData(m_open.place, m_open.tab, m_open.flag);

@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
-#include "defs/WndNameDefine.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
@@ -13,7 +12,7 @@
 #include "net/NetMsgDispatch.h"
 #include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
-#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
@@ -163,9 +162,7 @@ void LimitPacketManager::recv_time_limit_pack_update_s2c(const qz_net::time_limi
 }
 
 void LimitPacketManager::recv_time_limit_pack_rewards_s2c(const qz_net::time_limit_pack_rewards_s2c& msg) {
-    if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
-    }
+    openRewardWnd(RewardKind{REWARD_TYPE}, msg.rewards);
 }
 
 void LimitPacketManager::recv_time_limit_pack_buy_s2c(const qz_net::time_limit_pack_buy_s2c& msg) {

@@ -517,7 +517,7 @@ void CommonTaskWnd::selectTab(int32_t i) {
 }
 
 void CommonTaskWnd::updateTabTips() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     widget::show(m_tab0Dot.get(), m_data && m_data->CanRewardTask());
@@ -739,7 +739,7 @@ void CommonTaskWnd::updateAchieveTaskUI() {
 }
 
 void CommonTaskWnd::Update() {
-    if (!m_isinit || p_index != 0 || !m_data) {
+    if (!templateHasCome() || p_index != 0 || !m_data) {
         return;
     }
     const int32_t left = m_data->getRefreshLeftTime(p_index);

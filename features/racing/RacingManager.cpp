@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
@@ -12,7 +11,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/ErrorTips.h"
-#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
@@ -125,11 +124,7 @@ void RacingManager::recv_racing_info_s2c(const qz_net::racing_info_s2c& msg) {
 }
 
 void RacingManager::recv_racing_rewards_s2c(const qz_net::racing_rewards_s2c& msg) {
-    if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(
-            WndNameDefine::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_RACING), msg.rewards, Args{}});
-    }
+    openRewardWnd(RewardKind::FROM_RACING, msg.rewards);
 }
 
 void RacingManager::recv_racing_update_s2c(const qz_net::racing_update_s2c& msg) {

@@ -46,7 +46,7 @@ std::string myRankCaption() {
     return UIUtils::lanStr("ARENA_LANGUAGE_MY_RANK_STR") + UIUtils::lanStr("Common_EnglishMaohao_STR");
 }
 
-QVGridList* makeGrid(GameObject* root, const char* wnd, int cellW, int cellH, int startX, int startY) {
+QVGridList* makeGrid(GameObject* root, std::string_view wnd, int cellW, int cellH, int startX, int startY) {
     GameObject* content = widget::childAt(root, "contentview/content");
     GameObject* cell = widget::childAt(root, "cell");
     if (!content || !cell) {
@@ -280,7 +280,7 @@ void RankWnd::init() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_paihangbang"));
     closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_WND_NAME);
-    if (auto* grid = makeGrid(go, "RankWnd", 700, 102, 318, -55)) {
+    if (auto* grid = makeGrid(go, W::RANK_WND_NAME, 700, 102, 318, -55)) {
         grid->OnCreateCell.add([](GameObject* cell) {
             if (cell && !cell->GetComponent<RankTypeCell>()) {
                 cell->AddComponent<RankTypeCell>();
@@ -348,7 +348,7 @@ void RankDetailWnd::init() {
             Global::use<RankManager>().GetRankData(static_cast<int32_t>(RankDefine::RankType::LIKE)));
     });
     closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_DEAILWND_NAME);
-    if (auto* grid = makeGrid(go, "RankDetailWnd", 700, 110, 317, -67)) {
+    if (auto* grid = makeGrid(go, W::RANK_DEAILWND_NAME, 700, 110, 317, -67)) {
         engine::Ref<RankDetailWnd> self(this);
         grid->OnCreateCell.add([self](GameObject* cell) {
             if (!cell || cell->GetComponent<RankCell>()) {

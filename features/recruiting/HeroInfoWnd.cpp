@@ -137,7 +137,7 @@ int32_t NewBarInfoWnd::talentHeight(int32_t rows) {
 
 void NewBarInfoWnd::setData(const Args& list) {
     NewBarWindow::setData(list);
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     if (m_templates.size() > 0 && m_templates[0] && !m_modelPlat) {
@@ -146,7 +146,7 @@ void NewBarInfoWnd::setData(const Args& list) {
     m_isonly = m_open.flag;
     p_selectId = m_open.protoId;
     p_advanceId = m_open.advance;
-    if (m_isinit) {
+    if (templateHasCome()) {
         fillWnd();
     }
 }
@@ -196,7 +196,7 @@ void NewBarInfoWnd::lookUp() {
 
 void NewBarInfoWnd::onLoadFin() {
     NewBarWindow::onLoadFin();
-    if (m_isinit) {
+    if (templateHasCome()) {
         return;
     }
     lookUp();
@@ -268,8 +268,8 @@ void NewBarInfoWnd::onLoadFin() {
         bindModelTouch(m_roleTexture.get(), liveStage());
         showStageOn(m_roleTexture.get());
     }
-    m_isinit = true;
-    if (m_ishavedata) {
+    templateCame();
+    if (m_openValid) {
         fillWnd();
     }
 }

@@ -247,7 +247,7 @@ void NewBarManager::updateTipVisible(Tip kind) {
 
 void NewBarManager::onScoreTableDrawStateChange() {
     updateTipVisible(static_cast<Tip>(NewBarDefine::NewBarTipUpdateType::SCORE_TABLE_DISCOUNT));
-    if (auto* w = barCalls<TavernWndCalls>(m_wnd); w && m_wnd->m_isinit) {
+    if (auto* w = barCalls<TavernWndCalls>(m_wnd); w && m_wnd->hasSetUp()) {
         w->updateActivityStateChange();
     }
 }

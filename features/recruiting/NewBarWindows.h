@@ -67,15 +67,17 @@ public:
     // The loaded layouts after the window's own, in their configured order.
     std::vector<engine::Ref<engine::GameObject>> m_templates;
     OpenData m_open;
+    // The last open arguments were read: a refused set leaves the window holding none.
+    bool m_openValid = false;
 
     void setData(const Args& list) override {
         OpenData d;
         if (!Derived::readOpenArgs(m_wndName, list, d)) {
-            m_ishavedata = false;
+            m_openValid = false;
             return;
         }
         m_open = std::move(d);
-        m_ishavedata = true;
+        m_openValid = true;
     }
 };
 

@@ -39,6 +39,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WndTitle.h"
 
 #include <cmath>
@@ -647,11 +648,7 @@ void ScoreTableWnd::onFinish() {
         const auto* prize = m_data->getScoreTurnPoolProtoData(slot);
         rare.push_back(prize && prize->p_is_rare == 1);
     }
-    if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(W::BOX_REWARD_SUCCESS_WND,
-                                             Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON),
-                                                  m_turntemdata.rewards, Args{}, std::any{}, rare});
-    }
+    openRewardWnd(RewardKind::FROM_COMMON, m_turntemdata.rewards, {.rare = rare});
 }
 
 void ScoreTableWnd::_OnDestroy() {

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/settings/ChangeNameWnd.h"
 #include "features/settings/GiftCodeWnd.h"
@@ -19,6 +18,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -133,9 +133,7 @@ void SettingManager::send_buy_rename_card_c2s() {
 }
 
 void SettingManager::recv_giftcard_rewards_s2c(const qz_net::giftcard_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open(
-        WndNameDefine::BOX_REWARD_SUCCESS_WND,
-        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_GIFT_CODE), msg.rewards, Args{}});
+    openRewardWnd(RewardKind::FROM_GIFT_CODE, msg.rewards);
 }
 
 void SettingManager::recv_pay_to_rename_success_s2c(const qz_net::pay_to_rename_success_s2c&) {

@@ -1,5 +1,4 @@
 #include "features/settings/SimpleWndManager.h"
-#include "defs/SoundDefine.h"
 #include "features/settings/TipsManager.h"
 #include "ui/utils/WidgetEvents.h"
 
@@ -29,6 +28,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -280,9 +280,11 @@ void MainTowerWnd::build() {
     m_libraryBtn = root->findChild("libraryBtn");
     m_libraryBtnLb = UIUtils::componentAt<UILabel>(root, "libraryBtn/libraryBtnLb");
 
-    widget::onRelease(m_closeBtn.get(), this, [](MainTowerWnd& s) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        s.onClose(false);
+    const engine::Ref<MainTowerWnd> self(this);
+    closeOnRelease(m_closeBtn.get(), {}, [self] {
+        if (self) {
+            self->onClose(false);
+        }
     });
     widget::onClick(m_libraryBtn.get(), this, [](MainTowerWnd& s) { s.onLibrary(); });
     widget::onClick(m_magicHouseBtn.get(), this, [](MainTowerWnd& s) { s.onMagicHouse(); });
@@ -350,10 +352,7 @@ void LordInfoWnd::onLoadFin() {
     widget::onClick(m_changenameBtn.get(), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}});
     });
-    widget::onRelease(m_closeBtn.get(), this, [](LordInfoWnd&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::LORDINFOWND_WND_NAME, {});
-    });
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::LORDINFOWND_WND_NAME);
     const std::shared_ptr<MainCharManager> mc = Global::hold<MainCharManager>();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));

@@ -210,7 +210,6 @@ void FacebookWnd::setData(FacebookData& data, GameObject* itemCell) {
 }
 
 void FacebookWnd::build() {
-    m_isinit = true;
     GameObject* root = gameObject();
     auto bind = [&](std::string_view path, std::function<void(FacebookWnd&)> fn) {
         widget::onRelease(widget::childAt(root, path), this, std::move(fn));
@@ -278,7 +277,7 @@ void FacebookWnd::_OnDestroy() {
 }
 
 void FacebookWnd::updateUI(int32_t kind) {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     fillLike();

@@ -367,7 +367,7 @@ void SpeedUpGiftWnd::setCDLeftTime(int32_t left) {
 
 void SpeedUpGiftWnd::Update() {
     NewBaseWnd::Update();
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     const int32_t left = m_data->getActivityLeftTime();

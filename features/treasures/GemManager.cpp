@@ -45,6 +45,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
@@ -604,8 +605,7 @@ void GemManager::openAfterRobBattle() {
     const auto wonFragment = [&](Kind kind) {
         // The fragment window first, so that the reward box shows over it.
         openWnd(WndNameDefine::GEM_FRAGMENT_NAME, Args{target, int64_t{0}, chip, kindOf(kind)});
-        openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                Args{BOX_SUCCESS_TREASURE, std::vector<qz_net::rw>{qz_net::rw(chip, 1)}, Args{}});
+        openRewardWnd(RewardKind{BOX_SUCCESS_TREASURE}, {qz_net::rw(chip, 1)});
     };
     switch (static_cast<Kind>(d.p_battletype)) {
     case Kind::ROB:

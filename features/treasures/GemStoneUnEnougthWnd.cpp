@@ -29,15 +29,10 @@ std::string green(const std::string& text) {
 void GemStoneUnEnougthWnd::setData(int32_t protoId, int32_t needcount) {
     m_protoId = protoId;
     m_needcount = needcount;
-    if (!m_isinit) {
-        init();
-    }
-    m_ishavedata = true;
-    fill();
+    dataCame([this] { init(); });
 }
 
 void GemStoneUnEnougthWnd::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("GEMSTONE_LEVELUP_UNENOUGTH_TITLE_STR"));
     setText(widget::labelAt(root, "unable/tipLb"), UIUtils::lanStr("GEMSTONE_LEVELUP_UNENOUGTH_TIP_STR"));
@@ -108,7 +103,7 @@ void GemStoneUnEnougthWnd::onClickGoShop() {
 }
 
 void GemStoneUnEnougthWnd::onClickSure() {
-    if (!m_ishavedata || m_cancomposecount < 1) {
+    if (!dataHasCome() || m_cancomposecount < 1) {
         return;
     }
     Global::use<GemStoneManager>().send_gem_stone_auto_compose_c2s(m_protoId, m_cancomposecount);

@@ -4,6 +4,7 @@
 // them; or, when they make none, the ways to get stones (the campaign field and the shop).
 #include "defs/WndNameDefine.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <map>
@@ -12,7 +13,7 @@
 
 namespace kt {
 
-class GemStoneUnEnougthWnd : public BaseWnd {
+class GemStoneUnEnougthWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view WND = WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME;
 
@@ -28,10 +29,9 @@ public:
     int32_t m_protoId = 0;
     int32_t m_needcount = 0;
     int32_t m_cancomposecount = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
+    void drawWhenReady() override { fill(); }
     void init();
     void fill();
 };

@@ -276,15 +276,10 @@ void NewVIPBigCell::onVIPLevelChange() {
 
 void NewVIPWnd::setData(GameObject* itemgo, int32_t vipLevel) {
     p_vipLevel = vipLevel == -1 ? Global::use<VIPManager>().getHadnotGetVipGiftlevel() : std::max(0, vipLevel);
-    if (!m_isinit) {
-        init(itemgo);
-    }
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this, itemgo] { init(itemgo); });
 }
 
 void NewVIPWnd::init(GameObject* itemgo) {
-    m_isinit = true;
     GameObject* root = gameObject();
     if (GameObject* effect = widget::childAt(root, "getBtn/effect")) {
         m_getBtnEffect = effect->GetOrAddComponent<QVSpriteAnimation>();
@@ -301,7 +296,7 @@ void NewVIPWnd::init(GameObject* itemgo) {
 }
 
 void NewVIPWnd::initWnd() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!readyToDraw()) {
         return;
     }
     initVipInfo();
@@ -331,7 +326,7 @@ void NewVIPWnd::onBuyGift(int32_t giftId) {
 }
 
 void NewVIPWnd::onVipInfoChange(bool vipchange) {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     initVipInfo();

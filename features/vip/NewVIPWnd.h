@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string_view>
@@ -79,7 +80,7 @@ private:
     bool is_init = false;
 };
 
-class NewVIPWnd : public KetravoBehaviour {
+class NewVIPWnd : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "NewVIPWnd"; }
     // -1: the lowest level with a gift not bought; below 0 counts as 0.
@@ -94,14 +95,13 @@ public:
     QVSpriteAnimation* takeEffect() const { return m_getBtnEffect.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init(engine::GameObject* itemgo);
     void initVipInfo();
 
     engine::Ref<NewVIPBigCell> m_page;
     engine::Ref<QVSpriteAnimation> m_getBtnEffect;
     int32_t p_vipLevel = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -63,15 +63,10 @@ void fitDragArea(QVGridList* grid, int32_t width, std::initializer_list<engine::
 
 void VIPEffectWnd::setData(int32_t vipLevel) {
     m_currentvipLevel = vipLevel == -1 ? Global::use<VIPManager>().getVipLevel() : vipLevel;
-    if (!m_isinit) {
-        init();
-    }
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void VIPEffectWnd::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("VIP_EFFECT_BTN_STR"));
     m_grid = vipDragArea(widget::childAt(root, "scroll/content"), {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -94,7 +89,7 @@ void VIPEffectWnd::init() {
 }
 
 void VIPEffectWnd::initWnd() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!readyToDraw()) {
         return;
     }
     drawVipHeader(widget::childAt(gameObject(), "header"));

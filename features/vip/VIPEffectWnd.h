@@ -3,6 +3,7 @@
 // the player's own level and experience. The arrows page the pair; the header stays as drawn.
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -28,7 +29,7 @@ QVGridList* vipDragArea(engine::GameObject* content, const GridSetup& setup);
 // Makes the drag area as tall as the tallest of `labels`, so their whole text can be reached.
 void fitDragArea(QVGridList* grid, int32_t width, std::initializer_list<engine::ui::UILabel*> labels);
 
-class VIPEffectWnd : public BaseWnd {
+class VIPEffectWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "VIPEffectWnd"; }
 
@@ -41,11 +42,10 @@ public:
     QVGridList* dragArea() const { return m_grid.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initVIPEffect();
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_currentvipLevel = 0;
     // The columns' drag area: a grid without data, so long privilege lists scroll.
     engine::Ref<QVGridList> m_grid;

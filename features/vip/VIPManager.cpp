@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/charging/ChargeManager.h"
 #include "features/city/BuildingUtil.h"
@@ -17,7 +16,6 @@
 #include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
 #include "ui/fly/ErrorTips.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/RewardWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -212,9 +210,7 @@ void VIPManager::recv_vip_can_rec_exp_update_s2c(const qz_net::vip_can_rec_exp_u
 }
 
 void VIPManager::recv_vip_receive_exp_s2c(const qz_net::vip_receive_exp_s2c& msg) {
-    Global::use<PopWindowManager>().open(
-        WndNameDefine::BOX_REWARD_SUCCESS_WND,
-        Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_VIP_EXP), msg.rewards, Args{msg.add_vip_exp}});
+    openRewardWnd(RewardKind::FROM_VIP_EXP, msg.rewards, {.typeparams = Args{msg.add_vip_exp}});
 }
 
 void registerVipWindows() {

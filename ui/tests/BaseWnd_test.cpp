@@ -228,8 +228,10 @@ TEST_F(BaseWndTest, NewBaseWndSetsUpOnceAndItsCloseButtonClosesTheNamedWindow) {
     frames(3);
     auto* w = static_cast<CountingWnd*>(pw->getWndByname("ExplainTip"));
     ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->hasSetUp()) << "open, but no data yet";
     // The first data sets the window up, which fills it: once.
     w->setData({});
+    EXPECT_TRUE(w->hasSetUp());
     EXPECT_EQ(w->grids, 1);
     EXPECT_EQ(w->events, 1);
     EXPECT_EQ(w->fills, 1);

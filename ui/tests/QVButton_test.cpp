@@ -5,6 +5,7 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Tweens.h"
 #include "ui/tests/WidgetTestSupport.h"
+#include "ui/windows/UIServices.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -97,6 +98,7 @@ TEST_F(QVButtonTest, QVButtonHandsDragAndPressOnAfterItsColourStates) {
 }
 
 TEST_F(QVButtonTest, SoundButtonsPlayTheirSoundOrTheClickOnAClickOnly) {
+    installCoreUIServices(); // the interface's sound step reaches the sound manager's slot
     RecordingSound sound;
     IBaseSoundManager::p_soundmgr = &sound;
     auto* plain = touchable<QVButtonSound>("plain", {-200, 0, 0});
@@ -167,6 +169,7 @@ TEST_F(QVButtonTest, LayoutsCarryTheButtonBehavioursAndCopiesKeepThem) {
     ASSERT_EQ(bar->tabs.size(), 2u);
     EXPECT_EQ(bar->Crtindex(), 0);
 
+    installCoreUIServices();
     RecordingSound sound;
     IBaseSoundManager::p_soundmgr = &sound;
     tap(second);

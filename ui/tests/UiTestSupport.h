@@ -242,7 +242,9 @@ public:
             return Capture(camera, blur, down, it);
         };
         h.StopFlyObjectEffect = [this] { StopFlyObjectEffect(); };
-        h.playUIEffectSound = [this](const std::string& f, bool loop) { playUIEffectSound(f, loop); };
+        h.playUIEffectSound = [this](const std::string& f, bool loop, engine::AudioSource*) {
+            playUIEffectSound(f, loop);
+        };
         h.getLanStr = [this](const std::string& key, const std::vector<std::string>& params) {
             return getLanStr(key, params);
         };

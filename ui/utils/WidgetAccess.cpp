@@ -1,12 +1,10 @@
 #include "ui/utils/WidgetAccess.h"
 
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/windows/UIServices.h"
 
 #include <utility>
 
@@ -107,16 +105,6 @@ void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float g
     engine::Vector3 at = value->transform()->localPosition();
     at.x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + gap;
     value->transform()->setLocalPosition(at);
-}
-
-void playSound(std::string_view name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);
-}
-
-void playSound(std::string_view name, engine::AudioSource* source, bool loop) {
-    if (IBaseSoundManager* sounds = IBaseSoundManager::p_soundmgr) {
-        sounds->playUIEffectSound(std::string(name), loop, source);
-    }
 }
 
 void bob(engine::GameObject* go, engine::Vector3 at, float rise) {

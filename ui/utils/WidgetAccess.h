@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/InterfaceSound.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,12 +66,6 @@ template <class C> void placeAfter(engine::ui::UILabel* caption, C* value, float
         placeAfter(caption, value->gameObject(), gap);
     }
 }
-// Plays an interface sound once: a name of SoundDefine (a file of the sound folder), through the
-// framework's sound service.
-void playSound(std::string_view name);
-// The same on a source of the caller's own (stopped with it), looping with `loop`; nothing without
-// a sound manager.
-void playSound(std::string_view name, engine::AudioSource* source, bool loop = false);
 // A marker at `at` bobbing `rise` units up and back once a second, from the start; the base stays
 // `at`, so calling it again does not make the marker drift.
 void bob(engine::GameObject* go, engine::Vector3 at, float rise);

@@ -1,10 +1,10 @@
 #include "ui/widgets/QVButton.h"
 
 #include "core/Guarded.h"
-#include "core/sound/SoundManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIProps.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 
 namespace kt {
@@ -124,18 +124,12 @@ void QVButtonScale::saveProperties(engine::JsonValue& p) const {
 
 // QVButtonSound
 
-IBaseSoundManager*& QVButtonSound::p_soundmgr() {
-    return IBaseSoundManager::p_soundmgr;
-}
-
 void QVButtonSound::OnClick() {
     if (!enabled()) {
         return;
     }
     mStarted = true;
-    if (IBaseSoundManager* mgr = p_soundmgr()) {
-        mgr->playUIEffectSound(p_soundfile.empty() ? m_defaultsoundfile : p_soundfile, false, nullptr);
-    }
+    widget::playSound(p_soundfile.empty() ? m_defaultsoundfile : p_soundfile);
 }
 
 void QVButtonSound::loadProperties(const engine::JsonValue& p) {

@@ -4,6 +4,7 @@
 // pressed and follow hover; the sound button plays a click sound; the long-press button repeats
 // an action while held.
 #include "core/KetravoBehaviour.h"
+#include "defs/SoundDefine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace kt {
-
-class IBaseSoundManager;
 
 class QVButton : public engine::ui::UIButton {
 public:
@@ -66,12 +65,12 @@ public:
     std::string_view typeName() const override { return "QVButtonSmallScale"; }
 };
 
+// Its click plays through the interface's one sound step (widget::playSound), which reaches the
+// sound manager's shared slot (IBaseSoundManager::p_soundmgr).
 class QVButtonSound : public KetravoBehaviour, public engine::ui::UIEventReceiver {
 public:
-    std::string m_defaultsoundfile = "click.mp3";
+    std::string m_defaultsoundfile = std::string(SoundDefine::CLICKSOUND);
     std::string p_soundfile;
-    // The shared interface sound player; the sound manager puts itself here when it is made.
-    static IBaseSoundManager*& p_soundmgr();
     bool mStarted = false;
 
     void OnClick() override;

@@ -30,10 +30,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-bool inList(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // The top-left corner of a widget in its parent's space (scale ignored).
 Vector3 spriteTopLeftLoc(const engine::ui::UIWidget& w) {
     Vector3 pos = w.transform()->localPosition();
@@ -215,19 +211,15 @@ void BaseWnd::completedOpen() {
     }
 
     const std::string& n = m_wndname;
-    if (inList(n, {"common_dialog", "BuymoneyWnd", "FieldBuyLeftCountWnd", "RoleLevelWnd", "NewFunctionWnd",
-                   "GoogleOpenWnd"})) {
+    if (WndNameDefine::WNDS_GUIDE_STOP.contains(n)) {
         Services<UIServices>::call("tutorial", &UIServices::stopGuide);
-    } else if (inList(n, {"top_dialog", "Logout_Account_Info_Wnd"})) {
+    } else if (WndNameDefine::WNDS_GUIDE_HIDE.contains(n)) {
         Services<UIServices>::call("tutorial", &UIServices::HideCurGuideShow);
-    } else if (inList(n, {"TaskWnd", "MutilPlayerInstanceWnd", "BattlePauseWnd", "BarCardWnd", "LibraryWnd",
-                          "FieldResultWnd", "HeroUpLevelWnd", "EquipInfoWnd", "EquipGemStoneInfoWnd", "BarWnd",
-                          "AreaUnlockNewAreaOpenWnd"})) {
+    } else if (WndNameDefine::WNDS_GUIDE_KEEP.contains(n)) {
         // These windows leave the tutorial as it is.
     } else {
         Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
-        if (inList(n,
-                   {"CollegeWnd", "BarRecruitSuccessWnd", "SkillShowWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"})) {
+        if (WndNameDefine::WNDS_GUIDE_NEXT_AND_HIDE.contains(n)) {
             Services<UIServices>::call("tutorial", &UIServices::HideCurGuideShow);
         }
         // On the behaviour that lives for the whole run, so that it happens even if this window
@@ -301,17 +293,10 @@ void BaseWnd::toDestory() {
 void NewBaseWnd::init() {
     initGrid();
     registEvent();
-    m_isinit = true;
-    initWnd();
 }
 
 void NewBaseWnd::setData(const Args& /*list*/) {
-    // The first time, init ends with initWnd itself: the window fills once.
-    const bool firstTime = !m_isinit;
     takeData(&NewBaseWnd::init);
-    if (!firstTime) {
-        initWnd();
-    }
 }
 
 void NewBaseWnd::registEvent() {

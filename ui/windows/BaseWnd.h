@@ -9,6 +9,7 @@
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIForward.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string>
@@ -89,15 +90,18 @@ private:
     bool m_isDestory = false;
 };
 
-class NewBaseWnd : public BaseWnd {
+// Draws from its data through the shared ready step: its one-time set-up runs with the first data,
+// and every data given draws it (initWnd, unless the window draws otherwise).
+class NewBaseWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     // The close button (found by the subclass).
     engine::Ref<engine::ui::UIButton> m_closeBtn;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
+    // The one-time set-up: the grid, then the events.
     virtual void init();
+    // The one-time set-up has run: the window has its widgets.
+    bool hasSetUp() const { return templateHasCome(); }
     virtual void initGrid() {}
     virtual void setData(const Args& list);
     virtual void initWnd() {}
@@ -108,14 +112,12 @@ public:
     void initFixLb(const std::vector<engine::ui::UILabel*>& labels, const std::vector<std::string>& keys);
 
 protected:
-    // The window holds its data from now on; the first time, its one-time set-up `setUp` (a member
-    // of the window that marks m_isinit) runs as well. The redraw that follows is the caller's.
+    // The window holds its data from now on: the first time, its one-time set-up `setUp` (a member
+    // of the window) runs, then the window draws.
     template <class Wnd> void takeData(void (Wnd::*setUp)()) {
-        m_ishavedata = true;
-        if (!m_isinit) {
-            (static_cast<Wnd*>(this)->*setUp)();
-        }
+        dataCame([this, setUp] { (static_cast<Wnd*>(this)->*setUp)(); });
     }
+    void drawWhenReady() override { initWnd(); }
 };
 
 class BaseWndTitle : public KetravoBehaviour {

@@ -528,13 +528,10 @@ void PopWindowManager::reorderDepth() {
 }
 
 float PopWindowManager::getBlackValue(std::string_view wndName) {
-    static constexpr std::string_view DARKEST[] = {
-        "BoxSuccessWnd", "ServerGiftRobSuccessWnd",  "BoxSuccesswithTitleWnd",
-        "RoleLevelWnd",  "GoldEggOtherRewardTipWnd", "RidePreWnd"};
-    if (std::find(std::begin(DARKEST), std::end(DARKEST), wndName) != std::end(DARKEST)) {
+    if (WndNameDefine::WNDS_BLACK_DARKEST.contains(wndName)) {
         return 230.0f / 255.0f;
     }
-    if (wndName == "GuildFuncWnd" || wndName == "GuildActivityWnd") {
+    if (WndNameDefine::WNDS_BLACK_DARKER.contains(wndName)) {
         return 220.0f / 255.0f;
     }
     return 210.0f / 255.0f;

@@ -28,10 +28,10 @@ engine::Ref<KetravoBehaviour>& ownHost() {
 
 void installCoreUIServices() {
     auto& s = Services<UIServices>::get();
-    // The session's sound manager, when there is one.
-    s.playUIEffectSound = [](const std::string& file, bool isLoop) {
-        if (Global::get<SoundManager>()) {
-            Global::get<SoundManager>()->playUIEffectSound(file, isLoop, nullptr);
+    // The sound manager the session made, which puts itself in the shared slot, when there is one.
+    s.playUIEffectSound = [](const std::string& file, bool isLoop, engine::AudioSource* source) {
+        if (IBaseSoundManager* sounds = IBaseSoundManager::p_soundmgr) {
+            sounds->playUIEffectSound(file, isLoop, source);
         }
     };
     // The session's language manager; every key is unknown without one.

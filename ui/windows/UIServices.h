@@ -24,6 +24,10 @@
 
 namespace kt {
 
+namespace engine {
+class AudioSource;
+}
+
 class BaseWnd;
 class PathManager;
 struct DialogVo;
@@ -64,7 +68,9 @@ struct UIServices {
         Capture;
     // Floating texts: removes the icons flying towards the main interface.
     Hook<void()> StopFlyObjectEffect;
-    Hook<void(const std::string& soundFile, bool isLoop)> playUIEffectSound;
+    // Every interface sound (widget::playSound): on the shared effect source, or on `source` when one
+    // is given.
+    Hook<void(const std::string& soundFile, bool isLoop, engine::AudioSource* source)> playUIEffectSound;
     // None for an unknown key.
     Hook<std::optional<std::string>(const std::string& key, const std::vector<std::string>& params)> getLanStr;
 };

@@ -12,6 +12,7 @@
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/SoundDefine.h"
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
 #include "engine/Layers.h"
@@ -364,7 +365,7 @@ void EmBattleSkillCell::onOpenSlot() {
             std::string(EmBattleManager::WND_NAME), std::to_string(m_data.p_slot), "jinengjiesuo_UI", btn, 3000, -2.0f,
             3.0f, 0.0f, false, nullptr, nullptr, 0, 1.0f, false, false);
     }
-    lineup_ui::playSound("buy_success.mp3");
+    widget::playSound(SoundDefine::BUY_SUCCESS);
     widget::show(m_lockSp.get(), false);
 }
 
@@ -378,7 +379,7 @@ void EmBattleSkillCell::onCheck() {
         return;
     }
     if (!is_showSound) {
-        lineup_ui::playSound("click.mp3");
+        widget::playSound(SoundDefine::CLICKSOUND);
     }
     if (m_data.p_skillId != 0) {
         wnd->onClickSkillCell(m_data);

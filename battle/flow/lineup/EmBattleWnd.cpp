@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
@@ -70,17 +71,14 @@ void EmBattleWnd::setData(engine::GameObject* titlego, EmBattleData* data, int32
     m_wndtitleGo = titlego;
     m_data = data;
     m_type = type;
-    if (!m_isinit) {
-        init();
-    }
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this] { init(); });
     updateTipVisible(UpdateType::HADCANEMBATTLENORMALSKILL);
 }
 
 void EmBattleWnd::reOpenWnd(const Args&) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         init();
+        templateCame();
     }
     if (EmBattleRole* role = m_embattlerole.get()) {
         role->resetData();
@@ -135,12 +133,11 @@ void EmBattleWnd::init() {
     lineup_ui::setText(m_embattleBtnLb.get(), lineup_ui::lan("EMBATTLE_LANGUAGE_GOEMBATTLE_BTN_STR"));
     bindButtons();
     buildLists();
-    m_isinit = true;
 }
 
 void EmBattleWnd::bindButtons() {
     widget::onRelease(m_closeBtn.get(), this, [](EmBattleWnd& w) {
-        lineup_ui::playSound("back.mp3");
+        widget::playSound(SoundDefine::BACKSOUND);
         w.closeWnd();
     });
     widget::onClick(m_changeBtn.get(), this, &EmBattleWnd::onOpenSkill);
@@ -491,7 +488,7 @@ void EmBattleWnd::updateAttrAddInfo() {
 }
 
 void EmBattleWnd::OnAttrAddChange() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         updateAttrAddInfo();
     }
 }
@@ -510,7 +507,7 @@ void EmBattleWnd::onClickRight(engine::GameObject*) {
 
 void EmBattleWnd::onHideAllCloseWnd(engine::GameObject*, bool pressed) {
     if (!pressed) {
-        lineup_ui::playSound("back.mp3");
+        widget::playSound(SoundDefine::BACKSOUND);
         hideWnd();
     }
 }

@@ -6,10 +6,12 @@
 // its cell flies between the two; nothing closes or switches while a copy flies.
 #include "battle/flow/lineup/EmBattleData.h"
 #include "core/Args.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <map>
@@ -23,7 +25,7 @@ class EmBattleRole;
 class EmBattleSkillCell;
 class EmBattleLearnSkillCell;
 
-class EmBattleWnd : public BaseWnd {
+class EmBattleWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     using UpdateType = EmBattleDefine::EMBATTLE_UpdateType;
     static constexpr int32_t MAX_SKILL_LEVEL = 5;
@@ -60,13 +62,11 @@ public:
     qz_net::slot_skill m_changeSlotskill;
     int32_t m_type = 0;
     EmBattleData* m_data = nullptr;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
     void _OnDestroy() override;
     void reOpenWnd(const Args& list) override;
     void setDepth(int32_t depth) override;
-    std::string getWndName() override { return "EmBattleWnd"; }
+    std::string getWndName() override { return std::string(WndNameDefine::EMBATTLE_WND_NAME); }
 
     // Called by the line-up manager.
     void setData(engine::GameObject* titlego, EmBattleData* data, int32_t type);
@@ -109,6 +109,7 @@ public:
 private:
     engine::Connections m_subs;
 
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     void buildLists();

@@ -3,7 +3,6 @@
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -33,12 +32,6 @@ void setSkillIcon(engine::ui::UISprite* sprite, int32_t skillId) {
 void setSkillTip(engine::Component* control, int32_t skillId, int32_t posY) {
     if (control) {
         LineupHooks::call("skill tips", &LineupServices::setSkillTip, control->gameObject(), skillId, posY);
-    }
-}
-
-void playSound(const std::string& name) {
-    if (Global::get<SoundManager>()) {
-        Global::get<SoundManager>()->playUIEffectSound(name, false, nullptr);
     }
 }
 

@@ -31,7 +31,6 @@ using ::kt::lan;
 // The icon of the skill's skill_proto row; left as it is when the table has no row.
 void setSkillIcon(engine::ui::UISprite* sprite, int32_t skillId);
 void setSkillTip(engine::Component* control, int32_t skillId, int32_t posY);
-void playSound(const std::string& name);
 // Every box collider below `go` (itself included) switched off.
 void disableColliders(engine::GameObject* go);
 

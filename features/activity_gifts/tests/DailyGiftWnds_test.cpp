@@ -15,6 +15,8 @@
 #include "protocol/heartbeat_world_init.h"
 #include "ui/grid/QVGridList.h"
 
+#include <functional>
+
 namespace kt {
 namespace {
 
@@ -128,7 +130,7 @@ TEST_F(DailyGiftWndsTest, ClosingTheDownloadGiftTakesNothing) {
     receive(init);
     auto* wnd = open<DownLoadGiftWnd>(DownLoadGiftWnd::NAME);
     ASSERT_TRUE(wnd);
-    release(child(wnd, "closeBtn"));
+    ASSERT_TRUE(tap(child(wnd, "closeBtn")));
     runFrames();
     EXPECT_FALSE(pw->isOpen(DownLoadGiftWnd::NAME));
     EXPECT_FALSE(Global::use<ActivityManager>().IsGotDownLoadGift());
@@ -185,9 +187,38 @@ TEST_F(DailyGiftWndsTest, TheFansPagesListByOrderAndOpenOnlyAllowedAddresses) {
     EXPECT_TRUE(logged);
     go(1);
     EXPECT_EQ(sent("socially_upvote_c2s"), 1u);
-    release(child(wnd, "closeBtn"));
+    ASSERT_TRUE(tap(child(wnd, "closeBtn")));
     runFrames();
     EXPECT_FALSE(pw->isOpen(ActivityFacepagePanel::NAME));
+}
+
+TEST_F(DailyGiftWndsTest, CloseButtonsCloseOnTheirReleaseWithTheBackSoundOrQuietly) {
+    struct Case {
+        const char* what;
+        std::function<BaseWnd*()> open;
+        std::string_view name;
+        size_t backSounds;
+    };
+    const Case cases[] = {
+        {"the meal window", [this] { return open<ActivityFoodWnd>(ActivityFoodWnd::NAME); }, ActivityFoodWnd::NAME, 1},
+        {"the fans pages, which close quietly",
+         [this] { return open<ActivityFacepagePanel>(ActivityFacepagePanel::NAME); }, ActivityFacepagePanel::NAME, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseWnd* wnd = c.open();
+        ASSERT_TRUE(wnd);
+        const size_t before = callsLike("sound back.mp3").size();
+        engine::GameObject* closeBtn = child(wnd, "closeBtn");
+        ASSERT_TRUE(closeBtn);
+        ASSERT_TRUE(fingerDown(closeBtn));
+        runFrames();
+        EXPECT_TRUE(pw->isOpen(c.name)) << "the press alone closes nothing";
+        fingerUp();
+        runFrames();
+        EXPECT_FALSE(pw->isOpen(c.name));
+        EXPECT_EQ(callsLike("sound back.mp3").size() - before, c.backSounds);
+    }
 }
 
 TEST_F(DailyGiftWndsTest, AnEmptyPageTableGivesAnEmptyList) {

@@ -70,20 +70,14 @@ void ExChangeRewardWnd::_Awake() {
         m_model = view->GetOrAddComponent<RotateModel>();
         m_model->p_needaction = false;
     }
-    m_isinit = true;
-    if (m_ishavedata) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void ExChangeRewardWnd::setCollegeId(int32_t id) {
     m_collegeId = id;
     const auto* college = Proto::findRow<Proto::exchange_proto>(id, Proto::mayLack);
     m_levelId = college ? college->outpostid : 0;
-    m_ishavedata = true;
-    if (m_isinit) {
-        initWnd();
-    }
+    dataCame();
 }
 
 void ExChangeRewardWnd::initWnd() {

@@ -37,7 +37,6 @@ void ExchangeBuildingWnd::setData(std::shared_ptr<BaseBuildingVo> data, engine::
 }
 
 void ExchangeBuildingWnd::build() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     const WndTitleParts title =
         attachWndTitle(widget::childAt(root, "titleGo"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);

@@ -335,7 +335,6 @@ void NewExChangeWnd::init() {
     m_rightRowSp = widget::childAt(go, "rightrowSp");
     initFixLb();
     registEvent();
-    m_isinit = true;
     Global::use<SceneManager>().pushRender(engine::Color(0.965f, 0.957f, 0.749f, 1.0f), 0.603f,
                                            engine::Color(0, 0, 0, 1), false, engine::FogMode::Linear, 0, 0, 0);
     m_renderPushed = true;

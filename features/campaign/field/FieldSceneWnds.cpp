@@ -179,11 +179,9 @@ std::string FieldProgressCell::thresholdText(int32_t process) const {
 void FieldProgressWnd::setData(int32_t fieldId) {
     m_fieldId = fieldId;
     takeData(&FieldProgressWnd::setUp);
-    initWnd();
 }
 
 void FieldProgressWnd::setUp() {
-    m_isinit = true;
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "finishNode/finishLb"),
                     UIUtils::lanStr("CHANGJINGZHENGFUDU_LAANGUAGE_FINISH_STR"));

@@ -19,6 +19,7 @@
 #include "net/SendRequest.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 #include "world/WorldServices.h"
 
 #include <functional>
@@ -29,10 +30,6 @@ namespace kt {
 namespace {
 
 using N = WndNameDefine;
-
-Args rewardBoxArgs(const std::vector<qz_net::rw>& rewards) {
-    return Args{RobMineManager::REWARD_BOX_KIND, rewards, Args{}};
-}
 
 // The plate of a mine's field record, none when the record has no model shown.
 BaseHead* plateOf(const FieldVoPtr& vo) {
@@ -185,7 +182,7 @@ void RobMineManager::recv_seize_capture_success_s2c(const qz_net::seize_capture_
 }
 
 void RobMineManager::recv_seize_rewards_s2c(const qz_net::seize_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, rewardBoxArgs(msg.rewards));
+    openRewardWnd(RewardKind{RobMineManager::REWARD_BOX_KIND}, msg.rewards);
     if (m_infownd) {
         Global::use<PopWindowManager>().hide(N::ROBMINE_WND_NAME, {});
     }
@@ -283,7 +280,7 @@ void RobMineManager::onSceneLeave(int32_t newMapType) {
 }
 
 void RobMineManager::onShowRobResult(const qz_net::seize_rob_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, rewardBoxArgs(msg.rewards));
+    openRewardWnd(RewardKind{RobMineManager::REWARD_BOX_KIND}, msg.rewards);
 }
 
 void RobMineManager::updateTreasureHead(int32_t id) {

@@ -157,7 +157,7 @@ std::string mineRecordText(const RobMineRecordVo& record) {
 void RobMineUIWnd::setData(const RobMineData& data, GameObject* skillCell) {
     m_data = &data;
     m_skillGo = skillCell;
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         const int32_t now = TimeUtils::GetTime();
         m_refreshmaplasttime = now;
         m_refreshprogresslasttime = now;
@@ -188,7 +188,7 @@ void RobMineUIWnd::bind() {
     if (GameObject* area = root->findChild("TouchArea")) {
         m_touch = MainUITouches::addTo(UIDefine::UITYPE_WNDUI_FILED, *area);
     }
-    m_isinit = true;
+    templateCame();
     m_recordTip = root->findChild("righttop/recordBtn/tipSp");
     m_lefttimeLb = labelAt(root, "righttop/lefttimeLb");
     m_skillcontent = root->findChild("bottom/skill/equipskillview");
@@ -232,7 +232,7 @@ void RobMineUIWnd::initTop() {
 
 void RobMineUIWnd::updateTipVisible(RobMineDefine::RobMineTipUpdateType type) {
     using T = RobMineDefine::RobMineTipUpdateType;
-    if (!m_isinit || !m_data || (type != T::BEROBFAIL && type != T::BEROBSUCCESS)) {
+    if (!templateHasCome() || !m_data || (type != T::BEROBFAIL && type != T::BEROBSUCCESS)) {
         return;
     }
     widget::show(m_recordTip.get(), m_data->p_be_invaded_status == 1 || m_data->p_be_robbed_status == 1);
@@ -318,7 +318,7 @@ void RobMineUIWnd::tick(int32_t now) {
 }
 
 void RobMineUIWnd::Update() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         tick(TimeUtils::GetTime());
     }
 }
@@ -331,10 +331,7 @@ void RobMineWnd::setData(int32_t mineId) {
     if (!m_minedata) {
         LoggerHelper::ErrorF("mines: mine {} has no type row; its window stays empty", mineId);
     }
-    if (!m_isinit) {
-        bind();
-    }
-    initWnd();
+    takeData(&RobMineWnd::bind);
 }
 
 void RobMineWnd::initWnd() {
@@ -343,7 +340,6 @@ void RobMineWnd::initWnd() {
 }
 
 void RobMineWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_root = root;
     GameObject* model = root->findChild("node/modelnode");
@@ -602,14 +598,10 @@ void RobMineRecordCell::_OnDestroy() {
 
 void RobMineRecordWnd::setData(const qz_net::seize_record_list_s2c& msg) {
     m_data = msg;
-    if (!m_isinit) {
-        bind();
-    }
-    initWnd();
+    takeData(&RobMineRecordWnd::bind);
 }
 
 void RobMineRecordWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     setText(labelAt(root, "titlesp/titleLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_TITLE_STR"));
     m_emptyLb = root->findChild("emptyLb");

@@ -314,7 +314,6 @@ void FiledBuyLeftCountWnd::setData(int32_t bought, int32_t buyKind, int32_t buyT
 }
 
 void FiledBuyLeftCountWnd::initWidgets() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("Common_Buy_Str"));
     widget::setText(widget::labelAt(root, "buyBtn/btnLb"), UIUtils::lanStr("Common_Buy_Str"));

@@ -495,7 +495,6 @@ void FieldResultWnd::setData(const FieldResultData& data, engine::GameObject* lo
 }
 
 void FieldResultWnd::initWidgets() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "bottom/sureBtn/btnLb"), UIUtils::lanStr("BATTLE_RESULT_SURE_BTN_STR"));
     widget::setText(widget::labelAt(root, "bottom/againBtn/btnLb"), UIUtils::lanStr("BATTLE_RESULT_AGAIN_BTN_STR"));

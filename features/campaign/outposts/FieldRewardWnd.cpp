@@ -228,11 +228,9 @@ void FieldRewardWnd::setLevelId(int32_t levelId, engine::GameObject* itemCell) {
     m_levelId = levelId;
     m_itemcellGo = itemCell;
     takeData(&FieldRewardWnd::bind);
-    initWnd();
 }
 
 void FieldRewardWnd::bind() {
-    m_isinit = true;
     if (engine::GameObject* area = at("rewardGrid/content")) {
         auto* grid = area->AddComponent<QVGridList>();
         engine::GameObject* entry = at("entryTmpl");
@@ -353,7 +351,7 @@ void FieldRewardWnd::updateSwapLabel() {
 }
 
 void FieldRewardWnd::updateRecord() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     if (!isUnlockKind()) {

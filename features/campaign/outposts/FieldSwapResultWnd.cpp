@@ -248,12 +248,10 @@ void FieldSwapResultCell::endEntry() {
 void FieldSwapResultWnd::setData(engine::GameObject* itemCell, std::vector<qz_net::oreward> rewards) {
     m_itemcellgo = itemCell;
     p_rewards = std::move(rewards);
-    m_ishavedata = true;
     start();
 }
 
 void FieldSwapResultWnd::start() {
-    m_isinit = true;
     needBg = false;
     engine::GameObject* root = gameObject();
     widget::onRelease(widget::childAt(root, "closeBtn"), this, [](FieldSwapResultWnd& s) { s.onClose(); });

@@ -49,7 +49,6 @@ RoleLevelUpWnd::Numbers RoleLevelUpWnd::numbersOf(int32_t levelNow, int32_t addL
 }
 
 void RoleLevelUpWnd::initWidgets() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "levelBlock/max/captionLb"), UIUtils::lanStr("Common_MaxPhy_Str"));
     widget::setText(widget::labelAt(root, "levelBlock/phy/captionLb"),

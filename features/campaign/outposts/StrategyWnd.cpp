@@ -96,20 +96,14 @@ void StrategyWnd::_Awake() {
     CampaignWnd::_Awake();
     engine::GameObject* root = gameObject();
     write(widget::childAt(root, "titlesp/titleLb"), UIUtils::lanStr("Common_Strategy_Str"));
-    m_isinit = true;
-    if (m_ishavedata) {
-        initList();
-    }
+    templateCame();
 }
 
 void StrategyWnd::setData(int32_t videoType, int32_t id, std::vector<qz_net::outpost_replay> list) {
     p_type = videoType;
     m_outpostId = id;
     m_data = std::move(list);
-    m_ishavedata = true;
-    if (m_isinit) {
-        initList();
-    }
+    dataCame();
 }
 
 void StrategyWnd::initList() {

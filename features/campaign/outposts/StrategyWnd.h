@@ -53,6 +53,7 @@ public:
     engine::Ref<QVGridList> m_strategyGrid;
 
 private:
+    void drawWhenReady() override { initList(); }
     void initList();
     bool m_listBuilt = false;
     engine::Connections m_subs;

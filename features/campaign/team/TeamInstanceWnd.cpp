@@ -151,7 +151,7 @@ void MutilPlayerInstanceWnd::_Awake() {
     if (auto* info = widget::childAt(root, "Right/bottom/teaminfo")) {
         m_teamInfoPanel = info->GetOrAddComponent<TeamInfoPanel>();
     }
-    m_isinit = true;
+    templateCame();
     m_chatPanelGroup = attachChat(widget::childAt(root, "Left/chatBgSpGroup"), ChatChannelType::TEAM);
     m_chatPanelWorld = attachChat(widget::childAt(root, "Left/chatBgSpWorld"), ChatChannelType::WORLD);
     m_chatPanel = m_chatPanelWorld;
@@ -215,7 +215,7 @@ void MutilPlayerInstanceWnd::setDepth(int32_t depth) {
 void MutilPlayerInstanceWnd::setGo(int32_t levelId, engine::GameObject* titleObj) {
     m_levelId = levelId;
     m_titleObj = titleObj;
-    if (m_levelId != 0 && m_isinit) {
+    if (m_levelId != 0 && templateHasCome()) {
         initWnd(true);
     }
     if (m_isopen) {
@@ -349,7 +349,7 @@ void MutilPlayerInstanceWnd::initRewardCells() {
 }
 
 void MutilPlayerInstanceWnd::refreshUI() {
-    if (m_levelId != 0 && m_isinit) {
+    if (m_levelId != 0 && templateHasCome()) {
         initUI(false);
     }
 }
@@ -359,13 +359,13 @@ void MutilPlayerInstanceWnd::ResetLevelId(int32_t levelId) {
         return;
     }
     m_levelId = levelId;
-    if (m_levelId != 0 && m_isinit) {
+    if (m_levelId != 0 && templateHasCome()) {
         initWnd(false);
     }
 }
 
 void MutilPlayerInstanceWnd::refreshData() {
-    if (!m_isopen || m_levelId == 0 || !m_isinit) {
+    if (!m_isopen || m_levelId == 0 || !templateHasCome()) {
         return;
     }
     p_showTeamInfo = p_showTeamList = false;
@@ -431,7 +431,7 @@ engine::GameObject* MutilPlayerInstanceWnd::getWidgetByIndex(int index) const {
 }
 
 void MutilPlayerInstanceWnd::updateRewardAddPercent(int32_t teamnum) {
-    if (m_levelId == 0 || !m_isinit) {
+    if (m_levelId == 0 || !templateHasCome()) {
         return;
     }
     const int32_t n = std::min(3, m_resrewardnums);
@@ -472,7 +472,7 @@ void MutilPlayerInstanceInvFriendWnd::_Awake() {
         giveCells<TeamInvFriendCell>(*grid, *this, m_subs);
         m_grild = grid;
     }
-    m_isinit = true;
+    templateCame();
     initUI();
 }
 
@@ -482,7 +482,7 @@ void MutilPlayerInstanceInvFriendWnd::setData(std::vector<InvFriendVo> list) {
 }
 
 void MutilPlayerInstanceInvFriendWnd::initUI() {
-    if (!m_data || !m_isinit) {
+    if (!m_data || !templateHasCome()) {
         return;
     }
     p_showsEmpty = m_data->empty();
@@ -510,7 +510,7 @@ void MutilPlayerJoinWnd::_Awake() {
 }
 
 void MutilPlayerJoinWnd::build() {
-    m_isinit = true;
+    templateCame();
     engine::GameObject* root = gameObject();
     write(widget::childAt(root, "levelCaptionLb"), UIUtils::lanStr("MULTI_JOIN_WND_LEVEL_STR"));
     write(widget::childAt(root, "titleCaptionLb"), UIUtils::lanStr("MULTI_JOIN_WND_TITLE"));
@@ -548,7 +548,7 @@ void MutilPlayerJoinWnd::setField(int32_t fieldId, engine::GameObject* itemCell)
             }
         }
     });
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         build();
     }
     draw();
@@ -647,16 +647,10 @@ float EveryDayBoxRewardWnd::now() const {
 void EveryDayBoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject* itemCell) {
     m_boxId = boxId;
     m_itemcellgo = itemCell;
-    if (!m_isinit) {
-        build();
-    }
-    m_ishavedata = true;
-    initRewardCells();
-    initBottom();
+    takeData(&EveryDayBoxRewardWnd::build);
 }
 
 void EveryDayBoxRewardWnd::build() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     write(widget::childAt(root, "bottom/timePanel/captionLb"), UIUtils::lanStr("GROUP_EVERYDAY_BOX_OPEN_EVERY"));
     write(widget::childAt(root, "bottom/openPanel/openBtn/btnLb"), UIUtils::lanStr("FIELD_BOX_HAD_CANGET_STR"));
@@ -755,7 +749,7 @@ void EveryDayBoxRewardWnd::initBottom() {
 }
 
 void EveryDayBoxRewardWnd::setSerervData(int32_t leftSec, int32_t needGold) {
-    if (!m_isinit || !m_ishavedata) {
+    if (!templateHasCome() || !dataHasCome()) {
         return;
     }
     m_needRes = needGold;

@@ -164,6 +164,10 @@ public:
     std::vector<engine::Ref<BoxRewardCell>> p_rewardCells;
 
 private:
+    void drawWhenReady() override {
+        initRewardCells();
+        initBottom();
+    }
     void build();
     void initRewardCells();
     void initBottom();

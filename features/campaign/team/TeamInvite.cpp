@@ -8,8 +8,6 @@
 #include "defs/ActivityDefine.h"
 #include "defs/ChatDefine.h"
 #include "defs/ColorDefine.h"
-#include "defs/RewardGetDefine.h"
-#include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/team/TeamInstanceServices.h"
 #include "features/chat/ChatServices.h"
@@ -23,7 +21,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
-#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,14 +33,8 @@ namespace {
 constexpr uint8_t WORLD_CHAT = 1;
 constexpr uint8_t GUILD_CHAT = 2;
 // The reward windows' sources: a daily box, and the boxes claimed all at once.
-constexpr int32_t SINGLE_BOX_REWARD = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROME_EVERYDAY_BOX);
-constexpr int32_t ALL_BOXES_REWARD = static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON);
-
-void openIfManaged(std::string_view name, const Args& args) {
-    if (Global::get<PopWindowManager>()) {
-        Global::get<PopWindowManager>()->open(name, args);
-    }
-}
+constexpr RewardKind SINGLE_BOX_REWARD = RewardKind::FROME_EVERYDAY_BOX;
+constexpr RewardKind ALL_BOXES_REWARD = RewardKind::FROM_COMMON;
 
 } // namespace
 
@@ -158,7 +150,7 @@ void MutilPlayerInstanceManager::recv_group_outpost_box_status_s2c(const qz_net:
 
 void MutilPlayerInstanceManager::recv_group_outpost_open_box_success_s2c(
     const qz_net::group_outpost_open_box_success_s2c& msg) {
-    openIfManaged(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{SINGLE_BOX_REWARD, msg.rewards, Args{msg.box_id}});
+    openRewardWnd(SINGLE_BOX_REWARD, msg.rewards, {.typeparams = Args{msg.box_id}});
     if (m_boxWnd) {
         m_boxWnd->openSueccess();
     }
@@ -166,7 +158,7 @@ void MutilPlayerInstanceManager::recv_group_outpost_open_box_success_s2c(
 
 void MutilPlayerInstanceManager::recv_group_outpost_one_open_boxs_success_s2c(
     const qz_net::group_outpost_one_open_boxs_success_s2c& msg) {
-    openIfManaged(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{ALL_BOXES_REWARD, msg.rewards, Args{}});
+    openRewardWnd(ALL_BOXES_REWARD, msg.rewards);
 }
 
 } // namespace kt

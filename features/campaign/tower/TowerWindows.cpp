@@ -123,11 +123,9 @@ BaseItem* addItemCell(GameObject* tmpl, GameObject* parent, int32_t protoId, int
 void PataUIWnd::setData(const PataData& data) {
     m_data = &data;
     takeData(&PataUIWnd::bind);
-    initWnd();
 }
 
 void PataUIWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     if (GameObject* top = root->findChild("TopRight")) {
         GameObject* holder = GameObject::Create("title", top);
@@ -195,7 +193,7 @@ int32_t PataUIWnd::currentOutpost() const {
 }
 
 void PataUIWnd::initWnd() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const int32_t cur = currentOutpost();
@@ -253,11 +251,9 @@ void PataBoxWnd::setData(int32_t outpostId, GameObject* itemcellgo) {
     m_outpostId = outpostId;
     m_itemcellgo = itemcellgo;
     takeData(&PataBoxWnd::bind);
-    initWnd();
 }
 
 void PataBoxWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_unopenLb = label(root, "bode/unopenLb");
     m_hadgetLb = root->findChild("bode/hadgetLb");
@@ -269,7 +265,7 @@ void PataBoxWnd::bind() {
 }
 
 void PataBoxWnd::initWnd() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     initRewardCells();
@@ -407,11 +403,9 @@ void PataRewardPreWnd::setItemCellGo(int32_t playertype, int32_t towersceneId, G
     m_towersceneId = towersceneId;
     m_cellgo = cellgo;
     takeData(&PataRewardPreWnd::bind);
-    initWnd();
 }
 
 void PataRewardPreWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     widget::setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("Common_Reward_Preview_STR"));
     engine::Ref<PataRewardPreWnd> self(this);
@@ -428,7 +422,7 @@ void PataRewardPreWnd::bind() {
 }
 
 void PataRewardPreWnd::initWnd() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const int32_t wanted = m_playertype == TREASURE_PLAYER_TYPE ? TREASURE_PLAYER_TYPE : TOWER_PLAYER_TYPE;

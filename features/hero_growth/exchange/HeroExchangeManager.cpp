@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CommonValueDefine.h"
-#include "defs/WndNameDefine.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
@@ -17,7 +16,6 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
@@ -135,7 +133,7 @@ void HeroExchangeManager::recv_hero_exchange_update_s2c(const qz_net::hero_excha
 
 void HeroExchangeManager::recv_hero_exchange_success_s2c(const qz_net::hero_exchange_success_s2c& msg) {
     const std::vector<World::BaseDataPtr> heroes{HeroExchangeRules::tableOnlyHero(msg.protoid)};
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, nullptr, Args{}, heroes});
+    openRewardWnd(RewardKind{REWARD_TYPE}, {}, {.heroes = heroes});
     m_data.SyncExchangeTime(msg.exchange_cd);
     refresh(m_wnd);
 }

@@ -4,7 +4,6 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
-#include "defs/RewardGetDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "features/hero_growth/reborn/HeroRebornWindows.h"
@@ -23,6 +22,7 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -223,9 +223,7 @@ void HeroRebornManager::recv_hero_unpack_success_s2c(const qz_net::hero_unpack_s
             items.push_back(item);
         }
     }
-    Global::use<PopWindowManager>().open(
-        WndNameDefine::BOX_REWARD_SUCCESS_WND,
-        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), items, Args{}, heroes});
+    openRewardWnd(RewardKind::FROM_COMMON, items, {.heroes = heroes});
     m_data.SyncUnpackCDTime(msg.unpack_cd);
     if (chosen) {
         OnUnpackResult.emit();

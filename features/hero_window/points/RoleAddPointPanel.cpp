@@ -108,10 +108,10 @@ void RoleAddPointPanel::setData(const World::BaseDataPtr& heroData) {
         return;
     }
     RoleBasePanel::setData(heroData);
-    m_hasData = true;
-    if (!m_isinit) {
-        build();
-    }
+    dataCame([this] { build(); });
+}
+
+void RoleAddPointPanel::drawWhenReady() {
     if (m_expPanel) {
         m_expPanel->setData(p_heroData);
     }
@@ -140,7 +140,6 @@ void RoleAddPointPanel::build() {
     GameObject* content = widget::childAt(gameObject(), "node/contentview/content");
     if (!content) {
         LoggerHelper::Error("RoleAddPointPanel: no node/contentview/content; nothing shown");
-        m_isinit = true;
         return;
     }
     if (GameObject* exp = content->findChild("expnode")) {
@@ -189,7 +188,6 @@ void RoleAddPointPanel::build() {
         row.name = widget::labelAt(go, "desstrLb");
         row.detail = widget::labelAt(go, "namestrLb");
     }
-    m_isinit = true;
 }
 
 void RoleAddPointPanel::buildRow(BaseAdd& row, GameObject* go, bool potential) {
@@ -282,7 +280,7 @@ const qz_net::hero_points* RoleAddPointPanel::pointRecord() const {
 }
 
 void RoleAddPointPanel::updateHeroPoint(bool isUpdateAttr, bool isUpdatePotential) {
-    if (!m_isinit || !p_heroData) {
+    if (!templateHasCome() || !p_heroData) {
         return;
     }
     const qz_net::hero_points* record = pointRecord();
@@ -689,7 +687,7 @@ void RoleAddPointPanel::updateLeftPoint(int32_t type) {
 
 void RoleAddPointPanel::updateHeroPointDispatch(int64_t id, const std::vector<int32_t>& types,
                                                 const std::vector<qz_net::kvobject>* attrs) {
-    if (!m_isinit || id != heroId()) {
+    if (!templateHasCome() || id != heroId()) {
         return;
     }
     const int32_t attrBefore = m_fullPointAttr;
@@ -726,7 +724,7 @@ void RoleAddPointPanel::updateHeroPointDispatch(int64_t id, const std::vector<in
 }
 
 void RoleAddPointPanel::undateAttr(int32_t attrkey, const World::AttrValue& value, const World::AttrValue& oldValue) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     if (attrkey == A::ATTR_LEVEL) {
@@ -738,7 +736,7 @@ void RoleAddPointPanel::undateAttr(int32_t attrkey, const World::AttrValue& valu
 }
 
 void RoleAddPointPanel::onDisCountTagChange() {
-    if (m_isinit && m_expPanel) {
+    if (templateHasCome() && m_expPanel) {
         m_expPanel->onDisCountTagChange();
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/hero_window/RoleTabResults.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,7 +65,7 @@ struct RolePointServices {
 };
 using RolePointHooks = Services<RolePointServices>;
 
-class RoleAddPointPanel : public RoleBasePanel {
+class RoleAddPointPanel : public RoleBasePanel, public WndDrawsWhenReady {
 public:
     // What the hero window's tab frame passes on to this panel.
     static constexpr RoleTabResults TAB_RESULTS{RoleTabResult::UpdateLeftPoint, RoleTabResult::UpdateHeroPointDispatch,
@@ -101,8 +102,6 @@ public:
     void onPressIcon(engine::GameObject* go, bool pressed);
     void onPressPoint(engine::GameObject* go, bool pressed);
 
-    bool m_isinit = false;
-    bool m_hasData = false;
     engine::Ref<RoleAddPointExpPanel> m_expPanel;
     int32_t m_fullPointAttr = 0;
     int32_t m_fullPointPotential = 0;
@@ -129,6 +128,7 @@ private:
     static const Block& attrBlock();
     static const Block& potentialBlock();
 
+    void drawWhenReady() override;
     void build();
     void buildRow(BaseAdd& row, engine::GameObject* go, bool potential);
     BaseAdd* rowOf(const Block& block, engine::GameObject* button);

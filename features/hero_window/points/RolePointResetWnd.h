@@ -5,7 +5,6 @@
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_window/RoleWindow.h"
-#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +13,7 @@ namespace kt {
 
 class BaseResTips;
 
-class RolePointResetWnd : public RoleWindow, public PointResetCalls, public WndDrawsWhenReady {
+class RolePointResetWnd : public RoleWindow, public PointResetCalls {
 public:
     // Point types of points_proto.
     static constexpr int32_t ATTR_POINT = static_cast<int32_t>(RoleDefine::RolePointType::ATTR);

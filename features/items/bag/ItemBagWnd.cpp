@@ -70,7 +70,7 @@ void ItemWnd::setData(engine::GameObject* wndtitlego, engine::GameObject* itemce
     m_wndtitleGo = wndtitlego;
     m_baseitemcellgo = itemcellgo;
     m_gemstonecellgo = gemcellgo;
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         build();
     }
     m_tabbar->SetCrtTabIndex(0);
@@ -174,7 +174,7 @@ void ItemWnd::build() {
                                                                         }
                                                                     });
     }
-    m_isinit = true;
+    templateCame();
     widget::show(m_right.get(), false);
 }
 
@@ -368,7 +368,7 @@ void ItemWnd::checkSelectionGone() {
 }
 
 void ItemWnd::updateTipVisible(int32_t type) {
-    if (type != static_cast<int32_t>(ItemTipUpdateType::FRAGMENT) || !m_isinit) {
+    if (type != static_cast<int32_t>(ItemTipUpdateType::FRAGMENT) || !templateHasCome()) {
         return;
     }
     widget::show(m_tabTip.get(), Global::use<ItemManager>().getIsHaveCanComposeFragment());

@@ -366,7 +366,6 @@ void TaskObtainWnd::setData(engine::GameObject* sourcepanelgo, int32_t goalId, b
     m_canshowgo = canshowgo;
     m_istask = is_taskgole;
     takeData(&TaskObtainWnd::_init);
-    initWnd();
 }
 
 void TaskObtainWnd::_init() {
@@ -379,7 +378,6 @@ void TaskObtainWnd::_init() {
     }
     widget::onPress(m_closeBtnGo.get(), this,
                     [](TaskObtainWnd& w, bool press) { w.onCloseWnd(w.m_closeBtnGo.get(), press); });
-    m_isinit = true;
 }
 
 void TaskObtainWnd::initWnd() {

@@ -101,11 +101,10 @@ void ItemSuitWnd::setUp() {
         widget::playSound(SoundDefine::BACKSOUND);
         Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
     });
-    m_isinit = true;
 }
 
 void ItemSuitWnd::reOpenWnd(const Args& args) {
-    if (m_isinit) {
+    if (templateHasCome()) {
         m_equipprotoId = itemArgInt32(args, 0, m_equipprotoId);
         initCells();
     }

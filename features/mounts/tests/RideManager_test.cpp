@@ -172,7 +172,7 @@ TEST_F(RideManagerTest, WindowsRefuseMissingOrMistypedArguments) {
         frame();
     }
     ASSERT_TRUE(ride().m_awakewnd);
-    EXPECT_FALSE(ride().m_awakewnd->m_ishavedata);
+    EXPECT_FALSE(ride().m_awakewnd->m_openValid);
     EXPECT_NE(logText().find("RideAwakeWnd: argument 1 is missing or not an integer"), std::string::npos);
     // Its success closes it.
     receive(qz_net::horse_weak_s2c{});

@@ -6,7 +6,6 @@
 #include "features/racing/RacingManager.h"
 #include "features/racing/RacingWnd.h"
 
-#include "core/sound/SoundManager.h"
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/AudioSource.h"
@@ -21,6 +20,7 @@
 #include "features/racing/Feature.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/UIServices.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -256,23 +256,27 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
     testing::expectGuideTargets(Area::RACE_TYPE, {{"11", nullptr}});
 }
 
-// The sounds asked of the sound manager, with the source each was to play on.
-class SoundRecorder : public IBaseSoundManager {
+// The interface sounds asked for, with the source each was to play on.
+class SoundRecorder {
 public:
     struct Played {
         std::string sound;
         bool loop;
         engine::Ref<engine::AudioSource> source;
     };
-    SoundRecorder() : m_before(p_soundmgr) { p_soundmgr = this; }
-    ~SoundRecorder() override { p_soundmgr = m_before; }
-    void playUIEffectSound(const std::string& sound, bool isLoop, engine::AudioSource* source) override {
-        played.push_back({sound, isLoop, engine::Ref<engine::AudioSource>(source)});
+    SoundRecorder() : m_before(Services<UIServices>::get().playUIEffectSound) {
+        Services<UIServices>::get().playUIEffectSound = [this](const std::string& sound, bool isLoop,
+                                                               engine::AudioSource* source) {
+            played.push_back({sound, isLoop, engine::Ref<engine::AudioSource>(source)});
+        };
     }
+    ~SoundRecorder() { Services<UIServices>::get().playUIEffectSound = m_before; }
+    SoundRecorder(const SoundRecorder&) = delete;
+    SoundRecorder& operator=(const SoundRecorder&) = delete;
     std::vector<Played> played;
 
 private:
-    IBaseSoundManager* m_before;
+    Hook<void(const std::string&, bool, engine::AudioSource*)> m_before;
 };
 
 TEST_F(RacingWndTest, TheMusicLoopsOnTheWindowsOwnSourceUntilTheWindowGoes) {

@@ -119,7 +119,7 @@ protected:
 
 private:
     void setUp() {
-        if (this->m_isinit) {
+        if (this->templateHasCome()) {
             return;
         }
         engine::GameObject* root = this->gameObject();
@@ -129,7 +129,7 @@ private:
         Wnd* self = static_cast<Wnd*>(this);
         this->m_grid = hero_collection::albumGrid<Cell>(self, root, reuseCells());
         widget::onRelease(root->findChild("top/btnClose"), self, [name = closeName()](Wnd&) { closeWindow(name); });
-        this->m_isinit = true;
+        this->templateCame();
     }
 
     engine::Ref<engine::GameObject> p_baseHeroGo;

@@ -213,7 +213,7 @@ void NewBarRecycleWnd::SetGos(engine::GameObject* herocell, engine::GameObject* 
 }
 
 void NewBarRecycleWnd::setUp() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         return;
     }
     engine::GameObject* root = gameObject();
@@ -291,7 +291,7 @@ void NewBarRecycleWnd::setUp() {
     }
     widget::onRelease(root->findChild("topleft/btnClose"), this, [](NewBarRecycleWnd& w) { w.onClose(); });
     widget::onClick(at("bottom/surebtn"), this, [](NewBarRecycleWnd& w) { w.onSell(); });
-    m_isinit = true;
+    templateCame();
 }
 
 void NewBarRecycleWnd::onSelectTab(int32_t index) {

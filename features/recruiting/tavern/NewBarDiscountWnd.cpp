@@ -218,12 +218,12 @@ void NewBarDiscountCell::_OnDestroy() {
 
 void NewBarDiscountWnd::setData(const Args& list) {
     NewBarWindow::setData(list);
-    if (!m_ishavedata || !m_open.data) {
+    if (!m_openValid || !m_open.data) {
         return;
     }
     m_data = m_open.data;
     m_dataInit = true;
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         build();
     }
     initWnd();
@@ -257,7 +257,7 @@ void NewBarDiscountWnd::build() {
             m_heropos[static_cast<size_t>(i)] = building->findChild("TeHui" + std::to_string(i + 1));
         }
     }
-    m_isinit = true;
+    templateCame();
     widget::setText(UIUtils::componentAt<UILabel>(root, "showBtn/btnLb"), UIUtils::lanStr("BAR_COLLECT_TITLE"));
     widget::setText(UIUtils::componentAt<UILabel>(root, "top/toptipLb"),
                     UIUtils::lanStr("NEW_BAR_TEHUI_TOP_BUY_TIP_STR"));
@@ -280,7 +280,7 @@ void NewBarDiscountWnd::initWnd() {
 }
 
 void NewBarDiscountWnd::initHero() {
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     const auto& offers = m_data->getDiscountData();

@@ -161,10 +161,10 @@ void NewBarRecruitSuccessWnd::_Awake() {
 }
 
 void NewBarRecruitSuccessWnd::init() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         return;
     }
-    m_isinit = true;
+    templateCame();
     engine::GameObject* root = gameObject();
     m_onenode = root->findChild("onenode");
     if (m_onenode) {
@@ -247,14 +247,14 @@ bool NewBarRecruitSuccessWnd::readResult(const Args& list) {
 }
 
 void NewBarRecruitSuccessWnd::setData(const Args& list) {
-    m_ishavedata = false;
+    m_openValid = false;
     if (!readResult(list)) {
         return;
     }
     m_heroCellTemplate = m_templates.size() > 0 ? m_templates[0].get() : nullptr;
     m_platTemplate = m_templates.size() > 1 ? m_templates[1].get() : nullptr;
     init();
-    m_ishavedata = true;
+    m_openValid = true;
     initWnd();
 }
 
@@ -264,7 +264,7 @@ void NewBarRecruitSuccessWnd::reOpenWnd(const Args& list) {
     if (list.empty()) {
         return;
     }
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         setData(list);
         return;
     }
@@ -491,7 +491,7 @@ void NewBarRecruitSuccessWnd::removeEffect(int32_t& key) {
 
 void NewBarRecruitSuccessWnd::Update() {
     NewBarWindow::Update();
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     m_time += static_cast<float>(engine::Time::deltaTime());

@@ -380,7 +380,7 @@ void NewBarRecruitWnd::lookUp() {
 
 void NewBarRecruitWnd::setData(const Args& list) {
     NewBarWindow::setData(list);
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     setCardPanel(m_templates.size() > 0 ? m_templates[0].get() : nullptr,

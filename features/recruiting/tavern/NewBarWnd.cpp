@@ -128,7 +128,7 @@ void NewBarWndScoreTableNode::updateShow() {
 
 void NewBarWnd::setData(const Args& list) {
     NewBarWindow::setData(list);
-    if (!m_ishavedata) {
+    if (!m_openValid) {
         return;
     }
     m_index = m_open.index;
@@ -203,7 +203,7 @@ void NewBarWnd::onCameraArrived() {
     for (size_t i = 0; i < gameObject()->childCount(); ++i) {
         gameObject()->child(i)->SetActive(true);
     }
-    m_isinit = true;
+    templateCame();
     if (engine::Behaviour* camera = worldCamera()) {
         p_cameraStartPos = camera->transform()->position();
         p_cameraStartRot = camera->transform()->localEulerAngles();
@@ -225,7 +225,7 @@ void NewBarWnd::completedOpen() {
 }
 
 void NewBarWnd::trigger() {
-    if (m_dataInit && m_isinit && m_iscomplete && !m_built) {
+    if (m_dataInit && templateHasCome() && m_iscomplete && !m_built) {
         m_built = true;
         build();
     }
@@ -530,7 +530,7 @@ void NewBarWnd::updateActivityStateChange() {
 }
 
 void NewBarWnd::onScoreTableDrawStateChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateActivityStateChange();
     }
 }

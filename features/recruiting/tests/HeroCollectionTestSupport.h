@@ -47,7 +47,7 @@ protected:
     W* openWith(std::string_view name, const Args& args, const std::vector<std::string>& layouts,
                 engine::Ref<NewBarWindow> NewBarManager::*slot) {
         pw->open(name, args);
-        for (int i = 0; i < 10 && !(bar().*slot && (bar().*slot)->m_ishavedata); ++i) {
+        for (int i = 0; i < 10 && !(bar().*slot && (bar().*slot)->m_openValid); ++i) {
             for (const auto& names : assets->requests) {
                 for (size_t k = 0; k < names.size() && k < layouts.size(); ++k) {
                     if (assets->templates.count(names[k])) {

@@ -233,7 +233,7 @@ TEST_F(NewBarManagerTest, WindowsRefuseMissingOrMistypedArguments) {
         frame();
     }
     ASSERT_TRUE(bar().m_infownd);
-    EXPECT_FALSE(bar().m_infownd->m_ishavedata);
+    EXPECT_FALSE(bar().m_infownd->m_openValid);
     EXPECT_NE(logText().find("BarRecuitWnd: argument 0 is missing or not an integer"), std::string::npos);
 }
 

@@ -43,7 +43,7 @@ TEST_F(TavernEndToEndTest, TenDrawFillsTheCollectionBeforeTheResultWindowOpens) 
     start();
     EXPECT_TRUE(bar().getTipVisible()) << "the normal draw is free at start";
     bar().onRecruitDraw(2, 10);
-    ASSERT_TRUE(runRealTime([&] { return result() && result()->m_ishavedata; }));
+    ASSERT_TRUE(runRealTime([&] { return result() && result()->m_openValid; }));
     EXPECT_EQ(result()->m_open.protoids.size(), 10u);
     EXPECT_EQ(result()->m_open.drawType, 2);
     EXPECT_EQ(result()->m_open.useCard, 0);
@@ -70,7 +70,7 @@ TEST_F(TavernEndToEndTest, FreeTenDrawSkipsTheCardAndTheFreeOneDrawRestartsItsCo
     start();
     addToBag({testing::itemRec(91, 2053, 1, 7)});
     bar().onRecruitDraw(2, 10);
-    ASSERT_TRUE(runRealTime([&] { return result() && result()->m_ishavedata; }));
+    ASSERT_TRUE(runRealTime([&] { return result() && result()->m_openValid; }));
     EXPECT_EQ(bar().getFree10DrawLeftTimes(2), 3);
     EXPECT_FALSE(pw->getWndByname("CarduseWnd"));
     pw->hide("BarRecruitSuccessWnd", {});
@@ -78,7 +78,7 @@ TEST_F(TavernEndToEndTest, FreeTenDrawSkipsTheCardAndTheFreeOneDrawRestartsItsCo
 
     EXPECT_EQ(bar().GetfreeTime(1), 0);
     bar().onRecruitDraw(1, 1);
-    ASSERT_TRUE(runRealTime([&] { return result() && result()->m_ishavedata; }));
+    ASSERT_TRUE(runRealTime([&] { return result() && result()->m_openValid; }));
     // The wall clock runs with the real frames: a second boundary may pass meanwhile.
     EXPECT_GE(bar().GetfreeTime(1), 599);
     EXPECT_LE(bar().GetfreeTime(1), 600);

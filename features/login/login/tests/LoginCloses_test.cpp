@@ -4,6 +4,7 @@
 // gift window hidden); a tap alone closes nothing. The visitor box's texts and buttons.
 #include "features/login/testing/ClientHarness.h"
 #include "features/login/testing/RememberedAccount.h"
+#include "tools/peer/testing/HeardSounds.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -26,15 +27,7 @@ protected:
         ClientHarness::SetUp();
         // The sound manager plays the interface sounds; the test hears what was asked of it, over
         // the wired services, which each boot puts back.
-        addSetUp([this] {
-            auto& ui = Services<UIServices>::get();
-            ui.playUIEffectSound = [this, wired = ui.playUIEffectSound](const std::string& file, bool loop) {
-                services->playUIEffectSound(file, loop);
-                if (wired) {
-                    wired(file, loop);
-                }
-            };
-        });
+        addSetUp([this] { testing::hearUISounds(services); });
         useChannel(std::make_shared<PlatformBase>());
     }
     LoginRegistWnd* accountWindow() {

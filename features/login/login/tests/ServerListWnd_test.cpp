@@ -3,6 +3,7 @@
 // marks, the newest tag, the has-role marks of the role list (on the last-server cell too), the
 // highlight of the login window's server, and the taps that choose a server or explain why not.
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/HeardSounds.h"
 #include "tools/peer/testing/ShownDialog.h"
 
 #include "defs/ColorDefine.h"
@@ -32,15 +33,7 @@ protected:
             "../../../content/Prefabs/UI/ServerList/NewServerList.prefab";
         // The sound manager plays the interface sounds; the test hears what was asked of it.
         // Over the wired services, which each boot puts back.
-        addSetUp([this] {
-            auto& ui = Services<UIServices>::get();
-            ui.playUIEffectSound = [this, wired = ui.playUIEffectSound](const std::string& file, bool loop) {
-                services->playUIEffectSound(file, loop);
-                if (wired) {
-                    wired(file, loop);
-                }
-            };
-        });
+        addSetUp([this] { testing::hearUISounds(services); });
         useChannel(std::make_shared<PlatformBase>());
         std::lock_guard lock(world.mu);
         auto server = [](std::string id, uint32_t state, std::string group, int32_t index) {

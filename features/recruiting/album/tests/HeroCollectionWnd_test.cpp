@@ -162,7 +162,7 @@ TEST_F(HeroCollectionWndTest, TapsOpenTheHeroForBrowsingOrTheMount) {
     EXPECT_EQ(seen.back(), "ride info 941");
 
     cellOf(w, 501)->onTap();
-    for (int i = 0; i < 10 && !(bar().m_infownd && bar().m_infownd->m_ishavedata); ++i) {
+    for (int i = 0; i < 10 && !(bar().m_infownd && bar().m_infownd->m_openValid); ++i) {
         frame();
     }
     ASSERT_TRUE(bar().m_infownd);

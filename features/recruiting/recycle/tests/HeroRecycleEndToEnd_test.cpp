@@ -58,7 +58,7 @@ protected:
     NewBarRecycleWnd* open() {
         Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECYCLE_WND_NAME, {});
         for (int i = 0; i < 10 && !(Global::use<NewBarManager>().m_recyclewnd &&
-                                    Global::use<NewBarManager>().m_recyclewnd->m_ishavedata);
+                                    Global::use<NewBarManager>().m_recyclewnd->m_openValid);
              ++i) {
             for (const auto& names : assets->requests) {
                 if (!names.empty() && names[0].find("BarRecycleWnd") != std::string::npos &&

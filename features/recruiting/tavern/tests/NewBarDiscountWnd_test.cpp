@@ -63,7 +63,7 @@ protected:
     // Opens the shop through the window manager on its layout.
     NewBarDiscountWnd* open() {
         pw->open(WndNameDefine::NEWBAR_TEHUI_WND_NAME, {});
-        for (int i = 0; i < 10 && !(bar().m_discountwnd && bar().m_discountwnd->m_ishavedata); ++i) {
+        for (int i = 0; i < 10 && !(bar().m_discountwnd && bar().m_discountwnd->m_openValid); ++i) {
             // The shop's own layout for whatever it asks first; a request completes a frame later.
             for (const auto& names : assets->requests) {
                 if (!names.empty() && !assets->templates.count(names[0])) {
@@ -175,7 +175,7 @@ TEST_F(NewBarDiscountWndTest, TapsOpenTheMountOrHeroInformationAndCollectionHide
     click(w->cell(0)->gameObject());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "ride info 951"), seen.end());
     click(w->cell(1)->gameObject());
-    for (int i = 0; i < 10 && !(bar().m_infownd && bar().m_infownd->m_ishavedata); ++i) {
+    for (int i = 0; i < 10 && !(bar().m_infownd && bar().m_infownd->m_openValid); ++i) {
         frame();
     }
     ASSERT_TRUE(bar().m_infownd);

@@ -36,7 +36,7 @@ protected:
         m.type = static_cast<uint8_t>(type);
         m.use_card = static_cast<uint8_t>(useCard);
         receive(m);
-        runUntil([&] { return result() && result()->m_ishavedata; }, 20);
+        runUntil([&] { return result() && result()->m_openValid; }, 20);
         return result();
     }
     // Frames of 10 ms until the window reaches `step`; the time that took, in seconds.

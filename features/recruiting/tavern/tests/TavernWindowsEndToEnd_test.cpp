@@ -131,7 +131,7 @@ TEST_F(TavernWindowsEndToEndTest, OneDrawFromTheNormalCardRevealsTheHeroModel) {
     NewBarRecruitCard* card = w->card(1);
     ASSERT_TRUE(card);
     tap(card->m_oneBtn.get());
-    ASSERT_TRUE(runUntil([this] { return result() && result()->m_ishavedata; })) << trace();
+    ASSERT_TRUE(runUntil([this] { return result() && result()->m_openValid; })) << trace();
     ASSERT_EQ(draws().size(), 1u);
     EXPECT_EQ(draws()[0].type, 1);
     EXPECT_EQ(draws()[0].times, 1);
@@ -157,7 +157,7 @@ TEST_F(TavernWindowsEndToEndTest, TenDrawFromTheGoldCardRevealsTenCellsAndDrawsA
     ASSERT_TRUE(card);
     EXPECT_EQ(card->m_tenCostLb->text(), "2800");
     tap(card->m_tenBtn.get());
-    ASSERT_TRUE(runUntil([this] { return result() && result()->m_ishavedata; })) << trace();
+    ASSERT_TRUE(runUntil([this] { return result() && result()->m_openValid; })) << trace();
     NewBarRecruitSuccessWnd* r = result();
     ASSERT_TRUE(runUntil([r] { return r->step() == 15; }, 5000));
     ASSERT_EQ(r->cells().size(), 10u);
