@@ -761,9 +761,7 @@ void HeroAdvancePreWnd::init() {
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), lan("HERO_UPGRADE_LANGUAGE_PRE_TITLE_STR"));
     widget::setText(widget::labelAt(root, "introLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
-    widget::onRelease(root->findChild("closeBtn"), this, [](HeroAdvancePreWnd&) {
-        Global::use<PopWindowManager>().hide(W::HEROADVANCE_PRE_WND_NAME, {});
-    });
+    closeOnRelease(root->findChild("closeBtn"), W::HEROADVANCE_PRE_WND_NAME, {}, CloseSound::None);
     GameObject* content = root->findChild("contentview/content");
     GameObject* tmpl = root->findChild("bode/AdvanceCell");
     if (content && tmpl) {
@@ -792,8 +790,7 @@ void HeroAdvanceModelPreWnd::init() {
     const WndTitleParts title =
         attachWndTitle(root->findChild("TopRight"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     widget::setText(title.title, lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
-    widget::onRelease(title.close, this,
-                      [](HeroAdvanceModelPreWnd&) { closeWindow(W::HERO_ADVANCE_MODELPRE_WND_NAME); });
+    closeOnRelease(title.close, W::HERO_ADVANCE_MODELPRE_WND_NAME);
     m_roletexture = root->findChild("nowTe");
     bindModelTouch(m_roletexture.get(), &m_stage, this);
     pushAdvanceRender();

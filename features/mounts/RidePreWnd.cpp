@@ -141,8 +141,7 @@ void RideAdvancePreWnd::setUp() {
             go->AddComponent<RideAdvancePreCell>()->setSkillObj(self->m_skillGo.get());
         },
         "RideAdvancePreWnd");
-    widget::onRelease(root->findChild("bode/closeBtn"), this,
-                      [](RideAdvancePreWnd&) { closeWindow(WndNameDefine::RIDE_PRE_WND_NAME); });
+    closeOnRelease(root->findChild("bode/closeBtn"), WndNameDefine::RIDE_PRE_WND_NAME);
     templateCame();
 }
 

@@ -128,7 +128,7 @@ private:
         m_expLb = m_frame.expLb;
         Wnd* self = static_cast<Wnd*>(this);
         this->m_grid = hero_collection::albumGrid<Cell>(self, root, reuseCells());
-        widget::onRelease(root->findChild("top/btnClose"), self, [name = closeName()](Wnd&) { closeWindow(name); });
+        closeOnRelease(root->findChild("top/btnClose"), closeName());
         this->templateCame();
     }
 
