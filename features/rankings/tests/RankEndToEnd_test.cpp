@@ -74,7 +74,7 @@ TEST_F(RankEndToEndTest, OpensTheOverviewAndALikesListOnce) {
     auto* likes = dynamic_cast<RankTypeCell*>(wnd.grid()->GetCellById(GridDataId(int64_t{5})));
     ASSERT_TRUE(likes);
     engine::GameObject* btn = likes->gameObject()->findChild("detailbtn");
-    engine::ui::UIEventListener::get(btn)->onClick(btn);
+    ASSERT_TRUE(tap(btn));
     ASSERT_TRUE(runUntil([&] { return mgr.m_rankDetailwnd && mgr.m_rankDetailwnd->rows().size() == 3u; })) << trace();
     RankDetailWnd& detail = *mgr.m_rankDetailwnd;
     EXPECT_EQ(detail.shown()->self_index, 2);
@@ -83,9 +83,9 @@ TEST_F(RankEndToEndTest, OpensTheOverviewAndALikesListOnce) {
 
     // Closed and looked at again: from the cache, no second request.
     engine::GameObject* close = detail.gameObject()->findChild("btnClose");
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(tap(close));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_rankDetailwnd; })) << trace();
-    engine::ui::UIEventListener::get(btn)->onClick(btn);
+    ASSERT_TRUE(tap(btn));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_rankDetailwnd); })) << trace();
     EXPECT_TRUE(peerSays([](auto& w) { return w.asked == std::vector<int32_t>{5} && w.overviews == 1; }));
 

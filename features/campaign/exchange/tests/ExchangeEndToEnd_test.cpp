@@ -14,6 +14,7 @@
 #include "features/campaign/exchange/ExchangeWnd.h"
 #include "features/campaign/outposts/BuyCountWnd.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
+#include "features/login/notices/NoticeWnd.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -68,6 +69,12 @@ protected:
 
 TEST_F(ExchangeEndToEndTest, ChallengesBoughtInTheLadderWindowAreCountedAtOnce) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    // The announcements show at login; the player reads and closes them before anything else.
+    NoticeManager& notices = Global::use<NoticeManager>();
+    if (runUntil([&] { return bool(notices.m_wnd); }, 2000)) {
+        ASSERT_TRUE(tap(notices.m_wnd->gameObject()->findChild("btnOk")));
+        ASSERT_TRUE(runUntil([&] { return !notices.m_wnd; })) << trace();
+    }
     ExChangeManager& ladder = Global::use<ExChangeManager>();
     EXPECT_TRUE(ladder.getFinished(1));
     EXPECT_EQ(ladder.getLeftCount(2), 0);
@@ -83,7 +90,7 @@ TEST_F(ExchangeEndToEndTest, ChallengesBoughtInTheLadderWindowAreCountedAtOnce) 
 
     // The add button opens the shared buy window for the exchange; its answer buys two.
     engine::GameObject* add = wnd->gameObject()->findChild("bottom/costnode/addbtn");
-    engine::ui::UIEventListener::get(add)->onClick(add);
+    ASSERT_TRUE(tap(add));
     OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(runUntil([&] { return bool(outposts.m_buyWnd); })) << trace();
     EXPECT_EQ(outposts.m_buyWnd->p_kind, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
@@ -115,7 +122,7 @@ TEST_F(ExchangeEndToEndTest, ACollegeWonFromItsWindowIsBeatenWithItsTryCountedAn
     };
     EXPECT_EQ(leftShown(), "3");
     engine::GameObject* challenge = college.gameObject()->findChild("challengeBtn");
-    engine::ui::UIEventListener::get(challenge)->onClick(challenge);
+    ASSERT_TRUE(tap(challenge));
 
     BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::FIGHTING; })) << trace();
