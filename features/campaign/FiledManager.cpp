@@ -449,8 +449,8 @@ void FiledManager::giveTouchBox(const World::BaseModelPtr& model) {
         return;
     }
     const engine::GameObject* head = model->p_HeadTop.get();
-    const float height = head && head->transform()->localPosition().y > 0.0f ? head->transform()->localPosition().y
-                                                                              : TOUCH_BOX_HEIGHT;
+    const float height =
+        head && head->transform()->localPosition().y > 0.0f ? head->transform()->localPosition().y : TOUCH_BOX_HEIGHT;
     auto* box = node->AddComponent<engine::ui::BoxCollider>();
     box->setSize({TOUCH_BOX_WIDTH, height, TOUCH_BOX_WIDTH});
     box->setCenter({0.0f, height * 0.5f, 0.0f});
