@@ -91,6 +91,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/touch/BaseTouchArea.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/camera/BaseMapDrag.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/objects/GOBase.h"
@@ -969,6 +970,20 @@ protected:
         });
     }
 
+    // A player's tap on an object of the scene, through the touch area that picks it.
+    bool tapInScene(engine::Behaviour* surface, engine::GameObject* go, std::string& why) {
+        auto* area = dynamic_cast<Module::BaseMapDrag*>(surface);
+        if (!area) {
+            why = "no touch area over the scene";
+            return false;
+        }
+        if (!tapShown(area->gameObject(), area->worldCamera(), go)) {
+            why = "a tap on " + engine::ui::PlayerTap::pathOf(go) + " does not reach the touch area";
+            return false;
+        }
+        return true;
+    }
+
     // What the stop's way presses; false when the player finds nothing to press.
     bool reach(const TourStop& stop, std::string& why) {
         switch (stop.via) {
@@ -1331,7 +1346,11 @@ protected:
             report += at + "the field shows no model of it to tap";
             return;
         }
-        touch->onClickCollider(record->p_model->p_Node());
+        std::string why;
+        if (!tapInScene(touch, record->p_model->p_Node(), why)) {
+            report += at + why;
+            return;
+        }
         if (!runUntil([&] { return pw->isOpen("FieldRewardWnd") && pw->getWndByname("FieldRewardWnd"); })) {
             report += at + "its window did not open (showing:" + showing(*pw) + ")";
             return;

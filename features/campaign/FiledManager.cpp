@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Physics.h"
 #include "engine/ui/UISystem.h"
 #include "features/campaign/CampaignServices.h"
@@ -437,6 +438,22 @@ void FiledManager::InitObjectPhysicalInfo(bool, engine::GameObject* go, FieldBas
     }
     go->transform()->setPosition(data.position());
     go->transform()->setEulerAngles({data.m_rotx, data.m_roty, data.m_rotz});
+    giveTouchBox(model);
+}
+
+void FiledManager::giveTouchBox(const World::BaseModelPtr& model) {
+    // The field's touch area picks what a ray from its camera meets first, and the shipped creature
+    // and box models carry no collider of their own: without one a finger could never pick them.
+    engine::GameObject* node = model ? model->p_Node() : nullptr;
+    if (!node || node->GetComponent<engine::ui::BoxCollider>()) {
+        return;
+    }
+    const engine::GameObject* head = model->p_HeadTop.get();
+    const float height =
+        head && head->transform()->localPosition().y > 0.0f ? head->transform()->localPosition().y : TOUCH_BOX_HEIGHT;
+    auto* box = node->AddComponent<engine::ui::BoxCollider>();
+    box->setSize({TOUCH_BOX_WIDTH, height, TOUCH_BOX_WIDTH});
+    box->setCenter({0.0f, height * 0.5f, 0.0f});
 }
 
 // Boxes.

@@ -117,6 +117,11 @@ public:
     const std::vector<FieldVoPtr>& getAllTreasureData() const { return m_data.getAllTreasureData(); }
     void InitObjectPhysicalInfo(bool isCreature, engine::GameObject* go, FieldBaseVo& data,
                                 const World::BaseModelPtr& model);
+    // A model placed on the field, made pickable by a finger: a box from its feet to its head.
+    static void giveTouchBox(const World::BaseModelPtr& model);
+    static constexpr float TOUCH_BOX_WIDTH = 1.2f;
+    // The box's height for a model without a head marker.
+    static constexpr float TOUCH_BOX_HEIGHT = 2.0f;
 
     // View range and view ports.
     void onCameraMove(bool isStop);

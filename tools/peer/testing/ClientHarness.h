@@ -16,10 +16,13 @@
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UITweener.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/login/LoginServices.h"
@@ -470,6 +473,34 @@ protected:
     // A tap at a pixel that must land on `surface`: a touch area that picks what shows under the
     // finger itself (a book of the library room, an area of the world map).
     bool tapThrough(engine::GameObject* surface, engine::Vector2 at) { return tapAt(surface, at); }
+    // A player's tap on an object of a scene, through the touch area over it that picks what lies
+    // under the finger: the finger goes down where the scene's camera shows the object. The test
+    // fails, and nothing is touched, when the camera does not show it.
+    bool tapShown(engine::GameObject* surface, const engine::Camera* camera, engine::GameObject* go) {
+        const std::optional<engine::Vector2> at = camera ? shownAt(*camera, go) : std::nullopt;
+        if (!at) {
+            ADD_FAILURE() << "the scene's camera does not show " << engine::ui::PlayerTap::pathOf(go);
+            return false;
+        }
+        return tapThrough(surface, *at);
+    }
+    // Where a camera of the world shows an object, in pixels: its collider's centre, else its place;
+    // none when it lies behind the camera or off the screen.
+    static std::optional<engine::Vector2> shownAt(const engine::Camera& camera, const engine::GameObject* go) {
+        if (!go) {
+            return std::nullopt;
+        }
+        engine::Vector3 world = go->transform()->position();
+        if (const auto* box = go->GetComponent<engine::ui::BoxCollider>()) {
+            world = go->transform()->TransformPoint(box->center());
+        }
+        const engine::Vector3 vp = camera.WorldToViewportPoint(world);
+        if (!(vp.z > 0.0f) || vp.x < 0.0f || vp.x > 1.0f || vp.y < 0.0f || vp.y > 1.0f) {
+            return std::nullopt;
+        }
+        return engine::Vector2{vp.x * static_cast<float>(engine::ui::Screen::width()),
+                               vp.y * static_cast<float>(engine::ui::Screen::height())};
+    }
     // The fixture's held finger, which waits as a tap does for the object to stand still.
     bool fingerDown(engine::GameObject* go) {
         const engine::Ref<engine::GameObject> ref(go);

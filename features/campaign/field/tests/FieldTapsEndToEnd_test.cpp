@@ -102,6 +102,12 @@ protected:
         ASSERT_EQ(hit.collider, box) << go->name() << " lies behind " << hit.collider->gameObject()->name();
         touch()->onClickCollider(hit.collider->gameObject());
     }
+    // A player's tap on a model the field placed: the finger goes down where the field's camera
+    // shows it, and the touch area picks what lies under the finger.
+    void tapModel(const FieldVoPtr& record) {
+        ASSERT_TRUE(record && record->p_model && touch());
+        ASSERT_TRUE(tapShown(touch()->gameObject(), touch()->worldCamera(), record->p_model->p_Node()));
+    }
     size_t clicks() { return callsLike("sound click.mp3").size(); }
     // The window opened with these first arguments, seen by now.
     bool opened(std::string_view name, int32_t arg) {
@@ -145,7 +151,7 @@ TEST_F(FieldTapsEndToEndTest, TheTeamLevelsOutpostOpensTheTeamInstancesWindowAnd
     ASSERT_TRUE(single && single->p_model && single->p_model->p_Node());
 
     const size_t before = clicks();
-    touch()->onClickCollider(team->p_model->p_Node());
+    tapModel(team);
     EXPECT_EQ(clicks(), before + 1);
     MutilPlayerInstanceManager& teams = Global::use<MutilPlayerInstanceManager>();
     ASSERT_TRUE(runUntil([&] { return bool(teams.m_wnd); })) << trace();
@@ -158,7 +164,7 @@ TEST_F(FieldTapsEndToEndTest, TheTeamLevelsOutpostOpensTheTeamInstancesWindowAnd
     runUntil([&] { return !Global::use<PopWindowManager>().isOpen(W::MUTILPLAYER_INSTANCE_WND_NAME); });
 
     // The single outpost beside it opens its challenge, as ever.
-    touch()->onClickCollider(single->p_model->p_Node());
+    tapModel(single);
     ASSERT_TRUE(runUntil([&] { return bool(Global::use<OutPostManager>().m_rewardWnd); })) << trace();
     EXPECT_TRUE(opened(W::FIELD_REWARD, SINGLE_OUTPOST));
     EXPECT_EQ(opensOf(W::MUTILPLAYER_INSTANCE_WND_NAME).size(), 1u);
