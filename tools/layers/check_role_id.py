@@ -70,34 +70,10 @@ def strip_comments_and_strings(text):
     return "".join(out)
 
 
-def statements(text):
-    """(first line number, statement text) for each piece between ; { and }."""
-    line = 1
-    start_line = 1
-    current = []
-    for c in text:
-        if not current and c.isspace():
-            if c == "\n":
-                line += 1
-            continue
-        if not current:
-            start_line = line
-        if c in ";{}":
-            current.append(c)
-            yield start_line, "".join(current)
-            current = []
-        else:
-            current.append(c)
-        if c == "\n":
-            line += 1
-    if current:
-        yield start_line, "".join(current)
-
-
 def file_faults(rel, text):
     found = []
     code = strip_comments_and_strings(text)
-    pieces = list(statements(code))
+    pieces = list(source_checks.statements(code))
     store_names = {m.group(1) for _, s in pieces for m in STORE_NAME.finditer(s)}
     login_names = {m.group(1) for _, s in pieces for m in LOGIN_NAME.finditer(s)}
     store_use = re.compile(STORE.pattern + "".join(rf"|\b{re.escape(n)}\b" for n in sorted(store_names)))

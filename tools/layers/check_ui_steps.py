@@ -120,28 +120,6 @@ def blank_strings(code):
     return re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', code)
 
 
-def statements(code):
-    """(first line number, statement text) for each piece between ; { and }."""
-    line = 1
-    start_line = 1
-    current = []
-    for c in code:
-        if not current and c.isspace():
-            if c == "\n":
-                line += 1
-            continue
-        if not current:
-            start_line = line
-        current.append(c)
-        if c in ";{}":
-            yield start_line, "".join(current)
-            current = []
-        if c == "\n":
-            line += 1
-    if current:
-        yield start_line, "".join(current)
-
-
 def functions(code):
     """(line number, name, parameters, body) of each function body that no other encloses: a brace
     block opened right after a parameter list (and its qualifiers) that is not a control statement."""
@@ -229,7 +207,7 @@ def file_faults(rel, text, wnd_names, sounds):
 
     # The reward window.
     if not rel.startswith(REWARD_FILES):
-        for number, s in statements(code):
+        for number, s in source_checks.statements(code):
             if REWARD_NAME.search(s) and OPENS.search(blank_strings(s)):
                 found.append(f"{rel}:{number}: the reward window opened by hand; call openRewardWnd")
 

@@ -27,6 +27,28 @@ def read_tree(root, keep):
     return out
 
 
+def statements(code):
+    """(first line number, statement text) for each piece between ; { and }."""
+    line = 1
+    start_line = 1
+    current = []
+    for c in code:
+        if not current and c.isspace():
+            if c == "\n":
+                line += 1
+            continue
+        if not current:
+            start_line = line
+        current.append(c)
+        if c in ";{}":
+            yield start_line, "".join(current)
+            current = []
+        if c == "\n":
+            line += 1
+    if current:
+        yield start_line, "".join(current)
+
+
 def write_tree(root, files):
     """Writes {relative path: text} below root, making the folders."""
     for rel, text in files.items():
