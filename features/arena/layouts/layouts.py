@@ -4,7 +4,7 @@ buttons). Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import node, panel, sprite, widget
-from parts import button, fight_record_row, lb, list_node, sp, text_button, tip_dot, yellow_button
+from parts import button, fight_record_row, lb, list_node, scroll_list, sp, text_button, tip_dot, yellow_button
 
 
 def rival_cell():
@@ -86,7 +86,9 @@ def arena_record_wnd():
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (420, 250)),
         lb("emptyLb", (0, 0), 22, active=False),
-        list_node(760, 440),
+        # The list's view hangs from its top-left corner and its rows start 443 in: a view that
+        # wide on each side of the rows, centred in the window.
+        scroll_list("list", 886, 440, (-443, 220)),
         record_cell(),
     ])
 

@@ -89,11 +89,9 @@ protected:
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : std::string("<none>");
     }
-    static void press(engine::GameObject* go) {
+    void press(engine::GameObject* go) {
         ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
+        ASSERT_TRUE(tap(go)) << trace();
     }
 
     std::unique_ptr<peer::BattleAnswers> battle;
