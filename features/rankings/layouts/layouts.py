@@ -7,13 +7,16 @@ from prefab import node, panel, widget
 from parts import button, lb, sp, yellow_button
 
 
-def scroll(clip):
-    return node("contentview", None, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+def scroll(clip, start_x):
+    """The list's view hangs from its top-left corner and its rows start `start_x` in: the corner
+    sits that far left of the window's centre, so that the rows are centred, and at the view's top."""
+    return node("contentview", (-start_x, clip[1] // 2), [panel(2, clip=clip)],
+                [node("content", None, [widget(10, 10)])])
 
 
 def type_cell():
     return node("cell", None, [widget(700, 102)], [
-        sp("typeSp", "phb_jingjichang", 90, 90, (-280, 0)),
+        sp("typeSp", "phb_jingjichang", 90, 90, (-270, 0)),
         lb("titleLb", (-120, 20), 24),
         lb("myrankLb", (-120, -20), 20),
         lb("myrankNumLb", (0, -20), 20),
@@ -23,8 +26,8 @@ def type_cell():
 
 def rank_cell():
     return node("cell", None, [widget(700, 110)], [
-        sp("medalSp", "ph_haihang1", 70, 70, (-300, 0)),
-        lb("numLb", (-300, 0), 28),
+        sp("medalSp", "ph_haihang1", 70, 70, (-280, 0)),
+        lb("numLb", (-280, 0), 28),
         lb("emptyLb", (0, 0), 22),
         node("role", (-200, 0), None, [
             sp("frameSp", "head_frame", 90, 90, None, [
@@ -48,7 +51,7 @@ def rank_wnd():
     return node("RankWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 280), 28),
         button("btnClose", "btn_close", 64, 64, (530, 280)),
-        scroll((720, 500)),
+        scroll((720, 500), 318),
         type_cell(),
     ])
 
@@ -68,7 +71,7 @@ def rank_detail_wnd():
             node("own", None, None, [lb("captionLb", (-60, 0)), button("iconSp", "res_legend", 36, 36, (20, 0)),
                                      lb("numLb", (60, 0))]),
         ]),
-        scroll((720, 420)),
+        scroll((720, 420), 317),
         lb("emptyLb", (0, 0), 22),
         rank_cell(),
     ])

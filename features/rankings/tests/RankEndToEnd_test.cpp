@@ -117,7 +117,7 @@ TEST_F(RankEndToEndTest, ARowsViewButtonAndHeadInspectThatPlayer) {
         engine::GameObject* go = row->findChild(control);
         ASSERT_TRUE(go);
         const size_t before = testing::sentTo<qz_net::inspect_role_base_c2s>(*peer).size();
-        engine::ui::UIEventListener::get(go)->onClick(go);
+        ASSERT_TRUE(tap(go)) << trace();
         ASSERT_TRUE(runUntil([&] {
             return testing::sentTo<qz_net::inspect_role_base_c2s>(*peer).size() == before + 1 &&
                    Global::use<PopWindowManager>().getWndByname("CheckRoleWnd") != nullptr;
