@@ -148,7 +148,8 @@ def appoint_wnd():
         node("bode", None, None, [
             node("titlesp", (0, 220), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
             button("closeBtn", "btn_close", 64, 64, (200, 220)),
-            node("contentview", None, [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
+            # The list's view hangs from its top-left corner: centred below the title.
+            node("contentview", (-170, 170), [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
             node("PositionCell", None, [widget(400, 80)], [
                 labelled("btn", "btn_normal", 200, 60, (-60, 0)),
                 lb("leftLb", (120, 0), 18),
@@ -191,7 +192,8 @@ def supply_wnd():
                 lb("SupplestrLb", (-220, 0)),
             ]),
             button("closebtn", "btn_close", 64, 64, (440, 260)),
-            node("contentview", None, [panel(2, clip=(840, 430))], [node("content", None, [widget(10, 10)])]),
+            # The list's view hangs from its top-left corner: centred between the bar and the button.
+            node("contentview", (-420, 180), [panel(2, clip=(840, 410))], [node("content", None, [widget(10, 10)])]),
             labelled("goshopBtn", "btn_normal", 160, 56, (0, -260)),
             node("empty", None, None, [lb("emptyLb")], active=False),
         ]),
