@@ -353,6 +353,9 @@ void EquipInfoWnd::resetDepth() {
     }
     const int32_t b = m_baseDepth;
     if (EquipInfoPanel* p = equipPanel()) {
+        // The panel's own buttons (strengthen, remove) sit on its root panel, which must stand above
+        // the window's background box, or that box takes their taps.
+        widget::setPanelDepth(p->gameObject(), "", b + 1);
         p->resetDepth(b + 2);
     }
     if (engine::GameObject* change = panelObject(tagOf(Tag::CHANGE))) {

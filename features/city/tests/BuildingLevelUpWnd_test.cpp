@@ -1,9 +1,11 @@
 // The level-up window on its layout: the condition rows (a full queue first, pre-buildings,
-// resources without the zero ones), their live updates, the add and go buttons, the build and
-// level-up modes with the request each sends, the effect list at the maximum level, and closing
-// when the server reports the start at the window's location.
+// resources without the zero ones), their live updates, the add and go buttons, the rows lying
+// inside their lists, the build and level-up modes with the request each sends, the effect list at
+// the maximum level, and closing when the server reports the start at the window's location.
 #include "features/city/tests/CityWindowsTestSupport.h"
 
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UIPanel.h"
 #include "features/city/windows/BuildingLevelUpWnd.h"
 #include "features/city/windows/BuildingNodes.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -109,7 +111,7 @@ TEST_F(BuildingLevelUpWndTest, AddButtonsOpenTheChargeWindowForGoldAndTheTopUpWi
     ASSERT_TRUE(w);
     auto r = rows(w);
     ASSERT_EQ(r.size(), 3u);
-    testing::PlayerTest::click(r[2]->m_resAddBtn.get());
+    ASSERT_TRUE(tap(r[2]->m_resAddBtn.get()));
     settle();
     ASSERT_EQ(opened["ResUnenougthWnd"].size(), 1u);
     const Args& a = opened["ResUnenougthWnd"][0];
@@ -125,6 +127,33 @@ TEST_F(BuildingLevelUpWndTest, AddButtonsOpenTheChargeWindowForGoldAndTheTopUpWi
     EXPECT_EQ(charges, 1);
     // The row listens to gold now, no longer to rock.
     EXPECT_EQ(Global::use<MainCharManager>().getMainCharData()->listenerCount(ResourceTypeDefine::getTabType(15)), 0u);
+}
+
+TEST_F(BuildingLevelUpWndTest, EachRowShowsWholeInsideItsListAndTheListsLeaveTheButtonsFree) {
+    setBuildings({buildingRec(10, MAIN, 4), buildingRec(11, 32, 2, 3), buildingRec(13, FARM, 3)});
+    setQueues({queueRec(7, 1, 900, {11}), queueRec(8, 1, 300, {11})});
+    BuildingLevelUpWnd* w = open(record(13));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(rows(w).size(), 4u);
+    ASSERT_EQ(cellsOf<BuildingLevelUpEffectCell>(w->effectGrid()).size(), 1u);
+    // What a row shows (icons, texts, its button) lies inside the region its list clips to.
+    for (QVGridList* grid : {w->conditionGrid(), w->effectGrid()}) {
+        const auto* clip = grid->gameObject()->parent()->GetComponent<engine::ui::UIPanel>();
+        ASSERT_TRUE(clip);
+        for (QVBaseCell* cell : grid->GetAllCells()) {
+            std::vector<engine::ui::UIWidget*> parts;
+            cell->gameObject()->GetComponentsInChildren(parts);
+            ASSERT_FALSE(parts.empty());
+            for (const engine::ui::UIWidget* part : parts) {
+                EXPECT_TRUE(clip->isVisible(part->transform()->position()))
+                    << engine::ui::PlayerTap::pathOf(part->gameObject());
+            }
+        }
+    }
+    // The lists take no taps outside their region: the action buttons below them take their own.
+    for (engine::GameObject* button : {w->m_buildBtn.get(), w->m_immiteBtn.get()}) {
+        EXPECT_EQ(engine::ui::PlayerTap::aim(button).hit, button) << engine::ui::PlayerTap::pathOf(button);
+    }
 }
 
 TEST_F(BuildingLevelUpWndTest, BuildModeAndLevelUpModeReadAndSendTheirOwnRequest) {
@@ -153,7 +182,7 @@ TEST_F(BuildingLevelUpWndTest, BuildModeAndLevelUpModeReadAndSendTheirOwnRequest
                                                             !Global::get<HttpClientManager>()->inFlight();
                                                  });
     };
-    testing::PlayerTest::click(w->m_buildBtn.get());
+    ASSERT_TRUE(tap(w->m_buildBtn.get()));
     ASSERT_TRUE(answered(1));
     pw->hide("BuildingLevelUpWnd", {});
     settle();
@@ -163,7 +192,7 @@ TEST_F(BuildingLevelUpWndTest, BuildModeAndLevelUpModeReadAndSendTheirOwnRequest
     EXPECT_EQ(text(w->m_buildBtnLb), "BUILDING_LEVEL_UP_BTN_STR");
     EXPECT_EQ(text(w->m_immiteBtnLb), "BUILDING_LEVEL_UP_IMMITILY_BTN_STR");
     EXPECT_EQ(w->m_buildIconSp->spriteName(), "jz_shengji");
-    testing::PlayerTest::click(w->m_buildBtn.get());
+    ASSERT_TRUE(tap(w->m_buildBtn.get()));
     ASSERT_TRUE(answered(2));
     EXPECT_EQ(sent,
               (std::vector<uint32_t>{qz_net::building_construct_c2s::MSG_ID, qz_net::building_upgrade_c2s::MSG_ID}));

@@ -318,18 +318,21 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     widget::show(m_conditioncellGo.get(), false);
     widget::show(m_effectcellGo.get(), false);
     const engine::Ref<BuildingLevelUpWnd> self(this);
-    m_conditiongrid = makeVerticalGrid(m_conditionwd.get(), {1, 1, CONDITION_CELL_W, CONDITION_CELL_H, 0, 0, false},
-                                       m_conditioncellGo.get(), [self](GameObject* cell) {
-                                           auto* c = cell->AddComponent<BuildingLevelUpConditionCell>();
-                                           c->p_conditionchangeCall = [self] {
-                                               if (self) {
-                                                   self->onResConditionChange();
-                                               }
-                                           };
-                                       });
-    m_leveleffectgrid =
-        makeVerticalGrid(m_leveleffectwd.get(), {1, 1, EFFECT_CELL_W, EFFECT_CELL_H, 0, 0, false}, m_effectcellGo.get(),
-                         [](GameObject* cell) { cell->AddComponent<BuildingLevelUpEffectCell>(); });
+    // A list's origin is the top-left of its clip region: each row starts there whole.
+    m_conditiongrid =
+        makeVerticalGrid(m_conditionwd.get(),
+                         {1, 1, CONDITION_CELL_W, CONDITION_CELL_H, CONDITION_CELL_W / 2, -CONDITION_CELL_H / 2, false},
+                         m_conditioncellGo.get(), [self](GameObject* cell) {
+                             auto* c = cell->AddComponent<BuildingLevelUpConditionCell>();
+                             c->p_conditionchangeCall = [self] {
+                                 if (self) {
+                                     self->onResConditionChange();
+                                 }
+                             };
+                         });
+    m_leveleffectgrid = makeVerticalGrid(
+        m_leveleffectwd.get(), {1, 1, EFFECT_CELL_W, EFFECT_CELL_H, EFFECT_CELL_W / 2, -EFFECT_CELL_H / 2, false},
+        m_effectcellGo.get(), [](GameObject* cell) { cell->AddComponent<BuildingLevelUpEffectCell>(); });
 
     widget::setText(m_conditiontitleLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_CONDITION_STR"));
     widget::setText(m_leveleffecttitleLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));

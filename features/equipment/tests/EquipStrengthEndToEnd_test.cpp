@@ -6,7 +6,6 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemDefine.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "features/equipment/EquipInfoPanel.h"
@@ -97,8 +96,7 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
     ASSERT_TRUE(levelLb);
     EXPECT_NE(levelLb->text().find("(0,"), std::string::npos) << levelLb->text();
 
-    engine::ui::UIEventListener::get(panel->strength().m_strengthBtn.get())
-        ->onClick(panel->strength().m_strengthBtn.get());
+    ASSERT_TRUE(tap(panel->strength().m_strengthBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] { return !callsLike("sound hammerSuccess.mp3").empty(); })) << trace();
     EXPECT_EQ(item->int32Or(K::ITEM_ATTR_ENHANCE), 1);
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 850);
@@ -109,8 +107,7 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
 
     // Ten at once with gold: the request carries both; the peer refuses when the copper runs short.
     panel->strength().m_goldToggle->set(true);
-    engine::ui::UIEventListener::get(panel->strength().m_strengthTenBtn.get())
-        ->onClick(panel->strength().m_strengthTenBtn.get());
+    ASSERT_TRUE(tap(panel->strength().m_strengthTenBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] {
         bool done = false;
         strength->with([&](peer::PeerEquipStrengthWorld& w) { done = w.requests.size() == 2; });

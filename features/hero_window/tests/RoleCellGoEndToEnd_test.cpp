@@ -3,7 +3,7 @@
 // told which row (front, back, any) has no room; the line-up's answers turn the cells' buttons.
 #include "features/hero_window/tests/HeroWindowHarness.h"
 
-#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIPanel.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/login/testing/SentRequests.h"
@@ -46,13 +46,25 @@ protected:
         HeroWindowHarness::TearDown();
         lineup.reset();
     }
+    // The strip shows about seven cells: as a player does, the arrow towards a hero's cell turns
+    // the strip until its button shows, and then the button is tapped.
     void tapGo(RoleWnd* w, int64_t id) {
         RoleCell* cell = w->cellOf(id);
         ASSERT_TRUE(cell) << id;
         engine::GameObject* go = cell->gameObject()->findChild("bottom/assistant/goBtn");
         ASSERT_TRUE(go) << id;
         ASSERT_TRUE(go->activeInHierarchy()) << id;
-        engine::ui::UIEventListener::get(go)->onClick(go);
+        engine::GameObject* hide = w->gameObject()->findChild("Bottom/Bottomtoppanel/hideform");
+        ASSERT_TRUE(hide);
+        const auto* strip = hide->findChild("roleview")->GetComponent<engine::ui::UIPanel>();
+        ASSERT_TRUE(strip);
+        for (int turns = 0; turns < 8 && !strip->isVisible(go->transform()->position()); ++turns) {
+            const engine::ui::Corners view = strip->worldCorners();
+            const bool right = go->transform()->position().x > (view[0].x + view[2].x) * 0.5f;
+            ASSERT_TRUE(tap(hide->findChild(right ? "rightbtn" : "leftbtn"))) << id;
+            runUntil([&] { return strip->isVisible(go->transform()->position()); }, 500);
+        }
+        ASSERT_TRUE(tap(go)) << id;
     }
     bool tagShown(RoleWnd* w, int64_t id) {
         RoleCell* cell = w->cellOf(id);

@@ -228,8 +228,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     auto* panel = dynamic_cast<RideAdvancePanel*>(w->m_right->panelOf(2));
     ASSERT_TRUE(panel);
     engine::GameObject* panelGo = panel->gameObject();
-    engine::GameObject* button = panelGo->findChild("node1/Bottom/advancebtn");
-    engine::ui::UIEventListener::get(button)->onClick(button);
+    ASSERT_TRUE(tap(panelGo->findChild("node1/Bottom/advancebtn"))) << trace();
     // The spare eaten is worth stones in the package's tables: the player confirms that they
     // come back.
     ASSERT_TRUE(confirm("RIDE_GRADEUP_COST_BACKSTONE_STR")) << trace();

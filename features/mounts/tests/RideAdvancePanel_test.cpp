@@ -135,7 +135,7 @@ TEST_F(RideAdvancePanelTest, MaterialCountAndWhatTheAdvanceButtonDoes) {
     EXPECT_EQ(count->color(), engine::Color(246.0f / 255, 28.0f / 255, 28.0f / 255, 1));
     EXPECT_EQ(UIUtils::componentAt<UISprite>(p->gameObject(), "node1/cosform/costride/bgsp/iconsp")->spriteName(),
               "h951");
-    click(node(p, "node1/Bottom/advancebtn"));
+    ASSERT_TRUE(tap(node(p, "node1/Bottom/advancebtn")));
     EXPECT_EQ(tips().back(), "RIDE_GRADEUP_UNENOUGH_COST_STR");
     EXPECT_EQ(logText().find("mount request 2429"), std::string::npos);
 
@@ -146,7 +146,7 @@ TEST_F(RideAdvancePanelTest, MaterialCountAndWhatTheAdvanceButtonDoes) {
     p->setData(p->p_heroData);
     EXPECT_EQ(count->text(), "1/1");
     EXPECT_EQ(count->color(), engine::Color(77.0f / 255, 213.0f / 255, 23.0f / 255, 1));
-    click(node(p, "node1/Bottom/advancebtn"));
+    ASSERT_TRUE(tap(node(p, "node1/Bottom/advancebtn")));
     MessageBox* box = dialog();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->m_desLb->text(), "RIDE_GRADEUP_COST_BACKSTONE_STR(14)");
@@ -158,7 +158,7 @@ TEST_F(RideAdvancePanelTest, MaterialCountAndWhatTheAdvanceButtonDoes) {
     add.horse_list = {testing::horseRec(horseOf(22, 951))};
     receive(add);
     frames(3);
-    click(node(p, "node1/Bottom/advancebtn"));
+    ASSERT_TRUE(tap(node(p, "node1/Bottom/advancebtn")));
     EXPECT_NE(logText().find("mount request 2429"), std::string::npos);
 }
 
