@@ -6,7 +6,6 @@
 // celebration, the college building with its door anchors and the door effects are the shipped
 // ones, and a blank standing in for any of them fails the test.
 #include "defs/AttrKeyDefine.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/testing/SentRequests.h"
@@ -66,14 +65,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return bool(slot); })) << name << trace();
         return slot.get();
     }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
-    static void press(engine::GameObject* go, bool down) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onPress(go, down);
-    }
     // The model's copy of its template, which the package ships: no blank stands in for it.
     static bool shippedModel(World::BaseModel* model) {
         engine::GameObject* node = model ? model->p_Node() : nullptr;
@@ -110,7 +101,7 @@ TEST_F(CollegeEndToEndTest, AGrantedPromotionCelebratesShowsTheNextStepAndFloats
             }
         }
     };
-    tap(wnd->gameObject()->findChild("rightbottom/promoteBtn"));
+    ASSERT_TRUE(tap(wnd->gameObject()->findChild("rightbottom/promoteBtn")));
     ASSERT_TRUE(runUntil([&] {
         watchFloats();
         return floated.size() == 2u && wnd->m_model && wnd->m_model->p_ModelNode() && wnd->m_modelId == 4;
@@ -137,6 +128,7 @@ TEST_F(CollegeEndToEndTest, AGrantedPromotionCelebratesShowsTheNextStepAndFloats
 
 TEST_F(CollegeEndToEndTest, PlacesLightTheirDoorsOpenTheirSchoolAndTheCloseButtonReturnsToTheCity) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_TRUE(closeLoginNotice());
     CollegeManager& college = Global::use<CollegeManager>();
     CollegeWnd* wnd = openAndWait("CollegeWnd", college.m_collegeWnd);
     ASSERT_TRUE(wnd);
@@ -155,14 +147,21 @@ TEST_F(CollegeEndToEndTest, PlacesLightTheirDoorsOpenTheirSchoolAndTheCloseButto
     EXPECT_FALSE(wnd->m_doors[0]->isBlank()) << CollegeWnd::DOOR_EFFECT_1 << " is a blank";
     EXPECT_FALSE(wnd->m_doors[1]->isBlank()) << CollegeWnd::DOOR_EFFECT_2 << " is a blank";
 
-    // A press lights the door of its place (the hall has its own), the release puts it out.
+    // The school a release opened closes again, and the college shows its close button once more.
+    auto closeSchool = [&] {
+        Global::use<PopWindowManager>().hide("SkillWnd", {});
+        return runUntil([&] { return !college.m_skillWnd && wnd->m_closeBtn->activeSelf(); });
+    };
+
+    // A press lights the door of its place (the hall has its own), the release puts it out (and,
+    // being a tap, opens the place's school).
     struct Case {
         size_t place;
         size_t door;
     };
     for (const Case c : {Case{0, 0}, Case{4, 1}}) {
         engine::GameObject* place = wnd->m_cells[c.place]->gameObject();
-        press(place, true);
+        ASSERT_TRUE(fingerDown(place)) << c.place;
         EXPECT_TRUE(wnd->m_doors[c.door]->activeSelf()) << c.place;
         EXPECT_FALSE(wnd->m_doors[1 - c.door]->activeSelf()) << c.place;
         // The door stands at its school's anchor of the building, which the package ships.
@@ -170,27 +169,28 @@ TEST_F(CollegeEndToEndTest, PlacesLightTheirDoorsOpenTheirSchoolAndTheCloseButto
         ASSERT_TRUE(anchor) << c.place;
         EXPECT_EQ(anchor->name(), CollegeWnd::DOOR_ANCHOR_PREFIX + std::to_string(wnd->m_cells[c.place]->schoolId()));
         EXPECT_FALSE(anchor->isBlank()) << anchor->name();
-        press(place, false);
+        fingerUp();
         EXPECT_FALSE(wnd->m_doors[c.door]->activeSelf()) << c.place;
+        ASSERT_TRUE(runUntil([&] { return bool(college.m_skillWnd); })) << c.place << trace();
+        ASSERT_TRUE(closeSchool()) << c.place << trace();
     }
 
     // A tap opens the school; the college hides its close button meanwhile.
     watchOpens("SkillWnd");
-    tap(wnd->m_cells[2]->gameObject());
+    ASSERT_TRUE(tap(wnd->m_cells[2]->gameObject()));
     ASSERT_TRUE(runUntil([&] { return bool(college.m_skillWnd); })) << trace();
     ASSERT_EQ(opensOf("SkillWnd").size(), 1u);
     auto school = argAt<SchoolVoPtr>(opensOf("SkillWnd").front(), 0, nullptr);
     ASSERT_TRUE(school);
     EXPECT_EQ(school->SchoolID, 3);
     EXPECT_FALSE(wnd->m_closeBtn->activeSelf());
-    Global::use<PopWindowManager>().hide("SkillWnd", {});
-    ASSERT_TRUE(runUntil([&] { return !college.m_skillWnd && wnd->m_closeBtn->activeSelf(); })) << trace();
+    ASSERT_TRUE(closeSchool()) << trace();
 
     // The close button acts on its release: the college goes and the city shows its own view.
     engine::GameObject* close = wnd->m_closeBtn.get();
-    engine::ui::UIEventListener::get(close)->onPress(close, true);
+    ASSERT_TRUE(fingerDown(close));
     EXPECT_TRUE(wndOpen("CollegeWnd")) << "a press alone closes nothing";
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    fingerUp();
     ASSERT_TRUE(runUntil([&] { return !college.m_collegeWnd; })) << trace();
     ASSERT_TRUE(runUntil([&] { return shows(MainCityCameraType::City) && !shows(MainCityCameraType::School); }))
         << "the city's own view is not back";

@@ -5,10 +5,9 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "features/chat/ChatServices.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/evaluate/EvaluateWnds.h"
@@ -27,10 +26,13 @@ namespace evaluate_end_to_end_test {
 
 constexpr int64_t OTHER = 4242;
 
+constexpr const char* THUMB_LAYOUT = "Prefabs/UI/Base/BaseDianZan.prefab";
+
 class EvaluateEndToEndTest : public testing::InspectionHarness {
 protected:
     void SetUp() override {
         InspectionHarness::SetUp();
+        assets->fixtures[THUMB_LAYOUT] = std::string("../../../content/") + THUMB_LAYOUT;
         world.newRoleLevel = 33; // the lord for whom the package opens the evaluations
         tables.feed(R"({"like_hate_common_proto": {"1": {"value": 2}}})");
         answers = std::make_unique<peer::EvaluateAnswers>(*peer, &world);
@@ -59,21 +61,20 @@ protected:
         answers->with([&](peer::PeerEvaluateWorld& w) { copy = w; });
         return copy;
     }
-    // A thumb button as a host makes it: a copy of the thumb layout given the evaluated player.
+    // A thumb button as a host makes it: a copy of the shipped thumb layout on the window layer,
+    // given the evaluated player.
     BaseEvaluateTip* thumb(int64_t role) {
-        engine::GameObject* go = engine::GameObject::Create("thumb", Global::use<UIManager>().wndLayer.get());
-        engine::GameObject* btn = engine::GameObject::Create("btn", go);
-        btn->AddComponent<engine::ui::UISprite>();
-        btn->AddComponent<engine::ui::UIButton>();
-        engine::GameObject::Create("numLb", go)->AddComponent<engine::ui::UILabel>();
-        engine::GameObject::Create("addLb", go)->AddComponent<engine::ui::UILabel>();
+        auto* layout = dynamic_cast<engine::GameObject*>(assets->objectFor(THUMB_LAYOUT).get());
+        EXPECT_TRUE(layout) << THUMB_LAYOUT;
+        if (!layout) {
+            return nullptr;
+        }
+        engine::GameObject* go = engine::Instantiate(layout, Global::use<UIManager>().wndLayer.get());
+        go->SetActive(true);
         ChatHooks::call("the like button", &ChatServices::setEvaluateData, go, role, 1, 5, true, true);
         return go->GetComponent<BaseEvaluateTip>();
     }
-    static void tap(BaseEvaluateTip* tip) {
-        engine::GameObject* btn = tip->gameObject()->findChildExact("btn");
-        engine::ui::UIEventListener::get(btn)->onClick(btn);
-    }
+    bool tapThumb(BaseEvaluateTip* tip) { return tap(tip->gameObject()->findChildExact("btn")); }
 
     std::unique_ptr<peer::EvaluateAnswers> answers;
 };
@@ -85,16 +86,17 @@ TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordS
     EXPECT_EQ(mgr.getBeLikeOrHideTimes(2), 1);
     EXPECT_EQ(mgr.getLeftLikeOrHideTimes(1), 1);
 
+    ASSERT_TRUE(closeLoginNotice());
     BaseEvaluateTip* tip = thumb(OTHER);
     ASSERT_TRUE(tip);
-    tap(tip);
+    ASSERT_TRUE(tapThumb(tip));
     ASSERT_TRUE(runUntil([&] { return tip->num() == 6; })) << trace();
     EXPECT_EQ(tip->flights(), 1);
     EXPECT_EQ(mgr.getLikeOrHideTimes(1), 2);
     EXPECT_EQ(mgr.getLeftLikeOrHideTimes(1), 0);
 
     // Past the day's most: refused, nothing counted.
-    tap(tip);
+    ASSERT_TRUE(tapThumb(tip));
     ASSERT_TRUE(runUntil([&] { return peerWorld().evaluations.size() == 2u; })) << trace();
     frames(20);
     EXPECT_EQ(tip->num(), 6);
@@ -137,10 +139,13 @@ TEST_F(EvaluateEndToEndTest, TheProfilesThumbsShowTheirCountsAndOnlyAnotherPlaye
         ASSERT_TRUE(count);
         EXPECT_TRUE(count->activeSelf()) << c.whose;
         EXPECT_EQ(count->GetComponent<engine::ui::UILabel>()->text(), "0") << c.whose;
-        tap(like);
+        engine::GameObject* btn = like->gameObject()->findChildExact("btn");
         if (c.liked > 0) {
+            ASSERT_TRUE(tap(btn)) << c.whose;
             EXPECT_TRUE(runUntil([&] { return peerWorld().evaluations.size() == c.liked; })) << c.whose;
         } else {
+            // The own thumb takes no touch: a finger on it reaches the window behind.
+            EXPECT_FALSE(engine::ui::PlayerTap::aim(btn).lands) << c.whose;
             frames(30);
         }
         EXPECT_EQ(peerWorld().evaluations.size(), c.liked) << c.whose;

@@ -3,13 +3,13 @@
 // team of the point, where a free slot is taken and the team comes back with the player in it;
 // the HUD's report button lists the player's reports.
 #include "engine/GameObject.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleReportWnds.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
+#include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -21,17 +21,16 @@
 namespace kt {
 namespace guild_war_windows_end_to_end_test {
 
-constexpr int32_t POINT = 101;
+// The shipped map's first point, a small one.
+constexpr int32_t POINT = 1;
 constexpr int32_t TEAM = 1010001;
 
 class GuildWarWindowsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({
-          "guild_war_point_proto": {"101": {"type": 1, "name": "North"}},
-          "guild_war_point_type_proto": {"1": {"des": "Small", "max_limit": 4, "interval_time": 1800}}
-        })");
+        // The war map's scene with its points, and the war's windows, are the package's.
+        useShippedContent();
         war = std::make_unique<peer::GuildWarAnswers>(*peer, &world);
         war->with([](peer::PeerGuildWarWorld& w) {
             qz_net::g_war_p_data p;
@@ -51,20 +50,8 @@ protected:
             r.reports[1].index = 1;
             w.selfReports = {r};
         });
-        GuildBattleShowHandle::sceneRootSource() = [this] {
-            if (!sceneContent) {
-                sceneContent = engine::GameObject::Create("SceneContent");
-                engine::GameObject::Create("GuildBattle_" + std::to_string(POINT), sceneContent.get());
-                engine::GameObject::Create("colliderLeftBottom", sceneContent.get());
-                engine::GameObject::Create("colliderRightUp", sceneContent.get())
-                    ->transform()
-                    ->setPosition({40, 0, 40});
-            }
-            return sceneContent.get();
-        };
     }
     void TearDown() override {
-        GuildBattleShowHandle::sceneRootSource() = nullptr;
         ClientHarness::TearDown();
         war.reset();
     }
@@ -76,7 +63,6 @@ protected:
     }
 
     std::unique_ptr<peer::GuildWarAnswers> war;
-    engine::Ref<engine::GameObject> sceneContent;
 };
 
 TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) {
@@ -89,22 +75,25 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
     })) << trace();
     ASSERT_NE(ui->p_touch.get(), nullptr);
 
-    // A tap on the point's building.
-    ui->p_touch->onClickCollider(sceneContent->findChildExact("GuildBattle_101"));
+    // A tap on the point's building, where the map's camera shows it.
+    engine::GameObject* root = shownSceneRoot();
+    engine::GameObject* building = root ? root->findChild("GuildBattle_1") : nullptr;
+    ASSERT_TRUE(building) << "the war map holds no GuildBattle_1";
+    ASSERT_TRUE(tapShown(ui->p_touch->gameObject(), ui->p_touch->worldCamera(), building));
     auto& info = Global::use<GuildBattleManager>().m_pointinfownd;
     ASSERT_TRUE(play([&] { return info && info->hasData(); })) << trace();
     EXPECT_EQ(peerWorld().detailQueries, std::vector<int32_t>{POINT});
     EXPECT_EQ(info->data().p_state, 3) << "applied for";
-    EXPECT_EQ(info->gameObject()->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "North");
+    EXPECT_EQ(info->gameObject()->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "Watchtower");
 
     // The point's action opens the own team; a free slot is taken.
     tap(info->gameObject()->findChild("bottom/actionBtn"));
     auto& team = Global::use<GuildBattleManager>().m_checkteamwnd;
     ASSERT_TRUE(play([&] { return bool(team); })) << trace();
-    ASSERT_EQ(team->grid()->getDatas()->size(), 4u);
+    ASSERT_EQ(team->grid()->getDatas()->size(), 3u) << "a small point's team holds three";
     auto* slot = dynamic_cast<GuildCheckTeamRoleIndexCell*>(team->grid()->GetCellById(GridDataId(int64_t{3})));
     ASSERT_NE(slot, nullptr);
-    slot->onClickAction();
+    ASSERT_TRUE(tap(slot->gameObject()->findChild("actionBtn")));
     ASSERT_TRUE(play([&] {
         return Global::use<GuildBattleManager>().getSelfTeamId() == TEAM && team->data().p_roledatas.size() == 1;
     })) << trace();

@@ -11,8 +11,6 @@
 #include "defs/ColorDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -188,17 +186,18 @@ TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
     tables.feed(R"({"horse_skill_cost_proto": {"1": {"cost_1": 999}, "2": {"cost_1": 999}, "3": {"cost_1": 999}}})");
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(11) != nullptr; }, 1000));
-    engine::GameObject* panelGo = engine::Instantiate(engine::PrefabIO::blank("RideSkillPanel").get(), wndLayer());
-    auto* panel = panelGo->AddComponent<RideSkillPanel>();
-    panel->setData(Global::use<RideManager>().getOneRideData(11)->p_horseData);
-    frame();
+    RideWnd* w = openFromMainScreen();
+    ASSERT_TRUE(w) << trace();
+    ASSERT_EQ(w->selectedId(), 11);
+    auto* panel = dynamic_cast<RideSkillPanel*>(w->m_right->panelOf(1));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(runUntil([&] { return panel->cellOfSlot(1) != nullptr; })) << trace();
     RideSkillCell* first = panel->cellOfSlot(1);
-    ASSERT_TRUE(first);
     auto* cost = UIUtils::componentAt<engine::ui::UILabel>(first->gameObject(), "costform/costLb");
     EXPECT_EQ(cost->color(), ColorDefine::UnFinishConditionColor) << "no stones against 999";
     engine::GameObject* button = first->gameObject()->findChild("actionBtn");
     ASSERT_TRUE(button->activeSelf());
-    engine::ui::UIEventListener::get(button)->onClick(button);
+    ASSERT_TRUE(tap(button));
     ASSERT_TRUE(runUntil([&] {
         auto skills = Global::use<RideManager>().getRideSkillDatas(11);
         return !skills.empty() && skills.front()->p_level == 2;

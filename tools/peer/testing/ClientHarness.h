@@ -15,6 +15,7 @@
 #include "core/lang/LanguageManager.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/PlayerPrefs.h"
@@ -34,6 +35,7 @@
 #include "features/login/login/LoginRegistGiftManager.h"
 #include "features/login/login/LoginRoad.h"
 #include "features/login/notices/NoticeManager.h"
+#include "features/login/notices/NoticeWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/login/serverlist/ServerListManager.h"
 #include "features/login/testing/KeyTexts.h"
@@ -464,6 +466,27 @@ protected:
         return out;
     }
     bool wndOpen(std::string_view name) { return pw->isOpen(name); }
+    // The announcements a first entry to the city shows lie over the main screen and whatever
+    // opens under them until the player reads them; the player closes them with their button, as
+    // a tap. Nothing to do when none was opened.
+    bool closeLoginNotice() {
+        if (!wndOpen(WndNameDefine::NOTICE)) {
+            return true;
+        }
+        NoticeManager& notices = Global::use<NoticeManager>();
+        if (!runUntil([&] { return bool(notices.m_wnd); })) {
+            ADD_FAILURE() << "the announcements did not show\n" << trace();
+            return false;
+        }
+        if (!tap(notices.m_wnd->m_btnOk.get())) {
+            return false;
+        }
+        if (!runUntil([&] { return !wndOpen(WndNameDefine::NOTICE) && !notices.m_wnd; })) {
+            ADD_FAILURE() << "the announcements stayed open\n" << trace();
+            return false;
+        }
+        return true;
+    }
     // A player's tap on an object: a finger goes down at its screen point and a frame later up, and
     // the interface camera hands the touch to what its hit test answers there. As a player does,
     // the tap waits a little for the object to stand still and for what lies over it (a loading

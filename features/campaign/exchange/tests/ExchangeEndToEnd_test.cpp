@@ -14,7 +14,6 @@
 #include "features/campaign/exchange/ExchangeWnd.h"
 #include "features/campaign/outposts/BuyCountWnd.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
-#include "features/login/notices/NoticeWnd.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -70,11 +69,7 @@ protected:
 TEST_F(ExchangeEndToEndTest, ChallengesBoughtInTheLadderWindowAreCountedAtOnce) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     // The announcements show at login; the player reads and closes them before anything else.
-    NoticeManager& notices = Global::use<NoticeManager>();
-    if (runUntil([&] { return bool(notices.m_wnd); }, 2000)) {
-        ASSERT_TRUE(tap(notices.m_wnd->gameObject()->findChild("btnOk")));
-        ASSERT_TRUE(runUntil([&] { return !notices.m_wnd; })) << trace();
-    }
+    ASSERT_TRUE(closeLoginNotice());
     ExChangeManager& ladder = Global::use<ExChangeManager>();
     EXPECT_TRUE(ladder.getFinished(1));
     EXPECT_EQ(ladder.getLeftCount(2), 0);

@@ -4,10 +4,8 @@
 // one rob time used, and after a return to the city the building asks again and the field opens on
 // the player's mine.
 #include "battle/flow/BattleManager.h"
-#include "core/assets/AssetManager.h"
 #include "defs/GameValueDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -36,6 +34,8 @@ class MineEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The field's scenes, the mine windows' layouts and the mines' models load from the package.
+        useShippedContent();
         tables.feed(R"({
           "out_scene_proto": {"100001": {"fieldtype": 3, "mapid": 12009, "rolelevel_restrict": 1, "name": "Mines"}},
           "wild_treasure_entity": {"5001": {"fieldid": 100001, "t_type": 1}, "5002": {"fieldid": 100001, "t_type": 1}},
@@ -54,9 +54,6 @@ protected:
         });
     }
     void TearDown() override {
-        if (assetHost) {
-            engine::Object::DestroyImmediate(assetHost.get());
-        }
         WorldMapHooks::reset();
         ClientHarness::TearDown();
         mines.reset();
@@ -74,17 +71,10 @@ protected:
     }
 
     std::unique_ptr<peer::MineAnswers> mines;
-    engine::Ref<engine::GameObject> assetHost;
 };
 
 TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) {
     ASSERT_TRUE(enterCity()) << trace();
-    // The mines' models load through the asset manager, which the harness boots without (they
-    // come as blanks: the package has no models); without a model a mine cannot be tapped.
-    if (!AssetManager::Instance()) {
-        assetHost = engine::GameObject::Create("AssetManager");
-        assetHost->AddComponent<AssetManager>();
-    }
     RobMineManager& mgr = Global::use<RobMineManager>();
     EXPECT_EQ(mgr.getLeftTimes(), 4);
     EXPECT_FALSE(mgr.getMineDataIsInit());
@@ -110,13 +100,13 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     ASSERT_TRUE(mine && mine->p_model && mine->p_model->p_Node()) << trace();
     auto* touch = dynamic_cast<FieldTouch*>(mgr.m_uiwnd->m_touch.get());
     ASSERT_TRUE(touch);
-    touch->onClickCollider(mine->p_model->p_Node());
+    ASSERT_TRUE(tapShown(touch->gameObject(), touch->worldCamera(), mine->p_model->p_Node()));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_infownd); })) << trace();
     EXPECT_EQ(mgr.m_infownd->m_protoId, UNCLAIMED_MINE);
     EXPECT_EQ(mgr.m_infownd->m_action.kind, MineAction::Kind::Capture);
     auto* action = mgr.m_infownd->gameObject()->findChild("node/actionBtn");
     ASSERT_TRUE(action);
-    engine::ui::UIEventListener::get(action)->onClick(action);
+    ASSERT_TRUE(tap(action));
     ASSERT_TRUE(runUntil([&] { return mgr.getIsSelfMine(UNCLAIMED_MINE) && mgr.getLeftTimes() == 3; })) << trace();
     std::vector<int32_t> captures;
     mines->with([&](peer::PeerMineWorld& w) { captures = w.captures; });
@@ -126,7 +116,7 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     // again, and the field comes back focused on the player's own mine.
     auto* close = mgr.m_uiwnd->gameObject()->findChild("closebgsp/btnClose");
     ASSERT_TRUE(close);
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(tap(close));
     ASSERT_TRUE(runUntil([&] {
         return !mgr.getMineDataIsInit() && Global::use<FiledManager>().FieldId() == 0 && testing::cityShown();
     })) << trace();
