@@ -80,9 +80,6 @@ bool beginWndRegistered() {
 }
 
 engine::GameObject* templateRoot() {
-    if (GuildBattleShowHandle::sceneRootSource()) {
-        return GuildBattleShowHandle::sceneRoot();
-    }
     if (!Global::get<SceneManager>()) {
         return nullptr;
     }

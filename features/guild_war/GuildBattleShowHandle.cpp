@@ -364,15 +364,7 @@ void GuildBattleRoom::procBattleEnd() {
 
 // --- Handle ---
 
-std::function<engine::GameObject*()>& GuildBattleShowHandle::sceneRootSource() {
-    static std::function<engine::GameObject*()> source;
-    return source;
-}
-
 engine::GameObject* GuildBattleShowHandle::sceneRoot() {
-    if (const auto& source = sceneRootSource()) {
-        return source();
-    }
     return Global::get<SceneManager>() ? Global::use<SceneManager>().root() : nullptr;
 }
 

@@ -126,9 +126,7 @@ public:
     static constexpr int32_t BATTLE_ROOM_NUM = 3;
     static constexpr int32_t SCENE_ID = SceneDefine::SCENE_ID_GUILDBATTLEINBATTLE;
 
-    // The object the show's team points are looked up under: the loaded scene's root unless a
-    // source is set (a test's own scene).
-    static std::function<engine::GameObject*()>& sceneRootSource();
+    // The object the show's team points are looked up under: the loaded scene's root.
     static engine::GameObject* sceneRoot();
 
     // How long a state lasts, in seconds (LOADING waits for its models instead).
