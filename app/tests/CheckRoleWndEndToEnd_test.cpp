@@ -3,7 +3,6 @@
 // the confirmation), the enemy label follows the peer's answer, the head opens the inspected heroes,
 // the chat button opens the conversation with the stranger and closes the window, and in the camp
 // view the position button opens the position change for that player.
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/chat/CheckRoleWnd.h"
 #include "features/friends/FriendData.h"
@@ -68,13 +67,12 @@ protected:
     }
     // The answer the window was opened on.
     static const CheckRoleWnd::Reply& shown() { return Global::use<CheckOtherManager>().otherData(); }
+    // A player's tap on the window's control at `path`.
     void tap(CheckRoleWnd* w, const char* path) {
         ASSERT_TRUE(w);
         engine::GameObject* go = w->gameObject()->findChild(path);
         ASSERT_TRUE(go) << path;
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick) << path;
-        l->onClick(go);
+        ASSERT_TRUE(ClientHarness::tap(go)) << path;
     }
     std::string label(CheckRoleWnd* w, const char* path) {
         engine::GameObject* go = w->gameObject()->findChild(path);

@@ -240,14 +240,16 @@ void RacingWnd::setUp() {
     GameObject* content = widget::childAt(go, "contentview/content");
     GameObject* cell = widget::childAt(go, "cell");
     if (content && cell) {
+        // A row's place is its centre: the first one fills the view's width from its top edge, so no
+        // part of a row (its head on the left, its button) lies outside the view.
         auto* grid = addGrid(content, cell,
                              {.direction = QVGridList::ScrollDirection::VERTICAL,
                               .cellW = 560,
                               .cellH = 117,
                               .colNum = 1,
                               .rowNum = 1,
-                              .startX = 19,
-                              .startY = -23,
+                              .startX = 280,
+                              .startY = -59,
                               .width = 560.0f,
                               .height = 400.0f,
                               .changePageDis = 150,

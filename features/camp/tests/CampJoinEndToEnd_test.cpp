@@ -1,6 +1,5 @@
 // The camp ranking from the main city against the loopback peer: a tap on a camp's king asks for
 // the king's profile as seen from the camps; a camp without a king asks for nothing.
-#include "engine/ui/UIEventListener.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampWindows.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -66,8 +65,7 @@ TEST_F(CampJoinEndToEndTest, ATapOnACampsKingAsksForTheKingsProfileAsSeenFromThe
     peer->clearRecords();
     for (int64_t force : {2, 1}) {
         engine::GameObject* king = grid->GetCellById(GridDataId(force))->gameObject()->findChild("kingLb");
-        ASSERT_TRUE(king);
-        engine::ui::UIEventListener::get(king)->onClick(king);
+        ASSERT_TRUE(tap(king));
     }
     ASSERT_TRUE(runUntil([&] { return !inspections().empty(); })) << trace();
     EXPECT_EQ(inspections(), (std::vector<std::pair<int64_t, int32_t>>{{4242, 2}}));

@@ -108,7 +108,8 @@ def role_info_check_wnd():
         button("chatBtn", (250, 120), 140, 50),
         node("likeAnchor", (150, 60), [widget(80, 40)]),
         node("hateAnchor", (250, 60), [widget(80, 40)]),
-        node("headBtn", (-300, 80), [widget(100, 100), collider(100, 100)], [
+        # Its widget lies over the background's sprite, so the background's box does not take its taps.
+        node("headBtn", (-300, 80), [widget(100, 100, 2), collider(100, 100)], [
             node("frameSp", None, [sprite("head_frame", 100, 100, 3)]),
             node("iconSp", None, [sprite("head_icon", 90, 90, 2)]),
         ]),

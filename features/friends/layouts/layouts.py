@@ -35,14 +35,17 @@ def base_cell():
 
 
 def friend_row():
+    # The row's left part holds the inspect and chat buttons, which the row moves along x by the
+    # role's relation; the role block and the gift and add buttons stand to their right, so the
+    # block's head lies under neither button.
     return node("FriendCell", None, [widget(420, 106)], [
-        node("pos", (-60, 0)),
-        lb("onlineLb", (80, 20), 18),
+        node("pos", (190, 0)),
+        lb("onlineLb", (420, 20), 18),
         button("showBtn", "btn_chakan", 56, 56, (-72, -20)),
         button("chatBtn", "btn_liaotian", 56, 56, (-136, -20), [tip_dot("tipsp")]),
-        button("giftBtn", "btn_liwu", 56, 56, (160, 0), [node("effect", None, [sprite("send_food_1", 56, 56)],
+        button("giftBtn", "btn_liwu", 56, 56, (520, 0), [node("effect", None, [sprite("send_food_1", 56, 56)],
                                                               active=False)]),
-        yellow_button("addBtn", (160, 0), active=False),
+        yellow_button("addBtn", (520, 0), active=False),
     ], active=False)
 
 

@@ -9,7 +9,6 @@
 #include "defs/FriendDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "features/chat/NewChatCell.h"
@@ -345,7 +344,7 @@ TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensThe
     // An unread message lights the row's chat dot; its chat button opens the conversation.
     chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 91), false);
     EXPECT_TRUE(shown(row, "chatBtn/tipsp"));
-    click(row->findChild("chatBtn"));
+    ASSERT_TRUE(tap(row->findChild("chatBtn")));
     EXPECT_FALSE(shown(row, "chatBtn/tipsp"));
     EXPECT_EQ(list->selected()->p_roleid, 91);
 }
@@ -411,7 +410,7 @@ TEST_F(FriendWindowsTest, ARowsHeadSelectsItsRoleAndItsGiftAnimatesOnlyWhileAGif
     EXPECT_TRUE(shown(row, "giftBtn/effect"));
     engine::GameObject* head = row->findChild("pos/FriendBaseCell/headPos/BaseRoleCell/bgSp/iconSp");
     ASSERT_TRUE(head) << "the row's block carries the shared head";
-    click(head);
+    ASSERT_TRUE(tap(head));
     ASSERT_TRUE(list->selected());
     EXPECT_EQ(list->selected()->p_roleid, 141);
 
@@ -458,7 +457,7 @@ TEST_F(FriendWindowsTest, ApplicationRowsStayUntilTheServerRemovesThem) {
     ASSERT_TRUE(apply);
     ASSERT_EQ(apply->rows().size(), 2u);
     EXPECT_FALSE(shown(w->gameObject(), "panels/apply/top"));
-    click(apply->rowObject(0)->findChild("opt/agreeBtn"));
+    ASSERT_TRUE(tap(apply->rowObject(0)->findChild("opt/agreeBtn")));
     EXPECT_EQ(apply->rows().size(), 2u);
     receive(qz_net::friend_delete_be_apply_s2c(21));
     ASSERT_EQ(apply->rows().size(), 1u);

@@ -3,7 +3,6 @@
 // shows in the friend window's list; choosing the friend opens the private chat, whose message
 // goes through the chat to the peer, comes back as the conversation's echo and shows in the chat
 // window.
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "features/chat/ChatServices.h"
 #include "features/friends/FriendChatWnd.h"
@@ -74,7 +73,7 @@ TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversa
     ASSERT_TRUE(row);
     engine::GameObject* chatBtn = row->findChild("chatBtn");
     ASSERT_TRUE(chatBtn);
-    engine::ui::UIEventListener::get(chatBtn)->onClick(chatBtn);
+    ASSERT_TRUE(tap(chatBtn));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_friendchatwnd); })) << trace();
     FriendChatWnd& talk = *mgr.m_friendchatwnd;
     talk.gameObject()->findChild("input/inputField")->GetComponent<engine::ui::UIInput>()->setValue("hello pal");
@@ -123,7 +122,7 @@ TEST_F(FriendsEndToEndTest, AnArabicNameIsSearchedAndAnArabicMessageSentAsTyped)
 
     engine::GameObject* chatBtn = list->rowObject(0) ? list->rowObject(0)->findChild("chatBtn") : nullptr;
     ASSERT_TRUE(chatBtn);
-    engine::ui::UIEventListener::get(chatBtn)->onClick(chatBtn);
+    ASSERT_TRUE(tap(chatBtn));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_friendchatwnd); })) << trace();
     FriendChatWnd& talk = *mgr.m_friendchatwnd;
     typeInto(talk.gameObject(), "input/inputField", "[ff0000]" + text + "[-]");

@@ -11,8 +11,8 @@ def bar(name, w, pos):
     return node(name, pos, [sprite("help_bar", w, 20), {"type": "UIProgressBar", "value": 0}])
 
 
-def scroll(clip):
-    return node("contentview", None, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+def scroll(clip, pos=None):
+    return node("contentview", pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
 
 
 def help_cell(name, height, other):
@@ -41,7 +41,9 @@ def help_wnd():
         ]),
         node("other", (260, 0), None, [
             lb("emptyLb", (0, 0), 18),
-            scroll((420, 300)),
+            # The list's view hangs from its top-left corner: centred on the column, clear of the
+            # help-all button below it and of the screen's edge.
+            scroll((420, 300), (-210, 150)),
             help_cell("OtherCell", 112, True),
         ]),
         button("allhelpbtn", "btn_yellow", 160, 56, (260, -250), [lb("btnLb")]),

@@ -2,7 +2,6 @@
 // request for the same queue is refused and changes nothing), then opens the help window from the
 // main screen and helps one member's request and then all of them, the peer counting each help
 // and the contribution obtained today.
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/city/CityServices.h"
 #include "features/guild/GuildManager.h"
@@ -96,7 +95,7 @@ TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
     ASSERT_EQ(wnd.selfList().size(), 1u) << "the queue just asked for";
     EXPECT_TRUE(wnd.gameObject()->findChild("allhelpbtn")->activeSelf());
     engine::GameObject* ann = wnd.otherGrid()->GetCellById(GridDataId(int64_t{41}))->gameObject();
-    engine::ui::UIEventListener::get(ann->findChild("helpbtn"))->onClick(ann->findChild("helpbtn"));
+    ASSERT_TRUE(tap(ann->findChild("helpbtn")));
     ASSERT_TRUE(runUntil([&] { return wnd.otherList().size() == 2u && wnd.otherList()[0]->p_cur_count == 2; }))
         << trace();
     EXPECT_EQ(text(ann, "progressLb"), "COMMON_FENSHUWITHKUOHAO_STR(2,3)");
@@ -106,16 +105,14 @@ TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
     EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_QUEUE_HELP_DO_SUCCESS_TIP"); })) << trace();
 
     // All at once: both requests reach their most and leave the list.
-    engine::GameObject* all = wnd.gameObject()->findChild("allhelpbtn");
-    engine::ui::UIEventListener::get(all)->onClick(all);
+    ASSERT_TRUE(tap(wnd.gameObject()->findChild("allhelpbtn")));
     ASSERT_TRUE(runUntil([&] { return wnd.otherList().empty(); })) << trace();
     EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_QUEUE_HELP_DO_ALL_SUCCESS_TIP"); })) << trace();
     EXPECT_TRUE(
         peerSays([](auto& w) { return w.helps == std::vector<int32_t>{41} && w.helpAlls == 1 && w.obtToday == 30; }));
 
     // Closing the window tells the peer.
-    engine::GameObject* close = wnd.gameObject()->findChild("btnClose");
-    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(tap(wnd.gameObject()->findChild("btnClose")));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_guildhelpwnd && peerSays([](auto& w) { return w.closes == 1; }); }))
         << trace();
 }

@@ -34,7 +34,8 @@ def race_wnd():
         node("btnClose", (530, 280), tap(64, 64, "btn_close")),
         lb("timeTitleLb", (-200, 230), 20),
         lb("timeLb", (-80, 230), 20),
-        node("contentview", None, [panel(2, clip=(560, 400))], [node("content", None, [widget(10, 10)])]),
+        # The list's view hangs from its top-left corner: centred below the countdown, on the screen.
+        node("contentview", (-280, 200), [panel(2, clip=(560, 400))], [node("content", None, [widget(10, 10)])]),
         race_cell(),
     ])
 

@@ -3,7 +3,9 @@
 // the next outpost of its chain (framed in the field shown, behind the field overlay, and every
 // window closes once it is there), and a chain with nothing left to beat only says so.
 #include "defs/WndNameDefine.h"
-#include "engine/ui/UIEventListener.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/TouchInput.h"
+#include "engine/ui/UICamera.h"
 #include "features/campaign/FiledManager.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/login/testing/SentRequests.h"
@@ -28,6 +30,7 @@ constexpr int32_t OPEN_LEVEL = 101;   // the next level of the normal chain
 constexpr int32_t CLOSED_LEVEL = 102; // later in the same chain
 constexpr int32_t HARD_LEVEL = 501;   // a chain with nothing open
 constexpr int32_t BEATEN_LEVEL = 103; // its reward waits
+constexpr int DRAG_FINGER = 4;
 
 class RacingEndToEndTest : public testing::ClientHarness {
 protected:
@@ -75,8 +78,27 @@ protected:
         ASSERT_TRUE(wnd);
         ASSERT_TRUE(runUntil([&] { return wnd->getGuideWidget(outpost) != nullptr; })) << outpost;
         engine::GameObject* btn = wnd->getGuideWidget(outpost);
-        ASSERT_TRUE(btn->activeInHierarchy()) << outpost;
-        engine::ui::UIEventListener::get(btn)->onClick(btn);
+        ASSERT_TRUE(tap(btn)) << outpost;
+    }
+    // A player's drag of the list: a finger goes down on an outpost's button, moves down the screen
+    // by `by` pixels in steps and lifts, and the list comes to rest.
+    void dragListDown(RacingWnd* wnd, int32_t outpost, float by) {
+        ASSERT_TRUE(wnd && wnd->grid());
+        engine::GameObject* btn = wnd->getGuideWidget(outpost);
+        const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(btn);
+        ASSERT_TRUE(aim.lands) << "a drag on " << engine::ui::PlayerTap::pathOf(btn) << " starts on "
+                               << engine::ui::PlayerTap::pathOf(aim.hit);
+        constexpr int STEPS = 5;
+        engine::ui::TouchInput::touchDown(DRAG_FINGER, aim.at);
+        frame();
+        for (int i = 1; i <= STEPS; ++i) {
+            engine::ui::TouchInput::touchMove(DRAG_FINGER, {aim.at.x, aim.at.y - by * static_cast<float>(i) / STEPS});
+            frame();
+        }
+        engine::ui::TouchInput::touchUp(DRAG_FINGER, {aim.at.x, aim.at.y - by});
+        frame();
+        QVGridList* grid = wnd->grid();
+        ASSERT_TRUE(runUntil([&] { return !grid->isCoasting() && !grid->isTweening(); })) << trace();
     }
     static bool fieldLoadingUp() {
         const auto& jobs = Global::use<LoadingManager>().getLoading();
@@ -106,7 +128,9 @@ TEST_F(RacingEndToEndTest, TheGoalButtonCollectsOrLeadsToTheOutpostToBeat) {
     EXPECT_TRUE(wndOpen(WndNameDefine::RACING_WND_NAME));
     EXPECT_FALSE(fields.IsInField());
 
-    // The open outpost from the city: its field loads and the window goes with the others.
+    // The open outpost from the city: the list opened on the waiting reward, at its end, so the
+    // player drags the first goal into view; its field loads and the window goes with the others.
+    dragListDown(wnd, HARD_LEVEL, 120.0f);
     tapGoal(wnd, OPEN_LEVEL);
     ASSERT_TRUE(runUntil([&] { return fields.FieldId() == FIELD && !fields.isLoading(); }, 30000)) << trace();
     EXPECT_FALSE(wndOpen(WndNameDefine::RACING_WND_NAME));

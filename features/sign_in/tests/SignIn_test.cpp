@@ -10,8 +10,8 @@
 
 #include "core/lang/StringUtils.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
@@ -106,10 +106,6 @@ protected:
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : "<none>";
-    }
-    static void click(engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        engine::ui::UIEventListener::get(go)->onClick(go);
     }
     static std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
         return UIUtils::lanStr(key, params);
@@ -241,16 +237,19 @@ TEST_F(SignInTest, DayCellsShowTheirStateAndATapSignsTodayOrOpensTheDayDialog) {
     EXPECT_EQ(std::get<int64_t>(lead->GetDataId()), -1);
     EXPECT_FALSE(shown(lead->gameObject(), "dataLb"));
     EXPECT_FALSE(lead->gameObject()->findChild("bgsp")->GetComponent<engine::ui::UIButton>()->isEnabled());
-    watchLog();
-    click(lead->gameObject()->findChild("bgsp"));
+    // A finger there finds the window's background, not the day.
+    const engine::ui::PlayerTap::Aim onLead = engine::ui::PlayerTap::aim(lead->gameObject()->findChild("bgsp"));
+    EXPECT_FALSE(onLead.lands);
+    EXPECT_EQ(onLead.hit, w->bgCollider.get()) << engine::ui::PlayerTap::pathOf(onLead.hit);
     EXPECT_FALSE(pw->isOpen(W::SIGN_REPAIR_WND_NAME));
+    watchLog();
 
     // Today unsigned: the tap asks to sign it; the same state drawn again keeps one effect.
     SignCell* today = cellOf(grid, 10);
     const int32_t fx = today->fxKey();
     today->updateSignState();
     EXPECT_EQ(today->fxKey(), fx);
-    click(today->gameObject()->findChild("bgsp"));
+    tap(today->gameObject()->findChild("bgsp"));
     EXPECT_TRUE(sent("sign_in_sign_c2s"));
     EXPECT_FALSE(pw->isOpen(W::SIGN_REPAIR_WND_NAME));
 
@@ -268,7 +267,7 @@ TEST_F(SignInTest, DayCellsShowTheirStateAndATapSignsTodayOrOpensTheDayDialog) {
     EXPECT_FALSE(w->boxes()[3]->getIsReady()) << "boxes beyond the table's rows keep no data";
 
     // Today again, now signed: the day dialog, not a second sign.
-    click(today->gameObject()->findChild("bgsp"));
+    tap(today->gameObject()->findChild("bgsp"));
     for (int i = 0; i < 5 && !sign().m_signrepairwnd; ++i) {
         frame();
     }
@@ -315,7 +314,7 @@ TEST_F(SignInTest, TheDayDialogOffersAMakeUpForAMissedDayAndClosesOnTheConfirmat
     EXPECT_EQ(cellXs(holder), (std::vector<float>{0.0f, 185.0f}));
     EXPECT_EQ(text(d->gameObject(), "bode/repairBtn/costLb"), "6");
     watchLog();
-    click(d->gameObject()->findChild("bode/repairBtn"));
+    tap(d->gameObject()->findChild("bode/repairBtn"));
     EXPECT_TRUE(sent("sign_in_remedy_c2s"));
     EXPECT_TRUE(sign().m_signrepairwnd) << "the dialog waits for the server";
     // A reward message of another kind leaves it; the confirmation closes it.
@@ -363,7 +362,7 @@ TEST_F(SignInTest, TheBoxDialogShowsWhatTheBoxNeedsAndTakesItWhenReady) {
         EXPECT_EQ(cellXs(holder), c.xs);
         if (c.take) {
             watchLog();
-            click(root->findChild("bode/getBtn"));
+            tap(root->findChild("bode/getBtn"));
             EXPECT_TRUE(sent("sign_in_receive_acc_c2s"));
             receive(qz_net::sign_in_acc_update_s2c(3));
             frame();
@@ -462,7 +461,7 @@ TEST_F(SignInTest, TheHubsSignInWindowLaysOutTheMonthAndRedrawsOnTheSameChanges)
     EXPECT_NE(cellOf(grid, 15)->fxKey(), 0);
 
     // A tap on a missed day opens the shared make-up dialog.
-    click(cellOf(grid, 3)->gameObject()->findChild("bgsp"));
+    tap(cellOf(grid, 3)->gameObject()->findChild("bgsp"));
     for (int i = 0; i < 5 && !sign().m_signrepairwnd; ++i) {
         frame();
     }
