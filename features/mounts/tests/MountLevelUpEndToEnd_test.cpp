@@ -11,9 +11,6 @@
 #include "defs/ColorDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/login/testing/SentRequests.h"
@@ -188,9 +185,12 @@ TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
     tables.feed(R"({"horse_skill_cost_proto": {"1": {"cost_1": 999}, "2": {"cost_1": 999}, "3": {"cost_1": 999}}})");
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(11) != nullptr; }, 1000));
-    engine::GameObject* panelGo = engine::Instantiate(engine::PrefabIO::blank("RideSkillPanel").get(), wndLayer());
-    auto* panel = panelGo->AddComponent<RideSkillPanel>();
-    panel->setData(Global::use<RideManager>().getOneRideData(11)->p_horseData);
+    // The skill tab of the mount window, as the player opens it, shows the first mount's skills.
+    RideWnd* w = openFromMainScreen();
+    ASSERT_TRUE(w) << trace();
+    ASSERT_EQ(w->selectedId(), 11);
+    auto* panel = dynamic_cast<RideSkillPanel*>(w->m_right->panelOf(1));
+    ASSERT_TRUE(panel);
     frame();
     RideSkillCell* first = panel->cellOfSlot(1);
     ASSERT_TRUE(first);
@@ -198,7 +198,7 @@ TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
     EXPECT_EQ(cost->color(), ColorDefine::UnFinishConditionColor) << "no stones against 999";
     engine::GameObject* button = first->gameObject()->findChild("actionBtn");
     ASSERT_TRUE(button->activeSelf());
-    engine::ui::UIEventListener::get(button)->onClick(button);
+    ASSERT_TRUE(tap(button)) << trace();
     ASSERT_TRUE(runUntil([&] {
         auto skills = Global::use<RideManager>().getRideSkillDatas(11);
         return !skills.empty() && skills.front()->p_level == 2;
