@@ -236,6 +236,8 @@ void RideAwakeWnd::setUp() {
                           .rowNum = 1,
                           .startX = 54,
                           .startY = -134,
+                          .width = 160,
+                          .height = 820,
                           .changePageDis = 200,
                           .totaladd = false,
                           .cellPrefabObj = cellTmpl});
@@ -253,8 +255,9 @@ void RideAwakeWnd::setUp() {
             };
             cell->setRoleGo(self->m_rolecellgo.get());
         });
+        // The strip's view is its clipping panel's, as for the other hero strips: the sizes above
+        // are the strip's settings before its set-up, not a view 820 high that would leave the screen.
         grid->init();
-        grid->UpdateComponentSize(160, 820);
         grid->setDampenMove(15, 70, 50);
         m_rolegrild = grid;
     } else {

@@ -4,6 +4,7 @@
 #include "features/equipment/EquipInfoChangePanel.h"
 #include "features/equipment/EquipSelectWnd.h"
 #include "features/equipment/tests/EquipTestSupport.h"
+#include "features/items/BaseItem.h"
 #include "features/player/MessageBox.h"
 #include "features/player/TipSources.h"
 
@@ -47,6 +48,17 @@ protected:
         attackTypes = {{9, 1}, {8, 2}, {7, 1}, {LORD, 2}};
     }
     // The panel on its shipped layout, given the item cell and a slot.
+    // A player's tap on the preview strip's entry of `proto`; false when the strip shows none.
+    bool tapPreview(EquipInfoChangePanel* p, int32_t proto) {
+        for (QVBaseCell* c : p->m_pregrid->GetAllCells()) {
+            auto* cell = dynamic_cast<BaseItem*>(c);
+            if (cell && cell->item() && cell->item()->int32Or(K::ITEM_ATTR_PROTO) == proto) {
+                return tap(cell->m_iconGo.get());
+            }
+        }
+        ADD_FAILURE() << "the preview shows no " << proto;
+        return false;
+    }
     EquipInfoChangePanel* panel(int32_t place, int32_t position, E kind) {
         auto* p = layout("Equip/EquipChange")->AddComponent<EquipInfoChangePanel>();
         p->initCellGo(itemCellTemplate());
@@ -164,15 +176,13 @@ TEST_F(EquipChangeTest, APreviewPressFindsTheFirstCandidateOrOpensTheTip) {
     addToBag({itemRec(1, 2001, 1, 200), itemRec(2, 2002, 1, 201), itemRec(3, 2002, 1, 202)});
     EquipInfoChangePanel* p = panel(1, 1, E::EQUIP);
     seen.clear();
-    p->onClickPreCell(mgr().getItemData(3));
+    ASSERT_TRUE(tapPreview(p, 2002));
     auto* first = dynamic_cast<EquipSelectCell*>(p->m_equipgrid->GetCellByIndex(0));
     auto* second = dynamic_cast<EquipSelectCell*>(p->m_equipgrid->GetCellByIndex(1));
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->is_playaction); // both 2002s; the first in list order blinks
     EXPECT_FALSE(second->is_playaction);
-    auto table = std::make_shared<ItemVo>();
-    ASSERT_TRUE(table->initDataByProtoId(2005, 0, 0));
-    p->onClickPreCell(table);
+    ASSERT_TRUE(tapPreview(p, 2005));
     frames(3);
     EXPECT_EQ(seen, std::vector<std::string>{"open EquipTipsWnd 1"});
 }

@@ -87,7 +87,7 @@ TEST_F(EquipEndToEndTest, WearingFromTheSelectionWindowMovesTheItemAndClosesTheW
     frames(2);
     auto* cell = dynamic_cast<EquipSelectCell*>(w->m_panel->m_equipgrid->GetCellByIndex(0));
     ASSERT_TRUE(cell);
-    cell->onEquip();
+    ASSERT_TRUE(tap(cell->gameObject()->findChild("equipBtn")));
     ASSERT_TRUE(runRealTime([&] { return !pw->getWndByname("SelectEquipWnd"); }));
     EXPECT_EQ(slotOf(blade), 11);
     EXPECT_EQ(items->item(blade)->rec.slot, 11);

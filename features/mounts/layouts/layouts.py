@@ -15,13 +15,15 @@ def ride_choose_wnd():
         lb("titleLb", (0, 260), 26),
         button("btnclose", "jiugongge_guanbi", 64, 64, (420, 260)),
         lb("toptipLb", (0, 210), w=700),
-        node("contentview", (0, -10), [panel(2, (820, 380)), {"type": "UIScrollView", "movement": "Vertical"}], [
-            node("content", (-410, 190), [widget(820, 380)]),
-            node("Empty", None, None, [
+        # The list's view hangs from its top-left corner: a view of the list's size centred between
+        # the tip and the button, its empty notes at its centre.
+        node("contentview", (-490, 160), [panel(2, (980, 290)), {"type": "UIScrollView", "movement": "Vertical"}], [
+            node("content", None, [widget(980, 290)]),
+            node("Empty", (490, -145), None, [
                 lb("emptytipLb", (0, 40), w=500),
                 button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -40), [lb("butttonLb")]),
             ], active=False),
-            lb("commonEmptyLb", None, active=False, w=500),
+            lb("commonEmptyLb", (490, -145), active=False, w=500),
         ]),
         cell,
         node("bottom", (0, -250), None, [

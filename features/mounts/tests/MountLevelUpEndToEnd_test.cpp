@@ -11,7 +11,6 @@
 #include "defs/ColorDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/login/testing/SentRequests.h"
@@ -186,6 +185,7 @@ TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
     tables.feed(R"({"horse_skill_cost_proto": {"1": {"cost_1": 999}, "2": {"cost_1": 999}, "3": {"cost_1": 999}}})");
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(11) != nullptr; }, 1000));
+    // The skill tab of the mount window, as the player opens it, shows the first mount's skills.
     RideWnd* w = openFromMainScreen();
     ASSERT_TRUE(w) << trace();
     ASSERT_EQ(w->selectedId(), 11);
@@ -197,7 +197,7 @@ TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
     EXPECT_EQ(cost->color(), ColorDefine::UnFinishConditionColor) << "no stones against 999";
     engine::GameObject* button = first->gameObject()->findChild("actionBtn");
     ASSERT_TRUE(button->activeSelf());
-    ASSERT_TRUE(tap(button));
+    ASSERT_TRUE(tap(button)) << trace();
     ASSERT_TRUE(runUntil([&] {
         auto skills = Global::use<RideManager>().getRideSkillDatas(11);
         return !skills.empty() && skills.front()->p_level == 2;

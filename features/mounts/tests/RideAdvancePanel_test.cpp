@@ -167,7 +167,7 @@ TEST_F(RideAdvancePanelTest, StepListViewAndTheAdvanceReply) {
     RideAdvancePanel* p = show(1);
     EXPECT_TRUE(shown(node(p, "node1")));
     EXPECT_FALSE(shown(node(p, "node2")));
-    click(node(p, "node1/advanceaddbtn"));
+    ASSERT_TRUE(tap(node(p, "node1/advanceaddbtn")));
     EXPECT_FALSE(shown(node(p, "node1")));
     EXPECT_TRUE(shown(node(p, "node2")));
     std::vector<QVBaseCell*> cells = p->grid()->GetAllCells();
@@ -187,7 +187,7 @@ TEST_F(RideAdvancePanelTest, StepListViewAndTheAdvanceReply) {
     EXPECT_EQ(tips().back(), "D961_6");
     EXPECT_TRUE(shown(node(p, "node2")));
     EXPECT_EQ(stepColors(p), std::vector<engine::Color>(6, REACHED));
-    click(node(p, "node2/backbtn"));
+    ASSERT_TRUE(tap(node(p, "node2/backbtn")));
     EXPECT_TRUE(shown(node(p, "node1")));
     EXPECT_TRUE(shown(node(p, "node1/maxform")));
 }
@@ -196,7 +196,7 @@ TEST_F(RideAdvancePanelTest, PreviewListsEveryStepWithTheSixthStepsSkill) {
     initHorses({horseOf(1, 961).adv(2)});
     serve(WndNameDefine::RIDE_PRE_WND_NAME, {"Ride/RideAdvancePreviewWnd", "Ride/RideSkillCell"});
     RideAdvancePanel* p = show(1);
-    click(node(p, "node1/Bottom/previewbtn"));
+    ASSERT_TRUE(tap(node(p, "node1/Bottom/previewbtn")));
     for (int i = 0; i < 10 && !ride().m_prewnd; ++i) {
         frame();
     }

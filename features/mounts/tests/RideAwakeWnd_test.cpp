@@ -43,13 +43,37 @@ protected:
         return openRide<RideAwakeWnd>(WndNameDefine::RIDE_AWAKE_WND_NAME, {ride().getOneRideData(id), type},
                                       &RideManager::m_awakewnd);
     }
-    // Taps the candidate with that id as the player would.
-    void tap(RideAwakeWnd* w, int64_t id) {
+    // Hands the window the candidate with that id as its cell would.
+    void choose(RideAwakeWnd* w, int64_t id) {
         for (const auto& d : ride().getCanAwakeRideDatas(*ride().getOneRideData(1)->p_horseData)) {
             if (d->getValueInt64(A::ATTR_ID) == id) {
                 w->onChooseRide(d);
                 return;
             }
+        }
+        ADD_FAILURE() << "no candidate " << id;
+    }
+    // Taps the candidate with that id as the player would: on its hero cell in the strip, turned
+    // to it first.
+    void tap(RideAwakeWnd* w, int64_t id) {
+        QVGridList* strip = w->grid();
+        ASSERT_TRUE(strip && strip->getDatas());
+        const GridDataList& listed = *strip->getDatas();
+        for (size_t i = 0; i < listed.size(); ++i) {
+            auto d = listed[i].as<World::BaseData>();
+            if (!d || d->getValueInt64(A::ATTR_ID) != id) {
+                continue;
+            }
+            strip->DirectToIndex(static_cast<int>(i));
+            frame();
+            auto* cell = dynamic_cast<RideAwakeCell*>(strip->GetCellByIndex(static_cast<int>(i)));
+            ASSERT_TRUE(cell) << id;
+            // The hero cell copied in at the candidate's place takes the tap on its frame.
+            engine::GameObject* place = cell->gameObject()->findChild("rolepos");
+            engine::GameObject* hero = place ? place->child(0) : nullptr;
+            ASSERT_TRUE(hero && hero->findChild("bgSp")) << id;
+            ASSERT_TRUE(WndTest::tap(hero->findChild("bgSp"))) << id;
+            return;
         }
         ADD_FAILURE() << "no candidate " << id;
     }
@@ -219,7 +243,8 @@ TEST_F(RideAwakeWndTest, AnUnknownKindIsRefusedAndSendsNothing) {
     ASSERT_TRUE(w);
     EXPECT_NE(logText().find("RideAwakeWnd: opened with a mount and awakening type 3"), std::string::npos);
     EXPECT_EQ(w->maxNum(), 0);
-    tap(w, 11);
+    // The refused window lists no candidate to tap; a choice handed in anyway is not taken.
+    choose(w, 11);
     w->onAwake();
     EXPECT_TRUE(w->chosenIds().empty());
     EXPECT_EQ(logText().find("mount request 24"), std::string::npos);

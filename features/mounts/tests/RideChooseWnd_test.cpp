@@ -50,6 +50,12 @@ protected:
         l.clear();
         return out;
     }
+    // A player's tap on the hero cell of the candidate `id`.
+    void pick(RideChooseWnd* w, int64_t id) {
+        auto* cell = dynamic_cast<RideChooseCell*>(w->m_grid->GetCellById(GridDataId(id)));
+        ASSERT_TRUE(cell && cell->m_herocell && cell->m_herocell->m_portrait.frame) << id;
+        ASSERT_TRUE(tap(cell->m_herocell->m_portrait.frame->gameObject())) << id;
+    }
     static bool marked(RideChooseWnd* w, int64_t id) {
         auto* cell = dynamic_cast<RideChooseCell*>(w->m_grid->GetCellById(GridDataId(id)));
         return cell && cell->m_selectSp && cell->m_selectSp->activeSelf();
@@ -62,12 +68,12 @@ TEST_F(RideChooseWndTest, SeveralChoicesStopAtTheLimitWithATip) {
     RideChooseWnd* w = open(request(0, 3, {1, 2, 3}));
     ASSERT_TRUE(w);
     EXPECT_TRUE(marked(w, 2));
-    w->onClickRoleCell(4);
+    pick(w, 4);
     EXPECT_EQ(tips(), std::vector<std::string>{"RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"});
     EXPECT_FALSE(w->getIsSelectRideId(4));
-    w->onClickRoleCell(2);
+    pick(w, 2);
     EXPECT_FALSE(marked(w, 2));
-    w->onClickRoleCell(4);
+    pick(w, 4);
     EXPECT_TRUE(marked(w, 4));
     w->onSure();
     EXPECT_EQ(calls, 1);
@@ -80,7 +86,7 @@ TEST_F(RideChooseWndTest, SeveralChoicesStopAtTheLimitWithATip) {
          {std::tuple{0, 0, std::vector<int64_t>{}}, std::tuple{3, 5, std::vector<int64_t>{1, 2, 3, 4, 5}}}) {
         RideChooseWnd* again = open(request(type, maxNum, had, 6));
         ASSERT_TRUE(again);
-        again->onClickRoleCell(6);
+        pick(again, 6);
         EXPECT_EQ(tips().size(), 1u) << type;
         EXPECT_EQ(again->chooseIds(), had);
         pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
@@ -92,11 +98,11 @@ TEST_F(RideChooseWndTest, OneChoiceMovesTheMarkAndConfirmKeepsIdsNotAmongTheCand
     for (int32_t type : {1, 2, 4, 5}) {
         RideChooseWnd* w = open(request(type, 0, {1}));
         ASSERT_TRUE(w);
-        w->onClickRoleCell(3);
+        pick(w, 3);
         EXPECT_EQ(w->chooseIds(), std::vector<int64_t>{3}) << type;
         EXPECT_FALSE(marked(w, 1));
         EXPECT_TRUE(marked(w, 3));
-        w->onClickRoleCell(3);
+        pick(w, 3);
         EXPECT_TRUE(w->chooseIds().empty());
         pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
         frame();

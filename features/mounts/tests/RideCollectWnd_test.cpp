@@ -135,7 +135,7 @@ TEST_F(RideCollectWndTest, ATapOpensTheMountsTableRecord) {
     ASSERT_TRUE(w);
     RideCollectCell* cell = cellOf(w, 951);
     ASSERT_TRUE(cell);
-    click(cell->m_bgSp.get());
+    ASSERT_TRUE(tap(cell->m_bgSp.get()));
     for (int i = 0; i < 10 && !ride().m_infownd; ++i) {
         frame();
     }

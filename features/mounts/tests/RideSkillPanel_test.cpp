@@ -186,11 +186,14 @@ TEST_F(RideSkillPanelTest, LockedSlotsLeadWhereTheyAreUnlocked) {
     EXPECT_EQ(text(slot2, "conditionform/conditionLb"), "RIDE_SKILL_LEVEL_OPEN_CONDITION_STR(5)");
     EXPECT_EQ(text(slot2, "actionBtn/butttonLb"), "RIDE_LANGUAGE_SKILL_GOTOLEVELUP_STR");
 
-    click(slot2->gameObject()->findChild("actionBtn"));
-    click(panel->cellOfSlot(4)->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(tap(slot2->gameObject()->findChild("actionBtn")));
+    // The lower slots lie below the list's view until the list is turned to them.
+    panel->grid()->DirectToIndex(3);
+    frame();
+    ASSERT_TRUE(tap(panel->cellOfSlot(4)->gameObject()->findChild("actionBtn")));
     EXPECT_EQ(wnd->tabs, (std::vector<int32_t>{3, 2}));
 
-    click(panel->cellOfSlot(5)->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(tap(panel->cellOfSlot(5)->gameObject()->findChild("actionBtn")));
     for (int i = 0; i < 5 && !ride().m_awakewnd; ++i) {
         frame();
     }

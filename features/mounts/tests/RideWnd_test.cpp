@@ -122,7 +122,7 @@ TEST_F(RideWndTest, OpensOnThePlaceAndTabAskedAndKeepsTheTabAfterwards) {
 
         // Another mount keeps the tab the player is on, and only one frame stays marked.
         const int64_t other = c.selected == 11 ? 12 : 11;
-        click(w->cellOf(other)->gameObject()->findChild("bgSp"));
+        ASSERT_TRUE(tap(w->cellOf(other)->gameObject()->findChild("bgSp")));
         EXPECT_EQ(w->selectedId(), other);
         EXPECT_TRUE(selectedFrame(w, other));
         EXPECT_FALSE(selectedFrame(w, c.selected));
@@ -134,20 +134,24 @@ TEST_F(RideWndTest, OpensOnThePlaceAndTabAskedAndKeepsTheTabAfterwards) {
 }
 
 TEST_F(RideWndTest, TheRowOpensOnThePageOfTheMountAsked) {
-    initHorses({horseOf(21, 951).lv(5), horseOf(22, 951).lv(4), horseOf(23, 951).lv(3), horseOf(24, 951).lv(2),
-                horseOf(25, 951).lv(1)});
-    for (int32_t place : {1, 2, 4, 5}) {
+    // More mounts than the row's view shows at once, so that the row has pages to turn.
+    std::vector<testing::HorseSpec> horses;
+    for (int32_t k = 0; k < 12; ++k) {
+        horses.push_back(horseOf(21 + k, 951).lv(12 - k));
+    }
+    initHorses(horses);
+    for (int32_t place : {1, 2, 4, 5, 12}) {
         SCOPED_TRACE(place);
         RideWnd* w = open(Args{place});
         ASSERT_TRUE(w && w->m_grid);
         const std::vector<int64_t> ids = row(w);
-        ASSERT_EQ(ids.size(), 5u);
+        ASSERT_EQ(ids.size(), 12u);
         const int64_t asked = ids[static_cast<size_t>(place - 1)];
         EXPECT_EQ(w->selectedId(), asked);
         EXPECT_TRUE(selectedFrame(w, asked));
         // One mount a page: the row stands where the asked mount shows, not a page before it.
         EXPECT_TRUE(w->m_grid->getCellIsInView(place - 1));
-        if (place < 5) {
+        if (place < 12) {
             EXPECT_EQ(w->m_grid->CrtPage(), place);
         }
         pw->hide(WndNameDefine::RIDE_WND_NAME, {});
@@ -161,7 +165,7 @@ TEST_F(RideWndTest, EveryTabLoadsItsPanelForTheSelectedMount) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_right->currentType(), 2);
     ASSERT_TRUE(panelShown(w, 2));
-    click(w->cellOf(12)->gameObject()->findChild("bgSp"));
+    ASSERT_TRUE(tap(w->cellOf(12)->gameObject()->findChild("bgSp")));
     settle();
     for (int32_t type : {2, 3, 1}) {
         w->onChooseTabbar(type);
