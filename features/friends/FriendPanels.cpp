@@ -367,7 +367,8 @@ void FriendAddPanel::build() {
         input->setDefaultText(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         m_searchInput = input;
     }
-    m_grid = makeGrid<FriendAddCell>(this, "FriendAddCell", 516, -10);
+    // The view starts below the search row and must end on the screen: four rows and a part show.
+    m_grid = makeGrid<FriendAddCell>(this, "FriendAddCell", 440, -10);
 }
 
 void FriendAddPanel::setData(const Args& args) {

@@ -9,13 +9,15 @@ from parts import lb, sp
 
 
 def record_cell():
-    return node("RecordCell", None, [widget(940, 52)], [
-        sp("typeSp", "dianzandamuzhi", 36, 40, (-440, 0)),
-        node("msg", (-400, 12), None, [
+    # The list puts a row's node a few points in from the view's top-left corner, so the row hangs
+    # from its own top-left corner too.
+    return node("RecordCell", None, [dict(widget(940, 52), pivot="TopLeft")], [
+        sp("typeSp", "dianzandamuzhi", 36, 40, (30, -26)),
+        node("msg", (70, -14), None, [
             node("content", None, [widget(640, 40)]),
             lb("ChatLabel", None, 18, active=False),
         ]),
-        lb("timeLb", (380, 0), 16),
+        lb("timeLb", (850, -26), 16),
     ])
 
 
@@ -29,7 +31,8 @@ def evaluate_record_wnd():
         sp("hateSp", "dianzandamuzhi1", 36, 40, (-150, 200)),
         lb("hateLb", (-120, 200), 20),
         lb("emptyLb", (0, 0), 20, active=False),
-        node("list", (0, -30), [panel(2, clip=(940, 400))], [node("content", (-470, 200))]),
+        # The list's view hangs from its top-left corner: centred below the counts.
+        node("list", (-470, 170), [panel(2, clip=(940, 400))], [node("content")]),
         record_cell(),
     ])
 

@@ -1,14 +1,16 @@
 // Evaluations against the loopback peer: the counts and records of the world initialisation, a
 // thumb button's like counted by the server and flown as "+1", a like past the day's most refused
-// with the count left as it was, the record window with the evaluations received, and the thumbs
-// of the inspection window.
+// with the count left as it was, the record window with the evaluations received, whose rows'
+// names inspect their players at a player's tap, and the thumbs of the inspection window.
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
 #include "features/chat/ChatServices.h"
+#include "features/chat/RichTextView.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/evaluate/EvaluateWnds.h"
 #include "features/mainui/MainUIItemServices.h"
@@ -106,6 +108,37 @@ TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordS
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_recordwnd); })) << trace();
     EXPECT_EQ(mgr.m_recordwnd->rowCount(), 2u);
     EXPECT_EQ(mgr.data().p_records.front().p_timestamp, 2000) << "the newest first";
+
+    // Each row names the player who evaluated with a link a finger reaches: it inspects them.
+    answerInspectionWith(testing::sameServerRole(OTHER, "Fan"));
+    std::vector<EvaluateRecordCell*> cells;
+    mgr.m_recordwnd->gameObject()->GetComponentsInChildren(cells, false);
+    ASSERT_EQ(cells.size(), 2u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        ASSERT_TRUE(cells[i]->richText()) << i;
+        engine::GameObject* link = nullptr;
+        for (const auto& label : cells[i]->richText()->placedLabels()) {
+            if (label && label->gameObject()->GetComponent<engine::ui::BoxCollider>()) {
+                link = label->gameObject();
+            }
+        }
+        ASSERT_TRUE(link) << i;
+        ASSERT_TRUE(tap(link)) << i;
+        ASSERT_TRUE(runUntil([&] {
+            size_t n = 0;
+            chat->with([&](peer::PeerChatWorld& w) { n = w.inspections.size(); });
+            return n == i + 1;
+        })) << i
+            << trace();
+        ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("CheckRoleWnd"); })) << i << trace();
+        Global::use<PopWindowManager>().hide("CheckRoleWnd", {});
+        ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen("CheckRoleWnd"); })) << i;
+    }
+    std::vector<peer::PeerChatWorld::Inspection> inspected;
+    chat->with([&](peer::PeerChatWorld& w) { inspected = w.inspections; });
+    for (const auto& seen : inspected) {
+        EXPECT_EQ(seen.roleid, OTHER);
+    }
 }
 
 // The inspection window's thumbs show their counts, none too; only another player's take a like.

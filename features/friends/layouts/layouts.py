@@ -52,10 +52,12 @@ def friend_row():
 def panel_row(name):
     """A row of the add or the application panel: the block, then the apply or the agree and refuse
     buttons."""
+    # The list places a row's centre 164 in from its view's left edge, so the block starts 164 left
+    # of the centre, where the view begins, as in the relation list's rows.
     return node(name, None, [widget(420, 106)], [
-        node("pos", (-60, 0)),
-        node("apply", (150, 0), None, [yellow_button("applyBtn"), lb("doneLb", active=False)]),
-        node("opt", (120, 0), None, [yellow_button("agreeBtn", (-80, 0)), yellow_button("refuseBtn", (80, 0))],
+        node("pos", (-14, 0)),
+        node("apply", (196, 0), None, [yellow_button("applyBtn"), lb("doneLb", active=False)]),
+        node("opt", (166, 0), None, [yellow_button("agreeBtn", (-80, 0)), yellow_button("refuseBtn", (80, 0))],
              active=False),
     ], active=False)
 
@@ -82,7 +84,9 @@ def friend_wnd():
                     yellow_button("refreshBtn", (240, 0)),
                 ]),
                 lb("emptyLb", (0, 0), 22, active=False),
-                scroll((-490, 150), (980, 516), 3),
+                # The list's view hangs from its top-left corner, just below the search row; it is
+                # short enough to end above the screen's bottom edge.
+                scroll((-490, 150), (980, 440), 3),
                 panel_row("FriendAddCell"),
             ], active=False),
             node("apply", None, [panel(4)], [

@@ -2,8 +2,10 @@
 // the inspection window's request, the peer makes the relation and answers it, and the friend
 // shows in the friend window's list; choosing the friend opens the private chat, whose message
 // goes through the chat to the peer, comes back as the conversation's echo and shows in the chat
-// window.
+// window; the empty list's add button brings the peer's recommendations, and every one the add
+// list shows is asked for with a player's tap on its row.
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
 #include "features/chat/ChatServices.h"
 #include "features/friends/FriendChatWnd.h"
 #include "features/friends/FriendManager.h"
@@ -133,6 +135,55 @@ TEST_F(FriendsEndToEndTest, AnArabicNameIsSearchedAndAnArabicMessageSentAsTyped)
         return !received.empty();
     })) << trace();
     EXPECT_EQ(received[0].msginfo, text);
+}
+
+TEST_F(FriendsEndToEndTest, EveryRecommendationTheAddListShowsIsAskedForWithAPlayersTap) {
+    constexpr int COUNT = 8;
+    friends->with([&](peer::PeerFriendWorld& w) {
+        w.applyFirst = true;
+        for (int i = 0; i < COUNT; ++i) {
+            qz_net::f f;
+            f.roleid = f.role.roleid = 770000 + i;
+            f.role.rolename = "Stranger" + std::to_string(i);
+            f.role.rolelevel = 12;
+            w.recommend[1].push_back(f);
+            w.known[f.role.rolename] = f;
+        }
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    FriendManager& mgr = Global::use<FriendManager>();
+    Global::use<PopWindowManager>().open(FriendManager::WND, Args{0, 0});
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    FriendWnd& wnd = *mgr.m_wnd;
+    // With no friends yet, the empty list's add button brings the recommendations.
+    ASSERT_TRUE(tap(wnd.gameObject()->findChild("panels/list/nofriend/addBtn")));
+    FriendAddPanel* adding = wnd.addPanel();
+    ASSERT_TRUE(adding);
+    ASSERT_TRUE(runUntil([&] { return adding->rows().size() == static_cast<size_t>(COUNT); })) << trace();
+    auto* view = wnd.gameObject()->findChild("panels/add/scroll")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(view);
+
+    // Every row whose apply button the view shows lies where a finger reaches it.
+    std::vector<std::string> asked;
+    for (int i = 0; i < COUNT; ++i) {
+        engine::GameObject* row = adding->rowObject(static_cast<size_t>(i));
+        engine::GameObject* btn = row ? row->findChild("apply/applyBtn") : nullptr;
+        if (!btn || !btn->activeInHierarchy() || !view->isVisible(btn->transform()->position())) {
+            continue;
+        }
+        ASSERT_TRUE(tap(btn)) << i;
+        asked.push_back("Stranger" + std::to_string(i));
+        ASSERT_TRUE(runUntil([&] { return row->findChild("apply/doneLb")->activeSelf(); })) << i << trace();
+        EXPECT_FALSE(btn->activeSelf()) << i;
+    }
+    EXPECT_GE(asked.size(), 4u) << "the view shows at least four whole rows";
+    std::vector<std::string> received;
+    friends->with([&](peer::PeerFriendWorld& w) {
+        for (const auto& a : w.adds) {
+            received.push_back(a.name);
+        }
+    });
+    EXPECT_EQ(received, asked);
 }
 
 } // namespace friends_end_to_end_test

@@ -203,14 +203,19 @@ def apply_explain_wnd():
 
 
 def self_apply_wnd():
-    member = node("RoleCell", None, [widget(130, 116)], [sp("bgsp", "head_bg", 120, 110), node("rolenode")], active=False)
+    # The strip places a member's node near its bottom edge (116 below the strip's top, 104 tall),
+    # so the member stands above its node, in the strip's middle.
+    member = node("RoleCell", None, [widget(130, 116)],
+                  [sp("bgsp", "head_bg", 120, 100, (0, 64)), node("rolenode", (0, 64))], active=False)
     row = node("SignUpCell", None, [widget(900, 144)], [
         sp("tagsp", "jingong", 60, 40, (-420, 50), [lb("tagLb")]),
         sp("ownsp", "own_team", 40, 40, (-360, 50), active=False),
         lb("nameLb", (-250, 50)), lb("timeLb", (0, 50)), lb("numLb", (200, 50)),
         labelled("joinBtn", "btn_small", 120, 44, (300, 50)),
         labelled("goBtn", "btn_small", 120, 44, (420, 50)),
-        node("roleview", (0, -20), [panel(4, clip=(900, 120))], [node("content", None, [widget(10, 10)])]),
+        # The member strip's view hangs from its top-left corner: from just below the row's buttons
+        # to the row's bottom, so it covers neither those buttons nor the next row's.
+        node("roleview", (-450, 28), [panel(4, clip=(900, 104))], [node("content", None, [widget(10, 10)])]),
         member,
     ], active=False)
     top = node("top", (-300, 200), None, [lb("captionLb", (-120, 0))] + [

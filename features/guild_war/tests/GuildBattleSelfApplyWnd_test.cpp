@@ -1,12 +1,15 @@
 // The guild's applications on their shipped layout: their order, the header's counts against the
-// level's caps, a row's heads and free places, a withdrawal and a team update.
+// level's caps, a row's heads and free places (each head within a finger's reach), a withdrawal and
+// a team update.
 #include "engine/GameObject.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleSelfApplyWnd.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/tests/GuildWarTestSupport.h"
+#include "features/hero_window/BaseRoleCell.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,15 @@ TEST_F(GuildBattleSelfApplyWndTest, OrderCountsHeadsAndWithdrawal) {
         heads += d.as<GuildBattleTeamRoleVo>()->p_ishaverole ? 1 : 0;
     }
     EXPECT_EQ(heads, 3);
+    // The strip shows its members' heads whole, where a player's finger picks each of them.
+    std::vector<BaseRoleCell*> shownHeads;
+    row->gameObject()->GetComponentsInChildren(shownHeads, false);
+    ASSERT_EQ(shownHeads.size(), 3u);
+    for (BaseRoleCell* head : shownHeads) {
+        engine::GameObject* icon = head->gameObject()->findChild("bgSp/iconSp");
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(engine::ui::PlayerTap::aim(icon).lands) << icon->name();
+    }
 
     qz_net::guild_war_self_team_update_s2c up;
     up.teamid = 99;
