@@ -261,7 +261,8 @@ def gold_egg1_wnd(ui_root):
         button("rankBtn", "jiugongge_anniu_lan", 100, 40, (-180, -270)),
         lb("eggCountLb", (-300, 120), 18),
         lb("rankLb", (-300, -190), 18),
-        scroll_list("right", 560, 400, (200, -20)),
+        # The list's view hangs from its top-left corner, right of the egg.
+        scroll_list("right", 560, 400, (-80, 180)),
     ] + row)
 
 

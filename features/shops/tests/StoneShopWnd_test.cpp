@@ -70,7 +70,7 @@ TEST_F(StoneShopTest, TheCellsFollowTheCountsAndTheCreditAndBuyAtOnce) {
     setAttr(3007, 12);
     EXPECT_EQ(w->m_stoneLb->text(), "12");
     const size_t mark = logMark();
-    click(money->m_buyBtn.get());
+    ASSERT_TRUE(tap(money->m_buyBtn.get()));
     EXPECT_TRUE(sentFrom(mark, "bm_stone_buy_c2s"));
 }
 
