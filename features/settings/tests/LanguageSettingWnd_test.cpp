@@ -163,7 +163,7 @@ TEST_F(LanguageSettingWndTest, ALeaguePickHandsTheIdOverEvenForAClosedLanguage) 
     ASSERT_TRUE(w);
     auto* french = dynamic_cast<LanguageSettingCell*>(w->grid()->GetCellByIndex(2));
     ASSERT_TRUE(french);
-    click(french->gameObject()->findChild("bgsp"));
+    ASSERT_TRUE(tap(french->gameObject()->findChild("bgsp")));
     EXPECT_EQ(picked, std::vector<int32_t>{5});
     EXPECT_TRUE(closes(WndNameDefine::LANGUAGE_SETTING_WND_NAME));
     EXPECT_EQ(GameLanguageManager::Instance().Lan(), ELanguage::EN);
