@@ -7,10 +7,11 @@ from prefab import collider, node, panel, sprite, widget
 from parts import button, lb, sp
 
 
-def scroll(w, h, pos=None, name="contentview", children=None):
-    """A clipped list: the grid's content node under its panel."""
-    return node(name, pos, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
-                [node("content", (-w // 2, h // 2), [widget(w, 10)], children)])
+def scroll(w, h, corner, name="contentview", children=None):
+    """A clipped list: the grid's content node under its panel. The list's view hangs from its
+    top-left corner, so the node is placed there, and the content starts at that corner."""
+    return node(name, corner, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+                [node("content", None, [widget(w, 10)], children)])
 
 
 def window(name, children, w=1136, h=640):
@@ -41,7 +42,7 @@ def attr_add_show_wnd():
         sp("bgsp", "jiugongge_di", 640, 420),
         lb("titleLb", (0, 180), 26),
         button("closeBtn", "jiugongge_guanbi", 64, 64, (300, 180)),
-        scroll(560, 320, (0, -20)),
+        scroll(560, 320, (-280, 140)),
         node("showcell", None, [widget(110, 110), collider(110, 110)], [node("itempos")], active=False),
     ])
 

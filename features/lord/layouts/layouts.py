@@ -23,10 +23,11 @@ def text_input(name, w, h, pos=None, children=None):
     return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)], children)
 
 
-def scroll(w, h, pos=None, name="contentview", children=None):
-    """A clipped list: the grid's content node under its panel."""
-    return node(name, pos, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
-                [node("content", (-w // 2, h // 2), [widget(w, 10)], children)])
+def scroll(w, h, corner, name="contentview", children=None):
+    """A clipped list: the grid's content node under its panel. The list's view hangs from its
+    top-left corner, so the node is placed there, and the content starts at that corner."""
+    return node(name, corner, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+                [node("content", None, [widget(w, 10)], children)])
 
 
 def tab(name, pos):
@@ -68,7 +69,7 @@ def buy_icon_wnd():
                 close_button("closebtn", (330, 0)),
                 sp("titlesp", "jiugongge_biaoti", 300, 50, None, [lb("titleLb", size=26)]),
             ]),
-            scroll(600, 420, (0, -20), children=[
+            scroll(600, 420, (-300, 190), children=[
                 section("freenode", (0, 0), "freecontent"),
                 section("costnode", (0, -300), "costcontent"),
             ]),
@@ -77,11 +78,13 @@ def buy_icon_wnd():
     ], 720, 560)
 
 
-def frame_cell(w, h):
+def frame_cell(w, h, dx=0):
+    """A frame; `dx` moves its children right where the list hangs the cell nearer its left edge
+    than its middle."""
     return node("framecell", None, [widget(w, h)], [
-        button("iconbgsp", "touxiangkuang", 90, 90, (-w // 2 + 60, 0)),
-        sp("lockSp", "suo", 36, 36, (-w // 2 + 90, -30)),
-        lb("desLb", (40, 0), 18),
+        button("iconbgsp", "touxiangkuang", 90, 90, (-w // 2 + 60 + dx, 0)),
+        sp("lockSp", "suo", 36, 36, (-w // 2 + 90 + dx, -30)),
+        lb("desLb", (40 + dx, 0), 18),
     ], active=False)
 
 
@@ -90,8 +93,9 @@ def change_role_icon_and_frame_wnd():
         lb("titleLb", (0, 250), 26),
         close_button("closebtn", (380, 250)),
         node("top", (0, 200), None, [tab("iconBtn", (-100, 0)), tab("frameBtn", (100, 0))]),
-        node("icon", (0, -30), None, [scroll(700, 380), icon_cell(priced=False)]),
-        node("frame", (0, -30), None, [scroll(700, 380), frame_cell(330, 106)], active=False),
+        # Each list's view hangs from its top-left corner, under the tabs.
+        node("icon", (0, -30), None, [scroll(700, 380, (-350, 190)), icon_cell(priced=False)]),
+        node("frame", (0, -30), None, [scroll(700, 380, (-350, 190)), frame_cell(330, 106, 100)], active=False),
     ], 800, 560)
 
 
@@ -100,7 +104,7 @@ def choose_role_frame_wnd():
         node("node", None, None, [
             node("toppanel", (0, 240), None, [close_button("closebtn", (480, 0)),
                                               sp("titlesp", "jiugongge_biaoti", 300, 50, None, [lb("titleLb", size=26)])]),
-            scroll(940, 400, (0, -20)),
+            scroll(940, 400, (-470, 180)),
         ]),
         frame_cell(90, 113),
     ], 1000, 560)
@@ -250,12 +254,13 @@ def library_wnd(ui_root):
 
 
 def library_cell():
+    # The list hangs each book from its left edge: the children sit in the middle of the view's width.
     return node("LibraryCell", None, [widget(300, 110)], [
-        button("iconbgsp", "shu_kuang", 90, 90, (-100, 0), [sp("bookSp", "shu_1", 80, 80),
-                                                           sp("tagSp", "fashi", 30, 30, (30, 30))]),
-        lb("nameLb", (20, 20), 22),
-        sp("readTag", "yiyuedu", 60, 30, (60, -20)),
-        sp("selectSp", "xuanzhong", 300, 110),
+        button("iconbgsp", "shu_kuang", 90, 90, (60, 0), [sp("bookSp", "shu_1", 80, 80),
+                                                         sp("tagSp", "fashi", 30, 30, (30, 30))]),
+        lb("nameLb", (180, 20), 22),
+        sp("readTag", "yiyuedu", 60, 30, (220, -20)),
+        sp("selectSp", "xuanzhong", 300, 110, (160, 0)),
     ], active=False)
 
 
@@ -279,7 +284,8 @@ def new_library_wnd():
         ]),
         node("right", (260, -20), None, [
             node("tabs", (0, 200), None, [tab("autoBtn", (-100, 0)), tab("beautoBtn", (100, 0))]),
-            scroll(320, 400, (0, -20)),
+            # The list's view hangs from its top-left corner, under the tabs.
+            scroll(320, 400, (-160, 165)),
             lb("emptyLb", (0, 0), active=False),
         ]),
         library_cell(),

@@ -93,9 +93,9 @@ TEST_F(ProfileRequestsTest, FrameTapsSendForOwnedFramesOnly) {
     auto* locked = dynamic_cast<ChangeRoleFrameCell*>(wnd->m_list.grid()->GetCellById(GridDataId(int64_t{2})));
     ASSERT_TRUE(worn && locked);
     EXPECT_EQ(text(locked->gameObject(), "desLb"), "Win a league war");
-    click(locked->gameObject()->findChild("iconbgsp"));
+    ASSERT_TRUE(tap(locked->gameObject()->findChild("iconbgsp")));
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "ROLEINFO_LANGUAGE_FRAME_CHANGE_FAIL_TIP_STR");
-    click(worn->gameObject()->findChild("iconbgsp"));
+    ASSERT_TRUE(tap(worn->gameObject()->findChild("iconbgsp")));
     ASSERT_TRUE(runRealTime([&] {
         return Global::use<FlyWordManager>().m_tipsList.back() == "ROLEINFO_LANGUAGE_FRAME_CHANGE_SUCCESS_TIP_STR";
     }));

@@ -16,10 +16,11 @@ def text_input(name, w, h, pos=None):
     return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)])
 
 
-def scroll(w, h, pos=None, name="contentview", children=None):
-    """A clipped list: the grid's content node under its panel."""
-    return node(name, pos, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
-                [node("content", (-w // 2, h // 2), [widget(w, 10)], children)])
+def scroll(w, h, corner, name="contentview", children=None):
+    """A clipped list: the grid's content node under its panel. The list's view hangs from its
+    top-left corner, so the node is placed there, and the content starts at that corner."""
+    return node(name, corner, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+                [node("content", None, [widget(w, 10)], children)])
 
 
 def window(name, children, w=1136, h=640):
@@ -89,9 +90,10 @@ def gift_code_wnd():
 
 
 def language_cell():
+    # The list hangs each language from its left edge: the children sit in the middle of its place.
     return node("Languagecell", None, [widget(412, 62)], [
-        node("bgsp", None, [sprite("yuyan_weixuanzhong", 400, 56), collider(400, 56)]),
-        lb("nameLb", size=22),
+        node("bgsp", (206, 0), [sprite("yuyan_weixuanzhong", 400, 56), collider(400, 56)]),
+        lb("nameLb", (206, 0), size=22),
     ], active=False)
 
 
@@ -101,7 +103,7 @@ def language_setting_wnd():
             sp("bgsp", "jiugongge_di", 900, 600),
             lb("titleLb", (0, 270), 26),
             close_button("closeBtn", (430, 270)),
-            scroll(840, 490, (0, -20)),
+            scroll(840, 490, (-420, 225)),
         ]),
         language_cell(),
     ])
@@ -149,7 +151,9 @@ def lord_info_wnd():
             lb("guildstrLb", (-120, -40)),
             lb("guildLb", (0, -40)),
         ]),
-        scroll(240, 180, (200, -20)),
+        # The rows stand well in from the list's left edge: the view is wide enough to hold them,
+        # right of the lord's card.
+        scroll(440, 180, (0, 70)),
         lord_info_cell(),
     ])
 
@@ -161,7 +165,7 @@ def explain_wnd():
         sp("bgsp", "jiugongge_di", 640, 520),
         lb("titleLb", (0, 230), 26),
         button("btnClose", "jiugongge_guanbi", 64, 64, (300, 230)),
-        scroll(560, 400, (0, -20), children=[lb("explainLb", (280, -20), 20, w=540, h=30)]),
+        scroll(560, 400, (-280, 180), children=[lb("explainLb", (280, -20), 20, w=540, h=30)]),
     ])
 
 
@@ -261,7 +265,8 @@ def gold_egg1_wnd(ui_root):
         button("rankBtn", "jiugongge_anniu_lan", 100, 40, (-180, -270)),
         lb("eggCountLb", (-300, 120), 18),
         lb("rankLb", (-300, -190), 18),
-        scroll_list("right", 560, 400, (200, -20)),
+        # The list's view hangs from its top-left corner, right of the egg.
+        scroll_list("right", 560, 400, (-80, 180)),
     ] + row)
 
 

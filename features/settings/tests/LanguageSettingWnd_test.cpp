@@ -60,6 +60,17 @@ protected:
         }
         return out;
     }
+    // A player's tap on the row of the language `id`.
+    bool tapLanguage(LanguageSettingWnd* w, int32_t id) {
+        for (int i = 0; w && w->grid() && i < w->grid()->getCellsNum(); ++i) {
+            auto* c = dynamic_cast<LanguageSettingCell*>(w->grid()->GetCellByIndex(i));
+            if (c && c->languageId() == id) {
+                return tap(c->gameObject()->findChild("bgsp"));
+            }
+        }
+        ADD_FAILURE() << "no row shows the language " << id;
+        return false;
+    }
     MessageBox* dialog() {
         for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
@@ -125,8 +136,8 @@ TEST_F(LanguageSettingWndTest, TheGameLanguageRefusesTheCurrentAndClosedOnesWith
     LanguageSettingWnd* w = open();
     ASSERT_TRUE(w);
     tips();
-    w->onChooseLanguage(1);
-    w->onChooseLanguage(5);
+    ASSERT_TRUE(tapLanguage(w, 1));
+    ASSERT_TRUE(tapLanguage(w, 5));
     EXPECT_EQ(tips(), (std::vector<std::string>{"SETTING_LANGUAGE_ISUSING_STR", "SETTING_LANGUAGE_UN_OPEN_STR"}));
     frames(3);
     EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
@@ -137,7 +148,7 @@ TEST_F(LanguageSettingWndTest, TheGameLanguageRefusesTheCurrentAndClosedOnesWith
 TEST_F(LanguageSettingWndTest, DecliningLeavesTheLanguageAndAcceptingSavesItAndRestarts) {
     LanguageSettingWnd* w = open();
     ASSERT_TRUE(w);
-    w->onChooseLanguage(2);
+    ASSERT_TRUE(tapLanguage(w, 2));
     MessageBox* box = dialog();
     ASSERT_TRUE(box);
     ASSERT_TRUE(box->data());
@@ -148,7 +159,7 @@ TEST_F(LanguageSettingWndTest, DecliningLeavesTheLanguageAndAcceptingSavesItAndR
     EXPECT_TRUE(pw->isOpen(WndNameDefine::LANGUAGE_SETTING_WND_NAME));
     EXPECT_TRUE(seen.empty());
 
-    w->onChooseLanguage(2);
+    ASSERT_TRUE(tapLanguage(w, 2));
     box = dialog();
     ASSERT_TRUE(box);
     click(box->gameObject()->findChild("bgsp/Bottom/BtnOk"));
@@ -163,7 +174,7 @@ TEST_F(LanguageSettingWndTest, ALeaguePickHandsTheIdOverEvenForAClosedLanguage) 
     ASSERT_TRUE(w);
     auto* french = dynamic_cast<LanguageSettingCell*>(w->grid()->GetCellByIndex(2));
     ASSERT_TRUE(french);
-    click(french->gameObject()->findChild("bgsp"));
+    ASSERT_TRUE(tap(french->gameObject()->findChild("bgsp")));
     EXPECT_EQ(picked, std::vector<int32_t>{5});
     EXPECT_TRUE(closes(WndNameDefine::LANGUAGE_SETTING_WND_NAME));
     EXPECT_EQ(GameLanguageManager::Instance().Lan(), ELanguage::EN);

@@ -175,8 +175,8 @@ TEST_F(SimpleWndTest, TheLordWindowFollowsIconAndNameUntilItGoes) {
 
     // Six resource cells; grain has an output, iron stone (7) no storage limit.
     ASSERT_TRUE(lord->m_grid);
-    // A blank layout's clipping panel has no size: give the grid room for all six.
-    lord->m_grid->m_height = 600;
+    // The list's view shows two rows and a half: give the grid room for all six, still on the screen.
+    lord->m_grid->m_height = 390;
     lord->SetData();
     frame();
     std::map<int32_t, LordInfoCell*> cells;

@@ -5,7 +5,7 @@ sums, the critical activity's line and the parent of the rising critical labels)
 tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 from parts import lb, scroll_list
 
 
@@ -49,26 +49,31 @@ def buy_money_wnd():
 
 
 def feed():
-    return node("left", (-400, 0), [panel(4)], [
+    # The feed sits just inside the screen's left edge so that its lists' views lie on the screen.
+    return node("left", (-375, 0), [panel(4)], [
         node("ContentCell", None, [widget(380, 30)], [
             node("content", None, [widget(380, 30)]),
             lb("textLb", size=18),
         ], active=False),
         node("allform", None, None, [
             node("top", (0, 260), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
-            scroll_list("list", 380, 490, (0, 0)),
+            # A list's view hangs from its top-left corner: each one's corner is half its size up
+            # and left of where the feed shows it.
+            scroll_list("list", 380, 490, (-190, 245)),
         ], active=False),
         node("smallform", (0, -250), None, [
             node("bgBtn", None, tap(380, 60, "xueyuan_di")),
-            scroll_list("list", 380, 60),
+            scroll_list("list", 380, 60, (-190, 30)),
         ]),
     ])
 
 
 def college_goods_cell():
+    # The strip hangs each good from a point just inside its top-left corner: its children sit at the
+    # middle of its place, so the goods tile the strip's view.
     return node("GoodsCell", None, [widget(130, 120)], [
-        node("itemPos"),
-        node("sellout", (0, 0), [sprite("sc_shouqing", 100, 40)], [lb("Label", size=16)], active=False),
+        node("itemPos", (55, -50)),
+        node("sellout", (55, -50), [sprite("sc_shouqing", 100, 40)], [lb("Label", size=16)], active=False),
     ], active=False)
 
 
@@ -78,7 +83,8 @@ def college_shop_wnd():
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         feed(),
-        scroll_list("strip", 620, 120, (120, -220)),
+        # The strip's view hangs from its top-left corner, under the good's information.
+        scroll_list("strip", 620, 120, (-190, -160)),
         college_goods_cell(),
         lb("refreshLb", (120, -290), 18),
         node("info", (120, 40), None, [
@@ -86,8 +92,10 @@ def college_shop_wnd():
             lb("nameLb", (-60, 160), 22),
             lb("typeLb", (100, 160), 18),
             node("attrform", (-60, 100), None, [lb("attrLb", size=18)]),
-            node("introform", (-60, 60), [panel(3, clip=(586, 120))], [
-                node("content", None, None, [lb("introLb", size=18)]),
+            # The introduction's view hangs from its top-left corner, right of the good's icon and
+            # above the preview button; its text hangs from its own top-left corner inside.
+            node("introform", (-160, 120), [panel(3, clip=(586, 95))], [
+                node("content", None, None, [node("introLb", (10, -10), [label(size=18, pivot="TopLeft")])]),
             ]),
             node("leftform", (-60, -40), None, [lb("captionLb", (0, 0), 18), lb("countLb", (100, 0), 18)]),
             lb("onceLb", (-60, -40), 18),
@@ -118,7 +126,8 @@ def mall_shop_wnd():
         node("buytitleform", (300, 290)),
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
-        scroll_list("grid", 680, 430, (120, 20)),
+        # The goods' view hangs from its top-left corner; it is wide enough for a line of three goods.
+        scroll_list("grid", 720, 430, (-220, 235)),
         mall_cell(),
         node("refresh", (120, -250), None, [
             lb("tipLb", (-250, 0), 18),
@@ -153,14 +162,16 @@ def black_market_wnd():
 
 
 def rush_row():
+    # The list hangs each row from a point just inside the row's top-left corner, so the children are
+    # placed from there.
     return node("RewardCell", None, [widget(560, 153)], [
-        node("itemPos", (-260, 20)),
-        lb("leftcountLb", (-150, -50), 18),
+        node("itemPos", (60, -46)),
+        lb("leftcountLb", (120, -116), 18),
         # The price's icon shows the gold's tip while held.
-        node("costSp", (150, 30), [sprite("icon_gold", 30, 30), collider(30, 30)]),
-        lb("costLb", (190, 30), 18),
-        node("getBtn", (200, -30), tap(140, 56, "btn_yellow"), [lb("btnLb")]),
-        node("hadgetform", (200, -30), None, [lb("Label", size=20)], active=False),
+        node("costSp", (420, -36), [sprite("icon_gold", 30, 30), collider(30, 30)]),
+        lb("costLb", (460, -36), 18),
+        node("getBtn", (470, -96), tap(140, 56, "btn_yellow"), [lb("btnLb")]),
+        node("hadgetform", (470, -96), None, [lb("Label", size=20)], active=False),
     ], active=False)
 
 
@@ -174,7 +185,8 @@ def cross_limit_wnd():
             node("normal", None, None, [lb("captionLb", (-80, 0), 18), lb("timeLb", (80, 0), 18)]),
             node("special", None, None, [lb("numLb", size=40)], active=False),
         ]),
-        scroll_list("list", 560, 400, (0, -60)),
+        # The list's view hangs from its top-left corner, under the refresh line.
+        scroll_list("list", 560, 400, (-280, 140)),
         rush_row(),
     ])
 
@@ -213,7 +225,9 @@ def limit_shop_wnd():
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         lb("toptipLb", (120, 230), 18),
-        scroll_list("grid", 680, 430, (120, 0)),
+        # The goods' view hangs from its top-left corner, under the tip; it is wide enough for a line
+        # of three goods.
+        scroll_list("grid", 720, 430, (-220, 215)),
         limit_cell(),
     ])
 
@@ -242,7 +256,9 @@ def stone_shop_wnd():
             node("creditSp", (0, 0), [sprite("icon_credit", 30, 30)]),
             lb("amountLb", (50, 0), 18),
         ]),
-        scroll_list("grid", 680, 430, (120, 20)),
+        # The goods' view hangs from its top-left corner, under the refresh time; it is wide enough
+        # for three goods side by side.
+        scroll_list("grid", 730, 430, (-220, 215)),
         stone_cell(),
     ])
 

@@ -81,8 +81,8 @@ protected:
     }
     void select(CollegeShopWnd& w, int32_t id) {
         auto* cell = dynamic_cast<CollegeShopCell*>(w.m_itemgrid->GetCellById(GridDataId(int64_t{id})));
-        ASSERT_TRUE(cell) << id;
-        cell->OnCellClick();
+        ASSERT_TRUE(cell && cell->m_itemcell) << id;
+        ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get())) << id;
     }
     static bool shown(const engine::Ref<engine::ui::UILabel>& l) { return l && l->gameObject()->activeSelf(); }
     static bool shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }

@@ -130,7 +130,7 @@ TEST_F(CrossLimitTest, RowsFollowTheTableOrderAndShowBoughtSoldOutOrTheRushButto
     receive(one);
     EXPECT_TRUE(soldOut->m_getBtn->activeSelf());
     const size_t mark = logMark();
-    click(soldOut->m_getBtn.get());
+    ASSERT_TRUE(tap(soldOut->m_getBtn.get()));
     EXPECT_TRUE(sentFrom(mark, "x_svr_rush_buy_do_c2s"));
 }
 
@@ -148,7 +148,7 @@ TEST_F(CrossLimitTest, ASuccessfulRushBuyMarksTheGoodBoughtAndShowsItsRewards) {
     ASSERT_TRUE(good);
     ASSERT_TRUE(good->m_getBtn->activeSelf());
     const size_t mark = logMark();
-    click(good->m_getBtn.get());
+    ASSERT_TRUE(tap(good->m_getBtn.get()));
     ASSERT_TRUE(sentFrom(mark, "x_svr_rush_buy_do_c2s"));
 
     qz_net::x_svr_rush_buy_add_bought_s2c bought;

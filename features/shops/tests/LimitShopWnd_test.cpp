@@ -51,7 +51,7 @@ TEST_F(LimitShopTest, AGoodsIsSoldOnceAndItsCurrentPriceFollowsTheGold) {
     EXPECT_NE(cell->m_nowpriceLb->color(), enough);
     EXPECT_EQ(cell->m_origionpriceLb->color(), full);
 
-    cell->onSelectCell();
+    ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get()));
     for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
         frame();
     }
@@ -70,8 +70,9 @@ TEST_F(LimitShopTest, AGoodsIsSoldOnceAndItsCurrentPriceFollowsTheGold) {
         frame();
     }
     EXPECT_FALSE(market().m_buywnd);
+    ASSERT_TRUE(framesUntilGone("BuyGoodsWnd(Clone)"));
     tips();
-    cell->onSelectCell();
+    ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get()));
     EXPECT_EQ(tips(), std::vector<std::string>{"BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"});
 }
 

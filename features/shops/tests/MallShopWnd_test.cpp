@@ -56,7 +56,8 @@ TEST_F(MallShopTest, RefreshesAreFreeThenPricedByTheirRowOrRowZero) {
         bool free;
         const char* freeText;
         int32_t price;
-    } cases[] = {{0, true, "3/3", 0}, {1, true, "2/3", 0}, {3, false, "", 20}, {4, false, "", 40}, {12, false, "", 100}};
+    } cases[] = {
+        {0, true, "3/3", 0}, {1, true, "2/3", 0}, {3, false, "", 20}, {4, false, "", 40}, {12, false, "", 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.done);
         const MallRefreshOffer o = mallRefreshOffer(c.done, 3);
@@ -91,9 +92,9 @@ TEST_F(MallShopTest, TheWindowShowsTheRefreshTheCountdownAndTheGoods) {
     EXPECT_FALSE(buyable->m_selloutform->activeSelf());
     EXPECT_TRUE(bought->m_selloutform->activeSelf());
     EXPECT_EQ(buyable->m_priceLb->text(), "30");
-    bought->onSelectCell();
+    ASSERT_TRUE(tap(bought->m_itemcell->m_iconGo.get()));
     EXPECT_EQ(tips(), std::vector<std::string>{"BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"});
-    buyable->onSelectCell();
+    ASSERT_TRUE(tap(buyable->m_itemcell->m_iconGo.get()));
     for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
         frame();
     }

@@ -63,7 +63,7 @@ TEST_F(ResShopTest, TheWindowShowsTiersTheDailyLeftAndTheRefresh) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->m_priceLb->text(), "3");
     EXPECT_FALSE(cell->m_selloutform->activeSelf());
-    cell->onSelectCell();
+    ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get()));
     for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
         frame();
     }
@@ -73,6 +73,7 @@ TEST_F(ResShopTest, TheWindowShowsTiersTheDailyLeftAndTheRefresh) {
     for (int i = 0; i < 30 && market().m_buywnd; ++i) {
         frame();
     }
+    ASSERT_TRUE(framesUntilGone("BuyGoodsWnd(Clone)"));
 
     qz_net::bm_res_item_update_s2c up;
     up.left_sec = 50;
@@ -80,7 +81,7 @@ TEST_F(ResShopTest, TheWindowShowsTiersTheDailyLeftAndTheRefresh) {
     up.item.bought_times = 3;
     receive(up);
     EXPECT_TRUE(cell->m_selloutform->activeSelf());
-    cell->onSelectCell();
+    ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get()));
     EXPECT_EQ(tips(), std::vector<std::string>{"BLACKMARKET_LANGUAGE_RES_HADBUY_STR"});
 
     qz_net::bm_res_update_bought_times_today_s2c today;

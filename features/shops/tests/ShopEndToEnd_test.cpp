@@ -103,7 +103,7 @@ TEST_F(ShopEndToEndTest, TheSundryKeeperOfTheMarketHallSellsAGoods) {
     auto* cell = dynamic_cast<MallShopCell*>(mall->m_itemgrid->GetCellById(GridDataId(int64_t{GOODS})));
     ASSERT_TRUE(cell) << trace();
     EXPECT_EQ(cell->m_priceLb->text(), "30");
-    cell->onSelectCell();
+    ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get())) << trace();
     ASSERT_TRUE(runUntil([&] { return bool(market.m_buywnd); })) << trace();
     const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     market.m_buywnd->onClickBuy();

@@ -7,12 +7,12 @@
 #include "engine/Prefab.h"
 #include "features/items/tests/ItemTestSupport.h"
 #include "features/login/testing/KeyTexts.h"
+#include "features/player/MessageBox.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BuyresMananger.h"
-#include "features/player/MessageBox.h"
-#include "ui/windows/DialogManager.h"
 #include "protocol/player_state.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/windows/DialogManager.h"
 
 #include <string>
 #include <vector>
@@ -58,6 +58,23 @@ protected:
         ItemTest::TearDown();
     }
     BlackMarketManager& market() { return Global::use<BlackMarketManager>(); }
+    // Frames until the window layer no longer holds the object `name`: a closing window lies over
+    // the goods, taking their taps, until it has gone.
+    bool framesUntilGone(std::string_view name) {
+        const auto present = [&] {
+            engine::GameObject* layer = wndLayer();
+            for (size_t i = 0; layer && i < layer->childCount(); ++i) {
+                if (layer->child(i)->name() == name) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 300 && present(); ++i) {
+            frame();
+        }
+        return !present();
+    }
     BuyresMananger& prompts() { return Global::use<BuyresMananger>(); }
     // The common dialog shown, after a few frames; none when nothing was asked.
     MessageBox* shownDialog() {

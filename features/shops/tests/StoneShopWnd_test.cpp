@@ -70,8 +70,25 @@ TEST_F(StoneShopTest, TheCellsFollowTheCountsAndTheCreditAndBuyAtOnce) {
     setAttr(3007, 12);
     EXPECT_EQ(w->m_stoneLb->text(), "12");
     const size_t mark = logMark();
-    click(money->m_buyBtn.get());
+    ASSERT_TRUE(tap(money->m_buyBtn.get()));
     EXPECT_TRUE(sentFrom(mark, "bm_stone_buy_c2s"));
+}
+
+// The three currencies stand side by side in the view, each buy button where a player can tap it.
+TEST_F(StoneShopTest, EachCurrencyOfTheLineIsBoughtByATapOnItsButton) {
+    setAttr(3007, 40);
+    counts(0, 0, 0);
+    openWnd(StoneShopWnd::NAME);
+    StoneShopWnd* w = market().m_stonewnd.get();
+    ASSERT_TRUE(w && w->m_itemgrid);
+    for (int32_t res : {3, 5, 4}) {
+        SCOPED_TRACE(res);
+        StoneShopCell* c = cell(*w, res);
+        ASSERT_TRUE(c);
+        const size_t mark = logMark();
+        ASSERT_TRUE(tap(c->m_buyBtn.get()));
+        EXPECT_TRUE(sentFrom(mark, "bm_stone_buy_c2s"));
+    }
 }
 
 } // namespace

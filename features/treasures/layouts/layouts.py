@@ -47,10 +47,12 @@ def fragment_cell(i):
 
 
 def treasure_cell():
+    # The strip hangs each treasure from a point near its top-left corner: the children are placed
+    # from there, so the treasure and its cost lie in the strip's view.
     return node("treasureCellTmpl", None, [widget(108, 100)], [
-        node("item"),
-        sp("tipSp", "hongdian", 24, 24, (40, 40), active=False),
-        lb("costLb", (0, -56), 18),
+        node("item", (54, -59)),
+        sp("tipSp", "hongdian", 24, 24, (94, -19), active=False),
+        lb("costLb", (54, -115), 18),
     ], active=False)
 
 
@@ -92,12 +94,16 @@ def gem_fragment_wnd():
             node("enemy", (0, -60), None, [
                 lb("titleLb", (0, 90), 18),
                 lb("emptyLb", (0, 0), 18, active=False),
-                node("list", (-172, 70), [panel(2, clip=(200, 300))], [node("content")]),
+                # The list's view hangs from its top-left corner and its rows stand 172 in: the view
+                # is wide enough to hold a whole row, check button included.
+                node("list", (-172, 70), [panel(2, clip=(270, 300))], [node("content")]),
                 enemy_cell(),
             ]),
         ]),
         node("bottom", (-300, -270), None, [
-            node("list", (-360, 50), [panel(2, clip=(760, 110))], [node("content")]),
+            # The strip's view hangs from its top-left corner: under the buttons, right of the tabs and
+            # left of the enemies, down to the screen's bottom edge.
+            node("list", (-145, 75), [panel(2, clip=(670, 125))], [node("content")]),
             treasure_cell(),
         ]),
         node("effectPanel", None, [panel(10)]),
