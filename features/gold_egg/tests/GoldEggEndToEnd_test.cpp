@@ -121,6 +121,8 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     EXPECT_TRUE(mgr.getRewardIsCanRecved(1)) << "the count passed the first target";
     EXPECT_TRUE(peerSays([](auto& w) { return w.smashes == std::vector<int32_t>{1, 2} && w.gold == 110; }));
 
+    // The ten smashes' rewards are put away before the player turns to the boxes under them.
+    Global::use<PopWindowManager>().hide("BoxSuccesswithTitleWnd", Args{});
     // The reached target's box opens its reward window, whose claim the peer grants once.
     watchOpens("BoxSuccessWnd");
     const auto& boxes = wnd.cells();

@@ -82,7 +82,9 @@ def guild_boss_rank_wnd():
         lb("myRankStrLb", (200, 200), 20),
         lb("myRankLb", (300, 200), 20),
         lb("emptyLb", (0, 0), 20, active=False),
-        node("list", (0, -20), [panel(2, clip=(920, 340))], [node("content", (-460, 170))]),
+        # The list's view hangs from its top-left corner: the corner sits where the centred view's
+        # would, under the progress line.
+        node("list", (-460, 150), [panel(2, clip=(920, 340))], [node("content")]),
         boss_rank_cell(),
     ])
 
@@ -132,16 +134,21 @@ def guild_boss_info_wnd():
 
 
 def damage_rank_cell():
+    # A row hangs from its own corner at the view's left edge, just above its place: its parts sit
+    # where a row centred in its place in the view shows them.
+    def at(x, y):
+        return (x + 460, y - 74)
+
     return node("DamageRankCell", None, [widget(900, 124)], [
-        sp("rankSp", "ph_haihang1", 60, 60, (-400, 0)),
-        lb("rankLb", (-400, 0), 40),
-        node("rolePos", (-300, 0)),
-        lb("nameLb", (-200, 20), 20),
-        lb("levelLb", (-60, 20), 18),
-        lb("damageStrLb", (-200, -20), 18),
-        sp("damageSp", "guildboss_damage", 30, 30, (-110, -20)),
-        lb("damageLb", (-40, -20), 18),
-        node("itemPos", (380, 0)),
+        sp("rankSp", "ph_haihang1", 60, 60, at(-400, 0)),
+        lb("rankLb", at(-400, 0), 40),
+        node("rolePos", at(-300, 0)),
+        lb("nameLb", at(-200, 20), 20),
+        lb("levelLb", at(-60, 20), 18),
+        lb("damageStrLb", at(-200, -20), 18),
+        sp("damageSp", "guildboss_damage", 30, 30, at(-110, -20)),
+        lb("damageLb", at(-40, -20), 18),
+        node("itemPos", at(380, 0)),
     ])
 
 
@@ -154,7 +161,9 @@ def guild_boss_damage_rank_wnd():
         lb("myRankStrLb", (200, 200), 20),
         lb("myRankLb", (300, 200), 20),
         lb("emptyLb", (0, 0), 20, active=False),
-        node("list", (0, -20), [panel(2, clip=(920, 340))], [node("content", (0, 170))]),
+        # The list's view hangs from its top-left corner: the corner sits where the centred view's
+        # would, under the damage line.
+        node("list", (-460, 150), [panel(2, clip=(920, 340))], [node("content")]),
         damage_rank_cell(),
     ])
 

@@ -121,7 +121,9 @@ def guild_make_team_wnd():
     return node("GuildMakeTeamWnd", None, [panel(0), widget(1100, 620)], [
         button("closeBtn", "btn_close", 60, 60, (520, 280)),
         lb("titleLb", (0, 280), 26),
-        node("list", (0, -20), [panel(2, clip=(1000, 500))], [node("content", (-500, 250))]),
+        # The list's view hangs from its top-left corner: the corner sits where the centred view's
+        # would, under the title.
+        node("list", (-500, 230), [panel(2, clip=(1000, 500))], [node("content")]),
         team_cell(),
     ])
 

@@ -166,9 +166,9 @@ TEST_F(GuildEscortPanelsTest, EverySeatOffersWhatItCan) {
     EXPECT_EQ(widget::spriteAt(seat(3, "left")->gameObject(), "bgSp")->spriteName(), "putongkuang");
 
     // The buttons: the start, a join with the team and seat, the leave.
-    click(widget::childAt(seat(1, "right")->gameObject(), "actionBtn"));
-    click(widget::childAt(seat(2, "right")->gameObject(), "actionBtn"));
-    click(widget::childAt(seat(1, "left")->gameObject(), "actionBtn"));
+    ASSERT_TRUE(tap(widget::childAt(seat(1, "right")->gameObject(), "actionBtn")));
+    ASSERT_TRUE(tap(widget::childAt(seat(2, "right")->gameObject(), "actionBtn")));
+    ASSERT_TRUE(tap(widget::childAt(seat(1, "left")->gameObject(), "actionBtn")));
     EXPECT_EQ(sendsOf("g_cargo_start_c2s"), 1u);
     EXPECT_EQ(sendsOf("g_cargo_join_team_c2s"), 1u);
     EXPECT_EQ(sendsOf("g_cargo_leave_team_c2s"), 1u);

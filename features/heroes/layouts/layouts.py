@@ -53,8 +53,9 @@ def hero_advance_wnd():
         node("left", (-280, 60), None, [
             lb("nameLb", (0, 180), 24), lb("advanceLb", (80, 180), 24),
             node("collider", None, [widget(400, 400), collider(400, 400)]),
-            node("starnode", (0, -170), None, stars),
-            sp("attackSp", "wuli", 30, 30, (-40, -210)), lb("attackLb", (20, -210)),
+            # The stars and the force line stand up over the model's feet, clear of the hero list below.
+            node("starnode", (0, -150), None, stars),
+            sp("attackSp", "wuli", 30, 30, (-40, -185)), lb("attackLb", (20, -185)),
         ]),
         node("right", (280, 40), None, [
             node("nextnode", None, None, [
@@ -77,7 +78,9 @@ def hero_advance_wnd():
         node("leftbottom", (-280, -250), None, [
             button("leftBtn", "jiantou_zuo", 50, 80, (-270, 0)),
             button("rightBtn", "jiantou_you", 50, 80, (270, 0)),
-            scroll(490, 200, None, "Horizontal", [hero_cell]),
+            # The list's view hangs from its top-left corner: it lies between the arrows, from under
+            # the force line to the screen's bottom edge.
+            scroll(490, 185, (-245, 115), "Horizontal", [hero_cell]),
         ]),
         lb("bottomTipLb", (280, -280)),
     ])
@@ -88,7 +91,9 @@ def hero_advance_pre_wnd():
         lb("titleLb", (0, 240), 28),
         lb("introLb", (0, 190)),
         close_button(pos=(300, 240)),
-        scroll(480, 380, (0, -40)),
+        # The list's view hangs from its top-left corner: the corner sits where the centred view's
+        # would, under the introduction.
+        scroll(480, 380, (-240, 150)),
         node("bode", None, None, [advance_step_cell()]),
     ], 640, 560)
 

@@ -196,7 +196,7 @@ TEST_F(HeroAdvanceTest, TheAdvanceWindowShowsTheChosenHerosNextLevelAndItsCosts)
         }
     }
     ASSERT_TRUE(cell);
-    cell->onChoose();
+    ASSERT_TRUE(tap(cell->gameObject()->findChild("selectBtn")));
     EXPECT_EQ(w->selected(), hero(13));
     EXPECT_FALSE(w->m_nextNode->activeSelf());
     EXPECT_EQ(w->m_rightTipLb->text(), "HERO_UPGRADE_LANGUAGE_NO_OPEN_TIP_STR(26)");

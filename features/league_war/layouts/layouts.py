@@ -452,15 +452,23 @@ def task_wnd():
             node("Right", (300, 0), None, [
                 lb("namestrLb", (0, 200)), lb("rewardstrLb", (0, 60)),
                 lb("explainLb", (0, 150)),
-                node("rewardnode", (0, -60), None, [scroll((560, 200))]),
+                # The rewards' view hangs from its top-left corner and its three icons a row start 20
+                # in: a view just that wide, its corner placed to centre them under the caption and
+                # to keep the view on the screen and above the claim button.
+                node("rewardnode", (0, -60), None, [
+                    node("contentview", (-212, 100), [panel(2, clip=(424, 190))],
+                         [node("content", None, [widget(10, 10)])]),
+                ]),
                 labelled("getBtn", "btn_get", 160, 50, (0, -180)),
                 lb("hadgetLb", (0, -180)),
             ]),
         ]),
+        # A quest row hangs from its left edge, a little in from the view's: its parts stand right
+        # of the row's node.
         node("TaskCell", None, [widget(500, 64)], [
-            node("bgsp", None, [sprite("jiugongge_xuanfudi", 500, 64), collider(500, 64)]),
-            lb("titleLb", (-120, 0)), lb("progressLb", (150, 0), 18),
-            sp("finishsp", "finish_tag", 60, 30, (220, 0), active=False),
+            node("bgsp", (250, 0), [sprite("jiugongge_xuanfudi", 500, 64), collider(500, 64)]),
+            lb("titleLb", (130, 0)), lb("progressLb", (400, 0), 18),
+            sp("finishsp", "finish_tag", 60, 30, (470, 0), active=False),
         ], active=False),
     ])
 

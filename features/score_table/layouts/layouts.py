@@ -51,15 +51,18 @@ def box_cell(name, y, active=True):
 
 
 def record_panel():
-    return node("record", (0, -260), None, [
+    # The records' views hang from their top-left corners, each over its own background; the
+    # summary sits on the screen's bottom edge and the detail over the column above it.
+    return node("record", (0, -245), None, [
         node("simpleform", None, None, [
             node("bgSp", None, [sprite("record_bg", 380, 70), collider(380, 70)]),
-            node("contentview", None, [panel(3, clip=(380, 60))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-190, 30), [panel(3, clip=(380, 60))], [node("content", None, [widget(10, 10)])]),
         ]),
-        node("detailform", (0, 200), [widget(400, 520)], [
+        node("detailform", (0, 245), [widget(400, 520)], [
             node("bgSp", None, [sprite("record_bg", 400, 520)]),
             button("closeBtn", "btn_close", 56, 56, (180, 240)),
-            node("contentview", None, [panel(4, clip=(380, 490))], [node("content", None, [widget(10, 10)])]),
+            # Below the close button, so that a tap on it never lands on the list.
+            node("contentview", (-190, 200), [panel(4, clip=(380, 450))], [node("content", None, [widget(10, 10)])]),
         ], active=False),
         node("recordcell", None, [widget(380, 30)], [
             node("MsgContent", None, [widget(380, 30)]),
@@ -157,7 +160,9 @@ def seq_wnd():
             button("detailBtn", "btn_yellow", 120, 44, (160, 0), [lb("btnLb")]),
             button("goBtn", "btn_yellow", 120, 44, (300, 0), [lb("btnLb")]),
         ]),
-        node("contentview", (0, -40), [panel(2, clip=(560, 400))], [node("content", None, [widget(10, 10)])]),
+        # The list's view hangs from its top-left corner and its rows start 420 in: a view that
+        # wide on each side of the rows, centred in the window under its buttons.
+        node("contentview", (-420, 180), [panel(2, clip=(840, 400))], [node("content", None, [widget(10, 10)])]),
         seq_cell(),
     ])
 

@@ -83,10 +83,19 @@ def tech_level_up_wnd():
         node("info", None, None, [
             lb("titleLb", (0, 280), 30),
             button("closebtn", "btn_close", 64, 64, (520, 280)),
-            node("left", (-280, 0), None, [scroll(name="conditionview"), condition_cell()]),
+            # The lists' views hang from their top-left corners, their rows a view wide: the
+            # conditions fill the left column under the title, the effects the space between the
+            # effects' caption and the research times.
+            node("left", (-280, 0), None, [
+                node("conditionview", (-210, 240), [panel(2, clip=(420, 500))],
+                     [node("content", None, [widget(10, 10)])]),
+                condition_cell(),
+            ]),
             node("right", (280, 0), None, [
                 node("cellpos", (0, 180), None, [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
-                node("leveleffect", (0, 40), None, [lb("leveleffecttitleLb"), scroll(),
+                node("leveleffect", (0, 40), None, [lb("leveleffecttitleLb"),
+                                                    node("contentview", (-210, -20), [panel(2, clip=(420, 100))],
+                                                         [node("content", None, [widget(10, 10)])]),
                                                     node("effectcell", None, [widget(420, 46)],
                                                          [sp("tagsp", "effect", 30, 30, (-180, 0)),
                                                           lb("effectLb", (-20, 0))], active=False)]),

@@ -135,7 +135,9 @@ TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect)
 
     // Another quest chosen; a single update redraws its row but leaves the details.
     auto second = w->grid()->getDatas()->at(1).as<LeagueWarTaskVo>();
-    w->onCellClick(second);
+    auto* secondRow = w->grid()->GetCellById(GridDataId(int64_t{second->p_id}));
+    ASSERT_TRUE(secondRow);
+    ASSERT_TRUE(tap(secondRow->gameObject()->findChild("bgsp")));
     EXPECT_EQ(w->selected()->p_id, 2);
     EXPECT_TRUE(grey()) << "in progress";
     EXPECT_TRUE(getBtn->isEnabled()) << "greyed, yet the server is asked";

@@ -158,10 +158,10 @@ TEST_F(HeroCollectionWndTest, TapsOpenTheHeroForBrowsingOrTheMount) {
     NewBarCollectCell* mount = cellOf(w, 601);
     ASSERT_TRUE(mount);
     mount->m_protoId = 941; // as a mount prototype's entry would hold
-    mount->onTap();
+    ASSERT_TRUE(tap(mount->gameObject()->findChild("bigbgsp")));
     EXPECT_EQ(seen.back(), "ride info 941");
 
-    cellOf(w, 501)->onTap();
+    ASSERT_TRUE(tap(cellOf(w, 501)->gameObject()->findChild("bigbgsp")));
     for (int i = 0; i < 10 && !(bar().m_infownd && bar().m_infownd->m_openValid); ++i) {
         frame();
     }
