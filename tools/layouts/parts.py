@@ -68,11 +68,14 @@ def text_input(name, pos, w, h, limit=0):
 def fight_record_row():
     """The pattern row of a list of recorded fights, as the fight record cell binds it: the day,
     the fight's line (rich text, with a plain label beside it) and the watch button."""
+    # The day and a short watch button share the top band, and the line runs down from below them:
+    # a line that wraps (three lines at most fill the row) never reaches over the button, whose taps
+    # its name links would otherwise take.
     return node("recordCellTmpl", None, [widget(219, 126)], [
-        lb("dateLb", (0, 45), 16),
-        node("info", (-100, 30), None, [
+        lb("dateLb", (-50, 45), 16),
+        node("info", (-100, 12), None, [
             node("msgContent", None, [widget(200, 60)]),
             lb("logLb", None, 18, active=False),
         ]),
-        text_button("watchBtn", "btn_blue", (0, -40)),
+        labelled("watchBtn", "btn_blue", 100, 34, (55, 46)),
     ], active=False)

@@ -8,17 +8,19 @@ from parts import lb, sp
 
 
 def achieve_cell():
+    # The list hangs a row from the row's own top-left corner (a few units in), so the row's
+    # parts sit right of and below its node; the fixed rows above the list take the same pattern.
     return node("achievecell", None, [widget(700, 108)], [
-        sp("bgSp", "cj_cell_bg", 700, 104),
-        sp("iconbgSp", "cj_icon_bg", 90, 90, (-290, 0)),
-        sp("iconSp", "cj_icon", 80, 80, (-290, 0)),
-        lb("nameLb", (-220, 28), 22),
-        lb("desLb", (-220, -4), 18),
-        node("progress", (-120, -34), [sprite("cj_progress_bg", 200, 20), {"type": "UIProgressBar", "value": 0}],
+        sp("bgSp", "cj_cell_bg", 700, 104, (344, -52)),
+        sp("iconbgSp", "cj_icon_bg", 90, 90, (54, -52)),
+        sp("iconSp", "cj_icon", 80, 80, (54, -52)),
+        lb("nameLb", (124, -24), 22),
+        lb("desLb", (124, -56), 18),
+        node("progress", (224, -86), [sprite("cj_progress_bg", 200, 20), {"type": "UIProgressBar", "value": 0}],
              [sp("fgSp", "cj_progress_fg", 200, 20)]),
-        lb("progressLb", (-120, -34), 18),
-        node("itemposform", (120, 0)),
-        node("goBtn", (270, 0), tap(140, 56, "btn_yellow"), [
+        lb("progressLb", (224, -86), 18),
+        node("itemposform", (464, -52)),
+        node("goBtn", (614, -52), tap(140, 56, "btn_yellow"), [
             lb("goLb"),
             sp("tipSp", "red_dot", 24, 24, (60, 24), None, active=False),
             sp("effectSp", "btn_effect", 150, 66, None, None, active=False),
@@ -30,10 +32,12 @@ def achievement_wnd():
     return node("AchievementWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (380, 280), tap(64, 64, "btn_close")),
-        node("topform", (0, 210), None, [node("topparent")], active=False),
+        # The fixed rows share the list's row pattern, whose parts hang from the row's corner.
+        node("topform", (0, 210), None, [node("topparent", (-344, 52))], active=False),
         sp("xianSp", "cj_line", 700, 4, (0, 160)),
         sp("contentbgSp", "cj_list_bg", 710, 452, (0, -50)),
-        node("contentpanel", (0, 164), [panel(2, clip=(700, 420))], [node("contentwg", None, [widget(10, 10)])]),
+        # The list's view hangs from its top-left corner: centred on the background, below the line.
+        node("contentpanel", (-350, 164), [panel(2, clip=(700, 420))], [node("contentwg", None, [widget(10, 10)])]),
         lb("tipLb", (0, 0), 22),
         achieve_cell(),
     ])

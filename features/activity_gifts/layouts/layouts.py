@@ -30,8 +30,8 @@ def take_button(name="getBtn", pos=None, extra=()):
         lb("btnLb"), node("glowSp", None, [sprite("btn_fx_1", 150, 60, depth=6)], active=False)] + list(extra))
 
 
-def scroll(name, clip):
-    return node(name, None, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+def scroll(name, clip, pos):
+    return node(name, pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
 
 
 def growth_cell():
@@ -105,12 +105,14 @@ def open_gift_wnd():
 
 
 def cost_cell():
+    # The list places a row's middle less than half a row below the view's top: the row's parts
+    # sit that much lower, so the first row's top meets the view's.
     return node("CostRewardCell", None, [widget(560, 145)], [
-        lb("titleLb", (-200, 50)),
-        node("itemPos", (-220, -20), [widget(480, 100)]),
-        take_button(pos=(200, -20)),
-        node("hadGet", (200, -20), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
-        lb("conditionLb", (200, -20)),
+        lb("titleLb", (-200, 7)),
+        node("itemPos", (-220, -63), [widget(480, 100)]),
+        take_button(pos=(200, -63)),
+        node("hadGet", (200, -63), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
+        lb("conditionLb", (200, -63)),
     ])
 
 
@@ -122,7 +124,9 @@ def acc_cost_wnd():
         lb("hadCostTitleLb", (-200, 140)),
         sp("goldSp", "icon_gold", (-100, 140)),
         lb("hadCostLb", (-60, 140)),
-        scroll("scroll", (560, 400)),
+        # The list's view hangs from its top-left corner: centred, between the spent gold and the
+        # eat button, two rows high.
+        scroll("scroll", (560, 300), (-280, 120)),
         cost_cell(),
     ])
 
@@ -219,8 +223,10 @@ def google_wnd():
 
 
 def team_cell():
+    # The list places a row's middle 50 left of the middle of the view: the row's parts sit that
+    # much further right, inside the view.
     return node("TeamRewardCell", None, [widget(700, 105)], [
-        node("content", None, [widget(700, 105)], [
+        node("content", (50, 0), [widget(700, 105)], [
             sp("boxSp", "team_box", (-290, 0), 80, 80),
             lb("nameLb", (-180, 25)),
             lb("rewardTitleLb", (-180, -20)),
@@ -238,7 +244,8 @@ def team_wnd():
     return frame("ActivityTeamRewardtWnd", [
         lb("tipLb", (0, 230)),
         node("allGetBtn", (400, 230), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
-        scroll("scroll", (700, 420)),
+        # The list's view hangs from its top-left corner: centred below the tip.
+        scroll("scroll", (700, 420), (-350, 200)),
         team_cell(),
     ])
 
@@ -273,10 +280,13 @@ def new_func_wnd():
     return node("NewfeatureNoticeWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
-        scroll("contentwg", (700, 460)),
+        # The list's view hangs from its top-left corner: centred below the title.
+        scroll("contentwg", (700, 460), (-350, 240)),
+        # The list places a row's middle 137 left of the middle of the view: the row's parts sit
+        # that much further right, inside the view.
         node("newfeatureCell", None, [widget(700, 107)], [
-            sp("iconSp", "func_icon", (-280, 0), 80, 80),
-            lb("desLb", (0, 0)),
+            sp("iconSp", "func_icon", (-143, 0), 80, 80),
+            lb("desLb", (137, 0)),
         ]),
     ])
 

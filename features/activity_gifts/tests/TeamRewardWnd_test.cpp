@@ -106,12 +106,12 @@ TEST_F(TeamRewardWndTest, BoxesShowReadyCoolingOrLockedAndTheListOpensAtTheFirst
     EXPECT_EQ(wnd->getTeamWidgetByIndex(1), ready->gameObject()->findChild("content/getbtn"));
     EXPECT_EQ(wnd->getTeamWidgetByIndex(42), nullptr);
 
-    click(ready->gameObject()->findChild("content/getbtn"));
+    ASSERT_TRUE(tap(ready->gameObject()->findChild("content/getbtn")));
     EXPECT_EQ(sent("group_outpost_open_box_c2s"), 1u);
     click(child(wnd, "allGetBtn"));
     EXPECT_EQ(sent("group_outpost_one_key_open_box_c2s"), 1u);
     // A closed scene sends nowhere, whatever the lord's level.
-    click(locked->gameObject()->findChild("content/getbtn"));
+    ASSERT_TRUE(tap(locked->gameObject()->findChild("content/getbtn")));
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "FIELD_MAP_IS_NOT_OPEN"), tips.end());
 
@@ -158,7 +158,7 @@ TEST_F(TeamRewardWndTest, ALevelTheFieldCannotFrameLeavesNoLoadingJob) {
     ActivityTeamCell* box = cell(wnd, 4);
     ASSERT_TRUE(box);
     EXPECT_EQ(at(box, "getbtn/btnLb"), "ACTIVITY_LANGUAGE_TEAN_GO_STR");
-    click(box->gameObject()->findChild("content/getbtn"));
+    ASSERT_TRUE(tap(box->gameObject()->findChild("content/getbtn")));
     runFrames();
     for (const auto& job : Global::use<LoadingManager>().getLoading()) {
         EXPECT_NE(job.p_type, Module::LoadingDefine::LoadingType::LOAD_FIELD) << "the field's job must not stay";

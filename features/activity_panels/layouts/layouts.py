@@ -36,7 +36,9 @@ def acc_charge_choose_wnd():
     return node("AccChargeChooseWnd", None, [panel(0), widget(800, 560)], [
         lb("titleLb", (0, 240), 26),
         node("closeBtn", (370, 240), tap(64, 64, "btn_close")),
-        scroll("listview", (700, 420), (0, 10)),
+        # The list's view hangs from its top-left corner: centred between the title and the sure
+        # button.
+        scroll("listview", (700, 420), (-350, 220)),
         cell,
         node("sureBtn", (0, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
         lb("statusLb", (0, -240)),

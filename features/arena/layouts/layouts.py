@@ -4,7 +4,7 @@ buttons). Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import node, panel, sprite, widget
-from parts import button, fight_record_row, lb, list_node, scroll_list, sp, text_button, tip_dot, yellow_button
+from parts import button, fight_record_row, lb, scroll_list, sp, text_button, tip_dot, yellow_button
 
 
 def rival_cell():
@@ -98,7 +98,8 @@ def arena_top_record_wnd():
         lb("titleLb", (0, 290), 24),
         button("closeBtn", "btn_close", 60, 60, (110, 290)),
         lb("emptyLb", (0, 0), 20, active=False),
-        list_node(240, 560),
+        # The list's view hangs from its top-left corner: centred below the title.
+        scroll_list("list", 240, 560, (-120, 250)),
         fight_record_row(),
     ])
 
@@ -119,13 +120,15 @@ def arena_explain_wnd():
     return node("ArenaExplainWnd", None, [panel(0), widget(640, 480)], [
         lb("titleLb", (0, 210), 24),
         button("closeBtn", "btn_close", 60, 60, (290, 210)),
-        node("page", None, [panel(2, clip=(560, 360))], [
+        # The page's view hangs from its top-left corner, centred below the title, and so does its
+        # content: the content's parts sit right of and below the corner.
+        node("page", (-280, 180), [panel(2, clip=(560, 360))], [
             node("content", None, None, [
-                lb("rankCaptionLb", (-200, 150), 20),
-                lb("rankLb", (-60, 150), 20),
-                lb("rewardCaptionLb", (-200, 110), 20),
-                lb("noRewardLb", (-60, 110), 20, active=False),
-                node("reward", (-60, 110), None, [
+                lb("rankCaptionLb", (80, -30), 20),
+                lb("rankLb", (220, -30), 20),
+                lb("rewardCaptionLb", (80, -70), 20),
+                lb("noRewardLb", (220, -70), 20, active=False),
+                node("reward", (220, -70), None, [
                     sp("stoneIcon", "icon_fushi", 30, 30, (0, 0)),
                     lb("stoneLb", (30, 0), 18),
                     sp("honourIcon", "icon_honor", 30, 30, (100, 0)),
@@ -133,8 +136,8 @@ def arena_explain_wnd():
                     sp("moneyIcon", "icon_money", 30, 30, (200, 0)),
                     lb("moneyLb", (230, 0), 18),
                 ]),
-                lb("explainLb", (-240, 70), 18),
-                node("bands", (-240, 0), None, [
+                lb("explainLb", (40, -110), 18),
+                node("bands", (40, -180), None, [
                     lb("captionLb", (0, 0), 20),
                     node("rows", (0, -40)),
                 ]),
@@ -164,10 +167,13 @@ def arena_break_wnd():
 
 
 def shop_section():
+    # The list hangs a section from its top-left corner (a little in): the title band lies right
+    # of and below the node, and the goods' first row, whose goods hang from their middles, below
+    # that band.
     return node("bigCellTmpl", None, [widget(876, 229)], [
-        lb("titleLb", (0, 0), 22),
-        lb("countdownLb", (300, 0), 18, active=False),
-        node("normal", (0, 0), None, [
+        lb("titleLb", (60, -14), 22),
+        lb("countdownLb", (360, -14), 18, active=False),
+        node("normal", (60, -14), None, [
             lb("nextLb", (200, 0), 18),
             lb("freeLb", (380, 0), 18),
             node("cost", (380, 0), None, [
@@ -177,7 +183,7 @@ def shop_section():
             lb("maxLb", (380, 0), 18, active=False),
             text_button("refreshBtn", "btn_blue", (520, 0)),
         ]),
-        node("goods", (0, -56)),
+        node("goods", (77, -166)),
     ], active=False)
 
 
@@ -200,7 +206,8 @@ def arena_shop_wnd():
         button("closeBtn", "btn_close", 60, 60, (450, 270)),
         lb("honourCaptionLb", (-380, 230), 20),
         lb("honourLb", (-280, 230), 20),
-        list_node(900, 460),
+        # The list's view hangs from its top-left corner: centred below the honour count.
+        scroll_list("list", 900, 460, (-450, 200)),
         shop_section(),
         shop_goods(),
     ])

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kt {
 namespace arena_end_to_end_test {
 namespace {
@@ -193,6 +195,59 @@ TEST_F(ArenaEndToEndTest, TheRecordButtonListsThePeersRecordsAndARowReplaysItsFi
     ASSERT_TRUE(play([&] { return bool(Global::use<OutPostManager>().m_resultWnd); })) << trace();
     std::vector<int64_t> asked;
     arena->with([&](peer::PeerArenaWorld& w) { asked = w.videoRequests; });
+    EXPECT_EQ(asked, std::vector<int64_t>{VIDEO});
+}
+
+// The shipped English line of a top fight with two ordinary names wraps to three lines in its row;
+// the row's watch button still takes a player's tap, not the names' links.
+TEST_F(ArenaEndToEndTest, ATopFightsWatchButtonTakesATapBesideItsWrappedLine) {
+    arena->with([&](peer::PeerArenaWorld& w) {
+        qz_net::arena_top_record r;
+        r.timestamp = 200;
+        r.attack.roleid = 11;
+        r.attack.rolename = "Aleksandra";
+        r.attack_before_rank = 9;
+        r.defense.roleid = 12;
+        r.defense.rolename = "Bartholomew";
+        r.defense_before_rank = 3;
+        r.attack_result = 1;
+        r.attack_after_rank = 3;
+        r.videoid = VIDEO;
+        w.topRecords = {r};
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ArenaManager& mgr = Global::use<ArenaManager>();
+    GuideHooks::get().arenaOpenWnd(false);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+
+    press(mgr.m_wnd->gameObject()->findChildExact("buttons/topRankBtn"));
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_topRecordWnd); })) << trace();
+    ArenaTopRecordWnd& top = *mgr.m_topRecordWnd;
+    ArenaTopRecordCell* row = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (QVBaseCell* c : top.m_grid->GetAllCells()) {
+            if (auto* cell = dynamic_cast<ArenaTopRecordCell*>(c); cell && cell->m_data) {
+                row = cell;
+            }
+        }
+        return row != nullptr;
+    })) << trace();
+    std::set<float> lines;
+    engine::GameObject* content = row->gameObject()->findChildExact("info/msgContent");
+    ASSERT_TRUE(content);
+    for (size_t i = 0; i < content->childCount(); ++i) {
+        if (engine::GameObject* go = content->child(i); go->activeSelf()) {
+            lines.insert(go->transform()->localPosition().y);
+        }
+    }
+    EXPECT_GE(lines.size(), 3u) << "the line no longer wraps as far as it did";
+
+    press(row->gameObject()->findChildExact("watchBtn"));
+    std::vector<int64_t> asked;
+    ASSERT_TRUE(runUntil([&] {
+        arena->with([&](peer::PeerArenaWorld& w) { asked = w.videoRequests; });
+        return !asked.empty();
+    })) << trace();
     EXPECT_EQ(asked, std::vector<int64_t>{VIDEO});
 }
 

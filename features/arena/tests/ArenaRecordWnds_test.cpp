@@ -6,6 +6,7 @@
 #include "core/testing/CoreFixture.h"
 #include "engine/Prefab.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaManager.h"
@@ -93,8 +94,8 @@ TEST(ArenaRecordLayoutTest, TheLayoutsHoldWhatTheWindowsFind) {
           "recordCellTmpl/nameLb", "recordCellTmpl/timeLb", "recordCellTmpl/beforeLb", "recordCellTmpl/arrowSp",
           "recordCellTmpl/afterLb", "recordCellTmpl/replayBtn/btnLb"}},
         {"ArenaTopRecordWnd",
-         {"titleLb", "closeBtn", "emptyLb", "list/content", "recordCellTmpl/dateLb",
-          "recordCellTmpl/info/msgContent", "recordCellTmpl/info/logLb", "recordCellTmpl/watchBtn/btnLb"}},
+         {"titleLb", "closeBtn", "emptyLb", "list/content", "recordCellTmpl/dateLb", "recordCellTmpl/info/msgContent",
+          "recordCellTmpl/info/logLb", "recordCellTmpl/watchBtn/btnLb"}},
     };
     for (const auto& [name, paths] : wanted) {
         auto parsed = testing::uiLayout("Arena", name);
@@ -193,14 +194,20 @@ TEST_F(ArenaRecordWndsTest, TopFightsAreListedInTheMessagesOrderAndTheWatchButto
     ArenaTopRecordCell* first = nullptr;
     ASSERT_TRUE(framesUntil([&] {
         for (QVBaseCell* c : w.m_grid->GetAllCells()) {
-            if (auto* cell = dynamic_cast<ArenaTopRecordCell*>(c); cell && cell->m_data && cell->m_data->p_videoid == 7) {
+            if (auto* cell = dynamic_cast<ArenaTopRecordCell*>(c);
+                cell && cell->m_data && cell->m_data->p_videoid == 7) {
                 first = cell;
             }
         }
         return first != nullptr;
     }));
+    // The list slides in before its rows can be tapped where they stand.
+    ASSERT_TRUE(framesUntil([&] {
+        auto* slide = w.gameObject()->GetComponent<engine::ui::TweenPosition>();
+        return slide && slide->tweenFactor() >= 1.0f && w.gameObject()->transform()->localPosition().x == 0;
+    }));
     const size_t from = testing::CoreTest::logText().size();
-    first->onClickWatch();
+    ASSERT_TRUE(tap(first->gameObject()->findChildExact("watchBtn")));
     EXPECT_NE(testing::CoreTest::logText().find("arena_record_c2s is not sent", from), std::string::npos);
 }
 

@@ -11,12 +11,14 @@ def tab_button(i):
     children = [lb("label"), sp("icon", "icon_tab_%d" % i, 40, 40, (-60, 0))]
     if i == 1:
         children.append(sp("goldTip", "cz_zhekou_di", 80, 40, (70, 30), [lb("discountLb", size=16)], active=False))
-    return button("btn%d" % i, "zuoyeqian_changtai", 160, 70, (-480, 200 - 90 * i), children)
+    return button("btn%d" % i, "zuoyeqian_changtai", 160, 70, (-488, 200 - 90 * i), children)
 
 
 def charge_cell():
+    # The list places a card's middle less than half a card below the view's top: both faces sit
+    # that much lower, so the card's top lies inside the view.
     return node("ChargeCell", None, [widget(323, 434)], [
-        node("front", None, None, [
+        node("front", (0, -10), None, [
             button("bgSp", "cz_kuang_di", 310, 420),
             node("tag", (-110, 180), [sprite("cz_shouchong_biao", 90, 40)], [lb("tagLb", size=16)], active=False),
             lb("nameLb", (0, 170), 22),
@@ -48,7 +50,7 @@ def charge_cell():
                 lb("suffixLb", (80, 0), 16),
             ], active=False),
         ]),
-        node("back", None, None, [
+        node("back", (0, -10), None, [
             sp("backBg", "cz_kuang_di", 310, 420),
             button("backBtn", "btn_back", 50, 50, (120, 180)),
             node("itemPos", (-68, 100)),
@@ -74,8 +76,9 @@ def slg_form():
             button("resBtn", "jiugongge_shangyeqian_ct", 150, 56, (-40, 0), [lb("btnLb")]),
             button("speedBtn", "jiugongge_shangyeqian_ct", 150, 56, (120, 0), [lb("btnLb")]),
         ]),
-        # The lists' views hang from their top-left corners, right of the tabs.
-        scroll_list("contentform", 980, 460, (-480, 180)),
+        # The lists' views hang from their top-left corners, right of the tabs, and are as wide as
+        # their rows, which the screen just holds.
+        scroll_list("contentform", 976, 460, (-486, 180)),
         slg_shop_cell(),
     ], active=False)
 
@@ -87,8 +90,10 @@ def charge_wnd(vip_page=None):
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
         button("vipeffectBtn", "btn_blue", 140, 56, (440, 220), [lb("btnLb")]),
         node("tabForm", None, None, [tab_button(i) for i in range(1, 5)]),
-        scroll_list("chargeForm", 980, 460, (-400, 200)),
-        scroll_list("chestForm", 980, 460, (-400, 200), active=False),
+        # The cards' views hang from their top-left corners, right of the tabs, as wide as three
+        # cards, which the screen just holds.
+        scroll_list("chargeForm", 970, 460, (-406, 200)),
+        scroll_list("chestForm", 970, 460, (-406, 200), active=False),
         node("vipForm", (80, -20), None, vip_page, active=False),
         slg_form(),
         charge_cell(),
@@ -123,11 +128,13 @@ def texture(name, w, h, pos=None, active=True):
 
 
 def limit_page():
+    # The list places a page's middle a little left of and above the middle of its view: the
+    # page's parts sit that much right and lower, inside the view.
     return node("ChargeCell", None, [widget(1000, 378)], [
-        texture("roletexture", 400, 378, (-300, 0)),
-        node("left", (-200, 0)),
-        node("right", (200, 0)),
-        node("content", (200, 0), None, [
+        texture("roletexture", 400, 378, (-290, -26)),
+        node("left", (-190, -26)),
+        node("right", (210, -26)),
+        node("content", (210, -26), None, [
             sp("titleSp", "xs_biaoti_di", 300, 50, (0, 150)),
             sp("titleSp2", "xs_biaoti_di2", 300, 50, (0, 150)),
             texture("bgTex", 500, 100, (0, -140)),
@@ -148,7 +155,8 @@ def new_limit_charge_wnd():
             lb("titleLb", (0, 0), 26),
             button("closeBtn", "btn_close", 60, 60, (530, 0)),
         ]),
-        scroll_list("list", 1000, 378, (0, -20)),
+        # The list's view hangs from its top-left corner: centred a little below the middle.
+        scroll_list("list", 1000, 378, (-500, 169)),
         node("slip", (0, -260), None, [lb("Label", size=18)], active=False),
         limit_page(),
     ])

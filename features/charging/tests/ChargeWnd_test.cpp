@@ -189,10 +189,10 @@ TEST_F(ChargeWndTest, CellsShowTheFirstChargeTagAndRefuseAHeldCard) {
     cards.mcard_left_days = 12;
     receive(cards);
     tips();
-    month->onClickBg();
+    ASSERT_TRUE(tap(month->gameObject()->findChildExact("front/bgSp")));
     EXPECT_EQ(tips(), std::vector<std::string>{"CARD_LANGUAGE_MONTH_HAD_HAVE_STR"});
     EXPECT_TRUE(store->purchases.empty());
-    gold->onClickBuy();
+    ASSERT_TRUE(tap(gold->gameObject()->findChildExact("front/buyBtn")));
     ASSERT_EQ(store->purchases.size(), 1u);
     EXPECT_EQ(store->purchases[0].goodsid, "gem_6");
     store->answer(true);
@@ -239,7 +239,7 @@ TEST_F(ChargeWndTest, TheGemShopOpensOnGemStonesAndItsGoodsOpenTheBuyDialog) {
     }
     EXPECT_EQ(shown, (std::vector<int32_t>{62, 63, 61}));
     ASSERT_FALSE(panel->cells().empty());
-    panel->cells().front()->onClickBg();
+    ASSERT_TRUE(tap(panel->cells().front()->gameObject()->findChildExact("bg")));
     frames(20);
     auto* dialog = dynamic_cast<BlackBuyWnd*>(pw->getWndByname(BlackBuyWnd::NAME));
     ASSERT_TRUE(dialog);

@@ -246,7 +246,7 @@ TEST_F(NewLimitChargeTest, APageTakesItsRowsSideColoursAndPicturePlace) {
     auto* unturned = UIUtils::componentAt<engine::ui::UITexture>(right->gameObject(), "roletexture");
     ASSERT_TRUE(unturned);
     EXPECT_FLOAT_EQ(unturned->gameObject()->transform()->localEulerAngles().y, 0.0f);
-    EXPECT_FLOAT_EQ(unturned->gameObject()->transform()->localPosition().x, -300.0f);
+    EXPECT_FLOAT_EQ(unturned->gameObject()->transform()->localPosition().x, -290.0f);
     EXPECT_EQ(unturned->width(), 400);
     EXPECT_EQ(unturned->height(), 378);
 }

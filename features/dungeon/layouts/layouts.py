@@ -4,7 +4,7 @@ statistics, the soul shop and the top records). Written by tools/layouts/make_la
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, fight_record_row, lb, list_node, sp, text_button, tip_dot
+from parts import button, fight_record_row, lb, scroll_list, sp, text_button, tip_dot
 
 
 def progress_bar(i):
@@ -101,11 +101,13 @@ def dungeon_level_wnd():
 
 
 def statistics_row():
+    # The list places a row's node 87 in from the view's left edge: the row's columns sit right of
+    # it, under the head's columns.
     return node("rowTmpl", None, [widget(800, 45)], [
-        lb("levelLb", (-300, 0), 18),
-        lb("serverLb", (-100, 0), 18),
-        node("playerLb", (100, 0), [label(size=18), collider(160, 40)]),
-        lb("timesLb", (300, 0), 18),
+        lb("levelLb", (103, 0), 18),
+        lb("serverLb", (303, 0), 18),
+        node("playerLb", (503, 0), [label(size=18), collider(160, 40)]),
+        lb("timesLb", (703, 0), 18),
     ], active=False)
 
 
@@ -123,7 +125,8 @@ def dungeon_statistics_wnd():
             lb("timesLb", (300, 0), 20),
         ]),
         lb("emptyLb", (0, 0), 22, active=False),
-        list_node(980, 430),
+        # The list's view hangs from its top-left corner: centred below the head.
+        scroll_list("list", 980, 430, (-490, 160)),
         statistics_row(),
     ])
 
@@ -144,7 +147,8 @@ def dungeon_shop_wnd():
         lb("soulCaptionLb", (-380, 230), 20),
         sp("soulIcon", "icon_soul", 30, 30, (-290, 230)),
         lb("soulLb", (-240, 230), 20),
-        list_node(900, 460),
+        # The list's view hangs from its top-left corner: centred below the soul count.
+        scroll_list("list", 900, 460, (-450, 200)),
         shop_cell(),
     ])
 
@@ -154,7 +158,8 @@ def dungeon_top_record_wnd():
         lb("titleLb", (0, 290), 24),
         button("closeBtn", "btn_close", 60, 60, (110, 290)),
         lb("emptyLb", (0, 0), 20, active=False),
-        list_node(240, 560),
+        # The list's view hangs from its top-left corner: centred below the title.
+        scroll_list("list", 240, 560, (-120, 250)),
         fight_record_row(),
     ])
 

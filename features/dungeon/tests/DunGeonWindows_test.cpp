@@ -568,6 +568,24 @@ TEST_F(DunGeonWindowsTest, TopRecordsAreListedNewestFirst) {
     EXPECT_FALSE(shown(mgr().m_toprecordwnd->gameObject(), "emptyLb"));
     EXPECT_NE(dunGeonTopRecordText(mgr().m_toprecordwnd->rows()[0]).find("DUNGEON_TOP_RECORD_CHALLENGE_SUCCESS_STR"),
               std::string::npos);
+
+    // The newest fight's watch button, tapped once the list has slid in, asks for that recording.
+    DunGeonTopRecordWnd& wnd = *mgr().m_toprecordwnd;
+    DunGeonTopRecordCell* newest = nullptr;
+    for (int i = 0; i < 30 && (!newest || wnd.gameObject()->transform()->localPosition().x != 0); ++i) {
+        frame();
+        engine::GameObject* content = wnd.gameObject()->findChildExact("list/content");
+        for (size_t k = 0; content && k < content->childCount(); ++k) {
+            auto* cell = content->child(k)->GetComponent<DunGeonTopRecordCell>();
+            if (cell && cell->m_data && cell->m_data->p_videoid == 300) {
+                newest = cell;
+            }
+        }
+    }
+    ASSERT_TRUE(newest);
+    const size_t from = testing::CoreTest::logText().size();
+    ASSERT_TRUE(tap(newest->gameObject()->findChildExact("watchBtn")));
+    EXPECT_TRUE(logged(from, "dungeon_top_record_video_c2s"));
 }
 
 TEST_F(DunGeonWindowsTest, TheRivalHeadShowsEnemyGuildAndTheChangesLeft) {

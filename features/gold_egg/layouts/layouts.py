@@ -78,15 +78,17 @@ def gold_egg_wnd():
 
 
 def rank_cell():
+    # The list places a row's middle 29 left of the middle of its view: the row's parts sit that
+    # much further right, inside the view.
     return node("Rankcell", None, [widget(700, 102)], [
-        sp("topSp", "ph_haihang1", 70, 70, (-300, 0)),
-        lb("rankLb", (-300, 0), 28),
-        node("role", (-200, 0), None, [
+        sp("topSp", "ph_haihang1", 70, 70, (-271, 0)),
+        lb("rankLb", (-271, 0), 28),
+        node("role", (-171, 0), None, [
             node("headpos"),
             sp("effectSp", "ph_effect", 100, 100, active=False),
         ]),
-        lb("nameLb", (0, 20), 22),
-        lb("countLb", (0, -20), 20),
+        lb("nameLb", (29, 20), 22),
+        lb("countLb", (29, -20), 20),
     ], active=False)
 
 
@@ -97,7 +99,8 @@ def rank_wnd():
         lb("selfrankLb", (-300, 200), 20),
         lb("countLb", (0, 200), 20),
         button("ruleBtn", "btn_yellow", 140, 50, (350, 200), [lb("btnLb")]),
-        node("contentview", None, [panel(2, clip=(720, 420))], [node("content", None, [widget(10, 10)])]),
+        # The list's view hangs from its top-left corner: centred below the player's rank.
+        node("contentview", (-360, 170), [panel(2, clip=(720, 420))], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0), 22),
         rank_cell(),
     ])

@@ -50,9 +50,11 @@ def anchors():
 
 
 def pack_cell():
+    # The list places a pack's middle a little left of and below the middle of its view: the
+    # pack's parts sit that much right and higher, inside the view.
     return node("LimitPacketCell", None, [widget(920, 378)], [
         node("clonenode"),
-        node("node", None, None, [
+        node("node", (4, 5), None, [
             node("rolepanel", None, None, [
                 tex("roletexture", 400, 500, (-200, 0)),
                 node("counttime", (200, 150), None, [lb("captionLb", (-60, 0), 18), lb("timeLb", (60, 0), 18)]),
@@ -80,7 +82,8 @@ def pack_wnd():
         node("top", (0, 290), None, [node("resbar")]),
         button("closeBtn", "btn_close", 64, 64, (530, 270)),
         lb("titleLb", (0, 270), 28),
-        node("gridview", (0, 0), [panel(2, clip=(920, 378))], [node("gridwd")]),
+        # The list's view hangs from its top-left corner: centred between the arrows.
+        node("gridview", (-460, 189), [panel(2, clip=(920, 378))], [node("gridwd")]),
         node("tagnode", (0, -220), None, [sp("tagSp", "zuoyouhuadong_changtai", 20, 20)]),
         button("leftSp", "arrow_left", 60, 80, (-500, 0)),
         button("rightSp", "arrow_right", 60, 80, (500, 0)),

@@ -273,7 +273,7 @@ TEST_F(OffersWindowsTest, APackIsBoughtThroughTheChargeStore) {
     ASSERT_TRUE(w && w->grid());
     LimitPacketCell* cell = w->cellOf(8);
     ASSERT_TRUE(cell);
-    click(widget::childAt(cell->gameObject(), "node/rolepanel/content/buyBtn"));
+    ASSERT_TRUE(tap(widget::childAt(cell->gameObject(), "node/rolepanel/content/buyBtn")));
     ASSERT_EQ(channel->purchases.size(), 1u);
     EXPECT_EQ(channel->purchases[0].goodsid, "pack_8");
     EXPECT_EQ(channel->purchases[0].chargeid, "8");

@@ -28,10 +28,12 @@ def effect_wnd():
         lb("rightTitleLb", (250, 160), 24),
         button("leftBtn", "btn_arrow_left", 60, 80, (-470, 0)),
         button("rightBtn", "btn_arrow_right", 60, 80, (470, 0)),
-        node("scroll", (0, -40), [panel(2, clip=(974, 440))], [
+        # The view hangs from its top-left corner, centred a little below the middle between the
+        # arrows, and so does its content: the columns sit right of and below the corner.
+        node("scroll", (-430, 180), [panel(2, clip=(860, 440))], [
             node("content", None, None, [
-                lb("leftLb", (-250, 0), 20),
-                lb("rightLb", (250, 0), 20),
+                lb("leftLb", (180, -220), 20),
+                lb("rightLb", (680, -220), 20),
             ]),
         ]),
     ])
@@ -58,8 +60,10 @@ def vip_panel():
         button("rightBtn", "btn_arrow_right", 60, 80, (470, -40)),
         node("page", (0, -40), [widget(900, 420)], [
             lb("leftTitleLb", (-300, 190), 22),
-            node("leftContent", (-300, -20), [panel(2, clip=(300, 380))], [
-                node("content", None, None, [lb("effectLb", None, 18)]),
+            # The privileges' view hangs from its top-left corner, below their title, and so does
+            # its content.
+            node("leftContent", (-450, 170), [panel(2, clip=(300, 380))], [
+                node("content", None, None, [lb("effectLb", (150, -190), 18)]),
             ]),
             lb("rightTitleLb", (160, 190), 22),
             node("giftContent", (160, -20), [panel(3, clip=(600, 380))]),
