@@ -32,18 +32,25 @@ def facebook_wnd():
             yellow_button("shareBtn", (0, 0), [tip_dot("tipsp")]),
             yellow_button("inviteBtn", (200, 0), [tip_dot("tipsp")]),
         ]),
-        # The three panels show at once: the invite list's view (its rows and its drag surface)
-        # keeps to the right, the like panel's ads above the share rewards on the left.
+        # The three panels show at once: the like panel's ads above the share rewards on the left,
+        # the invite list on the right. The invite list's 700-wide view would reach past the screen
+        # beside the 680-wide ads, so that panel shows at three fifths of its size, its view hanging
+        # from its top-left corner below the panel's tips.
         node("like", (-200, 0), None, [lb("tipLb", (0, 240)), lb("fansLb", (0, 130), active=False),
                                         node("ads", (0, 170)), ad_cell(), yellow_button("likeBtn", (0, -270))]),
         node("share", (-420, -40), None, [lb("tipLb", (0, 60)), node("items", (0, 0)),
                                            yellow_button("shareBtn", (0, -200))]),
-        node("invite", (350, 0), None, [lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
-                                        node("scroll", (-220, 170), [panel(3, clip=(700, 380))],
-                                             [node("content", None, [widget(10, 10)])]),
-                                        tier_cell(),
-                                        yellow_button("inviteBtn", (0, -260))]),
+        scaled(node("invite", (360, 0), None, [
+            lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
+            node("scroll", (-358, 80), [panel(3, clip=(700, 380))], [node("content", None, [widget(10, 10)])]),
+            tier_cell(),
+            yellow_button("inviteBtn", (0, -330))]), 0.6),
     ])
+
+
+def scaled(n, k):
+    n["scale"] = [k, k, 1]
+    return n
 
 
 def layouts(ui_root):
