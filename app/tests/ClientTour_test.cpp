@@ -953,6 +953,7 @@ protected:
         if (!shown) {
             return;
         }
+        checkListViews(what, root);
         eachActiveNode(root, [&](engine::GameObject& go) {
             if (!boundToTouch(go) || switchedOff(go)) {
                 return;
@@ -968,6 +969,37 @@ protected:
                                                           : std::string("it lies off the screen"));
             }
         });
+    }
+
+    // A list shows its rows only inside its view: a view that reaches past the screen's edge hides
+    // the rows there from the player, however far the list is dragged.
+    void checkListViews(const std::string& what, engine::GameObject* root) {
+        const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+        if (!camera) {
+            return;
+        }
+        std::vector<QVGridList*> grids;
+        root->GetComponentsInChildren(grids);
+        for (const QVGridList* grid : grids) {
+            const engine::GameObject* holder = grid->gameObject()->parent();
+            const auto* view = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+            if (!view || !view->enabled() || !view->hasClipping()) {
+                continue;
+            }
+            // A pixel of slack: the views that fill the screen end on its edge.
+            constexpr float slack = 1.5f;
+            const float w = static_cast<float>(engine::ui::Screen::width());
+            const float h = static_cast<float>(engine::ui::Screen::height());
+            for (const engine::Vector3& corner : view->worldCorners()) {
+                const engine::Vector2 px = camera->worldToScreenPoint(corner);
+                if (px.x < -slack || px.y < -slack || px.x > w + slack || px.y > h + slack) {
+                    m_viewsOffScreen.emplace(what + " " + pathBelow(holder, root),
+                                             "a corner at (" + std::to_string(static_cast<int>(px.x)) + ", " +
+                                                 std::to_string(static_cast<int>(px.y)) + ")");
+                    break;
+                }
+            }
+        }
     }
 
     // A player's tap on an object of the scene, through the touch area that picks it.
@@ -1511,6 +1543,8 @@ protected:
     // not reach, with what it lands on instead.
     std::set<std::string> m_boundSeen;
     std::map<std::string, std::string> m_unreached;
+    // The lists whose view reaches past the screen, with where.
+    std::map<std::string, std::string> m_viewsOffScreen;
     int32_t m_cityMode = 0;
     int m_costCellsChecked = 0;
     size_t m_logAt = 0;
@@ -1544,6 +1578,12 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
                                      << " shown objects bound to a tap, press, drag or touch are not what the "
                                         "interface camera hits at their centre:"
                                      << unreached;
+    std::string offScreen;
+    for (const auto& [where, corner] : m_viewsOffScreen) {
+        offScreen += "\n  " + where + " (" + corner + ")";
+    }
+    EXPECT_TRUE(m_viewsOffScreen.empty())
+        << m_viewsOffScreen.size() << " lists' views reach past the screen:" << offScreen;
     EXPECT_GT(m_costCellsChecked, 0) << "no window showed a cost the peer's world holds";
 }
 
