@@ -178,8 +178,12 @@ void BaseTouchArea::endTouch() {
     m_multiHelperId = FINGER_ID_NULL;
     m_fireId = FINGER_ID_NULL;
     m_multiLastDistance = 0.0f;
+    // What the release does may end this area (a tap that leaves the scene).
+    const engine::Ref<BaseTouchArea> self(this);
     onTouchEnd();
-    m_isMulti = false;
+    if (self) {
+        m_isMulti = false;
+    }
 }
 
 void BaseTouchArea::dropTouch() {

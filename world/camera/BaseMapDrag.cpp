@@ -167,14 +167,18 @@ void BaseMapDrag::onTouchBegin() {
 }
 
 void BaseMapDrag::onTouchEnd() {
-    if (engine::GameObject* go = m_clickGo.get()) {
-        if (isCanSendMessage() && !m_isMulti) {
-            onClickCollider(go);
-        } else {
-            onMoveUpCollider(go);
-        }
-    }
+    // A tap's hook may take this area down with its scene (a building that leaves the city): the
+    // area is done with before the hook runs, and nothing of it is touched after.
+    engine::GameObject* go = m_clickGo.get();
     m_clickGo.reset();
+    if (!go) {
+        return;
+    }
+    if (isCanSendMessage() && !m_isMulti) {
+        onClickCollider(go);
+    } else {
+        onMoveUpCollider(go);
+    }
 }
 
 void BaseMapDrag::onLastUpdate() {

@@ -81,7 +81,12 @@ void BuildingUITouch::onTouchMove() {
 }
 
 void BuildingUITouch::onTouchEnd() {
+    // A tap on a building that leaves the city ends this area with the city.
+    const engine::Ref<BuildingUITouch> self(this);
     BaseMapDrag::onTouchEnd();
+    if (!self) {
+        return;
+    }
     if (BuildingMapControl* map = BuildingMapControl::current()) {
         map->onTouchEnd();
     }
