@@ -1,19 +1,20 @@
 // A tour of the assembled client on the package's own content: the client boots as the launcher
-// composes it against the loopback peer, whose world unlocks every feature for the account,
-// enters the main city and opens, one after the other, every window that the main screen's
-// buttons (its resource bar, purchase cells, construction bar and mini chat among them), the
-// city's buildings and the activity lists lead to, pressing what a player presses and closing each
-// window again as a player closes it. A building whose window stands in its interior shows that
-// interior behind it and the city again after; a building whose tap leaves the city reaches its
-// scene's own interface, where the camp's map takes the main screen's buttons of its mode, and
-// whose home button brings the city back. Then the campaign: the world map, the first field, a
-// battle for its outpost fought through the running display to its result window, the field's
-// buttons and home. Every press is a player's tap through the interface camera's hit test, and in
-// every window and panel it opens the tour looks, once it is at rest, whether each shown object
-// bound to a tap, press, drag or touch is what that hit test answers at its centre. The tour fails
-// on a window or scene that is not reached, on a tap that lands elsewhere, on a bound object a tap
-// cannot reach, on a city that does not come back, on any log line that says a hook, key or window
-// is unanswered or not available, on any warning or error, and on a cost cell that tells the player
+// composes it against the loopback peer, whose world unlocks every feature for the account, enters
+// the main city and opens, one after the other, every window that the main screen's buttons (its
+// resource bar, purchase cells, construction bar and mini chat among them), the city's buildings
+// and the activity lists lead to, pressing what a player presses and closing each window again as a
+// player closes it. A building whose window stands in its interior shows that interior behind it
+// and the city again after; a building whose tap leaves the city reaches its scene's own interface,
+// where the camp's map takes the main screen's buttons of its mode, and whose home button brings
+// the city back. Then the campaign: the world map, the first field, a battle for its outpost fought
+// through the running display to its result window, the field's buttons and home. Every press is a
+// player's tap through the interface camera's hit test (a building is dragged into the open first,
+// as a player drags the city), and in every window and panel it opens the tour looks, once it is at
+// rest, whether each shown object bound to a tap, press, drag or touch is what that hit test
+// answers at its centre. The tour fails on a window or scene that is not reached, on a tap that
+// lands elsewhere, on a bound object a tap cannot reach, on a list whose view reaches past the
+// screen, on a city that does not come back, on any log line that says a hook, key or window is
+// unanswered or not available, on any warning or error, and on a cost cell that tells the player
 // owns enough, or not, against what the peer's world holds. The client runs on the launcher's own
 // services and texts: no double of the test's answers for it.
 #include "battle/core/BattleBaseController.h"
@@ -37,6 +38,7 @@
 #include "engine/Renderer.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/PlayerTap.h"
+#include "engine/ui/TouchInput.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragDrop.h"
@@ -1002,6 +1004,68 @@ protected:
         }
     }
 
+    // Drags the city as a player does, a finger across its touch area from the screen's middle,
+    // until the building shows near the middle, clear of the main screen's bars. How far and which
+    // way the city moves under the finger is the map's own: each drag measures it for the next.
+    bool dragIntoView(Module::BaseMapDrag& area, engine::GameObject* go) {
+        const float w = static_cast<float>(engine::ui::Screen::width());
+        const float h = static_cast<float>(engine::ui::Screen::height());
+        const engine::Vector2 middle{w / 2, h / 2};
+        const auto placeOf = [&] {
+            engine::Vector3 world = go->transform()->position();
+            if (const auto* box = go->GetComponent<engine::ui::BoxCollider>()) {
+                world = go->transform()->TransformPoint(box->center());
+            }
+            const engine::Vector3 vp = area.worldCamera()->WorldToViewportPoint(world);
+            return engine::Vector2{vp.x * w, vp.y * h};
+        };
+        // Well inside the screen, and what the finger finds there is the city, not a bar over it.
+        const auto open = [&](engine::Vector2 at) {
+            constexpr float margin = 80;
+            return std::fabs(at.x - middle.x) < w / 2 - margin && std::fabs(at.y - middle.y) < h / 2 - margin &&
+                   engine::ui::PlayerTap::aim(area.gameObject(), at).lands;
+        };
+        engine::Vector2& gain = m_cityDragGain;
+        for (int drag = 0; drag < 10 && !open(placeOf()); ++drag) {
+            if (!engine::ui::PlayerTap::aim(area.gameObject(), middle).lands) {
+                return false;
+            }
+            const engine::Vector2 before = placeOf();
+            // At most a third of the screen a drag, so the finger stays on the screen; a short first
+            // drag to learn the way.
+            const float reach = m_cityDragMeasured ? 1.0f / 3.0f : 0.1f;
+            engine::Vector2 by{(middle.x - before.x) / gain.x, (middle.y - before.y) / gain.y};
+            by.x = std::clamp(by.x, -w * reach, w * reach);
+            by.y = std::clamp(by.y, -h * reach, h * reach);
+            constexpr int STEPS = 6;
+            engine::ui::TouchInput::touchDown(CITY_FINGER, middle);
+            frame();
+            for (int i = 1; i <= STEPS; ++i) {
+                const float k = static_cast<float>(i) / STEPS;
+                engine::ui::TouchInput::touchMove(CITY_FINGER, {middle.x + by.x * k, middle.y + by.y * k});
+                frame();
+            }
+            engine::ui::TouchInput::touchUp(CITY_FINGER, {middle.x + by.x, middle.y + by.y});
+            frame();
+            area.stopMove(); // no glide: the next drag starts from where this one ended
+            frame();
+            const engine::Vector2 after = placeOf();
+            if (std::fabs(after.x - before.x) < 1 && std::fabs(after.y - before.y) < 1) {
+                break; // the camera stands at the edge of the map
+            }
+            // A move the map's edge cut short says nothing of the rate.
+            if (std::fabs(by.x) > 1 && std::fabs(after.x - before.x) > std::fabs(by.x) / 4) {
+                gain.x = (after.x - before.x) / by.x;
+                m_cityDragMeasured = true;
+            }
+            if (std::fabs(by.y) > 1 && std::fabs(after.y - before.y) > std::fabs(by.y) / 4) {
+                gain.y = (after.y - before.y) / by.y;
+                m_cityDragMeasured = true;
+            }
+        }
+        return open(placeOf());
+    }
+
     // A player's tap on an object of the scene, through the touch area that picks it.
     bool tapInScene(engine::Behaviour* surface, engine::GameObject* go, std::string& why) {
         auto* area = dynamic_cast<Module::BaseMapDrag*>(surface);
@@ -1039,8 +1103,21 @@ protected:
                 why = "the city shows no building at location " + std::to_string(stop.key);
                 return false;
             }
-            // A tap on the building's sprite reaches the map as a collider's click does.
-            map->onClickBuildingCollider(b->buildSprite()->gameObject());
+            engine::GameObject* sprite = b->buildSprite()->gameObject();
+            engine::GameObject* surface = mainScreen()->nodeOf(HudNode::TouchArea);
+            auto* area = surface ? surface->findComponent<Module::BaseMapDrag>() : nullptr;
+            if (!area || !area->worldCamera()) {
+                why = "the city has no touch area over it";
+                return false;
+            }
+            if (!dragIntoView(*area, sprite)) {
+                why = "dragging the city does not bring location " + std::to_string(stop.key) + " into the open";
+                return false;
+            }
+            if (!tapShown(surface, area->worldCamera(), sprite)) {
+                why = "a tap on the building does not reach the city's touch area";
+                return false;
+            }
             return true;
         }
         }
@@ -1538,6 +1615,12 @@ protected:
         return out;
     }
 
+    // The finger that drags the city, apart from the taps' own.
+    static constexpr int CITY_FINGER = 7;
+    // Pixels a building moves per pixel of finger travel over the city, on each axis: a first guess
+    // that the city follows the finger, mended by what the drags show.
+    engine::Vector2 m_cityDragGain{1, 1};
+    bool m_cityDragMeasured = false;
     std::unique_ptr<peer::PeerFamilies> families;
     // The bound objects the reach check saw (window and path), and those a tap at their centre does
     // not reach, with what it lands on instead.
