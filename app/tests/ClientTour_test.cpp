@@ -1011,12 +1011,9 @@ protected:
         const float w = static_cast<float>(engine::ui::Screen::width());
         const float h = static_cast<float>(engine::ui::Screen::height());
         const engine::Vector2 middle{w / 2, h / 2};
+        // Where the building shows, also off the screen, so that the drag knows its way.
         const auto placeOf = [&] {
-            engine::Vector3 world = go->transform()->position();
-            if (const auto* box = go->GetComponent<engine::ui::BoxCollider>()) {
-                world = go->transform()->TransformPoint(box->center());
-            }
-            const engine::Vector3 vp = area.worldCamera()->WorldToViewportPoint(world);
+            const engine::Vector3 vp = area.worldCamera()->WorldToViewportPoint(aimPoint(*go));
             return engine::Vector2{vp.x * w, vp.y * h};
         };
         // Well inside the screen, and what the finger finds there is the city, not a bar over it.

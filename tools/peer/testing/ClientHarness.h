@@ -513,16 +513,19 @@ protected:
         if (!go) {
             return std::nullopt;
         }
-        engine::Vector3 world = go->transform()->position();
-        if (const auto* box = go->GetComponent<engine::ui::BoxCollider>()) {
-            world = go->transform()->TransformPoint(box->center());
-        }
-        const engine::Vector3 vp = camera.WorldToViewportPoint(world);
+        const engine::Vector3 vp = camera.WorldToViewportPoint(aimPoint(*go));
         if (!(vp.z > 0.0f) || vp.x < 0.0f || vp.x > 1.0f || vp.y < 0.0f || vp.y > 1.0f) {
             return std::nullopt;
         }
         return engine::Vector2{vp.x * static_cast<float>(engine::ui::Screen::width()),
                                vp.y * static_cast<float>(engine::ui::Screen::height())};
+    }
+    // The world point a finger aims at on an object of a scene: its collider's centre, else its place.
+    static engine::Vector3 aimPoint(const engine::GameObject& go) {
+        if (const auto* box = go.GetComponent<engine::ui::BoxCollider>()) {
+            return go.transform()->TransformPoint(box->center());
+        }
+        return go.transform()->position();
     }
     // The fixture's held finger, which waits as a tap does for the object to stand still.
     bool fingerDown(engine::GameObject* go) {
