@@ -167,20 +167,13 @@ template <class T> Expected<TableList<T>> toListSlow(const Element& el, CellStor
     return CellStore::list<T>(p, items.size());
 }
 
-// Lists of lists: absent gives no entries, and a lone value one entry, its flat list (as in a flat
-// list column, so 5 reads as [[5]]); an array gives one entry per item, none for an item that is
-// not an array, else its flat list.
+// Lists of lists: anything but an array (null, a lone value, an object) gives no entries, and the
+// row keeps its other columns; an array gives one entry per item, none for an item that is not an
+// array, else its flat list.
 Expected<IntegerListList> toIntListList(const Element& el, CellStore& store) {
     using Entry = IntegerListList::value_type;
-    if (el.type() == element_type::NULL_VALUE) {
-        return IntegerListList{};
-    }
     if (el.type() != element_type::ARRAY) {
-        KT_TRY_ASSIGN(const TableList<int32_t> lone, toList<int32_t>(el, store));
-        Entry* p = store.room<Entry>(1);
-        new (p) Entry();
-        p->emplace().list = lone;
-        return CellStore::list<Entry>(p, 1);
+        return IntegerListList{};
     }
     const simdjson::dom::array items = el.get_array().value_unsafe();
     std::vector<Entry> longer; // for an array past the saturated count

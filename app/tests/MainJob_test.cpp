@@ -328,6 +328,14 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     ASSERT_NE(at, std::string::npos);
     itemText.replace(at, 11, "\"level\": \"one\",");
     writeFile(item, itemText);
+    // A grade's rewards written as a lone text read as no rewards, and are no fault of the table
+    // (the shipped list stays beside it under a member that no column reads).
+    const fs::path grades = content / "GameData" / "acccost_proto.bytes";
+    std::string gradesText = readFile(grades);
+    const size_t rewards = gradesText.find("\"rewards\": [");
+    ASSERT_NE(rewards, std::string::npos);
+    gradesText.replace(rewards, 12, "\"rewards\": \"none\", \"was\": [");
+    writeFile(grades, gradesText);
     writeFile(content / "GameData" / "noteword_language_zh.bytes", "{\"1\": \"not a row\"}");
     writeFile(content / "Prefabs" / "UI" / "Broken.prefab", "{\n  \"name\": \"Broken\",\n  \"children\": [\n");
     const fs::path layouts = content / "Battle" / "layouts.json";

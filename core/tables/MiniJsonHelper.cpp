@@ -359,20 +359,15 @@ template <class T> Expected<std::vector<T>> toList(Input v, Converter<T> conv) {
     return out;
 }
 
-// Lists of lists: absent gives no entries, a lone value one entry, its flat list (so 5 reads as
-// [[5]], as a lone value in a flat list reads as its one element); an array gives one entry per
-// item, none for an item without a list (`hasList`), else its flat list.
+// Lists of lists: anything but an array (absent, a lone value, an object) gives no entries, so a
+// column a designer left without its brackets reads as empty and its row keeps its other columns;
+// an array gives one entry per item, none for an item without a list (`hasList`), else its flat
+// list.
 template <class T, class L>
 Expected<std::vector<std::optional<L>>> toListOfLists(Input v, bool (*hasList)(Type), Converter<T> conv,
                                                       L (*wrap)(std::vector<T>)) {
     std::vector<std::optional<L>> out;
-    const Type type = typeOf(v);
-    if (type == Type::Null) {
-        return out;
-    }
-    if (type != Type::Array) {
-        KT_TRY_ASSIGN(std::vector<T> lone, toList(v, conv));
-        out.emplace_back(wrap(std::move(lone)));
+    if (typeOf(v) != Type::Array) {
         return out;
     }
     auto add = [&](Input item) -> Status {

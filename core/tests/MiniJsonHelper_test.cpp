@@ -159,27 +159,29 @@ TEST(MiniJsonHelper, FlatListsTakeALoneValueAsOneElement) {
     expectBoth<SL>("{}", CONV(ToStringList), Kind::Refused);
 }
 
-TEST(MiniJsonHelper, ListsOfListsKeepOneEntryPerItemAndALoneValueAsOneEntry) {
+// A list of lists keeps one entry per item of its array; anything but an array is no entries at
+// all, where a flat list takes a lone value as its one element (above), and is never an error.
+TEST(MiniJsonHelper, ListsOfListsKeepOneEntryPerItemAndAreEmptyForAnythingButAnArray) {
     using ILL = MiniJsonHelper::IntListList;
     auto il = [](std::vector<int32_t> v) { return std::optional(Proto::IntegerList::WrapIntegerList(std::move(v))); };
     expectBoth<ILL>("[[1,2],3,[4]]", CONV(ToIntListList), ILL{il({1, 2}), std::nullopt, il({4})});
-    expectBoth<ILL>("[[1],5]", CONV(ToIntListList), ILL{il({1}), std::nullopt});
+    expectBoth<ILL>("[[1],\"x\",true,{},null]", CONV(ToIntListList),
+                    ILL{il({1}), std::nullopt, std::nullopt, std::nullopt, std::nullopt});
     expectBoth<ILL>("[[]]", CONV(ToIntListList), ILL{il({})});
-    expectBoth<ILL>("null", CONV(ToIntListList), ILL{});
-    // A lone value is the one entry, read as a flat list reads it.
-    expectBoth<ILL>("5", CONV(ToIntListList), ILL{il({5})});
-    expectBoth<ILL>("\"7\"", CONV(ToIntListList), ILL{il({7})});
-    expectBoth<ILL>("\"x\"", CONV(ToIntListList), Kind::Format);
-    expectBoth<ILL>("{}", CONV(ToIntListList), Kind::Refused);
     expectBoth<ILL>("[[1,\"a\"]]", CONV(ToIntListList), Kind::Format);
 
     using SLL = MiniJsonHelper::StringListList;
     auto sl = [](std::vector<std::string> v) { return std::optional(Proto::StringList::WrapStringList(std::move(v))); };
-    expectBoth<SLL>("[[\"x\"],\"y\",null]", CONV(ToStringListList), SLL{sl({"x"}), sl({"y"}), std::nullopt});
-    expectBoth<SLL>("\"y\"", CONV(ToStringListList), SLL{sl({"y"})});
-    expectBoth<SLL>("3", CONV(ToStringListList), SLL{sl({"3"})});
-    expectBoth<SLL>("null", CONV(ToStringListList), SLL{});
-    expectBoth<SLL>("{}", CONV(ToStringListList), Kind::Refused);
+    // An item that is a lone value is the one element of its list; only a null item has none.
+    expectBoth<SLL>("[[\"x\"],\"y\",null,3,true]", CONV(ToStringListList),
+                    SLL{sl({"x"}), sl({"y"}), std::nullopt, sl({"3"}), sl({"True"})});
+    expectBoth<SLL>("[{}]", CONV(ToStringListList), Kind::Refused);
+
+    // Not an array: a number, a text, a boolean, an object, null.
+    for (const char* notArray : {"5", "2.5", "\"7\"", "\"none\"", "true", "{}", "{\"a\":[1]}", "null"}) {
+        expectBoth<ILL>(notArray, CONV(ToIntListList), ILL{});
+        expectBoth<SLL>(notArray, CONV(ToStringListList), SLL{});
+    }
 }
 
 TEST(MiniJsonHelper, Vector2NeverFails) {

@@ -86,10 +86,10 @@ TEST_F(TableFrameTest, EveryColumnTypeIsRead) {
     EXPECT_EQ(r->floats, std::vector<float>{2.5f});
 }
 
-// Every list column, the list of lists too, takes any lone value as a one-element list of that
-// value converted as its items are (a list of int lists takes it as its one int list); a lone
-// value its items could not be is a malformed cell, as such an item in an array is.
-TEST_F(TableFrameTest, EveryListColumnTakesALoneValueAsItsOneElement) {
+// A flat list column takes any lone value as a one-element list of that value converted as its
+// items are; a lone value its items could not be is a malformed cell, as such an item in an array
+// is. A list-of-lists column takes anything but an array as no entries, and its row is kept.
+TEST_F(TableFrameTest, AFlatListTakesALoneValueAsItsOneElementAListOfListsAsNoEntries) {
     using Lists = std::vector<std::vector<int32_t>>;
     struct Case {
         const char* cells;
@@ -112,11 +112,16 @@ TEST_F(TableFrameTest, EveryListColumnTakesALoneValueAsItsOneElement) {
         {R"(,"tags":5)", {1}, {0.5f}, {"5"}, pair},
         {R"(,"tags":true)", {1}, {0.5f}, {"True"}, pair},
         {R"(,"tags":"x")", {1}, {0.5f}, {"x"}, pair},
-        {R"(,"rewards":9)", {1}, {0.5f}, {"a"}, {{9}}},
-        {R"(,"rewards":"6")", {1}, {0.5f}, {"a"}, {{6}}},
-        {R"(,"rewards":4.0)", {1}, {0.5f}, {"a"}, {{4}}},
+        {R"(,"rewards":9)", {1}, {0.5f}, {"a"}, {}},
+        {R"(,"rewards":"6")", {1}, {0.5f}, {"a"}, {}},
+        {R"(,"rewards":4.0)", {1}, {0.5f}, {"a"}, {}},
+        {R"(,"rewards":2.5)", {1}, {0.5f}, {"a"}, {}},
+        {R"(,"rewards":"x")", {1}, {0.5f}, {"a"}, {}},
+        {R"(,"rewards":true)", {1}, {0.5f}, {"a"}, {}},
+        {R"(,"rewards":{})", {1}, {0.5f}, {"a"}, {}},
+        {R"(,"rewards":{"a":[[1]]})", {1}, {0.5f}, {"a"}, {}},
         {R"(,"rewards":null)", {1}, {0.5f}, {"a"}, {}},
-        {R"(,"list":7,"floats":3,"tags":false,"rewards":2)", {7}, {3.0f}, {"False"}, {{2}}},
+        {R"(,"list":7,"floats":3,"tags":false,"rewards":2)", {7}, {3.0f}, {"False"}, {}},
     };
     for (const auto& c : cases) {
         feedTest(doc({row("3", "a", 1, c.cells), row("4", "b", 2)}));
@@ -135,9 +140,8 @@ TEST_F(TableFrameTest, EveryListColumnTakesALoneValueAsItsOneElement) {
         test_proto::Instance().resetInstance();
     }
     // Values no item of the column could be.
-    const char* refused[] = {R"(,"list":2.5)",    R"(,"list":true)",   R"(,"list":"x")",     R"(,"list":{})",
-                             R"(,"floats":"x")",  R"(,"floats":{})",   R"(,"tags":{})",      R"(,"list":2147483648)",
-                             R"(,"rewards":2.5)", R"(,"rewards":"x")", R"(,"rewards":true)", R"(,"rewards":{})"};
+    const char* refused[] = {R"(,"list":2.5)",   R"(,"list":true)", R"(,"list":"x")", R"(,"list":{})",
+                             R"(,"floats":"x")", R"(,"floats":{})", R"(,"tags":{})",  R"(,"list":2147483648)"};
     for (const char* cells : refused) {
         const size_t before = logText().size();
         feedTest(doc({row("3", "a", 1, cells)}));
