@@ -9,14 +9,14 @@
 // the city back. Then the campaign: the world map, the first field, a battle for its outpost fought
 // through the running display to its result window, the field's buttons and home. Every press is a
 // player's tap through the interface camera's hit test (a building is dragged into the open first,
-// as a player drags the city), and in every window and panel it opens the tour looks, once it is at
-// rest, whether each shown object bound to a tap, press, drag or touch is what that hit test
-// answers at its centre. The tour fails on a window or scene that is not reached, on a tap that
-// lands elsewhere, on a bound object a tap cannot reach, on a list whose view reaches past the
-// screen, on a city that does not come back, on any log line that says a hook, key or window is
+// as a player drags the city), and in every window and panel it opens the tour looks at it at rest
+// through the screen check (ScreenCheck.h). The tour fails on a window or scene that is not
+// reached, on a tap that lands elsewhere, on whatever the screen check finds, on a city that does
+// not come back, on any log line that says a hook, key or window is
 // unanswered or not available, on any warning or error, and on a cost cell that tells the player
 // owns enough, or not, against what the peer's world holds. The client runs on the launcher's own
 // services and texts: no double of the test's answers for it.
+#include "app/tests/UnlockedCity.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/flow/BattleManager.h"
@@ -117,6 +117,8 @@ namespace kt {
 namespace {
 
 using H = HudNode;
+using testing::buttonAt;
+using testing::eachActiveNode;
 
 // The scene of the mine field.
 constexpr int32_t MINE_SCENE = 12009;
@@ -303,114 +305,6 @@ const std::vector<TourStop>& fieldStops() {
     return stops;
 }
 
-// The peer's families the harness does not make itself: the harness has its own login, channel
-// and log services, and the city boot makes the world map's and the technologies' answers.
-std::vector<const peer::PeerFamily*> tourFamilies() {
-    const peer::PeerFamily* harnessOwn[] = {&peer::ChannelServices::family, &peer::LoginServices::family,
-                                            &peer::LogUploadAnswers::family, &peer::WorldAnswers::family,
-                                            &peer::TechAnswers::family};
-    std::vector<const peer::PeerFamily*> out;
-    for (const peer::PeerFamily* f : peer::peerFamilyList()) {
-        if (std::find(std::begin(harnessOwn), std::end(harnessOwn), f) == std::end(harnessOwn)) {
-            out.push_back(f);
-        }
-    }
-    return out;
-}
-
-// A prefab or scene the content lacks (fonts, shaders, light maps and sounds, which a headless
-// client does not use, may be missing).
-bool missingContent(const std::string& line) {
-    if (line.find("scene missing from the content") != std::string::npos) {
-        return true;
-    }
-    const size_t at = line.find(" is not in the content");
-    return at != std::string::npos && std::string_view(line).substr(0, at).ends_with(".prefab");
-}
-
-// A log line the tour does not accept: a normal run logs no warning.
-bool faultLine(const std::string& line) {
-    const bool warning = line.find("[WARNING]") != std::string::npos;
-    return warning || line.find("unanswered: ") != std::string::npos ||
-           line.find("not available") != std::string::npos || line.find("[ERROR]") != std::string::npos ||
-           line.find("[EXCEPT]") != std::string::npos || missingContent(line);
-}
-
-// A button of a window or panel: a path from the root, or a name anywhere below it.
-engine::GameObject* buttonAt(engine::GameObject* root, std::string_view path) {
-    if (!root) {
-        return nullptr;
-    }
-    return path.find('/') != std::string_view::npos ? root->findChildExact(path) : BaseWnd::findChild(root, path);
-}
-
-// Whether a click, press, drag or touch of a player is bound to the object: an event listener's
-// handler, a button's click list, or a control that acts on the touch itself.
-bool boundToTouch(const engine::GameObject& go) {
-    namespace eui = engine::ui;
-    for (const auto& c : go.components()) {
-        const engine::Component* comp = c.get();
-        if (const auto* l = dynamic_cast<const eui::UIEventListener*>(comp)) {
-            if (l->onClick || l->onPress || l->onDrag || l->onDragStart || l->onDragEnd || l->onDrop) {
-                return true;
-            }
-        } else if (const auto* b = dynamic_cast<const eui::UIButton*>(comp)) {
-            if (!b->onClick.empty()) {
-                return true;
-            }
-        } else if (dynamic_cast<const eui::UIToggle*>(comp) || dynamic_cast<const eui::UIInput*>(comp) ||
-                   dynamic_cast<const eui::UISlider*>(comp) || dynamic_cast<const eui::UIScrollBar*>(comp) ||
-                   dynamic_cast<const eui::UIDragDropItem*>(comp) || dynamic_cast<const eui::UIDragScrollView*>(comp) ||
-                   dynamic_cast<const BaseTouchArea*>(comp) || dynamic_cast<const JoyStick*>(comp)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether a list has scrolled the object's pixel out of its view: a clipping panel above the object
-// leaves the pixel out (the row is reached by scrolling, not by a tap there).
-bool clippedAway(const engine::GameObject& go, engine::Vector2 px) {
-    namespace eui = engine::ui;
-    eui::UICamera* cam = eui::UICamera::mainCamera();
-    if (!cam) {
-        return false;
-    }
-    const engine::Vector3 world = cam->screenToWorldPoint(px);
-    for (const engine::GameObject* g = &go; g; g = g->parent()) {
-        for (const auto& c : g->components()) {
-            const auto* p = dynamic_cast<const eui::UIPanel*>(c.get());
-            if (p && p->enabled() && p->hasClipping() && !p->isVisible(world)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool onScreen(engine::Vector2 px) {
-    return px.x >= 0 && px.y >= 0 && px.x <= static_cast<float>(engine::ui::Screen::width()) &&
-           px.y <= static_cast<float>(engine::ui::Screen::height());
-}
-
-// A switched-off control (a greyed button) takes no tap on purpose.
-bool switchedOff(const engine::GameObject& go) {
-    const auto* collider = go.findComponent<engine::ui::BoxCollider>();
-    return collider && !collider->enabled();
-}
-
-// The object's path below `root`, or its whole path when it lies elsewhere.
-std::string pathBelow(const engine::GameObject* go, const engine::GameObject* root) {
-    std::string out;
-    for (const engine::GameObject* g = go; g; g = g->parent()) {
-        if (g == root) {
-            return out.empty() ? std::string(".") : out;
-        }
-        out = out.empty() ? g->name() : g->name() + "/" + out;
-    }
-    return engine::ui::PlayerTap::pathOf(go);
-}
-
 // What the battle's skills ask the screen to show, read from the content: the effects of the
 // flying and area spell objects, the buffs' display effects, the other shapes, the state tints, the
 // shakes, the skill sounds and the camera place of the next wave. Effects that a skill also plays
@@ -527,17 +421,6 @@ struct BattleAsks {
         return asks;
     }
 };
-
-// Every active node below `go` (itself first), skipping inactive branches.
-template <class F> void eachActiveNode(engine::GameObject* go, const F& visit) {
-    if (!go || !go->activeInHierarchy()) {
-        return;
-    }
-    visit(*go);
-    for (size_t i = 0; i < go->childCount(); ++i) {
-        eachActiveNode(go->child(i), visit);
-    }
-}
 
 bool near(engine::Vector3 a, engine::Vector3 b, float eps = 1e-3f) {
     return std::abs(a.x - b.x) <= eps && std::abs(a.y - b.y) <= eps && std::abs(a.z - b.z) <= eps;
@@ -858,152 +741,8 @@ struct BattleWatch {
     }
 };
 
-class ClientTourTest : public testing::ClientHarness {
+class ClientTourTest : public testing::UnlockedCity {
 protected:
-    void SetUp() override {
-        ClientHarness::SetUp();
-        // The store edition with the social network, account binding and the game services (the
-        // packaged build carries them): the channel on which every main-screen button has a reason
-        // to show.
-        useChannel(std::make_shared<PlatformAndroidGooglePlay>());
-        families = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
-                                                        peer::PeerFamilies::Scope::Program, tourFamilies());
-        peer::unlockEverything(world, *families, "1001");
-    }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        families.reset();
-        FaceBookUtil::resetForTests();
-    }
-
-    // The edition's configuration, read at the game start, with the social network left open (the
-    // packaged demo configuration closes it); its open state is read once, so it is read again.
-    static void openSocialNetwork() {
-        ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_FACEBOOK_CLOSE, "0");
-        FaceBookUtil::resetForTests();
-    }
-
-    MainUIWnd* mainScreen() { return Global::use<UICenterManager>().getMainWnd(); }
-
-    // Presses an object as a player does: a tap at its screen point through the interface camera,
-    // which fails the tour when the hit test answers something else there. False when the player
-    // finds nothing shown to press.
-    bool press(engine::GameObject* go) {
-        if (!go || !go->activeInHierarchy()) {
-            return false;
-        }
-        return tap(go);
-    }
-
-    // The bound objects that lie under something on purpose, and why: a tap at their centre lands
-    // elsewhere, as it should.
-    static bool coveredOnPurpose(const engine::GameObject& go, const engine::GameObject* hit) {
-        // A window's background box takes the taps around the window (a tap outside closes some
-        // windows): it spreads under the whole window, below every widget of it.
-        const BaseWnd* wnd = go.parent() ? go.parent()->findComponent<BaseWnd>() : nullptr;
-        if (wnd && wnd->bgCollider.get() == &go) {
-            return true;
-        }
-        // A list's touch widget lies under its own rows: it takes the drags that start between
-        // them, and a row there takes its own taps.
-        if (go.name() == "touchwidget" && go.findComponent<QVDragScrollView>() && go.parent()) {
-            for (const engine::GameObject* g = hit; g; g = g->parent()) {
-                if (g == go.parent()) {
-                    return true;
-                }
-            }
-        }
-        // Scroll bars that only show where their lines stand: a tap on the mini chat opens the
-        // chat, and the announcements scroll by their text.
-        static const std::pair<std::string_view, std::string_view> showOnly[] = {{"MiniChat", "scrollbar"},
-                                                                                 {"Panel", "scrollbar"}};
-        const std::string_view parent = go.parent() ? std::string_view(go.parent()->name()) : std::string_view();
-        return go.findComponent<engine::ui::UIScrollBar>() &&
-               std::any_of(std::begin(showOnly), std::end(showOnly),
-                           [&](const auto& entry) { return entry.first == parent && entry.second == go.name(); });
-    }
-
-    void checkWindow(const std::string& name) {
-        if (BaseWnd* wnd = pw->getWndByname(name)) {
-            checkReach(name, wnd->gameObject());
-        }
-    }
-    void checkMainScreen(const std::string& mode) {
-        if (mainScreen()) {
-            checkReach("the main screen " + mode, mainScreen()->gameObject());
-        }
-    }
-    // The window or panel as it first shows, at rest: every shown object bound to a click, press,
-    // drag or touch must be what the interface camera's hit test answers at its centre, since the
-    // camera hands a touch to that object alone.
-    void checkReach(const std::string& what, engine::GameObject* root) {
-        // At rest: the requests of its opening answered and its opening moves (a window sliding
-        // in, a list settling on its first row) ended.
-        const engine::Ref<engine::GameObject> shown(root);
-        runUntil(
-            [&] {
-                if (!settled() || !shown) {
-                    return !shown;
-                }
-                std::vector<engine::ui::UITweener*> tweens;
-                shown->GetComponentsInChildren(tweens, false);
-                return std::none_of(tweens.begin(), tweens.end(), [](const engine::ui::UITweener* t) {
-                    return t->enabled() && t->style == engine::ui::UITweener::Style::Once;
-                });
-            },
-            3000);
-        if (!shown) {
-            return;
-        }
-        checkListViews(what, root);
-        eachActiveNode(root, [&](engine::GameObject& go) {
-            if (!boundToTouch(go) || switchedOff(go)) {
-                return;
-            }
-            const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(&go);
-            if (clippedAway(go, aim.at)) {
-                return;
-            }
-            const std::string key = what + " " + pathBelow(&go, root);
-            m_boundSeen.insert(key);
-            if (!aim.lands && !coveredOnPurpose(go, aim.hit)) {
-                m_unreached.emplace(key, onScreen(aim.at) ? "a tap there lands on " + pathBelow(aim.hit, root)
-                                                          : std::string("it lies off the screen"));
-            }
-        });
-    }
-
-    // A list shows its rows only inside its view: a view that reaches past the screen's edge hides
-    // the rows there from the player, however far the list is dragged.
-    void checkListViews(const std::string& what, engine::GameObject* root) {
-        const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
-        if (!camera) {
-            return;
-        }
-        std::vector<QVGridList*> grids;
-        root->GetComponentsInChildren(grids);
-        for (const QVGridList* grid : grids) {
-            const engine::GameObject* holder = grid->gameObject()->parent();
-            const auto* view = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
-            if (!view || !view->enabled() || !view->hasClipping()) {
-                continue;
-            }
-            // A pixel of slack: the views that fill the screen end on its edge.
-            constexpr float slack = 1.5f;
-            const float w = static_cast<float>(engine::ui::Screen::width());
-            const float h = static_cast<float>(engine::ui::Screen::height());
-            for (const engine::Vector3& corner : view->worldCorners()) {
-                const engine::Vector2 px = camera->worldToScreenPoint(corner);
-                if (px.x < -slack || px.y < -slack || px.x > w + slack || px.y > h + slack) {
-                    m_viewsOffScreen.emplace(what + " " + pathBelow(holder, root),
-                                             "a corner at (" + std::to_string(static_cast<int>(px.x)) + ", " +
-                                                 std::to_string(static_cast<int>(px.y)) + ")");
-                    break;
-                }
-            }
-        }
-    }
-
     // Drags the city as a player does, a finger across its touch area from the screen's middle,
     // until the building shows near the middle, clear of the main screen's bars. How far and which
     // way the city moves under the finger is the map's own: each drag measures it for the next.
@@ -1034,16 +773,7 @@ protected:
             engine::Vector2 by{(middle.x - before.x) / gain.x, (middle.y - before.y) / gain.y};
             by.x = std::clamp(by.x, -w * reach, w * reach);
             by.y = std::clamp(by.y, -h * reach, h * reach);
-            constexpr int STEPS = 6;
-            engine::ui::TouchInput::touchDown(CITY_FINGER, middle);
-            frame();
-            for (int i = 1; i <= STEPS; ++i) {
-                const float k = static_cast<float>(i) / STEPS;
-                engine::ui::TouchInput::touchMove(CITY_FINGER, {middle.x + by.x * k, middle.y + by.y * k});
-                frame();
-            }
-            engine::ui::TouchInput::touchUp(CITY_FINGER, {middle.x + by.x, middle.y + by.y});
-            frame();
+            dragFrom(middle, by, 6);
             area.stopMove(); // no glide: the next drag starts from where this one ended
             frame();
             const engine::Vector2 after = placeOf();
@@ -1123,14 +853,6 @@ protected:
 
     bool opened(const TourStop& stop) {
         return runUntil([&] { return pw->isOpen(stop.window) && pw->getWndByname(stop.window); });
-    }
-
-    static std::string showing(PopWindowManager& pw) {
-        std::string out;
-        for (const std::string& name : pw.showingNames()) {
-            out += " " + name;
-        }
-        return out;
     }
 
     QVGridList* rowsGrid(const std::string& list) {
@@ -1218,7 +940,7 @@ protected:
             if (window.empty()) {
                 report += at + "opened no window (showing:" + showing(*pw) + ")";
             } else {
-                checkWindow(window);
+                lookAtWindow(window);
             }
             for (const std::string& line : window.empty() ? std::vector<std::string>{} : wrongCostCells(window)) {
                 report += at + window + ": " + line;
@@ -1226,27 +948,6 @@ protected:
             closeAllButMainScreen(stop.window);
             for (const std::string& line : newFaults()) {
                 report += at + window + ": " + line;
-            }
-        }
-    }
-
-    // Closes the window as a player does: its close button, else the window manager's hide.
-    void close(const std::string& name, const char* closeBtn = "closeBtn") {
-        BaseWnd* wnd = pw->getWndByname(name);
-        // Gone from the screen, not only from the window manager's list: its objects go at the end
-        // of a frame, and until then they still take the taps.
-        const engine::Ref<engine::GameObject> shown(wnd ? wnd->gameObject() : nullptr);
-        if (!press(wnd ? buttonAt(wnd->gameObject(), closeBtn) : nullptr)) {
-            pw->hide(name, {});
-        }
-        runUntil([&] { return !pw->isOpen(name) && !shown; });
-    }
-
-    // Every window but the main screen's and `keep`'s.
-    void closeAllButMainScreen(std::string_view keep = {}) {
-        for (const std::string& name : pw->showingNames()) {
-            if (name != WndNameDefine::MAIN_UI && name != keep) {
-                close(name);
             }
         }
     }
@@ -1306,7 +1007,7 @@ protected:
         if (!isOpen) {
             report += std::string("\n  ") + stop.window + ": did not open (showing:" + showing(*pw) + ")";
         } else {
-            checkWindow(stop.window);
+            lookAtWindow(stop.window);
         }
         for (const std::string& line : wrongCostCells(stop.window)) {
             report += std::string("\n  ") + stop.window + ": " + line;
@@ -1332,12 +1033,12 @@ protected:
             report += at + "did not arrive (scene " + std::to_string(Global::use<SceneManager>().SceneId()) +
                       ", showing:" + showing(*pw) + ")";
         } else if (away.window) {
-            checkWindow(away.window);
+            lookAtWindow(away.window);
             for (const std::string& line : wrongCostCells(away.window)) {
                 report += at + away.window + ": " + line;
             }
         } else {
-            checkMainScreen("in scene " + std::to_string(away.scene));
+            lookAtMainScreen("in scene " + std::to_string(away.scene));
         }
         for (const std::string& line : newFaults()) {
             report += at + line;
@@ -1396,7 +1097,7 @@ protected:
             report += at + "the world map did not show";
             return;
         }
-        checkMainScreen("on the world map");
+        lookAtMainScreen("on the world map");
         for (const std::string& line : newFaults()) {
             report += at + "the world map: " + line;
         }
@@ -1416,7 +1117,7 @@ protected:
                       std::to_string(Global::use<SceneManager>().SceneId()) + ")";
             return;
         }
-        checkMainScreen("in the field");
+        lookAtMainScreen("in the field");
         for (const std::string& line : newFaults()) {
             report += at + "the field: " + line;
         }
@@ -1461,7 +1162,7 @@ protected:
             report += at + "its window did not open (showing:" + showing(*pw) + ")";
             return;
         }
-        checkWindow("FieldRewardWnd");
+        lookAtWindow("FieldRewardWnd");
         for (const std::string& line : wrongCostCells("FieldRewardWnd")) {
             report += at + "FieldRewardWnd: " + line;
         }
@@ -1503,7 +1204,7 @@ protected:
             report += at + "the battle did not end with its result window (showing:" + showing(*pw) + ")";
             return;
         }
-        checkWindow("FieldResultWnd");
+        lookAtWindow("FieldResultWnd");
         if (outposts.m_resultWnd->p_data.result != 1) {
             report += at + "the result window shows result " + std::to_string(outposts.m_resultWnd->p_data.result) +
                       ", not the win";
@@ -1521,31 +1222,6 @@ protected:
             report += at + "the battle did not lead back to the field (scene " +
                       std::to_string(Global::use<SceneManager>().SceneId()) + ", showing:" + showing(*pw) + ")";
         }
-    }
-
-    // The lines the tour does not accept that the log and the engine's console took since the last
-    // call.
-    std::vector<std::string> newFaults() {
-        std::vector<std::string> out;
-        const std::string text = logText();
-        std::istringstream lines(m_logAt < text.size() ? text.substr(m_logAt) : std::string());
-        m_logAt = text.size();
-        for (std::string line; std::getline(lines, line);) {
-            if (faultLine(line)) {
-                out.push_back(line);
-            }
-        }
-        const auto console = engine::Console::captured();
-        for (size_t i = std::min(m_consoleAt, console.size()); i < console.size(); ++i) {
-            const std::string& line = console[i].text;
-            const bool warning = console[i].type == engine::LogType::Warning;
-            if (warning || console[i].type == engine::LogType::Error || console[i].type == engine::LogType::Exception ||
-                faultLine(line) || line.find(engine::PrefabIO::BLANK_WARNING) != std::string::npos) {
-                out.push_back("console: " + line);
-            }
-        }
-        m_consoleAt = console.size();
-        return out;
     }
 
     // The cost cells shown in the window that tell the player owns enough, or not, against what
@@ -1612,58 +1288,30 @@ protected:
         return out;
     }
 
-    // The finger that drags the city, apart from the taps' own.
-    static constexpr int CITY_FINGER = 7;
     // Pixels a building moves per pixel of finger travel over the city, on each axis: a first guess
     // that the city follows the finger, mended by what the drags show.
     engine::Vector2 m_cityDragGain{1, 1};
     bool m_cityDragMeasured = false;
-    std::unique_ptr<peer::PeerFamilies> families;
-    // The bound objects the reach check saw (window and path), and those a tap at their centre does
-    // not reach, with what it lands on instead.
-    std::set<std::string> m_boundSeen;
-    std::map<std::string, std::string> m_unreached;
-    // The lists whose view reaches past the screen, with where.
-    std::map<std::string, std::string> m_viewsOffScreen;
     int32_t m_cityMode = 0;
     int m_costCellsChecked = 0;
-    size_t m_logAt = 0;
-    size_t m_consoleAt = 0;
 };
 
 TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLeadToOpensAndCloses) {
-    useShippedContent();
-    useLauncherTexts();
-    ASSERT_TRUE(bootToCity(&openSocialNetwork, testing::cityShown)) << trace();
-    ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; })) << trace();
+    ASSERT_TRUE(bootIntoCity()) << trace();
     m_cityMode = mainScreen()->m_type;
-    // What the entry shows first (the announcements) closes as a player closes it.
-    runUntil([this] { return settled() && pw->getWndByname(WndNameDefine::NOTICE); });
-    closeAllButMainScreen();
     std::string report;
     for (const std::string& line : newFaults()) {
         report += "\n  boot: " + line;
     }
-    checkMainScreen("in the city");
+    lookAtMainScreen("in the city");
     for (const TourStop& stop : tourStops()) {
         tourStop(stop, report);
     }
     tourCampaign(report);
     EXPECT_TRUE(report.empty()) << "the tour:" << report;
-    std::string unreached;
-    for (const auto& [where, hit] : m_unreached) {
-        unreached += "\n  " + where + " (" + hit + ")";
-    }
-    EXPECT_TRUE(m_unreached.empty()) << m_unreached.size() << " of the " << m_boundSeen.size()
-                                     << " shown objects bound to a tap, press, drag or touch are not what the "
-                                        "interface camera hits at their centre:"
-                                     << unreached;
-    std::string offScreen;
-    for (const auto& [where, corner] : m_viewsOffScreen) {
-        offScreen += "\n  " + where + " (" + corner + ")";
-    }
-    EXPECT_TRUE(m_viewsOffScreen.empty())
-        << m_viewsOffScreen.size() << " lists' views reach past the screen:" << offScreen;
+    EXPECT_TRUE(screen.clean()) << "of the " << screen.boundSeen.size()
+                                << " shown objects bound to a tap, press, drag or touch, or labelled:"
+                                << screen.faults();
     EXPECT_GT(m_costCellsChecked, 0) << "no window showed a cost the peer's world holds";
 }
 

@@ -1,6 +1,9 @@
 #include "ui/grid/QVDragScrollView.h"
 
+#include "core/log/LoggerHelper.h"
 #include "engine/Time.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITools.h"
 #include "ui/grid/QVGridList.h"
 
@@ -18,35 +21,65 @@ void QVDragScrollView::onInit() {
 }
 
 bool QVDragScrollView::canSend() const {
-    return scrollView && enabled() && gameObject()->activeInHierarchy();
+    return (scrollView || m_scrollView) && enabled() && gameObject()->activeInHierarchy();
+}
+
+void QVDragScrollView::findList() {
+    if (scrollView || m_scrollView) {
+        return;
+    }
+    scrollView = engine::Ref<QVGridList>(engine::ui::UITools::findInParents<QVGridList>(gameObject()));
+    if (scrollView) {
+        return;
+    }
+    m_scrollView = engine::Ref<engine::ui::UIScrollView>(
+        engine::ui::UITools::findInParents<engine::ui::UIScrollView>(gameObject()));
+    if (!m_scrollView && !m_toldNoList) {
+        m_toldNoList = true;
+        LoggerHelper::Warning("drag scroll view: " + engine::ui::PlayerTap::pathOf(gameObject()) +
+                              " lies in no list; a drag on it scrolls nothing");
+    }
 }
 
 void QVDragScrollView::onTouchBegin() {
     BaseTouchArea::onTouchBegin();
-    if (!scrollView) {
-        scrollView = engine::Ref<QVGridList>(engine::ui::UITools::findInParents<QVGridList>(gameObject()));
-    }
+    findList();
     m_lastCallPos = m_startPos;
     m_lastCallTime = now();
-    if (canSend()) {
+    if (!canSend()) {
+        return;
+    }
+    if (scrollView) {
         scrollView->Press(true, 0.0f);
+    } else {
+        m_scrollView->press(true);
     }
 }
 
 void QVDragScrollView::onTouchMove() {
     BaseTouchArea::onTouchMove();
-    if (canSend()) {
-        engine::Vector2 delta = m_callPos - m_lastCallPos;
-        m_lastCallPos = m_callPos;
-        m_lastCallTime = now();
+    if (!canSend()) {
+        return;
+    }
+    engine::Vector2 delta = m_callPos - m_lastCallPos;
+    m_lastCallPos = m_callPos;
+    m_lastCallTime = now();
+    if (scrollView) {
         scrollView->Drag(delta);
+    } else {
+        m_scrollView->drag(delta);
     }
 }
 
 void QVDragScrollView::onTouchEnd() {
     BaseTouchArea::onTouchEnd();
-    if (canSend()) {
+    if (!canSend()) {
+        return;
+    }
+    if (scrollView) {
         scrollView->Press(false, now() - m_lastCallTime);
+    } else {
+        m_scrollView->press(false);
     }
 }
 

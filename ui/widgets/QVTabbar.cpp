@@ -25,6 +25,7 @@ void QVTabbar::_Awake() {
             continue;
         }
         tabs.emplace_back(b);
+        b->gameObject()->GetOrAddComponent<TabButton>();
         engine::Ref<UIButton> btn(b);
         m_clicks += b->onClick.connect(*this, [this, btn] { onButtonClick(btn.get()); });
     }

@@ -18,10 +18,18 @@ bool switchTabOff(std::vector<int32_t>& off, int32_t index, size_t tabCount);
 // Takes a tab in range off the list.
 void switchTabOn(std::vector<int32_t>& off, int32_t index, size_t tabCount);
 
+// Marks a button as a tab of a bar: what looks at a window's controls can tell the tabs, which
+// switch its pages, from the buttons that act.
+class TabButton : public engine::Component {
+public:
+    std::string_view typeName() const override { return "TabButton"; }
+};
+
 // Takes over the click and press handlers of the button's listener: they reach the bar while it
 // lives and do nothing afterwards.
 template <class Bar> void routeTabTouches(engine::ui::UIButton* btn, Bar* bar) {
     engine::GameObject* go = btn->gameObject();
+    go->GetOrAddComponent<TabButton>();
     widget::onClick(go, bar, [go](Bar& b) { b.OnTabClick(go); });
     widget::onPress(go, bar, [go](Bar& b, bool pressed) { b.OnTabPressed(go, pressed); });
 }

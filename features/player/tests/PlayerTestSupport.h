@@ -78,17 +78,17 @@ protected:
         }
         return pw->getWndByname(name);
     }
-    static void click(engine::GameObject* go) {
+    // A player's tap on a control bound to a click, through the interface camera's hit test.
+    void click(engine::GameObject* go) {
         ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
+        ASSERT_TRUE(engine::ui::UIEventListener::get(go)->onClick) << engine::ui::PlayerTap::pathOf(go);
+        ASSERT_TRUE(tap(go));
     }
-    static void release(engine::GameObject* go) {
+    // A player's tap on a control that acts on the release of its press.
+    void release(engine::GameObject* go) {
         ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        ASSERT_TRUE(l->onPress);
-        l->onPress(go, false);
+        ASSERT_TRUE(engine::ui::UIEventListener::get(go)->onPress) << engine::ui::PlayerTap::pathOf(go);
+        ASSERT_TRUE(tap(go));
     }
 
     Proto::testing::FedTables tables;

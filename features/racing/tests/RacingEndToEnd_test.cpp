@@ -30,7 +30,6 @@ constexpr int32_t OPEN_LEVEL = 101;   // the next level of the normal chain
 constexpr int32_t CLOSED_LEVEL = 102; // later in the same chain
 constexpr int32_t HARD_LEVEL = 501;   // a chain with nothing open
 constexpr int32_t BEATEN_LEVEL = 103; // its reward waits
-constexpr int DRAG_FINGER = 4;
 
 class RacingEndToEndTest : public testing::ClientHarness {
 protected:
@@ -84,19 +83,7 @@ protected:
     // by `by` pixels in steps and lifts, and the list comes to rest.
     void dragListDown(RacingWnd* wnd, int32_t outpost, float by) {
         ASSERT_TRUE(wnd && wnd->grid());
-        engine::GameObject* btn = wnd->getGuideWidget(outpost);
-        const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(btn);
-        ASSERT_TRUE(aim.lands) << "a drag on " << engine::ui::PlayerTap::pathOf(btn) << " starts on "
-                               << engine::ui::PlayerTap::pathOf(aim.hit);
-        constexpr int STEPS = 5;
-        engine::ui::TouchInput::touchDown(DRAG_FINGER, aim.at);
-        frame();
-        for (int i = 1; i <= STEPS; ++i) {
-            engine::ui::TouchInput::touchMove(DRAG_FINGER, {aim.at.x, aim.at.y - by * static_cast<float>(i) / STEPS});
-            frame();
-        }
-        engine::ui::TouchInput::touchUp(DRAG_FINGER, {aim.at.x, aim.at.y - by});
-        frame();
+        ASSERT_TRUE(drag(wnd->getGuideWidget(outpost), {0, -by}, nullptr, 5));
         QVGridList* grid = wnd->grid();
         ASSERT_TRUE(runUntil([&] { return !grid->isCoasting() && !grid->isTweening(); })) << trace();
     }

@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/PlayerTap.h"
+#include "engine/ui/TouchInput.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITweener.h"
@@ -493,6 +494,8 @@ protected:
     // screen, a window on its way out) to go; the test fails, and nothing is touched, when the hit
     // test still answers something else, since the tap would reach that instead.
     bool tap(engine::GameObject* go) { return tapAt(go, std::nullopt); }
+    // The same tap, which says in `missed` why it touched nothing instead of failing the test.
+    bool tap(engine::GameObject* go, std::string* missed) { return tapAt(go, std::nullopt, missed); }
     // A tap at a pixel that must land on `surface`: a touch area that picks what shows under the
     // finger itself (a book of the library room, an area of the world map).
     bool tapThrough(engine::GameObject* surface, engine::Vector2 at) { return tapAt(surface, at); }
@@ -540,6 +543,43 @@ protected:
     }
     void fingerUp() {
         m_held.end();
+        tapFrame();
+    }
+    // A player's drag: a finger goes down on `go` where a tap would, moves `by` pixels in `steps`
+    // frames and lifts where it ended, and the interface camera hands the drag to what its hit test
+    // answers where the finger went down. As a tap does, it waits a little for the object to stand
+    // still; when the hit test still answers something else it touches nothing and fails the test,
+    // or, given `missed`, says there why.
+    bool drag(engine::GameObject* go, engine::Vector2 by, std::string* missed = nullptr, int steps = 8) {
+        const engine::Ref<engine::GameObject> ref(go);
+        runUntil([&] { return !ref || (!moving(*ref) && engine::ui::PlayerTap::aim(ref.get()).lands); }, 3000);
+        const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(ref.get());
+        if (!aim.lands) {
+            const std::string why = !ref ? std::string("no object to drag")
+                                         : "a drag from " + engine::ui::PlayerTap::pathOf(ref.get()) + " starts on " +
+                                               engine::ui::PlayerTap::pathOf(aim.hit);
+            if (missed) {
+                *missed = why;
+            } else {
+                ADD_FAILURE() << why;
+            }
+            return false;
+        }
+        dragFrom(aim.at, by, steps);
+        return true;
+    }
+    // A drag from a pixel over whatever lies there (a touch area that picks what is under the
+    // finger itself), with a finger of its own.
+    void dragFrom(engine::Vector2 at, engine::Vector2 by, int steps = 8) {
+        steps = std::max(steps, 1);
+        engine::ui::TouchInput::touchDown(DRAG_FINGER, at);
+        tapFrame();
+        for (int i = 1; i <= steps; ++i) {
+            const float k = static_cast<float>(i) / static_cast<float>(steps);
+            engine::ui::TouchInput::touchMove(DRAG_FINGER, {at.x + by.x * k, at.y + by.y * k});
+            tapFrame();
+        }
+        engine::ui::TouchInput::touchUp(DRAG_FINGER, {at.x + by.x, at.y + by.y});
         tapFrame();
     }
     // Each open of the named window from now on, with its arguments, as the window manager queued
@@ -591,6 +631,7 @@ protected:
 
 private:
     static constexpr int TAP_FINGER = 1;
+    static constexpr int DRAG_FINGER = 3; // the held finger is 2
     // Whether the object, or what it stands on, is still on its way (a window sliding in, a row
     // unfolding, a list settling on a row).
     static bool moving(const engine::GameObject& go) {
@@ -604,7 +645,7 @@ private:
         }
         return false;
     }
-    bool tapAt(engine::GameObject* target, std::optional<engine::Vector2> at) {
+    bool tapAt(engine::GameObject* target, std::optional<engine::Vector2> at, std::string* missed = nullptr) {
         const engine::Ref<engine::GameObject> ref(target);
         const auto aim = [&] {
             return at ? engine::ui::PlayerTap::aim(ref.get(), *at) : engine::ui::PlayerTap::aim(ref.get());
@@ -612,7 +653,11 @@ private:
         runUntil([&] { return !ref || (!moving(*ref) && aim().lands); }, 3000);
         engine::ui::PlayerTap finger(TAP_FINGER);
         if (!(at ? finger.begin(ref.get(), *at) : finger.begin(ref.get()))) {
-            ADD_FAILURE() << finger.missed();
+            if (missed) {
+                *missed = finger.missed();
+            } else {
+                ADD_FAILURE() << finger.missed();
+            }
             return false;
         }
         tapFrame();

@@ -1,0 +1,368 @@
+#pragma once
+// What a player's finger and eye meet in a window or panel at rest, looked at the one way the tour
+// and the walk of every window share: every shown object bound to a tap, press, drag or touch is
+// what the interface camera's hit test answers at its centre (the camera hands a touch to that
+// object alone); nothing bound or labelled lies past the design screen; no two bound controls'
+// colliders overlap unless one holds the other (a tap near their edges would reach the wrong
+// one); and no list's view reaches past the screen (its rows there would be hidden however far
+// the list is dragged). An object a list's clip hides at rest is left to the list's drag.
+#include "battle/flow/ui/JoyStick.h"
+#include "engine/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragDrop.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/touch/BaseTouchArea.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt::testing {
+
+// Every active node below `go` (itself first), skipping inactive branches.
+template <class F> void eachActiveNode(engine::GameObject* go, const F& visit) {
+    if (!go || !go->activeInHierarchy()) {
+        return;
+    }
+    visit(*go);
+    for (size_t i = 0; i < go->childCount(); ++i) {
+        eachActiveNode(go->child(i), visit);
+    }
+}
+
+// Whether a click, press, drag or touch of a player is bound to the object: an event listener's
+// handler, a button's click list, or a control that acts on the touch itself.
+inline bool boundToTouch(const engine::GameObject& go) {
+    namespace eui = engine::ui;
+    for (const auto& c : go.components()) {
+        const engine::Component* comp = c.get();
+        if (const auto* l = dynamic_cast<const eui::UIEventListener*>(comp)) {
+            if (l->onClick || l->onPress || l->onDrag || l->onDragStart || l->onDragEnd || l->onDrop) {
+                return true;
+            }
+        } else if (const auto* b = dynamic_cast<const eui::UIButton*>(comp)) {
+            if (!b->onClick.empty()) {
+                return true;
+            }
+        } else if (dynamic_cast<const eui::UIToggle*>(comp) || dynamic_cast<const eui::UIInput*>(comp) ||
+                   dynamic_cast<const eui::UISlider*>(comp) || dynamic_cast<const eui::UIScrollBar*>(comp) ||
+                   dynamic_cast<const eui::UIDragDropItem*>(comp) || dynamic_cast<const eui::UIDragScrollView*>(comp) ||
+                   dynamic_cast<const BaseTouchArea*>(comp) || dynamic_cast<const JoyStick*>(comp)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A switched-off control (a greyed button) takes no tap on purpose.
+inline bool switchedOff(const engine::GameObject& go) {
+    const auto* collider = go.findComponent<engine::ui::BoxCollider>();
+    return collider && !collider->enabled();
+}
+
+// The object's path below `root`, or its whole path when it lies elsewhere.
+inline std::string pathBelow(const engine::GameObject* go, const engine::GameObject* root) {
+    std::string out;
+    for (const engine::GameObject* g = go; g; g = g->parent()) {
+        if (g == root) {
+            return out.empty() ? std::string(".") : out;
+        }
+        out = out.empty() ? g->name() : g->name() + "/" + out;
+    }
+    return engine::ui::PlayerTap::pathOf(go);
+}
+
+inline bool holds(const engine::GameObject* outer, const engine::GameObject* inner) {
+    for (const engine::GameObject* g = inner; g; g = g->parent()) {
+        if (g == outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A rectangle of the screen, in pixels.
+struct ScreenRect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool empty() const { return !(x1 > x0) || !(y1 > y0); }
+    ScreenRect cut(const ScreenRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool contains(const ScreenRect& o, float slack) const {
+        return o.x0 >= x0 - slack && o.y0 >= y0 - slack && o.x1 <= x1 + slack && o.y1 <= y1 + slack;
+    }
+    engine::Vector2 centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+    std::string text() const {
+        auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+        return "(" + n(x0) + ", " + n(y0) + ")-(" + n(x1) + ", " + n(y1) + ")";
+    }
+
+    static ScreenRect ofWorld(const engine::ui::Corners& corners) {
+        const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+        ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& c : corners) {
+            const engine::Vector2 px = cam ? cam->worldToScreenPoint(c) : engine::Vector2{c.x, c.y};
+            r.x0 = std::min(r.x0, px.x);
+            r.y0 = std::min(r.y0, px.y);
+            r.x1 = std::max(r.x1, px.x);
+            r.y1 = std::max(r.y1, px.y);
+        }
+        return r;
+    }
+    static ScreenRect screen() {
+        return {0, 0, static_cast<float>(engine::ui::Screen::width()),
+                static_cast<float>(engine::ui::Screen::height())};
+    }
+};
+
+// Where the object takes a tap: its collider's box, else its widget's rectangle; none for neither.
+inline std::optional<ScreenRect> touchRect(const engine::GameObject& go) {
+    if (const auto* box = go.findComponent<engine::ui::BoxCollider>()) {
+        const engine::Vector3 c = box->center();
+        const engine::Vector3 h = box->size() * 0.5f;
+        const engine::Transform* t = go.transform();
+        return ScreenRect::ofWorld(
+            {t->TransformPoint({c.x - h.x, c.y - h.y, 0}), t->TransformPoint({c.x - h.x, c.y + h.y, 0}),
+             t->TransformPoint({c.x + h.x, c.y + h.y, 0}), t->TransformPoint({c.x + h.x, c.y - h.y, 0})});
+    }
+    if (const auto* w = go.findComponent<engine::ui::UIWidget>()) {
+        return ScreenRect::ofWorld(w->worldCorners());
+    }
+    return std::nullopt;
+}
+
+// What the clipping lists above the object leave shown of the screen; none when nothing clips it.
+inline std::optional<ScreenRect> clipOf(const engine::GameObject& go) {
+    std::optional<ScreenRect> shown;
+    for (const engine::GameObject* g = go.parent(); g; g = g->parent()) {
+        for (const auto& c : g->components()) {
+            const auto* p = dynamic_cast<const engine::ui::UIPanel*>(c.get());
+            if (p && p->enabled() && p->hasClipping()) {
+                const ScreenRect view = ScreenRect::ofWorld(p->worldCorners());
+                shown = shown ? shown->cut(view) : view;
+            }
+        }
+    }
+    return shown;
+}
+
+// Whether a list has scrolled the object's pixel out of its view: a clipping panel above the object
+// leaves the pixel out (the row is reached by scrolling, not by a tap there).
+inline bool clippedAway(const engine::GameObject& go, engine::Vector2 px) {
+    engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+    if (!cam) {
+        return false;
+    }
+    const engine::Vector3 world = cam->screenToWorldPoint(px);
+    for (const engine::GameObject* g = &go; g; g = g->parent()) {
+        for (const auto& c : g->components()) {
+            const auto* p = dynamic_cast<const engine::ui::UIPanel*>(c.get());
+            if (p && p->enabled() && p->hasClipping() && !p->isVisible(world)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+inline bool onScreen(engine::Vector2 px) {
+    return px.x >= 0 && px.y >= 0 && px.x <= static_cast<float>(engine::ui::Screen::width()) &&
+           px.y <= static_cast<float>(engine::ui::Screen::height());
+}
+
+class ScreenCheck {
+public:
+    // A pixel and a half of slack: what fills the screen ends on its edge, and a collider fitted to
+    // a widget may differ from it by rounding.
+    static constexpr float SLACK = 1.5f;
+
+    // The bound objects that lie under something on purpose, and why: a tap at their centre lands
+    // elsewhere, as it should.
+    static bool coveredOnPurpose(const engine::GameObject& go, const engine::GameObject* hit) {
+        // A window's background box takes the taps around the window (a tap outside closes some
+        // windows): it spreads under the whole window, below every widget of it.
+        if (windowBackground(go)) {
+            return true;
+        }
+        // A list's touch widget lies under its own rows: it takes the drags that start between
+        // them, and a row there takes its own taps.
+        if (listTouchWidget(go)) {
+            return hit && holds(go.parent(), hit);
+        }
+        // Scroll bars that only show where their lines stand: a tap on the mini chat opens the
+        // chat, and the announcements scroll by their text.
+        static const std::pair<std::string_view, std::string_view> showOnly[] = {{"MiniChat", "scrollbar"},
+                                                                                 {"Panel", "scrollbar"}};
+        const std::string_view parent = go.parent() ? std::string_view(go.parent()->name()) : std::string_view();
+        return go.findComponent<engine::ui::UIScrollBar>() &&
+               std::any_of(std::begin(showOnly), std::end(showOnly),
+                           [&](const auto& entry) { return entry.first == parent && entry.second == go.name(); });
+    }
+
+    // Looks at the window or panel as it shows now, at rest.
+    void look(const std::string& what, engine::GameObject* root) {
+        if (!root) {
+            return;
+        }
+        lookAtListViews(what, root);
+        std::vector<Bound> bound;
+        eachActiveNode(root, [&](engine::GameObject& go) {
+            lookAtLabel(what, root, go);
+            if (!boundToTouch(go) || switchedOff(go)) {
+                return;
+            }
+            const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(&go);
+            if (clippedAway(go, aim.at)) {
+                return;
+            }
+            const std::string key = what + " " + pathBelow(&go, root);
+            boundSeen.insert(key);
+            if (!aim.lands && !coveredOnPurpose(go, aim.hit)) {
+                unreached.emplace(key, onScreen(aim.at) ? "a tap there lands on " + pathBelow(aim.hit, root)
+                                                        : std::string("it lies off the screen"));
+            }
+            std::optional<ScreenRect> rect = touchRect(go);
+            if (!rect) {
+                return;
+            }
+            const std::optional<ScreenRect> clip = clipOf(go);
+            const ScreenRect shown = clip ? rect->cut(*clip) : *rect;
+            if (shown.empty()) {
+                return;
+            }
+            // A window's background box spreads past the screen on purpose: it takes the taps
+            // around the window.
+            if (windowBackground(go)) {
+                return;
+            }
+            if (!ScreenRect::screen().contains(shown, SLACK)) {
+                offScreen.emplace(key, "its collider spans " + shown.text());
+            }
+            if (!listTouchWidget(go)) {
+                bound.push_back({&go, shown, key});
+            }
+        });
+        lookAtOverlaps(root, bound);
+    }
+
+    // Everything the looks found, one line each; empty when nothing.
+    std::string faults() const {
+        std::string out;
+        const std::pair<const char*, const std::map<std::string, std::string>*> kinds[] = {
+            {"not what a tap at its centre hits", &unreached},
+            {"past the screen", &offScreen},
+            {"overlapping another control", &overlaps},
+            {"a list's view past the screen", &viewsOffScreen}};
+        for (const auto& [kind, faults] : kinds) {
+            for (const auto& [where, why] : *faults) {
+                out += "\n  " + where + ": " + kind + " (" + why + ")";
+            }
+        }
+        return out;
+    }
+    bool clean() const { return unreached.empty() && offScreen.empty() && overlaps.empty() && viewsOffScreen.empty(); }
+
+    // The bound objects seen (window and path).
+    std::set<std::string> boundSeen;
+    // Those a tap at their centre does not reach, with what it lands on instead.
+    std::map<std::string, std::string> unreached;
+    // Bound or labelled objects that reach past the screen, with where.
+    std::map<std::string, std::string> offScreen;
+    // Bound controls whose colliders overlap, neither holding the other, with the other.
+    std::map<std::string, std::string> overlaps;
+    // The lists whose view reaches past the screen, with where.
+    std::map<std::string, std::string> viewsOffScreen;
+
+private:
+    struct Bound {
+        const engine::GameObject* go;
+        ScreenRect rect;
+        std::string key;
+    };
+
+    static bool windowBackground(const engine::GameObject& go) {
+        const BaseWnd* wnd = go.parent() ? go.parent()->findComponent<BaseWnd>() : nullptr;
+        return wnd && wnd->bgCollider.get() == &go;
+    }
+    static bool listTouchWidget(const engine::GameObject& go) {
+        return go.name() == "touchwidget" && go.findComponent<QVDragScrollView>() && go.parent();
+    }
+
+    // A label that shows a text shows all of it on the screen (what a list's clip hides, its drag
+    // brings in).
+    void lookAtLabel(const std::string& what, engine::GameObject* root, engine::GameObject& go) {
+        const auto* label = go.findComponent<engine::ui::UILabel>();
+        if (!label || !label->enabled() || label->text().empty()) {
+            return;
+        }
+        const ScreenRect rect = ScreenRect::ofWorld(label->worldCorners());
+        const std::optional<ScreenRect> clip = clipOf(go);
+        const ScreenRect shown = clip ? rect.cut(*clip) : rect;
+        if (!shown.empty() && !ScreenRect::screen().contains(shown, SLACK)) {
+            offScreen.emplace(what + " " + pathBelow(&go, root),
+                              "its text '" + label->text().substr(0, 40) + "' spans " + shown.text());
+        }
+    }
+
+    // Two bound controls whose boxes overlap, where neither holds the other (a row's background
+    // holding its button, a box around the controls on it): a tap near their edges would reach
+    // the wrong one.
+    void lookAtOverlaps(engine::GameObject* root, const std::vector<Bound>& bound) {
+        constexpr float MIN_OVERLAP = 2.0f;
+        for (size_t i = 0; i < bound.size(); ++i) {
+            for (size_t j = i + 1; j < bound.size(); ++j) {
+                const Bound& a = bound[i];
+                const Bound& b = bound[j];
+                if (holds(a.go, b.go) || holds(b.go, a.go)) {
+                    continue;
+                }
+                const ScreenRect both = a.rect.cut(b.rect);
+                if (both.empty() || both.x1 - both.x0 < MIN_OVERLAP || both.y1 - both.y0 < MIN_OVERLAP) {
+                    continue;
+                }
+                if (a.rect.contains(b.rect, SLACK) || b.rect.contains(a.rect, SLACK)) {
+                    continue;
+                }
+                overlaps.emplace(a.key, pathBelow(b.go, root) + " over " + both.text());
+            }
+        }
+    }
+
+    void lookAtListViews(const std::string& what, engine::GameObject* root) {
+        std::vector<QVGridList*> grids;
+        root->GetComponentsInChildren(grids);
+        for (const QVGridList* grid : grids) {
+            const engine::GameObject* holder = grid->gameObject()->parent();
+            const auto* view = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+            if (!view || !view->enabled() || !view->hasClipping()) {
+                continue;
+            }
+            const ScreenRect rect = ScreenRect::ofWorld(view->worldCorners());
+            if (!ScreenRect::screen().contains(rect, SLACK)) {
+                viewsOffScreen.emplace(what + " " + pathBelow(holder, root), "it spans " + rect.text());
+            }
+        }
+    }
+};
+
+} // namespace kt::testing

@@ -1,0 +1,72 @@
+#pragma once
+// How a player's way opens each window, for the walk of every window the client registers: once
+// the client stands in the main city, the way does what the player's way does (a request the peer
+// answers with what the window shows, so that the client opens the window itself; a service the
+// way calls; or the window manager's open with the arguments the way hands the window). A window
+// without a way of its own is opened by name with no arguments; a window that cannot be opened
+// alone says why. Each family of windows keeps its ways in a file of its own beside this one,
+// registered with `WalkWays` at start-up.
+#include "core/Args.h"
+#include "tools/peer/PeerWorld.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt::testing {
+
+// What a way may use: the client's window manager, the peer's world (locked while the way reads
+// or changes it), and frames of the running client until a condition holds (false at the limit).
+struct WalkContext {
+    PopWindowManager& pw;
+    peer::PeerWorld& world;
+    std::function<bool(const std::function<bool()>&)> runUntil;
+};
+
+struct WalkWay {
+    // Opens the window as the player's way does; none for a window not opened alone.
+    std::function<void(WalkContext&)> open;
+    // Why the window cannot be opened alone (only where `open` is none).
+    std::string_view notAlone;
+};
+
+class WalkWays {
+public:
+    using Table = std::map<std::string, WalkWay, std::less<>>;
+
+    // Every way registered, by window name.
+    static const Table& all() { return table(); }
+
+    // The ways of one family, registered once at start-up (a name given twice is a fault of the
+    // families' files, and the walk reports it).
+    explicit WalkWays(std::initializer_list<std::pair<std::string_view, WalkWay>> ways) {
+        for (const auto& [name, way] : ways) {
+            if (!table().emplace(std::string(name), way).second) {
+                twice().emplace_back(name);
+            }
+        }
+    }
+    static const std::vector<std::string>& givenTwice() { return twice(); }
+
+    // The open with the arguments the way hands the window.
+    static WalkWay args(std::string_view name, std::function<Args(WalkContext&)> make) {
+        return {[name = std::string(name), make = std::move(make)](WalkContext& c) { c.pw.open(name, make(c)); }, {}};
+    }
+    static WalkWay notOpenedAlone(std::string_view why) { return {{}, why}; }
+
+private:
+    static Table& table() {
+        static Table t;
+        return t;
+    }
+    static std::vector<std::string>& twice() {
+        static std::vector<std::string> names;
+        return names;
+    }
+};
+
+} // namespace kt::testing
