@@ -1,34 +1,47 @@
 // Rows that shipped rows name, read through the city's and the items' own rules on the package's
 // tables: every effect of a shipped building level has the texts the level-up and detail windows
-// show for it, the alchemy room brews each of its drugs from a level it has and names a potion the
-// package holds, every boost names an item of the boost kind and every experience row an item of
-// the experience kind.
+// show for it, every column the detail window titles for a building type of the package has its
+// effect's texts, the alchemy room brews each of its drugs from a level it has and names a potion
+// the package holds, every boost names an item of the boost kind and every experience row an item
+// of the experience kind.
 #include "features/city/tests/CityTestSupport.h"
 
 #include "defs/AlchemyDefine.h"
 #include "defs/BuildingDefine.h"
 #include "defs/ItemDefine.h"
 #include "features/city/BuildingUtil.h"
+#include "features/city/CitySetup.h"
 #include "features/city/alchemy/AttrAddManager.h"
 #include "features/items/ItemUtil.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/settings/SimpleWndManager.h"
 #include "tables/RowLookup.h"
 #include "tables/building_cost.h"
+#include "tables/city_building.h"
 #include "tables/item.h"
 #include "tools/peer/testing/ShippedTables.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <set>
 
 namespace kt {
 namespace {
 
 class ShippedBuildingRowsTest : public testing::CityTest {
 protected:
+    static constexpr int32_t PLACE = 12;
+
     void SetUp() override {
         CityTest::SetUp();
         tables.feed(testing::shippedTables({"build_proto", "building_effect_proto", "building_effect_show_proto",
                                             "item_proto", "item_attradd_proto", "item_exp_proto"}));
+    }
+    void TearDown() override {
+        SimpleWndHooks::reset();
+        MainUIHooks::reset();
+        CityTest::TearDown();
     }
     static int32_t idOf(std::string_view text) {
         int32_t v = 0;
@@ -51,6 +64,54 @@ TEST_F(ShippedBuildingRowsTest, EveryEffectOfAShippedBuildingLevelHasItsTexts) {
         });
     });
     EXPECT_TRUE(missing.empty()) << "effects without their building_effect_show_proto row:" << missing;
+    EXPECT_EQ(logText().find("[ERROR]"), std::string::npos) << logText();
+}
+
+// The detail window's columns are titled by the effects its record names for the building's type;
+// the keys are the ones the record asks for as it is built for the window, for every type that the
+// building list or the building levels hold.
+TEST_F(ShippedBuildingRowsTest, EveryColumnTheDetailWindowTitlesForAShippedBuildingHasItsTexts) {
+    installCityServices();
+    std::vector<std::string> asked;
+    Hook<std::string(int32_t, int32_t)>& title = SimpleWndHooks::get().getSlgEffectStr;
+    ASSERT_TRUE(title);
+    title = [wired = title, &asked](int32_t effect, int32_t param) {
+        asked.push_back(BuildingUtil::getEffectKey(effect, param));
+        return wired(effect, param);
+    };
+    std::set<int32_t> types;
+    Proto::build_proto::Instance().ListItem([&](const Proto::build_protoItem& row) { types.insert(idOf(row.id)); });
+    Proto::building_effect_proto::Instance().ListItem(
+        [&](const Proto::building_effect_protoItem& row) { types.insert(idOf(row.id) / 10000); });
+    ASSERT_FALSE(types.empty());
+
+    std::string missing;
+    size_t titled = 0;
+    for (int32_t type : types) {
+        asked.clear();
+        // A building of the type standing in the city, as the detail window is opened for one.
+        setBuildings({testing::buildingRec(PLACE, type, 1)});
+        BuildingBriefVo building;
+        building.p_locationID = PLACE;
+        building.p_type = type;
+        building.p_level = 1;
+        const auto detail = SimpleWndManager::buildDetail(building);
+        for (const std::string& key : asked) {
+            const auto* row = Proto::findRow<Proto::building_effect_show_proto>(key, Proto::mayLack);
+            if (!row) {
+                missing += "\n  " + key + " of building type " + std::to_string(type);
+            } else if (std::string_view(row->levelupdes).empty()) {
+                missing += "\n  " + key + " of building type " + std::to_string(type) + " has no title text";
+            }
+        }
+        for (const std::string& t : detail->p_titleStrArr.value_or(std::vector<std::string>{})) {
+            EXPECT_FALSE(t.empty()) << "an untitled column for building type " << type;
+            ++titled;
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "detail columns without their building_effect_show_proto row:" << missing;
+    // The shipped buildings include types with a detail table: the walk reached the titles.
+    EXPECT_GT(titled, 0u);
     EXPECT_EQ(logText().find("[ERROR]"), std::string::npos) << logText();
 }
 

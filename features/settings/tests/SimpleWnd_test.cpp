@@ -1,5 +1,6 @@
-// The small city windows: the building detail records by type, the main tower window's buttons,
-// and the lord information window with its resource cells.
+// The small city windows: the main tower window's buttons and the lord information window with its
+// resource cells. The building detail records are built from the city's buildings and tried there,
+// on the package's tables (features/city/tests/ShippedBuildingDetail_test.cpp).
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/tests/TipsTestSupport.h"
 
@@ -19,17 +20,6 @@ protected:
     void SetUp() override {
         TipsTest::SetUp();
         auto& h = SimpleWndHooks::get();
-        h.getBuildingName = [](int32_t type) { return "building " + std::to_string(type); };
-        h.getBuildingMaxLevel = [](int32_t) { return 3; };
-        h.getSlgEffectStr = [](int32_t e, int32_t p) { return "e" + std::to_string(e) + "," + std::to_string(p); };
-        h.getBuildingDetailInfo = [this](int32_t, int32_t, int32_t maxLevel, const std::vector<int32_t>& cols) {
-            columns = cols;
-            return std::vector<BuildingDetailCellVo>(static_cast<size_t>(maxLevel));
-        };
-        h.makeBuildingDetailWnd = [this](engine::GameObject& go, std::shared_ptr<BuildingDetailVo> d) -> BaseWnd* {
-            detail = std::move(d);
-            return go.AddComponent<testing::TestWnd>();
-        };
         h.getResTotalCapacityByResType = [](int32_t res) { return res == 7 ? int64_t{0} : int64_t{5000}; };
         h.getResHourOutput = [](int32_t res) { return res == 17 ? std::optional<int64_t>(120) : std::nullopt; };
         Global::install<SimpleWndManager>();
@@ -45,68 +35,7 @@ protected:
         b->p_level = 2;
         return b;
     }
-
-    std::vector<int32_t> columns;
-    std::shared_ptr<BuildingDetailVo> detail;
 };
-
-TEST_F(SimpleWndTest, DetailRecordsFollowTheBuildingType) {
-    using Titles = std::vector<std::string>;
-    struct Case {
-        int32_t type;
-        const char* tips; // none: no tips, titles or rows
-        Titles titles;
-        std::vector<int32_t> columns;
-    };
-    const Case cases[] = {
-        {31, "BUILDING_RES_DETAIL_TIPS_31", {"Common_Level_Str", "e9,17", "e11,17"}, {9, 11}},
-        {36, "BUILDING_RES_DETAIL_TIPS_36", {"Common_Level_Str", "e9,18", "e11,18"}, {9, 11}},
-        {35, "BUILDING_RES_DETAIL_TIPS_35", {"Common_Level_Str", "e9,7"}, {9}},
-        {6,
-         "BUILDING_WARE_HOUSE_DETAIL_TIPS_NAME",
-         {"Common_Level_Str", "e11,17", "e11,14", "e11,15", "e11,16", "e11,18"},
-         {11}},
-        {1,
-         "BUILDING_DETAIL_TIPS_NAME",
-         {"Common_Level_Str", "BUILDING_SPEED_UP_CAN_HELP_COUNT", "BUILDING_LEVELUP_EFFEXT_TITLE_STR"},
-         {14, 9999}},
-        {4,
-         "BUILDING_ALCHEMY_DETAIL_TIPS_NAME",
-         {"Common_Level_Str", "e4,0", "e13,0", "BUILDING_LEVELUP_EFFEXT_TITLE_STR"},
-         {4, 13, 9999}},
-        {3, "BUILDING_HEROEXCHANGE_DETAIL_TIPS_NAME", {"Common_Level_Str", "e8,0"}, {8}},
-        {2, "BUILDING_TECH_DETAIL_TIPS_NAME", {"Common_Level_Str", "e2,0"}, {2}},
-        {9, nullptr, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        columns.clear();
-        const auto vo = SimpleWndManager::buildDetail(*building(c.type));
-        EXPECT_EQ(vo->p_name, "building " + std::to_string(c.type));
-        EXPECT_EQ(vo->p_locationID, 40 + c.type);
-        if (!c.tips) {
-            EXPECT_FALSE(vo->p_tips);
-            EXPECT_FALSE(vo->p_titleStrArr);
-            EXPECT_FALSE(vo->p_contentVoList);
-            continue;
-        }
-        EXPECT_EQ(vo->p_tips.value_or(""), c.tips);
-        EXPECT_EQ(vo->p_titleStrArr.value_or(Titles{}), c.titles);
-        EXPECT_EQ(columns, c.columns);
-        ASSERT_TRUE(vo->p_contentVoList);
-        EXPECT_EQ(vo->p_contentVoList->size(), 3u); // one row per level up to the highest
-    }
-}
-
-TEST_F(SimpleWndTest, TheDetailWindowGetsTheRecord) {
-    Global::get<SimpleWndManager>()->onShowBuildingDetail(building(31));
-    for (int i = 0; i < 5 && !detail; ++i) {
-        frame();
-    }
-    ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->p_type, 31);
-    EXPECT_TRUE(pw->isOpen(WndNameDefine::BUILDING_DETAIL_WND));
-}
 
 TEST_F(SimpleWndTest, TheTowerButtonsLeadOnAndClosingHandsToTheTutorial) {
     std::vector<std::string> widgets;
