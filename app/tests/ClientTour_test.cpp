@@ -1309,6 +1309,7 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
     }
     tourCampaign(report);
     EXPECT_TRUE(report.empty()) << "the tour:" << report;
+    EXPECT_TRUE(listFaults.empty()) << "lists that a player's drag does not scroll to their last rows:" << listReport();
     EXPECT_TRUE(screen.clean()) << "of the " << screen.boundSeen.size()
                                 << " shown objects bound to a tap, press, drag or touch, or labelled:"
                                 << screen.faults();

@@ -26,13 +26,17 @@
 #include "tools/peer/UnlockedAccount.h"
 #include "tools/peer/WorldAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -168,9 +172,14 @@ protected:
             screen.look(what, root);
         }
     }
+    // A window at rest through the screen check, its lists dragged to their last rows.
     void lookAtWindow(const std::string& name) {
         if (BaseWnd* wnd = pw->getWndByname(name)) {
-            look(name, wnd->gameObject());
+            const engine::Ref<engine::GameObject> root(wnd->gameObject());
+            look(name, root.get());
+            if (root) {
+                dragLists(name, root.get());
+            }
         }
     }
     void lookAtMainScreen(const std::string& mode) {
@@ -178,6 +187,38 @@ protected:
             look("the main screen " + mode, mainScreen()->gameObject());
         }
     }
+
+    // Drags every list of the page whose rows pass its view, as a player drags it, until its last
+    // row shows, looking at what each drag brings into view; what does not scroll goes into
+    // `listFaults`. `what` names the page: its window, and the tab it shows in brackets.
+    void dragLists(const std::string& what, engine::GameObject* root) {
+        std::vector<QVGridList*> found;
+        root->GetComponentsInChildren(found);
+        std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
+        for (const engine::Ref<QVGridList>& grid : grids) {
+            if (grid) {
+                dragGrid(what, root, grid);
+            }
+        }
+        std::vector<engine::ui::UIScrollView*> views;
+        root->GetComponentsInChildren(views);
+        std::vector<engine::Ref<engine::ui::UIScrollView>> scrolls(views.begin(), views.end());
+        for (const engine::Ref<engine::ui::UIScrollView>& view : scrolls) {
+            if (view) {
+                dragScrollView(what, root, view);
+            }
+        }
+    }
+    // The lists that did not scroll, one line each.
+    std::string listReport() const {
+        std::string out;
+        for (const auto& [list, why] : listFaults) {
+            out += "\n  " + list + ": " + why;
+        }
+        return out;
+    }
+    // The window of a page's name ("GuildWnd [top/btn2]").
+    static std::string windowOf(const std::string& page) { return page.substr(0, page.find(" [")); }
 
     // Closes the window as a player does: its close button, else the window manager's hide. A
     // close button that a tap does not reach fails the test, unless `tapOrHide` says the window
@@ -247,8 +288,194 @@ protected:
 
     std::unique_ptr<peer::PeerFamilies> families;
     ScreenCheck screen;
+    // The lists that do not scroll under a player's drag, with why; and how many were dragged.
+    std::map<std::string, std::string> listFaults;
+    size_t listsDragged = 0;
 
 private:
+    // The screen rectangle of what a row shows: the union of its shown widgets.
+    static std::optional<ScreenRect> shownRect(engine::GameObject* go) {
+        std::optional<ScreenRect> out;
+        eachActiveNode(go, [&](engine::GameObject& g) {
+            if (const auto* w = g.findComponent<engine::ui::UIWidget>(); w && w->enabled()) {
+                const ScreenRect r = ScreenRect::ofWorld(w->worldCorners());
+                out = out ? ScreenRect{std::min(out->x0, r.x0), std::min(out->y0, r.y0), std::max(out->x1, r.x1),
+                                       std::max(out->y1, r.y1)}
+                          : r;
+            }
+        });
+        return out;
+    }
+    static bool inside(const ScreenRect& view, engine::Vector2 at) {
+        return at.x >= view.x0 && at.x <= view.x1 && at.y >= view.y0 && at.y <= view.y1;
+    }
+
+    // Where a finger starts a drag on a row: its picture or button that a tap reaches, else its
+    // middle, whatever lies there.
+    static std::optional<engine::Vector2> dragStart(QVGridList& grid, const ScreenRect& view, engine::GameObject*& on) {
+        std::optional<engine::Vector2> best;
+        float bestDistance = 1e9f;
+        for (QVBaseCell* cell : grid.GetAllCells()) {
+            const std::optional<ScreenRect> rect = shownRect(cell->gameObject());
+            if (!rect || !inside(view, rect->centre())) {
+                continue;
+            }
+            const engine::Vector2 c = rect->centre();
+            const float d = std::fabs(c.x - (view.x0 + view.x1) / 2) + std::fabs(c.y - (view.y0 + view.y1) / 2);
+            if (d >= bestDistance) {
+                continue;
+            }
+            engine::GameObject* control = nullptr;
+            eachActiveNode(cell->gameObject(), [&](engine::GameObject& g) {
+                if (!control && boundToTouch(g) && !switchedOff(g)) {
+                    const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(&g);
+                    if (aim.lands && inside(view, aim.at)) {
+                        control = &g;
+                    }
+                }
+            });
+            bestDistance = d;
+            on = control;
+            best = control ? engine::ui::PlayerTap::aim(control).at : c;
+        }
+        return best;
+    }
+
+    // Whether the grid's last row shows inside its view.
+    static bool lastRowShown(QVGridList& grid, const ScreenRect& view) {
+        const GridDataList* rows = grid.getDatas();
+        if (!rows || rows->empty()) {
+            return true;
+        }
+        QVBaseCell* last = grid.GetCellByIndex(static_cast<int>(rows->size()) - 1);
+        if (!last || !last->gameObject()->activeInHierarchy()) {
+            return false;
+        }
+        const std::optional<ScreenRect> rect = shownRect(last->gameObject());
+        return rect && inside(view, rect->centre());
+    }
+
+    void dragGrid(const std::string& what, engine::GameObject* root, const engine::Ref<QVGridList>& grid) {
+        const engine::GameObject* holder = grid->gameObject()->parent();
+        const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+        if (!grid->gameObject()->activeInHierarchy() || !panel || !panel->enabled() || !panel->hasClipping() ||
+            !grid->isInit()) {
+            return;
+        }
+        const ScreenRect view = ScreenRect::ofWorld(panel->worldCorners());
+        if (lastRowShown(*grid, view)) {
+            return;
+        }
+        const std::string list = what + " " + pathBelow(grid->gameObject(), root);
+        ++listsDragged;
+        const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
+        // The content moves up in a vertical list and left in a horizontal one to show later rows.
+        const auto progress = [&] {
+            const engine::Vector3 at = grid->getContainerPos();
+            return vertical ? at.y : -at.x;
+        };
+        const float reach = 0.6f * (vertical ? view.y1 - view.y0 : view.x1 - view.x0);
+        const engine::Vector2 by = vertical ? engine::Vector2{0, reach} : engine::Vector2{-reach, 0};
+        for (int drag = 0; drag < 40; ++drag) {
+            engine::GameObject* on = nullptr;
+            const std::optional<engine::Vector2> from = dragStart(*grid, view, on);
+            if (!from) {
+                listFaults.emplace(list, "no row of it shows in its view to drag");
+                return;
+            }
+            const float before = progress();
+            const engine::Ref<engine::GameObject> page(root);
+            if (on) {
+                std::string missed;
+                if (!this->drag(on, by, &missed)) {
+                    listFaults.emplace(list, missed);
+                    return;
+                }
+            } else {
+                dragFrom(*from, by);
+            }
+            if (!page || !grid || !atRest(root)) {
+                return;
+            }
+            screen.look(windowOf(what), root);
+            if (lastRowShown(*grid, view)) {
+                return;
+            }
+            if (progress() <= before + 0.5f) {
+                listFaults.emplace(list, "does not scroll under a drag from " +
+                                             (on ? pathBelow(on, root) : std::string("a row's middle")) +
+                                             ", its last row hidden");
+                return;
+            }
+        }
+        listFaults.emplace(list, "its last row did not show after 40 drags");
+    }
+
+    void dragScrollView(const std::string& what, engine::GameObject* root,
+                        const engine::Ref<engine::ui::UIScrollView>& view) {
+        engine::ui::UIPanel* panel = view->panel();
+        const bool vertical = view->shouldMoveVertically() && view->canMoveVertically();
+        const bool horizontal = !vertical && view->shouldMoveHorizontally() && view->canMoveHorizontally();
+        if (!view->gameObject()->activeInHierarchy() || !view->enabled() || !panel || !panel->hasClipping() ||
+            !(vertical || horizontal)) {
+            return;
+        }
+        // A list of rows a grid lays out is the grid's to drag.
+        if (view->gameObject()->GetComponentInChildren<QVGridList>()) {
+            return;
+        }
+        const std::string list = what + " " + pathBelow(view->gameObject(), root);
+        ++listsDragged;
+        // How far the content's far end lies past the clip, in the panel's space.
+        const auto hidden = [&] {
+            engine::Vector2 min;
+            engine::Vector2 max;
+            if (!view->bounds(min, max)) {
+                return 0.0f;
+            }
+            const auto clip = view->panel()->finalClipRegion();
+            return vertical ? (clip.y - clip.w / 2) - min.y : max.x - (clip.x + clip.z / 2);
+        };
+        const ScreenRect shownView = ScreenRect::ofWorld(panel->worldCorners());
+        const float reach = 0.6f * (vertical ? shownView.y1 - shownView.y0 : shownView.x1 - shownView.x0);
+        const engine::Vector2 by = vertical ? engine::Vector2{0, reach} : engine::Vector2{-reach, 0};
+        for (int drag = 0; drag < 40; ++drag) {
+            if (hidden() <= ScreenCheck::SLACK) {
+                return;
+            }
+            engine::GameObject* on = nullptr;
+            eachActiveNode(view->gameObject(), [&](engine::GameObject& g) {
+                if (!on && &g != view->gameObject() && boundToTouch(g) && !switchedOff(g)) {
+                    const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(&g);
+                    if (aim.lands && inside(shownView, aim.at)) {
+                        on = &g;
+                    }
+                }
+            });
+            const float before = hidden();
+            if (on) {
+                std::string missed;
+                if (!this->drag(on, by, &missed)) {
+                    listFaults.emplace(list, missed);
+                    return;
+                }
+            } else {
+                dragFrom(shownView.centre(), by);
+            }
+            if (!view || !atRest(root)) {
+                return;
+            }
+            screen.look(windowOf(what), root);
+            if (hidden() >= before - 0.5f) {
+                listFaults.emplace(list, "does not scroll under a drag from " +
+                                             (on ? pathBelow(on, root) : std::string("its middle")) +
+                                             ", its end hidden");
+                return;
+            }
+        }
+        listFaults.emplace(list, "its end did not show after 40 drags");
+    }
+
     size_t m_logAt = 0;
     size_t m_consoleAt = 0;
 };
