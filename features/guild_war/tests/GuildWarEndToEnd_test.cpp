@@ -38,6 +38,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace kt {
 namespace guild_war_end_to_end_test {
@@ -375,9 +376,10 @@ TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundIsShownAndLeavingItDoesNotGoToT
     EXPECT_NE(std::find(ids.begin(), ids.end(), qz_net::force_query_rank_c2s::MSG_ID), ids.end());
 }
 
-// A league-war city's round ends in the guild war's result window, and its buttons ask the league
-// war for the fight's duels and its replay.
-TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundResultAsksTheLeagueWarForItsFights) {
+// A league-war city's round ends in the guild war's result window: its buttons ask the league war
+// for the fight's duels and its replay, and its close asks for no following guild war, which a
+// league-war city's round does not have.
+TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundResultAsksTheLeagueWarForItsFightsAndNoGuildWarAfter) {
     war->with([](peer::PeerGuildWarWorld& w) { w.rounds[POINT].overview.type = 2; });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     GuildBattleManager& mgr = Global::use<GuildBattleManager>();
@@ -397,6 +399,14 @@ TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundResultAsksTheLeagueWarForItsFig
     })) << trace();
     EXPECT_EQ(count(qz_net::guild_war_battle_details_c2s::MSG_ID), 0);
     EXPECT_EQ(count(qz_net::guild_war_battle_overview_c2s::MSG_ID), 0);
+
+    // Its close asks for no following guild war at the point: the only check is the test's own.
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(tap(result->gameObject()->findChild("closeBtn"))) << trace();
+    ASSERT_TRUE(play([&] { return !result; })) << trace();
+    runUntil([] { return false; }, 300);
+    EXPECT_EQ(count(qz_net::guild_war_check_ongoing_battle_c2s::MSG_ID), 1);
+    EXPECT_EQ(peerWorld().ongoingChecks, std::vector<int32_t>{POINT});
 }
 
 TEST_F(GuildWarEndToEndTest, ApplyingJoiningAndBuyingStreaksReachTheServersWorldAndComeBack) {

@@ -1,12 +1,12 @@
 // Ways into the war map that wait, from the main city against the loopback peer on the shipped
 // content: a player without a camp is shown the camp ranking first and, once he has joined a camp
 // from it, enters the map at his camp's big city, with what the join that waited brought (a join
-// he gave up for another brings nothing); a join that waits for the city list keeps its
-// completion and its wish to open the city's details; and a replay watched from a battle's
-// details leads back to the map at the report's city, with the city's report and the watched
-// round shown again: at once, or, when the server refused the replay, at the next entry. A join on
-// the map already arrives as one that loads it. Over the map's cities only one a league holds shows
-// a flag.
+// he gave up for another brings nothing, whether the new one waits too or loads the map at once);
+// a join that waits for the city list keeps its completion and its wish to open the city's
+// details; and a replay watched from a battle's details leads back to the map at the report's
+// city, with the city's report and the watched round shown again: at once, or, when the server
+// refused the replay, at the next entry. A join on the map already arrives as one that loads it.
+// Over the map's cities only one a league holds shows a flag.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "defs/BuildingDefine.h"
@@ -37,7 +37,10 @@
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace kt {
 namespace league_war_join_end_to_end_test {
@@ -223,7 +226,35 @@ protected:
         });
         ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     }
+    bool rankingShown() {
+        CampManager& camp = Global::use<CampManager>();
+        QVGridList* ranking =
+            camp.m_joinwnd && camp.m_joinwnd->listPanel() ? camp.m_joinwnd->listPanel()->grid() : nullptr;
+        return ranking && ranking->GetCellById(GridDataId(int64_t{3}));
+    }
+    // A completion that notes each of its runs: whose, and whether the map was loaded by then.
+    std::function<void()> completion(std::string who) {
+        return [this, who] {
+            const bool loaded = LeagueWarManager::getIsInLeagueWarScene() && !Global::use<SceneManager>().isLoading();
+            completions.push_back(who + (loaded ? " on the map" : " elsewhere"));
+        };
+    }
+    // A player without a camp asks for the war map at the small city, with the "abandoned"
+    // completion and the city's details; the camp ranking opens and he closes it by its close
+    // button. The join waits on until another join takes its place.
+    void closeTheRankingOfAJoinWaitingForACamp() {
+        ASSERT_NO_FATAL_FAILURE(inTheCityWithoutACamp());
+        CampManager& camp = Global::use<CampManager>();
+        Global::use<LeagueWarManager>().JoinCampScene(SMALL_CITY, completion("abandoned"), true);
+        ASSERT_TRUE(runUntil([this] { return rankingShown(); })) << trace();
+        // Its close button closes on release.
+        engine::GameObject* close = camp.m_joinwnd->gameObject()->findChild("node/toppanel/btnClose");
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(tap(close));
+        ASSERT_TRUE(runUntil([&] { return !camp.m_joinwnd; })) << trace();
+    }
 
+    std::vector<std::string> completions;
     std::unique_ptr<peer::LeagueAnswers> leagues;
     std::unique_ptr<peer::LeagueWarAnswers> war;
 };
@@ -268,38 +299,17 @@ TEST_F(LeagueWarJoinEndToEndTest, WithoutACampTheRankingComesFirstAndTheJoinedCa
 }
 
 // A player without a camp asks for the war map at a city, with a completion and its details; the
-// camp ranking opens and he closes it: that join is abandoned. Asked again with another completion,
-// he joins a camp from the ranking, and that join goes on through the wait for the city list: its
-// completion runs once, on the loaded map at the camp's big city, the abandoned one never, and no
-// city's details are asked for.
+// camp ranking opens and he closes it. Asked again with another completion, that join takes the
+// waiting one's place; he joins a camp from the ranking, and the new join goes on through the wait
+// for the city list: its completion runs once, on the loaded map at the camp's big city, the
+// abandoned one never, and no city's details are asked for.
 TEST_F(LeagueWarJoinEndToEndTest, AJoinWaitingForACampGoesOnOnceOneIsJoinedAndAnAbandonedOneLeavesNothing) {
-    ASSERT_NO_FATAL_FAILURE(inTheCityWithoutACamp());
+    ASSERT_NO_FATAL_FAILURE(closeTheRankingOfAJoinWaitingForACamp());
     CampManager& camp = Global::use<CampManager>();
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
-    auto rankingShown = [&] {
-        QVGridList* ranking =
-            camp.m_joinwnd && camp.m_joinwnd->listPanel() ? camp.m_joinwnd->listPanel()->grid() : nullptr;
-        return ranking && ranking->GetCellById(GridDataId(int64_t{3}));
-    };
-    // Each run of a completion: which join's, and whether the map was loaded by then.
-    std::vector<std::string> completions;
-    auto completion = [&](std::string who) {
-        return [&completions, who] {
-            const bool loaded = LeagueWarManager::getIsInLeagueWarScene() && !Global::use<SceneManager>().isLoading();
-            completions.push_back(who + (loaded ? " on the map" : " elsewhere"));
-        };
-    };
-
-    mgr.JoinCampScene(SMALL_CITY, completion("abandoned"), true);
-    ASSERT_TRUE(runUntil(rankingShown)) << trace();
-    // Its close button closes on release.
-    engine::GameObject* close = camp.m_joinwnd->gameObject()->findChild("node/toppanel/btnClose");
-    ASSERT_TRUE(close);
-    ASSERT_TRUE(tap(close));
-    ASSERT_TRUE(runUntil([&] { return !camp.m_joinwnd; })) << trace();
 
     mgr.JoinCampScene(-1, completion("joined"), false);
-    ASSERT_TRUE(runUntil(rankingShown)) << trace();
+    ASSERT_TRUE(runUntil([this] { return rankingShown(); })) << trace();
     tap(camp.m_joinwnd->listPanel()->gameObject()->findChild("actionBtn"));
     ASSERT_TRUE(runUntil([&] { return camp.m_campinfownd && camp.m_campinfownd->currentForce() == 1; })) << trace();
     tap(camp.m_campinfownd->gameObject()->findChild("node/actionnode/actionBtn"));
@@ -311,6 +321,44 @@ TEST_F(LeagueWarJoinEndToEndTest, AJoinWaitingForACampGoesOnOnceOneIsJoinedAndAn
     EXPECT_EQ(mgr.focusedCity(), BIG_CITY);
     EXPECT_EQ(posted(qz_net::league_war_query_map_c2s::MSG_ID), 1u);
     EXPECT_EQ(posted(qz_net::league_war_city_details_c2s::MSG_ID), 0u) << "the abandoned join's wish went with it";
+    EXPECT_EQ(firstError(), "");
+}
+
+// A join that loads the map at once, with no wait, after one he gave up waiting for a camp: the
+// server puts the player in a camp while the client holds the map's cities (as a load of the map
+// that the scene manager refused leaves them), and a join with no completion and no wish of its
+// own takes him to a city of the map without asking the server for anything. Nothing of the
+// abandoned join rides on it: its completion never runs and no city's details are asked for.
+TEST_F(LeagueWarJoinEndToEndTest, AJoinThatLoadsAtOnceAfterAnAbandonedWaitBringsNothingOfIt) {
+    announcePushConnection();
+    ASSERT_NO_FATAL_FAILURE(closeTheRankingOfAJoinWaitingForACamp());
+    ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
+    CampManager& camp = Global::use<CampManager>();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    leagues->with([](peer::PeerLeagueWorld& w) { w.force.force = 1; });
+    qz_net::force_update_s2c inACamp;
+    inACamp.force = 1;
+    ASSERT_TRUE(peer->push(inACamp));
+    ASSERT_TRUE(runUntil([&] { return camp.getMySelfForce() == 1; })) << trace();
+    qz_net::league_war_map_s2c map;
+    for (const peer::PeerWarCity& c : peerWar().cities) {
+        qz_net::l_war_city city;
+        city.city = c.city;
+        map.citys.push_back(city);
+    }
+    mgr.data().initWarCitys(map);
+    ASSERT_TRUE(completions.empty());
+    peer->clearRecords();
+
+    mgr.JoinCampScene(KING_CITY, nullptr, false);
+    ASSERT_TRUE(runUntil(onTheWarMap, 10000)) << trace();
+    frames(20);
+    EXPECT_EQ(mgr.focusedCity(), KING_CITY);
+    EXPECT_EQ(completions, std::vector<std::string>{}) << "the abandoned join's completion went with it";
+    EXPECT_EQ(posted(qz_net::league_war_city_details_c2s::MSG_ID), 0u) << "the abandoned join's wish went with it";
+    EXPECT_EQ(posted(qz_net::league_war_query_map_c2s::MSG_ID), 0u) << "the map loaded at once";
+    EXPECT_EQ(posted(qz_net::force_query_rank_c2s::MSG_ID), 0u);
+    EXPECT_EQ(mgr.lastCityId(), -1);
     EXPECT_EQ(firstError(), "");
 }
 
