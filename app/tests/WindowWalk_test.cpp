@@ -51,7 +51,8 @@ class WindowWalkTest : public testing::UnlockedCity {
 protected:
     // Opens the window by name, looks at each of its pages, and closes it again.
     void walk(const std::string& name) {
-        testing::WalkContext context{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }};
+        testing::WalkContext context{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
+                                     *families};
         if (const auto way = testing::WalkWays::all().find(name); way != testing::WalkWays::all().end()) {
             way->second.open(context);
         } else {

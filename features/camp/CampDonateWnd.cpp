@@ -18,6 +18,7 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -108,7 +109,7 @@ void CampDonateCell::init(engine::GameObject* itemcellGo) {
         m_cost->p_isshortnum = true;
     }
     widget::setText(widget::labelAt(go, "donateBtn/btnLb"), UIUtils::lanStr("CAMP_DONATE_BTN_STR"));
-    widget::onClick(widget::childAt(go, "donateBtn"), this, [](CampDonateCell& s) { s.onClickDonate(); });
+    widget::onRowClick(widget::childAt(go, "donateBtn"), this, [](CampDonateCell& s) { s.onClickDonate(); });
 }
 
 void CampDonateCell::SetItemCellGo(engine::GameObject* itemcellGo) {

@@ -2,7 +2,9 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/CampDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/MainLandDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -16,8 +18,8 @@
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -75,6 +77,7 @@ template <> struct SeatKind<ForcePosVo> {
     static constexpr const char* TITLE = "CAMP_TITLE_NAME_STR";
     static const Proto::force_pos_protoItem* row(int32_t position) { return campPosRow(position); }
     static int32_t seatCount(const Proto::force_pos_protoItem& row) { return row.max_num; }
+    static constexpr int32_t UNCOUNTED = static_cast<int32_t>(CampDefine::Position::MEMBER);
     static std::string nameKey(const Proto::force_pos_protoItem& row) { return row.name_key.str(); }
     static bool held(const ForcePosVo& seat) { return !seat.p_isempty && seat.p_role.roleid != 0; }
     static bool mayFill() {
@@ -102,6 +105,7 @@ template <> struct SeatKind<MainLandPosVo> {
         return Proto::findRow<Proto::mainland_pos_proto>(position, Proto::mayLack);
     }
     static int32_t seatCount(const Proto::mainland_pos_protoItem& row) { return row.maxnum; }
+    static constexpr int32_t UNCOUNTED = static_cast<int32_t>(MainLandDefine::Position::MEMBER);
     static std::string nameKey(const Proto::mainland_pos_protoItem& row) { return row.namekey.str(); }
     static bool held(const MainLandPosVo& seat) { return !seat.p_isempty && seat.p_role.roleid != 0; }
     static bool mayFill() { return Global::use<CampManager>().getIsMainlandKing(); }
@@ -118,7 +122,8 @@ template <class Seat> int32_t orderOf(int32_t position) {
 // Every seat of every position of the table, by the positions' order (ties in the table's order):
 // the position's holders (those with a role first, then by role id), then its free seats up to its
 // seat count. A position with more holders than seats keeps them all; a holder of a position the
-// table lacks is left out (logged).
+// table lacks is left out (logged). The plain member's seats are not counted (everyone may be one,
+// and its table count stands for "any number"): it lists its holders and no free seat.
 template <class Seat, class Msg> std::vector<Seat> positionSeats(const Msg& msg) {
     using K = SeatKind<Seat>;
     std::vector<Seat> holders;
@@ -160,7 +165,8 @@ template <class Seat, class Msg> std::vector<Seat> positionSeats(const Msg& msg)
             }
         }
         const auto* row = K::row(position);
-        for (int32_t i = count; row && i < K::seatCount(*row); ++i) {
+        const int32_t shown = row && position != K::UNCOUNTED ? K::seatCount(*row) : 0;
+        for (int32_t i = count; i < shown; ++i) {
             seats.emplace_back(position);
         }
     }
@@ -188,10 +194,7 @@ template <class Seat> void PositionListCell<Seat>::init() {
         return;
     }
     m_isinit = true;
-    if (engine::GameObject* name = widget::childAt(gameObject(), "nameLb")) {
-        name->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(name, this, [](PositionListCell& c) { c.onClickName(); });
-    }
+    widget::onRowClick(widget::childAt(gameObject(), "nameLb"), this, [](PositionListCell& c) { c.onClickName(); });
 }
 
 template <class Seat> void PositionListCell<Seat>::SetData(const GridData& data) {
@@ -386,10 +389,7 @@ void CampAppointCell::init() {
         return;
     }
     m_isinit = true;
-    if (engine::GameObject* btn = widget::childAt(gameObject(), "btn")) {
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](CampAppointCell& c) { c.onClick(); });
-    }
+    widget::onRowClick(widget::childAt(gameObject(), "btn"), this, [](CampAppointCell& c) { c.onClick(); });
 }
 
 void CampAppointCell::SetData(const GridData& data) {

@@ -24,6 +24,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -211,11 +212,12 @@ void CampSuppleunEnougthCell::init() {
     widget::keyText(widget::labelAt(go, "onekeynode/onekeyBtn/btnLb"), "COMMON_ONEKEY_SUPPLE_STR");
     widget::keyText(widget::labelAt(go, "itemnode/useBtn/btnLb"), "ITEM_LANGUAGE_USE_STR");
     widget::keyText(widget::labelAt(go, "itemnode/batchBtn/btnLb"), "BUILDING_FREE_SPEED_UP_BATCH_STR");
-    widget::onClick(widget::childAt(go, "onekeynode/onekeyBtn"), this,
-                    [](CampSuppleunEnougthCell& c) { c.onClickOneKey(); });
-    widget::onClick(widget::childAt(go, "itemnode/useBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickUse(); });
-    widget::onClick(widget::childAt(go, "itemnode/batchBtn"), this,
-                    [](CampSuppleunEnougthCell& c) { c.onClickBatch(); });
+    widget::onRowClick(widget::childAt(go, "onekeynode/onekeyBtn"), this,
+                       [](CampSuppleunEnougthCell& c) { c.onClickOneKey(); });
+    widget::onRowClick(widget::childAt(go, "itemnode/useBtn"), this,
+                       [](CampSuppleunEnougthCell& c) { c.onClickUse(); });
+    widget::onRowClick(widget::childAt(go, "itemnode/batchBtn"), this,
+                       [](CampSuppleunEnougthCell& c) { c.onClickBatch(); });
 }
 
 void CampSuppleunEnougthCell::setItemCell(engine::GameObject* itemCellGo) {

@@ -24,6 +24,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/LoadedPicture.h"
@@ -59,12 +60,12 @@ void CampListCell::init() {
     }
     m_isinit = true;
     widget::keyText(widget::labelAt(gameObject(), "btn/btnLb"), "CAMP_JOIN_STR");
-    widget::onClick(widget::childAt(gameObject(), "btn"), this, [](CampListCell& c) {
+    widget::onRowClick(widget::childAt(gameObject(), "btn"), this, [](CampListCell& c) {
         if (c.m_data) {
             Global::use<CampManager>().send_force_query_info_c2s(c.m_data->p_force);
         }
     });
-    widget::onClick(widget::childAt(gameObject(), "kingLb"), this, [](CampListCell& c) {
+    widget::onRowClick(widget::childAt(gameObject(), "kingLb"), this, [](CampListCell& c) {
         if (c.m_data && c.m_data->p_king.roleid != 0 && Global::get<CheckOtherManager>()) {
             // Type 2: the profile is asked from the camp ranking.
             Global::get<CheckOtherManager>()->send_inspect_role(c.m_data->p_king.roleid, 2);

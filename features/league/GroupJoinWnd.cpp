@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
@@ -75,18 +76,18 @@ engine::ui::UILabel* GroupJoinWnd::addApplyButton(engine::GameObject* row,
                                                   std::function<std::optional<int64_t>()> groupOf,
                                                   ApplyRequests requests) {
     // The row holds what the button asks for, so the row owns the binding.
-    widget::onClick(widget::childAt(row, "applybtn"), row,
-                    [groupOf = std::move(groupOf), requests = std::move(requests)](engine::GameObject&) {
-                        const std::optional<int64_t> id = groupOf();
-                        if (!id) {
-                            return;
-                        }
-                        if (requests.applied(*id)) {
-                            requests.cancel(*id);
-                        } else {
-                            requests.apply(*id);
-                        }
-                    });
+    widget::onRowClick(widget::childAt(row, "applybtn"), row,
+                       [groupOf = std::move(groupOf), requests = std::move(requests)](engine::GameObject&) {
+                           const std::optional<int64_t> id = groupOf();
+                           if (!id) {
+                               return;
+                           }
+                           if (requests.applied(*id)) {
+                               requests.cancel(*id);
+                           } else {
+                               requests.apply(*id);
+                           }
+                       });
     return widget::labelAt(row, "applybtn/btnLb");
 }
 

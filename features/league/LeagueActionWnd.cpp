@@ -12,8 +12,8 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -144,8 +144,7 @@ void LeagueAppointCell::init() {
     }
     m_isinit = true;
     if (engine::GameObject* btn = widget::childAt(gameObject(), "btn")) {
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](LeagueAppointCell& c) { c.onClick(); });
+        widget::onRowClick(btn, this, [](LeagueAppointCell& c) { c.onClick(); });
     }
 }
 

@@ -14,8 +14,8 @@
 #include "tables/RowIds.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -63,10 +63,9 @@ void LeagueFlagPartCell::initPart(std::string_view spritePath) {
     m_sprite = widget::spriteAt(gameObject(), spritePath);
     m_choosesp = widget::childAt(gameObject(), "choosesp");
     auto tap = [](LeagueFlagPartCell& c) { c.onTap(); };
-    widget::onClick(gameObject(), this, tap);
+    widget::onRowClick(gameObject(), this, tap);
     if (m_sprite) {
-        widget::onClick(m_sprite->gameObject(), this, tap);
-        m_sprite->gameObject()->GetOrAddComponent<QVDragScrollView>();
+        widget::onRowClick(m_sprite->gameObject(), this, tap);
     }
 }
 

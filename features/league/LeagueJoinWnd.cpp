@@ -17,6 +17,7 @@
 #include "features/settings/LanguageSettingWnd.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -58,7 +59,7 @@ void LeagueJoinCell::initExtra() {
          .apply = [=](int64_t id) { Global::use<LeagueManager>().send_league_apply_c2s(leagueId(id)); },
          .cancel = [=](int64_t id) { Global::use<LeagueManager>().send_league_cancel_apply_c2s(leagueId(id)); }});
     if (m_rolenumSp) {
-        widget::onClick(m_rolenumSp.get(), this, [](LeagueJoinCell& s) {
+        widget::onRowClick(m_rolenumSp.get(), this, [](LeagueJoinCell& s) {
             if (s.m_data) {
                 Global::use<LeagueManager>().send_league_query_members_c2s(s.m_data->p_leagueid);
             }
@@ -89,14 +90,14 @@ void LeagueInviteCell::initExtra() {
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
     if (engine::GameObject* agree = widget::childAt(go, "agreebtn")) {
-        widget::onClick(agree, this, [](LeagueInviteCell& s) {
+        widget::onRowClick(agree, this, [](LeagueInviteCell& s) {
             if (s.m_data) {
                 Global::use<LeagueManager>().send_league_accept_invite_c2s(s.m_data->p_leagueid);
             }
         });
     }
     if (engine::GameObject* refuse = widget::childAt(go, "refusebtn")) {
-        widget::onClick(refuse, this, [](LeagueInviteCell& s) {
+        widget::onRowClick(refuse, this, [](LeagueInviteCell& s) {
             if (s.m_data) {
                 Global::use<LeagueManager>().send_league_delete_be_invited_c2s(s.m_data->p_leagueid);
             }

@@ -24,8 +24,8 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/windows/PopWindowManager.h"
@@ -146,8 +146,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::init() {
     is_init = true;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* bg = widget::childAt(go, "bigbgsp")) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](LeagueMallShopCell& c) { c.onClickView(); });
+        widget::onRowClick(bg, this, [](LeagueMallShopCell& c) { c.onClickView(); });
     }
     engine::GameObject* price = widget::childAt(go, "pricenode");
     for (int k = 0; k < 2; ++k) {

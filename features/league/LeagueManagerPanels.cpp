@@ -28,6 +28,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
@@ -166,12 +167,10 @@ void LeagueNewMemberCell::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "onlineLb"), "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
     if (engine::GameObject* bg = widget::childAt(go, "bgsp_un")) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](LeagueNewMemberCell& c) { c.onClickBg(); });
+        widget::onRowClick(bg, this, [](LeagueNewMemberCell& c) { c.onClickBg(); });
     }
     if (engine::GameObject* name = widget::childAt(go, "rolenameLb")) {
-        name->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(name, this, [](LeagueNewMemberCell& c) { c.onClickName(); });
+        widget::onRowClick(name, this, [](LeagueNewMemberCell& c) { c.onClickName(); });
     }
 }
 
@@ -340,8 +339,8 @@ void LeagueApplyMemberCell::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "agreeBtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refuseBtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    widget::onClick(widget::childAt(go, "agreeBtn"), this, [](LeagueApplyMemberCell& c) { c.onClickAgree(); });
-    widget::onClick(widget::childAt(go, "refuseBtn"), this, [](LeagueApplyMemberCell& c) { c.onClickRefuse(); });
+    widget::onRowClick(widget::childAt(go, "agreeBtn"), this, [](LeagueApplyMemberCell& c) { c.onClickAgree(); });
+    widget::onRowClick(widget::childAt(go, "refuseBtn"), this, [](LeagueApplyMemberCell& c) { c.onClickRefuse(); });
 }
 
 void LeagueApplyMemberCell::setRoleCellGo(engine::GameObject* rolecellGo) {
@@ -688,7 +687,7 @@ void LeagueLogCell::init() {
     if (!m_msgContent) {
         return;
     }
-    m_msgContent->GetOrAddComponent<QVDragScrollView>();
+    widget::dragsList(m_msgContent.get());
     m_richText = std::make_unique<RichTextView>(m_msgContent.get(), widget::childAt(go, "ChatLabel"), nullptr);
     m_richText->setStartPos(0, 0);
     if (auto* w = m_msgContent->GetComponent<engine::ui::UIWidget>()) {

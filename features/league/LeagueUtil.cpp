@@ -24,8 +24,8 @@
 #include "tables/league.h"
 #include "tables/shared_constant.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -245,15 +245,10 @@ void LeagueRowCell::initRow() {
     m_rolenumSp = widget::childAt(go, "rolenumsp");
     m_languageLb = widget::labelAt(go, "language/btnLb");
     widget::setText(m_guildleaderstrLb, LeagueUtil::leaderCaption());
-    // A drag that starts on the tappable parts still scrolls the list.
+    // The member count takes a tap in some rows only, and a drag on it scrolls the list in all.
+    widget::dragsList(m_rolenumSp.get());
     if (m_leaderLb) {
-        m_leaderLb->gameObject()->GetOrAddComponent<QVDragScrollView>();
-    }
-    if (m_rolenumSp) {
-        m_rolenumSp->GetOrAddComponent<QVDragScrollView>();
-    }
-    if (m_leaderLb) {
-        widget::onClick(m_leaderLb->gameObject(), this, [](LeagueRowCell& s) {
+        widget::onRowClick(m_leaderLb->gameObject(), this, [](LeagueRowCell& s) {
             if (s.m_data && Global::get<CheckOtherManager>()) {
                 Global::get<CheckOtherManager>()->send_inspect_role(s.m_data->p_leaderid, 0);
             }
@@ -325,7 +320,7 @@ void LeagueCell::initExtra() {
     widget::setText(widget::labelAt(go, "kingtagSp/tagLb"), UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_4"));
     widget::show(widget::childAt(go, "kingtagSp"), false);
     if (m_rolenumSp) {
-        widget::onClick(m_rolenumSp.get(), this, [](LeagueCell& s) {
+        widget::onRowClick(m_rolenumSp.get(), this, [](LeagueCell& s) {
             if (s.m_data) {
                 Global::use<LeagueManager>().send_league_query_members_c2s(s.m_data->p_leagueid);
             }

@@ -602,6 +602,8 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onInvited(bool candidates) {
         b.leaguename = l.name;
         b.flag = l.flag;
         b.force = l.force;
+        // A league's record names its language; the peer's leagues speak the content's first one.
+        b.language = 1;
         m->leagues.push_back(b);
     }
     m->invited_leagueids = m_world.invited;

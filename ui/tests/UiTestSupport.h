@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -464,6 +465,29 @@ protected:
         }
         frame();
         finger.end();
+        frame();
+        return true;
+    }
+    // A player's drag from an object by `by` screen pixels, in `steps` moves of a finger of its own,
+    // through the interface camera's hit test. The test fails, and nothing is touched, when the
+    // hit test answers something else where the finger would go down.
+    bool drag(const engine::GameObject* go, engine::Vector2 by, int steps = 8) {
+        constexpr int DRAG_FINGER = 3;
+        const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(go);
+        if (!aim.lands) {
+            ADD_FAILURE() << "a drag from " << engine::ui::PlayerTap::pathOf(go) << " starts on "
+                          << engine::ui::PlayerTap::pathOf(aim.hit);
+            return false;
+        }
+        steps = std::max(steps, 1);
+        engine::ui::TouchInput::touchDown(DRAG_FINGER, aim.at);
+        frame();
+        for (int i = 1; i <= steps; ++i) {
+            const float k = static_cast<float>(i) / static_cast<float>(steps);
+            engine::ui::TouchInput::touchMove(DRAG_FINGER, {aim.at.x + by.x * k, aim.at.y + by.y * k});
+            frame();
+        }
+        engine::ui::TouchInput::touchUp(DRAG_FINGER, {aim.at.x + by.x, aim.at.y + by.y});
         frame();
         return true;
     }

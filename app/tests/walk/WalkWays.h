@@ -7,6 +7,7 @@
 // alone says why. Each family of windows keeps its ways in a file of its own beside this one,
 // registered with `WalkWays` at start-up.
 #include "core/Args.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -20,11 +21,14 @@
 namespace kt::testing {
 
 // What a way may use: the client's window manager, the peer's world (locked while the way reads
-// or changes it), and frames of the running client until a condition holds (false at the limit).
+// or changes it), frames of the running client until a condition holds (false at the limit), and
+// the peer's answer families, whose worlds hold what each family answers (arranged through their
+// `with`) and whose peer pushes what the server would push.
 struct WalkContext {
     PopWindowManager& pw;
     peer::PeerWorld& world;
     std::function<bool(const std::function<bool()>&)> runUntil;
+    peer::PeerFamilies& families;
 };
 
 struct WalkWay {

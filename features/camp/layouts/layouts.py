@@ -40,7 +40,8 @@ def list_panel():
 
 
 def shop_panel():
-    cells = [node("shopcell%d" % i, (-330 + (i - 1) * 220, 0), None, [
+    # Four shops side by side, right of the tabs (which end 400 left of the middle).
+    cells = [node("shopcell%d" % i, (-290 + (i - 1) * 220, 0), None, [
         button("btn", "shop_bg", 200, 300), lb("nameLb", (0, -120)),
     ]) for i in (1, 2, 3, 4)]
     return node("CampShopPanel", None, None, cells, active=False)
@@ -109,22 +110,41 @@ def donate_wnd():
     ])
 
 
+# The seat lists' view hangs from its top-left corner, right of the tabs, as wide as a seat row:
+# a row stands 42 right of the view's left edge, so its columns are placed from that point and the
+# column heads above the view line up with them.
+SEAT_VIEW_LEFT = -380
+SEAT_ROW_X = 42
+SEAT_COLUMNS = {"tag": 30, "pos": 120, "name": 300, "buywin": 500, "buymagic": 680}
+
+
+def seat_x(column):
+    """Where a column stands in a seat row, from the row's own origin."""
+    return SEAT_COLUMNS[column] - SEAT_ROW_X
+
+
+def head_x(column):
+    """Where a column's head stands above the view, in the panel's space."""
+    return SEAT_VIEW_LEFT + SEAT_COLUMNS[column]
+
+
 def seat_cell(name, bonuses):
-    parts = [sp("tagsp", "pos_tag", 30, 30, (-360, 0)), lb("posLb", (-280, 0), 18),
-             node("nameLb", (-100, 0), [label(size=18), collider(160, 30)])]
+    parts = [sp("tagsp", "pos_tag", 30, 30, (seat_x("tag"), 0)), lb("posLb", (seat_x("pos"), 0), 18),
+             node("nameLb", (seat_x("name"), 0), [label(size=18), collider(160, 30)])]
     if bonuses:
-        parts += [lb("buywintimesLb", (80, 0), 18), lb("buymagictimesLb", (220, 0), 18)]
+        parts += [lb("buywintimesLb", (seat_x("buywin"), 0), 18), lb("buymagictimesLb", (seat_x("buymagic"), 0), 18)]
     return node(name, None, [widget(800, 40)], parts, active=False)
 
 
 def position_panel(name, cell, bonuses):
-    heads = [lb("posstrLb", (-280, 0)), lb("namestrLb", (-100, 0))]
+    heads = [lb("posstrLb", (head_x("pos"), 0)), lb("namestrLb", (head_x("name"), 0))]
     if bonuses:
-        heads += [lb("buywintimesstrLb", (80, 0)), lb("buymagictimesstrLb", (220, 0))]
+        heads += [lb("buywintimesstrLb", (head_x("buywin"), 0)), lb("buymagictimesstrLb", (head_x("buymagic"), 0))]
     return node(name, None, None, [
         lb("titleLb", (0, 240), 24),
         node("TitleNode", (0, 200), None, heads),
-        node("contentview", None, [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (SEAT_VIEW_LEFT, 170), [panel(2, clip=(800, 290))],
+             [node("content", None, [widget(10, 10)])]),
         seat_cell(cell, bonuses),
     ], active=False)
 

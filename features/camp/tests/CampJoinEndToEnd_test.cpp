@@ -20,9 +20,7 @@ class CampJoinEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({
-          "force_proto": {"1": {"name_key": "F1"}, "2": {"name_key": "F2"}}
-        })");
+        useShippedContent();
     }
     // The profile requests that reached the peer: (role id, type).
     std::vector<std::pair<int64_t, int32_t>> inspections() {

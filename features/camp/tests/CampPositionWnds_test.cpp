@@ -20,17 +20,19 @@ namespace kt {
 namespace {
 
 // Position 1 (order 1, one seat) and 2 (order 2, two seats) may appoint; 3 has order 4 and three
-// seats, 4 order 3 and two seats; 5, the plain member, has no counted seats. The mainland's king
-// (1) has one place and its general (4) two, the general listed first in the table.
+// seats, 4 order 3 and two seats; 5, the plain member, has no counted seats (the table counts
+// "any number" as the package does). The mainland's king (1) has one place and its general (4)
+// two, the general listed first in the table; its plain member (13) any number.
 constexpr const char* POSITIONS = R"({"force_pos_proto": {
   "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1, "buy_win_times": 5},
   "2": {"name_key": "A", "max_num": 2, "authority": [1], "order": 2},
   "3": {"name_key": "S", "max_num": 3, "order": 4},
   "4": {"name_key": "G", "max_num": 2, "order": 3},
-  "5": {"name_key": "M", "max_num": 0, "order": 5}
+  "5": {"name_key": "M", "max_num": 9999, "order": 5}
 },
 "mainland_pos_proto": {
   "4": {"namekey": "GENERAL", "tag_icon": "tag_4", "maxnum": 2, "order": 2},
+  "13": {"namekey": "MEMBER", "tag_icon": "tag_13", "maxnum": 9999, "order": 3},
   "1": {"namekey": "KING", "tag_icon": "tag_1", "maxnum": 1, "order": 1}
 }})";
 
@@ -74,13 +76,14 @@ protected:
 
 TEST_F(CampPositionWndsTest, SeatsFollowThePositionTableWithEmptySeatsAfterTheHolders) {
     qz_net::force_position_list_s2c msg;
-    msg.list = {campSeat(3, 31), campSeat(2, 22), campSeat(2, 21), campSeat(1, 10),
+    msg.list = {campSeat(3, 31), campSeat(2, 22), campSeat(5, 55), campSeat(2, 21), campSeat(1, 10),
                 campSeat(4, 43), campSeat(4, 41), campSeat(4, 42), campSeat(9, 90)};
     using S = std::vector<std::pair<int32_t, int64_t>>;
-    // Order 1, 2, 3 (position 4), 4 (position 3); a holder of an unknown position is left out, and
-    // one position over its seats keeps all its holders.
+    // Order 1, 2, 3 (position 4), 4 (position 3), then the plain members by their holders alone; a
+    // holder of an unknown position is left out, and one position over its seats keeps all its
+    // holders.
     EXPECT_EQ(seats(campPositionSeats(msg)),
-              (S{{1, 10}, {2, 21}, {2, 22}, {4, 41}, {4, 42}, {4, 43}, {3, 31}, {3, 0}, {3, 0}}));
+              (S{{1, 10}, {2, 21}, {2, 22}, {4, 41}, {4, 42}, {4, 43}, {3, 31}, {3, 0}, {3, 0}, {5, 55}}));
     EXPECT_EQ(seats(campPositionSeats({})), (S{{1, 0}, {2, 0}, {2, 0}, {4, 0}, {4, 0}, {3, 0}, {3, 0}, {3, 0}}));
 }
 
@@ -159,6 +162,8 @@ TEST_F(CampPositionWndsTest, TheMainlandTabListsEveryPlaceWithItsFreePlacesAndOn
     } cases[] = {
         {{}, {{1, 0}, {4, 0}, {4, 0}}},
         {{held(4, 21), held(1, 5)}, {{1, 5}, {4, 21}, {4, 0}}},
+        // The plain members are listed by their holders alone, however many the table allows.
+        {{held(13, 31), held(13, 30)}, {{1, 0}, {4, 0}, {4, 0}, {13, 30}, {13, 31}}},
         // A position over its places keeps all its holders; a holder of a position without a row
         // is left out.
         {{held(4, 22), held(4, 20), held(4, 21), held(9, 90)}, {{1, 0}, {4, 20}, {4, 21}, {4, 22}}},

@@ -24,6 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -32,13 +35,8 @@ class CampPositionsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->useContentLayouts(
-            "Camp", {"CampPositionListWnd", "CampAppointWnd", "CampSupplementWnd", "CampSuppleunEnougthWnd"});
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+        useShippedContent();
         tables.feed(R"({
-          "force_pos_proto": {"1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},
-                              "3": {"name_key": "G", "max_num": 2, "order": 3},
-                              "5": {"name_key": "M", "max_num": 0, "order": 5}},
           "item_proto": {"7301": {"type": 0, "detailtype": 271, "use_param": [[23, 10]], "name": "Ration"}}
         })");
         items = std::make_unique<peer::ItemAnswers>(*peer);
@@ -62,6 +60,23 @@ protected:
         camps.reset();
         items.reset();
     }
+    // The seats of the package's camp positions: the king's one, the advisers' two, the generals'
+    // four and the staff's eight, each position's holders first; the plain members (of whom any
+    // number may be) are listed by their holders alone.
+    static std::vector<std::pair<int32_t, int64_t>> shippedSeats(std::map<int32_t, std::vector<int64_t>> holders) {
+        std::vector<std::pair<int32_t, int64_t>> out;
+        for (auto [position, count] :
+             {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 4}, std::pair{4, 8}, std::pair{5, 0}}) {
+            const std::vector<int64_t>& held = holders[position];
+            for (int64_t id : held) {
+                out.emplace_back(position, id);
+            }
+            for (int i = static_cast<int>(held.size()); i < count; ++i) {
+                out.emplace_back(position, 0);
+            }
+        }
+        return out;
+    }
     static std::vector<std::pair<int32_t, int64_t>> seats(QVGridList* grid) {
         std::vector<std::pair<int32_t, int64_t>> out;
         if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {
@@ -82,8 +97,7 @@ TEST_F(CampPositionsEndToEndTest, AMemberIsAppointedToAFreeCampPosition) {
     ASSERT_TRUE(MainUIHooks::get().send_force_query_position_list_c2s);
     MainUIHooks::get().send_force_query_position_list_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_camplistwnd && mgr.m_camplistwnd->campPanel(); })) << trace();
-    using S = std::vector<std::pair<int32_t, int64_t>>;
-    EXPECT_EQ(seats(mgr.m_camplistwnd->campPanel()->grid()), (S{{1, 0}, {3, 0}, {3, 0}, {5, 801}, {5, 802}}));
+    EXPECT_EQ(seats(mgr.m_camplistwnd->campPanel()->grid()), shippedSeats({{5, {801, 802}}}));
 
     // As the league's position change window asks for an inspected member of the camp.
     mgr.send_force_query_position_left_c2s(802);
@@ -107,7 +121,7 @@ TEST_F(CampPositionsEndToEndTest, AMemberIsAppointedToAFreeCampPosition) {
 
     MainUIHooks::get().send_force_query_position_list_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_camplistwnd && mgr.m_camplistwnd->campPanel(); })) << trace();
-    EXPECT_EQ(seats(mgr.m_camplistwnd->campPanel()->grid()), (S{{1, 0}, {3, 802}, {3, 0}, {5, 801}}));
+    EXPECT_EQ(seats(mgr.m_camplistwnd->campPanel()->grid()), shippedSeats({{3, {802}}, {5, {801}}}));
     Global::use<PopWindowManager>().hide(WndNameDefine::CAMP_POSITION_LIST_WND, {});
     runUntil([] { return false; }, 300);
 }

@@ -9,6 +9,10 @@ from prefab import collider, label, node, panel, sprite, widget
 from parts import button, lb, sp, text_input, window
 
 
+# The close button of a full-screen window: in the top-right corner, wholly on the screen.
+CLOSE_AT = (530, 284)
+
+
 def league_rows(start_x):
     """A list of league rows, whose first row stands `start_x` right of the view's left edge: the
     view hangs from its top-left corner so that the rows are centred on its parent, and is wide
@@ -66,12 +70,15 @@ def flag_pickers():
         # The pickers' views hang from their top-left corners, side by side below the title.
         node("flagbgview", (-230, 145), [panel(3, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
         node("flagiconview", (10, 145), [panel(4, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
-        node("FlagbgCell", None, [widget(200, 110), collider(200, 110)], [
-            node("flagbgsp", None, [sprite("flag_bottom_1", 90, 90), collider(90, 90)]),
+        # A tap on the cell or on its picture picks it: the picture stands beside the cell's
+        # middle (the background on the left, the emblem above), where a tap reaches the cell,
+        # which lies over its list's touch widget.
+        node("FlagbgCell", None, [widget(200, 110, depth=2), collider(200, 110)], [
+            node("flagbgsp", (-50, 0), [sprite("flag_bottom_1", 90, 90, depth=3), collider(90, 90)]),
             sp("choosesp", "choose_mark", 40, 40, (60, 30), active=False),
         ], active=False),
-        node("FlagiconCell", None, [widget(100, 110), collider(100, 110)], [
-            node("flagiconsp", None, [sprite("flag_top_1", 80, 80), collider(80, 80)]),
+        node("FlagiconCell", None, [widget(100, 110, depth=2), collider(100, 110)], [
+            node("flagiconsp", (0, 26), [sprite("flag_top_1", 48, 48, depth=3), collider(48, 48)]),
             sp("choosesp", "choose_mark", 40, 40, (30, 30), active=False),
         ], active=False),
     ])
@@ -87,7 +94,7 @@ def cost_node():
 
 def join_panel():
     return node("Join", None, None, [
-        node("searchnode", (0, 220), None, [
+        node("searchnode", (0, 195), None, [
             sp("searchbg", "input_bg", 400, 50),
             text_input("ChatInput", (-60, 0), 300, 50),
             button("searchbtn", "btn_search", 100, 50, (150, 0)),
@@ -127,7 +134,7 @@ def tab(name, pos):
 def join_wnd():
     return window("LeagueJoinWnd", [
         node("titlesp", (0, 290), [sprite("title_bg", 300, 50)], [lb("titlelb", None, 28)]),
-        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        button("btnClose", "btn_close", 64, 64, CLOSE_AT),
         node("TopRight", (400, 290)),
         node("top", (-300, 230), None, [tab("joinbtn", (0, 0)), tab("createbtn", (170, 0)),
                                         tab("invitebtn", (340, 0))]),
@@ -150,11 +157,30 @@ def change_flag_wnd():
 # The management window: its four tab panels, the member header and row templates, and the
 # member action and appointment windows.
 
-def info_row(name, change=False):
+def info_row(name, change=False, pos=None):
     parts = [lb("infoLb", (60, 0))]
     if change:
         parts.append(button("changeBtn", "btn_change", 60, 40, (200, 0)))
-    return node(name, None, None, parts)
+    return node(name, pos, None, parts)
+
+
+# A rich text's link takes its taps on a box 5 larger than its words on every side.
+LINK_MARGIN = 5
+
+
+def text_area(w, h):
+    """The area a rich text lays its lines in, from its top-left corner rightwards and down: the
+    area hangs from that corner over its list's touch widget, and a drag that starts on it between
+    the text's links scrolls. Its box reaches above its top as far as a first line's links do."""
+    top = LINK_MARGIN + 1
+    return node("MsgContent", (-w // 2, h // 2),
+                [dict(widget(w, h, depth=2), pivot="TopLeft"),
+                 {"type": "BoxCollider", "center": [w // 2, (top - h) / 2, 0], "size": [w, h + top, 0]}])
+
+
+def text_line():
+    """The pattern of a rich text's words: laid from the top-left corner of their place."""
+    return node("ChatLabel", None, [label(size=18, depth=5, h=20, pivot="TopLeft")], active=False)
 
 
 def info_panel():
@@ -164,9 +190,10 @@ def info_panel():
             text_input("noticeInput", (0, 0), 300, 120),
             sp("writeBtn", "write_mark", 40, 40, (140, 50)),
         ]),
-        node("infonode", (150, 60), None, [
-            info_row("name", True), info_row("leader"), info_row("member"), info_row("fight"), info_row("rank"),
-            info_row("language", True), info_row("medal"), info_row("city"),
+        node("infonode", (150, 200), None, [
+            info_row(name, change, (0, -45 * k)) for k, (name, change) in enumerate(
+                [("name", True), ("leader", False), ("member", False), ("fight", False), ("rank", False),
+                 ("language", True), ("medal", False), ("city", False)])
         ]),
         button("passwordBtn", "btn_normal", 160, 56, (60, -220), [lb("btnLb")]),
         button("checkBtn", "btn_normal", 160, 56, (260, -220), [lb("btnLb")]),
@@ -213,8 +240,8 @@ def apply_panel():
         node("battleapplynode", None, None, [
             node("flagnode", (-150, 60)),
             node("InfoCell", (0, -20), None, [
-                node("MsgContent", None, [widget(360, 60), collider(360, 60)]),
-                node("ChatLabel", None, [label(size=20, depth=5)], active=False),
+                text_area(360, 60),
+                text_line(),
             ]),
             button("goBtn", "btn_normal", 160, 56, (0, -150), [lb("btnLb")]),
             lb("emptytipLb"),
@@ -231,8 +258,8 @@ def log_panel():
             lb("dateLb", (0, -10), 22),
             node("content", (0, -36)),
             node("InfoCell", None, None, [
-                node("MsgContent", None, [widget(380, 30), collider(380, 30)]),
-                node("ChatLabel", None, [label(size=20, depth=5)], active=False),
+                text_area(380, 30),
+                text_line(),
             ], active=False),
         ], active=False),
     ], active=False)
@@ -248,7 +275,7 @@ def manager_wnd():
     return window("LeagueManagerWnd", [
         node("toppanel", None, None, [
             lb("titleLb", (0, 290), 28),
-            button("btnClose", "btn_close", 64, 64, (530, 290)),
+            button("btnClose", "btn_close", 64, 64, CLOSE_AT),
             node("lefttag", (-460, 150), None, [left_tab("btn1", 0), left_tab("btn2", -90), left_tab("btn3", -180),
                                                 left_tab("btn4", -270)]),
         ]),
@@ -256,8 +283,15 @@ def manager_wnd():
     ])
 
 
+# The member rows' columns (x from the row's middle): the name, then five columns of one width, the
+# last ending inside the row.
+MEMBER_NAME_X = -185
+MEMBER_COLUMN_W = 74
+MEMBER_COLUMNS = {"level": -92, "position": -16, "fight": 60, "contribution": 136, "offlinetime": 212}
+
+
 def sort_column(name, x):
-    return node(name, (x, 0), [sprite("title_col", 100, 40), collider(100, 40)], [
+    return node(name, (x, 0), [sprite("title_col", MEMBER_COLUMN_W, 40), collider(MEMBER_COLUMN_W, 40)], [
         lb("strLb", None, 18), sp("rowsp", "arrow", 20, 20, (40, 0), active=False),
     ])
 
@@ -265,14 +299,16 @@ def sort_column(name, x):
 def member_panel_cell():
     return node("LeagueMemberPanelCell", None, [widget(500, 100)], [
         node("LeagueMembertitleCell", None, [widget(500, 40)], [
-            sort_column("level", -120), sort_column("position", -20), sort_column("fight", 80),
-            sort_column("contribution", 180), sort_column("offlinetime", 260),
+            sort_column(name, x) for name, x in MEMBER_COLUMNS.items()
         ], active=False),
         node("LeagueMemberCell", None, [widget(500, 58)], [
             node("bgsp_un", None, [sprite("row_bg", 500, 58), collider(500, 58)]),
-            node("rolenameLb", (-200, 0), [label(size=18, depth=5), collider(120, 30)]),
-            lb("levelLb", (-120, 0), 18), lb("positionLb", (-20, 0), 18), lb("fightLb", (80, 0), 18),
-            lb("contributeLb", (180, 0), 18), lb("onlineLb", (260, 0), 18), lb("unonlineLb", (260, 0), 18),
+            node("rolenameLb", (MEMBER_NAME_X, 0), [label(size=18, depth=5), collider(120, 30)]),
+            lb("levelLb", (MEMBER_COLUMNS["level"], 0), 18), lb("positionLb", (MEMBER_COLUMNS["position"], 0), 18),
+            lb("fightLb", (MEMBER_COLUMNS["fight"], 0), 18),
+            lb("contributeLb", (MEMBER_COLUMNS["contribution"], 0), 18),
+            lb("onlineLb", (MEMBER_COLUMNS["offlinetime"], 0), 18),
+            lb("unonlineLb", (MEMBER_COLUMNS["offlinetime"], 0), 18),
         ], active=False),
     ])
 
@@ -280,11 +316,13 @@ def member_panel_cell():
 def action_wnd():
     def act(name, y):
         return button(name, "btn_normal", 200, 60, (0, y), [lb("btnLb")])
+    # The window stacks the shown actions down from the actions node, 140 apart, from 50 above it
+    # when the appoint action shows: the node stands high enough for all four to show.
     return window("LeagueActionWnd", [
-        lb("titleLb", (0, 200), 28),
-        button("btnClose", "btn_close", 64, 64, (200, 200)),
-        node("actions", None, None, [act("appointBtn", 50), act("addfriendBtn", -90), act("chatBtn", -230),
-                                     act("kickBtn", -370)]),
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (200, 280)),
+        node("actions", (0, 170), None, [act("appointBtn", 50), act("addfriendBtn", -90), act("chatBtn", -230),
+                                         act("kickBtn", -370)]),
     ])
 
 
@@ -332,33 +370,41 @@ def position_action_wnd():
 # The league shops: one window per shop, with its resource bar, the goods grid and the group and
 # goods templates.
 
-def res_entry(i):
-    return node("resnode_%d" % i, (-400 + 150 * i, 0), None, [
-        sp("ressp", "icon_res", 36, 36, (-40, 0)), lb("resLb", (10, 0), 18),
+def tip_icon(name, spr, size, pos=None):
+    """A resource's icon that shows the resource's tip while held: over what lies under it."""
+    return node(name, pos, [sprite(spr, size, size, depth=3), collider(size, size)])
+
+
+def res_entry(i, entries):
+    return node("resnode_%d" % i, ((i - (entries + 1) / 2) * 150, 0), None, [
+        tip_icon("ressp", "icon_res", 36, (-40, 0)), lb("resLb", (10, 0), 18),
         button("addonebtn", "btn_add", 36, 36, (60, 0)),
     ])
 
 
 def price_slot(name, y):
-    return node(name, (0, y), None, [sp("ressp", "icon_res", 30, 30, (-30, 0)), lb("resLb", (10, 0), 18)])
+    return node(name, (0, y), None, [tip_icon("ressp", "icon_res", 30, (-30, 0)), lb("resLb", (10, 0), 18)])
 
 
 def shop_wnd(name, entries, countdown, medal):
-    top = [node("buynode", (0, 0), None, [res_entry(i) for i in range(1, entries + 1)])]
+    top = [node("buynode", (0, 0), None, [res_entry(i, entries) for i in range(1, entries + 1)])]
     if countdown:
         top += [lb("conditionLb", (300, -40), 18), node("timenode", (300, -40), None, [lb("lefttimeLb", None, 18)])]
     if medal:
-        top.append(node("resnode", (-300, -40), None, [lb("resdesLb", None, 18), sp("ressp", "icon_medal", 36, 36),
+        top.append(node("resnode", (-300, -40), None, [lb("resdesLb", None, 18), tip_icon("ressp", "icon_medal", 36),
                                                      lb("resLb", None, 18)]))
+    # The goods list below the top rows; a group stands 28 right of the list's left edge, and the
+    # window lays its goods out from "contentpos" 168 apart, five to a line: the first stands 110
+    # into the list, so that the five fill it.
     return window(name, [
-        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        button("btnClose", "btn_close", 64, 64, CLOSE_AT),
         lb("titleLb", (0, 290), 28),
-        node("Top", (0, 230), None, top),
-        node("contentnode", (0, -40), None, [
-            list_view(900, 460),
+        node("Top", (0, 240), None, top),
+        node("contentnode", (0, -50), None, [
+            list_view(900, 440),
             node("toppanel", None, None, [node("rowform", (0, -240), None, [lb("tipLb", None, 18)])]),
         ]),
-        node("ShopBigCell", None, [widget(880, 296)], [lb("titleLb", (0, -20), 22), node("contentpos", (-340, -150))],
+        node("ShopBigCell", None, [widget(880, 296)], [lb("titleLb", (422, -20), 22), node("contentpos", (82, -150))],
              active=False),
         node("ShopCell", None, [widget(160, 230)], [
             node("bigbgsp", None, [sprite("goods_bg", 160, 230), collider(160, 230)]),

@@ -33,8 +33,7 @@ class LeagueEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        // The league windows on their shipped layouts.
-        testing::useContentLayouts(*assets, "League", {"LeagueJoinWnd", "LeagueFlagCell", "LeagueChangeFlagWnd"});
+        useShippedContent();
         tables.feed(R"({
           "league_common_proto": {"1": {"values": [30]}, "2": {"values": [500]}, "3": {"values": [200]}},
           "league_flag_bottom_proto": {"1": {"icon": "bg1"}, "2": {"icon": "bg2"}},

@@ -44,10 +44,7 @@ class LeagueManagementEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        testing::useContentLayouts(
-            *assets, "League",
-            {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueActionWnd", "LeagueAppointWnd"});
-        testing::useContentLayouts(*assets, "Role", {"BaseRoleCell"});
+        useShippedContent();
         items = std::make_unique<peer::ItemAnswers>(*peer);
         leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world, items.get());
         leagues->with([](peer::PeerLeagueWorld& w) {

@@ -59,9 +59,7 @@ class LeagueManagementTest : public testing::LeagueLayoutTest {
 protected:
     void SetUp() override {
         LeagueLayoutTest::SetUp();
-        useLayouts("League", {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueActionWnd",
-                              "LeagueAppointWnd"});
-        useLayouts("Role", {"BaseRoleCell"});
+        useShippedLayouts();
         joinCampOne();
     }
     LeagueManagerWnd* openManager(int32_t position = 1) {
@@ -543,7 +541,7 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
     auto type = [](BaseWnd* w, const char* field, const std::string& v) {
         w->gameObject()->findChild(field)->GetComponent<engine::ui::UIInput>()->setValue(v);
     };
-    auto sure = [](BaseWnd* w) { click(w->gameObject()->findChild("sureBtn")); };
+    auto sure = [this](BaseWnd* w) { click(w->gameObject()->findChild("sureBtn")); };
     struct Case {
         std::string_view wnd;
         const char* field;

@@ -41,11 +41,7 @@ class LeagueOtherEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        testing::useContentLayouts(*assets, "League",
-                                   {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueRankWnd",
-                                    "LeagueCell", "LeagueMemberWnd", "LeaguePositionActionWnd"});
-        testing::useContentLayouts(*assets, "Camp", {"CampAppointWnd"});
-        testing::useContentLayouts(*assets, "Role", {"BaseRoleCell"});
+        useShippedContent();
         tables.feed(R"({
           "league_pos_proto": {"1": {"namekey": "P1", "max_limit": 1, "authority": [1, 2, 3], "order": 1},
                                "3": {"namekey": "P3", "max_limit": 50, "authority": [4], "order": 3}},

@@ -244,6 +244,11 @@ TEST_F(LeagueWindowsTest, CreationRefusesAnEmptyNameAndKeepsItsChoicesAcrossTabs
     auto* bg5 = dynamic_cast<LeagueFlagPartCell*>(pick.m_bggrid->GetCellById(GridDataId(int64_t{5})));
     ASSERT_TRUE(bg1 && bg5);
     EXPECT_TRUE(bg1->isMarked());
+    // The fifth lies below the picker's view: the player drags the picker up by its first picture.
+    ASSERT_TRUE(drag(bg1->gameObject()->findChild("flagbgsp"), {0, 280}));
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
     click(bg5->gameObject());
     EXPECT_FALSE(bg1->isMarked());
     EXPECT_TRUE(bg5->isMarked());

@@ -17,8 +17,8 @@
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -202,8 +202,7 @@ void MainLandAppointCell::init() {
     }
     is_init = true;
     if (engine::GameObject* btn = widget::childAt(gameObject(), "posBtn")) {
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](MainLandAppointCell& c) { c.onClick(); });
+        widget::onRowClick(btn, this, [](MainLandAppointCell& c) { c.onClick(); });
     }
 }
 

@@ -212,8 +212,12 @@ def message_cell():
     ], active=False)
 
 
+# The lists beside the windows' left tabs (which end 400 left of the middle) start right of them.
+BESIDE_TABS = (30, 0)
+
+
 def message_panel():
-    return node("LeagueMessagePanel", None, None, [
+    return node("LeagueMessagePanel", BESIDE_TABS, None, [
         lb("emptytipLb", (0, 0)),
         scroll((840, 440)),
         message_cell(),
@@ -357,7 +361,8 @@ def self_report_wnd():
                 tab("btn2", (0, -70), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
             ]),
         ]),
-        scroll((900, 480)),
+        # The view hangs from its top-left corner right of the tabs; the rows stand 446 into it.
+        node("contentview", (-390, 240), [panel(2, clip=(900, 480))], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0)),
         big, round_row,
     ])
@@ -490,7 +495,7 @@ def msg_wnd():
             ]),
             node("panelnode"),
             node("LeagueMsgPanel", None, None, [
-                node("contentnode", None, None, [lb("emptytipLb", (0, 0)), scroll((840, 440)), event_cell]),
+                node("contentnode", BESIDE_TABS, None, [lb("emptytipLb", (0, 0)), scroll((840, 440)), event_cell]),
             ], active=False),
         ]),
     ])

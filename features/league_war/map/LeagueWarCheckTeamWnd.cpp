@@ -29,8 +29,8 @@
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -331,8 +331,7 @@ void LeagueWarCheckTeamRoleCell::init() {
     }
     m_isinit = true;
     if (engine::GameObject* btn = widget::childAt(gameObject(), "actionBtn")) {
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](LeagueWarCheckTeamRoleCell& c) { c.onClickAction(); });
+        widget::onRowClick(btn, this, [](LeagueWarCheckTeamRoleCell& c) { c.onClickAction(); });
     }
 }
 

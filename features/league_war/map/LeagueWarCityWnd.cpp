@@ -30,6 +30,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -504,8 +505,8 @@ void LeagueWarCitySignUpCell::init() {
     }
     m_isinit = true;
     m_flagCell = makeLeagueFlagCell(m_flagcellgo.get(), widget::childAt(gameObject(), "flagnode"));
-    widget::onClick(widget::childAt(gameObject(), "actionBtn"), this,
-                    [](LeagueWarCitySignUpCell& c) { c.onClickactionBtn(); });
+    widget::onRowClick(widget::childAt(gameObject(), "actionBtn"), this,
+                       [](LeagueWarCitySignUpCell& c) { c.onClickactionBtn(); });
 }
 
 void LeagueWarCitySignUpCell::setFlagCellGo(engine::GameObject* flagcellgo) {

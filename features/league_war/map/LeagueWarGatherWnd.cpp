@@ -14,6 +14,7 @@
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -60,10 +61,10 @@ void LeagueWarGatherCell::init(engine::GameObject* flaggo) {
     m_attackflagcell = makeLeagueFlagCell(flaggo, widget::childAt(go, "attacknode/attcktflagnode"));
     m_defenceflagcell = makeLeagueFlagCell(flaggo, widget::childAt(go, "defencenode/defenceflagnode"));
     keyText(widget::labelAt(go, "middlenode/timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
-    widget::onClick(widget::childAt(go, "attacknode/attackactionBtn"), this,
-                    [](LeagueWarGatherCell& c) { c.onClickAttackBtn(); });
-    widget::onClick(widget::childAt(go, "defencenode/defenceactionBtn"), this,
-                    [](LeagueWarGatherCell& c) { c.onClickDefenceBtn(); });
+    widget::onRowClick(widget::childAt(go, "attacknode/attackactionBtn"), this,
+                       [](LeagueWarGatherCell& c) { c.onClickAttackBtn(); });
+    widget::onRowClick(widget::childAt(go, "defencenode/defenceactionBtn"), this,
+                       [](LeagueWarGatherCell& c) { c.onClickDefenceBtn(); });
 }
 
 void LeagueWarGatherCell::setFlagCellGo(engine::GameObject* flaggo) {

@@ -13,6 +13,7 @@
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -38,8 +39,8 @@ void LeagueWarAttackGatherListCell::setFlagCellGo(engine::GameObject* go) {
         m_isinit = true;
         engine::GameObject* self = gameObject();
         m_flagcell = makeLeagueFlagCell(go, widget::childAt(self, "flagnode"));
-        widget::onClick(widget::childAt(self, "checkBtn"), this,
-                        [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
+        widget::onRowClick(widget::childAt(self, "checkBtn"), this,
+                           [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
         keyText(widget::labelAt(self, "timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
         keyText(widget::labelAt(self, "checkBtn/btnLb"), "Common_Check_STR");
     }
@@ -179,8 +180,8 @@ void LeagueWarInviteCell::setFlagCellGo(engine::GameObject* go) {
     if (!m_isinit) {
         m_isinit = true;
         m_flagcell = makeLeagueFlagCell(go, widget::childAt(gameObject(), "flagnode"));
-        widget::onClick(widget::childAt(gameObject(), "actionBtn"), this,
-                        [](LeagueWarInviteCell& c) { c.onClickactionBtn(); });
+        widget::onRowClick(widget::childAt(gameObject(), "actionBtn"), this,
+                           [](LeagueWarInviteCell& c) { c.onClickactionBtn(); });
     }
     if (m_data) {
         updateUI();
@@ -257,7 +258,8 @@ void LeagueWarInviteWnd::init() {
                       .height = 260.0f,
                       .changePageDis = 50,
                       .totaladd = true,
-                      .canDrag = false,
+                      // The slots run to the invitation limit of the war's settings, more than the
+                      // view holds: the list drags, so that every invited league can be withdrawn.
                       .cellPrefabObj = tmpl});
     engine::Ref<LeagueWarInviteWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
@@ -317,8 +319,8 @@ void LeagueWarInviteListCell::setCellGo(engine::GameObject* cellgo, engine::Game
             cell->setCellGo(flagcellgo);
             m_leaguecell = cell;
         }
-        widget::onClick(widget::childAt(gameObject(), "actionBtn"), this,
-                        [](LeagueWarInviteListCell& c) { c.onClickactionBtn(); });
+        widget::onRowClick(widget::childAt(gameObject(), "actionBtn"), this,
+                           [](LeagueWarInviteListCell& c) { c.onClickactionBtn(); });
     }
     if (getIsReady()) {
         updateUI();

@@ -26,8 +26,8 @@
 #include "features/player/MainCharManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
@@ -61,10 +61,9 @@ void LeagueWarMessageCell::init() {
     if (m_leftmsgContentBg) {
         m_baseContentHeight = m_leftmsgContentBg->height();
         engine::GameObject* bg = m_leftmsgContentBg->gameObject();
-        bg->GetOrAddComponent<QVDragScrollView>();
         engine::Ref<LeagueWarMessageCell> self(this);
+        widget::onRowPress(bg, this, [](LeagueWarMessageCell& c, bool pressed) { c.onPressBubble(pressed); });
         auto* l = engine::ui::UIEventListener::get(bg);
-        widget::onPress(bg, this, [](LeagueWarMessageCell& c, bool pressed) { c.onPressBubble(pressed); });
         l->onDrag = [self](engine::GameObject*, engine::Vector2 d) {
             if (self) {
                 self->onDragBubble(d.y);
@@ -93,10 +92,10 @@ void LeagueWarMessageCell::init() {
             m_leftmsgContentBg->setHeight(std::max(91, (content ? content->height() : 0) + 65));
         }
     });
-    widget::onClick(m_leftname ? m_leftname->gameObject() : nullptr, this,
-                    [](LeagueWarMessageCell& c) { c.onClickSender(); });
-    widget::onClick(m_lefticonSp ? m_lefticonSp->gameObject() : nullptr, this,
-                    [](LeagueWarMessageCell& c) { c.onClickSender(); });
+    widget::onRowClick(m_leftname ? m_leftname->gameObject() : nullptr, this,
+                       [](LeagueWarMessageCell& c) { c.onClickSender(); });
+    widget::onRowClick(m_lefticonSp ? m_lefticonSp->gameObject() : nullptr, this,
+                       [](LeagueWarMessageCell& c) { c.onClickSender(); });
 }
 
 void LeagueWarMessageCell::SetData(const GridData& data) {

@@ -10,6 +10,7 @@
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -36,7 +37,7 @@ void LeagueWarEventMsgCell::SetData(const GridData& data) {
         m_isinit = true;
         keyText(widget::labelAt(go, "goBtn/btnLb"), "RACING_LANGUAGE_GOCHANGLE_STR");
         if (engine::GameObject* btn = widget::childAt(go, "goBtn")) {
-            widget::onClick(btn, this, [](LeagueWarEventMsgCell& s) { s.onClickGo(); });
+            widget::onRowClick(btn, this, [](LeagueWarEventMsgCell& s) { s.onClickGo(); });
         }
     }
     const auto* city = leaguewar::cityRow(m_data->p_city);

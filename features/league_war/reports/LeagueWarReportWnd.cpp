@@ -12,8 +12,8 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -95,10 +95,10 @@ void LeagueWarCityReportCell::init() {
         return;
     }
     m_isinit = true;
-    widget::onClick(widget::childAt(gameObject(), "checkBtn"), this,
-                    [](LeagueWarCityReportCell& c) { c.onClickCheck(); });
-    widget::onClick(widget::childAt(gameObject(), "detailBtn"), this,
-                    [](LeagueWarCityReportCell& c) { c.onClickDetail(); });
+    widget::onRowClick(widget::childAt(gameObject(), "checkBtn"), this,
+                       [](LeagueWarCityReportCell& c) { c.onClickCheck(); });
+    widget::onRowClick(widget::childAt(gameObject(), "detailBtn"), this,
+                       [](LeagueWarCityReportCell& c) { c.onClickDetail(); });
     labelWarRoundButtons(gameObject());
 }
 
@@ -163,8 +163,7 @@ void LeagueWarCityReportTitleCell::init() {
     m_contentform = widget::childAt(go, "contentnode");
     m_rowsp = widget::childAt(go, "bgsp/rowsp");
     if (engine::GameObject* bg = widget::childAt(go, "bgsp")) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](LeagueWarCityReportTitleCell& c) { c.onClickTitle(); });
+        widget::onRowClick(bg, this, [](LeagueWarCityReportTitleCell& c) { c.onClickTitle(); });
     }
     widget::show(m_contentform.get(), false);
 }
@@ -391,10 +390,10 @@ void LeagueWarSelfReportCell::SetData(const GridData& data) {
     }
     drawBattle(gameObject(), *m_data);
     const LeagueWarReportVo r = *m_data;
-    widget::onClick(widget::childAt(gameObject(), "checkBtn"), this,
-                    [r](LeagueWarSelfReportCell&) { sendOverview(r); });
-    widget::onClick(widget::childAt(gameObject(), "detailBtn"), this,
-                    [r](LeagueWarSelfReportCell&) { sendDetails(r); });
+    widget::onRowClick(widget::childAt(gameObject(), "checkBtn"), this,
+                       [r](LeagueWarSelfReportCell&) { sendOverview(r); });
+    widget::onRowClick(widget::childAt(gameObject(), "detailBtn"), this,
+                       [r](LeagueWarSelfReportCell&) { sendDetails(r); });
 }
 
 namespace {
@@ -465,7 +464,8 @@ void LeagueWarDetailResultCell::SetData(const GridData& data) {
     engine::GameObject* go = gameObject();
     if (!m_isinit) {
         m_isinit = true;
-        widget::onClick(widget::childAt(go, "watchBtn"), this, [](LeagueWarDetailResultCell& c) { c.onClickWatch(); });
+        widget::onRowClick(widget::childAt(go, "watchBtn"), this,
+                           [](LeagueWarDetailResultCell& c) { c.onClickWatch(); });
         keyText(widget::labelAt(go, "watchBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
     }
     widget::setText(widget::labelAt(go, "roundLb"),

@@ -22,8 +22,8 @@
 #include "tables/camp.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -197,8 +197,7 @@ void LeagueWarTaskCell::SetData(const GridData& data) {
     if (!m_isinit) {
         m_isinit = true;
         if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
-            bg->GetOrAddComponent<QVDragScrollView>();
-            widget::onClick(bg, this, [](LeagueWarTaskCell& s) {
+            widget::onRowClick(bg, this, [](LeagueWarTaskCell& s) {
                 if (s.m_data && s.onClickCell) {
                     s.onClickCell(s.m_data);
                 }

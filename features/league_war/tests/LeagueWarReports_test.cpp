@@ -102,21 +102,25 @@ TEST_F(LeagueWarReportsTest, TheNewestGroupOpensUnfoldedAndFoldsWhenItsAnimation
     EXPECT_EQ(older->GetContentHeight(), 60);
 
     // Folding hides the rows only once the animation ends; unfolding shows them at once.
-    newest->onClickTitle();
+    click(newest->gameObject()->findChild("bgsp"));
     EXPECT_EQ(newest->GetContentHeight(), 60);
     EXPECT_TRUE(newest->contentForm()->activeSelf()) << "the rows shrink before they go";
     for (int i = 0; i < 30 && newest->contentForm()->activeSelf(); ++i) {
         frame();
     }
     EXPECT_FALSE(newest->contentForm()->activeSelf());
-    older->onClickTitle();
+    click(older->gameObject()->findChild("bgsp"));
     EXPECT_TRUE(older->contentForm()->activeSelf());
     EXPECT_EQ(older->rowCount(), 1u);
     EXPECT_EQ(older->GetContentHeight(), 216);
 
-    // A row's detail button asks for that battle.
+    // A row's detail button asks for that battle, once the list has settled on its new heights
+    // (a finger lifted over another row than it went down on taps nothing).
     engine::GameObject* row = older->contentForm()->child(0);
     ASSERT_TRUE(row);
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
     click(row->findChild("detailBtn"));
     EXPECT_EQ(sends("league_war_battle_details_c2s"), 1);
 }

@@ -132,8 +132,12 @@ TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {
     }
     ASSERT_TRUE(box && box->data() && box->data()->btnLeftFunc);
     EXPECT_EQ(box->data()->info, "LEAGUEWAR_DELETE_INVITE_TIP_STR");
-    box->data()->btnLeftFunc({});
+    click(box->gameObject()->findChild("bgsp/Bottom/BtnOk"));
     EXPECT_EQ(sends("league_war_delete_invited_league_c2s"), 1);
+    for (int i = 0; i < 10 && Global::use<DialogManager>().commonDialog(); ++i) {
+        frame();
+    }
+    EXPECT_FALSE(Global::use<DialogManager>().commonDialog()) << "the answered question goes";
     receive(qz_net::league_war_delete_invited_league_s2c(20));
     frame();
     EXPECT_EQ(w->grid()->getDatas()->size(), 3u);
@@ -141,6 +145,11 @@ TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {
     auto* free = dynamic_cast<LeagueWarInviteCell*>(w->grid()->GetCellByIndex(2));
     ASSERT_TRUE(free);
     EXPECT_EQ(text(free->gameObject(), "nameLb"), "COMMON_EMPTY_STR");
+    // The third slot lies below the view: the player drags the list from the first row's button.
+    ASSERT_TRUE(drag(w->grid()->GetCellByIndex(0)->gameObject()->findChild("actionBtn"), {0, 200}));
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
     click(free->gameObject()->findChild("actionBtn"));
     EXPECT_EQ(sends("league_war_query_can_invite_leagues_c2s"), 1);
 }
