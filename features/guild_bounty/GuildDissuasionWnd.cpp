@@ -82,9 +82,7 @@ std::vector<std::vector<int32_t>> rewardPairs(const Proto::IntegerListList& colu
 void GuildDissuasionCell::init() {
     is_init = true;
     if (engine::GameObject* btn = widget::childAt(gameObject(), "cell/btn")) {
-        // Dragging a cell scrolls its list.
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](GuildDissuasionCell& cell) {
+        widget::onRowClick(btn, this, [](GuildDissuasionCell& cell) {
             if (cell.onClickCell) {
                 cell.onClickCell(cell.m_data);
             }
