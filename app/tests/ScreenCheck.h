@@ -357,8 +357,11 @@ private:
             if (!view || !view->enabled() || !view->hasClipping()) {
                 continue;
             }
-            const ScreenRect rect = ScreenRect::ofWorld(view->worldCorners());
-            if (!ScreenRect::screen().contains(rect, SLACK)) {
+            // A list in a row of another list shows only within that list's view.
+            const std::optional<ScreenRect> outer = clipOf(*holder);
+            const ScreenRect rect = outer ? ScreenRect::ofWorld(view->worldCorners()).cut(*outer)
+                                          : ScreenRect::ofWorld(view->worldCorners());
+            if (!rect.empty() && !ScreenRect::screen().contains(rect, SLACK)) {
                 viewsOffScreen.emplace(what + " " + pathBelow(holder, root), "it spans " + rect.text());
             }
         }

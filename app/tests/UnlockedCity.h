@@ -194,6 +194,10 @@ protected:
     void dragLists(const std::string& what, engine::GameObject* root) {
         std::vector<QVGridList*> found;
         root->GetComponentsInChildren(found);
+        // A list in a row of another list first, while its row shows where the page puts it.
+        std::stable_sort(found.begin(), found.end(), [](const QVGridList* a, const QVGridList* b) {
+            return depthOf(a->gameObject()) > depthOf(b->gameObject());
+        });
         std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
         for (const engine::Ref<QVGridList>& grid : grids) {
             if (grid) {
@@ -306,6 +310,13 @@ private:
         });
         return out;
     }
+    static int depthOf(const engine::GameObject* go) {
+        int depth = 0;
+        for (; go; go = go->parent()) {
+            ++depth;
+        }
+        return depth;
+    }
     static bool inside(const ScreenRect& view, engine::Vector2 at) {
         return at.x >= view.x0 && at.x <= view.x1 && at.y >= view.y0 && at.y <= view.y1;
     }
@@ -362,8 +373,12 @@ private:
             !grid->isInit()) {
             return;
         }
-        const ScreenRect view = ScreenRect::ofWorld(panel->worldCorners());
-        if (lastRowShown(*grid, view)) {
+        // A list in a row of another list shows only within that list's view; a row scrolled out of
+        // it is reached by scrolling that list.
+        const std::optional<ScreenRect> outer = clipOf(*holder);
+        const ScreenRect view =
+            outer ? ScreenRect::ofWorld(panel->worldCorners()).cut(*outer) : ScreenRect::ofWorld(panel->worldCorners());
+        if (view.empty() || lastRowShown(*grid, view)) {
             return;
         }
         const std::string list = what + " " + pathBelow(grid->gameObject(), root);

@@ -12,8 +12,8 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -59,8 +59,7 @@ void GuildAppointCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         if (engine::GameObject* btn = widget::childAt(go, "appointbtn")) {
-            btn->GetOrAddComponent<QVDragScrollView>();
-            widget::onClick(btn, this, [](GuildAppointCell& s) {
+            widget::onRowClick(btn, this, [](GuildAppointCell& s) {
                 if (s.m_data && s.p_parend) {
                     s.p_parend->Send_Appoint(s.m_data->p_position);
                 }

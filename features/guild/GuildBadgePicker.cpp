@@ -7,8 +7,8 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -26,8 +26,7 @@ void GuildBadgeCell::init() {
     is_init = true;
     if (engine::GameObject* flag = widget::childAt(gameObject(), "flagSp")) {
         m_flagcell = flag->GetOrAddComponent<GuildFalgCell>();
-        flag->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(flag, this, [](GuildBadgeCell& c) {
+        widget::onRowClick(flag, this, [](GuildBadgeCell& c) {
             if (!c.OnChoosed.empty()) {
                 c.OnChoosed.emit(c.m_badgeId);
             }

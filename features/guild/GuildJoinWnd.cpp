@@ -23,8 +23,8 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
@@ -85,9 +85,7 @@ void GuildRowCell::initRow() {
         if (!part) {
             return;
         }
-        // A drag that starts on a tappable part still scrolls the list.
-        part->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(part, this, [fn](GuildRowCell& c) {
+        widget::onRowClick(part, this, [fn](GuildRowCell& c) {
             if (c.m_data) {
                 fn(*c.m_data);
             }
@@ -169,6 +167,8 @@ void GuildJoinCell::initExtra() {
         {.applied = [](int64_t id) { return Global::use<GuildManager>().getGuildIsApply(id); },
          .apply = [](int64_t id) { Global::use<GuildManager>().send_guild_apply_c2s(id); },
          .cancel = [](int64_t id) { Global::use<GuildManager>().send_guild_cancel_apply_c2s(id); }});
+    // The apply button takes the row's tap; a drag on it scrolls the list as the row's other parts do.
+    widget::dragsList(widget::childAt(gameObject(), "applybtn"));
 }
 
 void GuildJoinCell::onAppliedChange() {
@@ -181,14 +181,14 @@ void GuildInviteCell::initExtra() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_ACCEPT_INVENT_BTN_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    widget::onClick(widget::childAt(go, "agreebtn"), this, [](GuildInviteCell& c) {
+    widget::onRowClick(widget::childAt(go, "agreebtn"), this, [](GuildInviteCell& c) {
         if (c.m_data) {
             const int64_t id = c.m_data->p_guildid;
             Global::use<GuildManager>().send_guild_accept_invite_c2s(id);
             Global::use<GuildManager>().send_guild_be_invited_guildids_delete_c2s(id);
         }
     });
-    widget::onClick(widget::childAt(go, "refusebtn"), this, [](GuildInviteCell& c) {
+    widget::onRowClick(widget::childAt(go, "refusebtn"), this, [](GuildInviteCell& c) {
         if (c.m_data) {
             Global::use<GuildManager>().send_guild_be_invited_guildids_delete_c2s(c.m_data->p_guildid);
         }

@@ -19,7 +19,6 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
@@ -159,7 +158,6 @@ void GuildLogCell::init() {
         LoggerHelper::Error("GuildLogCell: the line has no content; it shows nothing");
         return;
     }
-    content->GetOrAddComponent<QVDragScrollView>();
     m_richText = std::make_unique<RichTextView>(content, widget::childAt(go, "ChatLabel"), nullptr);
     m_richText->setStartPos(0, 0);
     if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {

@@ -26,6 +26,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -90,6 +91,7 @@ void GuildMemberCell::init() {
     for (const char* icon : {"todaySp", "totalSp"}) {
         if (engine::GameObject* sp = widget::childAt(go, icon)) {
             sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::CONTRIBUTE, ITEM_TIP_OFFSET_Y, true);
+            widget::dragsList(sp);
         }
     }
     keyText(widget::labelAt(go, "todaystrLb"), "GUILD_LANGUAGE_GUILDMANAGER_TODAY_CONTRIBUTION_STR");
@@ -97,12 +99,12 @@ void GuildMemberCell::init() {
     keyText(widget::labelAt(go, "actionbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_ACTION_STR");
     keyText(widget::labelAt(go, "online/Label"), "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
     keyText(widget::labelAt(go, "offline/strLb"), "GUILD_LANGUAGE_GUILDMANAGER_LAST_LOGIN_STR");
-    widget::onClick(widget::childAt(go, "actionbtn"), this, [](GuildMemberCell& s) {
+    widget::onRowClick(widget::childAt(go, "actionbtn"), this, [](GuildMemberCell& s) {
         if (s.m_data) {
             openGuildWindow(W::GUILD_ACTION_WND_NAME, Args{s.m_data});
         }
     });
-    widget::onClick(widget::childAt(go, "headnode"), this, [](GuildMemberCell& s) {
+    widget::onRowClick(widget::childAt(go, "headnode"), this, [](GuildMemberCell& s) {
         if (s.m_data) {
             inspect(s.m_data->p_roleInfo.rolename);
         }
@@ -147,17 +149,17 @@ void GuildApplyCell::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    widget::onClick(widget::childAt(go, "agreebtn"), this, [](GuildApplyCell& s) {
+    widget::onRowClick(widget::childAt(go, "agreebtn"), this, [](GuildApplyCell& s) {
         if (s.m_data) {
             Global::use<GuildManager>().send_guild_accept_apply_c2s(s.m_data->p_roleid);
         }
     });
-    widget::onClick(widget::childAt(go, "refusebtn"), this, [](GuildApplyCell& s) {
+    widget::onRowClick(widget::childAt(go, "refusebtn"), this, [](GuildApplyCell& s) {
         if (s.m_data) {
             Global::use<GuildManager>().send_guild_refuse_apply_c2s(s.m_data->p_roleid);
         }
     });
-    widget::onClick(widget::childAt(go, "headnode"), this, [](GuildApplyCell& s) {
+    widget::onRowClick(widget::childAt(go, "headnode"), this, [](GuildApplyCell& s) {
         if (s.m_data) {
             inspect(s.m_data->p_roleInfo.rolename);
         }

@@ -13,6 +13,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -101,7 +102,7 @@ void GuildPositionCell::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "emptyLb"), "GUILD_LANGUAGE_CHANGE_ROLE_EMPTY_STR");
     keyText(widget::labelAt(go, "constrLb"), "GUILD_LANGUAGE_CHANGE_OTHER_ROLE_CONTRIBUTE_STR");
-    widget::onClick(widget::childAt(go, "actionbtn"), this, [](GuildPositionCell& c) { c.onClick(); });
+    widget::onRowClick(widget::childAt(go, "actionbtn"), this, [](GuildPositionCell& c) { c.onClick(); });
 }
 
 void GuildPositionCell::SetRoleCellGo(engine::GameObject* rolecellGo) {

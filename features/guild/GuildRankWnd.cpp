@@ -14,6 +14,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -98,7 +99,7 @@ void GuildMemberListCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         if (engine::GameObject* head = widget::childAt(go, "headnode")) {
-            widget::onClick(head, this, [](GuildMemberListCell& s) {
+            widget::onRowClick(head, this, [](GuildMemberListCell& s) {
                 if (s.m_data && Global::get<CheckOtherManager>()) {
                     Global::get<CheckOtherManager>()->send_inspect_role_base_c2s(s.m_data->p_roleInfo.rolename, 0);
                 }
@@ -140,7 +141,7 @@ void GuildMemberListWnd::init() {
                           .colNum = 1,
                           .rowNum = 1,
                           .startX = 277,
-                          .startY = -152,
+                          .startY = -58,
                           .riskDis = -5,
                           .changePageDis = 150});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {

@@ -22,6 +22,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -42,6 +43,8 @@ void showRes(engine::ui::UISprite* sp, int32_t type) {
     widget::setSprite(sp, ResourceTypeDefine::getRespath(type));
     if (sp) {
         sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
+        // The icon's tip shows while it is held; a drag that starts on it scrolls the goods.
+        widget::dragsList(sp->gameObject());
     }
 }
 
@@ -63,7 +66,7 @@ void GuildShopCell::init() {
     widget::setText(widget::labelAt(go, "salenode/buybtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_BUY_BTN_STR"));
     widget::setText(widget::labelAt(go, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
     if (engine::GameObject* btn = widget::childAt(go, "salenode/buybtn")) {
-        widget::onClick(btn, this, [](GuildShopCell& s) {
+        widget::onRowClick(btn, this, [](GuildShopCell& s) {
             if (s.is_havedata) {
                 Global::use<GuildManager>().send_guild_store_buy_c2s(s.m_shopId);
             }

@@ -21,6 +21,7 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -159,6 +160,7 @@ void GuildBossInfoWnd::initTopReward() {
         widget::show(slot, i < n);
         if (i < n) {
             showResTip(slot, boss->attact_rewards[i], ITEM_TIP_OFFSET_Y);
+            widget::dragsList(slot);
             widget::setText(widget::labelAt(slot, "countLb"), std::to_string(boss->attact_reward_counts[i]));
         }
     }

@@ -22,6 +22,7 @@
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -130,6 +131,7 @@ void GuildBossRankCell::updateUI() {
         widget::setSprite(widget::spriteAt(go, "reward/resSp"),
                           ResourceTypeDefine::getRespath(ResourceTypeDefine::GUILDEXP));
         showResTip(widget::childAt(go, "reward/resSp"), ResourceTypeDefine::GUILDEXP, ITEM_TIP_OFFSET_Y);
+        widget::dragsList(widget::childAt(go, "reward/resSp"));
         widget::setText(widget::labelAt(go, "reward/countLb"), std::to_string(reward->reward_count));
     }
 }

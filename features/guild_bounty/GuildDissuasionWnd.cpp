@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -25,8 +26,8 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
@@ -39,6 +40,7 @@
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kt {
 
@@ -80,9 +82,7 @@ std::vector<std::vector<int32_t>> rewardPairs(const Proto::IntegerListList& colu
 void GuildDissuasionCell::init() {
     is_init = true;
     if (engine::GameObject* btn = widget::childAt(gameObject(), "cell/btn")) {
-        // Dragging a cell scrolls its list.
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](GuildDissuasionCell& cell) {
+        widget::onRowClick(btn, this, [](GuildDissuasionCell& cell) {
             if (cell.onClickCell) {
                 cell.onClickCell(cell.m_data);
             }
@@ -455,12 +455,23 @@ void GuildDissuasionInfoPanel::init() {
         p.onClickVerify(static_cast<int32_t>(GuildDissuasionDefine::GuildDissuasionVerifyType::REFUSE));
     });
     widget::onClick(node("rewardrow/getbtn"), this, [](Self& p) { p.onClickReward(); });
-    widget::onClick(node("scroll/content/publisher/valueLb"), this, [](Self& p) { p.onClickPublisher(); });
-    if (auto* content = node("scroll/content")) {
-        if (auto* view = content->GetOrAddComponent<engine::ui::UIWidget>()) {
-            view->setDimensions(480, 0);
-        }
+    // The blocks scroll in their view under a damped drag; the grid lays out no cells of its own.
+    if (engine::GameObject* content = node("scroll/content")) {
+        setUpGrid(*(m_grid = content->AddComponent<QVGridList>()), {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                                                    .colNum = 1,
+                                                                    .rowNum = 1,
+                                                                    .startX = 0,
+                                                                    .startY = 0,
+                                                                    .width = 520.0f,
+                                                                    .height = 340.0f,
+                                                                    .changePageDis = 150,
+                                                                    .irregularity = true,
+                                                                    .dampen = GridSetup::Dampen{10.0f, 30.0f, 40.0f}});
+        m_grid->init();
     }
+    // The publisher's name is a link; a drag that starts on it scrolls the detail.
+    widget::onRowClick(
+        node("scroll/content/publisher/valueLb"), this, [](Self& p) { p.onClickPublisher(); }, m_grid.get());
 }
 
 void GuildDissuasionInfoPanel::initEvaluate(engine::GameObject* evaluateTemplate) {
@@ -534,6 +545,14 @@ void GuildDissuasionInfoPanel::updateRightPanel() {
         if (const qz_net::display_role* role = m_selectData->getPublishRole()) {
             // A player chose the name: it goes into the markup inert.
             widget::setText(name, HtmlUtils::getWidgetUnderLineText(PlayerText::literal(role->rolename)));
+            // The link takes the taps on the name as it reads, so that the like button after it
+            // takes its own.
+            if (auto* box = name ? name->gameObject()->GetComponent<engine::ui::BoxCollider>() : nullptr) {
+                const auto w = static_cast<float>(name->width());
+                const auto h = static_cast<float>(name->height());
+                box->setSize({w, h, 0});
+                box->setCenter({w / 2, -h / 2, 0});
+            }
             if (engine::GameObject* pos = widget::childAt(publisher, "evaluatePos"); pos && name) {
                 const engine::Vector3 at = name->transform()->localPosition();
                 const engine::Vector3 own = pos->transform()->localPosition();
@@ -547,13 +566,14 @@ void GuildDissuasionInfoPanel::updateRightPanel() {
     }
 
     initDisReward();
+    // An ongoing bounty has no buttons under its detail, which takes their room.
     m_viewHeight = tag == Tag::GOING ? 460.0f : 350.0f;
-    if (auto* panel = UIUtils::componentAt<engine::ui::UIPanel>(gameObject(), "scroll")) {
-        const engine::ui::Vector4 r = panel->baseClipRegion();
-        panel->setBaseClipRegion({r.x, r.y, 520, m_viewHeight});
-    }
-    if (auto* content = UIUtils::componentAt<engine::ui::UIWidget>(gameObject(), "scroll/content")) {
-        content->setDimensions(480, static_cast<int>(m_height));
+    if (m_grid) {
+        m_grid->UpdateComponentSize(520, static_cast<int>(m_viewHeight));
+        // The blocks stack from the goal block, which stands under the name at the content's top:
+        // the content reaches from its top to the last block's end, and a new record shows from
+        // its top.
+        m_grid->setContainerSize(480, static_cast<int>(std::ceil(std::fabs(m_goalY) + m_height)));
     }
     initBottom();
 }
@@ -595,6 +615,7 @@ void GuildDissuasionInfoPanel::initRewardCells(engine::GameObject* block,
             continue;
         }
         showResTip(widget::childAt(slot, "iconSp"), rewards[i][0], ITEM_TIP_OFFSET_Y);
+        widget::dragsList(widget::childAt(slot, "iconSp"), m_grid.get());
         widget::setText(widget::labelAt(slot, "countLb"), std::to_string(rewards[i][1]));
     }
 }

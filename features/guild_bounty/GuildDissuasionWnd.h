@@ -165,6 +165,8 @@ public:
     float viewHeight() const { return m_viewHeight; }
     const GuildBountyCellDataPtr& shown() const { return m_selectData; }
     BaseEvaluateTip* evaluateTip() const { return m_evaluteTip.get(); }
+    // The grid that scrolls the detail's blocks.
+    QVGridList* grid() const { return m_grid.get(); }
 
 protected:
     void Update() override;
@@ -189,6 +191,7 @@ private:
     bool istimeDown = false;
     float delteTime = 0;
     engine::Ref<BaseEvaluateTip> m_evaluteTip;
+    engine::Ref<QVGridList> m_grid;
 };
 
 class GuildDissuasionWnd : public BaseWnd {

@@ -27,6 +27,7 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
@@ -165,7 +166,7 @@ void GuildEscortGoodsCell::init() {
     widget::setText(widget::labelAt(go, "acceptBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_ACCEPT_GOODS_BTN_STR"));
     widget::setText(widget::labelAt(go, "acceptedSp/acceptedLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_HAD_ACCEPT_STR"));
     // The server counts the goods taken: the client sends at once.
-    widget::onClick(widget::childAt(go, "acceptBtn"), this, [](GuildEscortGoodsCell& s) {
+    widget::onRowClick(widget::childAt(go, "acceptBtn"), this, [](GuildEscortGoodsCell& s) {
         Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(s.m_goodsId);
     });
 }
@@ -204,6 +205,7 @@ void GuildEscortGoodsCell::setGoods(int32_t goodsId) {
             amount *= playerLevel();
         }
         showResTip(widget::childAt(slot, "iconSp"), type, ITEM_TIP_OFFSET_Y);
+        widget::dragsList(widget::childAt(slot, "iconSp"));
         widget::setText(widget::labelAt(slot, "numLb"), "+" + std::to_string(amount));
     }
     updateAccept();
@@ -280,8 +282,8 @@ void GuildEscortTeamRoleCell::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "wait/waitLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_STR"));
-    widget::onClick(widget::childAt(go, "actionBtn"), this, [](GuildEscortTeamRoleCell& s) { s.onClickAction(); });
-    widget::onClick(widget::childAt(go, "member/headSp"), this, [](GuildEscortTeamRoleCell& s) {
+    widget::onRowClick(widget::childAt(go, "actionBtn"), this, [](GuildEscortTeamRoleCell& s) { s.onClickAction(); });
+    widget::onRowClick(widget::childAt(go, "member/headSp"), this, [](GuildEscortTeamRoleCell& s) {
         if (s.m_team) {
             inspectByName(s.m_team->getRoleDataByPos(s.m_pos).p_rolename);
         }
@@ -306,6 +308,7 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
         widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
                         UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
         showResTip(widget::childAt(go, "cost/costSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
+        widget::dragsList(widget::childAt(go, "cost/costSp"));
         const auto* row =
             Proto::findRow<Proto::guild_common_proto>(GuildEscortDefine::GUILD_COMMON_DATA_TIME, Proto::mayLack);
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));
@@ -608,7 +611,7 @@ void GuildEscortMyRecortCell::init() {
     GameObject* go = gameObject();
     m_richText = makeRichText(go);
     widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
-    widget::onClick(widget::childAt(go, "watchBtn"), this, [](GuildEscortMyRecortCell& s) { s.onClickWatch(); });
+    widget::onRowClick(widget::childAt(go, "watchBtn"), this, [](GuildEscortMyRecortCell& s) { s.onClickWatch(); });
 }
 
 void GuildEscortMyRecortCell::SetData(const GridData& data) {

@@ -20,6 +20,7 @@
 #include "tables/talent_tech.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -106,7 +107,7 @@ void GuildHelpCell::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "helpbtn/btnLb"), UIUtils::lanStr("GUILD_HELP_HELP_BTN_STR"));
     if (engine::GameObject* btn = widget::childAt(go, "helpbtn")) {
-        widget::onClick(btn, this, [](GuildHelpCell& s) {
+        widget::onRowClick(btn, this, [](GuildHelpCell& s) {
             if (s.m_data) {
                 Global::use<GuildHelpManager>().send_guild_queue_help_do_c2s(s.m_data->p_id);
             }

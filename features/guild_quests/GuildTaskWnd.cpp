@@ -20,16 +20,16 @@
 #include "features/chat/ChatUtils.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_quests/GuildTaskManager.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/quests/QuestBoardWnd.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
@@ -97,6 +97,8 @@ void showRewards(engine::GameObject* block, const IntList& types, const IntList&
             continue;
         }
         showResTip(widget::childAt(slot, "iconSp"), types[i], ITEM_TIP_OFFSET_Y);
+        // The rewards lie in the information's scroll area: a drag on one scrolls it.
+        widget::dragsList(widget::childAt(slot, "iconSp"));
         const int64_t each = i < counts.size() ? counts[i] : 0;
         widget::setText(widget::labelAt(slot, "countLb"), std::to_string(each * times));
     }
@@ -465,7 +467,7 @@ void GuildTaskWnd::init() {
             }
             auto* cell = cellGo->AddComponent<TaskCell>();
             if (engine::GameObject* btn = cellGo->findChild("cell/bgsp")) {
-                btn->GetOrAddComponent<QVDragScrollView>()->scrollView = self->m_grild;
+                widget::dragsList(btn, self->m_grild.get());
             }
             cell->onClickCell = [self](TaskCell& c) {
                 if (self) {

@@ -10,6 +10,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -98,7 +99,7 @@ void GuildBattleApplyListCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         keyText(widget::labelAt(go, "teamBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_BTN_STR");
-        widget::onClick(widget::childAt(go, "teamBtn"), this, [](GuildBattleApplyListCell& c) {
+        widget::onRowClick(widget::childAt(go, "teamBtn"), this, [](GuildBattleApplyListCell& c) {
             if (c.m_data && Global::get<GuildBattleManager>()) {
                 Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(c.m_data->p_protoId,
                                                                                 c.m_data->p_applyVo.p_guildId);

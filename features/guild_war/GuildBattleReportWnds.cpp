@@ -12,6 +12,7 @@
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -97,13 +98,13 @@ void GuildBattleRoundCell::setUp() {
     is_init = true;
     engine::GameObject* go = gameObject();
     labelWarRoundButtons(go);
-    widget::onClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleRoundCell& c) {
+    widget::onRowClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleRoundCell& c) {
         if (c.m_data && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(c.m_data->p_protoId,
                                                                                  c.m_data->p_index);
         }
     });
-    widget::onClick(widget::childAt(go, "detailBtn"), this, [](GuildBattleRoundCell& c) {
+    widget::onRowClick(widget::childAt(go, "detailBtn"), this, [](GuildBattleRoundCell& c) {
         if (c.m_data && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_battle_details_c2s(c.m_data->p_protoId, c.m_data->p_index);
         }
@@ -224,7 +225,7 @@ void GuildBattleDetailResultCell::setUp() {
     is_init = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
-    widget::onClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleDetailResultCell& c) { c.onClickCheck(); });
+    widget::onRowClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleDetailResultCell& c) { c.onClickCheck(); });
 }
 
 void GuildBattleDetailResultCell::setRoleCell(engine::GameObject* evaluateGo) {
@@ -238,6 +239,8 @@ void GuildBattleDetailResultCell::setRoleCell(engine::GameObject* evaluateGo) {
             go->SetActive(true);
             auto* tip = go->AddComponent<BaseEvaluateTip>();
             tip->setIconSize(58, 72);
+            // The like button takes its own tap; a drag that starts on it scrolls the fights.
+            widget::dragsList(go->findChild("btn"));
             return tip;
         };
         m_leftevaluateTip = make(widget::childAt(gameObject(), "left/evaluatepos"));

@@ -16,6 +16,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -128,12 +129,12 @@ void GuildBattleSelfApplyCell::setUp() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "joinBtn/btnLb"), "GUILDBATTLE_LANGUAGE_SELF_TEAM_JOINTEANBTN_STR");
     keyText(widget::labelAt(go, "goBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_GO_BTN_STR");
-    widget::onClick(widget::childAt(go, "joinBtn"), this, [](GuildBattleSelfApplyCell& c) {
+    widget::onRowClick(widget::childAt(go, "joinBtn"), this, [](GuildBattleSelfApplyCell& c) {
         if (c.m_data && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().send_guild_war_self_team_c2s(c.m_data->p_protoid);
         }
     });
-    widget::onClick(widget::childAt(go, "goBtn"), this, [](GuildBattleSelfApplyCell& c) {
+    widget::onRowClick(widget::childAt(go, "goBtn"), this, [](GuildBattleSelfApplyCell& c) {
         if (c.m_data && Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().setFocusToPointId(c.m_data->p_protoid, true);
             if (Global::get<PopWindowManager>()) {

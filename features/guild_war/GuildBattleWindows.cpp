@@ -33,6 +33,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -468,13 +469,13 @@ void GuildBattleScheduleCell::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "leftBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_BTN_STR");
     keyText(widget::labelAt(go, "rightBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_BTN_STR");
-    widget::onClick(widget::childAt(go, "leftBtn"), this, [](GuildBattleScheduleCell& c) {
+    widget::onRowClick(widget::childAt(go, "leftBtn"), this, [](GuildBattleScheduleCell& c) {
         if (c.m_data) {
             Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(c.m_data->p_protoid,
                                                                             c.m_data->p_attack_guildid);
         }
     });
-    widget::onClick(widget::childAt(go, "rightBtn"), this, [](GuildBattleScheduleCell& c) {
+    widget::onRowClick(widget::childAt(go, "rightBtn"), this, [](GuildBattleScheduleCell& c) {
         if (c.m_data && c.m_data->p_defense_guildid != 0) {
             Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(c.m_data->p_protoid,
                                                                             c.m_data->p_defense_guildid);

@@ -22,8 +22,8 @@
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -145,11 +145,8 @@ void GuildCheckTeamRoleIndexCell::setUp() {
         return;
     }
     is_init = true;
-    engine::GameObject* btn = widget::childAt(gameObject(), "actionBtn");
-    if (btn) {
-        btn->GetOrAddComponent<QVDragScrollView>();
-    }
-    widget::onClick(btn, this, [](GuildCheckTeamRoleIndexCell& c) { c.onClickAction(); });
+    widget::onRowClick(widget::childAt(gameObject(), "actionBtn"), this,
+                       [](GuildCheckTeamRoleIndexCell& c) { c.onClickAction(); });
 }
 
 void GuildCheckTeamRoleIndexCell::SetRoleCellGo(engine::GameObject* rolecellGo, QVGridList* othergrid) {
@@ -273,8 +270,7 @@ void GuildCheckTeamRoleCell::setUp() {
     }
     is_init = true;
     if (engine::GameObject* kick = gameObject()->findChildExact("kickBtn")) {
-        kick->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(kick, this, [](GuildCheckTeamRoleCell& c) { c.onClickKick(); });
+        widget::onRowClick(kick, this, [](GuildCheckTeamRoleCell& c) { c.onClickKick(); });
     }
 }
 

@@ -16,6 +16,7 @@ namespace kt::peer {
 namespace {
 
 constexpr uint32_t ATTR_SELF_CONTRIBUTE = 3019;
+constexpr uint32_t GUILD_ATTR_ID = 3001;
 constexpr uint32_t GUILD_ATTR_EXP = 3005;
 constexpr uint32_t GUILD_ATTR_POSITION = 3002;
 constexpr uint32_t GUILD_ATTR_BADGE = 3006;
@@ -57,6 +58,7 @@ GuildAnswers::GuildAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld
                    [this](const PeerRequest&, const P&) { return onQueryPromote(); });
     peer.onRequest(qz_net::guild_promote_up_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onPromoteUp(); });
     peer.onRequest(qz_net::guild_abdicate_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onAbdicate(p); });
+    peer.onRequest(qz_net::guild_disband_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onDisband(); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); },
@@ -594,6 +596,25 @@ GuildAnswers::Replies GuildAnswers::onAbdicate(const std::vector<uint8_t>& packe
     done->new_pos = theirs;
     out.push_back(done);
     return out;
+}
+
+GuildAnswers::Replies GuildAnswers::onDisband() {
+    std::lock_guard lock(m_mu);
+    ++m_world.disbands;
+    const int64_t id = m_world.guildId;
+    if (!find(id)) {
+        return error(NOT_IN_GUILD);
+    }
+    if (m_world.position != LEADER) {
+        return error(NO_RIGHT);
+    }
+    std::erase_if(m_world.guilds, [&](const PeerGuild& g) { return g.info.guildid == id; });
+    m_world.guildId = 0;
+    m_world.position = 0;
+    m_world.donateTag = 0;
+    auto gone = std::make_shared<qz_net::guild_update_info_s2c>();
+    gone->key_value.emplace_back(GUILD_ATTR_ID, qz_net::KvValue(int32_t{0}));
+    return {gone, std::make_shared<qz_net::guild_disband_success_s2c>()};
 }
 
 } // namespace kt::peer

@@ -19,6 +19,8 @@
 // success); the guild's bought badges are answered on request. A member asking for the next
 // position sees its holders and takes a free place of it; the leader sees the members the
 // leadership can pass to and hands it to one of them (the positions pushed before the success).
+// The leader disbands the guild: it is gone, and the player is without a guild (pushed before the
+// success); the peer keeps no guild passwords, so any is taken.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -107,6 +109,7 @@ struct PeerGuildWorld {
     int promoteQueries = 0;
     int promotions = 0;
     std::vector<int64_t> abdications;
+    int disbands = 0;
 
     // The world of a player in one guild, of level 1 until the caller says otherwise: the guild,
     // for the rest of its record.
@@ -170,6 +173,7 @@ private:
     Replies onQueryPromote();
     Replies onPromoteUp();
     Replies onAbdicate(const std::vector<uint8_t>& packet);
+    Replies onDisband();
     // The player's new position: the attribute, the member row and the roster's change.
     void movePlayer(PeerGuild& guild, int32_t position, Replies& out);
     qz_net::kvobject contributionAttr() const;

@@ -12,6 +12,17 @@ from prefab import collider, label, node, panel, sprite, widget
 from parts import button, lb, sp, text_input, window
 
 
+def icon(name, spr, w, h, pos=None):
+    """An icon that shows its resource's tip while held: its sprite and a collider of its size."""
+    return node(name, pos, [sprite(spr, w, h), collider(w, h)])
+
+
+def hit(w, h, depth=2):
+    """A tappable part of a list's row that draws nothing itself: a collider over the list's touch
+    widget."""
+    return [widget(w, h, depth), collider(w, h)]
+
+
 def tipsp(pos=(40, 20)):
     return sp("tipsp", "red_dot", 24, 24, pos, active=False)
 
@@ -62,9 +73,11 @@ def guild_row(name, extra, rank=True):
         node("leaderLb", (40, 10), [label(size=18), collider(120, 30)]),
         sp("fightbgsp", "fight_bg", 120, 30, (-20, -20)),
         lb("fightLb", (-20, -20), 18),
-        node("noticebtn", (0, -50), [collider(240, 30)], [lb("noticeLb", None, 16)]),
-        lb("numLb", (80, -20), 18),
-        node("numsp", (120, -20), [sprite("member_icon", 40, 30), collider(40, 30)]),
+        # The notice, the roster's icon and the row's own buttons each keep to their place: the
+        # buttons take the right-hand column.
+        node("noticebtn", (-20, -50), hit(200, 30), [lb("noticeLb", None, 16)]),
+        lb("numLb", (40, -20), 18),
+        node("numsp", (85, -20), [sprite("member_icon", 40, 30), collider(40, 30)]),
     ]
     return node(name, None, [widget(420, 136)], parts + extra, active=False)
 
@@ -72,20 +85,20 @@ def guild_row(name, extra, rank=True):
 def join_cell():
     return guild_row("JoinCell", [
         sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)]),
-        button("applybtn", "btn_apply", 120, 50, (160, -20), [lb("btnLb")]),
+        button("applybtn", "btn_apply", 90, 50, (165, -20), [lb("btnLb")]),
     ])
 
 
 def invite_cell():
     return guild_row("InviteCell", [
-        button("agreebtn", "btn_agree", 100, 50, (90, -40), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 100, 50, (195, -40), [lb("btnLb")]),
+        button("agreebtn", "btn_agree", 90, 44, (165, 15), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 90, 44, (165, -35), [lb("btnLb")]),
     ], rank=False)
 
 
 def join_panel():
     return node("Join", None, None, [
-        node("searchnode", (0, 220), None, [
+        node("searchnode", (0, 210), None, [
             sp("searchbg", "input_bg", 400, 50),
             text_input("ChatInput", (-60, 0), 300, 50, limit=100),
             button("searchbtn", "btn_search", 100, 50, (150, 0)),
@@ -101,7 +114,7 @@ def create_panel():
         lb("nameLb", (-300, 220)),
         text_input("ChatInput", (-60, 220), 300, 50, limit=100),
         badge_view((960, 360), 150),
-        node("costnode", (100, -240), None, [sp("costSp", "icon_gold", 30, 30, (-40, 0)), lb("costLb")]),
+        node("costnode", (100, -240), None, [icon("costSp", "icon_gold", 30, 30, (-40, 0)), lb("costLb")]),
         button("createbtn", "btn_create", 180, 60, (300, -240), [lb("btnLb")]),
     ], active=False)
 
@@ -120,9 +133,9 @@ def tab(name, pos, tip=False):
 def join_wnd():
     return window("GuildJoinWnd", [
         node("titlesp", (0, 290), [sprite("title_bg", 300, 50)], [lb("titlelb", None, 28)]),
-        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        button("btnClose", "btn_close", 64, 64, (530, 286)),
         node("TopRight", (400, 290)),
-        node("top", (-300, 230), None, [tab("joinbtn", (0, 0)), tab("createbtn", (170, 0)),
+        node("top", (-300, 245), None, [tab("joinbtn", (0, 0)), tab("createbtn", (170, 0)),
                                         tab("invitebtn", (340, 0), tip=True)]),
         node("contentnode", (0, -30), None, [join_panel(), create_panel(), invite_panel()]),
     ])
@@ -136,7 +149,7 @@ def title(name, pos):
 def guild_wnd():
     return window("GuildWnd", [
         node("closeBg", None, [widget(1136, 640)]),
-        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        button("btnClose", "btn_close", 64, 64, (530, 286)),
         node("top", (-380, 240), None, [
             node("flagbgSp", None, [sprite("guild_badge_bg", 100, 100), collider(100, 100)],
                  [node("flagSp", None, [sprite("guild_badge_1", 90, 90, depth=2)])]),
@@ -144,9 +157,12 @@ def guild_wnd():
             lb("numLb", (120, 0)),
             lb("noticeLb", (120, -30), 18),
             button("noticebtn", "btn_edit", 40, 40, (300, -30)),
-            node("distip", (120, -70), None, [lb("tipLb", None, 18)], active=False),
+            node("distip", (70, -70), None, [
+                node("tipLb", None, [label(size=18, w=520, h=30, pivot="Left", overflow="ResizeHeight",
+                                           alignment="Left")]),
+            ], active=False),
         ]),
-        node("bottomleft", (-400, -250)),
+        node("bottomleft", (-386, -250)),
         button("battlebtn", "btn_guild_battle", 120, 60, (450, -250), [lb("btnLb"), tipsp()]),
         button("memberbtn", "btn_guild_member", 120, 60, (300, -250), [lb("btnLb"), tipsp()]),
         title("Shoper", (-200, 60)),
@@ -165,7 +181,7 @@ def create_success_wnd():
 
 
 def close_button():
-    return button("btnClose", "btn_close", 64, 64, (530, 290))
+    return button("btnClose", "btn_close", 64, 64, (530, 286))
 
 
 def bar(name, w, pos):
@@ -177,10 +193,11 @@ def construction_cell():
     return node("ConstructionCell", None, [widget(190, 380)], [
         lb("nameLb", (0, 160), 22),
         sp("iconSp", "guild_donate_1", 120, 120, (0, 80)),
-        sp("phySp", "icon_physical", 30, 30, (-50, 0)), lb("phyLb", (20, 0), 18),
-        sp("contributeSp", "icon_contribute", 30, 30, (-50, -40)), lb("contributeLb", (20, -40), 18),
-        sp("expSp", "icon_guildexp", 30, 30, (-50, -80)), lb("expLb", (20, -80), 18),
-        node("costnode", (0, -120), None, [sp("costSp", "icon_gold", 30, 30, (-30, 0)), lb("costLb", (20, 0), 18)]),
+        icon("phySp", "icon_physical", 30, 30, (-50, 0)), lb("phyLb", (20, 0), 18),
+        icon("contributeSp", "icon_contribute", 30, 30, (-50, -40)), lb("contributeLb", (20, -40), 18),
+        icon("expSp", "icon_guildexp", 30, 30, (-50, -80)), lb("expLb", (20, -80), 18),
+        node("costnode", (0, -120), None, [icon("costSp", "icon_gold", 30, 30, (-30, 0)),
+                                           lb("costLb", (20, 0), 18)]),
         button("constructionbtn", "btn_yellow", 140, 50, (0, -165), [lb("btnLb")]),
         sp("hadSp", "guild_donated", 140, 50, (0, -165), [lb("Label")], active=False),
     ])
@@ -218,9 +235,9 @@ def shop_cell():
         lb("nameLb", (0, 190), 22),
         sp("boxSp", "guild_store_box", 160, 160, (0, 80)),
         node("salenode", None, None, [
-            lb("rewardstrLb", (-120, -30), 18), sp("rewardSp", "icon_money", 30, 30, (0, -30)),
+            lb("rewardstrLb", (-120, -30), 18), icon("rewardSp", "icon_money", 30, 30, (0, -30)),
             lb("rewardLb", (40, -30), 18),
-            lb("pricestrLb", (-120, -70), 18), sp("priceSp", "icon_contribute", 30, 30, (0, -70)),
+            lb("pricestrLb", (-120, -70), 18), icon("priceSp", "icon_contribute", 30, 30, (0, -70)),
             lb("priceLb", (40, -70), 18),
             button("buybtn", "btn_yellow", 140, 50, (0, -170), [lb("btnLb")]),
         ]),
@@ -307,7 +324,7 @@ def log_wnd():
 def role_row(name, extra):
     """A row of one player: head, name, level and power, then the row's own parts."""
     return node(name, None, [widget(420, 119)], [
-        node("headnode", (-170, 0), [collider(90, 90)], [sp("frameSp", "head_frame", 90, 90),
+        node("headnode", (-170, 0), hit(90, 90), [sp("frameSp", "head_frame", 90, 90),
                                                          sp("headSp", "head_1", 80, 80)]),
         lb("nameLb", (-60, 35)), lb("levelLb", (60, 35), 18),
         sp("fightbgsp", "fight_bg", 120, 30, (-40, 0)), lb("fightLb", (-40, 0), 18),
@@ -316,10 +333,10 @@ def role_row(name, extra):
 
 def member_cell():
     return role_row("MemberCell", [
-        lb("todaystrLb", (-60, -30), 16), sp("todaySp", "icon_contribute", 24, 24, (0, -30)),
-        lb("todayLb", (20, -30), 16),
-        lb("totalstrLb", (-60, -50), 16), sp("totalSp", "icon_contribute", 24, 24, (0, -50)),
-        lb("totalLb", (20, -50), 16),
+        lb("todaystrLb", (-60, -24), 16), icon("todaySp", "icon_contribute", 22, 22, (0, -24)),
+        lb("todayLb", (20, -24), 16),
+        lb("totalstrLb", (-60, -48), 16), icon("totalSp", "icon_contribute", 22, 22, (0, -48)),
+        lb("totalLb", (20, -48), 16),
         lb("positionLb", (120, 35), 18),
         button("actionbtn", "btn_blue", 100, 44, (160, -20), [lb("btnLb")]),
         node("online", (120, 0), None, [lb("Label", None, 16)]),
@@ -473,7 +490,7 @@ def change_flag_wnd():
         close_button(),
         node("namenode", (-100, 230), None, [
             text_input("ChatInput", (0, 0), 300, 50, limit=100),
-            sp("costSp", "icon_gold", 30, 30, (190, 0)), lb("costLb", (230, 0), 18),
+            icon("costSp", "icon_gold", 30, 30, (190, 0)), lb("costLb", (230, 0), 18),
         ]),
         lb("flagtitleLb", (-400, 180), 22),
         badge_view((960, 380), 160),

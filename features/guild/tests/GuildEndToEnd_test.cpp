@@ -3,16 +3,19 @@
 // player's guild before its success), is congratulated and goes into the guild window over the
 // guild hall, whose characters it takes over; and a second player, invited by a guild another
 // player founded, accepts in the invitation tab, joins it (the peer's guild lists both) and sees
-// the same window.
+// the same window. A leader disbands the guild from the manage window, and the guild hall offers
+// guilds to join again; a member's request to disband is refused.
 #include "defs/BuildingDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "features/city/map/BuildingEntries.h"
+#include "features/guild/GuildConfirmWnd.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildJoinWnd.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild/GuildMangerWnd.h"
 #include "features/guild/GuildWnd.h"
 #include "features/world_map/WorldCityBuilding.h"
 #include "features/world_map/WorldManager.h"
@@ -244,6 +247,60 @@ TEST_F(GuildEndToEndTest, ASecondPlayerAcceptsAnInvitationAndSeesTheGuildWindow)
     tap(mgr.m_wnd->gameObject()->findChild("memberbtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.data().m_memberInfo.size() == 2u; })) << trace();
     EXPECT_EQ(mgr.getGuildMemberInfos().front()->p_roleid, CAPTAIN) << "the leader first";
+}
+
+TEST_F(GuildEndToEndTest, ALeaderDisbandsTheGuildAndTheHallOffersGuildsAgain) {
+    guilds->with([](peer::PeerGuildWorld& w) {
+        peer::PeerGuild& harbor = w.joinOne(HARBOR, "Harbor");
+        qz_net::guild_member_info captain;
+        captain.roleid = CAPTAIN;
+        captain.position = 2;
+        harbor.members = {captain};
+        harbor.info.member_count = 2;
+        w.position = peer::GuildAnswers::MEMBER;
+    });
+    ASSERT_TRUE(enterCity()) << trace();
+    GuildManager& mgr = Global::use<GuildManager>();
+    ASSERT_TRUE(mgr.GetIsHaveGuild());
+    const auto disbands = [&] {
+        int n = 0;
+        guilds->with([&](peer::PeerGuildWorld& w) { n = w.disbands; });
+        return n;
+    };
+
+    // A member may not disband: the guild stays.
+    mgr.send_guild_disband_c2s("secret");
+    ASSERT_TRUE(runUntil([&] { return disbands() == 1 && !Global::get<HttpClientManager>()->inFlight(); })) << trace();
+    EXPECT_TRUE(mgr.GetIsHaveGuild());
+    guilds->with([](peer::PeerGuildWorld& w) {
+        EXPECT_EQ(w.guildId, HARBOR);
+        EXPECT_EQ(w.guilds.size(), 1u);
+    });
+
+    // The leader: the manage window's quit button asks for the password of the disbanding.
+    guilds->with([](peer::PeerGuildWorld& w) { w.position = peer::GuildAnswers::LEADER; });
+    qz_net::guild_update_info_s2c leader;
+    leader.key_value = {qz_net::kvobject(GuildDefine::GUILD_ATTR_POSITION, qz_net::KvValue(int32_t{1}))};
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(leader);
+    ASSERT_TRUE(mgr.IsGuildLeader());
+    mgr.send_guild_query_info_c2s();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_mamgerwnd); })) << trace();
+    tap(mgr.m_mamgerwnd->gameObject()->findChild("bottom/quitbtn"));
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_disbandwnd); })) << trace();
+    GuildDisbandTipWnd& disband = *mgr.m_disbandwnd;
+    ASSERT_TRUE(disband.input());
+    disband.input()->setValue("secret");
+    tap(disband.gameObject()->findChild("surebtn"));
+
+    // The guild is gone: the peer forgets it, the client is without a guild and its windows close.
+    ASSERT_TRUE(runUntil([&] { return !mgr.GetIsHaveGuild() && !mgr.m_mamgerwnd; })) << trace();
+    EXPECT_TRUE(tipSeen("GUILD_LANGUAGE_DISBAND_SUCCESS_TIP_STR"));
+    guilds->with([](peer::PeerGuildWorld& w) {
+        EXPECT_EQ(w.guildId, 0);
+        EXPECT_TRUE(w.guilds.empty());
+    });
+    tapGuildHall();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_jionwnd); })) << trace();
 }
 
 } // namespace guild_end_to_end_test

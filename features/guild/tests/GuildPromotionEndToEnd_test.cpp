@@ -41,9 +41,7 @@ class GuildPromotionEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->useContentLayouts("Guild", {"GuildManageWnd", "GuildChangePositionWnd", "GuildAbdicatePositionWnd"});
-        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
-            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        useShippedContent();
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
             peer::PeerGuild harbor;

@@ -2,7 +2,8 @@
 // donates to the middle tier through the function window (the peer adds the contribution and the
 // guild's experience, the day's tier shows as done, a second donation is refused), reads the
 // donation record, and buys goods of the guild store with that contribution until the peer
-// refuses for want of it.
+// refuses for want of it. On the package's layouts: the icons of a tier's gains and cost and of the
+// goods' reward and price each take the press that shows their tip.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -32,9 +33,7 @@ class GuildStoreEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->useContentLayouts("Guild", {"GuildWnd", "GuildFuncWnd", "GuildConstructionWnd",
-                                            "GuildConstructionRecordWnd", "GuildShopWnd", "FlagCell"});
-        assets->fixtures["Prefabs/UI/MainUI/MiniChat.prefab"] = "../../../content/Prefabs/UI/MainUI/MiniChat.prefab";
+        useShippedContent();
         world.newRoleLevel = 23; // the lord for whom the package opens the guild
         tables.feed(R"({
           "guild_pos_proto": {"1": {"name": "Leader", "competence": [1, 2, 3], "order": 1},
@@ -111,6 +110,9 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     GuildConstructionWnd& donation = *mgr.m_constructionwnd;
     ASSERT_EQ(donation.cells().size(), 3u);
     EXPECT_EQ(text(donation.gameObject(), "left/expLb"), "100/500");
+    for (const char* icon : {"phySp", "contributeSp", "expSp", "costnode/costSp"}) {
+        EXPECT_TRUE(tap(donation.cells()[1]->gameObject()->findChild(icon))) << icon << " shows its tip";
+    }
     tap(donation.cells()[1]->gameObject()->findChild("constructionbtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.GetConstructionTag() == 2; })) << trace();
     EXPECT_TRUE(donation.cells()[1]->gameObject()->findChild("hadSp")->activeSelf());
@@ -150,6 +152,9 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     ASSERT_TRUE(runUntil([&] { return store.cellOf(11) != nullptr; })) << trace();
     engine::GameObject* goods = store.cellOf(11)->gameObject();
     EXPECT_EQ(text(goods, "leftLb"), "GUILD_LANGUAGE_LEFT_TIME_STR(0/3)");
+    for (const char* icon : {"salenode/rewardSp", "salenode/priceSp"}) {
+        EXPECT_TRUE(tap(goods->findChild(icon))) << icon << " shows its tip";
+    }
     for (const char* price : {"20", "30"}) {
         tap(goods->findChild("salenode/buybtn"));
         ASSERT_TRUE(runUntil([&] { return text(goods, "salenode/priceLb") == price; })) << trace();

@@ -265,7 +265,14 @@ TEST_F(GuildStoreWindowsTest, FunctionWindowLeadsToTheDonationAndShowsTheWelfare
     for (int i = 0; i < 10 && !guild().m_constructionwnd; ++i) {
         frame();
     }
-    EXPECT_TRUE(guild().m_constructionwnd);
+    ASSERT_TRUE(guild().m_constructionwnd);
+    // The donation window lies over the function window until the player closes it.
+    const engine::Ref<engine::GameObject> donation(guild().m_constructionwnd->gameObject());
+    release(donation->findChild("btnClose"));
+    for (int i = 0; i < 10 && donation; ++i) {
+        frame();
+    }
+    ASSERT_FALSE(donation);
     click(w->gameObject()->findChild("welfare/gobtn"));
     EXPECT_TRUE(logged("guild_query_welfare_info_c2s"));
 }

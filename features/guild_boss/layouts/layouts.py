@@ -8,6 +8,11 @@ from prefab import collider, node, panel, sprite, widget
 from parts import button, lb, sp, text_button
 
 
+def icon(name, spr, w, h, pos=None, children=None):
+    """An icon that shows its resource's tip while held: its sprite and a collider of its size."""
+    return node(name, pos, [sprite(spr, w, h), collider(w, h)], children)
+
+
 def damage_cell(i):
     return node("cell%d" % i, (0, 60 - 50 * i), [widget(300, 46)], [
         lb("nameLb", (-80, 0), 18),
@@ -44,7 +49,7 @@ def guild_boss_ui_wnd():
         node("inspire", (-400, -220), None, [
             lb("finalLb", (0, 50), 18),
             lb("tipLb", (0, 25), 16),
-            sp("costSp", "icon_gold", 30, 30, (-60, 0)),
+            icon("costSp", "icon_gold", 30, 30, (-60, 0)),
             lb("costLb", (-20, 0), 18),
             text_button("inspireBtn", "btn_yellow", (80, 0)),
             node("effect", (80, 0), [widget(160, 60)], active=False),
@@ -67,7 +72,7 @@ def boss_rank_cell():
         sp("passSp", "had_pass", 80, 40, (60, -10), [lb("passLb", None, 18)]),
         node("reward", (320, 0), None, [
             lb("rewardStrLb", (0, 30), 18),
-            sp("resSp", "icon_guildexp", 40, 40, (-30, -10)),
+            icon("resSp", "icon_guildexp", 40, 40, (-30, -10)),
             lb("countLb", (30, -10), 18),
         ]),
     ])
@@ -90,8 +95,8 @@ def guild_boss_rank_wnd():
 
 
 def top_reward(i, origin=(0, 0)):
-    return sp("top%d" % i, "icon_gold", 50, 50, (origin[0] - 120 + 120 * (i - 1), origin[1]),
-              [lb("countLb", (0, -36), 18)])
+    return icon("top%d" % i, "icon_gold", 50, 50, (origin[0] - 120 + 120 * (i - 1), origin[1]),
+                [lb("countLb", (0, -36), 18)])
 
 
 def guild_boss_info_wnd():
@@ -120,7 +125,7 @@ def guild_boss_info_wnd():
             ]),
         ]),
         lb("costStrLb", (-420, -200), 18),
-        sp("costSp", "icon_physical", 30, 30, (-320, -200)),
+        icon("costSp", "icon_physical", 30, 30, (-320, -200)),
         lb("costLb", (-280, -200), 18),
         lb("highStrLb", (-420, -230), 18),
         lb("highLb", (-300, -230), 18),
@@ -184,11 +189,13 @@ def swap_cell():
 
 def guild_boss_swap_wnd():
     return node("GuildBossSwapWnd", None, [panel(0), widget(700, 560)], [
-        node("quickArea", None, [widget(700, 560), collider(700, 560)]),
+        # The quick area is the band under the list, which the blocking widget leaves free while
+        # the results play.
+        node("quickArea", (0, -260), [widget(700, 40), collider(700, 40)]),
         button("closeBtn", "btn_close", 60, 60, (320, 250)),
         lb("titleLb", (0, 250), 26),
         node("list", (0, -20), [panel(2, clip=(640, 440))], [node("content", (0, 200))]),
-        node("blockArea", None, [widget(640, 440), collider(640, 440)]),
+        node("blockArea", (0, -20), [widget(640, 440), collider(640, 440)]),
         swap_cell(),
     ])
 

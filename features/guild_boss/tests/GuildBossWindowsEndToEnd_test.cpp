@@ -1,7 +1,7 @@
 // The boss scene's windows against the loopback peer, driven by their buttons: a boss's window
 // sweeps it five times, and the sweep results play out to their closing entry with the stamina
 // used and the money given; a boss not reached yet takes no challenge; the main window's damage
-// list opens the full ranking with the player in it.
+// list opens the full ranking with the player in it. On the package's scene and layouts.
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
@@ -31,6 +31,7 @@ class GuildBossWindowsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        useShippedContent();
         tables.feed(R"({
           "guild_boss_proto": {
             "101": {"order": 1, "monsterId": 1001, "phy_cost": 5, "scale": 1.0},
@@ -78,6 +79,8 @@ TEST_F(GuildBossWindowsEndToEndTest, ABossIsSweptFiveTimesAndTheDamageRankingSho
     GuildBossManager& mgr = Global::use<GuildBossManager>();
     mgr.send_guild_boss_enter_map_c2s();
     ASSERT_TRUE(runUntil([&] { return inBossScene() && bool(mgr.m_uiwnd); }, 5000)) << trace();
+    // Over the scene's touch area, the inspire's price takes the press that shows its tip.
+    EXPECT_TRUE(tap(widget::childAt(mgr.m_uiwnd->gameObject(), "inspire/costSp")));
 
     // The boss not reached yet: its challenge takes no taps.
     Global::use<PopWindowManager>().open(W::GUILDBOSS_INFO_WND_NAME, Args{int32_t{102}});

@@ -4,12 +4,19 @@ button, the reward one with its collect-all button), the cell template, and the 
 right with its blocks and action rows. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import collider, label, node, panel, sprite, widget
 from parts import button, lb
 
 
 def res_icon(name, pos):
-    return node(name, pos, [sprite("icon_gold", 32, 32)])
+    """A price's icon, which shows the gold's tip while held: its sprite and a collider of its size."""
+    return node(name, pos, [sprite("icon_gold", 32, 32), collider(32, 32)])
+
+
+def top_left(name, size, pos=None, w=100, extra=()):
+    """A label that hangs from its top-left corner, so that what follows it is placed from its right
+    edge and what stacks under it from its height."""
+    return node(name, pos, [label(size=size, w=w, h=24, pivot="TopLeft", alignment="Left")] + list(extra))
 
 
 def list_area(name, extra=(), active=False):
@@ -43,29 +50,40 @@ def task_cell():
 
 
 def caption_block(name, pos):
-    return node(name, pos, None, [lb("captionLb", (-230, 0), 18), lb("valueLb", (-120, 0), 18)])
+    # The goal's value wraps, growing downwards.
+    value = node("valueLb", (90, 0), [label(size=18, w=260, h=24, pivot="TopLeft", alignment="Left",
+                                            overflow="ResizeHeight")])
+    return node(name, pos, None, [top_left("captionLb", 18), value])
 
 
 def reward_block(name, pos):
-    slots = [node("reward%d" % i, (-180 + 90 * (i - 1), -40), None,
-                  [node("iconSp", None, [sprite("icon_item", 64, 64)]), lb("countLb", (20, -25), 16)])
-             for i in range(1, 5)]
-    return node(name, pos, None, [lb("titleLb", (-180, 0), 18)] + slots)
+    # Two rewards a line, a line every 50 units under the title.
+    slots = [node("reward%d" % i, (22 + 200 * ((i - 1) % 2), -47 - 50 * ((i - 1) // 2)), None, [
+        node("iconSp", None, [sprite("icon_item", 44, 44), collider(44, 44)]),
+        top_left("countLb", 16, (32, 10)),
+    ]) for i in range(1, 5)]
+    return node(name, pos, None, [top_left("titleLb", 18)] + slots)
 
 
 def info_panel():
     return node("info", (0, 30), None, [
-        node("scroll", (0, 40), [panel(3, clip=(520, 350))], [
+        # The detail's view hangs from its top-left corner, under the tabs; the blocks stack down
+        # from that corner, and the grid on the content scrolls them.
+        node("scroll", (-260, 205), [panel(3, clip=(520, 340))], [
             node("content", None, [widget(480, 10)], [
-                lb("nameLb", (0, 150), 24),
-                caption_block("goal", (0, 110)),
-                caption_block("progress", (0, 80)),
-                node("publisher", (0, 50), None, [
-                    lb("captionLb", (-230, 0), 18), lb("valueLb", (-120, 0), 18),
-                    node("evaluatePos", (0, 0)),
+                lb("nameLb", (240, -18), 24),
+                caption_block("goal", (20, -44)),
+                caption_block("progress", (20, -74)),
+                node("publisher", (20, -104), None, [
+                    top_left("captionLb", 18),
+                    # The publisher's name is a link: its collider covers the name as it hangs
+                    # from its corner.
+                    top_left("valueLb", 18, (90, 0), 160,
+                             [{"type": "BoxCollider", "center": [80, -12, 0], "size": [160, 24, 0]}]),
+                    node("evaluatePos", (260, -12)),
                 ]),
-                reward_block("reward1", (0, 10)),
-                reward_block("reward2", (0, -110)),
+                reward_block("reward1", (20, -134)),
+                reward_block("reward2", (20, -234)),
             ]),
         ]),
         node("goingrow", (0, -220)),
@@ -94,7 +112,7 @@ def dissuasion_wnd():
     reward_extra = [button("getrewardbtn", "btn_yellow", 160, 50, (0, -245), [lb("btnLb")])]
     return node("GuildDissuasionWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
-        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        button("btnClose", "btn_close", 64, 64, (530, 286)),
         button("explainbtn", "btn_explain", 60, 60, (460, 290), [lb("btnLb")]),
         node("tabs", None, None, [tab(0, True), tab(1, False), tab(2, True), tab(3, True)]),
         node("left", (-280, -20), None, [

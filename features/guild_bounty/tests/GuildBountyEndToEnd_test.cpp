@@ -2,8 +2,11 @@
 // task button (the window opens on the answer to the ongoing query), publishes a bounty from the
 // publishable tab (the peer takes its price in gold and makes it a pending bounty), passes it from
 // the pending tab (it goes under way and shows on the ongoing tab), and collects a finished
-// bounty's rewards (the item reaches the bag, the bounty leaves the list).
+// bounty's rewards (the item reaches the bag, the bounty leaves the list). A bounty whose detail
+// passes its view scrolls under a player's drag that starts on a reward's icon or on the
+// publisher's name. On the package's layouts.
 #include "defs/AttrKeyDefine.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildServices.h"
@@ -31,9 +34,7 @@ class GuildBountyEndToEndTest : public testing::GuildHarness {
 protected:
     void SetUp() override {
         GuildHarness::SetUp();
-        assets->fixtures["Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab"] =
-            "../../../content/Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab";
-        assets->fixtures["Prefabs/UI/Base/BaseDianZan.prefab"] = "../../../content/Prefabs/UI/Base/BaseDianZan.prefab";
+        useShippedContent();
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
             w.joinOne(HARBOR, "Harbor");
@@ -65,6 +66,17 @@ protected:
         bool ok = false;
         bounties->with([&](peer::PeerGuildBountyWorld& w) { ok = fn(w); });
         return ok && !Global::get<HttpClientManager>()->inFlight();
+    }
+
+    // Opens the bounties from the guild's task button and shows a tab.
+    GuildDissuasionWnd* openTab(int32_t tab) {
+        GuildDissuasionManager& mgr = Global::use<GuildDissuasionManager>();
+        GuildHooks::get().bountyOpenWnd();
+        if (!runUntil([&] { return bool(mgr.m_wnd); })) {
+            return nullptr;
+        }
+        tap(mgr.m_wnd->gameObject()->findChild("tabs/tab" + std::to_string(tab)));
+        return mgr.m_wnd->selectTab() == tab ? mgr.m_wnd.get() : nullptr;
     }
 
     std::unique_ptr<peer::GuildBountyAnswers> bounties;
@@ -127,6 +139,55 @@ TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     engine::GameObject* close = go->findChild("btnClose");
     ASSERT_TRUE(tap(close));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
+}
+
+// A bounty of the test's own with four rewards for its publisher and four for all: more than a
+// pending bounty's detail shows at once.
+TEST_F(GuildBountyEndToEndTest, ALongDetailScrollsUnderTheFingerFromARewardOrThePublisher) {
+    constexpr int32_t LONG = 2;
+    tables.feed(R"({"guild_bounty_proto": {"2": {"type": 1, "totalvalue": 5, "star": 3,
+        "publishrewards": [[4, 1], [4, 2], [300044, 3], [4, 4]], "allrewards": [[4, 5], [300044, 6], [4, 7], [4, 8]]}}})");
+    bounties->with([&](peer::PeerGuildBountyWorld& w) {
+        qz_net::bounty_pending p;
+        p.data.bountyid = 77;
+        p.data.protoid = LONG;
+        p.data.publisher.roleid = 4242;
+        p.data.publisher.rolename = "Ann";
+        p.left_sec = 600;
+        w.pending = {p};
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildDissuasionWnd* wnd = openTab(2);
+    ASSERT_TRUE(wnd) << trace();
+    GuildDissuasionInfoPanel& info = *wnd->infoPanel();
+    ASSERT_TRUE(info.shown());
+    ASSERT_EQ(info.shown()->getTaskId(), 77);
+    QVGridList* grid = info.grid();
+    ASSERT_TRUE(grid);
+    EXPECT_FLOAT_EQ(info.viewHeight(), 350);
+    engine::GameObject* content = info.gameObject()->findChild("scroll/content");
+    engine::GameObject* first = content->findChild("reward1/reward1/iconSp");
+    engine::GameObject* last = content->findChild("reward2/reward4/iconSp");
+    ASSERT_TRUE(first && last && last->activeInHierarchy());
+    const auto atRest = [&] { return runUntil([&] { return !grid->isCoasting() && !grid->isTweening(); }); };
+    ASSERT_TRUE(atRest());
+    EXPECT_FALSE(engine::ui::PlayerTap::aim(last).lands) << "the last reward lies below the view at first";
+
+    // Up from the first reward's icon: the detail scrolls, its last reward comes into view and
+    // takes its own press.
+    ASSERT_TRUE(drag(first, {0, 200}));
+    ASSERT_TRUE(atRest());
+    EXPECT_GT(grid->getContainerPos().y, 30.0f);
+    EXPECT_TRUE(engine::ui::PlayerTap::aim(last).lands);
+    EXPECT_TRUE(tap(last)) << "its tip";
+    EXPECT_EQ(info.shown()->getTaskId(), 77) << "a drag is no tap: the selection stays";
+
+    // Down again from the publisher's name, which keeps its link.
+    engine::GameObject* publisher = content->findChild("publisher/valueLb");
+    ASSERT_TRUE(drag(publisher, {0, -200}));
+    ASSERT_TRUE(atRest());
+    EXPECT_NEAR(grid->getContainerPos().y, 0.0f, 0.5f) << "back at the top, held within the borders";
+    EXPECT_FALSE(engine::ui::PlayerTap::aim(last).lands);
 }
 
 } // namespace guild_bounty_end_to_end_test

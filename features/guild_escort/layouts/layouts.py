@@ -6,7 +6,12 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb, sp, text_button, tip_dot
+from parts import button, labelled, lb, sp, text_button, tip_dot
+
+
+def icon(name, spr, w, h, pos=None):
+    """An icon that shows its resource's tip while held: its sprite and a collider of its size."""
+    return node(name, pos, [sprite(spr, w, h), collider(w, h)])
 
 
 def reward(i):
@@ -74,9 +79,9 @@ def goods_cell():
         lb("nameLb", (0, 170), 20),
         sp("bgSp", "hero_bg_1", 110, 110, (0, 80)),
         sp("iconSp", "goods_icon", 100, 100, (0, 80)),
-        node("reward1", (0, -10), None, [sp("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
-        node("reward2", (0, -50), None, [sp("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
-        node("reward3", (0, -90), None, [sp("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
+        node("reward1", (0, -10), None, [icon("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
+        node("reward2", (0, -50), None, [icon("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
+        node("reward3", (0, -90), None, [icon("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
         text_button("acceptBtn", "btn_yellow", (0, -160)),
         sp("acceptedSp", "had_accept", 120, 50, (0, -160), [lb("acceptedLb", None, 18)], active=False),
     ])
@@ -103,8 +108,9 @@ def seat(name, x):
             lb("goodsLb", (0, -40), 16),
         ], active=False),
         node("wait", (0, 0), None, [lb("waitLb", None, 18)]),
-        text_button("actionBtn", "btn_yellow", (0, -85)),
-        node("cost", (0, -50), None, [sp("costSp", "icon_gold", 26, 26, (-20, 0)), lb("costLb", (20, 0), 16)],
+        # Narrower than the seat, so that the two seats' buttons keep apart.
+        labelled("actionBtn", "btn_yellow", 120, 56, (0, -85)),
+        node("cost", (0, -50), None, [icon("costSp", "icon_gold", 26, 26, (-20, 0)), lb("costLb", (20, 0), 16)],
              active=False),
     ])
 
@@ -130,7 +136,7 @@ def guild_make_team_wnd():
 
 def van_reward(i):
     return node("reward%d" % i, (120 * (i - 1), 0), [widget(110, 40)], [
-        sp("iconSp", "icon_gold", 30, 30, (-30, 0)),
+        icon("iconSp", "icon_gold", 30, 30, (-30, 0)),
         lb("numLb", (20, 0), 18),
     ])
 
@@ -139,14 +145,15 @@ def guild_robot_wnd():
     return node("GuildRobotWnd", None, [panel(0), widget(700, 460)], [
         button("closeBtn", "btn_close", 60, 60, (320, 200)),
         lb("titleLb", (0, 200), 26),
-        lb("crewStrLb", (-280, 130), 20),
-        node("crewLb1", (-150, 130), [label(size=20), collider(120, 30)]),
-        node("crewLb2", (-20, 130), [label(size=20), collider(120, 30)]),
-        lb("guildStrLb", (-280, 90), 20),
-        lb("guildLb", (-150, 90), 20),
-        lb("goodsStrLb", (-280, 50), 20),
-        lb("goodsLb1", (-150, 50), 20),
-        lb("goodsLb2", (-150, 20), 20),
+        # The two crew names stand one under the other, as the goods they carry do.
+        lb("crewStrLb", (-280, 145), 20),
+        node("crewLb1", (-150, 145), [label(size=20), collider(120, 30)]),
+        node("crewLb2", (-150, 112), [label(size=20), collider(120, 30)]),
+        lb("guildStrLb", (-280, 75), 20),
+        lb("guildLb", (-150, 75), 20),
+        lb("goodsStrLb", (-280, 40), 20),
+        lb("goodsLb1", (-150, 40), 20),
+        lb("goodsLb2", (-150, 10), 20),
         node("reward", (0, -50), None, [
             lb("rewardStrLb", (-280, 0), 20),
             node("slots", (-150, 0), None, [van_reward(1), van_reward(2), van_reward(3)]),

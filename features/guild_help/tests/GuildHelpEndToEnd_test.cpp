@@ -33,8 +33,7 @@ class GuildHelpEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->fixtures["Prefabs/UI/GuildHelp/GuildHelpWnd.prefab"] =
-            "../../../content/Prefabs/UI/GuildHelp/GuildHelpWnd.prefab";
+        useShippedContent();
         tables.feed(R"({"build_com_proto": {"9": {"values": [200]}},
                         "guild_pos_proto": {"6": {"name": "Member", "competence": [], "order": 6}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);

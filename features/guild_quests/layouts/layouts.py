@@ -4,19 +4,24 @@ common blocks in a scroll view, and the four bottom rows), the quest cell the li
 the dispatch window with its copy counter. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 from parts import button, lb, sp
+
+
+def icon(name, spr, w, h, pos=None):
+    """An icon that shows its resource's tip while held: its sprite and a collider of its size."""
+    return node(name, pos, [sprite(spr, w, h), collider(w, h)])
 
 
 def tab(i, red):
     parts = [lb("btnLb", None, 20), sp("iconSp", "icon_tab", 30, 30, (-60, 0))]
     if red:
         parts.append(sp("redSp", "hongdian", 20, 20, (70, 20), active=False))
-    return button("tab%d" % i, "jiugongge_zuoyeqian_ct", 160, 56, (-420 + 170 * i, 230), parts)
+    return button("tab%d" % i, "jiugongge_zuoyeqian_ct", 160, 56, (-420 + 170 * i, 222), parts)
 
 
 def reward(name, pos):
-    return node(name, pos, None, [sp("iconSp", "icon_gold", 32, 32), lb("countLb", (40, 0), 18)])
+    return node(name, pos, None, [icon("iconSp", "icon_gold", 32, 32), lb("countLb", (40, 0), 18)])
 
 
 def reward_pair(name, pos):
@@ -68,9 +73,9 @@ def info_panel():
         ], active=False),
         node("dispatch", (0, -210), None, [
             button("changebtn", "btn_blue", 150, 56, (-120, 0), [lb("btnLb")]),
-            sp("changecostSp", "icon_gold", 30, 30, (-150, 40)), lb("changecostLb", (-110, 40), 16),
+            icon("changecostSp", "icon_gold", 30, 30, (-150, 40)), lb("changecostLb", (-110, 40), 16),
             button("disbtn", "btn_yellow", 150, 56, (120, 0), [lb("btnLb")]),
-            sp("priceSp", "icon_gold", 30, 30, (90, 40)), lb("priceLb", (130, 40), 16),
+            icon("priceSp", "icon_gold", 30, 30, (90, 40)), lb("priceLb", (130, 40), 16),
         ], active=False),
         node("accepted", (0, -210), None, [
             button("submitbtn", "btn_yellow", 160, 56, (120, 0), [lb("btnLb")]),
@@ -88,8 +93,9 @@ def info_panel():
 
 def task_wnd():
     return node("GuildTaskWnd", None, [panel(0), widget(1136, 640)], [
-        node("top", (0, 290), [panel(4)], [button("explainbtn", "btn_explain", 60, 60, (460, 0), [lb("btnLb")])]),
-        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        # The title bar's close button, at its left end, keeps to the screen, as the window's own does.
+        node("top", (0, 286), [panel(4)], [button("explainbtn", "btn_explain", 60, 60, (460, 0), [lb("btnLb")])]),
+        button("btnClose", "btn_close", 64, 64, (530, 286)),
         node("tabs", None, None, [tab(0, False), tab(1, False), tab(2, True), tab(3, True)]),
         node("left", (-280, -30), None, [
             sp("bgSp", "jiugongge_di", 540, 500),
@@ -118,7 +124,7 @@ def dis_wnd():
         node("reward", (-60, -20), None, [lb("titleLb", (-160, 0), 18), reward("reward1", (-40, 0)),
                                           reward("reward2", (100, 0))]),
         lb("pricestrLb", (-120, -80), 18),
-        sp("priceSp", "icon_gold", 30, 30, (-40, -80)),
+        icon("priceSp", "icon_gold", 30, 30, (-40, -80)),
         lb("priceLb", (0, -80), 18),
         button("disbtn", "btn_yellow", 180, 60, (0, -150), [lb("btnLb")]),
     ])

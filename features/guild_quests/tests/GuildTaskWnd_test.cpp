@@ -323,7 +323,9 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
     click(go->findChild("disbtn"));
     EXPECT_EQ(sent("guild_q_dispatch_c2s"), 1u);
     receive(qz_net::guild_q_dispatch_success_s2c{});
-    for (int i = 0; i < 10 && mgr().m_diswnd; ++i) {
+    // Gone from the screen, not only from the manager: until then its box takes the taps.
+    const engine::Ref<engine::GameObject> closing(go);
+    for (int i = 0; i < 10 && (mgr().m_diswnd || closing); ++i) {
         frame();
     }
     EXPECT_FALSE(mgr().m_diswnd) << "a dispatch closes the window";
@@ -339,8 +341,9 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
     d->onPlusTen();
     EXPECT_EQ(d->count(), 1);
     EXPECT_TRUE(tipQueued("GUILD_TASK_DIS_LANGUAGE_EXTEND_MAX_DIS_TIP_STR"));
+    const engine::Ref<engine::GameObject> hidden(d->gameObject());
     Global::use<PopWindowManager>().hide(WndNameDefine::GUILD_TASK_DIS_WND_NAME, {});
-    for (int i = 0; i < 10 && mgr().m_diswnd; ++i) {
+    for (int i = 0; i < 10 && (mgr().m_diswnd || hidden); ++i) {
         frame();
     }
 

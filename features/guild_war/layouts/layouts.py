@@ -22,7 +22,7 @@ def ui_wnd():
         node("touch", None, [widget(1136, 640), collider(1136, 640)]),
         node("TopRight", (400, 290), None, [node("BuyTitle")]),
         button("closeBtn", "btn_back", 80, 80, (-520, 270)),
-        node("LeftDown", (-400, -250), None, [
+        node("LeftDown", (-386, -250), None, [
             labelled("applyBtn", "btn_apply", 100, 100, (0, 100), [dot((40, 40))]),
             labelled("reportBtn", "btn_report", 100, 100, (120, 100), [dot((40, 40))]),
             labelled("explainBtn", "btn_explain", 100, 100, (240, 100)),
@@ -136,9 +136,10 @@ def check_result_wnd():
     return window("GuildCheckBattleResultWnd", [
         lb("titleLb", (0, 270), 26),
         button("closeBtn", "btn_close", 60, 60, (440, 270)),
-        node("tabs", (-480, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -70))]),
+        # The tabs stand in a row over the reports, which take the window's width under them.
+        node("tabs", (-380, 230), None, [tab("btn1", (0, 0)), tab("btn2", (170, 0))]),
         lb("emptyLb", (0, 0)),
-        scroll((920, 420)),
+        scroll((920, 400), pos=(0, -15)),
         big,
         round_row("RoundResultCell", True),
     ])
@@ -164,7 +165,8 @@ def detail_result_wnd():
     cell = node("DetailResultCell", None, [widget(480, 120)], [
         lb("titleLb", (0, 50)),
         fighter("left", -150), fighter("right", 100),
-        labelled("checkBtn", "btn_small", 100, 40, (200, -40)),
+        # Above the right fighter's like button.
+        labelled("checkBtn", "btn_small", 100, 40, (200, 30)),
     ], active=False)
     return window("GuildDetailResultWnd", [
         lb("titleLb", (0, 250), 26),

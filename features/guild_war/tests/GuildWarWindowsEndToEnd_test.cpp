@@ -3,6 +3,9 @@
 // team of the point, where a free slot is taken and the team comes back with the player in it;
 // the HUD's report button lists the player's reports.
 #include "engine/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_war/GuildBattleManager.h"
@@ -74,6 +77,16 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
                !Global::use<SceneManager>().isLoading() && ui;
     })) << trace();
     ASSERT_NE(ui->p_touch.get(), nullptr);
+    // The mini chat in the bottom-left corner keeps to the screen, as does the map's touch area
+    // that holds it.
+    engine::GameObject* chat = ui->gameObject()->findChild("LeftDown/MiniChat(Clone)/bgsp");
+    ASSERT_NE(chat, nullptr);
+    const auto* chatBox = chat->GetComponent<engine::ui::BoxCollider>();
+    ASSERT_NE(chatBox, nullptr);
+    const engine::Vector3 leftEdge{chatBox->center().x - chatBox->size().x / 2, chatBox->center().y, 0};
+    EXPECT_GE(engine::ui::UICamera::mainCamera()->worldToScreenPoint(chat->transform()->TransformPoint(leftEdge)).x,
+              0.0f);
+    EXPECT_TRUE(engine::ui::PlayerTap::aim(chat).lands);
 
     // A tap on the point's building, where the map's camera shows it.
     engine::GameObject* root = shownSceneRoot();
