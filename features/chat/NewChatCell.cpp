@@ -8,6 +8,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -98,6 +99,7 @@ void NewChatCell::init() {
     m_marksRow = part("sender/marks");
     m_bubbleGo = part("bubble");
     m_bubble = m_bubbleGo ? m_bubbleGo->GetComponent<UISprite>() : nullptr;
+    fitBubbleBox();
     m_content = part("bubble/content");
     m_evaluateAnchor = part("evaluate");
 
@@ -235,6 +237,8 @@ void NewChatCell::placeParts() {
     }
     if (m_nameLb) {
         m_nameLb->setRawPivot(self ? engine::ui::Pivot::Right : engine::ui::Pivot::Left);
+        // The name's tap box follows the side the name grows to.
+        engine::ui::BoxCollider::updateWidgetCollider(m_nameLb->gameObject());
         at(m_nameLb->gameObject(), self ? 572.0f : 47.0f, -12);
     }
     if (m_channelLb) {
@@ -292,10 +296,24 @@ void NewChatCell::onRichTextUpdate() {
     if (m_bubble && m_content) {
         const auto* content = m_content->GetComponent<engine::ui::UIWidget>();
         m_bubble->setHeight(std::max(91, (content ? content->height() : 0) + 65));
+        fitBubbleBox();
     }
     if (onUpdate) {
         onUpdate(this);
     }
+}
+
+// The bubble takes a press on all of its body as it grows with its text; its tail, which tucks
+// under the head, is left to the head's tap.
+void NewChatCell::fitBubbleBox() {
+    auto* box = m_bubbleGo ? m_bubbleGo->GetComponent<engine::ui::BoxCollider>() : nullptr;
+    if (!box || !m_bubble) {
+        return;
+    }
+    const auto w = static_cast<float>(m_bubble->width());
+    const auto h = static_cast<float>(m_bubble->height());
+    box->setCenter(Vector3((BUBBLE_TAIL + w) / 2, -h / 2, 0));
+    box->setSize(Vector3(w - BUBBLE_TAIL, h, 0));
 }
 
 void NewChatCell::updateTranslatStatu() {

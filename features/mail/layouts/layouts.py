@@ -7,11 +7,12 @@ from prefab import label, node, panel, tap, widget
 from parts import button, lb, sp, yellow_button
 
 
-def tab(name, pos):
-    return button(name, "zuoyeqian_changtai", 160, 60, pos, [
-        lb("btnLb"),
-        sp("selected", "zuoyeqian_dangqian", 160, 60, active=False),
-        sp("tipsp", "hongdian", 24, 24, (60, 24), active=False),
+def tab(name, pos, w=160):
+    # A long caption shrinks to the tab's width.
+    return button(name, "zuoyeqian_changtai", w, 60, pos, [
+        node("btnLb", None, [label(w=w - 16, h=30, overflow="ShrinkContent")]),
+        sp("selected", "zuoyeqian_dangqian", w, 60, active=False),
+        sp("tipsp", "hongdian", 24, 24, (w // 2 - 20, 24), active=False),
     ])
 
 
@@ -30,7 +31,8 @@ def mail_wnd():
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
         node("TopRight", (300, 290)),
-        node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
+        # The side tabs fit between the screen's left edge and the list's view.
+        node("tabs", (-500, 120), None, [tab("tab0", (0, 0), 128), tab("tab1", (0, -80), 128), tab("tab2", (0, -160), 128)]),
         node("left", (-200, 0), None, [
             node("scroll", (-225, 200), [panel(1, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
             mail_cell(),
