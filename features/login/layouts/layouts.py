@@ -55,7 +55,9 @@ def notice_wnd():
         node("TitleBtn", None, tap(760, 56, "notice_title_bg"), [
             node("Title", None, [label(size=24, depth=4, w=700, h=40)]),
         ]),
-        node("context", (-370, -40), [label(size=20, depth=4, w=740, h=60, pivot="TopLeft", overflow="ResizeHeight")]),
+        # The text takes drags too: its box follows the text's height.
+        node("context", (-370, -40), [label(size=20, depth=4, w=740, h=60, pivot="TopLeft", overflow="ResizeHeight"),
+                                      collider(740, 60)]),
     ], active=False)
     notice_panel = node("Panel", (0, 20), [widget(800, 480)], [
         node("titlelb", (0, 220), [label(size=28)]),
