@@ -6,9 +6,9 @@
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UICamera.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/grid/ChatGrid.h"
@@ -47,8 +47,7 @@ TEST_F(NoticeWndTest, AnnouncementsAreListedInTheServicesOrderAndStacked) {
     NoticePanel* p = open();
     ASSERT_TRUE(p) << trace();
     NoticeWnd* w = Global::use<NoticeManager>().m_wnd.get();
-    ASSERT_TRUE(w->m_btnOk && p->m_grid && p->m_scrollView && p->m_scrollBar && p->m_cell && p->m_Tips &&
-                p->m_Loading);
+    ASSERT_TRUE(w->m_btnOk && p->m_grid && p->m_scrollView && p->m_scrollBar && p->m_cell && p->m_Tips && p->m_Loading);
     EXPECT_EQ(widget::labelAt(w->gameObject(), "btnOk/Label")->text(), "Common_notice_text_0001");
     EXPECT_EQ(widget::labelAt(p->gameObject(), "titlelb")->text(), "Notice_Title_Str");
     EXPECT_FALSE(shown(p->m_Tips));
