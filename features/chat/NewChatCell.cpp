@@ -19,8 +19,8 @@
 #include "features/chat/ChatUtils.h"
 #include "features/player/MainCharManager.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -103,13 +103,6 @@ void NewChatCell::init() {
     m_content = part("bubble/content");
     m_evaluateAnchor = part("evaluate");
 
-    if (m_bubbleGo) {
-        m_bubbleGo->GetOrAddComponent<QVDragScrollView>();
-    }
-    if (m_nameLb) {
-        m_nameLb->gameObject()->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent;
-    }
-
     static constexpr std::array<std::string_view, 5> kMarks = {"kingtagsp", "liketagsp", "hatetagsp", "mainlandtagsp",
                                                                "forcetagsp"};
     for (size_t i = 0; i < kMarks.size(); ++i) {
@@ -130,14 +123,16 @@ void NewChatCell::init() {
     m_richText->cellWidth(p_maxwidth - p_diswidth);
     m_richSub = m_richText->onUpdate.connect([this] { onRichTextUpdate(); });
 
+    // The head, the name and the bubble take their taps and pass their drags to the list.
     auto tap = [](NewChatCell& c) { c.onNameClick(); };
     if (m_nameLb) {
-        widget::onClick(m_nameLb->gameObject(), this, tap);
+        widget::onRowClick(m_nameLb->gameObject(), this, tap, p_parent.get());
     }
-    widget::onClick(m_head.get(), this, tap);
+    widget::onRowClick(m_head.get(), this, tap, p_parent.get());
     if (m_bubbleGo) {
         auto* l = engine::ui::UIEventListener::get(m_bubbleGo.get());
-        widget::onPress(m_bubbleGo.get(), this, [](NewChatCell& c, bool pressed) { c.onPressBg(pressed); });
+        widget::onRowPress(
+            m_bubbleGo.get(), this, [](NewChatCell& c, bool pressed) { c.onPressBg(pressed); }, p_parent.get());
         l->onDrag = [this](GameObject*, engine::Vector2 d) { onDragBg(d); };
         // A voice message plays when its bubble is tapped; other messages take no tap.
         widget::onClick(m_bubbleGo.get(), this, [](NewChatCell& c) { c.onMessageClick(); });

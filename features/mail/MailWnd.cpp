@@ -24,8 +24,8 @@
 #include "platform/PlatformBaseManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -97,8 +97,7 @@ void MailCell::init() {
     is_init = true;
     if (GameObject* btn = widget::childAt(gameObject(), "selectBtn")) {
         // Drags that start on the mail scroll the list.
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](MailCell& c) { c.OnCellClick(); });
+        widget::onRowClick(btn, this, [](MailCell& c) { c.OnCellClick(); });
     }
 }
 
