@@ -119,7 +119,8 @@ void ChatMiniCell::layout() {
         m_richText->cellWidth(m_widget->width() - 26);
         m_richText->cellHeight(23);
         m_richSub = m_richText->onUpdate.connect([this] { m_updateFrames = 2; });
-        widget::onRowClick(go, this, [](ChatMiniCell& c) {
+        // A finger on the line meets its background's box: the tap is taken there.
+        widget::onRowClick(back ? back : go, this, [](ChatMiniCell& c) {
             if (c.onClick) {
                 c.onClick(&c);
             }
