@@ -302,7 +302,18 @@ private:
 
     static bool windowBackground(const engine::GameObject& go) {
         const BaseWnd* wnd = go.parent() ? go.parent()->findComponent<BaseWnd>() : nullptr;
-        return wnd && wnd->bgCollider.get() == &go;
+        if (!wnd) {
+            return false;
+        }
+        if (wnd->bgCollider.get() == &go) {
+            return true;
+        }
+        // A window's own backdrop: its first child, whose box covers the whole screen beneath the
+        // rest of the window (a tap beside the window's panel lands there).
+        const std::optional<ScreenRect> box =
+            go.findComponent<engine::ui::BoxCollider>() ? touchRect(go) : std::nullopt;
+        return go.parent()->child(0) == &go && box && box->contains(ScreenRect::screen(), 0.0f) &&
+               ScreenRect::screen().contains(*box, SLACK);
     }
     static bool listTouchWidget(const engine::GameObject& go) {
         return go.name() == "touchwidget" && go.findComponent<QVDragScrollView>() && go.parent();

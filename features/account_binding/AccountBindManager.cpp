@@ -70,7 +70,9 @@ void AccountBindManager::registerWindows() {
                                    bind);
     WindowCalls<AccountBindTipsWnd> tips;
     tips.opened = [](AccountBindTipsWnd& w, const Args& list) { w.setData(list); };
-    registerWindow<AccountBindTipsWnd>(WndNameDefine::ACCOUNT_TIPS_WND, WindowLayer::Wnd,
+    // The notice answers whichever account window raised it, the prompt before quitting among them,
+    // which stands on the message layer: the notice stands there too, above the window it answers.
+    registerWindow<AccountBindTipsWnd>(WndNameDefine::ACCOUNT_TIPS_WND, WindowLayer::Msg,
                                        &AccountBindManager::m_TipsWnd, tips);
     registerWindow<AccountBindGiftWnd>(WndNameDefine::ACCOUNT_BIND_GIFT_WND, WindowLayer::Wnd,
                                        &AccountBindManager::m_GiftWnd);

@@ -11,6 +11,7 @@
 #include "features/chat/ChatLine.h"
 #include "features/chat/ChatUtils.h"
 #include "features/player/MainCharManager.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -96,9 +97,9 @@ void ChatCell::bindTaps() {
     auto tap = [](ChatCell& c) { c.onNameClick(); };
     for (Half* half : {&m_left, &m_right}) {
         if (half->nameLb) {
-            widget::onClick(half->nameLb->gameObject(), this, tap);
+            widget::onRowClick(half->nameLb->gameObject(), this, tap);
         }
-        widget::onClick(half->head.get(), this, tap);
+        widget::onRowClick(half->head.get(), this, tap);
     }
 }
 

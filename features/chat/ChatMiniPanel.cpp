@@ -16,6 +16,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/mainui/MainUIServices.h"
 #include "ui/grid/ChatGrid.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetEvents.h"
@@ -118,7 +119,8 @@ void ChatMiniCell::layout() {
         m_richText->cellWidth(m_widget->width() - 26);
         m_richText->cellHeight(23);
         m_richSub = m_richText->onUpdate.connect([this] { m_updateFrames = 2; });
-        widget::onClick(go, this, [](ChatMiniCell& c) {
+        // A finger on the line meets its background's box: the tap is taken there.
+        widget::onRowClick(back ? back : go, this, [](ChatMiniCell& c) {
             if (c.onClick) {
                 c.onClick(&c);
             }

@@ -7,6 +7,7 @@
 #include "engine/ui/UIWidget.h"
 #include "features/chat/RichTextView.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -34,7 +35,7 @@ void FightRecordCell::initRecordRow() {
     }
     widget::setText(widget::labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     if (engine::GameObject* watch = widget::childAt(root, "watchBtn")) {
-        widget::onClick(watch, this, [](FightRecordCell& s) { s.onClickWatch(); });
+        widget::onRowClick(watch, this, [](FightRecordCell& s) { s.onClickWatch(); });
     }
 }
 

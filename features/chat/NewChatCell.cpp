@@ -8,6 +8,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -18,8 +19,8 @@
 #include "features/chat/ChatUtils.h"
 #include "features/player/MainCharManager.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -98,15 +99,9 @@ void NewChatCell::init() {
     m_marksRow = part("sender/marks");
     m_bubbleGo = part("bubble");
     m_bubble = m_bubbleGo ? m_bubbleGo->GetComponent<UISprite>() : nullptr;
+    fitBubbleBox();
     m_content = part("bubble/content");
     m_evaluateAnchor = part("evaluate");
-
-    if (m_bubbleGo) {
-        m_bubbleGo->GetOrAddComponent<QVDragScrollView>();
-    }
-    if (m_nameLb) {
-        m_nameLb->gameObject()->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent;
-    }
 
     static constexpr std::array<std::string_view, 5> kMarks = {"kingtagsp", "liketagsp", "hatetagsp", "mainlandtagsp",
                                                                "forcetagsp"};
@@ -128,14 +123,16 @@ void NewChatCell::init() {
     m_richText->cellWidth(p_maxwidth - p_diswidth);
     m_richSub = m_richText->onUpdate.connect([this] { onRichTextUpdate(); });
 
+    // The head, the name and the bubble take their taps and pass their drags to the list.
     auto tap = [](NewChatCell& c) { c.onNameClick(); };
     if (m_nameLb) {
-        widget::onClick(m_nameLb->gameObject(), this, tap);
+        widget::onRowClick(m_nameLb->gameObject(), this, tap, p_parent.get());
     }
-    widget::onClick(m_head.get(), this, tap);
+    widget::onRowClick(m_head.get(), this, tap, p_parent.get());
     if (m_bubbleGo) {
         auto* l = engine::ui::UIEventListener::get(m_bubbleGo.get());
-        widget::onPress(m_bubbleGo.get(), this, [](NewChatCell& c, bool pressed) { c.onPressBg(pressed); });
+        widget::onRowPress(
+            m_bubbleGo.get(), this, [](NewChatCell& c, bool pressed) { c.onPressBg(pressed); }, p_parent.get());
         l->onDrag = [this](GameObject*, engine::Vector2 d) { onDragBg(d); };
         // A voice message plays when its bubble is tapped; other messages take no tap.
         widget::onClick(m_bubbleGo.get(), this, [](NewChatCell& c) { c.onMessageClick(); });
@@ -235,6 +232,8 @@ void NewChatCell::placeParts() {
     }
     if (m_nameLb) {
         m_nameLb->setRawPivot(self ? engine::ui::Pivot::Right : engine::ui::Pivot::Left);
+        // The name's tap box follows the side the name grows to.
+        engine::ui::BoxCollider::updateWidgetCollider(m_nameLb->gameObject());
         at(m_nameLb->gameObject(), self ? 572.0f : 47.0f, -12);
     }
     if (m_channelLb) {
@@ -292,10 +291,24 @@ void NewChatCell::onRichTextUpdate() {
     if (m_bubble && m_content) {
         const auto* content = m_content->GetComponent<engine::ui::UIWidget>();
         m_bubble->setHeight(std::max(91, (content ? content->height() : 0) + 65));
+        fitBubbleBox();
     }
     if (onUpdate) {
         onUpdate(this);
     }
+}
+
+// The bubble takes a press on all of its body as it grows with its text; its tail, which tucks
+// under the head, is left to the head's tap.
+void NewChatCell::fitBubbleBox() {
+    auto* box = m_bubbleGo ? m_bubbleGo->GetComponent<engine::ui::BoxCollider>() : nullptr;
+    if (!box || !m_bubble) {
+        return;
+    }
+    const auto w = static_cast<float>(m_bubble->width());
+    const auto h = static_cast<float>(m_bubble->height());
+    box->setCenter(Vector3((BUBBLE_TAIL + w) / 2, -h / 2, 0));
+    box->setSize(Vector3(w - BUBBLE_TAIL, h, 0));
 }
 
 void NewChatCell::updateTranslatStatu() {

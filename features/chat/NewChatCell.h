@@ -65,6 +65,9 @@ public:
     void _OnDestroy() override;
 
 private:
+    // How far the bubble's tail reaches in from its pointer side, under the head.
+    static constexpr float BUBBLE_TAIL = 36.0f;
+
     struct Mark {
         engine::Ref<engine::ui::UISprite> sprite;
         engine::Vector3 initial;
@@ -78,6 +81,7 @@ private:
     void setChanelname();
     std::string getRolename() const;
     void onRichTextUpdate();
+    void fitBubbleBox();
     void selectForTranslation();
     engine::GameObject* part(std::string_view path) const;
 

@@ -11,7 +11,7 @@
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <charconv>
@@ -332,8 +332,7 @@ void RichTextView::layoutText(const LineItem& item) {
         if (auto* box = engine::ui::BoxCollider::addWidgetCollider(go)) {
             box->setSize(Vector3(static_cast<float>(label->width() + 10), static_cast<float>(label->height() + 10), 0));
         }
-        go->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(go, go, [data = item.data](GameObject&) { runLinkAction(data); });
+        widget::onRowClick(go, go, [data = item.data](GameObject&) { runLinkAction(data); });
     }
     m_posX += label->width();
     if (p_omit) {

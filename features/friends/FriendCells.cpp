@@ -14,7 +14,7 @@
 #include "features/chat/ChatManager.h"
 #include "features/friends/FriendPanels.h"
 #include "features/hero_window/BaseRoleCell.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -38,15 +38,10 @@ void tint(eui::UISprite* sp, const engine::Color& c) {
     }
 }
 
-// A row button: the click reaches the row's panel with the row's record, if both are still there.
-template <class Cell, class F> void onRowClick(Cell* cell, std::string_view path, F fn) {
-    GameObject* btn = widget::childAt(cell->gameObject(), path);
-    if (!btn) {
-        return;
-    }
-    // Drags that start on a button scroll the list.
-    btn->template GetOrAddComponent<QVDragScrollView>();
-    widget::onClick(btn, cell, [fn](Cell& c) {
+// A row button: the click reaches the row's panel with the row's record, if both are still there;
+// a drag that starts on the button scrolls the list.
+template <class Cell, class F> void onRowButton(Cell* cell, std::string_view path, F fn) {
+    widget::onRowClick(widget::childAt(cell->gameObject(), path), cell, [fn](Cell& c) {
         if (c.p_parent && c.record()) {
             fn(*c.p_parent.get(), c.record());
         }
@@ -223,10 +218,10 @@ void FriendCell::setUp() {
         fx->SetActive(false);
         m_effectAni = anim;
     }
-    onRowClick(this, "chatBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onSelectRole(vo); });
-    onRowClick(this, "showBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowInspect(vo); });
-    onRowClick(this, "giftBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowGift(vo); });
-    onRowClick(this, "addBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowAdd(vo); });
+    onRowButton(this, "chatBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onSelectRole(vo); });
+    onRowButton(this, "showBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowInspect(vo); });
+    onRowButton(this, "giftBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowGift(vo); });
+    onRowButton(this, "addBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowAdd(vo); });
 }
 
 void FriendCell::prepareBlock(FriendBaseCell& block) {
@@ -320,7 +315,7 @@ void FriendCell::onAttrChange(int32_t key) {
 // ---------------------------------------------------------------- add and application rows
 
 void FriendAddCell::setUp() {
-    onRowClick(this, "apply/applyBtn", [](FriendAddPanel& p, const FriendVoPtr& vo) { p.onAddRow(vo); });
+    onRowButton(this, "apply/applyBtn", [](FriendAddPanel& p, const FriendVoPtr& vo) { p.onAddRow(vo); });
 }
 
 void FriendAddCell::drawSide() {
@@ -350,10 +345,10 @@ void FriendApplyCell::setUp() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "opt/agreeBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0003"));
     widget::setText(widget::labelAt(go, "opt/refuseBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0004"));
-    onRowClick(this, "opt/agreeBtn", [](FriendApplyPanel& p, const FriendVoPtr& vo) {
+    onRowButton(this, "opt/agreeBtn", [](FriendApplyPanel& p, const FriendVoPtr& vo) {
         p.onApplyOpt(vo, static_cast<int32_t>(D::FriendOptType::AGREE));
     });
-    onRowClick(this, "opt/refuseBtn", [](FriendApplyPanel& p, const FriendVoPtr& vo) {
+    onRowButton(this, "opt/refuseBtn", [](FriendApplyPanel& p, const FriendVoPtr& vo) {
         p.onApplyOpt(vo, static_cast<int32_t>(D::FriendOptType::REFUSE));
     });
 }

@@ -573,17 +573,18 @@ void GuideWnd::shapeBlocker() {
     if (!m_guidecollider || !m_data || m_data->isforce == 0) {
         return;
     }
-    const float halfW = static_cast<float>(std::max(getScreenW(), 1)) * 1.5f;
-    const float halfH = static_cast<float>(std::max(getScreenH(), 1)) * 1.5f;
+    // The grid covers the screen and no more: what lies past its edges takes no touch anyway.
+    const float halfW = static_cast<float>(std::max(getScreenW(), 1)) * 0.5f;
+    const float halfH = static_cast<float>(std::max(getScreenH(), 1)) * 0.5f;
     std::vector<float> xs{-halfW, halfW}, ys{-halfH, halfH};
     auto cut = [&](const GuideArea& a) {
         if (a.w <= 0 || a.h <= 0) {
             return;
         }
-        xs.push_back(a.x - a.w / 2);
-        xs.push_back(a.x + a.w / 2);
-        ys.push_back(a.y - a.h / 2);
-        ys.push_back(a.y + a.h / 2);
+        xs.push_back(std::clamp(a.x - a.w / 2, -halfW, halfW));
+        xs.push_back(std::clamp(a.x + a.w / 2, -halfW, halfW));
+        ys.push_back(std::clamp(a.y - a.h / 2, -halfH, halfH));
+        ys.push_back(std::clamp(a.y + a.h / 2, -halfH, halfH));
     };
     if (!m_ishide) {
         cut(m_toucharea);

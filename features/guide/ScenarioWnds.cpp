@@ -5,6 +5,7 @@
 #include "core/road/RoadReport.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
@@ -16,6 +17,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kt {
@@ -34,6 +36,16 @@ void swallowTaps(GameObject* go) {
     widget::onClick(go, go, [](GameObject&) {});
 }
 
+// A card that takes every tap of the screen: its box covers the screen as it is, whatever the
+// layout gave it.
+void coverScreen(GameObject* go, const BaseWnd& wnd) {
+    if (auto* box = go ? go->GetComponent<engine::ui::BoxCollider>() : nullptr) {
+        box->setSize(engine::Vector3(static_cast<float>(std::max<int32_t>(1136, wnd.getScreenW())),
+                                     static_cast<float>(wnd.getScreenH()), 0.0f));
+        box->setCenter(engine::Vector3(0.0f, 0.0f, 0.0f));
+    }
+}
+
 } // namespace
 
 // ---- the closing card
@@ -41,6 +53,7 @@ void swallowTaps(GameObject* go) {
 void FirstScenarioWnd::_Awake() {
     GameObject* black = gameObject()->findChild("BlackSp");
     if (black) {
+        coverScreen(black, *this);
         widget::onClick(black, this, [](FirstScenarioWnd& s) { s.onClickBlack(); });
     }
     m_content = UIUtils::componentAt<UILabel>(gameObject(), "BlackSp/Content");
@@ -97,6 +110,7 @@ void ScenarioBossWnd::_Awake() {
         return;
     }
     m_init = true;
+    coverScreen(m_uitexture->gameObject(), *this);
     swallowTaps(m_uitexture->gameObject());
     m_bossnameLb->setText(UIUtils::lanStr("WND_SCENARIO_BOSSNEME_STR"));
     m_bosscontentLb->setText(UIUtils::lanStr("WND_SCENARIO_BOSSCOME_STR"));

@@ -7,10 +7,12 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/guide/GuideManager.h"
@@ -22,8 +24,8 @@
 #include "platform/PlatformBaseManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -95,8 +97,7 @@ void MailCell::init() {
     is_init = true;
     if (GameObject* btn = widget::childAt(gameObject(), "selectBtn")) {
         // Drags that start on the mail scroll the list.
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](MailCell& c) { c.OnCellClick(); });
+        widget::onRowClick(btn, this, [](MailCell& c) { c.OnCellClick(); });
     }
 }
 
@@ -386,6 +387,11 @@ void MailWnd::drawMail() {
                     TimeUtils::formatTime("yy/MM/dd", m_select->p_send_time));
     eui::UILabel* content = widget::labelAt(root, "right/receive/scroll/contentLb");
     widget::setText(content, m_select->getContent());
+    if (content) {
+        // The text's box follows the text, for its long press and its drags.
+        content->processText();
+        eui::BoxCollider::updateWidgetCollider(content->gameObject());
+    }
     const float labelH = content ? content->printedSize().y : 0.0f;
     GameObject* line = widget::childAt(root, "right/receive/scroll/line");
     GameObject* anchor = widget::childAt(root, "right/receive/scroll/items");
@@ -394,11 +400,14 @@ void MailWnd::drawMail() {
         const float lineY = labelH > CONTENTMINHEIGHT && content
                                 ? content->gameObject()->transform()->localPosition().y - labelH + 5
                                 : XIANORIGIONPOSY;
+        // Each keeps its place across: the attachments' rows stand about the view's middle.
         if (line) {
-            line->transform()->setLocalPosition(engine::Vector3(0, lineY, 0));
+            const engine::Vector3 at = line->transform()->localPosition();
+            line->transform()->setLocalPosition(engine::Vector3(at.x, lineY, at.z));
         }
         if (anchor) {
-            anchor->transform()->setLocalPosition(engine::Vector3(0, lineY - 60, 0));
+            const engine::Vector3 at = anchor->transform()->localPosition();
+            anchor->transform()->setLocalPosition(engine::Vector3(at.x, lineY - 60, at.z));
         }
         height = std::max(labelH, CONTENTMINHEIGHT);
         widget::show(line, true);
@@ -429,15 +438,23 @@ void MailWnd::drawMail() {
             }
         }
     }
-    // The content's scroll: its extent, and the visible area the sender row leaves.
+    // The content's scroll: its extent, which the drags between the text and the attachments
+    // take, and the visible area the sender row leaves, from the view's top edge down. A mail
+    // shows from its top.
     if (GameObject* scroll = widget::childAt(root, "right/receive/scroll")) {
-        if (auto* extent = scroll->GetComponent<eui::UIWidget>()) {
-            extent->setDimensions(380, static_cast<int>(height + 30));
+        if (GameObject* extentGo = widget::childAt(scroll, "extent")) {
+            if (auto* extent = extentGo->GetComponent<eui::UIWidget>()) {
+                extent->setDimensions(380, static_cast<int>(height + 30));
+                eui::BoxCollider::updateWidgetCollider(extentGo);
+            }
         }
         if (auto* view = scroll->GetComponent<eui::UIPanel>()) {
             const auto clip = view->baseClipRegion();
             const float visible = guild ? 340.0f : 370.0f;
-            view->setBaseClipRegion({clip.x, clip.y, clip.z, visible});
+            view->setBaseClipRegion({clip.x, -visible / 2, clip.z, visible});
+        }
+        if (auto* sv = scroll->GetComponent<eui::UIScrollView>()) {
+            sv->resetPosition();
         }
     }
     updateTranslatStatu();

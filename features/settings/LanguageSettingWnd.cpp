@@ -14,8 +14,8 @@
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -63,8 +63,7 @@ void LanguageSettingCell::init() {
     if (bg) {
         m_bgSp = bg->GetComponent<engine::ui::UISprite>();
         // Dragging a cell scrolls the list (the nearest list above it).
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](LanguageSettingCell& c) {
+        widget::onRowClick(bg, this, [](LanguageSettingCell& c) {
             if (c.p_onchooseLanguge) {
                 c.p_onchooseLanguge(c.m_languageId);
             }

@@ -75,7 +75,7 @@ def account_rows():
     ]
 
 
-def status():
+def status(bind_x=-140, switch_x=140):
     return [
         lb("wndtitleLb", (0, 230), 26),
         button("closeBtn", "btn_close", 60, 60, (380, 240)),
@@ -85,20 +85,21 @@ def status():
         lb("advicestrLb", (-200, 50), 20),
         lb("adviceLb", (0, 50), 18),
         lb("bindtipsLb", (0, -110), 18),
-        labelled("bindBtn", (-140, -190)),
-        labelled("switchBtn", (140, -190), "btn_blue"),
+        labelled("bindBtn", (bind_x, -190)),
+        labelled("switchBtn", (switch_x, -190), "btn_blue"),
     ] + account_rows()
 
 
 def info_wnd():
-    return window("AccountWnd", 800, 520, status() + [
+    # Three buttons share the bottom row here, side by side.
+    return window("AccountWnd", 800, 520, status(-240, 0) + [
         sp("iconSp", "head_1", 80, 80, (-320, 170)),
         lb("nameLb", (-200, 190), 22),
         lb("levelLb", (-200, 150), 20),
         lb("titleLb", (100, 190), 20),
         sp("titleSp", "1zjm_huizhang0", 50, 50, (200, 170)),
         lb("titleLvLb", (200, 170), 16),
-        labelled("newGameBtn", (300, -190), "btn_red"),
+        labelled("newGameBtn", (240, -190), "btn_red"),
     ])
 
 

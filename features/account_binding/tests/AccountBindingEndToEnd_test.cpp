@@ -18,6 +18,7 @@ class AccountBindingEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        useShippedContent();
         store = std::make_shared<PlatformAndroidGooglePlay>();
         useChannel(store);
         // Another device's game account, bound to the second identity.
@@ -35,7 +36,7 @@ TEST_F(AccountBindingEndToEndTest, BindThenSwitchToTheAccountOfAnotherIdentity) 
     // Bind: the sign-in answers, the account server records it, the device's record follows.
     Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, {false});
     ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_BindWnd); })) << trace();
-    tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn"));
+    ASSERT_TRUE(tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn")));
     store->fb_login_cb("f1#Ann");
     ASSERT_TRUE(runUntil([&] { return rec().isBindFacebook; })) << trace();
     EXPECT_EQ(rec().fbId, "f1");
@@ -47,10 +48,10 @@ TEST_F(AccountBindingEndToEndTest, BindThenSwitchToTheAccountOfAnotherIdentity) 
     recordRestarts();
     Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_BIND_WND, {true});
     ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_BindWnd); })) << trace();
-    tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn"));
+    ASSERT_TRUE(tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn")));
     store->fb_login_cb("f2#Bob");
     ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_TipsWnd); })) << trace();
-    tap(Global::use<AccountBindManager>().m_TipsWnd->gameObject()->findChild("okBtn"));
+    ASSERT_TRUE(tap(Global::use<AccountBindManager>().m_TipsWnd->gameObject()->findChild("okBtn")));
     ASSERT_TRUE(runUntil([&] { return !restarts().empty(); })) << trace();
     EXPECT_EQ(restarts(), std::vector<bool>{false}); // not kicked out
     const auto logins = channels->requestsTo("/account/fblogin");

@@ -63,7 +63,7 @@ def chat_wnd():
         node("scroll", (-490, 220), [panel(2, (980, 370))], [node("content", None, [widget(980, 370)])]),
         button("chanelBtn", (-480, -195), 120, 50),
         chanel_list,
-        button("closeBtn", (540, 290), 60, 60, "btn_close", text=False),
+        button("closeBtn", (530, 285), 60, 60, "btn_close", text=False),
         input_line,
         private_panel,
     ])
@@ -106,8 +106,9 @@ def role_info_check_wnd():
         node("vipLb", (-260, 160), [label(size=20, pivot="Left")]),
         button("inviteBtn", (250, 180), 140, 50),
         button("chatBtn", (250, 120), 140, 50),
-        node("likeAnchor", (150, 60), [widget(80, 40)]),
-        node("hateAnchor", (250, 60), [widget(80, 40)]),
+        # The like and dislike thumbs stand clear below the chat button.
+        node("likeAnchor", (150, 40), [widget(80, 40)]),
+        node("hateAnchor", (250, 40), [widget(80, 40)]),
         # Its widget lies over the background's sprite, so the background's box does not take its taps.
         node("headBtn", (-300, 80), [widget(100, 100, 2), collider(100, 100)], [
             node("frameSp", None, [sprite("head_frame", 100, 100, 3)]),

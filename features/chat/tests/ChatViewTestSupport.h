@@ -51,7 +51,8 @@ protected:
             return nullptr;
         }
         layouts.push_back(*parsed);
-        engine::GameObject* root = engine::Instantiate(parsed->get());
+        // On the interface's window layer, where a finger reaches it.
+        engine::GameObject* root = engine::Instantiate(parsed->get(), wndLayer());
         roots.emplace_back(root);
         return root;
     }

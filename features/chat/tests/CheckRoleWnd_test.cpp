@@ -150,10 +150,10 @@ TEST_F(CheckRoleWndTest, InvitingAPlayerWithAGuildOnlyTellsSo) {
     ChatHooks::get().sendGuildInvite = [&](int64_t id) { invited.push_back(id); };
     reply->guildname = "Owls";
     show();
-    wnd->onClickInvite();
+    click(go->findChild("inviteBtn"));
     EXPECT_EQ(tips(), std::vector<std::string>{"CHECK_LANGUAGE_INVENT_HAD_GUILD_TIP_STR"});
     reply->guildname.clear();
-    wnd->onClickInvite();
+    click(go->findChild("inviteBtn"));
     EXPECT_EQ(invited, std::vector<int64_t>{42});
 }
 
@@ -182,8 +182,7 @@ TEST_F(CheckRoleWndTest, AChallengeGoesOnlyFromAScenesOfMapTypesOneToThree) {
         tables.feed(std::string(R"({"map_proto": {)") +
                     (c.map == "{}" ? "" : "\"" + std::to_string(scene) + "\": " + c.map) + "}}");
         challenged.clear();
-        engine::GameObject* btn = go->findChild("bottomNormal/challengeBtn");
-        engine::ui::UIEventListener::get(btn)->onClick(btn);
+        click(go->findChild("bottomNormal/challengeBtn"));
         EXPECT_EQ(challenged, c.sent ? std::vector<int64_t>{42} : std::vector<int64_t>{});
         EXPECT_EQ(tips(), c.sent ? std::vector<std::string>{}
                                  : std::vector<std::string>{"CHANELLGE_LANGUAGE_CANCHANELLGE_INTHISSCENE_STR"});

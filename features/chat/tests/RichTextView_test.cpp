@@ -66,7 +66,8 @@ class RichTextViewTest : public ChatViewTest {
 protected:
     void SetUp() override {
         ChatViewTest::SetUp();
-        widgetGo = GameObject::Create("content");
+        // The line lies on the interface, where a finger reaches its links.
+        widgetGo = GameObject::Create("content", wndLayer());
         widget = widgetGo->AddComponent<engine::ui::UIWidget>();
         textTmpl = labelTemplate("text");
         faceTmpl = labelTemplate("face");

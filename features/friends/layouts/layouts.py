@@ -3,14 +3,15 @@ add and application panels; the private chat; the invitation gift; the invitatio
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import collider, label, node, panel, sprite, widget
 from parts import button, lb, sp, tip_dot, yellow_button
 
 
-def tab(name, pos):
-    return button(name, "zuoyeqian_changtai", 160, 60, pos, [
-        lb("btnLb"),
-        sp("selected", "zuoyeqian_dangqian", 160, 60, active=False),
+def tab(name, pos, w=160):
+    # A long caption shrinks to the tab's width.
+    return button(name, "zuoyeqian_changtai", w, 60, pos, [
+        node("btnLb", None, [label(w=w - 16, h=30, overflow="ShrinkContent")]),
+        sp("selected", "zuoyeqian_dangqian", w, 60, active=False),
         tip_dot("tipsp"),
     ])
 
@@ -65,7 +66,8 @@ def panel_row(name):
 def friend_wnd():
     return node("FriendWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 280)),
-        node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
+        # The side tabs fit between the screen's left edge and the list's view.
+        node("tabs", (-500, 120), None, [tab("tab0", (0, 0), 128), tab("tab1", (0, -80), 128), tab("tab2", (0, -160), 128)]),
         base_cell(),
         node("panels", (60, -20), None, [
             node("list", None, None, [
@@ -79,7 +81,7 @@ def friend_wnd():
             node("add", None, [panel(2)], [
                 node("inner", (0, 240), None, [tab("sub0", (-100, 0)), tab("sub1", (100, 0))]),
                 node("top", (0, 180), None, [
-                    node("input", (-150, 0), [widget(300, 40)]),
+                    node("input", (-150, 0), [widget(300, 40), collider(300, 40)]),
                     yellow_button("searchBtn", (60, 0)),
                     yellow_button("refreshBtn", (240, 0)),
                 ]),
@@ -90,7 +92,7 @@ def friend_wnd():
                 panel_row("FriendAddCell"),
             ], active=False),
             node("apply", None, [panel(4)], [
-                node("top", (0, 180), None, [node("input", (-150, 0), [widget(300, 40)])]),
+                node("top", (0, 180), None, [node("input", (-150, 0), [widget(300, 40), collider(300, 40)])]),
                 lb("emptyLb", (0, 0), 22, active=False),
                 scroll((-490, 240), (1000, 540), 5),
                 panel_row("FriendApplyCell"),
@@ -103,6 +105,7 @@ def header(name, children, active):
     return node(name, None, None, [lb("titleLb", (-100, 0), 22)] + children, active=active)
 
 
+# The text fields take a tap of their own: each carries its box.
 def friend_chat_wnd():
     return node("FriendChatWnd", None, [panel(0), widget(1000, 600)], [
         button("closeBtn", "btn_close", 60, 60, (470, 270)),
@@ -117,7 +120,7 @@ def friend_chat_wnd():
                  active=False),
         ]),
         node("input", (0, -250), None, [
-            node("inputField", (-100, 0), [widget(700, 50)]),
+            node("inputField", (-100, 0), [widget(700, 50), collider(700, 50)]),
             yellow_button("sendBtn", (380, 0)),
         ]),
     ])
@@ -155,7 +158,7 @@ def friend_invent_panel():
             button("rewardIcon", "icon_gold", 40, 40, (-200, 0)),
             lb("rewardNumLb", (-150, 0)),
             node("input", (150, 0), None, [
-                node("inputField", (-80, 0), [widget(260, 44)]),
+                node("inputField", (-80, 0), [widget(260, 44), collider(260, 44)]),
                 yellow_button("confirmBtn", (150, 0)),
             ]),
             node("done", (150, 0), None, [lb("titleLb", (-80, 0)), lb("nameLb", (80, 0))], active=False),

@@ -55,7 +55,9 @@ def notice_wnd():
         node("TitleBtn", None, tap(760, 56, "notice_title_bg"), [
             node("Title", None, [label(size=24, depth=4, w=700, h=40)]),
         ]),
-        node("context", (-370, -40), [label(size=20, depth=4, w=740, h=60, pivot="TopLeft", overflow="ResizeHeight")]),
+        # The text takes drags too: its box follows the text's height.
+        node("context", (-370, -40), [label(size=20, depth=4, w=740, h=60, pivot="TopLeft", overflow="ResizeHeight"),
+                                      collider(740, 60)]),
     ], active=False)
     notice_panel = node("Panel", (0, 20), [widget(800, 480)], [
         node("titlelb", (0, 220), [label(size=28)]),
@@ -95,7 +97,7 @@ def account_form(name, title_nodes, back=True, active=False):
         field("password", (-60, 50)),
         field("password_confirm", (-60, -20)),
         field("mobile", (-60, -90), limit=20),
-        node("btnClose", (300, 220), tap(60, 60, "btn_close")),
+        node("btnClose", (285, 205), tap(60, 60, "btn_close")),
         text_button("btnRegist", (140, -190)),
     ]
     if back:
@@ -114,9 +116,10 @@ def login_main():
     ], active=False)
     login = node("login_login", None, [widget(640, 480)], [
         node("bg", None, [sprite("common_popup_bg", 640, 480), collider(640, 480)]),
-        field("account", (-60, 80), extra=[history, node("xiala", (300, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
-        field("password", (-60, 0)),
-        node("btnClose", (300, 220), tap(60, 60, "btn_close")),
+        # The panel's middle stays free: a tap there lands on the panel itself (it closes the drop-down).
+        field("account", (-60, 100), extra=[history, node("xiala", (300, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
+        field("password", (-60, 30)),
+        node("btnClose", (285, 205), tap(60, 60, "btn_close")),
         text_button("btnQuickPlay", (-200, -170)),
         text_button("btnRegist", (0, -170)),
         text_button("btnLogin", (200, -170)),

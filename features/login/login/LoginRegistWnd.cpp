@@ -20,8 +20,8 @@
 #include "features/login/login/LoginManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -210,10 +210,6 @@ void AccountCell::_Awake() {
     m_transform = go;
     m_name = widget::labelAt(go, "account");
     m_sp = widget::spriteAt(go, "Sprite");
-    if (m_name) {
-        // A drag that starts on a name scrolls the list.
-        m_name->gameObject()->GetOrAddComponent<QVDragScrollView>();
-    }
     is_init = true;
     fill();
 }
@@ -236,7 +232,8 @@ void AccountCell::fill() {
     }
     widget::setPlayerText(m_name, m_data->account);
     if (m_name) {
-        widget::onClick(m_name->gameObject(), this, [](AccountCell& s) {
+        // A drag that starts on a name scrolls the list.
+        widget::onRowClick(m_name->gameObject(), this, [](AccountCell& s) {
             if (s.m_data) {
                 Global::use<LoginManager>().selectAccount(s.m_data->account);
             }

@@ -12,8 +12,8 @@
 #include "features/login/login/LoginData.h"
 #include "features/login/login/LoginManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -35,13 +35,6 @@ constexpr engine::Color GROUP_SELECTED = detail::colorRgb(0xD5FDFC);   // 213, 2
 constexpr engine::Color GROUP_UNSELECTED = detail::colorRgb(0x909090); // 144, 144, 144
 constexpr engine::Color CHOSEN_OUTLINE = detail::colorRgb(0x370F0F);   // 55, 15, 15
 
-// A button that scrolls the list it sits in when a drag starts on it.
-void forwardDrags(GameObject* button) {
-    if (button) {
-        button->GetOrAddComponent<QVDragScrollView>();
-    }
-}
-
 void setButtonSprite(GameObject* button, std::string_view name) {
     if (!button) {
         return;
@@ -62,8 +55,7 @@ void ServerLeftAreaCell::init() {
     GameObject* go = gameObject();
     m_tagBtn = widget::childAt(go, "tag");
     m_nameLb = widget::labelAt(go, "servelLb");
-    forwardDrags(m_tagBtn.get());
-    widget::onClick(m_tagBtn.get(), this, [](ServerLeftAreaCell& c) { c.setOnchoose(); });
+    widget::onRowClick(m_tagBtn.get(), this, [](ServerLeftAreaCell& c) { c.setOnchoose(); });
 }
 
 void ServerLeftAreaCell::SetData(const GridData& data) {
@@ -120,8 +112,7 @@ void ServerZoneCell::init() {
     m_stateSp = widget::spriteAt(go, "serverstatesp");
     m_newTag = widget::childAt(go, "newTag");
     m_icon = widget::childAt(go, "icon");
-    forwardDrags(m_normalbgSp.get());
-    widget::onClick(m_normalbgSp.get(), this, [](ServerZoneCell& c) { c.select(); });
+    widget::onRowClick(m_normalbgSp.get(), this, [](ServerZoneCell& c) { c.select(); });
 }
 
 void ServerZoneCell::SetData(const GridData& data) {
@@ -264,9 +255,8 @@ void ServerListWnd::_Awake() {
     }
 
     m_groups = sl.getAllServerList();
-    std::stable_sort(m_groups.begin(), m_groups.end(), [](const ServerListPtr& a, const ServerListPtr& b) {
-        return a->groupID() > b->groupID();
-    });
+    std::stable_sort(m_groups.begin(), m_groups.end(),
+                     [](const ServerListPtr& a, const ServerListPtr& b) { return a->groupID() > b->groupID(); });
     if (m_leftGrid) {
         GridDataList groups;
         for (const auto& g : m_groups) {

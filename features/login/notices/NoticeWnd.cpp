@@ -4,6 +4,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UIScrollView.h"
 #include "features/login/notices/NoticeServices.h"
 #include "ui/grid/ChatGrid.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -50,17 +50,21 @@ void NoticeCell::_Awake() {
     m_titleBtn = widget::childAt(go, "TitleBtn");
     m_title = widget::labelAt(go, "TitleBtn/Title");
     m_context = widget::labelAt(go, "context");
+    // A drag that starts on a title scrolls the list, which is a scroll view. So does one that
+    // starts on a text: a text taller than the view may leave no title in it to drag.
     if (m_titleBtn) {
-        // A drag that starts on a title scrolls the list.
-        m_titleBtn->GetOrAddComponent<QVDragScrollView>();
+        m_titleBtn->GetOrAddComponent<engine::ui::UIDragScrollView>();
+    }
+    if (m_context) {
+        m_context->gameObject()->GetOrAddComponent<engine::ui::UIDragScrollView>();
     }
     isInit = true;
     fill();
 }
 
 void NoticeCell::_OnDestroy() {
-    if (m_titleBtn) {
-        if (auto* drag = m_titleBtn->GetComponent<QVDragScrollView>()) {
+    for (GameObject* go : {m_titleBtn.get(), m_context ? m_context->gameObject() : nullptr}) {
+        if (auto* drag = go ? go->GetComponent<engine::ui::UIDragScrollView>() : nullptr) {
             engine::Object::Destroy(drag);
         }
     }
@@ -86,6 +90,10 @@ void NoticeCell::fill() {
         if (l) {
             l->processText();
         }
+    }
+    // The text's box takes its drags over all of the text as laid out.
+    if (m_context) {
+        engine::ui::BoxCollider::updateWidgetCollider(m_context->gameObject());
     }
 }
 

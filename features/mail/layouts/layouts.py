@@ -3,16 +3,28 @@ its attachments and the guild-mail form) and the foe letter window under content
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, tap, widget
+from prefab import collider, label, node, panel, tap, widget
 from parts import button, lb, sp, yellow_button
 
 
-def tab(name, pos):
-    return button(name, "zuoyeqian_changtai", 160, 60, pos, [
-        lb("btnLb"),
-        sp("selected", "zuoyeqian_dangqian", 160, 60, active=False),
-        sp("tipsp", "hongdian", 24, 24, (60, 24), active=False),
+def tab(name, pos, w=160):
+    # A long caption shrinks to the tab's width.
+    return button(name, "zuoyeqian_changtai", w, 60, pos, [
+        node("btnLb", None, [label(w=w - 16, h=30, overflow="ShrinkContent")]),
+        sp("selected", "zuoyeqian_dangqian", w, 60, active=False),
+        sp("tipsp", "hongdian", 24, 24, (w // 2 - 20, 24), active=False),
     ])
+
+
+# Passes the drags on its object to the scroll view above it.
+DRAGS = {"type": "UIDragScrollView"}
+
+
+def scroll_view(depth, w, h):
+    """The components of a vertical scroll view whose clip hangs from the node, its top edge."""
+    clip = panel(depth, clip=(w, h))
+    clip["baseClipRegion"] = [0, -h // 2, w, h]
+    return [clip, {"type": "UIScrollView", "movement": "Vertical"}]
 
 
 def mail_cell():
@@ -30,7 +42,8 @@ def mail_wnd():
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
         node("TopRight", (300, 290)),
-        node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
+        # The side tabs fit between the screen's left edge and the list's view.
+        node("tabs", (-500, 120), None, [tab("tab0", (0, 0), 128), tab("tab1", (0, -80), 128), tab("tab2", (0, -160), 128)]),
         node("left", (-200, 0), None, [
             node("scroll", (-225, 200), [panel(1, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
             mail_cell(),
@@ -45,10 +58,18 @@ def mail_wnd():
                 lb("timeLb", (150, 200), 18),
                 lb("dateLb", (-150, 200), 18),
                 sp("transSp", "fanyi_1", 30, 30, (180, 240), active=False),
-                node("scroll", (0, 60), [panel(2, clip=(380, 370)), widget(380, 190)], [
-                    lb("contentLb", (0, 0), 20),
+                # The mail's content scrolls in a view that hangs from its top edge, under the
+                # dates; the mail window sets its visible height. Its extent, sized to the
+                # content, takes the drags between the text and the attachments; the text takes
+                # its own (and its long press). Attachments stand three to a row about the middle.
+                node("scroll", (0, 180), scroll_view(2, 380, 370), [
+                    node("extent", None, [dict(widget(380, 190), pivot="Top"),
+                                          dict(collider(380, 190), center=[0, -95, 0]), DRAGS]),
+                    node("contentLb", (-180, -20), [
+                        label(size=20, depth=5, w=360, h=30, pivot="TopLeft", overflow="ResizeHeight"),
+                        dict(collider(360, 30), center=[180, -15, 0]), DRAGS]),
                     sp("line", "fengexian", 380, 2, (0, -191)),
-                    node("items", (0, -251)),
+                    node("items", (-138, -251)),
                 ]),
                 node("from", (0, -200), None, [lb("captionLb", (-120, 0)), lb("nameLb", (0, 0))], active=False),
                 yellow_button("getBtn", (0, -250)),

@@ -4,8 +4,12 @@
 // keeps listing its attachment until it is deleted. The tutorial finds the mail by its kind. In
 // the city a foe letter's go button opens the robbed treasure over the letter, or closes the
 // letter for the guild's escort tab; and each letter shown is marked read on the server.
+#include "defs/GuildDefine.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "features/guide/GuideServices.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemManager.h"
@@ -31,6 +35,7 @@ class MailEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        useShippedContent();
         items = std::make_unique<peer::ItemAnswers>(*peer);
         mail = std::make_unique<peer::MailAnswers>(*peer, &world, items.get());
     }
@@ -38,6 +43,19 @@ protected:
         ClientHarness::TearDown();
         mail.reset();
         items.reset();
+    }
+    // A player's tap on the window's control at `path`.
+    void tapAt(BaseWnd& wnd, const char* path) {
+        engine::GameObject* go = wnd.gameObject()->findChild(path);
+        ASSERT_TRUE(go) << path;
+        ASSERT_TRUE(tap(go)) << path;
+    }
+    // The mailbox, opened from the main screen's mail button.
+    MailWnd* openMailbox() {
+        Global::use<PopWindowManager>().open(MailManager::WND, {});
+        MailManager& mgr = Global::use<MailManager>();
+        EXPECT_TRUE(runUntil([&] { return mgr.m_wnd && settled(); })) << trace();
+        return mgr.m_wnd.get();
     }
     std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::MailAnswers> mail;
@@ -59,8 +77,7 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     mail->deliver(m);
     ASSERT_TRUE(runUntil([&] { return mgr.getTipVisible(); })) << trace();
 
-    Global::use<PopWindowManager>().open(MailManager::WND, {});
-    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    ASSERT_TRUE(openMailbox());
     MailWnd& wnd = *mgr.m_wnd;
     ASSERT_EQ(wnd.rows().size(), 1u);
     // The tutorial asks for the mail by its kind, and points at its row.
@@ -80,12 +97,66 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     })) << trace();
 
     const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
-    wnd.onClickGet();
+    tapAt(wnd, "right/receive/getBtn");
     ASSERT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 3; })) << trace();
     EXPECT_TRUE(mgr.getMailHaveRewardByType(1));
     std::vector<int64_t> taken;
     mail->with([&](peer::PeerMailWorld& w) { taken = w.taken; });
     EXPECT_EQ(taken, std::vector<int64_t>{MAIL_ID});
+}
+
+TEST_F(MailEndToEndTest, AMailLongerThanItsViewScrollsUnderAPlayersDragToItsLastAttachment) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    qz_net::mi m;
+    m.mailid = MAIL_ID;
+    m.type = 1;
+    m.detail_type = 1004;
+    m.title = "Season's end";
+    for (int i = 1; i <= 12; ++i) {
+        m.content += "Line " + std::to_string(i) + " of the season's thanks to every lord.\n";
+        m.systemitems.push_back(qz_net::rw(ITEM, i));
+    }
+    m.send_time = 1700000000;
+    mail->deliver(m);
+    MailManager& mgr = Global::use<MailManager>();
+    ASSERT_TRUE(runUntil([&] { return mgr.getTipVisible(); })) << trace();
+    MailWnd* wnd = openMailbox();
+    ASSERT_TRUE(wnd);
+    ASSERT_EQ(wnd->rows().size(), 1u);
+    ASSERT_TRUE(tap(wnd->rowObject(0)->findChild("selectBtn")));
+    ASSERT_TRUE(runUntil([&] { return settled(); }));
+    engine::GameObject* scroll = wnd->gameObject()->findChild("right/receive/scroll");
+    engine::GameObject* items = wnd->gameObject()->findChild("right/receive/scroll/items");
+    ASSERT_TRUE(scroll && items);
+    ASSERT_EQ(items->childCount(), 12u);
+    auto* view = scroll->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(view);
+    // The end: the last attachment, whole.
+    auto endShows = [&] {
+        engine::GameObject* last = items->child(items->childCount() - 1);
+        std::vector<engine::ui::UIWidget*> parts;
+        last->GetComponentsInChildren(parts);
+        return !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](engine::ui::UIWidget* w) {
+            const auto corners = w->worldCorners();
+            return view->isVisible(corners[0]) && view->isVisible(corners[2]);
+        });
+    };
+    ASSERT_FALSE(endShows());
+    // The finger goes down in the middle of the mail's view: on its text, then on what lies
+    // between the text and the attachments.
+    const auto corners = view->worldCorners();
+    const engine::Vector2 middle =
+        engine::ui::UICamera::mainCamera()->worldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    for (int i = 0; i < 20 && !endShows(); ++i) {
+        dragFrom(middle, {0, 150});
+        ASSERT_TRUE(runUntil([&] { return settled(); }));
+    }
+    EXPECT_TRUE(endShows()) << "the last attachment did not come into view";
+
+    // Shown again, the mail starts at its top.
+    ASSERT_TRUE(tap(wnd->rowObject(0)->findChild("selectBtn")));
+    ASSERT_TRUE(runUntil([&] { return settled(); }));
+    EXPECT_FALSE(endShows());
 }
 
 TEST_F(MailEndToEndTest, AnArabicGuildMailGoesAsTyped) {
@@ -96,12 +167,15 @@ TEST_F(MailEndToEndTest, AnArabicGuildMailGoesAsTyped) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     Global::use<GuildManager>().data().p_guildid = 9;
     Global::use<GuildManager>().data().p_guildname = guild;
+    // The guild's president, who may write to the guild.
+    Global::use<GuildManager>().data().p_position = static_cast<int32_t>(GuildDefine::Position::PRESIDENT);
     MailManager& mgr = Global::use<MailManager>();
-    Global::use<PopWindowManager>().open(MailManager::WND, {});
-    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    ASSERT_TRUE(openMailbox());
     MailWnd& wnd = *mgr.m_wnd;
-    wnd.onSelectTab(1);
+    tapAt(wnd, "tabs/tab1");
     ASSERT_EQ(wnd.m_currentTab, 1);
+    // The guild tab's new-mail button brings the form.
+    tapAt(wnd, "left/newMailBtn");
     const std::pair<const char*, std::string> typing[] = {{"right/send/toInput", guild},
                                                           {"right/send/contentInput", content}};
     for (const auto& [path, typed] : typing) {
@@ -109,7 +183,7 @@ TEST_F(MailEndToEndTest, AnArabicGuildMailGoesAsTyped) {
         ASSERT_TRUE(field) << path;
         field->GetComponent<engine::ui::UIInput>()->setValue(typed);
     }
-    wnd.onSendMail();
+    tapAt(wnd, "right/send/sendBtn");
     std::vector<qz_net::mail_send_c2s> sent;
     ASSERT_TRUE(runUntil([&] {
         mail->with([&](peer::PeerMailWorld& w) { sent = w.sent; });
@@ -157,9 +231,12 @@ TEST_F(MailEndToEndTest, InTheCityAFoeLettersGoButtonOpensWhereTheAttackHappened
     EXPECT_EQ(argAt<int64_t>(gem, 1, 0), 502);
     EXPECT_EQ(argAt<int32_t>(gem, 2, 0), TREASURE_CHIP);
     EXPECT_TRUE(wndOpen(FoeLetterManager::WND));
+    // The player goes back to the letter.
+    Global::use<PopWindowManager>().hide("GemFragmentWnd", {});
+    ASSERT_TRUE(runUntil([&] { return !wndOpen("GemFragmentWnd") && settled(); })) << trace();
 
     // The escort letter closes itself and opens the guild window on its escort tab.
-    wnd.onNext();
+    release("nextBtn");
     ASSERT_EQ(wnd.shown().p_type, 2);
     release("goBtn");
     ASSERT_TRUE(runUntil([&] { return !opensOf("GuildWnd").empty(); })) << trace();
@@ -191,7 +268,7 @@ TEST_F(MailEndToEndTest, AFoeLetterIsMarkedReadOnTheServerAsItIsShown) {
     ASSERT_TRUE(runUntil([&] { return bool(letters.m_wnd); })) << trace();
     EXPECT_EQ(letters.getFoeDataCount(), 1) << "the shown letter left before any answer";
     ASSERT_TRUE(runUntil([&] { return read() == std::vector<int32_t>{12}; })) << trace();
-    letters.m_wnd->onNext();
+    ASSERT_TRUE(tap(letters.m_wnd->gameObject()->findChild("nextBtn")));
     EXPECT_EQ(letters.getFoeDataCount(), 0);
     EXPECT_FALSE(letters.getTipsVisible());
     ASSERT_TRUE(runUntil([&] { return read() == std::vector<int32_t>{12, 11}; })) << trace();

@@ -21,7 +21,10 @@ def quest_tip_children(ui_root):
 def button(name, pos=None, lb=True, tip=True, extra=None, active=True, size=72, spr="btn_round"):
     kids = []
     if lb:
-        kids.append(node("btnLb", (0, -size // 2 - 8), [label(size=18)]))
+        # The caption lies on the button's lower edge, inside the button's width: the rows and
+        # columns step closer than a caption below would need, and the bottom row sits on the
+        # screen's edge. A long caption shrinks to the width.
+        kids.append(node("btnLb", (0, -size // 2 + 10), [label(size=18, w=size + 8, h=22, overflow="ShrinkContent")]))
     if tip:
         kids.append(node("tipsp", (size // 2 - 8, size // 2 - 8), [sprite("tip_red", 24, 24, 6)], active=False))
     kids += extra or []
@@ -44,7 +47,8 @@ def counter(name, x, sale):
         node("addBtn", (56, 0), [sprite("btn_add", 26, 26, 2)]),
     ]
     if sale:
-        kids.append(node("sale", (40, 22), [sprite("sale_tag", 40, 20, 5)],
+        # The mark bobs 10 up from here.
+        kids.append(node("sale", (40, 4), [sprite("sale_tag", 40, 20, 5)],
                          [node("activityLb", None, [label(size=14, depth=6)])], active=False))
     return node(name, (x, 0), tap(140, 34, "res_bg"), kids)
 
@@ -53,9 +57,10 @@ def top_right():
     event_city = [button(n) for n in ("crosslimitBtn", "feedbackBtn", "goldeggBtn", "limitpacketBtn",
                                        "herosellBtn", "registgiftBtn", "speedUpBtn", "scoretableBtn")]
     event_field = [button("downloadBtn", lb=False, tip=False), button("zhuanpanBtn")]
+    # The resource bars start right of the lord card's purchase cells, which share their height.
     return node("TopRight", (520, 280), None, [
-        node("resnode", (-140, 0), None, [res_cell(i, True) for i in range(1, 6)]),
-        node("campresnode", (-140, 0), None, [res_cell(i, False) for i in range(1, 5)], active=False),
+        node("resnode", (-25, 0), None, [res_cell(i, True) for i in range(1, 6)]),
+        node("campresnode", (-25, 0), None, [res_cell(i, False) for i in range(1, 5)], active=False),
         # Far enough left that its second row stays clear of the right column's top.
         node("MiddleRight", (-130, -90), None, [
             button("newgiftBtn"),
@@ -95,15 +100,17 @@ def construct_bar():
 
 def top_left(ui_root):
     lord = node("maincity", None, None, [
-        node("iconBgSp", None, [sprite("head_bg", 96, 96), collider(96, 96)], [
+        # The head sits a little below the corner so that all of it shows.
+        node("iconBgSp", (0, -10), [sprite("head_bg", 96, 96), collider(96, 96)], [
             node("icondisp", None, None, [node("iconSp", None, [sprite("head_1", 84, 84, 2)])]),
             node("vip", (30, -40), [sprite("vip_bg", 40, 20, 3)], [node("vipLb", None, [label("V0", 16, depth=5)])]),
         ]),
-        node("levelBgSp", (-40, -40), [sprite("level_bg", 30, 30, 3)],
+        node("levelBgSp", (-30, -46), [sprite("level_bg", 30, 30, 3)],
              [node("levelLb", None, [label("1", 16, depth=5)])]),
-        node("fightbgSp", (110, -30), [sprite("fight_bg", 140, 26, 2)]),
-        node("fightLb", (110, -30), [label("0", 18)]),
-        node("BuyTitle", (200, 20), None, [
+        node("fightbgSp", (110, -40), [sprite("fight_bg", 140, 26, 2)]),
+        node("fightLb", (110, -40), [label("0", 18)]),
+        # Right of the head, wholly below the screen's top edge with their sale marks.
+        node("BuyTitle", (125, 16), None, [
             counter("phynode", 0, True),
             counter("glodnode", 160, True),
             counter("moneynode", 320, True),
@@ -138,7 +145,8 @@ def bottom_right():
                    "duration": 0.3}
     hero = button("heroBtn", extra=[node("specialtipsp", (28, 28), [sprite("tip_equip", 24, 24, 6)], active=False)])
     return node("BottomRight", (520, -280), None, [
-        node("toppanel", (-40, 40), None, [
+        # Clear of the bottom row's first button and of the right column's lowest one.
+        node("toppanel", (-44, 34), None, [
             node("displayBtn", None, tap(60, 60, "btn_display"),
                  [node("iconsp", (3, -2), [sprite("arrow_display", 30, 30, 3)])]),
         ]),
@@ -154,12 +162,16 @@ def bottom_right():
             node("disright", None, [slide_right], [
                 node("startpos", (0, 100)),
                 node("bgsp", (0, 60), [sprite("right_bg", 90, 380, 0, pivot="Bottom")]),
+                # The column steps 70 upwards: its buttons are smaller than the column's step.
                 node("normal", None, None, [
-                    button("taskBtn"), button("helpBtn"), button("racBtn"), button("achieveBtn"),
-                    node("maincity", None, None, [button("friendBtn")]),
+                    button("taskBtn", size=64), button("helpBtn", size=64), button("racBtn", size=64),
+                    button("achieveBtn", size=64),
+                    node("maincity", None, None, [button("friendBtn", size=64)]),
                 ]),
                 node("camp", None, None, [
-                    button("leagueBtn"), button("mapBtn"), button("energyBtn"), button("camptask", lb=False),
+                    button("leagueBtn", size=64), button("mapBtn", size=64), button("energyBtn", size=64),
+                    # Not laid out with the column: it stands a step above the column's three.
+                    button("camptask", (0, 310), lb=False, size=64),
                 ], active=False),
             ]),
         ]),

@@ -127,10 +127,14 @@ TEST_F(ConstructAndCityTest, TheActionIsTheCheapestWayForwardAtTheTap) {
     EXPECT_EQ(bar()->rows()[0]->progressSprite(), "jiugongge_jz_lan");
     EXPECT_EQ(label(row, "actionBtn/btnLb"), "GUILD_HELP_HELP_BTN_STR");
     click(hud::node(row, "actionBtn"));
+    click(hud::node(bar()->rows()[1]->gameObject(), "actionBtn"));
+    frames(3);
+    // The task window lies over the bar until it goes.
+    pw->hide("CommconTaskWnd", {});
+    frames(3);
     helped.insert(7);
     EventCenterManager::Instance()->disPatch(EventCenterType::GUILD_HELP_APPLY_SUCCESS, {int32_t(7)});
     click(hud::node(row, "actionBtn"));
-    click(hud::node(bar()->rows()[1]->gameObject(), "actionBtn"));
     frames(3);
     EXPECT_EQ(seen, (std::vector<std::string>{"help 7"}));
     EXPECT_EQ(openArgs["ConstructSpeedUpWnd"].size(), 1u);

@@ -179,6 +179,28 @@ TEST_F(MainHudLayoutTest, RedDotsFollowTheirKeysAndOnlyTheirKeys) {
     screen()->getCityUI()->setTipsVisible("nosuchbuilding", true); // no plate: nothing happens
 }
 
+TEST_F(MainHudLayoutTest, ADiscountMarkBobsTenUpFromItsPlaceHoweverOftenItIsRefreshed) {
+    answer(std::string(MainUIDefine::GOLDTIP), true);
+    ASSERT_TRUE(showMode(1));
+    GameObject* mark = hud::node(node(H::Purchase), "glodnode/sale");
+    ASSERT_TRUE(on(mark));
+    const float rest = 4.0f; // the layout's place of the mark over its cell
+    float highest = -1e9f;
+    float lowest = 1e9f;
+    // Refreshes that come while the mark is up mid-bob, then two whole bobs.
+    for (int i = 0; i < 6; ++i) {
+        frames(35, 10.0);
+        center().UpdataTips(std::string(MainUIDefine::GOLDTIP), false);
+    }
+    for (int i = 0; i < 200; ++i) {
+        frames(1, 10.0);
+        highest = std::max(highest, pos(mark).y);
+        lowest = std::min(lowest, pos(mark).y);
+    }
+    EXPECT_NEAR(lowest, rest, 0.5f);
+    EXPECT_NEAR(highest, rest + 10.0f, 0.5f);
+}
+
 TEST_F(MainHudLayoutTest, TheLuckyWheelReadsLevelsOrPlays) {
     int32_t left = 0;
     auto& h = MainUIHooks::get();
@@ -208,8 +230,15 @@ TEST_F(MainHudLayoutTest, TheLuckyWheelReadsLevelsOrPlays) {
 TEST_F(MainHudLayoutTest, EndedActivitiesHideTheirButtonOnTapAndTheRaceTellsItIsOver) {
     registerWnd("ActivityAccCostGoldWnd");
     registerWnd("RaceWnd");
+    // Both activities run when the screen shows; each ends before the player's tap.
+    bool feedbackRuns = true;
+    m_answers +=
+        TipSources::add(MainUITipKeys::button(MainUIDefine::FEEDBACKTIP), [&feedbackRuns] { return feedbackRuns; });
+    answer(MainUITipKeys::button(MainUIDefine::RACINGBTN), true);
     ASSERT_TRUE(showMode(1));
-    widget::show(btn(H::CityEvent, "feedbackBtn"), true); // shown earlier, the activity ended since
+    ASSERT_TRUE(on(btn(H::CityEvent, "feedbackBtn")));
+    ASSERT_TRUE(on(btn(H::EventColumn, "racBtn")));
+    feedbackRuns = false;
     click(btn(H::CityEvent, "feedbackBtn"));
     EXPECT_FALSE(on(btn(H::CityEvent, "feedbackBtn")));
     MainUIHooks::get().racingIsOver = [] { return true; };

@@ -42,12 +42,21 @@ protected:
     }
     FunctionOpenManager& gate() { return Global::use<FunctionOpenManager>(); }
     // The store-page invitation, shown by its feature's announcement once the store service is
-    // offered.
+    // offered. The level's new-feature window opens over it; the player closes that one first.
     BaseWnd* openStoreInvitation() {
         PlayerHooks::get().getGoogleActivityIsOpen = [] { return true; };
         gate().CheckNewfunc(29, 30);
         frames(3);
+        closeNewFeatures();
         return pw->getWndByname(WndNameDefine::NEW_GOOGLE_OPEN_NAME);
+    }
+    // The player closes the level's new-feature window, when it shows, with its close button.
+    void closeNewFeatures() {
+        if (BaseWnd* news = pw->getWndByname(WndNameDefine::NEW_FUNC_OPEN_NAME)) {
+            release(news->gameObject()->findChild("btnClose"));
+            frames(3);
+            EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_FUNC_OPEN_NAME));
+        }
     }
     std::vector<std::string> tips() {
         auto& l = Global::use<FlyWordManager>().m_tipsList;
@@ -197,6 +206,7 @@ TEST_F(FeatureUnlockTest, TheStorePageFeatureInvitesThePlayerWhenTheStoreService
     gate().CheckNewfunc(29, 30); // no store service: no invitation
     frames(3);
     EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_GOOGLE_OPEN_NAME));
+    closeNewFeatures();
 
     // No market-link service answers here: the configured page opens directly.
     ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL",

@@ -50,7 +50,11 @@ protected:
         installPlayerServices();
         // The game restarts on the next frame, after the dialog's button is done.
         Services<NetHooks>::get().restartGame = [this](bool) { ++restarts; };
-        overlayTemplate = engine::PrefabIO::blank("Prefabs/UI/Loading/LoadingWnd.prefab");
+        // The overlay as content/ ships it: its touch blocker lies under the failure dialog.
+        const char* overlayPath = "Prefabs/UI/Loading/LoadingWnd.prefab";
+        auto parsed = engine::PrefabIO::parse(overlayPath, testing::readContent(overlayPath));
+        ASSERT_TRUE(parsed) << overlayPath;
+        overlayTemplate = *parsed;
         Global::get<LoadingManager>()->createLoadingLayer(overlayTemplate.get());
         overlay = Global::get<LoadingManager>()->getWnd();
         ASSERT_TRUE(overlay);

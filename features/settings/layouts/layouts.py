@@ -113,7 +113,8 @@ def language_setting_wnd():
 
 def main_tower_wnd():
     return window("MainTowerWnd", [
-        node("topTitleGo", (0, 290), [widget(1136, 60)]),
+        # The title bar's close button, 64 high, is centred on this node's height: it shows whole.
+        node("topTitleGo", (0, 288), [widget(1136, 60)]),
         node("infoNodePosGo", (240, 60), [widget(400, 300)]),
         lb("tipsLb", (240, -150), 18, w=400, h=60),
         button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -240), [lb("btnLb")]),
@@ -185,12 +186,16 @@ def text_tip(name, labels):
 
 
 def translat_tips():
-    return window("TranslatTips", [
+    # A press anywhere on the tip's root outside its buttons closes it: the root takes the whole
+    # screen's presses.
+    tip = window("TranslatTips", [
         node("OpText", None, [widget(240, 60)], [
             button("TransBtn", "jiugongge_anniu_lan", 110, 50, (-60, 0), [lb("Label")]),
             button("CopyBtn", "jiugongge_anniu_lan", 110, 50, (60, 0), [lb("Label")]),
         ]),
     ])
+    tip["components"].append(collider(1136, 640))
+    return tip
 
 
 def google_tip():

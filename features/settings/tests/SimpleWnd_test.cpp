@@ -6,6 +6,7 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Prefab.h"
 #include "protocol/records.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
@@ -23,11 +24,18 @@ protected:
         h.getResTotalCapacityByResType = [](int32_t res) { return res == 7 ? int64_t{0} : int64_t{5000}; };
         h.getResHourOutput = [](int32_t res) { return res == 17 ? std::optional<int64_t>(120) : std::nullopt; };
         Global::install<SimpleWndManager>();
+        // The title bar the tower's close button stands on, as content/ ships it.
+        const char* title = "Prefabs/UI/Base/BaseWndTitleNode.prefab";
+        auto parsed = engine::PrefabIO::parse(title, testing::readContent(title));
+        ASSERT_TRUE(parsed) << title;
+        shippedTitle = *parsed;
+        pw->createBaseWndGos(shippedTitle.get(), nullptr, nullptr);
     }
     void TearDown() override {
         SimpleWndHooks::reset();
         TipsTest::TearDown();
     }
+    engine::AssetRef<engine::GameObject> shippedTitle;
     static std::shared_ptr<BuildingBriefVo> building(int32_t type) {
         auto b = std::make_shared<BuildingBriefVo>();
         b->p_type = type;
@@ -57,6 +65,7 @@ TEST_F(SimpleWndTest, TheTowerButtonsLeadOnAndClosingHandsToTheTutorial) {
     EXPECT_TRUE(pw->isOpen("LibraryWnd"));
     EXPECT_TRUE(pw->isOpen("MainTowerWnd")); // until the library hides it
     pw->hide("LibraryWnd", {});
+    frame(); // the library's objects go at the end of the frame; until then they take the taps
 
     click(tower->m_magicHouseBtn.get());
     EXPECT_FALSE(pw->isOpen("MainTowerWnd")); // hidden before the college opens

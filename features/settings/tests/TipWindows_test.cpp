@@ -125,11 +125,11 @@ TEST_F(TipWindowsTest, TheExplanationWindowTitlesAddPointsAndClosesOnRelease) {
     EXPECT_EQ(w->m_titleLb->text(), "EXPLAIN_TITLE_ADDPOINT_STR");
     EXPECT_EQ(w->m_desLb->text(), "Points");
     EXPECT_EQ(w->gameObject()->parent(), wndLayer());
-    engine::GameObject* close = w->m_closeBtn.get();
-    press(close, true);
+    // A finger held on the close closes nothing until it lifts.
+    ASSERT_TRUE(fingerDown(w->m_closeBtn.get()));
     frame();
     EXPECT_TRUE(pw->isOpen(WndNameDefine::EXPLAIN_WND));
-    press(close, false);
+    fingerUp();
     for (int i = 0; i < 5; ++i) {
         frame();
     }

@@ -235,10 +235,12 @@ TEST_F(TranslatTest, WithoutAConfiguredServiceTranslationIsOff) {
 
 class TranslatTipTest : public TranslatTest {
 protected:
-    TranslatTips* openTip(FakeCell* cell) {
-        return dynamic_cast<TranslatTips*>(
-            openWnd(WndNameDefine::TRANSLATE_TIPS,
-                    {TranslatTipsType::CHAT_CELL, static_cast<KetravoBehaviour*>(cell), engine::Vector3{10, 20, 0}}));
+    // The tip's buttons go to a point of the screen a little right of and above its middle, as a
+    // cell on the screen hands it.
+    TranslatTips* openTip(FakeCell* cell, engine::Vector3 place = {100, 20, 0}) {
+        const engine::Vector3 at = tipsLayer()->transform()->TransformPoint(place);
+        return dynamic_cast<TranslatTips*>(openWnd(
+            WndNameDefine::TRANSLATE_TIPS, {TranslatTipsType::CHAT_CELL, static_cast<KetravoBehaviour*>(cell), at}));
     }
 };
 
@@ -254,6 +256,7 @@ TEST_F(TranslatTipTest, TranslateThenShowTheOriginalFromTheTip) {
     click(tip->m_transBtn.get());
     run();
     EXPECT_FALSE(pw->isOpen(WndNameDefine::TRANSLATE_TIPS));
+    ASSERT_FALSE(cell->seen.empty());
     EXPECT_EQ(cell->seen.back(), "content thanks");
     EXPECT_NE(std::find(cell->seen.begin(), cell->seen.end(), "deselect by tip"), cell->seen.end());
 
@@ -286,6 +289,20 @@ TEST_F(TranslatTipTest, AReusedCellOnlyClosesTheTip) {
     EXPECT_FALSE(pw->isOpen(WndNameDefine::TRANSLATE_TIPS));
     EXPECT_EQ(fake->count("copyTextToClipboard"), 1u);
     EXPECT_TRUE(cell->seen.empty()); // not deselected, not translated
+}
+
+TEST_F(TranslatTipTest, APressBesideTheButtonsClosesTheTipAndDeselectsTheCell) {
+    auto r = recordOf("hallo");
+    FakeCell* cell = cellShowing(r);
+    // The buttons stand up and to the right: the screen's middle is the tip's own.
+    TranslatTips* tip = openTip(cell, {300, 200, 0});
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(fingerDown(tip->gameObject()));
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::TRANSLATE_TIPS));
+    fingerUp();
+    run(3);
+    EXPECT_NE(std::find(cell->seen.begin(), cell->seen.end(), "deselect by tip"), cell->seen.end());
+    EXPECT_EQ(r->content, "hallo");
 }
 
 TEST_F(TranslatTipTest, TheArgumentsMayArriveBeforeTheLayout) {

@@ -21,7 +21,7 @@ class AccountListTest : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->fixtures["Prefabs/UI/Login/Login_main.prefab"] = "../../../content/Prefabs/UI/Login/Login_main.prefab";
+        useShippedContent();
         useChannel(std::make_shared<PlatformBase>());
     }
     static void remember(const std::string& name, const std::string& password, int32_t lasttime) {
@@ -36,7 +36,9 @@ protected:
         boot();
         runUntil([] { return Global::use<LoginManager>().m_loginRegistWnd || Global::use<LoginManager>().m_loginWnd; });
         if (!Global::use<LoginManager>().m_loginRegistWnd && Global::use<LoginManager>().m_loginWnd) {
-            Global::use<LoginManager>().m_loginWnd->onAccount();
+            // The login window's account box opens the account window.
+            runUntil([this] { return settled(); });
+            EXPECT_TRUE(tap(Global::use<LoginManager>().m_loginWnd->gameObject()->findChild("main/accountnode")));
         }
         runUntil([] { return Global::use<LoginManager>().m_loginRegistWnd.get() != nullptr; });
         return Global::use<LoginManager>().m_loginRegistWnd.get();

@@ -33,7 +33,8 @@ protected:
     }
     // The shipped layout with its background made `height` high.
     void backgroundHeight(int height) {
-        auto t = engine::PrefabIO::parse(LOGIN_BG_LAYOUT, testing::readFixture(assets->fixtures[LOGIN_BG_LAYOUT])).valueOr(nullptr);
+        auto t = engine::PrefabIO::parse(LOGIN_BG_LAYOUT, testing::readFixture(assets->fixtures[LOGIN_BG_LAYOUT]))
+                     .valueOr(nullptr);
         ASSERT_TRUE(t);
         t->findChild("bgsp")->template GetComponent<engine::ui::UITexture>()->setHeight(height);
         assets->templates[LOGIN_BG_LAYOUT] = t;

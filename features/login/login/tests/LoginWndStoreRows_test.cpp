@@ -5,7 +5,6 @@
 #include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/testing/ShownDialog.h"
 
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/login/login/LoginRegistWnd.h"
@@ -25,7 +24,7 @@ class LoginWndStoreRowsTest : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->fixtures["Prefabs/UI/Login/Login.prefab"] = "../../../content/Prefabs/UI/Login/Login.prefab";
+        useShippedContent();
         auto adapter = std::make_shared<PlatformBase>();
         adapter->channelType = PlatformChannelType::Android_Dastor_YYB;
         useChannel(adapter);
@@ -41,15 +40,12 @@ protected:
         boot();
         runUntil([] { return Global::use<LoginManager>().m_loginWnd || Global::use<LoginManager>().m_loginRegistWnd; });
         if (!Global::use<LoginManager>().m_loginWnd && Global::use<LoginManager>().m_loginRegistWnd) {
-            Global::use<LoginManager>().m_loginRegistWnd->jump_to_login_wnd();
+            // The account window's close leads to the login window.
+            runUntil([this] { return settled(); });
+            EXPECT_TRUE(ClientHarness::tap(Global::use<LoginManager>().m_loginRegistWnd->mLoginCloseBtn.get()));
         }
-        runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; });
+        runUntil([this] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr && settled(); });
         return Global::use<LoginManager>().m_loginWnd.get();
-    }
-    static void tap(engine::GameObject* go) {
-        auto& f = engine::ui::UIEventListener::get(go)->onClick;
-        ASSERT_TRUE(f) << go->name();
-        f(go);
     }
     static bool shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
     bool connecting() {
@@ -76,7 +72,7 @@ TEST_F(LoginWndStoreRowsTest, WithoutAStoreUserOnlyTheQQAndWeChatLoginsLeadOn) {
     EXPECT_FALSE(shown(w->m_accountBtn));
 
     AndroidBridge::fakeActivity()->clearCalls();
-    tap(w->m_yybWXbtn.get());
+    ASSERT_TRUE(tap(w->m_yybWXbtn.get()));
     EXPECT_TRUE(connecting());
     const auto* call = AndroidBridge::fakeActivity()->last("login");
     ASSERT_TRUE(call);
@@ -97,7 +93,7 @@ TEST_F(LoginWndStoreRowsTest, AStoreUserSeesTheNicknameRowAndTheLogoutAsksFirst)
     EXPECT_EQ(w->m_yybNameLb->text(), "Nick");
     EXPECT_EQ(w->m_yybNameSp->width(), w->m_yybNameLb->width() + 145);
 
-    tap(w->m_yybLogoutBtn.get());
+    ASSERT_TRUE(tap(w->m_yybLogoutBtn.get()));
     ASSERT_TRUE(runUntil([] { return testing::shownDialog() != nullptr; }));
     const DialogVo& asked = *testing::shownDialog()->data();
     EXPECT_EQ(asked.info, "Account_Switch_tips2_str");

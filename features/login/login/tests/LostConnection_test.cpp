@@ -40,8 +40,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         RoadReport::reset();
-        assets->fixtures["Prefabs/UI/MessageBox/MessageBox.prefab"] =
-            "../../../content/Prefabs/UI/MessageBox/MessageBox.prefab";
+        useShippedContent();
     }
 
     // The reconnect dialog on the packaged message box, as the player sees it.

@@ -46,7 +46,7 @@ protected:
             s.groupIndex = index;
             return s;
         };
-        world.servers = {server("5", 3, "One", 1),   server("11", 0, "One", 1), server("8", 2, "One", 1),
+        world.servers = {server("5", 3, "One", 1), server("11", 0, "One", 1), server("8", 2, "One", 1),
                          server("20", 3, "Three", 3), server("15", 4, "Two", 2)};
         world.servers[2].maintained = "back at noon";
         world.accounts["player01"] = {"player01", UtilsGame::MD5Encrypt("secret77"), "31001", false, 20};
@@ -96,7 +96,6 @@ protected:
         return b ? b->normalSprite() : "<none>";
     }
     static bool shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-
 };
 
 TEST_F(ServerListWndTest, GroupsServersAndTheirMarksFollowTheList) {
@@ -139,8 +138,8 @@ TEST_F(ServerListWndTest, GroupsServersAndTheirMarksFollowTheList) {
         const char* state;
         bool role;
     };
-    for (const Want& c : {Want{"11", "xuanfu_liuchang", false}, Want{"8", "xuanfu_weihu", false},
-                          Want{"5", "xuanfu_liuchang", true}}) {
+    for (const Want& c :
+         {Want{"11", "xuanfu_liuchang", false}, Want{"8", "xuanfu_weihu", false}, Want{"5", "xuanfu_liuchang", true}}) {
         ServerZoneCell* cell = cellOf(w, c.id);
         ASSERT_TRUE(cell && cell->m_stateSp && cell->m_nameLb) << c.id;
         EXPECT_EQ(cell->m_stateSp->spriteName(), c.state) << c.id;

@@ -6,7 +6,10 @@
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/grid/ChatGrid.h"
 #include "ui/utils/WidgetAccess.h"
@@ -44,8 +47,7 @@ TEST_F(NoticeWndTest, AnnouncementsAreListedInTheServicesOrderAndStacked) {
     NoticePanel* p = open();
     ASSERT_TRUE(p) << trace();
     NoticeWnd* w = Global::use<NoticeManager>().m_wnd.get();
-    ASSERT_TRUE(w->m_btnOk && p->m_grid && p->m_scrollView && p->m_scrollBar && p->m_cell && p->m_Tips &&
-                p->m_Loading);
+    ASSERT_TRUE(w->m_btnOk && p->m_grid && p->m_scrollView && p->m_scrollBar && p->m_cell && p->m_Tips && p->m_Loading);
     EXPECT_EQ(widget::labelAt(w->gameObject(), "btnOk/Label")->text(), "Common_notice_text_0001");
     EXPECT_EQ(widget::labelAt(p->gameObject(), "titlelb")->text(), "Notice_Title_Str");
     EXPECT_FALSE(shown(p->m_Tips));
@@ -84,6 +86,40 @@ TEST_F(NoticeWndTest, AnEmptySetShowsTheHintWithoutLines) {
     EXPECT_TRUE(p->m_cells.empty());
     ASSERT_TRUE(shown(p->m_Tips));
     EXPECT_EQ(p->m_Tips->text(), "Notice_Not_Exist");
+}
+
+TEST_F(NoticeWndTest, APlayersDragInTheMiddleOfTheAnnouncementsBringsTheLastIntoView) {
+    // A long announcement, taller than the view, then a short one: for a while the view shows
+    // only the long text, with no title to take a finger.
+    std::string lines;
+    for (int i = 1; i <= 40; ++i) {
+        lines += "Line " + std::to_string(i) + " of the season's rules.\n";
+    }
+    world.announcements = {{"Season rules", lines, 1}, {"See you", "Good luck out there.", 2}};
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<NoticeManager>().getNotices().has_value(); }));
+    NoticePanel* p = open();
+    ASSERT_TRUE(p) << trace();
+    ASSERT_TRUE(runUntil([&] { return p->m_cells.size() == 2u; })) << trace();
+    frames(10);
+    auto* view = p->m_scrollView->panel();
+    ASSERT_TRUE(view);
+    // The end: the last announcement's title and the last line of its text.
+    auto endShows = [&] {
+        const NoticeCell& last = *p->m_cells.back();
+        return view->isVisible(last.m_context->worldCorners()[0]) &&
+               view->isVisible(last.m_titleBtn->transform()->position());
+    };
+    ASSERT_FALSE(endShows());
+    // The finger goes down in the middle of the list's view, whatever shows there.
+    const auto corners = view->worldCorners();
+    const engine::Vector2 middle =
+        engine::ui::UICamera::mainCamera()->worldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    for (int i = 0; i < 30 && !endShows(); ++i) {
+        dragFrom(middle, {0, 200});
+        frames(60);
+    }
+    EXPECT_TRUE(endShows()) << "the last announcement's end did not come into view";
 }
 
 TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsThroughOneBoundedSequenceAndAsksAgainWhenReopened) {

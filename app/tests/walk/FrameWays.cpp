@@ -1,0 +1,187 @@
+// The ways to the frame's windows: the shared tips and choosers, the tutorial's cards, the friend,
+// chat and inspection windows, and the building windows of the main tower. Where the player's way
+// is a request, the client's own request or the answer the server gives opens the window; where a
+// press or a tap hands the window its arguments, the way hands it the same, built as the client
+// builds them from what the running client holds.
+#include "app/tests/walk/WalkWays.h"
+#include "core/Global.h"
+#include "defs/BuildingDefine.h"
+#include "defs/ChatDefine.h"
+#include "defs/ItemDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "features/chat/ChatServices.h"
+#include "features/chat/NewChatCell.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/friends/FriendManager.h"
+#include "features/guide/GuideManager.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/items/carduse/ItemCarduseWnd.h"
+#include "features/items/inspection/CheckOtherManager.h"
+#include "features/mainui/MainUIWnd.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/settings/BaseTranslatVo.h"
+#include "net/NetMsgDispatch.h"
+#include "protocol/chat.h"
+#include "protocol/inspection.h"
+
+#include <memory>
+#include <vector>
+
+namespace kt::testing {
+namespace {
+
+// Another lord of the server, as the server's answers show him.
+constexpr int64_t OTHER_LORD = 9101;
+constexpr const char* OTHER_NAME = "Warden";
+
+qz_net::display_role otherLord() {
+    qz_net::display_role role;
+    role.roleid = OTHER_LORD;
+    role.rolename = OTHER_NAME;
+    role.rolelevel = 38;
+    role.role_title = 1;
+    role.icon = 1;
+    role.frame = 1;
+    return role;
+}
+
+// The server's answer to an inspection of the other lord.
+qz_net::inspect_role_base_s2c otherLordProfile() {
+    qz_net::inspect_role_base_s2c profile;
+    profile.d_role = otherLord();
+    profile.fightforce = 12000;
+    profile.is_same_server = 1;
+    return profile;
+}
+
+// The tip's id as the pressed icon hands it.
+WalkWay tipOf(std::string_view name, int32_t id) {
+    return WalkWays::args(name, [id](WalkContext&) { return Args{id}; });
+}
+
+// A line the other lord wrote in the world channel, as the server pushes it, and the chat window
+// that shows it.
+NewChatCell* otherLordsLineInChat(WalkContext& c) {
+    qz_net::chat_s2c line;
+    line.info.type = static_cast<int32_t>(ChatChannelType::WORLD);
+    line.info.role = otherLord();
+    line.info.msginfo = "Well met, neighbour.";
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(line);
+    c.pw.open(WndNameDefine::CHAT_WND, {});
+    NewChatCell* shown = nullptr;
+    engine::Vector3 last{1e9f, 0, 0};
+    int still = 0;
+    // The line at rest: the window opened and the list laid out.
+    c.runUntil([&] {
+        BaseWnd* chat = c.pw.getWndByname(WndNameDefine::CHAT_WND);
+        if (!chat) {
+            return false;
+        }
+        std::vector<NewChatCell*> cells;
+        chat->gameObject()->GetComponentsInChildren(cells);
+        for (NewChatCell* cell : cells) {
+            if (cell->gameObject()->activeInHierarchy() && cell->message() && !cell->message()->isSelf) {
+                shown = cell;
+            }
+        }
+        if (!shown) {
+            return false;
+        }
+        const engine::Vector3 at = shown->transform()->position();
+        still = at == last ? still + 1 : 0;
+        last = at;
+        return still >= 10;
+    });
+    return shown;
+}
+
+const WalkWays frameWays{
+    // The warehouse's level-up under way, finished at once from the construction bar.
+    {WndNameDefine::COMMON_RESANDTIME_COST,
+     {[](WalkContext&) {
+          auto& queues = Global::use<ConstructQueueManager>();
+          const auto all = queues.getAllQueue();
+          if (!all.empty() && all.front()) {
+              queues.onQueueClealCd(*all.front());
+          }
+      },
+      {}}},
+    // The count chooser of an attribute card used on the lord.
+    {WndNameDefine::MULTI_USE_WND,
+     WalkWays::args(WndNameDefine::MULTI_USE_WND,
+                    [](WalkContext&) {
+                        constexpr auto kind = ItemDefine::ITEM_CARD_FROM_TYPE::POINT_ATTR;
+                        int64_t lord = 0;
+                        for (int64_t hero : Global::use<HeroInfoManager>().getAllHeroId()) {
+                            if (Global::use<HeroInfoManager>().isLoader(hero)) {
+                                lord = hero;
+                            }
+                        }
+                        std::function<void(int32_t)> chosen = [lord](int32_t n) {
+                            ItemCarduseWnd::sendPointCard(kind, lord, 0, 0, n);
+                        };
+                        return Args{ItemCarduseWnd::pointChooserVo(kind, lord, 0, 0), chosen, std::any(), std::any()};
+                    })},
+    // Held icons: a money icon, the lord's first skill, the quest board's explanation.
+    {WndNameDefine::ITEM_TIPS, tipOf(WndNameDefine::ITEM_TIPS, 3)},
+    {WndNameDefine::SCHOOL_SKILL_TIPS, tipOf(WndNameDefine::SCHOOL_SKILL_TIPS, 1)},
+    {WndNameDefine::EXPLAIN_TIPS, tipOf(WndNameDefine::EXPLAIN_TIPS, 1)},
+    // The camp's rules button of the main screen.
+    {WndNameDefine::EXPLAIN_WND, tipOf(WndNameDefine::EXPLAIN_WND, 21)},
+    // The main screen's game-services button, at its place.
+    {WndNameDefine::GOOGLE_TIP_WND, WalkWays::args(WndNameDefine::GOOGLE_TIP_WND,
+                                                   [](WalkContext&) {
+                                                       MainUIWnd* hud = Global::use<UICenterManager>().getMainWnd();
+                                                       engine::GameObject* b =
+                                                           hud ? hud->button(HudNode::LeftCity, "googleBtn") : nullptr;
+                                                       return Args{b ? b->transform()->position() : engine::Vector3{}};
+                                                   })},
+    // The other lord's line in the chat, selected for translation: the tip stands over its bubble.
+    {WndNameDefine::TRANSLATE_TIPS,
+     {[](WalkContext& c) {
+          NewChatCell* cell = otherLordsLineInChat(c);
+          if (!cell) {
+              return;
+          }
+          // The middle of the bubble's top edge, a little above it, as the cell's selection points.
+          engine::GameObject* bubble = cell->gameObject()->findChild("bubble");
+          const auto* sprite = bubble ? bubble->GetComponent<engine::ui::UISprite>() : nullptr;
+          const engine::Vector3 p = bubble ? bubble->transform()->localPosition() : engine::Vector3{};
+          const float half = sprite ? static_cast<float>(sprite->width() / 2) : 0.0f;
+          const engine::Vector3 at = cell->transform()->TransformPoint(engine::Vector3(p.x + half, p.y + 10, p.z));
+          c.pw.open(WndNameDefine::TRANSLATE_TIPS,
+                    {TranslatTipsType::CHAT_CELL, static_cast<KetravoBehaviour*>(cell), at});
+      },
+      {}}},
+    // The lord's tenth level announces the tavern.
+    {WndNameDefine::NEW_FUNC_OPEN_NAME,
+     WalkWays::args(WndNameDefine::NEW_FUNC_OPEN_NAME, [](WalkContext&) { return Args{std::vector<int32_t>{8}}; })},
+    // The tutorial's first step, which greets the player.
+    {WndNameDefine::GUIDE_WND_NAME,
+     WalkWays::args(WndNameDefine::GUIDE_WND_NAME, [](WalkContext&) { return Args{GuideManager::step(1)}; })},
+    // The magic tower of the city, tapped.
+    {WndNameDefine::MAINTOWERWND_WND_NAME,
+     WalkWays::args(WndNameDefine::MAINTOWERWND_WND_NAME,
+                    [](WalkContext&) {
+                        const auto towers = Global::use<BuildingManager>().getbuildingVoByType(
+                            static_cast<int32_t>(BuildingDefine::BuildingType::MOFATA));
+                        return towers.empty() ? Args{} : Args{towers.front()};
+                    })},
+    // The server's answer to an inspection of the other lord opens the inspection window.
+    {WndNameDefine::CHECK_ROLE_WND_NAME,
+     {[](WalkContext&) { Global::use<CheckOtherManager>().recv_inspect_role_base_s2c(otherLordProfile()); }, {}}},
+    // The inspection window's chat button: the conversation with the inspected lord.
+    {WndNameDefine::FRIEND_CHAT_NAME,
+     {[](WalkContext&) {
+          ChatHooks::get().openFriendChat(std::make_shared<const qz_net::inspect_role_base_s2c>(otherLordProfile()));
+      },
+      {}}},
+    // The invitation panel's first gift.
+    {WndNameDefine::FRIEND_GIFT_WND_NAME, tipOf(WndNameDefine::FRIEND_GIFT_WND_NAME, 1)},
+};
+
+} // namespace
+} // namespace kt::testing
