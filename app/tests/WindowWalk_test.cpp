@@ -87,6 +87,10 @@ protected:
                      std::set<std::string>& tabsTaken) {
         const engine::Ref<engine::GameObject> shown(root);
         look(window, root);
+        // A window that closes itself while it comes to rest (a popup on its timer) is gone.
+        if (!shown) {
+            return;
+        }
         dragLists(what, root);
         if (!shown) {
             return;
