@@ -67,7 +67,8 @@ def hero_advance_wnd():
                         lb("levelCaptionLb", (40, -20)), lb("curLb", (160, -20)), lb("nextLb", (300, -20)),
                         lb("effectCaptionLb", (40, -60)),
                         sp("skilltagSp", "jineng_biaoqian", 36, 36, (30, -100)),
-                        lb("desLb", (240, -100), w=380),
+                        # Hangs from its top, as the window places it, and wraps within its width.
+                        node("desLb", (240, -100), [label(w=380, pivot="Top", overflow="ResizeHeight")]),
                     ]),
                 ]),
                 node("stonecost", (-100, -120), None, [node("itemcell"), lb("numLb", (0, -60))]),

@@ -182,7 +182,7 @@ def skill_wnd(ui_root):
             # runs down from the top of its content.
             node("infoview", (-230, 40), [panel(3, (460, 100))], [
                 node("info", None, [widget(460, 100)], [
-                    node("effectLb", (10, -5), [label(w=440, h=30, pivot="TopLeft", overflow="ResizeHeight")]),
+                    node("effectLb", (10, 0), [label(w=440, h=30, pivot="TopLeft", overflow="ResizeHeight")]),
                 ]),
             ]),
             lb("gradeCaption", (-120, -120)), lb("gradeLb", (20, -120)),
