@@ -1,8 +1,9 @@
-// The inspection window's controls against the loopback peer, on its shipped layout: the friend,
+// The inspection window's controls against the loopback peer, on the shipped layouts: the friend,
 // enemy and black-list buttons send their relation requests (a held relation is removed only after
-// the confirmation), the enemy label follows the peer's answer, the head opens the inspected heroes,
-// the chat button opens the conversation with the stranger and closes the window, and in the camp
-// view the position button opens the position change for that player.
+// the confirmation), the enemy label follows the peer's answer, the head opens the inspected heroes
+// (closed again by the hero window's close button), the chat button opens the conversation with
+// the stranger and closes the window, and in the camp view the position button opens the position
+// change for that player.
 #include "engine/ui/UILabel.h"
 #include "features/chat/CheckRoleWnd.h"
 #include "features/friends/FriendData.h"
@@ -30,7 +31,8 @@ class CheckRoleWndEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->useContentLayouts("Friend", {"RoleInfoCheckWnd"});
+        // Every window on its shipped layout: the inspection's, and the hero window its head opens.
+        useShippedContent();
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         chat = std::make_unique<peer::ChatAnswers>(*peer);
         chat->with([](peer::PeerChatWorld& w) {
@@ -149,7 +151,11 @@ TEST_F(CheckRoleWndEndToEndTest, TheSocialControlsSendTheirRequestsAndOpenTheirW
     EXPECT_EQ(argAt<int32_t>(hero, 1, -1), 0);
     EXPECT_FALSE(argAt<bool>(hero, 2, true));
     EXPECT_EQ(argAt<CheckRoleWnd::Reply>(hero, 3, nullptr), shown());
-    Global::use<PopWindowManager>().hide("RoleWnd", {});
+    // The hero window closes as a player closes it, back on the inspection.
+    ASSERT_TRUE(runUntil([&] { return Global::use<PopWindowManager>().getWndByname("RoleWnd") && settled(); }));
+    ASSERT_TRUE(
+        ClientHarness::tap(Global::use<PopWindowManager>().getWndByname("RoleWnd")->gameObject()->findChildExact(
+            "toppanel/top/btnClose")));
     ASSERT_TRUE(runUntil([&] { return !wndOpen("RoleWnd"); })) << trace();
 
     // The chat: a stranger's conversation made from the profile, and the window closes.

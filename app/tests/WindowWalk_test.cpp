@@ -66,6 +66,7 @@ protected:
         ++m_windows;
         BaseWnd* wnd = pw->getWndByname(name);
         std::set<std::string> tabsTaken;
+        m_tabsSeen.clear();
         lookAtPages(name, name, wnd->gameObject(), tabsTaken);
         closeAllButMainScreen({}, true);
         for (const std::string& left : pw->showingNames()) {
@@ -88,6 +89,10 @@ protected:
                      std::set<std::string>& tabsTaken) {
         const engine::Ref<engine::GameObject> shown(root);
         look(window, root);
+        // A window that closes itself while it comes to rest (a popup on its timer) is gone.
+        if (!shown) {
+            return;
+        }
         dragLists(what, root);
         if (!shown) {
             return;
@@ -98,6 +103,14 @@ protected:
                 tabs.emplace_back(&go);
             }
         });
+        // The tabs this page brings (a panel's own sub-tabs) first: a tab of the pages before it
+        // would hide them before they were taken.
+        std::stable_partition(tabs.begin(), tabs.end(), [&](const engine::Ref<engine::GameObject>& tab) {
+            return !m_tabsSeen.contains(pathBelow(tab.get(), root));
+        });
+        for (const engine::Ref<engine::GameObject>& tab : tabs) {
+            m_tabsSeen.insert(pathBelow(tab.get(), root));
+        }
         for (const engine::Ref<engine::GameObject>& tab : tabs) {
             if (!shown || !tab || !tab->activeInHierarchy() || switchedOff(*tab)) {
                 continue;
@@ -128,6 +141,8 @@ protected:
     }
 
     std::string m_report;
+    // The tab buttons the pages of the window being walked showed so far.
+    std::set<std::string> m_tabsSeen;
     size_t m_windows = 0;
     size_t m_tabs = 0;
 };

@@ -13,6 +13,7 @@
 #include "features/items/inspection/CheckOtherManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 
 namespace kt {
@@ -56,14 +57,13 @@ void BaseRoleCell::init() {
     m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
     if (engine::GameObject* icon = m_iconSp ? m_iconSp->gameObject() : nullptr) {
         // Drags that start on the head scroll the list it sits in (and the owner's list, if any).
-        icon->GetOrAddComponent<QVDragScrollView>();
+        widget::onRowClick(icon, this, [](BaseRoleCell& c) { c.onClickIcon(); });
         if (p_othergrid) {
             icon->AddComponent<QVDragScrollView>()->scrollView = p_othergrid;
         }
         if (auto* collider = icon->GetComponent<engine::ui::BoxCollider>()) {
             collider->setEnabled(p_canClick);
         }
-        widget::onClick(icon, this, [](BaseRoleCell& c) { c.onClickIcon(); });
     }
     is_init = true;
 }

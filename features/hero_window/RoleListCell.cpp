@@ -23,8 +23,8 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -188,11 +188,10 @@ void RoleCell::build() {
     m_starsps.build(root, "bottom/starnode/star1");
     if (GameObject* bg = m_portrait.frame ? m_portrait.frame->gameObject() : nullptr) {
         // A drag that starts on the portrait scrolls the strip.
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](RoleCell& s) { s.OnChooseCell(true); });
+        widget::onRowClick(bg, this, [](RoleCell& s) { s.OnChooseCell(true); });
     }
     if (m_goBtn) {
-        widget::onClick(m_goBtn.get(), this, [](RoleCell& s) { s.onChooseGoBtn(); });
+        widget::onRowClick(m_goBtn.get(), this, [](RoleCell& s) { s.onChooseGoBtn(); });
     }
 }
 
@@ -374,7 +373,7 @@ void RoleSelectCell::build() {
     m_chooseBtn = root->findChild("chooseBtn");
     m_starsps.build(root, "RoleCell/bottom/starnode/star1");
     // The choose button has no action of its own.
-    widget::onClick(m_chooseBtn.get(), this, [](auto&) {});
+    widget::onRowClick(m_chooseBtn.get(), this, [](auto&) {});
 }
 
 void RoleSelectCell::updateUI() {

@@ -37,6 +37,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -265,7 +266,7 @@ void HeroAdvanceCell::initCell() {
     m_chooseBtn = go->findChild("selectBtn");
     m_hadchooseLb = widget::labelAt(go, "hadchooseLb");
     widget::setText(m_hadchooseLb.get(), lan("HERO_UPGRADE_LANGUAGE_HADSELECT_TIP_STR"));
-    widget::onClick(m_chooseBtn.get(), this, [](HeroAdvanceCell& c) { c.onChoose(); });
+    widget::onRowClick(m_chooseBtn.get(), this, [](HeroAdvanceCell& c) { c.onChoose(); });
     is_init = true;
 }
 
@@ -388,11 +389,11 @@ void HeroAdvanceWnd::init() {
     m_desLb = widget::labelAt(info, "desLb");
     if (info) {
         auto* grid = info->AddComponent<QVGridList>();
+        // The next level's information scrolls in its view when the effect text outgrows it.
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
                           .startX = 0,
                           .startY = 0,
                           .changePageDis = 100,
-                          .onlyGrid = true,
                           .irregularity = true,
                           .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
         grid->init();

@@ -13,6 +13,7 @@
 #include "tables/hero_growth.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -30,7 +31,7 @@ void RoleAdvanceCell::build() {
     m_previewLb = widget::labelAt(go, "preview/previewLb");
     m_previewBtn = go->findChild("preview/previewBtn");
     widget::setText(widget::labelAt(go, "preview/previewBtn/btnLb"), lan("HERO_CHANGE_MODEL_PRE_VIEW_BTN_STR"));
-    widget::onClick(m_previewBtn.get(), this, [](RoleAdvanceCell& c) { c.onPreview(); });
+    widget::onRowClick(m_previewBtn.get(), this, [](RoleAdvanceCell& c) { c.onPreview(); });
     is_init = true;
 }
 

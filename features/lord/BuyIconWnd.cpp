@@ -18,6 +18,7 @@
 #include "tables/growth_misc.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -52,7 +53,8 @@ void BuyIconCell::_Awake() {
         m_costSp = lord::at<eui::UISprite>(go, "buynode/costSp");
         m_costLb = lord::at<eui::UILabel>(go, "buynode/costLb");
     }
-    widget::onClick(m_iconSp ? m_iconSp->gameObject() : go, this, [](BuyIconCell& s) {
+    // A drag that starts on the picture scrolls the list; a tap chooses the icon.
+    widget::onRowClick(m_iconSp ? m_iconSp->gameObject() : go, this, [](BuyIconCell& s) {
         if (s.m_iconId != 0) {
             Global::use<BuyIconManager>().onChooseIcon(s.m_iconId);
         }

@@ -21,6 +21,7 @@
 #include "tables/growth_misc.h"
 #include "tables/resource_model.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/TypedText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -64,7 +65,8 @@ void ChangeRoleFrameCell::_Awake() {
     m_frameSp = lord::at<eui::UISprite>(go, "iconbgsp");
     m_markSp = lord::at<eui::UISprite>(go, "lockSp");
     m_desLb = lord::at<eui::UILabel>(go, "desLb");
-    widget::onClick(m_frameSp ? m_frameSp->gameObject() : go, this, [](ChangeRoleFrameCell& s) {
+    // A drag that starts on the frame scrolls the list; a tap changes the frame.
+    widget::onRowClick(m_frameSp ? m_frameSp->gameObject() : go, this, [](ChangeRoleFrameCell& s) {
         if (s.m_frameId == 0) {
             return;
         }

@@ -33,6 +33,7 @@
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -241,7 +242,8 @@ void LibraryCell::_Awake() {
     m_selectSp = go->findChild("selectSp");
     m_bookSp = lord::at<eui::UISprite>(go, "iconbgsp/bookSp");
     m_tagSp = lord::at<eui::UISprite>(go, "iconbgsp/tagSp");
-    widget::onClick(go->findChild("iconbgsp"), this, [](LibraryCell& s) {
+    // The icon button drags the list; its tap selects the book.
+    widget::onRowClick(go->findChild("iconbgsp"), this, [](LibraryCell& s) {
         if (s.p_parent) {
             s.p_parent->onCellClick(&s);
             lord::guideNext();

@@ -10,6 +10,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -24,6 +25,9 @@
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
 #include "tables/skill_college.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
@@ -66,7 +70,8 @@ void SkillCell::_Awake() {
     m_icon = lord::at<eui::UISprite>(go, "skillbgsp");
     m_selectSp = go->findChild("selectsp");
     m_learnedSp = go->findChild("learnedsp");
-    widget::onClick(m_icon ? m_icon->gameObject() : go, this, [](SkillCell& s) {
+    // Dragging on an icon scrolls the skill list; touching it chooses the skill.
+    widget::onRowClick(m_icon ? m_icon->gameObject() : go, this, [](SkillCell& s) {
         if (s.m_parent) {
             s.m_parent->onChoseSkill(&s);
             lord::guideNext();
@@ -116,7 +121,7 @@ void SkillWnd::_Awake() {
     m_iconSp = lord::at<eui::UISprite>(go, "right/iconSp");
     m_kindLb = lord::at<eui::UILabel>(go, "right/kindLb");
     m_levelLb = lord::at<eui::UILabel>(go, "right/levelLb");
-    m_effectLb = lord::at<eui::UILabel>(go, "right/effectLb");
+    m_effectLb = lord::at<eui::UILabel>(go, "right/infoview/info/effectLb");
     m_costIcon = lord::at<eui::UISprite>(go, "right/costIcon");
     m_costLb = lord::at<eui::UILabel>(go, "right/costLb");
     m_gradeCaption = lord::at<eui::UILabel>(go, "right/gradeCaption");
@@ -164,6 +169,7 @@ void SkillWnd::build() {
     widget::onClick(m_learnBtn.get(), this, [](SkillWnd& s) { s.onLearnSkill(); });
     widget::setText(m_titleLb.get(), m_school->SchoolName);
     lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
+    initScrollAreas();
     if (GameLanguageManager::Instance().isArabic()) {
         setX(lord::at<eui::UILabel>(gameObject(), "right/kindCaption"), -49);
         setX(m_kindLb.get(), -107);
@@ -174,6 +180,30 @@ void SkillWnd::build() {
              caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 10.0f);
     }
     initCells(*m_school);
+}
+
+// The two scroll areas: the skill list with both its sections, whose rows the window places, and
+// the effect text of the selected skill. Each scrolls under a drag once its content outgrows its
+// view.
+void SkillWnd::initScrollAreas() {
+    const auto area = [](GameObject* content) -> QVGridList* {
+        if (!content) {
+            return nullptr;
+        }
+        auto* grid = content->GetOrAddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 0,
+                          .startY = 0,
+                          .changePageDis = 100,
+                          .irregularity = true,
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        grid->init();
+        return grid;
+    };
+    m_grid = area(gameObject()->findChild("left/content"));
+    m_infoGrid = area(gameObject()->findChild("right/infoview/info"));
 }
 
 GameObject* SkillWnd::addCell(GameObject* grid, const CollegeSkillVoPtr& vo) {
@@ -215,10 +245,15 @@ void SkillWnd::initCells(const SchoolVo& school) {
     for (const auto& vo : passive) {
         addCell(beautoGrid, vo);
     }
-    if (auto* content = lord::at<eui::UIWidget>(root, "left/content")) {
-        content->setWidth(400);
-        content->setHeight(static_cast<int>(autoTitleH + beautoTitleH + autoGridH +
-                                            static_cast<float>(CELL_HEIGHT * rows(passive.size())) - 20.0f));
+    for (GameObject* g : {autoGrid, beautoGrid}) {
+        if (auto* lines = g ? g->GetComponent<eui::UIGrid>() : nullptr) {
+            lines->reposition();
+        }
+    }
+    const int height = static_cast<int>(autoTitleH + beautoTitleH + autoGridH +
+                                        static_cast<float>(CELL_HEIGHT * rows(passive.size())) - 20.0f);
+    if (m_grid) {
+        m_grid->setContainerSize(400, height);
     }
 }
 
@@ -281,11 +316,9 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
     const bool top = school && school->level == TOP_SCHOOL;
     widget::show(m_gradeCaption, !top);
     widget::show(m_gradeLb, !top);
-    if (m_effectLb) {
-        if (auto* area = lord::at<eui::UIWidget>(gameObject(), "right/info")) {
-            area->setWidth(460);
-            area->setHeight(m_effectLb->height());
-        }
+    if (m_effectLb && m_infoGrid) {
+        m_infoGrid->setContainerSize(460, m_effectLb->height());
+        m_infoGrid->MoveRelative(0.0f);
     }
 }
 
@@ -316,12 +349,8 @@ GameObject* SkillWnd::getWidgetByIndex(int32_t skillId) {
         return nullptr;
     }
     const auto* row = Proto::findRow<Proto::skill_proto>(skillId, Proto::mayLack);
-    if (row && row->type == static_cast<int32_t>(CollegeDefine::SkillType::BEAUTO)) {
-        if (GameObject* content = gameObject()->findChild("left/content")) {
-            auto p = content->transform()->localPosition();
-            p.y += 460.0f;
-            content->transform()->setLocalPosition(p);
-        }
+    if (row && row->type == static_cast<int32_t>(CollegeDefine::SkillType::BEAUTO) && m_grid) {
+        m_grid->MoveRelative(460.0f);
     }
     return cell->gameObject()->findChild("skillbgsp");
 }

@@ -13,6 +13,7 @@
 namespace kt {
 
 class ItemVo;
+class QVGridList;
 class SkillWnd;
 
 class SkillCell : public KetravoBehaviour {
@@ -58,6 +59,9 @@ public:
     static void setLabelcondition(engine::ui::UILabel* label, Condition state);
 
     SchoolVoPtr m_school;
+    // The skill list's scroll area (both sections) and the selected skill's effect text's.
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<QVGridList> m_infoGrid;
     bool m_ready = false;
     bool m_built = false;
     std::vector<engine::Ref<SkillCell>> m_cells;
@@ -79,6 +83,7 @@ public:
 
 private:
     void build();
+    void initScrollAreas();
     void initCells(const SchoolVo& school);
     engine::GameObject* addCell(engine::GameObject* grid, const CollegeSkillVoPtr& vo);
     SkillCell* cellOf(int32_t skillId) const;

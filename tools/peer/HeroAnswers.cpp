@@ -20,7 +20,7 @@ qz_net::ho lordRecord(const PeerRole& role) {
     qz_net::ho lord;
     lord.objectid = role.roleid * 10 + 1;
     lord.attrs = {kv<uint8_t>(1004, uint8_t(1)), kv<int16_t>(2002, int16_t(role.level)),
-                  kv<int32_t>(3014, role.lordProto)};
+                  kv<int32_t>(3014, role.lordProto), kv<int64_t>(4001, int64_t{0})};
     if (role.displayId != 0) {
         lord.attrs.push_back(kv<int32_t>(3006, role.displayId));
     }
@@ -77,6 +77,11 @@ std::vector<qz_net::MessagePtr> HeroAnswers::initMessages(const PeerRole& role) 
     m_world.lordId = roster->heros.front().objectid;
     roster->heros.insert(roster->heros.end(), m_world.heroes.begin(), m_world.heroes.end());
     out.push_back(roster);
+    // Every hero has a point record, the lord's too, as the server keeps one from its creation.
+    pointsOf(m_world.lordId);
+    for (const qz_net::ho& h : m_world.heroes) {
+        pointsOf(h.objectid);
+    }
     auto points = make<qz_net::point_init_s2c>();
     points->point_infos = m_world.points;
     out.push_back(points);

@@ -448,7 +448,8 @@ void LoginServices::install(GameServerPeer& peer) {
         info->role_attr.attrs = {kv<std::string>(5002, role->name),   kv<int32_t>(3005, role->gold),
                                  kv<int32_t>(3009, role->stamina),    kv<int64_t>(4005, role->copper),
                                  kv<int64_t>(4006, role->fightForce), kv<int32_t>(3020, role->icon),
-                                 kv<int32_t>(3024, role->frame),      kv<uint8_t>(1008, uint8_t(role->title))};
+                                 kv<int32_t>(3024, role->frame),      kv<uint8_t>(1008, uint8_t(role->title)),
+                                 kv<int32_t>(3014, role->lordProto)};
         for (auto& a : m_world.loginAttrs()) {
             info->role_attr.attrs.push_back(std::move(a));
         }

@@ -26,8 +26,8 @@
 #include "tables/hero_growth.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
@@ -149,11 +149,8 @@ void HeroExchangeCell::build() {
     m_bgSp = root->findChild("bgsp");
     m_addSp = root->findChild("bgsp/addsp");
     m_selectedRolePosGo = root->findChild("bgsp/rolepos");
-    if (m_bgSp) {
-        // A drag that starts on a slot moves the list; a tap stays with the slot.
-        m_bgSp->GetOrAddComponent<QVDragScrollView>();
-    }
-    widget::onClick(m_bgSp.get(), this, [](HeroExchangeCell& c) { c.onClick(); });
+    // A drag that starts on a slot moves the list; a tap stays with the slot.
+    widget::onRowClick(m_bgSp.get(), this, [](HeroExchangeCell& c) { c.onClick(); });
     is_init = true;
 }
 
@@ -445,15 +442,14 @@ void HeroAttrExchangeCell::build() {
     }
     GameObject* root = gameObject();
     m_bgSp = root->findChild("bgsp");
-    if (m_bgSp) {
-        m_bgSp->GetOrAddComponent<QVDragScrollView>();
-    }
+    // A drag on the entry moves the list.
+    widget::dragsList(m_bgSp.get());
     for (size_t i = 1; i <= HERO_PLACES; ++i) {
         m_numLbList.emplace_back(labelAt(root, fmt::format("RoleCell{}/NumLb", i)));
     }
     m_exchangeBtn = root->findChild("exchangeBtn");
     m_exchangeLb = labelAt(root, "exchangeBtn/btnLb");
-    widget::onClick(m_exchangeBtn.get(), this, [](HeroAttrExchangeCell& c) { c.onExchange(); });
+    widget::onRowClick(m_exchangeBtn.get(), this, [](HeroAttrExchangeCell& c) { c.onExchange(); });
     setText(m_exchangeLb.get(), UIUtils::lanStr("HERO_EXCAHNGE_BTN_NAME"));
     is_init = true;
 }
@@ -636,7 +632,8 @@ void HeroAttrExchangeWnd::init() {
                           .width = 240,
                           .height = 180,
                           .changePageDis = 50,
-                          .canDrag = false,
+                          // The entries forward their drags: a list longer than its view scrolls to
+                          // its last entry.
                           .cellPrefabObj = m_cellGo.get()});
         engine::Ref<Wnd> self(this);
         grid->OnCreateCell.add([self](GameObject* go) {

@@ -26,8 +26,8 @@
 #include "tables/skill_college.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 
 #include <algorithm>
@@ -91,7 +91,7 @@ void HeroTransferRideSkillCell::init() {
         engine::GameObject* icon = m_iconSp->gameObject();
         m_skilltip = ride_skill::tipOn(icon);
         // A drag that starts on the icon still scrolls the list.
-        icon->GetOrAddComponent<QVDragScrollView>();
+        widget::dragsList(icon);
     }
     is_init = true;
 }

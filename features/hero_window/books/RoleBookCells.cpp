@@ -16,7 +16,7 @@
 #include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/skill_college.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetEvents.h"
 
@@ -44,13 +44,10 @@ void RoleBookItemCell::build(const char* bg, const char* iconName) {
     m_tagSp = UIUtils::componentAt<UISprite>(root, base + "/tagsp");
     m_btnGo = root->findChild(base);
     if (m_btnGo) {
-        // A drag that starts on an icon still scrolls the page.
-        if (!m_btnGo->GetComponent<QVDragScrollView>()) {
-            m_btnGo->AddComponent<QVDragScrollView>();
-        }
+        // A drag that starts on an icon still scrolls the page, and closes the tip its press shows.
+        widget::onRowPress(m_btnGo.get(), this, [](RoleBookItemCell& c, bool pressed) { c.onPress(pressed); });
         auto* listener = engine::ui::UIEventListener::get(m_btnGo.get());
         const engine::Ref<RoleBookItemCell> self(this);
-        widget::onPress(m_btnGo.get(), this, [](RoleBookItemCell& c, bool pressed) { c.onPress(pressed); });
         listener->onDrag = [self](GameObject*, engine::Vector2) {
             if (self) {
                 self->closeTip();

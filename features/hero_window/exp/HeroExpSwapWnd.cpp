@@ -14,6 +14,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVBar.h"
 #include "ui/windows/CloseButton.h"
@@ -33,7 +34,7 @@ void HeroExpTogCell::initCell() {
     m_checkSp = UIUtils::componentAt<engine::ui::UISprite>(go, "Checkmark");
     m_nameLb = widget::labelAt(go, "nameLb");
     widget::show(m_checkSp ? m_checkSp->gameObject() : nullptr, false);
-    widget::onClick(m_bgSp ? m_bgSp->gameObject() : nullptr, this, [](HeroExpTogCell& c) {
+    widget::onRowClick(m_bgSp ? m_bgSp->gameObject() : nullptr, this, [](HeroExpTogCell& c) {
         if (c.onClickTog) {
             c.onClickTog(c.m_num);
         }

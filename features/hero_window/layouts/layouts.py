@@ -36,7 +36,9 @@ def reset_point_wnd():
             lb("sellstrLb", (0, 110)),
             toggle("attrToggle", (-150, 50)),
             toggle("potentToggle", (50, 50)),
-            lb("coststrLb", (-80, -20)), sp("costSp", "jinbi", 36, 36, (0, -20)), lb("costLb", (60, -20)),
+            # The price's icon shows its tip while pressed, over the window's background box.
+            lb("coststrLb", (-80, -20)), node("costSp", (0, -20), [sprite("jinbi", 36, 36), collider(36, 36)]),
+            lb("costLb", (60, -20)),
             lb("tipsLb", (0, -80), w=460),
             wide_button("sureBtn", (0, -160)),
         ]),

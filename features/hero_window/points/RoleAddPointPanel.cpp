@@ -27,8 +27,8 @@
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -170,7 +170,8 @@ void RoleAddPointPanel::build() {
     m_potentialLeftLb = widget::labelAt(bottom, "allattr/pointLb");
 
     m_grid = content->AddComponent<QVGridList>();
-    setUpGrid(*m_grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .changePageDis = 50, .onlyGrid = true});
+    // The content scrolls in its view under a drag; its size is set when a hero is shown.
+    setUpGrid(*m_grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .changePageDis = 50});
     m_grid->init();
 
     m_addAttrs.resize(ADDPOINT_ATTR_NUM);
@@ -203,8 +204,8 @@ void RoleAddPointPanel::buildRow(BaseAdd& row, GameObject* go, bool potential) {
         if (!obj) {
             return;
         }
-        obj->GetOrAddComponent<QVDragScrollView>();
-        widget::onPress(obj, this, [onPress, g = engine::Ref<GameObject>(obj)](RoleAddPointPanel& p, bool pressed) {
+        // A drag that starts on the row scrolls the content, and hides the tip its press shows.
+        widget::onRowPress(obj, this, [onPress, g = engine::Ref<GameObject>(obj)](RoleAddPointPanel& p, bool pressed) {
             (p.*onPress)(g.get(), pressed);
         });
         engine::ui::UIEventListener::get(obj)->onDrag = [self, onPress](GameObject* g, engine::Vector2) {

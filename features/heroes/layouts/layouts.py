@@ -3,7 +3,7 @@ its step list and its model preview under content/Prefabs/UI/HeroAdvance/, and t
 under content/Prefabs/UI/Role/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
+from prefab import collider, label, node, panel, sprite, widget
 from parts import button, lb, sp, wide_button
 
 
@@ -48,8 +48,9 @@ def hero_advance_wnd():
         lb("hadchooseLb", (0, -80)),
     ], active=False)
     return window("HeroAdvanceWnd", [
-        # The shared title bar goes here: the title, the close button and the stones and gold held.
-        node("top", (0, 290), [widget(1136, 60)]),
+        # The shared title bar goes here: the title, the close button and the stones and gold held,
+        # its close button inside the screen's top edge.
+        node("top", (0, 288), [widget(1136, 60)]),
         node("left", (-280, 60), None, [
             lb("nameLb", (0, 180), 24), lb("advanceLb", (80, 180), 24),
             node("collider", None, [widget(400, 400), collider(400, 400)]),
@@ -60,12 +61,14 @@ def hero_advance_wnd():
         node("right", (280, 40), None, [
             node("nextnode", None, None, [
                 lb("titleLb", (0, 200), 24),
-                node("info", (0, 60), [panel(2, (460, 220))], [
-                    node("content", (-230, 110), [widget(460, 220)], [
+                # The information list's view hangs from its top-left corner.
+                node("info", (-230, 170), [panel(2, (460, 220))], [
+                    node("content", None, [widget(460, 220)], [
                         lb("levelCaptionLb", (40, -20)), lb("curLb", (160, -20)), lb("nextLb", (300, -20)),
                         lb("effectCaptionLb", (40, -60)),
                         sp("skilltagSp", "jineng_biaoqian", 36, 36, (30, -100)),
-                        lb("desLb", (240, -100), w=380),
+                        # Hangs from its top, as the window places it, and wraps within its width.
+                        node("desLb", (240, -100), [label(w=380, pivot="Top", overflow="ResizeHeight")]),
                     ]),
                 ]),
                 node("stonecost", (-100, -120), None, [node("itemcell"), lb("numLb", (0, -60))]),
@@ -82,7 +85,8 @@ def hero_advance_wnd():
             # the force line to the screen's bottom edge.
             scroll(490, 185, (-245, 115), "Horizontal", [hero_cell]),
         ]),
-        lb("bottomTipLb", (280, -280)),
+        # Under the right-hand block, wrapped within its width.
+        node("bottomTipLb", (280, -282), [label(w=540, overflow="ResizeHeight")]),
     ])
 
 
@@ -100,9 +104,11 @@ def hero_advance_pre_wnd():
 
 def hero_advance_model_preview_wnd():
     return window("HeroAdvanceModelPreviewWnd", [
-        # The shared title bar goes here: the title, the close button and the money and gold held.
-        node("TopRight", (0, 290), [widget(1136, 60)]),
-        node("nowTe", None, [{"type": "UITexture", "depth": 2, "width": 600, "height": 600}, collider(600, 600)]),
+        # The shared title bar goes here: the title, the close button and the money and gold held,
+        # its close button inside the screen's top edge.
+        node("TopRight", (0, 288), [widget(1136, 60)]),
+        # The model's picture below the title bar.
+        node("nowTe", (0, -30), [{"type": "UITexture", "depth": 2, "width": 560, "height": 560}, collider(560, 560)]),
     ])
 
 

@@ -4,10 +4,13 @@
 // title bars of the advance window and the look preview count what the player holds.
 #include "tools/peer/testing/ClientHarness.h"
 
+#include "features/heroes/tests/ListDrags.h"
+
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroAdvanceWnd.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -26,6 +29,7 @@
 #include "tools/peer/PeerShared.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
@@ -39,7 +43,7 @@ using A = AttrKeyDefine;
 
 using peer::kv;
 
-class HeroAdvanceEndToEndTest : public testing::ClientHarness {
+class HeroAdvanceEndToEndTest : public testing::ListDrags<testing::ClientHarness> {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
@@ -74,6 +78,39 @@ protected:
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::HeroGrowthAnswers> growth;
 };
+
+// The next level's effect of many lines outgrows the information list's view, on the shipped layout:
+// a drag on the list brings its last line into view.
+class HeroAdvanceInformationTest : public HeroAdvanceEndToEndTest {
+protected:
+    void SetUp() override {
+        HeroAdvanceEndToEndTest::SetUp();
+        useShippedContent();
+        std::string des = "Force +5";
+        for (int i = 1; i < 12; ++i) {
+            des += ", Skill damage +" + std::to_string(i) + "%";
+        }
+        tables.feed(R"({"hero_upgrade_attr_proto": {"101_1": {"des": ")" + des + R"("}}})");
+    }
+};
+
+TEST_F(HeroAdvanceInformationTest, ALongEffectScrollsUnderADragToItsLastLine) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    pw->open("HeroAdvanceWnd", {Global::use<HeroInfoManager>().getHeroDataById(501)});
+    ASSERT_TRUE(runUntil([&] { return pw->getWndByname("HeroAdvanceWnd") && settled(); })) << trace();
+    auto* w = dynamic_cast<HeroAdvanceWnd*>(pw->getWndByname("HeroAdvanceWnd"));
+    ASSERT_TRUE(w && w->m_desLb && w->m_gridinfo);
+    engine::GameObject* info = w->m_gridinfo->gameObject()->parent();
+    auto* view = info->GetComponent<engine::ui::UIPanel>();
+    engine::GameObject* area = info->findChildExact("touchwidget");
+    ASSERT_TRUE(view && area);
+    const auto lastLineShows = [&] { return w->m_desLb->worldCorners()[0].y >= view->worldCorners()[0].y - 0.01f; };
+    // At rest the effect starts at the top of its view and runs past its bottom.
+    EXPECT_LE(w->m_desLb->worldCorners()[1].y, view->worldCorners()[1].y + 0.01f) << "its first line is cut";
+    ASSERT_FALSE(lastLineShows()) << "the effect fits its view";
+    EXPECT_TRUE(dragUntil([&] { return std::vector<engine::GameObject*>{area}; }, {0.0f, 110.0f}, lastLineShows))
+        << trace();
+}
 
 TEST_F(HeroAdvanceEndToEndTest, PromotingAHeroSpendsItsDuplicateAndShowsTheNewLevel) {
     ASSERT_TRUE(bootToWorld()) << trace();

@@ -12,6 +12,12 @@ def close_button(name, pos=(520, 280)):
     return button(name, "jiugongge_guanbi", 64, 64, pos)
 
 
+def tip_icon(name, spr, w, h, pos=None, depth=1):
+    """A resource's icon whose press shows its tip: it takes its own touches, over the window's
+    background box and a list's touch widget."""
+    return node(name, pos, [sprite(spr, w, h, depth=depth), collider(w, h)])
+
+
 def tex(name, w, h, pos=None, touch=False, children=None):
     c = [{"type": "UITexture", "depth": 2, "width": w, "height": h}]
     if touch:
@@ -55,7 +61,8 @@ def icon_cell(priced):
              active=False),
     ]
     if priced:
-        kids.append(node("buynode", (0, -70), None, [sp("costSp", "jinbi", 30, 30, (-40, 0)), lb("costLb", (-10, 0))],
+        kids.append(node("buynode", (0, -70), None, [tip_icon("costSp", "jinbi", 30, 30, (-40, 0), depth=2),
+                                                     lb("costLb", (-10, 0))],
                          active=False))
     return node("iconcell", None, [widget(110, 108)], kids, active=False)
 
@@ -111,29 +118,36 @@ def choose_role_frame_wnd():
 
 
 def change_role_gender_wnd():
+    # The two models stand side by side over their choose buttons; the name row and the card row
+    # run below them, clear of both buttons.
     def side(name, x, spr):
         return node(name, (x, 60), None, [
-            tex("roletexture", 300, 400, None, touch=True),
-            button("chooseBtn", spr, 120, 120, (0, -220)),
+            tex("roletexture", 280, 320, (0, 40), touch=True),
+            button("chooseBtn", spr, 100, 100, (0, -175)),
         ])
     return window("ChangeRoleGenderWnd", [
         node("content", None, None, [
-            lb("titleLb", (0, 270), 26),
+            lb("titleLb", (0, 280), 26),
             side("left", -200, "cj_nanjuese_ct"),
             side("right", 200, "cj_nvjuese_ct"),
             node("input", (0, -200)),
             lb("inputstrLb", (-260, -200)),
-            text_input("Input", 300, 50, (0, -200)),
-            node("cardform", (0, -250), None, [
+            text_input("Input", 260, 50, (0, -200)),
+            node("cardform", (0, -245), None, [
                 lb("cardStrLb", (-60, 0)), lb("numLb", (60, 0)),
-                close_button("btnClose", (420, 520)),
+                close_button("btnClose", (410, 515)),
             ]),
-            wide_button("sureBtn", (0, -290)),
+            wide_button("sureBtn", (0, -289)),
         ]),
     ], 900, 640)
 
 
 # ---------------------------------------------------------------- college
+
+def skill_lines():
+    """The skills of a section, four to a line of the skill window's list."""
+    return {"type": "UIGrid", "arrangement": "Horizontal", "maxPerLine": 4, "cellWidth": 100, "cellHeight": 110}
+
 
 def skill_cell():
     return node("skillcell", None, [widget(100, 100)], [
@@ -148,12 +162,14 @@ def skill_wnd(ui_root):
         top_title(ui_root),
         node("title", (0, 240), None, [lb("titleLb", size=28)]),
         close_button("closeBtn"),
-        node("left", (-280, -20), [panel(2, (420, 480))], [
-            node("content", (-200, 230), [widget(400, 480)], [
+        # The skill list's view hangs from its top-left corner; the window places both sections
+        # in its content, each section's skills four to a line.
+        node("left", (-480, 210), [panel(2, (420, 460))], [
+            node("content", None, [widget(400, 460)], [
                 lb("autoTitle", (200, -20), 22, h=40),
-                node("autoGrid", (50, -100)),
+                node("autoGrid", (50, -100), [skill_lines()]),
                 lb("beautoTitle", (200, -260), 22, h=40),
-                node("beautoGrid", (50, -340)),
+                node("beautoGrid", (50, -340), [skill_lines()]),
             ]),
         ]),
         node("right", (250, -20), None, [
@@ -162,11 +178,15 @@ def skill_wnd(ui_root):
             lb("kindCaption", (-80, 150)), lb("kindLb", (20, 150)),
             lb("levelLb", (-40, 110)),
             lb("effectCaption", (-200, 60)),
-            # The effect text's area, sized to the text.
-            node("info", (0, 0), [widget(460, 100)]),
-            lb("effectLb", (0, 0), w=460, h=100),
+            # The effect text's scroll area, its view hanging from its top-left corner; the text
+            # runs down from the top of its content.
+            node("infoview", (-230, 40), [panel(3, (460, 100))], [
+                node("info", None, [widget(460, 100)], [
+                    node("effectLb", (10, 0), [label(w=440, h=30, pivot="TopLeft", overflow="ResizeHeight")]),
+                ]),
+            ]),
             lb("gradeCaption", (-120, -120)), lb("gradeLb", (20, -120)),
-            sp("costIcon", "xinyong", 36, 36, (-140, -170)), lb("costLb", (-60, -170)),
+            tip_icon("costIcon", "xinyong", 36, 36, (-140, -170)), lb("costLb", (-60, -170)),
             wide_button("learnBtn", (0, -240)),
             node("learnedPanel", (0, -240), None, [lb("lb")], active=False),
         ]),
@@ -200,7 +220,7 @@ def promote_wnd(ui_root):
                 lb("nextCaption", (-120, 160)), lb("nextTitleLb", (20, 160)),
                 sp("nextTitlesp", "1zjm_huizhang2", 60, 60, (140, 160)),
                 lb("conditionCaption", (-120, 110)),
-                node("cost", (0, 60), None, [lb("typeLb", (-120, 0)), sp("iconSp", "fushi", 36, 36, (-20, 0)),
+                node("cost", (0, 60), None, [lb("typeLb", (-120, 0)), tip_icon("iconSp", "fushi", 36, 36, (-20, 0)),
                                              lb("numLb", (40, 0))]),
                 lb("conditionLb", (0, -211), w=360),
             ]),
@@ -217,9 +237,10 @@ def promote_preview_wnd(ui_root):
         top_title(ui_root),
         lb("titleLb", (0, 250), 28),
         close_button("closeBtn"),
-        # The list's clipping panel is "left" itself: the grid's content is its child.
-        node("left", (-300, -20), [panel(2, (252, 480)), {"type": "UIScrollView", "movement": "Vertical"}], [
-            node("content", (-126, 240), [widget(252, 10)]),
+        # The list's clipping panel is "left" itself, its view hanging from its top-left corner
+        # under the title; the grid's content starts at that corner.
+        node("left", (-426, 220), [panel(2, (252, 480)), {"type": "UIScrollView", "movement": "Vertical"}], [
+            node("content", None, [widget(252, 10)]),
             node("cell", None, [widget(220, 75)], [
                 node("node", None, None, [lb("nameLb", (-20, 0), 22), sp("titlesp", "1zjm_huizhang1", 50, 50, (70, 0))]),
                 sp("rowsp", "zhuangbei_jiantou", 30, 30, (0, -40)),
@@ -239,7 +260,8 @@ def library_wnd(ui_root):
     # The room's touch area picks the book under the finger by the books' colliders; it lies over
     # the row of books (a widget above theirs), so that the interface camera hands it every touch
     # there, and over nothing else of the room.
-    books = [node("Book%d" % n, (-360 + 180 * (n - 1), -40), [sprite("shu_%d" % n, 140, 200), collider(140, 200)],
+    # The figure stands left of the row of books, clear of the touch area.
+    books = [node("Book%d" % n, (-240 + 180 * (n - 1), -40), [sprite("shu_%d" % n, 140, 200), collider(140, 200)],
                   [lb("nameLb", (0, -120)), sp("lightsp", "shu_guang", 160, 220)]) for n in range(1, 6)]
     return window("LibraryWnd", [
         top_title(ui_root),
@@ -247,9 +269,9 @@ def library_wnd(ui_root):
         close_button("closeBtn"),
         node("top", (-380, 220), None, [lb("captionLb", (-60, 0)), lb("titleLb", (40, 0)),
                                         sp("titlesp", "1zjm_huizhang1", 50, 50, (120, 0))]),
-        node("fashi", (-420, -60), None, [tex("modelview", 300, 400)]),
+        node("fashi", (-444, -40), None, [tex("modelview", 230, 400, touch=True)]),
     ] + books + [
-        node("TouchArea", (0, -40), [widget(880, 220, depth=5), collider(880, 220)]),
+        node("TouchArea", (120, -40), [widget(870, 220, depth=5), collider(870, 220)]),
     ])
 
 
@@ -302,14 +324,15 @@ def create_role():
             node("fenge1", (0, 230), None, [lb("ChooseLabel", size=24)]),
             gender_button("BtnMale", 120, "cj_nanjuese_ct"),
             gender_button("BtnFemale", -40, "cj_nvjuese_ct"),
-            node("JieShaoFenge", (0, -130), None, [lb("Label", size=22)]),
+            node("JieShaoFenge", (0, -130), None, [node("Label", None, [label(size=22, w=300, overflow="ResizeHeight")])]),
             lb("Detail", (0, -180), 18, w=300, h=80),
             button("BtnCreate", "jiugongge_anniu_huang", 200, 70, (0, -270), [lb("Label", size=24)]),
         ]),
         node("Bottom", (-100, -260), None, [
             text_input("Input", 300, 50),
             button("Button", "shaizi", 60, 60, (190, 0)),
-            node("touchArea", (-200, 300), [widget(700, 500), collider(700, 500)]),
+            # Where a drag turns the lord: the left of the screen above the name row.
+            node("touchArea", (-168, 300), [widget(560, 440), collider(560, 440)]),
         ]),
     ])
 

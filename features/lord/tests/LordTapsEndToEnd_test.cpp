@@ -121,6 +121,8 @@ TEST_F(LordTapsTest, ATapOnABookOfTheLibraryRoomOpensItsShelfOnceTheBooksHaveFlo
 }
 
 TEST_F(LordTapsTest, TheIconShopsPicturesWearAFreeIconAndBuyAPaidOneAfterTheDialog) {
+    // The pictures as the shop's shipped layout has them: each takes its own tap.
+    useShippedContent();
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_EQ(worn(), OTHER_FREE_ICON);
     auto* shop = openAndWait<BuyIconWnd>("BuyIconWnd");
@@ -152,6 +154,7 @@ TEST_F(LordTapsTest, TheIconShopsPicturesWearAFreeIconAndBuyAPaidOneAfterTheDial
 }
 
 TEST_F(LordTapsTest, TheProfileWindowsIconTabWearsTheIconWhosePictureIsTapped) {
+    useShippedContent();
     ASSERT_TRUE(bootToWorld()) << trace();
     auto* profile = openAndWait<ChangeRoleIconAndFrameWnd>("ChangeRoleIconAndFrameWnd");
     ASSERT_TRUE(profile && profile->m_iconpanel);

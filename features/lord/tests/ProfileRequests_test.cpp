@@ -5,6 +5,7 @@
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "engine/ui/UIEventListener.h"
+#include "features/lord/BuyIconWnd.h"
 #include "features/lord/ChangeRoleWnds.h"
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/profile_icon.h"
@@ -63,14 +64,26 @@ protected:
 
 TEST_F(ProfileRequestsTest, IconTapsWearBuyOrDoNothing) {
     auto& icons = Global::use<BuyIconManager>();
-    icons.onChooseIcon(1); // worn
+    auto* shop = dynamic_cast<BuyIconWnd*>(openWnd("BuyIconWnd"));
+    ASSERT_TRUE(shop);
+    // The picture a player taps on the shop's cell of an icon.
+    const auto picture = [shop](int32_t icon) -> engine::GameObject* {
+        for (const auto& cell : shop->m_iconcells) {
+            if (cell && cell->getIconId() == icon) {
+                return cell->gameObject()->findChildExact("iconbgsp/iconSp");
+            }
+        }
+        ADD_FAILURE() << "the shop shows no icon " << icon;
+        return nullptr;
+    };
+    click(picture(1)); // worn
     settle();
     EXPECT_TRUE(answered().empty());
-    icons.onChooseIcon(2); // free
+    click(picture(2)); // free
     ASSERT_TRUE(runRealTime([&] { return Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON) == 2; }));
     EXPECT_EQ(answered(), std::vector<uint32_t>{qz_net::icon_change_c2s::MSG_ID});
 
-    icons.onChooseIcon(7); // paid, not bought: the dialog first
+    click(picture(7)); // paid, not bought: the dialog first
     for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
         frame();
     }

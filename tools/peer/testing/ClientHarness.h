@@ -71,6 +71,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/tests/UiTestSupport.h"
+#include "ui/windows/AsynPanelManager.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/LowerLayerHooks.h"
 #include "ui/windows/UIServices.h"
@@ -406,7 +407,11 @@ protected:
     bool settled() {
         const bool sceneDone = !Global::get<SceneManager>() || !Global::use<SceneManager>().isLoading();
         const bool overlayDone = !Global::get<LoadingManager>() || !Global::use<LoadingManager>().isInSceneLoading();
-        return sceneDone && overlayDone && !Global::get<HttpClientManager>()->inFlight() && loader->inFlight() == 0;
+        // A tab's panel is queued on its tap and loaded on a later frame: until it shows, the page
+        // is not the one the tab switches to.
+        const bool panelsDone = !Global::get<AsynPanelManager>() || Global::use<AsynPanelManager>().queuedCount() == 0;
+        return sceneDone && overlayDone && panelsDone && !Global::get<HttpClientManager>()->inFlight() &&
+               loader->inFlight() == 0;
     }
     // In the main city: the game runs, scene 10002 is the current one, no scene load is under way
     // and the scene-change overlay is gone.

@@ -165,6 +165,17 @@ TEST_F(HeroExchangeWndTest, TheBuildingWindowNamesItselfAndLeadsToBothExchanges)
     EXPECT_EQ(text(w->m_tipsLb), "BUILDING_HERO_EXCXHANGE_TIPS_NAME");
     click(w->m_heroExchangeBtn.get());
     EXPECT_TRUE(pw->queued(W::HEROEXCHANGE_WND_NAME));
+    // The exchange window lies over the building window on its dark layer: the player closes it
+    // before the building window's other button can be reached.
+    for (int i = 0; i < 10 && !Global::use<HeroExchangeManager>().m_wnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(Global::use<HeroExchangeManager>().m_wnd);
+    release(Global::use<HeroExchangeManager>().m_wnd->gameObject()->findChild("btnClose"));
+    for (int i = 0; i < 10 && pw->isOpen(W::HEROEXCHANGE_WND_NAME); ++i) {
+        frame();
+    }
+    ASSERT_FALSE(pw->isOpen(W::HEROEXCHANGE_WND_NAME));
     click(w->m_attrExchangeBtn.get());
     EXPECT_TRUE(pw->queued(W::HEROATTREXCHANGE_WND_NAME));
 }

@@ -44,15 +44,15 @@ protected:
             return go.AddComponent<HeroRecordWnd>();
         };
         tables.feed(R"({"common_data_proto": {"2": {"value": 80}, "3": {"value": 60}}})");
-        root = GameObject::Create("expnode");
-        for (const char* path : {"titlebgsp/titleLb", "levelstrLb", "levelLb", "expParBg/expLb", "expParBg/expaddLb",
-                                 "expaddform/expitemBtn/btnLb", "expaddform/goldBtn/btnLb",
-                                 "expaddform/sale/activityLb", "maxform/maxLb"}) {
-            node(path)->AddComponent<UILabel>();
-        }
-        node("expParBg/expParFore")->AddComponent<engine::ui::UIProgressBar>();
-        node("expaddform/expitemBtn")->AddComponent<engine::ui::UIButton>();
-        node("expaddform/goldBtn")->AddComponent<engine::ui::UIButton>();
+        // The experience block of the point panel's shipped layout, on the screen as the hero
+        // window shows its panels.
+        GameObject* layout = contentLayout("Prefabs/UI/Role/AddPoint.prefab");
+        ASSERT_TRUE(layout);
+        layout->setParent(wndLayer());
+        layout->transform()->setLocalPosition(engine::Vector3::zero());
+        layout->transform()->setLocalScale(engine::Vector3::one());
+        root = layout->findChildExact("node/contentview/content/expnode");
+        ASSERT_TRUE(root);
         view = GameObject::Create("RoleWnd")->AddComponent<ViewWnd>();
         Global::get<RoleManager>()->m_wnd = view;
         panel = root->AddComponent<RoleAddPointExpPanel>();
@@ -61,17 +61,10 @@ protected:
         opened.reset();
         HeroWindowTest::TearDown();
     }
-    // The node at the path, made with its parents as needed.
+    // The node of the block at the path.
     GameObject* node(std::string_view path) {
-        GameObject* at = root;
-        size_t start = 0;
-        while (start <= path.size()) {
-            const size_t end = std::min(path.find('/', start), path.size());
-            const std::string name(path.substr(start, end - start));
-            GameObject* next = at->findChild(name);
-            at = next ? next : GameObject::Create(name, at);
-            start = end + 1;
-        }
+        GameObject* at = root->findChildExact(path);
+        EXPECT_TRUE(at) << path;
         return at;
     }
     float bar() { return node("expParBg/expParFore")->GetComponent<engine::ui::UIProgressBar>()->value(); }
@@ -198,17 +191,25 @@ TEST_F(RoleAddPointExpPanelTest, SaleTagBobsDuringTheDiscountAndKeepsItsStateFor
 TEST_F(RoleAddPointExpPanelTest, ButtonsOpenTheExperienceWindowsWithTheHero) {
     auto h = hero(2, 10, 0, 100);
     panel->setData(h);
-    for (const char* btn : {"expaddform/expitemBtn", "expaddform/goldBtn"}) {
-        SCOPED_TRACE(btn);
+    struct Case {
+        const char* btn;
+        const char* wnd;
+        engine::Ref<RoleWindow> RoleManager::*slot;
+    };
+    for (const Case& c : {Case{"expaddform/expitemBtn", "RoleExpItemWnd", &RoleManager::m_expItemwnd},
+                          Case{"expaddform/goldBtn", "RoleExpRushWnd", &RoleManager::m_expswapwnd}}) {
+        SCOPED_TRACE(c.btn);
         opened.reset();
-        click(node(btn));
+        click(node(c.btn));
         for (int i = 0; i < 10 && !opened; ++i) {
             frame();
         }
         EXPECT_EQ(opened, h);
+        EXPECT_TRUE((Global::use<RoleManager>().*c.slot));
+        // The window lies over the panel until it is closed.
+        pw->hide(c.wnd, {});
+        frames(3);
     }
-    EXPECT_TRUE(Global::get<RoleManager>()->m_expItemwnd);
-    EXPECT_TRUE(Global::get<RoleManager>()->m_expswapwnd);
 }
 
 } // namespace
