@@ -28,6 +28,8 @@ class TechEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows on the layouts the package ships, where a finger meets what a player's does.
+        useShippedContent();
         holdClock(T0);
         assets->useContentLayouts("Tech", {"TechLevelUpWnd", "TechCell"});
         research = std::make_unique<peer::TechAnswers>(*peer, &world);
