@@ -31,6 +31,7 @@
 #include "protocol/arena.h"
 #include "protocol/dungeon.h"
 #include "protocol/gold_egg.h"
+#include "protocol/mine_seizing.h"
 #include "protocol/records.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
@@ -349,7 +350,22 @@ const WalkWays cityWays{
                                              return Args{firstRowId<Proto::wild_treasure_entity>()};
                                          })},
     {N::ROBMINE_RECORD_WND_NAME,
-     {[](WalkContext&) { Global::use<RobMineManager>().send_seize_query_record_list_c2s(); }, {}}},
+     {[](WalkContext&) {
+          // The answer to the overlay's record button, for a player whose mines were fought over.
+          qz_net::seize_record_list_s2c list;
+          for (int32_t i = 0; i < 8; ++i) {
+              qz_net::s_m_record r;
+              r.recordid = 7100 + i;
+              r.time = 1700000000 + i * 600;
+              r.type = static_cast<uint8_t>(1 + i % 2);
+              r.other = otherPlayer(8400 + i, "Ferrous");
+              r.result = static_cast<uint8_t>(i % 2);
+              r.res_count = 40 + i;
+              list.records.push_back(r);
+          }
+          Global::use<RobMineManager>().recv_seize_record_list_s2c(list);
+      },
+      {}}},
     {N::ROBMINE_UI_WND_NAME, WalkWays::notOpenedAlone("the resource field's own window, shown once the field's scene "
                                                       "has loaded: the tour enters the field from its building")},
     {N::PATA_REWARD_WND_NAME,
@@ -381,9 +397,42 @@ const WalkWays cityWays{
                                              })},
 
     // The arena.
-    {N::ARENA_RECORD_WND_NAME, {[](WalkContext&) { Global::use<ArenaManager>().send_arena_records_list_c2s(); }, {}}},
+    {N::ARENA_RECORD_WND_NAME,
+     {[](WalkContext&) {
+          // The answer to the record button, for a player who has fought on the ladder.
+          qz_net::arena_records_list_s2c list;
+          for (int32_t i = 0; i < 8; ++i) {
+              qz_net::arena_record r;
+              r.videoid = 7200 + i;
+              r.role = otherPlayer(8500 + i, "Vesper");
+              r.rank_before_change = 120 + i;
+              r.rank_after_change = 110 + i;
+              r.time = 600 * (i + 1);
+              r.battle_result = i % 2;
+              list.records.push_back(r);
+          }
+          Global::use<ArenaManager>().recv_arena_records_list_s2c(list);
+      },
+      {}}},
     {N::ARENA_TOP_RECORD_WND_NAME,
-     {[](WalkContext&) { Global::use<ArenaManager>().send_arena_query_top_records_c2s(); }, {}}},
+     {[](WalkContext&) {
+          // The answer to the top-rank button: the fights at the top of the ladder.
+          qz_net::arena_return_top_records_s2c top;
+          for (int32_t i = 0; i < 8; ++i) {
+              qz_net::arena_top_record r;
+              r.timestamp = 1700000000 + i * 900;
+              r.attack = otherPlayer(8600 + i, "Halcyon");
+              r.attack_before_rank = 2 + i;
+              r.defense = otherPlayer(8700 + i, "Marrow");
+              r.defense_before_rank = 1 + i;
+              r.attack_result = static_cast<uint8_t>(i % 2);
+              r.attack_after_rank = 1 + i;
+              r.videoid = 7300 + i;
+              top.records.push_back(r);
+          }
+          Global::use<ArenaManager>().recv_arena_return_top_records_s2c(top);
+      },
+      {}}},
     {N::ARENA_BREAK_WND_NAME,
      WalkWays::args(
          N::ARENA_BREAK_WND_NAME,
@@ -428,7 +477,20 @@ const WalkWays cityWays{
                                                         return Args{stats};
                                                     })},
     {N::DUNGEON_TOP_RECORD_WND_NAME,
-     {[](WalkContext&) { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); }, {}}},
+     {[](WalkContext&) {
+          // The answer to the dungeon's top-rank button: the fights at its deepest levels.
+          qz_net::dungeon_top_records_s2c top;
+          for (int32_t i = 0; i < 8; ++i) {
+              qz_net::dungeon_top_record r;
+              r.timestamp = 1700000000 + i * 900;
+              r.attack_role = otherPlayer(8800 + i, "Gloam");
+              r.defense_role = otherPlayer(8900 + i, "Thorne");
+              r.videoid = 7400 + i;
+              top.records.push_back(r);
+          }
+          Global::use<DunGeonManager>().recv_dungeon_top_records_s2c(top);
+      },
+      {}}},
 };
 
 } // namespace
