@@ -334,7 +334,7 @@ TEST_F(DunGeonWindowsTest, TheScreenShowsProgressBoxesFateAndTheDaysReset) {
     // A reset used today: the press only tells so.
     mgr().data().updatedungeonResetTimes(1);
     const size_t from = testing::CoreTest::logText().size();
-    wnd->onClickReset();
+    click(wnd->gameObject()->findChildExact("resetBtn"));
     EXPECT_FALSE(logged(from, "dungeon_reset_dungeon_c2s"));
     EXPECT_FALSE(dialog());
 }
@@ -386,7 +386,7 @@ TEST_F(DunGeonWindowsTest, TheResetAsksWithItsCostAndSendsOnConfirmation) {
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd->gameObject(), "progressLb"), "0/15");
     EXPECT_EQ(text(wnd->gameObject(), "fateLb"), "[78AACA]F3[-] [EEC47E]DUNGEON_TYPE_NULL_EFFECT_STR[-]");
-    wnd->onClickReset();
+    click(wnd->gameObject()->findChildExact("resetBtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "DUNGEON_RESET_TIP_STR(50)");
@@ -413,7 +413,7 @@ TEST_F(DunGeonWindowsTest, TheLevelWindowShowsTheRivalAndARefreshLeavesTheEnemyT
     EXPECT_EQ(text(root, "info/winLb"), "55%");
     EXPECT_FALSE(shown(root, "enemySp"));
     const size_t from = testing::CoreTest::logText().size();
-    wnd->onClickChallenge();
+    click(wnd->gameObject()->findChildExact("challengeBtn"));
     EXPECT_TRUE(logged(from, "dungeon_start_battle_c2s"));
     // A wrong argument opens an empty window, logged.
     pw->hide("DunGeonLevelWnd", {});
@@ -451,7 +451,7 @@ TEST_F(DunGeonWindowsTest, TheFateCardsTurnTheDrawnFateFaceUpAndARedrawWithoutAC
     EXPECT_FALSE(wnd->m_dungeonfatePanel->m_model);
     EXPECT_TRUE(logged(0, "dungeon fate: model 0 could not be built"));
     // The best bonus asks before it is redrawn; the confirmation pays gold with no card in the bag.
-    wnd->onClickChange();
+    click(wnd->gameObject()->findChildExact("fate/changeBtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "DUNGEON_CHANGE_BEST_TIP_STR");

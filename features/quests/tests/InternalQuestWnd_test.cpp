@@ -255,7 +255,7 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
     EXPECT_EQ(resources(w), (std::vector<std::pair<int32_t, int32_t>>{{1, 30}}));
     EXPECT_FALSE(shown(w->noRewardTip()));
     seen.clear();
-    w->onClickAccept();
+    click(w->gameObject()->findChildExact("right/acceptBtn"));
     EXPECT_EQ(seen, (std::vector<std::string>{"achieveReward 501"}));
 
     // The unfinished first row offers the go-to, until its progress finishes it.

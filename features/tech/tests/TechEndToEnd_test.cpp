@@ -105,7 +105,7 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
     // reaching the maximum closes the window.
     pw->open(WndNameDefine::TECH_LEVELUP_WND_NAME, {rec});
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
-    t.m_levelupwnd->onClickImmite();
+    ASSERT_TRUE(tap(t.m_levelupwnd->gameObject()->findChildExact("info/right/action/immiteBtn"))) << trace();
     ASSERT_TRUE(runUntil([&] { return finished.size() == 2; })) << trace();
     EXPECT_EQ(rec->p_level, 2);
     EXPECT_FALSE(pw->isOpen("CommonResAndTimeCostWnd"));

@@ -119,7 +119,7 @@ TEST_F(TechWindowsTest, TheTreeIsLaidOutFromItsTable) {
     EXPECT_TRUE(shown(c103.m_cannotgradeform));
 
     // A tap opens the information window with a record of level 0.
-    c101.m_techwitheffectcell->onClickTech();
+    click(c101.m_techwitheffectcell->m_techSp->gameObject());
     for (int i = 0; i < 5 && !tech().m_techinfownd; ++i) {
         frame();
     }
