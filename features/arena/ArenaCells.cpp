@@ -17,6 +17,7 @@
 #include "tables/RowLookup.h"
 #include "tables/arena.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -160,8 +161,7 @@ void ArenaRecordCell::init() {
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "replayBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     if (GameObject* btn = widget::childAt(root, "replayBtn")) {
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](ArenaRecordCell& s) { s.onClickReplay(); });
+        widget::onRowClick(btn, this, [](ArenaRecordCell& s) { s.onClickReplay(); });
     }
 }
 

@@ -65,9 +65,10 @@ void ArenaExplainWnd::build() {
             UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     setText(widget::labelAt(root, "page/content/bands/captionLb"),
             UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_DAILY_REWARD_STR"));
-    arenaTipIcon(root, "page/content/reward/stoneIcon", ResourceTypeDefine::FUSHI);
-    arenaTipIcon(root, "page/content/reward/honourIcon", ResourceTypeDefine::HONOR);
-    arenaTipIcon(root, "page/content/reward/moneyIcon", ResourceTypeDefine::MONEY);
+    // The reward group scrolls with the page: a drag that starts on an icon drags the page.
+    arenaScrollingTipIcon(root, "page/content/reward/stoneIcon", ResourceTypeDefine::FUSHI);
+    arenaScrollingTipIcon(root, "page/content/reward/honourIcon", ResourceTypeDefine::HONOR);
+    arenaScrollingTipIcon(root, "page/content/reward/moneyIcon", ResourceTypeDefine::MONEY);
     widget::show(widget::childAt(root, "rewardCellTmpl"), false);
     if (GameObject* content = widget::childAt(root, "page/content")) {
         auto* grid = content->AddComponent<QVGridList>();

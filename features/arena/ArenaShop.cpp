@@ -25,6 +25,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -117,7 +118,8 @@ void ArenaShopBigCell::init() {
     is_init = true;
     GameObject* root = gameObject();
     m_cells.clear();
-    widget::onClick(widget::childAt(root, "normal/refreshBtn"), this, [](ArenaShopBigCell& s) { s.onClickRefresh(); });
+    widget::onRowClick(widget::childAt(root, "normal/refreshBtn"), this,
+                       [](ArenaShopBigCell& s) { s.onClickRefresh(); });
     setText(widget::labelAt(root, "normal/maxLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SHOP_REFRESH_TOMAX_STR"));
     setText(widget::labelAt(root, "normal/refreshBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_REFRESH_BTN_STR"));
 }

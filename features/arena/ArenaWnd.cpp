@@ -71,9 +71,10 @@ void ArenaWnd::build() {
     if (title.close) {
         widget::onRelease(title.close, this, [](ArenaWnd& s) { s.onClickClose(); });
     }
-    arenaScrollingTipIcon(root, "reward/stoneIcon", ResourceTypeDefine::FUSHI);
-    arenaScrollingTipIcon(root, "reward/honourIcon", ResourceTypeDefine::HONOR);
-    arenaScrollingTipIcon(root, "reward/moneyIcon", ResourceTypeDefine::MONEY);
+    // The daily reward lies in no list, so its icons have no drag to pass on: only their tips.
+    arenaTipIcon(root, "reward/stoneIcon", ResourceTypeDefine::FUSHI);
+    arenaTipIcon(root, "reward/honourIcon", ResourceTypeDefine::HONOR);
+    arenaTipIcon(root, "reward/moneyIcon", ResourceTypeDefine::MONEY);
 
     // The skill slots: one copy of the skill cell template per slot place.
     if (GameObject* content = widget::childAt(root, "skill/content")) {

@@ -89,6 +89,7 @@ void BoxSuccessCell::init() {
 
 void BoxSuccessCell::SetData(const GridData& data) {
     if (auto vo = data.as<BoxSucCellVo>()) {
+        m_row = data;
         SetData(*vo);
         return;
     }

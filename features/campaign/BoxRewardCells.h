@@ -57,6 +57,7 @@ public:
     std::string_view typeName() const override { return "BoxSuccessCell"; }
     void SetData(const GridData& data) override;
     void SetData(const BoxSucCellVo& vo);
+    GridData GetData() override { return m_row; }
     bool isShowEnd() const { return m_isShowEnd; }
     void Update() override;
     void _OnDestroy() override;
@@ -66,6 +67,8 @@ public:
     engine::Ref<BaseItem> m_itemcell;
     engine::Ref<NewBarRoleCell> m_rolecell;
     BoxSucCellVo m_data;
+    // The list's row the cell shows, as the list handed it.
+    GridData m_row;
     int32_t m_protoid = 0;
     int32_t m_count = 0;
     bool m_isShowing = false;

@@ -10,6 +10,7 @@
 #include "features/items/inspection/CheckOtherManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/TypedText.h"
 #include "ui/utils/UIUtils.h"
@@ -33,8 +34,8 @@ using widget::setText;
 
 void DunGeonStatisticsCell::init() {
     is_init = true;
-    widget::onClick(widget::childAt(gameObject(), "playerLb"), this,
-                    [](DunGeonStatisticsCell& s) { s.onClickPlayer(); });
+    widget::onRowClick(widget::childAt(gameObject(), "playerLb"), this,
+                       [](DunGeonStatisticsCell& s) { s.onClickPlayer(); });
 }
 
 void DunGeonStatisticsCell::SetData(const GridData& data) {

@@ -23,6 +23,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/WindowRegistration.h"
@@ -124,8 +125,7 @@ void CommonTaskCell::findParts() {
     widget::show(m_speedBtn.get(), false);
     widget::setText(m_emptyLb.get(), UIUtils::lanStr("BUILDING_INTERNAL_TASK_NO_TASK"));
     if (GameObject* bg = widget::childAt(root, "bg")) {
-        bg->GetOrAddComponent<QVDragScrollView>(); // dragging a row scrolls the list
-        widget::onClick(bg, this, [](CommonTaskCell& c) {
+        widget::onRowClick(bg, this, [](CommonTaskCell& c) {
             if (c.p_onclickCell) {
                 c.p_onclickCell(c);
             }
@@ -242,8 +242,7 @@ void AchieveTaskCell::findParts() {
     m_featureGo = widget::childAt(root, "feature");
     for (const char* bg : {"normal/bg", "feature/bg"}) {
         if (GameObject* go = widget::childAt(root, bg)) {
-            go->GetOrAddComponent<QVDragScrollView>();
-            widget::onClick(go, this, [](AchieveTaskCell& c) {
+            widget::onRowClick(go, this, [](AchieveTaskCell& c) {
                 if (c.p_onclickCell) {
                     c.p_onclickCell(c);
                 }
@@ -413,13 +412,13 @@ void CommonTaskWnd::init() {
 
 void CommonTaskWnd::initRewardGrids() {
     GameObject* root = gameObject();
-    m_itemGrid = makeVerticalGrid(widget::childAt(root, "right/specialView/content"), {4, 1, 110, 105, 0, 0, false},
+    m_itemGrid = makeVerticalGrid(widget::childAt(root, "right/specialView/content"), {4, 1, 110, 105, 55, -52, false},
                                   m_itemCellGo.get(), [](GameObject* go) {
                                       if (!go->GetComponent<BaseItem>()) {
                                           go->AddComponent<BaseItem>();
                                       }
                                   });
-    m_resGrid = makeVerticalGrid(widget::childAt(root, "right/normalView/content"), {2, 2, 200, 50, 0, 0, false},
+    m_resGrid = makeVerticalGrid(widget::childAt(root, "right/normalView/content"), {2, 2, 200, 50, 100, -25, false},
                                  m_resCellGo.get(), [](GameObject* go) {
                                      if (!go->GetComponent<RewardResCell>()) {
                                          go->AddComponent<RewardResCell>();
@@ -444,7 +443,8 @@ namespace {
 template <class Cell, class Owner>
 QVGridList* makeGrid(GameObject* at, GameObject* cellTemplate, Owner* owner, void (Owner::*onClick)(Cell&)) {
     engine::Ref<Owner> self(owner);
-    return makeVerticalGrid(at, {1, 6, 400, 64, 0, 0, false}, cellTemplate, [self, onClick](GameObject* go) {
+    // The rows hang from their middles under the view's top-left corner.
+    return makeVerticalGrid(at, {1, 6, 400, 64, 200, -32, false}, cellTemplate, [self, onClick](GameObject* go) {
         Cell* cell = go->GetComponent<Cell>();
         if (!cell) {
             cell = go->AddComponent<Cell>();

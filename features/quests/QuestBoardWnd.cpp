@@ -26,6 +26,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -119,7 +120,7 @@ void TaskCell::init() {
     m_starSp = spriteAt(root, "cell/starSp");
     m_recommentLb = labelAt(root, "cell/recommentLb");
     if (GameObject* btn = root->findChild("cell/bgsp")) {
-        widget::onClick(btn, this, [](TaskCell& c) {
+        widget::onRowClick(btn, this, [](TaskCell& c) {
             if (c.onClickCell) {
                 c.onClickCell(c);
             }
@@ -284,10 +285,6 @@ void TaskWnd::init() {
                 return;
             }
             auto* cell = go->AddComponent<TaskCell>();
-            // Drags that start on a cell scroll the list.
-            if (GameObject* btn = go->findChild("cell/bgsp")) {
-                btn->GetOrAddComponent<QVDragScrollView>()->scrollView = self->m_grild;
-            }
             cell->onClickCell = [self](TaskCell& c) {
                 if (self) {
                     self->onCellClick(c);

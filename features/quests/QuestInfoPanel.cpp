@@ -26,6 +26,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -100,6 +101,8 @@ void TaskGoalCell::setItemCellGo(GameObject* tmpl) {
     icon->is_needShowName = false;
     icon->is_needShowCount = false;
     widget::onClick(icon, this, &TaskGoalCell::onClickItemCell);
+    // The goals scroll with the quest's details: a drag that starts on the item's picture drags them.
+    widget::dragsList(go->findChild("item/iconsp"));
     m_itemcell = icon;
     is_cellready = true;
 }

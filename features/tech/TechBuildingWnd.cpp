@@ -20,6 +20,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
@@ -42,13 +43,10 @@ void TechTypeCell::init() {
     m_nameLb = labelAt(root, "chooseBtn/nameLb");
     m_lockSp = UIUtils::componentAt<engine::ui::UISprite>(root, "chooseBtn/lock");
     m_constructtagSp = root->findChild("chooseBtn/constructtagsp");
-    if (m_chooseBtn) {
-        m_chooseBtn->AddComponent<QVDragScrollView>();
-    }
     if (m_constructtagSp && !m_constructtagSp->GetComponent<CountDownTween>()) {
         m_constructtagSp->AddComponent<CountDownTween>();
     }
-    widget::onClick(m_chooseBtn.get(), this, [](TechTypeCell& c) { c.onClickChoose(); });
+    widget::onRowClick(m_chooseBtn.get(), this, [](TechTypeCell& c) { c.onClickChoose(); });
     is_init = true;
 }
 

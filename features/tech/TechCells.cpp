@@ -21,6 +21,7 @@
 #include "ui/anim/TwoLabelChangeTween.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -53,7 +54,7 @@ void TechCell::init() {
     m_progressLb = labelAt(root, "progress/progressLb");
     if (m_techSp) {
         // A drag that starts on the icon drags the list it sits in.
-        m_techSp->gameObject()->AddComponent<QVDragScrollView>();
+        widget::dragsList(m_techSp->gameObject());
     }
     is_init = true;
 }
@@ -101,7 +102,7 @@ void TechWithEffectCell::initEffect() {
     m_effectform = widget::childAt(root, "effect");
     m_effectLb = labelAt(root, "effect/effectLb");
     if (m_techSp) {
-        widget::onClick(m_techSp->gameObject(), this, [](TechWithEffectCell& s) { s.onClickTech(); });
+        widget::onRowClick(m_techSp->gameObject(), this, [](TechWithEffectCell& s) { s.onClickTech(); });
     }
 }
 

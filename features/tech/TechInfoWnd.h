@@ -87,6 +87,7 @@ public:
     static constexpr int32_t ROW_HEIGHT = 42;
 
     std::string_view typeName() const override { return "TechDetailShowCell"; }
+    GridData GetData() override { return GridData(m_data); }
     void SetData(const GridData& data) override;
     int GetContentHeight() override;
 

@@ -27,6 +27,7 @@
 #include "ui/anim/ClockTween.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
@@ -108,9 +109,9 @@ void TechLevelUpConditionCell::init() {
     }
     setText(m_buildinggoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
     setText(m_techgoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
-    widget::onClick(m_speedUpBtn.get(), this, [](auto& c) { c.onClickSpeedUp(); });
-    widget::onClick(m_buildinggoBtn.get(), this, [](auto& c) { c.onClickBuildingGo(); });
-    widget::onClick(m_resAddBtn.get(), this, [](auto& c) { c.onClickAdd(); });
+    widget::onRowClick(m_speedUpBtn.get(), this, [](auto& c) { c.onClickSpeedUp(); });
+    widget::onRowClick(m_buildinggoBtn.get(), this, [](auto& c) { c.onClickBuildingGo(); });
+    widget::onRowClick(m_resAddBtn.get(), this, [](auto& c) { c.onClickAdd(); });
     is_init = true;
 }
 

@@ -70,12 +70,13 @@ def fight_record_row():
     the fight's line (rich text, with a plain label beside it) and the watch button."""
     # The day and a short watch button share the top band, and the line runs down from below them:
     # a line that wraps (three lines at most fill the row) never reaches over the button, whose taps
-    # its name links would otherwise take.
+    # its name links would otherwise take, nor past the row's bottom edge.
     return node("recordCellTmpl", None, [widget(219, 126)], [
         lb("dateLb", (-50, 45), 16),
-        node("info", (-100, 12), None, [
+        node("info", (-100, 22), None, [
             node("msgContent", None, [widget(200, 60)]),
-            lb("logLb", None, 18, active=False),
+            # The rich text lays its pieces out from their top-left corners.
+            node("logLb", None, [label(size=16, h=22, pivot="TopLeft")], active=False),
         ]),
         labelled("watchBtn", "btn_blue", 100, 34, (55, 46)),
     ], active=False)

@@ -3,8 +3,13 @@ the rival cards from the window's own card template, the challenges left, the sk
 buttons). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import collider, node, panel, sprite, widget
 from parts import button, fight_record_row, lb, scroll_list, sp, text_button, tip_dot, yellow_button
+
+
+def tip_icon(name, spr, w, h, pos=None):
+    """A resource's icon that shows the resource's tip while pressed: a sprite a finger reaches."""
+    return node(name, pos, [sprite(spr, w, h), collider(w, h)])
 
 
 def rival_cell():
@@ -21,7 +26,8 @@ def rival_cell():
 
 def arena_wnd():
     return node("ArenaWnd", None, [panel(0), widget(1136, 640)], [
-        node("top", (0, 290)),
+        # The title bar's close button reaches 32 above the node: 286 keeps it on the screen.
+        node("top", (0, 286)),
         node("rank", (-430, 170), None, [
             node("badge", None, [sprite("jingjichang_paiming_1", 160, 120),
                                  {"type": "QVSpriteAnimation", "prefix": "jingjichang_paiming_", "fps": 10,
@@ -34,11 +40,11 @@ def arena_wnd():
         ]),
         node("reward", (-430, 40), None, [
             lb("captionLb", (0, 40), 18),
-            sp("stoneIcon", "icon_fushi", 30, 30, (-60, 0)),
+            tip_icon("stoneIcon", "icon_fushi", 30, 30, (-60, 0)),
             lb("stoneLb", (-30, 0), 18),
-            sp("honourIcon", "icon_honor", 30, 30, (-60, -36)),
+            tip_icon("honourIcon", "icon_honor", 30, 30, (-60, -36)),
             lb("honourLb", (-30, -36), 18),
-            sp("moneyIcon", "icon_money", 30, 30, (-60, -72)),
+            tip_icon("moneyIcon", "icon_money", 30, 30, (-60, -72)),
             lb("moneyLb", (-30, -72), 18),
         ]),
         node("fight", (-430, -80), None, [
@@ -107,11 +113,11 @@ def arena_top_record_wnd():
 def reward_band_cell():
     return node("rewardCellTmpl", None, [widget(500, 52)], [
         lb("rankLb", (-180, 0), 18),
-        sp("goldIcon", "icon_fushi", 30, 30, (-60, 0)),
+        tip_icon("goldIcon", "icon_fushi", 30, 30, (-60, 0)),
         lb("goldLb", (-30, 0), 18),
-        sp("honourIcon", "icon_honor", 30, 30, (40, 0)),
+        tip_icon("honourIcon", "icon_honor", 30, 30, (40, 0)),
         lb("honourLb", (70, 0), 18),
-        sp("moneyIcon", "icon_money", 30, 30, (140, 0)),
+        tip_icon("moneyIcon", "icon_money", 30, 30, (140, 0)),
         lb("moneyLb", (170, 0), 18),
     ], active=False)
 
@@ -129,17 +135,18 @@ def arena_explain_wnd():
                 lb("rewardCaptionLb", (80, -70), 20),
                 lb("noRewardLb", (220, -70), 20, active=False),
                 node("reward", (220, -70), None, [
-                    sp("stoneIcon", "icon_fushi", 30, 30, (0, 0)),
+                    tip_icon("stoneIcon", "icon_fushi", 30, 30, (0, 0)),
                     lb("stoneLb", (30, 0), 18),
-                    sp("honourIcon", "icon_honor", 30, 30, (100, 0)),
+                    tip_icon("honourIcon", "icon_honor", 30, 30, (100, 0)),
                     lb("honourLb", (130, 0), 18),
-                    sp("moneyIcon", "icon_money", 30, 30, (200, 0)),
+                    tip_icon("moneyIcon", "icon_money", 30, 30, (200, 0)),
                     lb("moneyLb", (230, 0), 18),
                 ]),
                 lb("explainLb", (40, -110), 18),
                 node("bands", (40, -180), None, [
                     lb("captionLb", (0, 0), 20),
-                    node("rows", (0, -40)),
+                    # A band row hangs from its middle: its left edge at the table's.
+                    node("rows", (250, -40)),
                 ]),
             ]),
         ]),
@@ -157,9 +164,9 @@ def arena_break_wnd():
         lb("changeLb", (60, 70), 20),
         sp("arrowSp", "zhuangbei_jiantou", 24, 30, (95, 70)),
         lb("rewardCaptionLb", (-120, 10), 20),
-        sp("reward1Icon", "icon_fushi", 36, 36, (-40, 10)),
+        tip_icon("reward1Icon", "icon_fushi", 36, 36, (-40, 10)),
         lb("reward1Lb", (-17, 10), 18),
-        sp("reward2Icon", "icon_honor", 36, 36, (60, 10)),
+        tip_icon("reward2Icon", "icon_honor", 36, 36, (60, 10)),
         lb("reward2Lb", (83, 10), 18),
         lb("mailLb", (0, -50), 18),
         text_button("sureBtn", "btn_yellow", (0, -140)),
@@ -177,7 +184,7 @@ def shop_section():
             lb("nextLb", (200, 0), 18),
             lb("freeLb", (380, 0), 18),
             node("cost", (380, 0), None, [
-                sp("costIcon", "icon_gold", 30, 30, (0, 0)),
+                tip_icon("costIcon", "icon_gold", 30, 30, (0, 0)),
                 lb("costLb", (30, 0), 18),
             ], active=False),
             lb("maxLb", (380, 0), 18, active=False),
@@ -191,7 +198,7 @@ def shop_goods():
     return node("shopCellTmpl", None, [widget(210, 220)], [
         button("bg", "shop_cell_bg", 210, 220),
         node("itemPos", (0, 20)),
-        sp("priceIcon", "icon_honor", 30, 30, (-30, -80)),
+        tip_icon("priceIcon", "icon_honor", 30, 30, (-30, -80)),
         lb("priceLb", (10, -80), 18),
         node("sold", (0, 0), None, [
             sp("soldSp", "yishouqing", 120, 60),

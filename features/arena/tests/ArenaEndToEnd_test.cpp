@@ -64,6 +64,8 @@ class ArenaEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows on the layouts the package ships, where a finger meets what a player's does.
+        useShippedContent();
         tables.feed(R"({
           "arena_day_reward_proto": {"1": {"rankarea": [1, 100], "goldnum": 10, "honornum": 5, "moneynum": 1}}
         })");

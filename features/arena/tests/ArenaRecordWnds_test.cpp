@@ -177,7 +177,7 @@ TEST_F(ArenaRecordWndsTest, TheTopListSlidesInAndAClosingSlideTakesNoMoreTouches
     EXPECT_EQ(text(root, "titleLb"), "AREAN_TOP_RECORD_TITLE_STR");
     ASSERT_TRUE(framesUntil([&] { return root->transform()->localPosition().x == 0; }));
 
-    w->onClickClose();
+    release(root->findChildExact("closeBtn"));
     auto* collider = root->findChildExact("closeBtn")->GetComponent<engine::ui::BoxCollider>();
     ASSERT_TRUE(collider);
     EXPECT_FALSE(collider->enabled());

@@ -11,6 +11,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/common/CampaignWndBase.h"
 #include "tables/wild_map.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -34,7 +35,7 @@ engine::Color thresholdColor(int32_t progress, int32_t process) {
 void FieldBoxCellBase::init() {
     is_init = true;
     if (engine::GameObject* box = widget::childAt(gameObject(), "boxSp")) {
-        widget::onClick(box, this, [](FieldBoxCellBase& s) {
+        widget::onRowClick(box, this, [](FieldBoxCellBase& s) {
             Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_WND, Args{s.m_boxId});
         });
     }

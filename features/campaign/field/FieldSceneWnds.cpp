@@ -18,6 +18,7 @@
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -42,7 +43,7 @@ void FieldWorldCell::setData(const FieldSceneVo& vo) {
     GameObject* root = gameObject();
     if (!is_init) {
         is_init = true;
-        widget::onClick(widget::childAt(root, "btn"), this, [](FieldWorldCell& s) { s.onClick(); });
+        widget::onRowClick(widget::childAt(root, "btn"), this, [](FieldWorldCell& s) { s.onClick(); });
     }
     if (auto* sp = widget::spriteAt(root, "btn")) {
         sp->setSpriteName(BUTTON_SP);

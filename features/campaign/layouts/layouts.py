@@ -136,12 +136,16 @@ def sweep_entry():
 
 
 def sweep_results_wnd():
+    # The list's rows hang 417 in from its view's left edge: a view that wide on each side of the
+    # rows, centred in the window. The tap area is the window's band below the list (a tap on the
+    # list is the list's), and the blocking area lies over the list in a panel of its own, above
+    # the list's, so that it keeps the list from being dragged while the sweeps are still coming.
     return window("FieldSwapResultWnd", [
-        sp("bg", "common_bg", 600, 560),
-        node("list", (0, 200), [panel(2, clip=(560, 460))], [node("content")]),
-        tap_area("tapArea", 600, 560),
-        node("blockArea", None, [widget(560, 460, 5), collider(560, 460)]),
-        button("closeBtn", "btn_close", 64, 64, (280, 260)),
+        sp("bg", "common_bg", 880, 560),
+        node("list", (-417, 230), [panel(2, clip=(834, 400))], [node("content")]),
+        node("tapArea", (0, -230), [widget(880, 100, 1), collider(880, 100)]),
+        node("blockArea", (0, 30), [panel(3), widget(834, 400, 5), collider(834, 400)]),
+        button("closeBtn", "btn_close", 64, 64, (408, 250)),
         sweep_entry(),
     ])
 
@@ -232,13 +236,14 @@ def field_reward_wnd():
                                       res_slot("firstSlot", (120, 0))]),
         lb("dropStrLb", (120, 0), 20),
         lb("taskTipLb", (120, -190), 16),
-        node("rewardGrid", (-60, -40), [panel(3, clip=(500, 130))], [node("content")]),
+        # The drops' row ends above the challenge button.
+        node("rewardGrid", (-60, -15), [panel(3, clip=(500, 120))], [node("content")]),
         node("rewardRow", (184, -100)),
         reward_entry(),
         wide_button("sweepOnceBtn", (-200, -230), spr="btn_blue"),
         wide_button("sweepMoreBtn", (0, -230), spr="btn_blue"),
         wide_button("strategyBtn", (200, -230), spr="btn_blue"),
-        wide_button("challengeBtn", (200, -160), spr="btn_yellow"),
+        wide_button("challengeBtn", (200, -168), spr="btn_yellow"),
         button("closeBtn", "btn_close", 64, 64, (360, 240)),
     ])
 
@@ -283,7 +288,8 @@ def exchange_reward_wnd():
             lb("leftStrLb", (-60, 0)),
             lb("leftLb", (40, 0)),
             button("addBtn", "btn_add", 48, 48, (100, 0)),
-            sp("physp", "icon_phy", 32, 32, (-60, -40)),
+            # The stamina icon shows the stamina's tip while held.
+            node("physp", (-60, -40), [sprite("icon_phy", 32, 32), collider(32, 32)]),
             lb("costLb", (40, -40)),
         ]),
         node("reward", (120, -20), None, [res_slot("expSlot", (-120, 0)), res_slot("moneySlot", (0, 0)),
@@ -296,7 +302,8 @@ def exchange_reward_wnd():
 
 def exchange_building_wnd():
     return window("ExchangeBuildingWnd", [
-        node("titleGo", (0, 290)),
+        # The title bar's close button reaches 32 above the node: 286 keeps it on the screen.
+        node("titleGo", (0, 286)),
         node("leftNodePos", (-300, 0)),
         lb("funcLb", (150, 120), 20),
         lb("tipLb", (150, 40), 18),

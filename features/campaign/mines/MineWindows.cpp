@@ -34,6 +34,7 @@
 #include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
@@ -566,7 +567,7 @@ void RobMineRecordCell::bind() {
         m_richText->p_minWidth = 100;
     }
     setText(labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
-    widget::onClick(root->findChild("watchBtn"), this, [](RobMineRecordCell& s) {
+    widget::onRowClick(root->findChild("watchBtn"), this, [](RobMineRecordCell& s) {
         Global::use<RobMineManager>().send_seize_hint_c2s(s.m_data.p_recordid);
     });
 }

@@ -35,6 +35,7 @@ public:
     std::string_view typeName() const override { return "FieldRewardGridCell"; }
     void SetData(const GridData& data) override;
     void SetData(const std::shared_ptr<FieldRewardGridCellData>& data);
+    GridData GetData() override { return GridData(m_data); }
     // The language key of a reward kind's label; empty for the kinds that show none.
     static std::string kindKey(int32_t rewardType);
 

@@ -18,6 +18,7 @@
 #include "features/items/inspection/CheckOtherManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -45,8 +46,8 @@ void StrategyCell::bind() {
         placeX(widget::childAt(root, "levelStrLb"), ARABIC_LEVEL_CAPTION_X);
         placeX(widget::childAt(root, "levelLb"), ARABIC_LEVEL_X);
     }
-    widget::onRelease(widget::childAt(gameObject(), "watchBtn"), this, [](StrategyCell& c) { c.OnCheck(); });
-    widget::onRelease(widget::childAt(gameObject(), "head"), this, [](StrategyCell& c) { c.OnCheckRole(); });
+    widget::onRowRelease(widget::childAt(gameObject(), "watchBtn"), this, [](StrategyCell& c) { c.OnCheck(); });
+    widget::onRowRelease(widget::childAt(gameObject(), "head"), this, [](StrategyCell& c) { c.OnCheckRole(); });
 }
 
 void StrategyCell::SetData(const GridData& data) {

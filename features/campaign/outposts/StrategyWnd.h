@@ -20,6 +20,7 @@ class StrategyCell : public QVBaseCell {
 public:
     std::string_view typeName() const override { return "StrategyCell"; }
     void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
     void OnCheck();
     void OnCheckRole();
 

@@ -14,6 +14,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -83,7 +84,7 @@ std::string teamName(const std::string& leader) {
 
 void TeamListCell::bind() {
     m_bound = true;
-    widget::onRelease(widget::childAt(gameObject(), "joinBtn"), this, [](TeamListCell& c) { c.onClickJoin(); });
+    widget::onRowRelease(widget::childAt(gameObject(), "joinBtn"), this, [](TeamListCell& c) { c.onClickJoin(); });
     write(widget::childAt(gameObject(), "joinBtn/Label"), UIUtils::lanStr("MUTIL_TEAM_JOIN_STR"));
 }
 
@@ -409,10 +410,11 @@ void TeamInfoPanel::onClickInviteFriend() {
 
 void TeamInvFriendCell::bind() {
     m_bound = true;
-    widget::onRelease(widget::childAt(gameObject(), "invBtn"), this, [](TeamInvFriendCell& c) { c.onClickInvite(); });
+    widget::onRowRelease(widget::childAt(gameObject(), "invBtn"), this,
+                         [](TeamInvFriendCell& c) { c.onClickInvite(); });
     write(widget::childAt(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
     write(widget::childAt(gameObject(), "invitedLb"), UIUtils::lanStr("GROUP_INVITED_STR"));
-    widget::onClick(widget::childAt(gameObject(), "headFrame"), this, [](TeamInvFriendCell& s) { s.onClickHead(); });
+    widget::onRowClick(widget::childAt(gameObject(), "headFrame"), this, [](TeamInvFriendCell& s) { s.onClickHead(); });
 }
 
 void TeamInvFriendCell::SetData(const GridData& data) {

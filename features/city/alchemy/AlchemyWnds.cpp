@@ -17,6 +17,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
@@ -108,17 +109,17 @@ void AlchemyDrugCell::init() {
     setText(m_gainbtnLb.get(), UIUtils::lanStr("ROBMINE_LANGUAGE_HARVEST_BTN_STR"));
     setText(m_gainLefTimeHintLb.get(), UIUtils::lanStr("BUILDING_GAIN_DRUG_LEFT_TIME"));
     setText(m_unlockTipsHintLb.get(), UIUtils::lanStr("BUILDING_UNLOCK_TIPS"));
-    widget::onClick(m_gainBtn.get(), this, [](AlchemyDrugCell& c) {
+    widget::onRowClick(m_gainBtn.get(), this, [](AlchemyDrugCell& c) {
         if (c.m_vo && c.m_vo->p_alchemyOuput) {
             Global::use<AlchemyManager>().gain(c.m_vo->p_alchemyOuput->effect, c.m_gainBtn->transform()->position());
         }
     });
-    widget::onClick(m_infobgSp ? m_infobgSp->gameObject() : nullptr, this, [](AlchemyDrugCell& c) {
+    widget::onRowClick(m_infobgSp ? m_infobgSp->gameObject() : nullptr, this, [](AlchemyDrugCell& c) {
         if (c.m_vo) {
             Global::use<PopWindowManager>().open(W::PROPO_TIP_WND_NAME, {c.m_vo->p_itemid});
         }
     });
-    widget::onClick(m_speedUpBtn.get(), this, [](AlchemyDrugCell& c) {
+    widget::onRowClick(m_speedUpBtn.get(), this, [](AlchemyDrugCell& c) {
         if (c.m_vo) {
             Global::use<PopWindowManager>().open(WndNameDefine::RES_UNENOUGTH_WND_NAME, {c.m_vo->p_effectid, 0, 1});
         }

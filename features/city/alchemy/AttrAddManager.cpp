@@ -20,6 +20,7 @@
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetEvents.h"
@@ -231,6 +232,8 @@ void AttrAddShowCell::setCellsObject(GameObject* itemCellTemplate) {
     icon->is_needShowCount = false;
     widget::onClick(icon, this, &AttrAddShowCell::onClick);
     widget::onPress(icon, this, [](AttrAddShowCell& c, const ItemVoPtr&, bool pressed) { c.onPress(pressed); });
+    // The item's picture takes the row's tap and its press; a drag that starts on it scrolls the list.
+    widget::dragsList(go->findChild("item/iconsp"));
     m_itemcell = icon;
     templateCame();
 }

@@ -23,6 +23,7 @@
 #include "tables/item.h"
 #include "tables/shop_stamina.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -163,11 +164,11 @@ void ConstructSpeedUpCell::init(engine::GameObject* itemCellGo) {
     m_freeLb = widget::labelAt(root, "freetime/freeBtn/freeLb");
     widget::setText(m_freeLb.get(), lan("COMMON_FREE_STR"));
     using C = ConstructSpeedUpCell;
-    widget::onClick(m_immitilyBtn.get(), this, [](C& c) { c.onImmitily(); });
-    widget::onClick(m_freeBtn.get(), this, [](C& c) { c.onFree(); });
-    widget::onClick(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
-    widget::onClick(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
-    widget::onClick(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
+    widget::onRowClick(m_immitilyBtn.get(), this, [](C& c) { c.onImmitily(); });
+    widget::onRowClick(m_freeBtn.get(), this, [](C& c) { c.onFree(); });
+    widget::onRowClick(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
+    widget::onRowClick(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
+    widget::onRowClick(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
     is_init = true;
 }
 

@@ -13,6 +13,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
@@ -104,10 +105,25 @@ void BuildingResFrameWnd::buildFrame(const char* wndName, std::function<void(eng
     widget::setText(m_leveleffecttitleLb.get(), lan("BUILDING_FUNC_HINT_NAME"));
     engine::GameObject* cellTmpl = root->findChild("rescell");
     widget::show(cellTmpl, false);
-    m_grid =
-        makeVerticalGrid(root->findChild("contentview/content"), {1, 1, 420, 60, 0, 0}, cellTmpl, std::move(addCell));
-    if (m_grid) {
-        m_grid->canDrag = false;
+    // One column of rows hanging from their middles under the view's top edge; the list shows all
+    // its rows and is not dragged.
+    if (engine::GameObject* content = root->findChild("contentview/content"); content && cellTmpl) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 420,
+                          .cellH = 60,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 210,
+                          .startY = -30,
+                          .totaladd = true,
+                          .canDrag = false,
+                          .cellPrefabObj = engine::Ref<engine::GameObject>(cellTmpl)});
+        grid->OnCreateCell.add(std::move(addCell));
+        grid->init();
+        m_grid = grid;
+    } else {
+        LoggerHelper::Error("building resource window: no \"contentview/content\" or no \"rescell\"; no rows");
     }
     onFrameBuilt();
     m_isinit = true;

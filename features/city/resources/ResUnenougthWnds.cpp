@@ -28,6 +28,7 @@
 #include "tables/item.h"
 #include "tables/shop_stamina.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
@@ -130,9 +131,9 @@ void ResUnenougthCell::setItemCell(engine::GameObject* itemCellGo) {
     if (!is_init) {
         m_row.bind(gameObject(), itemCellGo, {.acts = true, .showsName = false});
         using C = ResUnenougthCell;
-        widget::onClick(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
-        widget::onClick(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
-        widget::onClick(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
+        widget::onRowClick(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
+        widget::onRowClick(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
+        widget::onRowClick(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
         is_init = true;
     }
     is_cellready = true;

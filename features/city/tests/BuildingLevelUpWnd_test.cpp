@@ -123,7 +123,7 @@ TEST_F(BuildingLevelUpWndTest, AddButtonsOpenTheChargeWindowForGoldAndTheTopUpWi
     gold->p_condtion_id = ResourceTypeDefine::GOLD;
     gold->p_need = 50;
     r[2]->SetData(GridData(gold));
-    r[2]->onClickAddRes();
+    click(r[2]->gameObject()->findChildExact("resform/resAddBtn"));
     EXPECT_EQ(charges, 1);
     // The row listens to gold now, no longer to rock.
     EXPECT_EQ(Global::use<MainCharManager>().getMainCharData()->listenerCount(ResourceTypeDefine::getTabType(15)), 0u);

@@ -70,10 +70,11 @@ protected:
     void hold(int32_t resource, int64_t amount) {
         Global::use<MainCharManager>().getMainCharData()->update(ResourceTypeDefine::getTabType(resource), amount);
     }
-    // A node on a copy of its template.
+    // A node on a copy of its template, on the window layer as a window embeds it, where a
+    // player's finger reaches it.
     template <class T> T* node(const char* prefab) {
         auto& t = assets->templates[std::string("Prefabs/UI/Buildings/") + prefab + ".prefab"];
-        engine::GameObject* go = engine::Instantiate(t.get());
+        engine::GameObject* go = engine::Instantiate(t.get(), wndLayer());
         return go->AddComponent<T>();
     }
 

@@ -24,6 +24,7 @@
 #include "tables/city_building.h"
 #include "ui/anim/ClockTween.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
@@ -117,8 +118,8 @@ void BuildingLevelUpConditionCell::init() {
     widget::setText(m_buildinggoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
     widget::setText(m_queuedesLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_QUEUE_FULL_STR"));
     using C = BuildingLevelUpConditionCell;
-    widget::onClick(m_buildinggoBtn.get(), this, [](C& c) { c.onClickBuildingGo(); });
-    widget::onClick(m_resAddBtn.get(), this, [](C& c) { c.onClickAddRes(); });
+    widget::onRowClick(m_buildinggoBtn.get(), this, [](C& c) { c.onClickBuildingGo(); });
+    widget::onRowClick(m_resAddBtn.get(), this, [](C& c) { c.onClickAddRes(); });
     rock(m_buildinggoBtn.get());
     rock(m_resAddBtn.get());
 }

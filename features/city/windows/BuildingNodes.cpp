@@ -349,8 +349,14 @@ void attachBuildingNodes(engine::GameObject* wndRoot, engine::GameObject* infoPa
         go->SetActive(true);
         bindBuildingNode(kind, *go, record, levelUpType);
     };
-    place(levelUpLayout, wndRoot, BuildingNodeKind::LEVEL_UP);
-    place(leftLayout, wndRoot, BuildingNodeKind::LEFT);
+    // A window's layout may mark where the level-up bar and the left node stand; without a mark
+    // they stand at the window's middle.
+    auto anchor = [wndRoot](const char* name) {
+        engine::GameObject* at = wndRoot ? wndRoot->findChildExact(name) : nullptr;
+        return at ? at : wndRoot;
+    };
+    place(levelUpLayout, anchor("levelUpNodePos"), BuildingNodeKind::LEVEL_UP);
+    place(leftLayout, anchor("leftNodePos"), BuildingNodeKind::LEFT);
     place(infoLayout, infoParent, BuildingNodeKind::INFO);
 }
 

@@ -18,6 +18,7 @@
 #include "tables/city_building.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -66,11 +67,7 @@ void BuildingCreateChooseCell::SetData(const GridData& data) {
         m_desLb = UIUtils::componentAt<UILabel>(go, "desLb");
         m_conditionLb = UIUtils::componentAt<UILabel>(go, "conditionLb");
         using C = BuildingCreateChooseCell;
-        widget::onClick(m_createBtn.get(), this, [](C& c) { c.onClickCreate(); });
-        // Dragging on the cell scrolls the list.
-        if (m_createBtn) {
-            m_createBtn->GetOrAddComponent<QVDragScrollView>();
-        }
+        widget::onRowClick(m_createBtn.get(), this, [](C& c) { c.onClickCreate(); });
     }
     updateUI();
 }
@@ -377,7 +374,9 @@ void BuildingDetailWnd::drawWhenReady() {
     }
     widget::show(m_contentCellGo.get(), false);
     m_grid = makeVerticalGrid(widget::childAt(root, "contentpanel/contentwd"),
-                              {1, 1, DETAIL_CELL_W, BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT, 0, 0, false},
+                              // The rows hang from their middles, the first under the view's top edge.
+                              {1, 1, DETAIL_CELL_W, BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT, DETAIL_CELL_W / 2,
+                               -BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT / 2, false},
                               m_contentCellGo.get(),
                               [](GameObject* cell) { cell->AddComponent<BuildingDetailContentCell>(); });
     if (m_grid) {
@@ -409,7 +408,7 @@ void BuildingCell::SetData(const GridData& data) {
         m_levelLb = UIUtils::componentAt<UILabel>(go, "levelform/levelLb");
         m_explainBtn = widget::childAt(go, "explainBtn");
         using C = BuildingCell;
-        widget::onClick(m_explainBtn.get(), this, [](C& c) { c.onClickExplain(); });
+        widget::onRowClick(m_explainBtn.get(), this, [](C& c) { c.onClickExplain(); });
     }
     const BaseBuildingVo& rec = *m_buildingdata;
     if (m_buildingSp) {

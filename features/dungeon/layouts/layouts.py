@@ -7,6 +7,11 @@ from prefab import collider, label, node, panel, sprite, widget
 from parts import button, fight_record_row, lb, scroll_list, sp, text_button, tip_dot
 
 
+def tip_icon(name, spr, w, h, pos=None):
+    """A resource's icon that shows the resource's tip while pressed: a sprite a finger reaches."""
+    return node(name, pos, [sprite(spr, w, h), collider(w, h)])
+
+
 def progress_bar(i):
     return node("bar%d" % i, (-300 + 200 * i, 0), [widget(200, 40)], [
         node("bar", None, [sprite("dilao_jindutiao", 180, 20), {"type": "UIProgressBar", "value": 0}]),
@@ -20,7 +25,8 @@ def dungeon_ui_wnd():
     return node("DunGeonUIWnd", None, [panel(0), widget(1136, 640)], [
         node("touch", None, [widget(1136, 640), collider(1136, 640)]),
         node("top", (0, 290)),
-        node("progress", (0, 240), None, [progress_bar(i) for i in (1, 2, 3)]),
+        # The bars' boxes stay clear of the purchase cells above them and of the buttons' column.
+        node("progress", (-40, 230), None, [progress_bar(i) for i in (1, 2, 3)]),
         lb("progressLb", (-460, 240), 22),
         lb("canGetTipLb", (0, 190), 18),
         lb("fateLb", (-380, 180), 20),
@@ -28,7 +34,7 @@ def dungeon_ui_wnd():
              active=False),
         button("resetBtn", "btn_reset", 120, 56, (460, -260), [lb("resetLb")]),
         node("buttons", (480, 200), None, [
-            button("closeBtn", "btn_close", 60, 60, (60, 90)),
+            button("closeBtn", "btn_close", 60, 60, (50, 85)),
             text_button("explainBtn", "btn_blue", (0, 0)),
             text_button("achieveBtn", "btn_blue", (0, -70),
                         [tip_dot()]),
@@ -43,7 +49,8 @@ def dungeon_ui_wnd():
 def dungeon_fate_wnd():
     return node("DunGeonFateWnd", None, [panel(0), widget(1136, 640)], [
         button("closeBtn", "btn_back", 60, 60, (-530, 290)),
-        node("topRight", (380, 290)),
+        # The purchase cells' row (520 wide) ends inside the screen's right edge.
+        node("topRight", (300, 290)),
         text_button("detailBtn", "btn_blue", (-480, -260)),
         node("choose", None, None, [
             lb("tipLb", (0, -220), 22),
@@ -135,7 +142,7 @@ def shop_cell():
     return node("DunGeonShopCell", None, [widget(160, 220)], [
         button("bg", "shop_cell_bg", 160, 220),
         node("itemPos", (0, 20)),
-        sp("priceIcon", "icon_soul", 30, 30, (-30, -80)),
+        tip_icon("priceIcon", "icon_soul", 30, 30, (-30, -80)),
         lb("priceLb", (10, -80), 18),
     ], active=False)
 
@@ -145,7 +152,7 @@ def dungeon_shop_wnd():
         lb("titleLb", (0, 270), 24),
         button("closeBtn", "btn_close", 60, 60, (450, 270)),
         lb("soulCaptionLb", (-380, 230), 20),
-        sp("soulIcon", "icon_soul", 30, 30, (-290, 230)),
+        tip_icon("soulIcon", "icon_soul", 30, 30, (-290, 230)),
         lb("soulLb", (-240, 230), 20),
         # The list's view hangs from its top-left corner: centred below the soul count.
         scroll_list("list", 900, 460, (-450, 200)),

@@ -8,6 +8,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/DunGeonDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UIInput.h"
@@ -22,6 +23,7 @@
 #include "features/dungeon/DunGeonStatisticsWnd.h"
 #include "features/dungeon/DunGeonTopRecordWnd.h"
 #include "features/dungeon/DunGeonUIWnd.h"
+#include "features/items/ItemServices.h"
 #include "features/items/tests/ItemTestSupport.h"
 #include "features/player/MessageBox.h"
 #include "features/player/tests/PlayerTestSupport.h"
@@ -108,6 +110,10 @@ protected:
                 assets->templates[paths[k]] = engine::PrefabIO::blank(paths[k]);
             }
         }
+    }
+    void TearDown() override {
+        ItemHooks::reset();
+        PlayerTest::TearDown();
     }
     DunGeonManager& mgr() { return Global::use<DunGeonManager>(); }
     template <class W> W* open(std::string_view name, const Args& args = {}) {
@@ -328,7 +334,7 @@ TEST_F(DunGeonWindowsTest, TheScreenShowsProgressBoxesFateAndTheDaysReset) {
     // A reset used today: the press only tells so.
     mgr().data().updatedungeonResetTimes(1);
     const size_t from = testing::CoreTest::logText().size();
-    wnd->onClickReset();
+    click(wnd->gameObject()->findChildExact("resetBtn"));
     EXPECT_FALSE(logged(from, "dungeon_reset_dungeon_c2s"));
     EXPECT_FALSE(dialog());
 }
@@ -380,7 +386,7 @@ TEST_F(DunGeonWindowsTest, TheResetAsksWithItsCostAndSendsOnConfirmation) {
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd->gameObject(), "progressLb"), "0/15");
     EXPECT_EQ(text(wnd->gameObject(), "fateLb"), "[78AACA]F3[-] [EEC47E]DUNGEON_TYPE_NULL_EFFECT_STR[-]");
-    wnd->onClickReset();
+    click(wnd->gameObject()->findChildExact("resetBtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "DUNGEON_RESET_TIP_STR(50)");
@@ -407,7 +413,7 @@ TEST_F(DunGeonWindowsTest, TheLevelWindowShowsTheRivalAndARefreshLeavesTheEnemyT
     EXPECT_EQ(text(root, "info/winLb"), "55%");
     EXPECT_FALSE(shown(root, "enemySp"));
     const size_t from = testing::CoreTest::logText().size();
-    wnd->onClickChallenge();
+    click(wnd->gameObject()->findChildExact("challengeBtn"));
     EXPECT_TRUE(logged(from, "dungeon_start_battle_c2s"));
     // A wrong argument opens an empty window, logged.
     pw->hide("DunGeonLevelWnd", {});
@@ -445,7 +451,7 @@ TEST_F(DunGeonWindowsTest, TheFateCardsTurnTheDrawnFateFaceUpAndARedrawWithoutAC
     EXPECT_FALSE(wnd->m_dungeonfatePanel->m_model);
     EXPECT_TRUE(logged(0, "dungeon fate: model 0 could not be built"));
     // The best bonus asks before it is redrawn; the confirmation pays gold with no card in the bag.
-    wnd->onClickChange();
+    click(wnd->gameObject()->findChildExact("fate/changeBtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "DUNGEON_CHANGE_BEST_TIP_STR");
@@ -500,6 +506,31 @@ TEST_F(DunGeonWindowsTest, TheSoulShopOrdersItsGoodsAndColoursPricesByTheChipsHe
             EXPECT_EQ(widget::labelAt(c->gameObject(), "priceLb")->color(), ColorDefine::UnFinishConditionColor);
         }
     }
+}
+
+// The soul count's icon and a goods' price icon show the soul's tip while a finger holds them, over
+// the window's background box and the goods' button they lie on.
+TEST_F(DunGeonWindowsTest, TheSoulIconsShowTheSoulsTipWhileHeld) {
+    std::vector<int32_t> tips;
+    int closed = 0;
+    ItemHooks::get().openItemTip = [&](int32_t protoId, engine::GameObject*, int32_t) { tips.push_back(protoId); };
+    ItemHooks::get().closeItemTip = [&] { ++closed; };
+    auto* wnd = open<DunGeonShopWnd>("DunGeonShopWnd");
+    ASSERT_TRUE(wnd);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    ASSERT_FALSE(wnd->cells().empty());
+    for (engine::GameObject* icon :
+         {wnd->gameObject()->findChildExact("soulIcon"), wnd->cells().front()->gameObject()->findChild("priceIcon")}) {
+        ASSERT_TRUE(icon);
+        const int before = closed;
+        ASSERT_TRUE(fingerDown(icon));
+        fingerUp();
+        EXPECT_EQ(tips.back(), ResourceTypeDefine::SOUL) << icon->name();
+        EXPECT_GT(closed, before) << icon->name();
+    }
+    EXPECT_EQ(tips.size(), 2u);
 }
 
 TEST_F(DunGeonWindowsTest, StatisticsListLevelsInOrderAndADeclarationOfMarkupOnlyIsNotSent) {

@@ -24,6 +24,8 @@ class InternalQuestEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows on the layouts the package ships, where a finger meets what a player's does.
+        useShippedContent();
         holdClock(T0);
         answers = std::make_unique<peer::InternalQuestAnswers>(*peer, &world);
         answers->with([](peer::PeerInternalQuestWorld& w) {

@@ -1,5 +1,6 @@
 // The quest window: its rows and first selection, the action that fits the selected quest, the
 // achievement tab, and the looks of the quest cells.
+#include "features/mainui/tests/ShippedTitles.h"
 #include "features/quests/InternalQuestWnd.h"
 #include "features/quests/tests/InternalQuestTestSupport.h"
 
@@ -87,8 +88,11 @@ protected:
             ASSERT_TRUE(t) << path << ": " << t.error().message;
             assets->templates[path] = *t;
         }
+        // The shared title bar the game ships, whose close button a finger meets.
+        titles.install(*pw);
     }
     CommonTaskWnd* open() { return dynamic_cast<CommonTaskWnd*>(openWnd("CommconTaskWnd")); }
+    testing::ShippedTitles titles;
     static std::string text(engine::ui::UILabel* lb) { return lb ? lb->text() : std::string("<none>"); }
     static bool shown(engine::GameObject* go) { return go && go->activeSelf(); }
     static bool shown(QVGridList* grid) { return grid && grid->gameObject()->activeSelf(); }
@@ -251,7 +255,7 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
     EXPECT_EQ(resources(w), (std::vector<std::pair<int32_t, int32_t>>{{1, 30}}));
     EXPECT_FALSE(shown(w->noRewardTip()));
     seen.clear();
-    w->onClickAccept();
+    click(w->gameObject()->findChildExact("right/acceptBtn"));
     EXPECT_EQ(seen, (std::vector<std::string>{"achieveReward 501"}));
 
     // The unfinished first row offers the go-to, until its progress finishes it.

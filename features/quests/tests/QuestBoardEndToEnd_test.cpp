@@ -38,6 +38,8 @@ class QuestBoardEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows on the layouts the package ships, where a finger meets what a player's does.
+        useShippedContent();
         assets->fixtures["Prefabs/UI/Task/NewTaskWnd.prefab"] = "../../../content/Prefabs/UI/Task/NewTaskWnd.prefab";
         quests = std::make_unique<peer::QuestAnswers>(*peer, &world);
         quests->with([](peer::PeerQuestWorld& w) {

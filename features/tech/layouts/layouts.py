@@ -11,8 +11,16 @@ def bar(name, pos=None):
     return node(name, pos, [sprite("jiugongge_dadutiao_tiaohuang", 300, 24), {"type": "UIProgressBar", "value": 0}])
 
 
-def scroll(children=None, name="contentview"):
-    return node(name, None, [panel(2)], [node("content", None, [widget(10, 10)], children)])
+def scroll(children=None, name="contentview", pos=None, clip=None):
+    """A list's view; with `clip` (width, height) a view of that size hanging from its top-left
+    corner at `pos`."""
+    return node(name, pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+
+
+def building_frame():
+    """Where a building window's shared nodes stand: the building's card (the left node, with the
+    info node over it) on the left, the level-up bar along the bottom."""
+    return [node("leftNodePos", (-410, 10)), node("levelUpNodePos", (0, -272)), node("infoNodePosGo", (-410, 10))]
 
 
 # ---------------------------------------------------------------- technology
@@ -115,9 +123,13 @@ def tech_info_wnd():
     return window("TechInfoWnd", [
         node("Node", None, None, [
             node("cellpos", (0, 200), None, [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
-            node("effect", (0, 40), None, [scroll(), node("effectcell", None, [widget(385, 29)], [
-                lb("effectstrLb", (-140, 0)), lb("effectcurrentLb", (40, 0)), lb("effectnextLb", (140, 0))],
-                active=False)]),
+            # The effects' rows hang 218 in from the view's left edge: a view that wide on each side.
+            node("effect", (0, 40), None, [
+                scroll(pos=(-218, 30), clip=(436, 120)),
+                node("effectcell", None, [widget(385, 29)], [
+                    lb("effectstrLb", (-140, 0)), lb("effectcurrentLb", (40, 0)), lb("effectnextLb", (140, 0))],
+                    active=False),
+            ]),
             node("special", (0, -120), None, [lb("tipsLb")]),
             node("bottom", (0, -220), None, [
                 node("gradeform", None, None, [button("gradeBtn", "btn_build", 180, 60, None, [lb("btnLb")])]),
@@ -143,7 +155,8 @@ def tech_detail_wnd():
         button("closeBtn", "btn_close", 64, 64, (520, 280)),
         node("titleNodeGo", (0, 180)),
         node("cellpos", None, None, [detail_row("HeroTwoCell", 2), detail_row("HeroThreeCell", 3)]),
-        scroll(),
+        # The levels' rows hang 367 in from the view's left edge, under the header row.
+        scroll(pos=(-367, 155), clip=(734, 380)),
     ])
 
 
@@ -154,11 +167,14 @@ def tech_building_wnd():
             sp("lock", "tech_lock", 40, 40, (150, 0)), sp("constructtagsp", "yanjiu", 40, 40, (150, 30)),
         ]),
     ], active=False)
+    # The types' two columns hang 233 in from the view's left edge, right of the building's card and
+    # under the running research.
     return window("TechBuildingWnd", [
-        node("topTitleGo", (0, 280)), node("infoNodePosGo", (-400, 0)),
-        node("emptyqueue", (200, 200), None, [lb("tipsLb")]),
-        node("queue", (200, 200)),
-        scroll(), type_cell,
+        node("topTitleGo", (0, 280)),
+    ] + building_frame() + [
+        node("emptyqueue", (160, 200), None, [lb("tipsLb")]),
+        node("queue", (160, 200)),
+        scroll(pos=(-245, 140), clip=(770, 306)), type_cell,
         sp("guideArowGo", "guide_arrow", 60, 60, (0, 0)),
     ])
 
@@ -169,24 +185,30 @@ def alchemy_drug_wnd():
     drug = node("drugcell", None, [widget(420, 460)], [
         lb("drugNameLb", (0, 180)),
         button("infobgSp", "drug_bg", 200, 200, (0, 40)), sp("itemSp", "drug", 120, 120, (0, 40)),
-        button("gainBtn", "btn_gain", 160, 60, (0, -160), [lb("btnLb")]),
+        # The collect button and the brewing countdown share their place: a drug's brewing record
+        # shows the one of its state, and a line without a record shows neither.
+        button("gainBtn", "btn_gain", 160, 60, (0, -160), [lb("btnLb")], active=False),
         node("speedUpNode", (0, -160), None, [lb("gainLefTimeHintLb", (-60, 30)), lb("gainLefTimeLb", (60, 30)),
-                                              button("speedUpBtn", "btn_speedup", 160, 60, (0, -20))]),
+                                              button("speedUpBtn", "btn_speedup", 160, 60, (0, -20))],
+             active=False),
         node("unlockNode", (0, -160), None, [lb("unlockTipsHintLb", (0, 20)), lb("unlockTipsLb", (0, -20))]),
     ], active=False)
+    # The drugs side by side, each hanging from its middle 210 in and 230 down: a view two drugs wide.
     return window("AlchemyDrugWnd", [
         node("top", (0, 280), None, [lb("titleLb", size=30), button("CloseBtn", "btn_close", 64, 64, (520, 0))]),
-        scroll(), drug,
+        scroll(pos=(-420, 240), clip=(840, 460)), drug,
     ])
 
 
 def alchemy_wnd():
     return window("BuildingAlchemyWnd", [
-        node("topTitleGo", (0, 280)), node("infoNodePosGo", (-400, 0)),
+        node("topTitleGo", (0, 280)),
+    ] + building_frame() + [
         button("alchemyBtn", "btn_drug", 200, 200, (200, 60), [lb("nameLb", (0, -80)),
                                                                 sp("badgeSp", "red_dot", 30, 30, (80, 80))]),
         button("enhanceBtn", "btn_enhance", 200, 200, (420, 60), [lb("nameLb", (0, -80))]),
-        lb("tipsLb", (300, -160)),
+        # Centred so that its line of text ends inside the screen's right edge.
+        lb("tipsLb", (190, -160)),
     ])
 
 

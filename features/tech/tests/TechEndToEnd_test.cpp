@@ -28,6 +28,8 @@ class TechEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows on the layouts the package ships, where a finger meets what a player's does.
+        useShippedContent();
         holdClock(T0);
         assets->useContentLayouts("Tech", {"TechLevelUpWnd", "TechCell"});
         research = std::make_unique<peer::TechAnswers>(*peer, &world);
@@ -103,7 +105,7 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
     // reaching the maximum closes the window.
     pw->open(WndNameDefine::TECH_LEVELUP_WND_NAME, {rec});
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
-    t.m_levelupwnd->onClickImmite();
+    ASSERT_TRUE(tap(t.m_levelupwnd->gameObject()->findChildExact("info/right/action/immiteBtn"))) << trace();
     ASSERT_TRUE(runUntil([&] { return finished.size() == 2; })) << trace();
     EXPECT_EQ(rec->p_level, 2);
     EXPECT_FALSE(pw->isOpen("CommonResAndTimeCostWnd"));

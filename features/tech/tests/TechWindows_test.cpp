@@ -1,6 +1,7 @@
 // The technology windows on their own layouts and a small table: the tree laid out from the
 // table with its marks, the level-up window's conditions and buttons, the info window's comparison
 // and bottom, the detail rows, and the technology building's type cells and research bar.
+#include "engine/ui/UIPanel.h"
 #include "features/tech/tests/TechTestSupport.h"
 
 #include "defs/ColorDefine.h"
@@ -118,7 +119,7 @@ TEST_F(TechWindowsTest, TheTreeIsLaidOutFromItsTable) {
     EXPECT_TRUE(shown(c103.m_cannotgradeform));
 
     // A tap opens the information window with a record of level 0.
-    c101.m_techwitheffectcell->onClickTech();
+    click(c101.m_techwitheffectcell->m_techSp->gameObject());
     for (int i = 0; i < 5 && !tech().m_techinfownd; ++i) {
         frame();
     }
@@ -322,9 +323,19 @@ TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTr
     EXPECT_EQ(wnd->m_techqueuebar->m_data->p_id, 11);
     EXPECT_TRUE(shown(hero->m_constructtagSp));
 
-    city->onClickChoose();
+    // The types' list does not drag: both cells show whole inside its view, where a finger taps them.
+    auto* view = wnd->gameObject()->findChildExact("contentview")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(view && view->hasClipping());
+    const engine::ui::Corners clip = view->worldCorners();
+    for (TechTypeCell* cell : {hero, city}) {
+        const engine::ui::Corners c = cell->GetComponent<engine::ui::UIWidget>()->worldCorners();
+        EXPECT_TRUE(c[0].x >= clip[0].x - 0.5f && c[2].x <= clip[2].x + 0.5f && c[0].y >= clip[0].y - 0.5f &&
+                    c[2].y <= clip[2].y + 0.5f)
+            << cell->m_techtype;
+    }
+    click(city->m_chooseBtn.get());
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "TECH_TYPE_IS_NOT_OPEN");
-    hero->onClickChoose();
+    click(hero->m_chooseBtn.get());
     auto* tree = dynamic_cast<TechHeroListWnd*>(openWnd(WndNameDefine::TECHHEROLIST_WND_NAME));
     ASSERT_TRUE(tree);
 

@@ -39,6 +39,8 @@ class CityLevelUpEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows on the layouts the package ships, where a finger meets what a player's does.
+        useShippedContent();
         holdClock(1767225600);
         for (const char* name : {"BuildingLevelUpWnd", "BuildingLeftNode", "BuildingInfolNode", "BuildinglevelUpBar"}) {
             const std::string path = std::string("Prefabs/UI/Buildings/") + name + ".prefab";

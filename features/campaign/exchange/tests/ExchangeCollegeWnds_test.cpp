@@ -3,6 +3,7 @@
 // the figures of the ladder's stage, chosen and dragged.
 #include "defs/AttrKeyDefine.h"
 #include "defs/OutPostDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/campaign/exchange/ExchangeWnd.h"
@@ -11,10 +12,13 @@
 #include "features/campaign/testing/ModelCacheScope.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "features/city/BuildingData.h"
+#include "features/items/Feature.h"
+#include "features/items/ItemServices.h"
 #include "protocol/exchange_ladder.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 
 #include "engine/Console.h"
@@ -66,6 +70,8 @@ protected:
     }
     void TearDown() override {
         Services<FlyWordHooks>::reset();
+        ItemHooks::reset();
+        ResCellHooks::get().addResTips = savedResTips;
         CampaignTest::TearDown();
     }
     ExChangeManager& ladder() { return *Global::get<ExChangeManager>(); }
@@ -95,6 +101,7 @@ protected:
         return logText().find(request + " is not sent", from) != std::string::npos;
     }
     std::vector<bool> staminaPrompts;
+    decltype(ResCellHooks::get().addResTips) savedResTips;
 };
 
 TEST_F(ExchangeCollegeTest, TheCollegeWindowShowsItsCollegeAndItsRewardsUntilBeaten) {
@@ -137,6 +144,30 @@ TEST_F(ExchangeCollegeTest, TheCollegeWindowShowsItsCollegeAndItsRewardsUntilBea
     EXPECT_EQ(w->m_topRewardId, (std::vector<int32_t>{3, 5}));
     EXPECT_EQ(textAt(w->gameObject(), "reward/expSlot/numLb"), "[ffeec8]20[-]");
     EXPECT_FALSE(shownAt(w->gameObject(), "reward/firstSlot"));
+}
+
+// The stamina cost's icon of the ladder and of a college shows the stamina's tip while a finger
+// holds it, over the window's background box it lies on.
+TEST_F(ExchangeCollegeTest, TheStaminaIconsShowTheStaminasTipWhileHeld) {
+    std::vector<int32_t> tips;
+    ItemHooks::get().openItemTip = [&](int32_t protoId, engine::GameObject*, int32_t) { tips.push_back(protoId); };
+    ItemHooks::get().closeItemTip = [] {};
+    // Resource icons get their press tip from the items feature, as in the client.
+    savedResTips = ResCellHooks::get().addResTips;
+    features::items::installResourceTips();
+    init({});
+    ExChangeRewardWnd* college = openAndWait(WndNameDefine::EXCHANGE_REWARD_WND, {int32_t{1}}, ladder().m_rewardwnd);
+    ASSERT_TRUE(college);
+    frame();
+    ASSERT_TRUE(fingerDown(college->gameObject()->findChildExact("costnode/physp")));
+    fingerUp();
+    closeAndWait(WndNameDefine::EXCHANGE_REWARD_WND, [&] { return !ladder().m_rewardwnd; });
+    NewExChangeWnd* wnd = openAndWait(WndNameDefine::EXCHANGE_WND_NAME, {}, ladder().m_wnd);
+    ASSERT_TRUE(wnd);
+    frame();
+    ASSERT_TRUE(fingerDown(wnd->gameObject()->findChildExact("bottom/costnode/physp")));
+    fingerUp();
+    EXPECT_EQ(tips, (std::vector<int32_t>{ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::PHYSICAL}));
 }
 
 TEST_F(ExchangeCollegeTest, TheCollegesChallengeAsksForStaminaThenForTries) {

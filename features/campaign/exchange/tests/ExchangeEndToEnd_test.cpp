@@ -31,6 +31,8 @@ class ExchangeEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows on the layouts the package ships, where a finger meets what a player's does.
+        useShippedContent();
         tables.feed(R"({
           "exchange_proto": {"1": {"education": 0, "outpostid": 6001, "finishdes": "First"},
                              "2": {"education": 0, "outpostid": 6002, "finishdes": "Second"},

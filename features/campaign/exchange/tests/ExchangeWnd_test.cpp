@@ -128,8 +128,11 @@ TEST_F(ExchangeWndTest, ChoosingSlidingAndTheArrows) {
     w->onChooseCollegeId(5, false);
     EXPECT_EQ(w->m_sliderValue, -130.0f);
 
-    // The right arrow leads to page 1's first college with the slide reset; there it does nothing.
-    w->onClickRight();
+    // The right arrow, shown once the view is slid to its end, leads to page 1's first college with
+    // the slide reset; there it does nothing.
+    w->updateCellPos(-100.0f);
+    ASSERT_TRUE(right->activeSelf());
+    click(right);
     EXPECT_EQ(std::tie(w->m_selectcollegeId, w->m_index, w->m_sliderValue), std::make_tuple(7, 1, 0.0f));
     EXPECT_EQ(w->m_cells[0]->getCollegeId(), 7);
     EXPECT_TRUE(left->activeSelf());
@@ -137,7 +140,9 @@ TEST_F(ExchangeWndTest, ChoosingSlidingAndTheArrows) {
     EXPECT_EQ(w->m_selectcollegeId, 7);
     w->updateCellPos(-30.0f);
     EXPECT_FALSE(left->activeSelf());
-    w->onClickLeft();
+    w->updateCellPos(30.0f);
+    ASSERT_TRUE(left->activeSelf());
+    click(left);
     EXPECT_EQ(std::tie(w->m_selectcollegeId, w->m_index, w->m_sliderValue), std::make_tuple(1, 0, 0.0f));
     // College 7 shows emblem 8.
     w->onChooseCollegeId(7, false);

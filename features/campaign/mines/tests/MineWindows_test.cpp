@@ -210,6 +210,44 @@ TEST_F(RobMineWindowsTest, TheShippedLayoutsHoldEveryPartTheWindowsBind) {
     EXPECT_FALSE(mines().m_recordwnd->gameObject()->findChild("emptyLb")->activeSelf());
 }
 
+// A finger on the package's layouts: the overlay's record button asks for the records, a record's
+// watch button for its replay, and each window's close button closes it.
+TEST_F(RobMineWindowsTest, TheOverlayTheMineAndTheRecordsTakeTheirButtonsTaps) {
+    auto* overlay = dynamic_cast<RobMineUIWnd*>(openWnd(WndNameDefine::ROBMINE_UI_WND_NAME));
+    ASSERT_TRUE(overlay);
+    frame();
+    click(overlay->gameObject()->findChild("righttop/recordBtn"));
+    EXPECT_NE(logText().find("the fight records request is not sent"), std::string::npos);
+
+    qz_net::seize_record_list_s2c list;
+    list.records.resize(3);
+    for (size_t k = 0; k < list.records.size(); ++k) {
+        list.records[k].recordid = 70 + static_cast<int64_t>(k);
+        list.records[k].other.rolename = "Rival";
+    }
+    receive(list);
+    for (int i = 0; i < 10 && !mines().m_recordwnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(mines().m_recordwnd);
+    frame();
+    engine::GameObject* records = mines().m_recordwnd->gameObject();
+    engine::GameObject* watch = records->findChild("contentnode/contentview/content/RobCell(Clone)/watchBtn");
+    ASSERT_TRUE(watch);
+    click(watch);
+    EXPECT_NE(logText().find("the replay request is not sent"), std::string::npos);
+    release(records->findChild("btnClose"));
+    frame();
+    EXPECT_FALSE(mines().m_recordwnd);
+
+    RobMineWnd* mine = openMine(FOREIGN_MINE);
+    ASSERT_TRUE(mine);
+    frame();
+    release(mine->gameObject()->findChild("node/btnClose"));
+    frame();
+    EXPECT_FALSE(pw->getWndByname(WndNameDefine::ROBMINE_WND_NAME));
+}
+
 TEST_F(RobMineWindowsTest, ARecordNamesTheOtherPlayerInOneLinkThatTheirNameCannotBreak) {
     RobMineRecordVo r;
     r.p_other.roleid = 900;

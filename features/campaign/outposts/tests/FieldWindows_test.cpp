@@ -471,6 +471,8 @@ protected:
             args.emplace_back(params);
         }
         openWnd(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, args);
+        // The window finishes its opening (its own collider goes in) before a finger meets it.
+        frame();
         return outposts().m_buyWnd.get();
     }
     std::vector<int32_t> bought_;

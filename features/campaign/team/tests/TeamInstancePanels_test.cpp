@@ -270,19 +270,22 @@ TEST_F(TeamPanelsTest, TheInvitationListOpensAndClosesWithItsArrowAndATapBesideI
     EXPECT_EQ(text(node("Right/bottom/teaminfo/inviteMenu/worldBtn/Label")), "CHAT_LANGUAGE_CHANEL_NAME_2");
     EXPECT_EQ(text(node("Right/bottom/teaminfo/inviteMenu/guildBtn/Label")), "CHAT_LANGUAGE_CHANEL_NAME_4");
     EXPECT_FALSE(menu->activeSelf());
-    p->onClickInviteMenu();
+    engine::GameObject* invite = node("Right/bottom/teaminfo/inviteBtn");
+    engine::GameObject* world = node("Right/bottom/teaminfo/inviteMenu/worldBtn");
+    release(invite);
     EXPECT_TRUE(menu->activeSelf());
     EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles().z, -90.0f);
     // The world channel goes out and closes the list; a second one at once is refused and leaves it open.
     clock = 100;
-    p->onClickInviteChat(true);
+    release(world);
     EXPECT_FALSE(menu->activeSelf());
     EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles().z, 90.0f);
-    p->onClickInviteMenu();
-    p->onClickInviteChat(true);
+    release(invite);
+    release(world);
     EXPECT_TRUE(menu->activeSelf());
     calls->clear();
-    p->onClickInvBlank();
+    // A tap beside the list, on the blank the list lays over the screen.
+    click(node("Right/bottom/teaminfo/inviteMenu/blankBg"));
     EXPECT_FALSE(menu->activeSelf());
     EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles().z, 90.0f);
     EXPECT_NE(std::find(calls->begin(), calls->end(), "sound back.mp3"), calls->end());
@@ -305,10 +308,11 @@ TEST_F(TeamPanelsTest, OnlyTheLeaderKicksOthersAndMovesMembersWithinThePositions
         EXPECT_EQ(cell->p_canDown, asLeader[pos].down) << pos;
     }
     sent.clear();
-    info()->p_cells[1]->onClickUp();
-    info()->p_cells[1]->onClickDown();
-    info()->p_cells[2]->onClickKick();
-    info()->p_cells[2]->onClickDown(); // position 3 has no way down
+    release(node("Right/bottom/teaminfo/Member2/upBtn"));
+    release(node("Right/bottom/teaminfo/Member2/downBtn"));
+    release(node("Right/bottom/teaminfo/Member3/kickBtn"));
+    // Position 3 has no way down: its button is not shown.
+    EXPECT_FALSE(node("Right/bottom/teaminfo/Member3/downBtn")->activeSelf());
     EXPECT_EQ(sent, (std::vector<std::string>{"group_adjust_battle_location_c2s", "group_adjust_battle_location_c2s",
                                               "group_kick_c2s"}));
     // The ally's name is shown, but its markup is not.
@@ -316,15 +320,14 @@ TEST_F(TeamPanelsTest, OnlyTheLeaderKicksOthersAndMovesMembersWithinThePositions
     EXPECT_NE(shown.find("Pal"), std::string::npos);
     EXPECT_EQ(shown.find("[00ff00]"), std::string::npos) << shown;
 
-    // Seen by a member: no cell offers anything, and pressing does nothing.
+    // Seen by a member: no cell offers anything, and shows no button to press.
     team({{ALLY, false}, {SELF, false}, {THIRD, true}});
-    sent.clear();
     for (const auto& cell : info()->p_cells) {
         EXPECT_FALSE(cell->p_canKick || cell->p_canUp || cell->p_canDown);
-        cell->onClickKick();
-        cell->onClickUp();
+        for (const char* btn : {"kickBtn", "upBtn", "downBtn"}) {
+            EXPECT_FALSE(cell->gameObject()->findChildExact(btn)->activeSelf()) << btn;
+        }
     }
-    EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(node("Right/bottom/teaminfo/readyBtn")->activeSelf());
     EXPECT_FALSE(node("Right/bottom/teaminfo/startBtn")->activeSelf());
 }
@@ -353,22 +356,22 @@ TEST_F(TeamPanelsTest, TheOpenTeamsJoinWhenThereIsRoomAndCreateWithEnoughStamina
     EXPECT_EQ(cell->m_data->ID, 12);
     EXPECT_EQ(text(first->findChildExact("nameLb")).find("[ff0000]"), std::string::npos);
     sent.clear();
-    cell->onClickJoin();
+    release(firstJoin);
     ASSERT_EQ(sent, std::vector<std::string>{"group_join_c2s"});
     EXPECT_EQ(lastJoin->groupid, 12);
     EXPECT_EQ(lastJoin->outpostid, 401);
-    auto* full = wnd()->getWidgetByIndex(2)->parent()->GetComponent<TeamListCell>();
     sent.clear();
-    full->onClickJoin();
+    release(wnd()->getWidgetByIndex(2));
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(tips(), std::vector<std::string>{"GROUP_MEMBER_ENOUGH"});
 
+    engine::GameObject* create = node("Right/bottom/teamlist/createBtn");
     setStamina(4);
-    wnd()->m_teamlistPanel->onClickCreate();
+    release(create);
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(staminaAsked, 1);
     setStamina(5);
-    wnd()->m_teamlistPanel->onClickCreate();
+    release(create);
     EXPECT_EQ(sent, std::vector<std::string>{"group_create_c2s"});
 }
 
@@ -433,12 +436,16 @@ TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
     click(row->gameObject()->findChildExact("headFrame"));
     EXPECT_NE(testing::CoreTest::logText().find("inspect_role_base_c2s", before), std::string::npos);
     sent.clear();
-    row->onClickInvite();
-    row->onClickInvite();
+    release(row->gameObject()->findChildExact("invBtn"));
     EXPECT_EQ(sent, std::vector<std::string>{"group_invite_friend_c2s"});
+    // Invited once: the button gives way to the label, so the friend is not invited twice.
     EXPECT_FALSE(row->gameObject()->findChildExact("invBtn")->activeSelf());
     EXPECT_TRUE(row->gameObject()->findChildExact("invitedLb")->activeSelf());
     EXPECT_EQ(text(row->gameObject()->findChildExact("invitedLb")), "GROUP_INVITED_STR");
+    // The window's close button closes it.
+    release(mgr().m_invWnd->gameObject()->findChildExact("closebtn"));
+    frame();
+    EXPECT_FALSE(mgr().m_invWnd);
 }
 
 TEST_F(TeamPanelsTest, TheMiniChatShowsWorldWhileBrowsingAndTeamInATeam) {

@@ -31,6 +31,8 @@ class CityQueueEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows on the layouts the package ships, where a finger meets what a player's does.
+        useShippedContent();
         holdClock(T0);
         tables.feed(testing::CITY_QUEUE_TABLES);
         testing::loadCityQueueLayouts(*assets);

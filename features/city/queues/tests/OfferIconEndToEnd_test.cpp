@@ -2,7 +2,6 @@
 // player makes up a resource (the shortfall and the top-up windows) it opens the good's tip, so
 // the player sees what the good is before paying gold for it; in the speed-up list the icon is a
 // picture only. No offer's icon shows a count: the held count has a label of its own.
-#include "engine/Json.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/queues/ConstructSpeedUpWnd.h"
 #include "features/city/resources/ResUnenougthWnds.h"
@@ -11,7 +10,6 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
-#include "tools/peer/testing/ShippedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -24,31 +22,12 @@ namespace {
 
 constexpr int64_t OFFERS_CLOCK = 1767225600;
 
-// The package's items and shop, and two grain items (601 adds 1000, 602 adds 100) that the shop
-// sells as its goods 3 and 4: the package itself sells nothing that adds a city resource.
-std::string grainGoods() {
-    engine::JsonValue items = testing::shippedRows("item_proto");
-    engine::JsonValue mall = testing::shippedRows("slg_mall_proto");
-    auto row = [](std::string_view text) { return engine::parseJson(text).value(); };
-    items.set("601", row(R"({"type": 0, "detailtype": 1, "use_param": [[17, 1000]], "name": "grain 1000"})"));
-    items.set("602", row(R"({"type": 0, "detailtype": 1, "use_param": [[17, 100]], "name": "grain 100"})"));
-    mall.set("3", row(R"({"protoId": 601, "count": 1, "price_type": 4, "price_count": 20, "res_type": 17,
-                          "res_count": 1000, "order": 3})"));
-    mall.set("4", row(R"({"protoId": 602, "count": 1, "price_type": 4, "price_count": 5, "res_type": 17,
-                          "res_count": 100, "order": 4})"));
-    engine::JsonValue doc = engine::JsonValue::object();
-    doc.set("item_proto", std::move(items));
-    doc.set("slg_mall_proto", std::move(mall));
-    return engine::toJsonText(doc);
-}
-
 class OfferIconEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
         holdClock(OFFERS_CLOCK);
         useShippedContent();
-        tables.feed(grainGoods());
         city = std::make_unique<peer::CityAnswers>(*peer, &world);
         queues = std::make_unique<peer::CityQueueAnswers>(*peer, &world, city.get());
         city->with([](peer::PeerCityWorld& w) {
@@ -99,11 +78,11 @@ TEST_F(OfferIconEndToEndTest, AGoodsIconOpensItsTipWhereAResourceIsMadeUpAndNoth
         // The good of the first shop row, whose tip a tap opens; 0: the tap opens nothing.
         int32_t tipOf;
     };
-    // Grain is made up from the shop's goods 3 (item 601) and 4 (602), none held; the queue's
-    // time from the good of the package's time item.
+    // Grain is made up from the package's grain sack (item 300604) the shop sells, none held; the
+    // queue's time from the good of the package's time item.
     const Case cases[] = {
-        {ResUnenougthWnd::WND, {int32_t{17}, int64_t{100}}, 601},
-        {ResUseAddWnd::WND, {int32_t{17}}, 601},
+        {ResUnenougthWnd::WND, {int32_t{17}, int64_t{100}}, 300604},
+        {ResUseAddWnd::WND, {int32_t{17}}, 300604},
         {ConstructSpeedUpWnd::WND, {running}, 0},
     };
     PopWindowManager& windows = Global::use<PopWindowManager>();

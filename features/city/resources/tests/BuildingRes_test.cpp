@@ -1,5 +1,6 @@
 // The resource output records and their questions, the collection result, and the resource and
 // warehouse windows.
+#include "engine/ui/UIPanel.h"
 #include "features/city/queues/tests/CityQueueTestSupport.h"
 
 #include "defs/ResourceTypeDefine.h"
@@ -168,6 +169,17 @@ TEST_F(BuildingResTest, TheWarehouseListsTheFiveCityResources) {
     }
     EXPECT_EQ(types, (std::vector<int32_t>{17, 14, 15, 16, 18}));
     EXPECT_EQ(amounts, (std::vector<std::string>{"1000", "500", "0", "0", "0"}));
+    // The list does not drag: each of its rows shows whole inside its view on the package's layout.
+    auto* view = w->gameObject()->findChildExact("contentview")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(view && view->hasClipping());
+    const engine::ui::Corners clip = view->worldCorners();
+    for (auto* c : cellsOf<BuildingWarehouseCell>(w->m_grid.get())) {
+        const engine::ui::Corners row = c->GetComponent<engine::ui::UIWidget>()->worldCorners();
+        EXPECT_GE(row[0].x, clip[0].x - 0.5f) << c->m_restype;
+        EXPECT_LE(row[2].x, clip[2].x + 0.5f) << c->m_restype;
+        EXPECT_GE(row[0].y, clip[0].y - 0.5f) << c->m_restype;
+        EXPECT_LE(row[2].y, clip[2].y + 0.5f) << c->m_restype;
+    }
 }
 
 } // namespace
