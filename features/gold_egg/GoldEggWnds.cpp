@@ -343,6 +343,10 @@ void GoldEggWnd::buildBar() {
     for (GameObject* box : bar->boxes) {
         m_cells.emplace_back(box->GetOrAddComponent<GoldEggProgressCell>());
     }
+    // One target needs no last box: it would show where the first stands, with no reward of its own.
+    if (n == 1) {
+        widget::show(bar->boxes.back(), false);
+    }
     if (GameObject* content = root->findChildExact("right/scrollview/content")) {
         // No data items: the grid only lets the player drag the bar.
         auto* grid = content->GetOrAddComponent<QVGridList>();

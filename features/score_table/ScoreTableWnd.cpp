@@ -466,6 +466,10 @@ void ScoreTableWnd::buildBar() {
     for (engine::GameObject* box : bar->boxes) {
         m_progresscells.emplace_back(box->GetOrAddComponent<ScoreTableBoxProgressCell>());
     }
+    // One box needs no last box: it would show where the first stands, with no reward of its own.
+    if (n == 1) {
+        widget::show(bar->boxes.back(), false);
+    }
     if (engine::GameObject* content = root->findChildExact("right/scrollview/content")) {
         // No data items: the grid only scrolls the bar.
         auto* grid = content->GetOrAddComponent<QVGridList>();
