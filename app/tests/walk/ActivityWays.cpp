@@ -1,0 +1,161 @@
+// The ways to the activities', shops', charging's, rankings' and rewards' windows that a player
+// reaches from another window or from what the server sends: the client's own request where the
+// peer answers it with what the window shows; the server's message, handed to the client as it
+// arrives, where the peer's world holds nothing to answer with (a ranking of other players, a
+// charge confirmed by the store, a gift another player left); else the window manager's open with
+// the arguments the tapped control hands the window.
+#include "app/tests/walk/WalkWays.h"
+#include "defs/ActivityDefine.h"
+#include "defs/RankDefine.h"
+#include "defs/RewardGetDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/activity/ActivityManager.h"
+#include "features/evaluate/EvaluateManager.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
+#include "features/rankings/RankManager.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "features/shops/BuyresMananger.h"
+#include "features/shops/CrossLimit.h"
+#include "features/sign_in/SignManager.h"
+#include "net/NetMsgDispatch.h"
+#include "protocol/charge_card.h"
+#include "protocol/gold_egg.h"
+#include "protocol/ranking_racing.h"
+
+#include <memory>
+#include <string>
+
+namespace kt::testing {
+namespace {
+
+using A = ActivityDefine::ActivityType;
+using W = WndNameDefine;
+
+// A message of the server as the client receives it.
+template <class M> void arrives(const M& msg) {
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg);
+}
+
+// A page of other players of a ranking, places from 1, the best value first.
+std::vector<qz_net::msg_rank_info> rankingPage() {
+    std::vector<qz_net::msg_rank_info> page;
+    for (int32_t place = 1; place <= 12; ++place) {
+        qz_net::msg_rank_info row;
+        row.index = place;
+        row.roleid = 5000 + place;
+        row.rank_id = row.roleid;
+        row.rank_value = 1000 - 20 * place;
+        row.role.roleid = row.roleid;
+        row.role.rolename = "Rival " + std::to_string(place);
+        row.role.rolelevel = 40 - place;
+        row.role.icon = 1;
+        row.role.frame = 1;
+        row.vip_level = static_cast<uint8_t>(place % 4);
+        row.fightforce = 90000 - 1000 * place;
+        row.servername = "Peer One";
+        page.push_back(row);
+    }
+    return page;
+}
+
+// The ranking board's list of a type, as the server answers the board's row.
+void rankingOf(RankDefine::RankType type) {
+    qz_net::rank_infos_s2c list;
+    list.type = static_cast<uint8_t>(type);
+    list.infos = rankingPage();
+    list.self_index = 0;
+    arrives(list);
+}
+
+// A target box of the gold egg, as its bar's box hands it to the reward window.
+Args goldEggTargetBox() {
+    auto data = std::make_shared<CommonRewardWithGIftWndData>();
+    data->p_rewardId = 1; // the content's first target
+    data->p_fromtype = static_cast<int32_t>(RewardGetDefine::BoxWithGiftRewardType::FROM_GOLD_EGG);
+    return Args{CommonRewardWithGIftWndDataPtr(data)};
+}
+
+const WalkWays activityWays{
+    // The charge activity's boxes: the three-day box shows its rewards, the seven-day box the
+    // rewards to choose one from.
+    {W::ACCCHARGE_BOX_WND_NAME,
+     WalkWays::args(W::ACCCHARGE_BOX_WND_NAME, [](WalkContext&) { return Args{static_cast<int32_t>(A::ACCCHARGE)}; })},
+    {W::ACCCHARGE_CHOOSE_WND_NAME,
+     WalkWays::args(W::ACCCHARGE_CHOOSE_WND_NAME,
+                    [](WalkContext&) { return Args{static_cast<int32_t>(A::ACCCHARGEHORSE)}; })},
+    // A throw of the dice board: the board rolls the die and shows what the throw reached.
+    {W::YAOSHAIZI_TIP_WND_NAME,
+     {[](WalkContext& c) {
+          c.pw.open(W::ACTIVITY_YAOSHAIZI_WND_NAME, {});
+          c.runUntil([&] { return c.pw.getWndByname(W::ACTIVITY_YAOSHAIZI_WND_NAME) != nullptr; });
+          Global::use<ActivityManager>().send_dice_throw_c2s();
+      },
+      {}}},
+    // The ranking board's overview, then a list of its.
+    {W::RANK_WND_NAME, {[](WalkContext&) { Global::use<RankManager>().send_rank_query_self_indexs_c2s(); }, {}}},
+    {W::RANK_DEAILWND_NAME, {[](WalkContext&) { rankingOf(RankDefine::RankType::LEGEND); }, {}}},
+    // The likes' list explains its ranking.
+    {W::EVALUATE_EXPLAIN_WND_NAME,
+     {[](WalkContext& c) {
+          rankingOf(RankDefine::RankType::LIKE);
+          c.runUntil([&] { return c.pw.getWndByname(W::RANK_DEAILWND_NAME) != nullptr; });
+          Global::use<EvaluateManager>().onOpenEvaluateExplainWnd(
+              Global::use<RankManager>().GetRankData(static_cast<int32_t>(RankDefine::RankType::LIKE)));
+      },
+      {}}},
+    // The gold egg's ranking, its target box and the gift the box leaves for others, and a gift
+    // another player left.
+    {W::GOLDEGG_RANK_WND_NAME,
+     {[](WalkContext&) {
+          qz_net::egg_return_rank_s2c rank;
+          rank.rank = rankingPage();
+          rank.self_index = 0;
+          arrives(rank);
+      },
+      {}}},
+    {W::COMMON_REWARD_WITH_GIFT_WND_NAME,
+     WalkWays::args(W::COMMON_REWARD_WITH_GIFT_WND_NAME, [](WalkContext&) { return goldEggTargetBox(); })},
+    {W::COMMON_GIFT_WND_NAME_WND_NAME,
+     WalkWays::args(W::COMMON_GIFT_WND_NAME_WND_NAME, [](WalkContext&) { return goldEggTargetBox(); })},
+    {W::SERVERGIFT_ROB_WND_NAME,
+     {[](WalkContext&) {
+          qz_net::egg_new_gift_s2c gift;
+          gift.gift_id = 70001;
+          gift.gift_type = 1; // a gold egg's
+          arrives(gift);
+      },
+      {}}},
+    // The market's goods: the mall's first goods bought, the campaign field's merchant, the gold to
+    // money exchange the money cell offers, the rush buy's pool.
+    {W::BLACKMARKET_MALLSHOP_BUY_WND, WalkWays::args(W::BLACKMARKET_MALLSHOP_BUY_WND,
+                                                     [](WalkContext&) {
+                                                         return Args{int32_t{1}, BuyGoodsKind::SUNDRY};
+                                                     })},
+    {W::BLACKMARKET_LIMIT_WND, WalkWays::args(W::BLACKMARKET_LIMIT_WND,
+                                              [](WalkContext&) {
+                                                  return Args{int32_t{1}}; // the merchant of the field of scene 1
+                                              })},
+    {W::BUY_MONEY_WND, {[](WalkContext&) { Global::use<BuyresMananger>().openBuyMoneyWnd(false); }, {}}},
+    {W::CROSSLIMIT_WND_NAME, {[](WalkContext&) { Global::use<CrossLimitManager>().openWnd(); }, {}}},
+    // The store's confirmation of the first charge pack.
+    {W::CHARGE_SUCCESS_WND,
+     {[](WalkContext&) {
+          qz_net::charge_success_s2c done;
+          done.chargeid = 1;
+          done.ori_vip_level = 3;
+          done.new_vip_level = 4;
+          done.change_gold = 120;
+          arrives(done);
+      },
+      {}}},
+    // The sign-in calendar: a past day to sign again, the three days' box.
+    {W::SIGN_REPAIR_WND_NAME,
+     WalkWays::args(W::SIGN_REPAIR_WND_NAME, [](WalkContext&) { return Args{int32_t{signToday() == 1 ? 2 : 1}}; })},
+    {W::SIGN_ACC_REWARD_WND_NAME,
+     WalkWays::args(W::SIGN_ACC_REWARD_WND_NAME, [](WalkContext&) { return Args{int32_t{3}}; })},
+    // The main screen's achievements button opens the first group.
+    {W::ACHIEVEMENT_WND_NAME, WalkWays::args(W::ACHIEVEMENT_WND_NAME, [](WalkContext&) { return Args{int32_t{1}}; })},
+};
+
+} // namespace
+} // namespace kt::testing
