@@ -176,7 +176,8 @@ void NewVIPBigCell::init() {
                                                                    .startY = -207,
                                                                    .changePageDis = 100,
                                                                    .dampen = GridSetup::Dampen{15, 70, 50}});
-    GameObject* content = widget::childAt(root, "giftContent");
+    // The gift list's view carries the clip; its content the rows.
+    GameObject* content = widget::childAt(root, "giftContent/content");
     GameObject* tmpl = widget::childAt(root, "giftCell");
     QVGridList* grid = addGrid(content, tmpl,
                                {.direction = QVGridList::ScrollDirection::VERTICAL,
