@@ -47,6 +47,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -242,6 +243,10 @@ void CollegeShopLeft::init() {
         widget::playSound(SoundDefine::BACKSOUND);
         l.changeType(true);
     });
+    // The short feed's bar unfolds the whole feed: a page of the window of its own.
+    if (m_smallBtn) {
+        m_smallBtn->GetOrAddComponent<TabButton>();
+    }
     widget::onClick(m_smallBtn.get(), this, [](CollegeShopLeft& l) { l.changeType(false); });
     GridDataList deals;
     for (const CollegeShopDealVo& d : Global::use<BlackMarketManager>().getAllCollegeShopDealData()) {

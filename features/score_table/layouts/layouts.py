@@ -63,9 +63,10 @@ def record_panel():
         ]),
         node("detailform", (0, 245), [widget(400, 520)], [
             node("bgSp", None, [sprite("record_bg", 400, 520)]),
-            button("closeBtn", "btn_close", 56, 56, (180, 240)),
+            # Below the window's go button, above the list.
+            button("closeBtn", "btn_close", 56, 56, (180, 215)),
             # Below the close button, so that a tap on it never lands on the list.
-            node("contentview", (-190, 200), [panel(4, clip=(380, 450))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-190, 170), [panel(4, clip=(380, 420))], [node("content", None, [widget(10, 10)])]),
         ], active=False),
         node("recordcell", None, [widget(380, 30)], [
             node("MsgContent", None, [widget(380, 30)]),

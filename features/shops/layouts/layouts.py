@@ -82,7 +82,9 @@ def college_goods_cell():
 
 def college_shop_wnd():
     return node("CollegeShopWnd", None, [panel(0), widget(1136, 640)], [
-        node("top", (0, 290)),
+        # The three resource counters stand right of the unfolded feed's close button and end left
+        # of the window's.
+        node("top", (230, 290)),
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         feed(),
