@@ -18,10 +18,14 @@
 #include "features/shops/CrossLimit.h"
 #include "features/sign_in/SignManager.h"
 #include "net/NetMsgDispatch.h"
+#include "protocol/black_market.h"
 #include "protocol/charge_card.h"
+#include "protocol/evaluation.h"
 #include "protocol/gold_egg.h"
 #include "protocol/ranking_racing.h"
+#include "protocol/sign_in_speedup.h"
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -67,6 +71,22 @@ void rankingOf(RankDefine::RankType type) {
     arrives(list);
 }
 
+// What others thought of the player, newest last: likes and dislikes by turns, an hour apart.
+qz_net::like_hate_reinit_s2c evaluations() {
+    qz_net::like_hate_reinit_s2c m;
+    const auto now = static_cast<int32_t>(std::time(nullptr));
+    for (const qz_net::msg_rank_info& other : rankingPage()) {
+        qz_net::like_hate_record r;
+        r.type = static_cast<uint8_t>(other.index % 2 == 1 ? EvaluateKind::LIKE : EvaluateKind::HATE);
+        r.role = other.role;
+        r.timestamp = now - 3600 * (13 - other.index);
+        m.records.push_back(r);
+    }
+    m.be_like = 6;
+    m.be_hate = 6;
+    return m;
+}
+
 // A target box of the gold egg, as its bar's box hands it to the reward window.
 Args goldEggTargetBox() {
     auto data = std::make_shared<CommonRewardWithGIftWndData>();
@@ -91,8 +111,23 @@ const WalkWays activityWays{
           Global::use<ActivityManager>().send_dice_throw_c2s();
       },
       {}}},
-    // The ranking board's overview, then a list of its.
-    {W::RANK_WND_NAME, {[](WalkContext&) { Global::use<RankManager>().send_rank_query_self_indexs_c2s(); }, {}}},
+    // The ranking board's overview with the player's place in each ranking, then a list of its,
+    // and the evaluations the likes' list records.
+    {W::RANK_WND_NAME,
+     {[](WalkContext&) {
+          qz_net::rank_self_indexs_s2c places;
+          for (int32_t type = 1; type <= static_cast<int32_t>(RankDefine::RankType::GOLDEGG); ++type) {
+              places.indexs.emplace_back(static_cast<uint8_t>(type), type == 3 ? 4 : 0);
+          }
+          arrives(places);
+      },
+      {}}},
+    {W::EVALUATE_RECORD_WND_NAME,
+     {[](WalkContext& c) {
+          arrives(evaluations());
+          c.pw.open(W::EVALUATE_RECORD_WND_NAME, {});
+      },
+      {}}},
     {W::RANK_DEAILWND_NAME, {[](WalkContext&) { rankingOf(RankDefine::RankType::LEGEND); }, {}}},
     // The likes' list explains its ranking.
     {W::EVALUATE_EXPLAIN_WND_NAME,
@@ -137,6 +172,41 @@ const WalkWays activityWays{
                                               })},
     {W::BUY_MONEY_WND, {[](WalkContext&) { Global::use<BuyresMananger>().openBuyMoneyWnd(false); }, {}}},
     {W::CROSSLIMIT_WND_NAME, {[](WalkContext&) { Global::use<CrossLimitManager>().openWnd(); }, {}}},
+    // The charge window with the packaged packs, as the server lists them; the sundry keeper's
+    // and the resource keeper's goods as the market hall's queries bring them, one of each sold.
+    {W::CHARGE_WND_NAME,
+     {[](WalkContext&) {
+          qz_net::charge_recharge_wnd_s2c packs;
+          packs.chargeids = {1, 2, 3, 4, 5, 6, 7, 8, 13};
+          arrives(packs);
+      },
+      {}}},
+    {W::BLACKMARKET_MALLSHOP_WND,
+     {[](WalkContext& c) {
+          qz_net::bm_sundry_item_details_s2c goods;
+          goods.left_sec = 3600;
+          goods.items = {qz_net::sundry_i(1, 1), qz_net::sundry_i(2, 0)};
+          arrives(goods);
+          c.pw.open(W::BLACKMARKET_MALLSHOP_WND, {});
+      },
+      {}}},
+    {W::BLACKMARKET_RESSHOP_WND,
+     {[](WalkContext& c) {
+          qz_net::bm_res_item_details_s2c goods;
+          goods.left_sec = 3600;
+          goods.items = {qz_net::bm_res_i(1, 0), qz_net::bm_res_i(2, 1)};
+          arrives(goods);
+          c.pw.open(W::BLACKMARKET_RESSHOP_WND, {});
+      },
+      {}}},
+    // The speed-up gift's event with its ranking, as the server answers the event's button.
+    {W::SPEEDUPGIFT_WND_NAME,
+     {[](WalkContext&) {
+          qz_net::speedup_gift_rank_s2c rank;
+          rank.rank = rankingPage();
+          arrives(rank);
+      },
+      {}}},
     // The store's confirmation of the first charge pack.
     {W::CHARGE_SUCCESS_WND,
      {[](WalkContext&) {
