@@ -54,9 +54,13 @@ def buy_money_wnd():
 def feed():
     # The feed sits just inside the screen's left edge so that its lists' views lie on the screen.
     return node("left", (-375, 0), [panel(4)], [
-        node("ContentCell", None, [widget(380, 30)], [
-            node("content", None, [widget(380, 30)]),
-            lb("textLb", size=18),
+        # The list hangs each line from its top-left corner, where the line's text starts: the
+        # line and its content span the view's width from there.
+        node("ContentCell", None, [dict(widget(380, 30), pivot="TopLeft")], [
+            # At the depth of the list's touch widget, so that a drag on the text reaches the line.
+            node("content", None, [dict(widget(380, 30, depth=1), pivot="TopLeft")]),
+            # The line's texts flow from their own top-left corners.
+            node("textLb", None, [label(size=18, pivot="TopLeft")]),
         ], active=False),
         node("allform", None, None, [
             node("top", (0, 260), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
