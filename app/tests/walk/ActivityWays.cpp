@@ -190,6 +190,19 @@ const WalkWays activityWays{
           c.pw.open(W::BLACKMARKET_MALLSHOP_WND, {});
       },
       {}}},
+    // The college keeper's goods, one of them counted down, and the purchases the other players
+    // made, as the hall's query brings them.
+    {W::BLACKMARKET_COLLEGESHOP_WND,
+     {[](WalkContext& c) {
+          qz_net::bm_college_item_details_s2c college;
+          college.goods = {qz_net::bm_college_good(300044, 5, 3600), qz_net::bm_college_good(300100, -1, 0)};
+          for (const qz_net::msg_rank_info& other : rankingPage()) {
+              college.deal_list.emplace_back(other.roleid, other.role.rolename, 300044);
+          }
+          arrives(college);
+          c.pw.open(W::BLACKMARKET_COLLEGESHOP_WND, {});
+      },
+      {}}},
     {W::BLACKMARKET_RESSHOP_WND,
      {[](WalkContext& c) {
           qz_net::bm_res_item_details_s2c goods;
