@@ -16,8 +16,8 @@
 #include "tables/RowLookup.h"
 #include "tables/achievement.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -75,11 +75,7 @@ void AchievementCell::init() {
     }
     is_init = true;
     GameObject* go = gameObject();
-    if (GameObject* btn = widget::childAt(go, "goBtn")) {
-        // A drag that starts on the button still scrolls the list.
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](AchievementCell& s) { s.onGoField(); });
-    }
+    widget::onRowClick(widget::childAt(go, "goBtn"), this, [](AchievementCell& s) { s.onGoField(); });
     if (GameObject* fx = widget::childAt(go, "goBtn/effectSp")) {
         fx->GetOrAddComponent<QVSpriteAnimation>();
         fx->SetActive(false);

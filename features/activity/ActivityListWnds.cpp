@@ -12,8 +12,8 @@
 #include "features/guide/GuideManager.h"
 #include "tables/RowIds.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -74,11 +74,7 @@ void ActivityTotalCell::init() {
     }
     m_isinit = true;
     widget::setText(widget::labelAt(gameObject(), "chooseBtn/btnLb"), UIUtils::lanStr(GO_TEXT));
-    if (engine::GameObject* btn = goButton()) {
-        // A drag that starts on the go button scrolls the list.
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](ActivityTotalCell& s) { s.onChoose(); });
-    }
+    widget::onRowClick(goButton(), this, [](ActivityTotalCell& s) { s.onChoose(); });
 }
 
 void ActivityTotalCell::SetData(const GridData& data) {
@@ -219,9 +215,8 @@ void DailyActivityTypeCell::init() {
     }
     m_isinit = true;
     widget::setText(widget::labelAt(gameObject(), "detailBtn/btnLb"), UIUtils::lanStr(GO_TEXT));
-    if (engine::GameObject* btn = widget::childAt(gameObject(), "detailBtn")) {
-        widget::onClick(btn, this, [](DailyActivityTypeCell& s) { s.onClickDetail(); });
-    }
+    widget::onRowClick(widget::childAt(gameObject(), "detailBtn"), this,
+                       [](DailyActivityTypeCell& s) { s.onClickDetail(); });
 }
 
 void DailyActivityTypeCell::SetData(const GridData& data) {

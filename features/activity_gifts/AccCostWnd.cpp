@@ -11,8 +11,8 @@
 #include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -57,17 +57,14 @@ void ActivityAccCostCell::init() {
     is_init = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* get = widget::childAt(go, "getBtn");
-    if (get) {
-        get->GetOrAddComponent<QVDragScrollView>();
-    }
     if (auto* glow = widget::childAt(go, "getBtn/glowSp")) {
         m_glow = glow->GetOrAddComponent<QVSpriteAnimation>();
         widget::show(glow, false);
     }
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("NEWGIFT_LANGUAGE_HAD_GET_STR"));
-    widget::onClick(get, this,
-                    [this](auto&) { Global::use<ActivityManager>().send_acc_consume_gold_reward_c2s(m_grade); });
+    widget::onRowClick(get, this,
+                       [this](auto&) { Global::use<ActivityManager>().send_acc_consume_gold_reward_c2s(m_grade); });
 }
 
 void ActivityAccCostCell::setCellsObject(engine::GameObject* itemTemplate) {

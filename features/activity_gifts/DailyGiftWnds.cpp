@@ -23,6 +23,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -144,7 +145,7 @@ void ActivityFacepageCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_FACEBOOK_BTN_STR"));
-        widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.onGotoFacePage(); });
+        widget::onRowClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.onGotoFacePage(); });
     }
     m_facepageId = static_cast<int32_t>(data.asNumber().value_or(0));
     is_havedata = true;

@@ -24,6 +24,7 @@
 #include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
@@ -127,8 +128,8 @@ void ActivityGropUpCell::init() {
     widget::setText(widget::labelAt(go, "rewardTitleLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_STR"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
-    widget::onClick(widget::childAt(go, "getBtn"), this,
-                    [this](auto&) { Global::use<ActivityManager>().send_growth_fund_reward_c2s(m_levelpackId); });
+    widget::onRowClick(widget::childAt(go, "getBtn"), this,
+                       [this](auto&) { Global::use<ActivityManager>().send_growth_fund_reward_c2s(m_levelpackId); });
 }
 
 void ActivityGropUpCell::setCellsObject(engine::GameObject* itemTemplate) {

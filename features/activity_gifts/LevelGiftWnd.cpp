@@ -17,6 +17,7 @@
 #include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -95,7 +96,7 @@ void ActivityGiftCell::init() {
     }
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
-    widget::onClick(widget::childAt(go, "getBtn"), this, [](auto& s) { s.onGetReward(); });
+    widget::onRowClick(widget::childAt(go, "getBtn"), this, [](auto& s) { s.onGetReward(); });
 }
 
 void ActivityGiftCell::setCellsObject(engine::GameObject* itemTemplate) {

@@ -28,6 +28,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
@@ -136,7 +137,7 @@ void ActivityTeamCell::init() {
                     AppConfig::Language == ELanguage::AR ? colon + reward : reward + colon);
     widget::setText(widget::labelAt(go, "content/timeNode/timeTitleLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_COUNT_TIME_STR"));
-    widget::onClick(widget::childAt(go, "content/getbtn"), this, [](auto& s) { s.onGetReward(); });
+    widget::onRowClick(widget::childAt(go, "content/getbtn"), this, [](auto& s) { s.onGetReward(); });
 }
 
 void ActivityTeamCell::SetData(const GridData& data) {

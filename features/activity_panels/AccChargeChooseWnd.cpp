@@ -17,8 +17,8 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -90,9 +90,8 @@ void AccChargeChooseCell::init() {
             }
         });
     }
-    if (toggleGo) {
-        toggleGo->GetOrAddComponent<QVDragScrollView>();
-    }
+    // The tick box takes its own tap; a drag on it scrolls the offers.
+    widget::dragsList(toggleGo);
     engine::Ref<AccChargeChooseCell> self(this);
     m_rolecell = hero_collection::placeHeroCell(
         m_baseHeroGo.get(), go, "heropos",

@@ -20,8 +20,8 @@
 #include "tables/accumulated_reward.h"
 #include "tables/activity.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -89,7 +89,7 @@ void ActivityTaskContentCell::init() {
     }
     widget::setText(widget::labelAt(go, "getwg/getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadwg/hadLb"), UIUtils::lanStr("VIP_LANGUAGE_HAD_GET_BTN_STR"));
-    widget::onClick(widget::childAt(go, "getwg/getBtn"), this, [](ActivityTaskContentCell& s) {
+    widget::onRowClick(widget::childAt(go, "getwg/getBtn"), this, [](ActivityTaskContentCell& s) {
         // The server judges the claim, also before the target is reached.
         Global::use<ActivityManager>().send_acc_quest_rewards_c2s(s.m_rewardId);
     });
@@ -170,11 +170,8 @@ void ActivityTaskTitleCell::init() {
         return;
     }
     is_init = true;
-    engine::GameObject* bg = widget::childAt(gameObject(), "bgSp");
-    if (bg) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-    }
-    widget::onClick(bg, this, [](ActivityTaskTitleCell& s) { s._updateVisible(!s.m_isshow); });
+    widget::onRowClick(widget::childAt(gameObject(), "bgSp"), this,
+                       [](ActivityTaskTitleCell& s) { s._updateVisible(!s.m_isshow); });
 }
 
 void ActivityTaskTitleCell::SetData(const GridData& data) {

@@ -21,7 +21,7 @@
 #include "tables/growth_misc.h"
 #include "tables/store_recharge.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -110,14 +110,10 @@ void NewChargeCell::init() {
             }
         };
     };
-    if (GameObject* bg = at("front/bgSp")) {
-        // The cells scroll with the list when dragged.
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [fn = guarded(&NewChargeCell::onClickBg)](auto&) { fn(); });
-    }
-    widget::onClick(at("front/buyBtn"), this, [fn = guarded(&NewChargeCell::onClickBuy)](auto&) { fn(); });
-    widget::onClick(at("front/box/checkBtn"), this, [fn = guarded(&NewChargeCell::onClickCheck)](auto&) { fn(); });
-    widget::onClick(at("back/backBtn"), this, [fn = guarded(&NewChargeCell::onClickBack)](auto&) { fn(); });
+    widget::onRowClick(at("front/bgSp"), this, [fn = guarded(&NewChargeCell::onClickBg)](auto&) { fn(); });
+    widget::onRowClick(at("front/buyBtn"), this, [fn = guarded(&NewChargeCell::onClickBuy)](auto&) { fn(); });
+    widget::onRowClick(at("front/box/checkBtn"), this, [fn = guarded(&NewChargeCell::onClickCheck)](auto&) { fn(); });
+    widget::onRowClick(at("back/backBtn"), this, [fn = guarded(&NewChargeCell::onClickBack)](auto&) { fn(); });
     widget::setText(label("front/tag/tagLb"), UIUtils::lanStr("NEW_CHARGE_LANGUAGE_FIRST_CHARTGE_TAG_STR"));
     widget::setText(label("front/box/time/captionLb"), UIUtils::lanStr("CHARGE_LANGUAGE_GROUP_BUY_COUNTTIME_STR"));
     widget::setText(label("front/get/doubleLb"), "X2");

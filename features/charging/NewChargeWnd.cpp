@@ -21,6 +21,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -142,6 +143,9 @@ void NewChargeWnd::buildTabs() {
     for (int32_t i = 0; i < 4; ++i) {
         GameObject* btn = widget::childAt(root, "tabForm/btn" + std::to_string(i + 1));
         widget::setText(widget::labelAt(btn, "label"), UIUtils::lanStr(TAB_KEYS[i]));
+        if (btn) {
+            btn->GetOrAddComponent<TabButton>();
+        }
         widget::onClick(btn, this, [self, i](auto&) {
             if (self) {
                 self->onSelectTab(i);

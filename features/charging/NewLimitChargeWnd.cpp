@@ -17,8 +17,8 @@
 #include "tables/charge_gift.h"
 #include "tables/first_charge.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/ButtonEffect.h"
 #include "ui/utils/UIUtils.h"
@@ -112,12 +112,9 @@ void NewLimitChargeCell::init() {
     m_chargeBtn = widget::childAt(root, "content/chargeBtn");
     m_hadgetform = widget::childAt(root, "content/hadget");
     m_talkform = widget::childAt(root, "content/talk");
-    if (m_chargeBtn) {
-        m_chargeBtn->GetOrAddComponent<QVDragScrollView>();
-    }
     widget::setText(widget::labelAt(root, "content/talk/talkLb"), UIUtils::lanStr("LIMIT_CHARGE_LIMIT_TIP_STR"));
     widget::setText(widget::labelAt(root, "content/hadget/Label"), UIUtils::lanStr("LIMIT_CHARGE_HADGET_STR"));
-    widget::onClick(m_chargeBtn.get(), this, [](NewLimitChargeCell& c) { c.onCharge(); });
+    widget::onRowClick(m_chargeBtn.get(), this, [](NewLimitChargeCell& c) { c.onCharge(); });
 }
 
 void NewLimitChargeCell::setCellGo(GameObject* itemgo) {

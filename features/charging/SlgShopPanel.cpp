@@ -21,6 +21,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -112,6 +113,9 @@ void SlgShopPanel::init() {
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* btn = widget::childAt(root, std::string("tagform/") + BUTTONS[i]);
         widget::setText(widget::labelAt(btn, "btnLb"), UIUtils::lanStr(BUTTON_KEYS[i]));
+        if (btn) {
+            btn->GetOrAddComponent<TabButton>();
+        }
         widget::onClick(btn, this, [i](SlgShopPanel& p) { p.onSelectTab(i); });
     }
     if (GameObject* content = widget::childAt(root, "contentform/content")) {

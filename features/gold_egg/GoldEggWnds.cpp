@@ -1,6 +1,7 @@
 #include "features/gold_egg/GoldEggWnds.h"
 #include "defs/SoundDefine.h"
 #include "features/rankings/RankMedal.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetEvents.h"
 
 #include "core/Global.h"
@@ -37,7 +38,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/FinishBar.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
@@ -145,10 +145,7 @@ void GoldEggProgressCell::init() {
         return;
     }
     is_init = true;
-    if (GameObject* box = widget::childAt(gameObject(), "boxSp")) {
-        box->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(box, this, [](GoldEggProgressCell& s) { s.onClickBox(); });
-    }
+    widget::onRowClick(widget::childAt(gameObject(), "boxSp"), this, [](GoldEggProgressCell& s) { s.onClickBox(); });
 }
 
 void GoldEggProgressCell::setData(int32_t rewardid) {
@@ -342,6 +339,10 @@ void GoldEggWnd::buildBar() {
     CELL_HEIGHT = bar->cellHeight;
     for (GameObject* box : bar->boxes) {
         m_cells.emplace_back(box->GetOrAddComponent<GoldEggProgressCell>());
+    }
+    // One target needs no last box: it would show where the first stands, with no reward of its own.
+    if (n == 1) {
+        widget::show(bar->boxes.back(), false);
     }
     if (GameObject* content = root->findChildExact("right/scrollview/content")) {
         // No data items: the grid only lets the player drag the bar.

@@ -65,6 +65,12 @@ void ItemBaseInfoPanel::init() {
     m_infogrid = makeScrollView(root->findChild("scroll/content"), 480, -106);
     widget::onClick(m_suitBtn.get(), this, &ItemBaseInfoPanel::onClickSuit);
     widget::onClick(m_previewBtn.get(), this, &ItemBaseInfoPanel::onClickPre);
+    // The layout is the bag's detail panels' too: their actions and sale prices are theirs, and
+    // here they would only cover the host's own controls.
+    for (const auto& theirs :
+         {m_sale, m_sellBtn, m_useBtn, m_strengthBtn, m_equipBtn, m_composeBtn, m_sourceBtn, m_levelUpBtn}) {
+        widget::show(theirs.get(), false);
+    }
     is_init = true;
 }
 

@@ -20,9 +20,9 @@
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/QVGridTag.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -48,10 +48,7 @@ void LimitPacketCell::init() {
     }
     is_init = true;
     GameObject* p = widget::childAt(gameObject(), PANEL);
-    if (GameObject* buy = widget::childAt(p, "content/buyBtn")) {
-        buy->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(buy, this, [](LimitPacketCell& s) { s.onCharge(); });
-    }
+    widget::onRowClick(widget::childAt(p, "content/buyBtn"), this, [](LimitPacketCell& s) { s.onCharge(); });
     widget::setText(widget::labelAt(p, "counttime/captionLb"),
                     UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(p, "content/refundLb"), UIUtils::lanStr("LIMIT_PACKET_CANNOT_REBACK_STR"));

@@ -13,8 +13,8 @@
 #include "tables/RowLookup.h"
 #include "tables/first_charge.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -33,11 +33,7 @@ void NewGiftCell::init() {
     }
     is_init = true;
     GameObject* go = gameObject();
-    if (GameObject* btn = widget::childAt(go, "getBtn")) {
-        // A drag that starts on the button still scrolls the list.
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](NewGiftCell& s) { s.onGetReward(); });
-    }
+    widget::onRowClick(widget::childAt(go, "getBtn"), this, [](NewGiftCell& s) { s.onGetReward(); });
     if (GameObject* fx = widget::childAt(go, "getBtn/effectSp")) {
         fx->GetOrAddComponent<QVSpriteAnimation>();
         fx->SetActive(false);

@@ -25,8 +25,8 @@
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
@@ -64,11 +64,7 @@ void RacingCell::init() {
         fx->GetOrAddComponent<QVSpriteAnimation>();
         fx->SetActive(false);
     }
-    if (GameObject* btn = widget::childAt(go, "goBtn")) {
-        // Drags that start on the button scroll the list.
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](RacingCell& s) { s.onGoField(); });
-    }
+    widget::onRowClick(widget::childAt(go, "goBtn"), this, [](RacingCell& s) { s.onGoField(); });
 }
 
 void RacingCell::SetData(const GridData& data) {

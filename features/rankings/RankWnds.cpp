@@ -1,5 +1,6 @@
 #include "features/rankings/RankWnds.h"
 #include "features/rankings/RankMedal.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetEvents.h"
 
 #include "core/log/LoggerHelper.h"
@@ -85,7 +86,7 @@ void RankTypeCell::init() {
     is_init = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("Common_Check_STR"));
-    widget::onClick(widget::childAt(go, "detailbtn"), this, [](RankTypeCell& s) { s.onDetail(); });
+    widget::onRowClick(widget::childAt(go, "detailbtn"), this, [](RankTypeCell& s) { s.onDetail(); });
 }
 
 void RankTypeCell::SetData(const GridData& data) {
@@ -162,8 +163,8 @@ void RankCell::init() {
             self->onView();
         }
     };
-    widget::onClick(widget::childAt(go, "checkbtn"), this, [fn = view](auto&) { fn(); });
-    widget::onClick(widget::childAt(go, "role/frameSp/headSp"), this, [fn = view](auto&) { fn(); });
+    widget::onRowClick(widget::childAt(go, "checkbtn"), this, [fn = view](auto&) { fn(); });
+    widget::onRowClick(widget::childAt(go, "role/frameSp/headSp"), this, [fn = view](auto&) { fn(); });
 }
 
 void RankCell::SetData(const GridData& data) {

@@ -23,8 +23,8 @@
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -80,10 +80,8 @@ void ScoreTableSeqProgressCell::init() {
         return;
     }
     is_init = true;
-    if (GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
-        box->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(box, this, [](ScoreTableSeqProgressCell& s) { s.onClickBox(); });
-    }
+    widget::onRowClick(widget::childAt(gameObject(), "boxBtn"), this,
+                       [](ScoreTableSeqProgressCell& s) { s.onClickBox(); });
 }
 
 void ScoreTableSeqProgressCell::setData(const scoretable::ScoreTableSeqnoBoxVo& box, int32_t seqnum,
@@ -225,7 +223,7 @@ void ScoreTableSeqCell::init(GameObject* rolecellgo, GameObject* itemcellgo) {
     widget::setText(widget::labelAt(go, "seq/getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "seq/hadget/hadLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     widget::setText(widget::labelAt(go, "progress/rewardstrLb"), UIUtils::lanStr("SCORE_TABLE_SELF_SERVER_REWARD_STR"));
-    widget::onClick(widget::childAt(go, "seq/getBtn"), this, [](ScoreTableSeqCell& s) { s.onClickGet(); });
+    widget::onRowClick(widget::childAt(go, "seq/getBtn"), this, [](ScoreTableSeqCell& s) { s.onClickGet(); });
 }
 
 void ScoreTableSeqCell::SetCellGo(GameObject* rolecellgo, GameObject* itemcellgo) {

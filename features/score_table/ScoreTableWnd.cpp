@@ -29,8 +29,8 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/grid/FinishBar.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/text/ResourceTip.h"
@@ -209,11 +209,8 @@ void ScoreTableBoxProgressCell::init() {
         return;
     }
     is_init = true;
-    if (engine::GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
-        // A drag that starts on the box moves the bar.
-        box->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(box, this, [](ScoreTableBoxProgressCell& s) { s.onClickBox(); });
-    }
+    widget::onRowClick(widget::childAt(gameObject(), "boxBtn"), this,
+                       [](ScoreTableBoxProgressCell& s) { s.onClickBox(); });
 }
 
 void ScoreTableBoxProgressCell::setData(const scoretable::ScoreTableTimesBoxVo& box) {
@@ -465,6 +462,10 @@ void ScoreTableWnd::buildBar() {
     CELL_HEIGHT = bar->cellHeight;
     for (engine::GameObject* box : bar->boxes) {
         m_progresscells.emplace_back(box->GetOrAddComponent<ScoreTableBoxProgressCell>());
+    }
+    // One box needs no last box: it would show where the first stands, with no reward of its own.
+    if (n == 1) {
+        widget::show(bar->boxes.back(), false);
     }
     if (engine::GameObject* content = root->findChildExact("right/scrollview/content")) {
         // No data items: the grid only scrolls the bar.

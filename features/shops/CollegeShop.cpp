@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Json.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -42,11 +43,13 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -142,8 +145,13 @@ void CollegeShopDealCell::SetData(const GridData& data) {
         m_isinit = true;
         GameObject* go = gameObject();
         m_content = widget::childAt(go, "content");
+        // In the full feed a drag on a line's text drags the feed; the short feed does not drag,
+        // and a tap on it, lines and all, unfolds the feed.
+        if (m_content && p_needaction) {
+            engine::ui::BoxCollider::addWidgetCollider(m_content.get());
+            widget::dragsList(m_content.get());
+        }
         if (m_content) {
-            m_content->GetOrAddComponent<QVDragScrollView>();
             m_richText = std::make_unique<RichTextView>(m_content.get(), widget::childAt(go, "textLb"), nullptr);
             m_richText->setStartPos(0, 0);
             const auto* w = m_content->GetComponent<engine::ui::UIWidget>();
@@ -151,6 +159,8 @@ void CollegeShopDealCell::SetData(const GridData& data) {
             const engine::Ref<CollegeShopDealCell> self(this);
             m_subs += m_richText->onUpdate.connect([self] {
                 if (self) {
+                    // The line's drag area follows its text's new size.
+                    engine::ui::BoxCollider::updateWidgetCollider(self->m_content.get());
                     self->onUpdate.emit(self.get());
                 }
             });
@@ -242,6 +252,10 @@ void CollegeShopLeft::init() {
         widget::playSound(SoundDefine::BACKSOUND);
         l.changeType(true);
     });
+    // The short feed's bar unfolds the whole feed: a page of the window of its own.
+    if (m_smallBtn) {
+        m_smallBtn->GetOrAddComponent<TabButton>();
+    }
     widget::onClick(m_smallBtn.get(), this, [](CollegeShopLeft& l) { l.changeType(false); });
     GridDataList deals;
     for (const CollegeShopDealVo& d : Global::use<BlackMarketManager>().getAllCollegeShopDealData()) {

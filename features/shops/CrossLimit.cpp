@@ -26,8 +26,8 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
@@ -197,11 +197,8 @@ void CrossLimitRewardCell::init() {
     m_getBtnLb = widget::labelAt(root, "getBtn/btnLb");
     m_hadgetform = widget::childAt(root, "hadgetform");
     m_hadgetLb = widget::labelAt(root, "hadgetform/Label");
-    if (m_getBtn) {
-        m_getBtn->GetOrAddComponent<QVDragScrollView>();
-    }
     widget::setText(m_getBtnLb, UIUtils::lanStr("CROSS_LANGUAGE_ROB_BTN_STR"));
-    widget::onClick(m_getBtn.get(), this, [](CrossLimitRewardCell& c) {
+    widget::onRowClick(m_getBtn.get(), this, [](CrossLimitRewardCell& c) {
         if (c.m_data) {
             Global::use<CrossLimitManager>().send_x_svr_rush_buy_do_c2s(c.m_data->p_id);
         }

@@ -21,6 +21,7 @@
 #include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -152,7 +153,7 @@ void MarketGoodsCell::bindSale() {
     m_selloutform = widget::childAt(root, "sellout");
     m_bgBtn = widget::childAt(root, "bgBtn");
     widget::setText(widget::labelAt(root, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
-    widget::onClick(m_bgBtn.get(), this, [](MarketGoodsCell& c) { c.onSelectCell(); });
+    widget::onRowClick(m_bgBtn.get(), this, [](MarketGoodsCell& c) { c.onSelectCell(); });
 }
 
 void MarketGoodsCell::placeItem(engine::GameObject* cellgo, bool showName, bool tapBuys) {

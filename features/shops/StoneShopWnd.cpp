@@ -30,6 +30,7 @@
 #include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -93,8 +94,8 @@ void StoneShopCell::bind() {
     const std::string price = UIUtils::lanStr("Common_Price_STR");
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
     widget::setText(m_pricestrLb, AppConfig::Language == ELanguage::AR ? colon + price : price + colon);
-    widget::onClick(m_buyBtn.get(), this,
-                    [](StoneShopCell& c) { Global::use<BlackMarketManager>().send_bm_stone_buy_c2s(c.m_resId); });
+    widget::onRowClick(m_buyBtn.get(), this,
+                       [](StoneShopCell& c) { Global::use<BlackMarketManager>().send_bm_stone_buy_c2s(c.m_resId); });
 }
 
 void StoneShopCell::takeData(const GridData& data) {

@@ -12,6 +12,7 @@
 #include "tables/RowLookup.h"
 #include "tables/score_sign_in.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -132,9 +133,7 @@ void SignCell::registEvent() {
         return;
     }
     m_registered = true;
-    if (GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
-        widget::onClick(bg, this, [](SignCell& s) { s.onClickSign(); });
-    }
+    widget::onRowClick(widget::childAt(gameObject(), "bgsp"), this, [](SignCell& s) { s.onClickSign(); });
 }
 
 void SignCell::SetData(const GridData& data) {

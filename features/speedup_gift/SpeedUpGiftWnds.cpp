@@ -14,6 +14,7 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
@@ -94,7 +95,7 @@ void SpeedUpContentCell::init() {
 }
 
 void SpeedUpContentCell::registEvent() {
-    widget::onClick(widget::childAt(gameObject(), "getBtn"), this, [](SpeedUpContentCell& c) { c.onReward(); });
+    widget::onRowClick(widget::childAt(gameObject(), "getBtn"), this, [](SpeedUpContentCell& c) { c.onReward(); });
 }
 
 void SpeedUpContentCell::SetData(const GridData& data) {
@@ -188,7 +189,9 @@ void SpeedUpPreviewCell::setCellsObject(GameObject* itemTemplate) {
     if (!is_init) {
         init();
     }
-    m_rewards.make(itemTemplate, widget::childAt(gameObject(), "itempos"), 118.0f, 1.0f);
+    // The item cell's icon is 84 high and the bands follow each other 78 apart: at nine tenths the
+    // icons of neighbouring bands do not meet, so a tap near a band's edge reaches that band's own.
+    m_rewards.make(itemTemplate, widget::childAt(gameObject(), "itempos"), 118.0f, 0.9f);
     if (is_havedata) {
         initCell();
     }

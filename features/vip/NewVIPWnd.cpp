@@ -15,6 +15,7 @@
 #include "tables/wheel_vip_chat.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/ButtonEffect.h"
 #include "ui/utils/UIUtils.h"
@@ -89,7 +90,7 @@ void NewVIPCell::setCellGo(GameObject* itemgo) {
         m_itemcells.emplace_back(item);
     }
     widget::setText(widget::labelAt(root, "bought/boughtLb"), UIUtils::lanStr("VIP_GIFT_LANGUAGE_PURCHASED_STR"));
-    widget::onClick(widget::childAt(root, "buyBtn"), this, [](NewVIPCell& s) {
+    widget::onRowClick(widget::childAt(root, "buyBtn"), this, [](NewVIPCell& s) {
         // The server checks the price; it answers with the gift or a VIP error.
         Global::use<VIPManager>().send_vip_buy_gift_c2s(s.m_data.p_vipLevel, s.m_data.p_giftId);
     });
@@ -175,7 +176,8 @@ void NewVIPBigCell::init() {
                                                                    .startY = -207,
                                                                    .changePageDis = 100,
                                                                    .dampen = GridSetup::Dampen{15, 70, 50}});
-    GameObject* content = widget::childAt(root, "giftContent");
+    // The gift list's view carries the clip; its content the rows.
+    GameObject* content = widget::childAt(root, "giftContent/content");
     GameObject* tmpl = widget::childAt(root, "giftCell");
     QVGridList* grid = addGrid(content, tmpl,
                                {.direction = QVGridList::ScrollDirection::VERTICAL,

@@ -30,6 +30,8 @@ class AchievementEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         items = std::make_unique<peer::ItemAnswers>(*peer);
         achievements = std::make_unique<peer::AchievementAnswers>(*peer, &world, items.get());
         achievements->with([](peer::PeerAchievementWorld& w) {

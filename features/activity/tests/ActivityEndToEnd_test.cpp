@@ -19,6 +19,8 @@ class ActivityEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The activity lists tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         for (const char* p :
              {"ActivityWanderFulWnd", "ActivityChargeWnd", "ActivityCell", "DailyActivity/DailyActivityWnd"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
@@ -101,7 +103,7 @@ TEST_F(ActivityEndToEndTest, TheListShowsTheAnnouncedActivitiesInOrder) {
     ASSERT_TRUE(Global::use<ActivityTipManager>().getIsHaveTip(9));
     auto* restricted = dynamic_cast<ActivityTotalCell*>(wnd->grid()->GetCellById(GridDataId(int64_t{8})));
     ASSERT_TRUE(restricted);
-    restricted->onChoose();
+    ASSERT_TRUE(tap(restricted->gameObject()->findChild("chooseBtn"))) << trace();
     ASSERT_TRUE(runUntil([] { return !Global::use<ActivityTipManager>().getIsHaveTip(9); })) << trace();
     bool checked = false;
     activities->with([&](peer::PeerActivityWorld& w) { checked = w.checks == std::vector<int32_t>{9}; });

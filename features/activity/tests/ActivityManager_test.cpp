@@ -475,6 +475,9 @@ TEST_F(ActivityManagerTest, ListWindowsOnTheirShippedLayouts) {
     EXPECT_EQ(opens("ActivityAccChargeWnd"), 1u);
     EXPECT_FALSE(dot->activeSelf()) << "the seen mark refreshes the row at once";
 
+    // Back from the activity's window, the player closes the list.
+    pw->hide("ActivityAccChargeWnd", {});
+    runFrames();
     release(wnd->gameObject()->findChild("closeBtn"));
     runFrames();
     EXPECT_FALSE(mgr().m_wonderfulwnd) << "the close drops the manager's reference";

@@ -99,8 +99,9 @@ TEST_F(CardAndVipWndsTest, EachCardShowsItsStateAndItsButtonAsksForWhatItMayDo) 
 
     click(super->gameObject()->findChild("getBtn"));
     EXPECT_EQ(sent("card_receive_gcard_c2s"), 1u);
-    click(month->gameObject()->findChild("getBtn"));
-    EXPECT_EQ(sent("card_receive_mcard_c2s"), 0u) << "a card taken today asks for nothing";
+    // A card taken today shows no button to ask again.
+    EXPECT_FALSE(month->gameObject()->findChild("getBtn")->activeInHierarchy());
+    EXPECT_EQ(sent("card_receive_mcard_c2s"), 0u);
 
     // The day's reward taken and a double period begun: only the super card changes its look.
     cards(2, 20, 2, 0, 3, true);

@@ -33,6 +33,8 @@ class GiftsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         for (const char* p : {"ActivityGropupGiftWnd", "ActivityLoginRewardWnd", "ActivityOpenGiftWnd",
                               "ActivityAccCostGoldWnd", "ActivityFoodShopWnd", "DownLoadGiftWnd"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";

@@ -44,6 +44,8 @@ class LevelGiftsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         for (const char* p : {"ActivityLevelGiftWnd", "ActivityWanderFulWnd", "ActivityCell"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
             assets->fixtures[rel] = "../../../content/" + rel;

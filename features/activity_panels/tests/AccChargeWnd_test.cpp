@@ -93,6 +93,20 @@ protected:
         runFrames();
         return wnd;
     }
+    // The player taps the three-day box, closes what it opened, then taps the seven-day box: each
+    // opens its window with the panel's activity type.
+    void tapBoxes(ActivityAccChargeWnd& w, int32_t type) {
+        for (const auto& [box, opens] :
+             {std::pair{"threeBoxSp", "AccChargeBoxWnd"}, std::pair{"sevenBoxSp", "AccChargeChooseWnd"}}) {
+            SCOPED_TRACE(box);
+            click(w.gameObject()->findChild(box));
+            runFrames();
+            ASSERT_EQ(openArgs[opens].size(), 1u);
+            EXPECT_EQ(argAt<int32_t>(openArgs[opens][0], 0), type);
+            pw->hide(opens, {});
+            runFrames();
+        }
+    }
     static std::string boxSprite(ActivityAccChargeWnd& w, const char* box) {
         return w.gameObject()->findChild(box)->GetComponent<engine::ui::UISprite>()->spriteName();
     }
@@ -180,16 +194,8 @@ TEST_F(AccChargeWndTest, TapsOpenTheBoxWindowsAndCloseDropsThePanel) {
     charge(1, 0, 0);
     ActivityAccChargeWnd* wnd = open();
     ASSERT_TRUE(wnd);
-    click(wnd->gameObject()->findChild("threeBoxSp"));
-    click(wnd->gameObject()->findChild("sevenBoxSp"));
-    runFrames();
-    ASSERT_EQ(openArgs["AccChargeBoxWnd"].size(), 1u) << "a locked box opens too";
-    EXPECT_EQ(argAt<int32_t>(openArgs["AccChargeBoxWnd"][0], 0), 13);
-    ASSERT_EQ(openArgs["AccChargeChooseWnd"].size(), 1u);
-    EXPECT_EQ(argAt<int32_t>(openArgs["AccChargeChooseWnd"][0], 0), 13);
-    pw->hide("AccChargeBoxWnd", {});
-    pw->hide("AccChargeChooseWnd", {});
-    runFrames();
+    // Locked boxes open their windows too.
+    tapBoxes(*wnd, 13);
     release(wnd->gameObject()->findChild("closeBtn"));
     runFrames();
     EXPECT_FALSE(openAccChargeWnd());
@@ -257,16 +263,7 @@ TEST_F(AccChargeWndTest, TheMountPanelKeepsItsOwnDaysAndShowsTheDaysVipExperienc
     EXPECT_EQ(marksShown(*wnd), 3);
     EXPECT_EQ(boxSprite(*wnd, "threeBoxSp"), "jinbaoxiang2");
 
-    click(wnd->gameObject()->findChild("threeBoxSp"));
-    click(wnd->gameObject()->findChild("sevenBoxSp"));
-    runFrames();
-    ASSERT_EQ(openArgs["AccChargeBoxWnd"].size(), 1u);
-    EXPECT_EQ(argAt<int32_t>(openArgs["AccChargeBoxWnd"][0], 0), 20);
-    ASSERT_EQ(openArgs["AccChargeChooseWnd"].size(), 1u);
-    EXPECT_EQ(argAt<int32_t>(openArgs["AccChargeChooseWnd"][0], 0), 20);
-    pw->hide("AccChargeBoxWnd", {});
-    pw->hide("AccChargeChooseWnd", {});
-    runFrames();
+    tapBoxes(*wnd, 20);
     release(wnd->gameObject()->findChild("closeBtn"));
     runFrames();
     EXPECT_FALSE(openAccChargeHorseWnd());
@@ -374,9 +371,11 @@ protected:
     static AccChargeChooseCell* cell(AccChargeChooseWnd& w, int32_t id) {
         return dynamic_cast<AccChargeChooseCell*>(w.grid()->GetCellById(GridDataId(int64_t{id})));
     }
-    static void tick(AccChargeChooseCell& c, bool on) {
-        // As the player's tap does: the toggle changes and tells its listeners.
-        c.gameObject()->findChild("toggle")->GetComponent<engine::ui::UIToggle>()->set(on, true);
+    // The player's tap on the offer's tick box, where its tick is not as wanted yet.
+    void tick(AccChargeChooseCell& c, bool on) {
+        if (c.isChosen() != on) {
+            EXPECT_TRUE(tap(c.gameObject()->findChild("toggle")));
+        }
     }
     static bool tipQueued(const std::string& text) {
         const auto& queued = Global::use<FlyWordManager>().m_tipsList;
@@ -466,10 +465,13 @@ TEST_F(AccChargeChooseWndTest, TheMountOfferClaimsAsAMountAndItsPictureOpensTheM
     ASSERT_TRUE(wnd);
     AccChargeChooseCell* mount = cell(*wnd, 5101);
     ASSERT_TRUE(mount && mount->roleCell());
-    mount->roleCell()->onTap();
+    ASSERT_TRUE(tap(mount->roleCell()->m_portrait.frame->gameObject()));
     runFrames();
     EXPECT_EQ(openArgs["RideInfoWnd"].size(), 1u);
     EXPECT_TRUE(openArgs["BarRecuitWnd"].empty());
+    // Back from the mount's window, the player ticks the mount and confirms.
+    pw->hide("RideInfoWnd", {});
+    runFrames();
     tick(*mount, true);
     click(wnd->gameObject()->findChild("sureBtn"));
     EXPECT_EQ(requestsSent("acc_charge_horse_7_day_rewards_c2s"), 1u);

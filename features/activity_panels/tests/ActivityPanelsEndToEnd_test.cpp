@@ -26,6 +26,8 @@ class ActivityPanelsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         for (const char* p : {"ActivityAccChargeWnd", "AccChargeBoxWnd", "ActivityAccTaskWnd", "ActivityYaoShaiZiWnd",
                               "YaoShaiziTipWnd", "ActivityAccBeatWnd", "ActivityAccTenDrawWnd"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
@@ -233,8 +235,9 @@ TEST_F(ActivityPanelsEndToEndTest, TheBossAndDrawPanelsShowThePeersDataAndABossB
 
     // The box's claim is sent from the shared reward box, which the peer answers.
     tap(boss->cells()[0]->gameObject()->findChild("boxSp"));
-    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("CommonRewardBoxWnd"); })) << trace();
-    mgr.send_k_g_boss_act_recv_reward_c2s(3);
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().getWndByname("CommonRewardBoxWnd"); })) << trace();
+    BaseWnd* rewardBox = Global::use<PopWindowManager>().getWndByname("CommonRewardBoxWnd");
+    ASSERT_TRUE(tap(rewardBox->gameObject()->findChildExact("bode/getBtn"))) << trace();
     ASSERT_TRUE(runUntil([&] { return mgr.getBeatBossIsRecved(3); })) << trace();
     EXPECT_EQ(box(0), "b3c");
     ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen("CommonRewardBoxWnd"); })) << trace();

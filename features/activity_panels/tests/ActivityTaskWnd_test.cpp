@@ -123,7 +123,9 @@ TEST_F(ActivityTaskWndTest, ATakenRewardChangesItsRowAndItsLevelsDotOnly) {
     ASSERT_TRUE(wnd);
     ActivityTaskTitleCell* four = wnd->titleCell(4);
     ASSERT_TRUE(four);
-    four->_updateVisible(true);
+    // The player unfolds the level and, once its rows stand still, takes the reward.
+    click(four->gameObject()->findChild("bgSp"));
+    runFrames(20);
     ASSERT_EQ(four->rows().size(), 1u);
     engine::GameObject* row = four->rows()[0]->gameObject();
     click(row->findChild("getwg/getBtn"));
@@ -147,7 +149,8 @@ TEST_F(ActivityTaskWndTest, CountsAndTheActivityEndingRedrawTheOpenWindow) {
     EXPECT_EQ(text(wnd->gameObject(), "timeLb"), ServerDataTimeManager::getHaveDayInfoTime(90061));
     EXPECT_TRUE(wnd->counting());
     ActivityTaskTitleCell* three = wnd->titleCell(3);
-    three->_updateVisible(true);
+    click(three->gameObject()->findChild("bgSp"));
+    runFrames(20);
     qz_net::acc_quest_update_finish_count_s2c count;
     count.star = 3;
     count.count = 5;

@@ -203,7 +203,7 @@ TEST_F(BossAndDrawWndsTest, AFeaturedMountOpensTheMountWindow) {
     draws(0);
     auto* wnd = openPanel<ActivityDrawTenHeroWnd>(ActivityDrawTenHeroWnd::NAME);
     ASSERT_TRUE(wnd);
-    wnd->onClickRole();
+    click(wnd->gameObject()->findChild("roleTexture"));
     runFrames();
     EXPECT_EQ(openArgs["RideInfoWnd"].size(), 1u);
     EXPECT_TRUE(openArgs["BarRecuitWnd"].empty());

@@ -3,7 +3,7 @@ tab buttons with the sale badge, the four pages, the charge cell with its front 
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, prefab_children, sprite, widget
+from prefab import collider, node, panel, prefab_children, sprite, widget
 from parts import button, lb, scroll_list, sp
 
 
@@ -64,7 +64,8 @@ def slg_shop_cell():
         button("bg", "shop_cell_bg", 240, 240),
         node("itemPos", (0, 30)),
         lb("nameLb", (0, -50), 18),
-        sp("priceIcon", "icon_gold", 30, 30, (-30, -90)),
+        # The price's icon shows its resource's tip while held.
+        node("priceIcon", (-30, -90), [sprite("icon_gold", 30, 30), collider(30, 30)]),
         lb("priceLb", (10, -90), 18),
     ], active=False)
 
@@ -76,9 +77,9 @@ def slg_form():
             button("resBtn", "jiugongge_shangyeqian_ct", 150, 56, (-40, 0), [lb("btnLb")]),
             button("speedBtn", "jiugongge_shangyeqian_ct", 150, 56, (120, 0), [lb("btnLb")]),
         ]),
-        # The lists' views hang from their top-left corners, right of the tabs, and are as wide as
-        # their rows, which the screen just holds.
-        scroll_list("contentform", 976, 460, (-486, 180)),
+        # The lists' views hang from their top-left corners, right of the tabs, and end at the
+        # screen's edge, 3 short of the fourth good's right edge.
+        scroll_list("contentform", 972, 460, (-486, 180)),
         slg_shop_cell(),
     ], active=False)
 
@@ -88,7 +89,8 @@ def charge_wnd(vip_page=None):
         node("top", (0, 290)),
         lb("titleLb", (0, 290), 26),
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
-        button("vipeffectBtn", "btn_blue", 140, 56, (440, 220), [lb("btnLb")]),
+        # Above the cards' tops and left of the close button.
+        button("vipeffectBtn", "btn_blue", 140, 56, (420, 232), [lb("btnLb")]),
         node("tabForm", None, None, [tab_button(i) for i in range(1, 5)]),
         # The cards' views hang from their top-left corners, right of the tabs, as wide as three
         # cards, which the screen just holds.

@@ -32,6 +32,8 @@ class ChargeEndToEndTest : public testing::ChargeHarness {
 protected:
     void SetUp() override {
         ChargeHarness::SetUp();
+        // The charge window tapped here is the shipped one, on its own layout.
+        useShippedContent();
         sellOnePack(R"({"type": 0, "price": 6, "us_price": 0.99, "itemdes": "Gold 60", "getgoldnum": 60,
                         "vipexp": 60, "limit": 1, "order": 1, "goolgleplay_id": "gem_6"})");
         store = std::make_shared<PlatformAndroidGooglePlay>();

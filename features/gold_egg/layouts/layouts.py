@@ -20,12 +20,15 @@ def action(name, y):
     ])
 
 
-def box(name, y, active=True):
+def box(name, y, active=True, drop=0):
+    # `drop` lowers the parts inside the box: the bar places its last box only 30 above the one
+    # before it, and that box's parts hang lower by a step and those 30, so that it shows a step
+    # further on, as every other box does.
     return node(name, (0, y), [widget(120, 95)], [
-        node("progress", None, [sprite("bar_fill", 20, 95), {"type": "UIProgressBar", "value": 0}]),
-        sp("finishSp", "finish_mark", 30, 30, (30, 0), active=False),
-        lb("targetLb", (-50, 0), 16),
-        node("boxSp", (40, 0), [sprite("box_closed", 60, 60), collider(60, 60)]),
+        node("progress", (0, drop), [sprite("bar_fill", 20, 95), {"type": "UIProgressBar", "value": 0}]),
+        sp("finishSp", "finish_mark", 30, 30, (30, drop), active=False),
+        lb("targetLb", (-50, drop), 16),
+        node("boxSp", (40, drop), [sprite("box_closed", 60, 60), collider(60, 60)]),
     ], active)
 
 
@@ -58,7 +61,8 @@ def gold_egg_wnd():
         node("righttop", (250, 200), None, [
             lb("countLb", (-100, 0), 18),
             lb("rankLb", (-100, -30), 18),
-            button("rankBtn", "btn_yellow", 120, 50, (150, -15), [lb("btnLb")]),
+            # Below the preview button above it, and above the target bar's view.
+            button("rankBtn", "btn_yellow", 120, 50, (150, -35), [lb("btnLb")]),
         ]),
         node("right", (250, -60), None, [
             # The bar's view hangs from its top-left corner, and so does its content.
@@ -68,7 +72,7 @@ def gold_egg_wnd():
                         sp("bgSp", "bar_bg", 24, 300),
                         box("finishend", 0),
                         box("finishmiddle", -95),
-                        box("finishstart", -190),
+                        box("finishstart", -190, drop=-125),
                     ]),
                 ]),
             ]),

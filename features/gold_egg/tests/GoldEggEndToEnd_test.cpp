@@ -31,6 +31,8 @@ class GoldEggEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         for (const char* name :
              {"GoldEggWnd", "GoldEggOtherRewardTipWnd", "GoldEggRankWnd", "GoldEggTargetRewardWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/GoldEgg/") + name + ".prefab"] =

@@ -151,6 +151,20 @@ TEST_F(GoldEggWndTest, TheBarShowsTheLargestTargetFirstEachFilledOverItsOwnStret
     receive(qz_net::egg_acc_count_update_s2c(65));
     EXPECT_FLOAT_EQ(barValue(cells[0].get()), 1.0f);
     EXPECT_EQ(boxSprite(cells[0].get()), "box_o");
+
+    // Each box stands a step from the next, the last one too, and takes its own tap: it opens its
+    // target's rewards.
+    for (size_t box = 0; box < cells.size(); ++box) {
+        SCOPED_TRACE(box);
+        ASSERT_TRUE(tap(cells[box]->gameObject()->findChild("boxSp")));
+        for (int i = 0; i < 10 && !egg().m_targetrewardwnd; ++i) {
+            frame();
+        }
+        ASSERT_TRUE(egg().m_targetrewardwnd && egg().m_targetrewardwnd->data());
+        EXPECT_EQ(egg().m_targetrewardwnd->data()->p_rewardId, cases[box].id);
+        pw->hide(W::COMMON_REWARD_WITH_GIFT_WND_NAME, {});
+        frames(3);
+    }
 }
 
 TEST_F(GoldEggWndTest, WithOneTargetOnlyTheFirstBoxIsDrawn) {
@@ -161,7 +175,9 @@ TEST_F(GoldEggWndTest, WithOneTargetOnlyTheFirstBoxIsDrawn) {
     ASSERT_TRUE(w);
     ASSERT_EQ(w->cells().size(), 2u) << "the end box and the start box of the layout";
     EXPECT_TRUE(w->cells()[0]->is_havedata);
-    EXPECT_FALSE(w->cells()[1]->is_havedata) << "the start box keeps the layout's look";
+    EXPECT_FALSE(w->cells()[1]->is_havedata);
+    EXPECT_FALSE(w->cells()[1]->gameObject()->activeSelf()) << "no empty box where the first one stands";
+    EXPECT_TRUE(tap(w->cells()[0]->gameObject()->findChild("boxSp")));
 }
 
 TEST_F(GoldEggWndTest, TheFreeSmashAndTheSuperEggFollowTheState) {

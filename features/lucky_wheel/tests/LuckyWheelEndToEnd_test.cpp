@@ -31,6 +31,8 @@ class LuckyWheelEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         for (const char* name : {"ZhuanPanWnd", "ZhuanPanRewardPreWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/ZhuanPan/") + name + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/ZhuanPan/") + name + ".prefab";

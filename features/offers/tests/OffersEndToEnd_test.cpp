@@ -9,6 +9,7 @@
 #include "features/offers/MonthActivityManager.h"
 #include "features/offers/MonthActivityWnd.h"
 #include "features/offers/NewGiftManager.h"
+#include "features/offers/NewGiftWnd.h"
 #include "features/player/MainCharManager.h"
 #include "platform/AndroidBridge.h"
 #include "platform/FakeActivity.h"
@@ -30,6 +31,8 @@ class OffersEndToEndTest : public testing::ShopHarness {
 protected:
     void SetUp() override {
         ShopHarness::SetUp();
+        // The offers' windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         tables.feed(R"({
           "recharge_proto": {"8": {"type": 20, "price": 6, "us_price": 0.99, "itemdes": "Pack 8", "vipexp": 60,
                                    "goolgleplay_id": "pack_8"},
@@ -74,7 +77,13 @@ TEST_F(OffersEndToEndTest, TheLoginGiftOfADayReachedIsTaken) {
     ASSERT_TRUE(runUntil([&] { return gift.getIsCanGetReward(2); })) << "the world start carries the days";
     EXPECT_TRUE(gift.getIsHadGetReward(1));
     EXPECT_FALSE(gift.getIsCanGetReward(3));
-    gift.send_fresh_gift_reward_c2s(2);
+    Global::use<PopWindowManager>().open(NewGiftManager::WND, {});
+    NewGiftCell* day = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        day = gift.m_wnd ? gift.m_wnd->cellOf(2) : nullptr;
+        return day != nullptr;
+    })) << trace();
+    ASSERT_TRUE(tap(day->gameObject()->findChild("getBtn"))) << trace();
     ASSERT_TRUE(runUntil([&] { return gift.getIsHadGetReward(2) && gold() == 120; })) << trace();
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); }));
     EXPECT_EQ(std::any_cast<int32_t>(opensOf("BoxSuccessWnd")[0][0]), NewGiftManager::REWARD_TYPE);
@@ -102,7 +111,7 @@ TEST_F(OffersEndToEndTest, APackBoughtInTheStoreIsMarkedBought) {
     })) << trace();
     FakeActivity* activity = AndroidBridge::fakeActivity();
     ASSERT_TRUE(activity);
-    cell->onCharge();
+    ASSERT_TRUE(tap(cell->gameObject()->findChildExact("node/rolepanel/content/buyBtn"))) << trace();
     const FakeActivity::Call* purchase = activity->last("purchase");
     ASSERT_TRUE(purchase);
     EXPECT_EQ(nativeString(purchase->args.at(0)), "pack_8");
@@ -134,7 +143,7 @@ TEST_F(OffersEndToEndTest, TheMonthlyOfferBoughtInTheStoreShowsBought) {
     ASSERT_TRUE(runUntil([&] { return bool(month.m_wnd); })) << trace();
     FakeActivity* activity = AndroidBridge::fakeActivity();
     ASSERT_TRUE(activity);
-    month.m_wnd->onBuyClick();
+    ASSERT_TRUE(tap(month.m_wnd->gameObject()->findChildExact("sellform/buyBtn"))) << trace();
     const FakeActivity::Call* purchase = activity->last("purchase");
     ASSERT_TRUE(purchase);
     EXPECT_EQ(nativeString(purchase->args.at(0)), "hero_21");

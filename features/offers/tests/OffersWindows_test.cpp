@@ -13,6 +13,7 @@
 #include "engine/ui/UITexture.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/login/loading/LoadingManager.h"
 #include "features/offers/LimitPacketWnd.h"
 #include "features/offers/MonthActivityWnd.h"
 #include "features/offers/NewGiftWnd.h"
@@ -373,6 +374,8 @@ TEST_F(OffersWindowsTest, TheBuyButtonComesBackWhenNoStoreAnswers) {
         {"the store refuses", PlatformChannelType::Android_GooglePlay, true, true},
         {"a channel without a store", PlatformChannelType::Test, false, false},
     };
+    // The client's waiting overlay, which the purchase shows while the store works.
+    Global::install<LoadingManager>();
     for (const Case& c : cases) {
         auto channel = useChannel(c.channel);
         offer(1, 100, 300100, {}, 0);

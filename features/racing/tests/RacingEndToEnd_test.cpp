@@ -35,6 +35,8 @@ class RacingEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         assets->fixtures["Prefabs/UI/Race/RaceWnd.prefab"] = "../../../content/Prefabs/UI/Race/RaceWnd.prefab";
         tables.feed(R"({
           "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},

@@ -37,6 +37,8 @@ class RankEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         assets->fixtures["Prefabs/UI/Rank/RankWnd.prefab"] = "../../../content/Prefabs/UI/Rank/RankWnd.prefab";
         assets->fixtures["Prefabs/UI/Rank/RankDetailWnd.prefab"] =
             "../../../content/Prefabs/UI/Rank/RankDetailWnd.prefab";

@@ -40,13 +40,16 @@ def turn_block(name, y):
     ])
 
 
-def box_cell(name, y, active=True):
+def box_cell(name, y, active=True, drop=0):
+    # `drop` lowers the parts inside the cell: the bar places its last cell only 30 above the one
+    # before it, and that cell's parts hang lower by a step and those 30, so that its box shows a step
+    # further on, as every other box does.
     return node(name, (0, y), [widget(120, 95)], [
-        node("tiaosp", None, [sprite("bar_fill", 20, 95), {"type": "UIProgressBar", "value": 0}]),
-        node("finish", (30, 0), [sprite("finish_mark", 30, 30)], active=False),
-        lb("numLb", (-50, 0), 16),
-        node("boxBtn", (40, 0), [sprite("box_closed", 60, 60), {"type": "BoxCollider", "center": [0, 0, 0],
-                                                                "size": [60, 60, 0]}]),
+        node("tiaosp", (0, drop), [sprite("bar_fill", 20, 95), {"type": "UIProgressBar", "value": 0}]),
+        node("finish", (30, drop), [sprite("finish_mark", 30, 30)], active=False),
+        lb("numLb", (-50, drop), 16),
+        node("boxBtn", (40, drop), [sprite("box_closed", 60, 60), {"type": "BoxCollider", "center": [0, 0, 0],
+                                                                   "size": [60, 60, 0]}]),
     ], active)
 
 
@@ -60,9 +63,10 @@ def record_panel():
         ]),
         node("detailform", (0, 245), [widget(400, 520)], [
             node("bgSp", None, [sprite("record_bg", 400, 520)]),
-            button("closeBtn", "btn_close", 56, 56, (180, 240)),
+            # Below the window's go button, above the list.
+            button("closeBtn", "btn_close", 56, 56, (180, 215)),
             # Below the close button, so that a tap on it never lands on the list.
-            node("contentview", (-190, 200), [panel(4, clip=(380, 450))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-190, 170), [panel(4, clip=(380, 420))], [node("content", None, [widget(10, 10)])]),
         ], active=False),
         node("recordcell", None, [widget(380, 30)], [
             node("MsgContent", None, [widget(380, 30)]),
@@ -106,7 +110,7 @@ def score_table_wnd():
                         node("bg", None, [sprite("bar_bg", 24, 300)]),
                         box_cell("finishend", 0),
                         box_cell("finishmiddle", -95),
-                        box_cell("finishstart", -190),
+                        box_cell("finishstart", -190, drop=-125),
                     ]),
                 ]),
             ]),
@@ -155,7 +159,8 @@ def seq_wnd():
     return node("ScoreTableSeqWnd", None, [panel(0), widget(800, 600)], [
         lb("titleLb", (0, 270), 26),
         button("btnClose", "btn_close", 64, 64, (370, 270)),
-        node("top", (0, 220), None, [
+        # The buttons' row stands clear of the close button above its right end.
+        node("top", (0, 210), None, [
             lb("explainLb", (-200, 0), 16),
             button("detailBtn", "btn_yellow", 120, 44, (160, 0), [lb("btnLb")]),
             button("goBtn", "btn_yellow", 120, 44, (300, 0), [lb("btnLb")]),

@@ -74,15 +74,12 @@ protected:
         }
         return Global::use<ScoreTableManager>().m_scoretableseqwnd.get();
     }
-    // A row drawn from the window's own row template, whether or not the list has it in view.
-    ScoreTableSeqCell* row(ScoreTableSeqWnd* w, const ScoreTableSeqCellVoPtr& data) {
-        engine::GameObject* tmpl = w->gameObject()->findChild("ScoreTableSeqCell");
-        engine::GameObject* go = engine::Instantiate(tmpl, w->gameObject());
-        go->SetActive(true);
-        auto* cell = go->AddComponent<ScoreTableSeqCell>();
-        cell->SetData(GridData(data));
-        cell->SetCellGo(nullptr, nullptr);
-        return cell;
+    // The list's own row of a sequence, as the list shows it; none when the list made no row for it.
+    static ScoreTableSeqCell* row(ScoreTableSeqWnd* w, const ScoreTableSeqCellVoPtr& data) {
+        QVGridList* grid = w->grid();
+        return grid && data ? dynamic_cast<ScoreTableSeqCell*>(
+                                  grid->GetCellById(GridDataId(int64_t{data->p_protodata.p_seq_id})))
+                            : nullptr;
     }
     static bool shown(engine::GameObject* root, std::string_view path) {
         auto* go = root->findChild(path);
@@ -149,6 +146,7 @@ TEST_F(ScoreTableSeqWndTest, ARowShowsAtMostFourHeroesAndItsClaimState) {
     ASSERT_TRUE(w);
     ASSERT_EQ(w->datas().size(), 3u);
     ScoreTableSeqCell* cell = row(w, w->datas()[0]);
+    ASSERT_TRUE(cell);
     ASSERT_TRUE(cell->getIsReady());
     ASSERT_EQ(cell->roleCells().size(), 4u);
     for (const auto& role : cell->roleCells()) {
@@ -180,6 +178,7 @@ TEST_F(ScoreTableSeqWndTest, NumberBoxesFillFromTheNextLowerBoxAndGlowOnlyWhenTh
     ScoreTableSeqWnd* w = open({qz_net::score_table_seq_no(1, 60)});
     ASSERT_TRUE(w);
     ScoreTableSeqCell* cell = row(w, w->datas()[0]);
+    ASSERT_TRUE(cell);
     const auto& boxes = cell->boxCells();
     ASSERT_EQ(boxes.size(), 5u);
     struct Case {
@@ -196,8 +195,12 @@ TEST_F(ScoreTableSeqWndTest, NumberBoxesFillFromTheNextLowerBoxAndGlowOnlyWhenTh
         EXPECT_EQ(go->findChild("finish")->activeSelf(), cases[i].finished) << i;
         EXPECT_EQ(boxes[i]->m_glow.key() != 0, cases[i].glow) << i;
     }
+    // The server's answer to the 10 box's claim: the box is received, then its rewards come.
     receive(qz_net::score_table_add_recved_seq_number_box_s2c(1));
-    boxes[0]->onRecvSeqBoxRewardSuccess();
+    qz_net::score_table_recv_seq_number_box_success_s2c claimed;
+    claimed.box_id = 1;
+    receive(claimed);
+    frame();
     EXPECT_EQ(boxes[0]->m_glow.key(), 0) << "a received box glows no more";
 
     // A tap opens the number-box window, whose own rules decide the claim.

@@ -10,15 +10,18 @@ from parts import lb, scroll_list
 
 
 def buy_goods_wnd():
-    return node("BuyGoodsWnd", None, [panel(0), widget(620, 520)], [
-        lb("titleLb", (0, 230), 24),
-        node("closeBtn", (280, 230), tap(60, 60, "btn_close")),
-        node("infoform", (0, 60)),
-        node("bottom", (0, -150), None, [
-            node("buySp", (-30, 0), [sprite("icon_gold", 36, 36)]),
+    # The item information panel is 560 high: its icon row sits just under the title, and the price
+    # and the Buy button side by side under its description, all on the screen.
+    return node("BuyGoodsWnd", None, [panel(0), widget(620, 600)], [
+        lb("titleLb", (0, 275), 24),
+        node("closeBtn", (280, 275), tap(60, 60, "btn_close")),
+        node("infoform", (0, -10)),
+        node("bottom", (-120, -260), None, [
+            # The price's icon shows its resource's tip while held.
+            node("buySp", (-30, 0), [sprite("icon_gold", 36, 36), collider(36, 36)]),
             lb("buyLb", (10, 0), 22),
         ]),
-        node("buyBtn", (0, -210), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
+        node("buyBtn", (120, -260), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
     ])
 
 
@@ -51,9 +54,13 @@ def buy_money_wnd():
 def feed():
     # The feed sits just inside the screen's left edge so that its lists' views lie on the screen.
     return node("left", (-375, 0), [panel(4)], [
-        node("ContentCell", None, [widget(380, 30)], [
-            node("content", None, [widget(380, 30)]),
-            lb("textLb", size=18),
+        # The list hangs each line from its top-left corner, where the line's text starts: the
+        # line and its content span the view's width from there.
+        node("ContentCell", None, [dict(widget(380, 30), pivot="TopLeft")], [
+            # At the depth of the list's touch widget, so that a drag on the text reaches the line.
+            node("content", None, [dict(widget(380, 30, depth=1), pivot="TopLeft")]),
+            # The line's texts flow from their own top-left corners.
+            node("textLb", None, [label(size=18, pivot="TopLeft")]),
         ], active=False),
         node("allform", None, None, [
             node("top", (0, 260), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
@@ -79,7 +86,9 @@ def college_goods_cell():
 
 def college_shop_wnd():
     return node("CollegeShopWnd", None, [panel(0), widget(1136, 640)], [
-        node("top", (0, 290)),
+        # The three resource counters stand right of the unfolded feed's close button and end left
+        # of the window's.
+        node("top", (230, 290)),
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         feed(),
@@ -99,7 +108,7 @@ def college_shop_wnd():
             ]),
             node("leftform", (-60, -40), None, [lb("captionLb", (0, 0), 18), lb("countLb", (100, 0), 18)]),
             lb("onceLb", (-60, -40), 18),
-            node("priceSp", (-40, -90), [sprite("icon_gold", 30, 30)]),
+            node("priceSp", (-40, -90), [sprite("icon_gold", 30, 30), collider(30, 30)]),
             lb("priceLb", (10, -90), 20),
             node("buyBtn", (200, -90), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
             lb("timeLb", (200, -90), 20, active=False),
@@ -111,11 +120,13 @@ def college_shop_wnd():
 
 
 def mall_cell():
+    # The goods' icon takes its own tap (its tip): it sits above the cell's middle, where a tap
+    # reaches the cell's background. The price's icon shows its resource's tip while held.
     return node("MallCell", None, [widget(234, 244)], [
         node("bgBtn", None, tap(220, 230, "shop_cell_bg")),
-        node("itemPos", (0, 30)),
-        lb("nameLb", (0, -50), 18),
-        node("priceSp", (-30, -90), [sprite("icon_gold", 30, 30)]),
+        node("itemPos", (0, 50)),
+        lb("nameLb", (0, -20), 18),
+        node("priceSp", (-30, -90), [sprite("icon_gold", 30, 30), collider(30, 30)]),
         lb("priceLb", (10, -90), 18),
         node("sellout", None, [sprite("sc_shouqing", 120, 50)], [lb("Label", size=18)], active=False),
     ], active=False)
@@ -134,7 +145,7 @@ def mall_shop_wnd():
             lb("timeLb", (-120, 0), 18),
             lb("freecountLb", (60, 0), 18),
             node("costform", (60, 0), None, [
-                node("priceSp", (-20, 0), [sprite("icon_gold", 30, 30)]),
+                node("priceSp", (-20, 0), [sprite("icon_gold", 30, 30), collider(30, 30)]),
                 lb("priceLb", (20, 0), 18),
             ], active=False),
             node("refreshBtn", (220, 0), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
@@ -152,7 +163,8 @@ def keeper_title(name, pos, sale=False):
 
 def black_market_wnd():
     return node("BlackMarketUI", None, [panel(0), widget(1136, 640)], [
-        node("toprightform", (300, 290)),
+        # The three resource counters end left of the close button.
+        node("toprightform", (230, 290)),
         node("closeform", (530, 290), None, [node("closeBtn", None, tap(60, 60, "btn_close"))]),
         keeper_title("CollegeShop", (-360, 120), sale=True),
         keeper_title("MallShop", (-120, 120)),
@@ -204,15 +216,16 @@ def res_shop_wnd():
 def price_line(name, pos):
     return node(name, pos, None, [
         lb("captionLb", (-60, 0), 16),
-        node("priceSp", (0, 0), [sprite("icon_gold", 26, 26)]),
+        node("priceSp", (0, 0), [sprite("icon_gold", 26, 26), collider(26, 26)]),
         lb("priceLb", (40, 0), 16),
     ])
 
 
 def limit_cell():
+    # As the mall's cell: the goods' icon above the cell's middle, each price's icon with its tip.
     return node("LimitCell", None, [widget(234, 244)], [
         node("bgBtn", None, tap(220, 230, "shop_cell_bg")),
-        node("itemPos", (0, 30)),
+        node("itemPos", (0, 50)),
         price_line("origion", (0, -60)),
         price_line("now", (0, -90)),
         node("sellout", None, [sprite("sc_shouqing", 120, 50)], [lb("Label", size=18)], active=False),
@@ -237,7 +250,8 @@ def stone_cell():
         node("itemPos", (0, 50)),
         lb("nameLb", (0, -10), 18),
         lb("pricestrLb", (-60, -45), 16),
-        node("resSp", (0, -45), [sprite("icon_gold", 30, 30)]),
+        # The price's icon shows its resource's tip while held.
+        node("resSp", (0, -45), [sprite("icon_gold", 30, 30), collider(30, 30)]),
         lb("priceLb", (20, -45), 16),
         lb("hadbuystrLb", (-40, -70), 16),
         lb("hadbuytimeLb", (40, -70), 16),
@@ -253,7 +267,7 @@ def stone_shop_wnd():
         lb("refreshTimeLb", (120, 230), 18),
         node("credit", (120, -250), None, [
             lb("captionLb", (-60, 0), 18),
-            node("creditSp", (0, 0), [sprite("icon_credit", 30, 30)]),
+            node("creditSp", (0, 0), [sprite("icon_credit", 30, 30), collider(30, 30)]),
             lb("amountLb", (50, 0), 18),
         ]),
         # The goods' view hangs from its top-left corner, under the refresh time; it is wide enough

@@ -3,6 +3,7 @@
 // soul shortfall, the count window whose count closes both windows and buys).
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemVo.h"
 #include "features/shops/BlackBuyWnd.h"
@@ -77,6 +78,13 @@ TEST_F(BlackBuyWndTest, ThePriceTurnsRedBelowTheBalanceAndFollowsItsChanges) {
     pw->open(BlackBuyWnd::NAME, Args{int32_t{61}, int32_t{6}});
     frames(2);
     EXPECT_EQ(w->m_goodsId, 11);
+
+    // The item information shows none of the bag panels' actions, which would lie over the
+    // dialog's own; the price's icon takes the tap of its resource's tip.
+    for (const char* theirs : {"sellBtn", "useBtn", "equipBtn", "composeBtn", "levelUpBtn", "sale"}) {
+        EXPECT_FALSE(w->m_baseiteminfo->gameObject()->findChild(theirs)->activeSelf()) << theirs;
+    }
+    EXPECT_TRUE(tap(w->m_buySp->gameObject()));
 
     // Buy goes the card path (no card: the sundry purchase), and the market's error closes it.
     const size_t from = logMark();

@@ -87,9 +87,7 @@ TEST_F(HallTest, OpeningWithoutAKeeperAsksForNothing) {
 }
 
 TEST_F(HallTest, AShopsGoodsOpenItsWindowAndItsClosingBringsTheHallBack) {
-    const struct {
-        int32_t type, keeper;
-    } kinds[] = {{1, 0}, {3, 1}, {2, 2}, {4, 3}, {0, 3}};
+    const struct { int32_t type, keeper; } kinds[] = {{1, 0}, {3, 1}, {2, 2}, {4, 3}, {0, 3}};
     for (const auto& k : kinds) {
         EXPECT_EQ(BlackMarketUIWnd::keeperOf(k.type), k.keeper) << k.type;
     }

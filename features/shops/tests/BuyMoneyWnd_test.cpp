@@ -3,6 +3,7 @@
 // critical labels with their pool.
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/shops/BuyMoneyWnd.h"
@@ -33,8 +34,13 @@ protected:
         tables.feed(moneyTable());
         setLordLevel(10);
     }
+    // The window pops up growing to its size; the player taps it once it stands still.
     BuyMoneyWnd* open(bool unenough) {
-        openWnd(WndNameDefine::BUY_MONEY_WND, Args{unenough});
+        BaseWnd* wnd = openWnd(WndNameDefine::BUY_MONEY_WND, Args{unenough});
+        const auto* grow = wnd ? wnd->gameObject()->findComponent<engine::ui::TweenScale>() : nullptr;
+        for (int i = 0; i < 60 && grow && grow->enabled(); ++i) {
+            frame();
+        }
         return prompts().m_buymoneyWnd.get();
     }
     void made(uint16_t n) {
@@ -211,7 +217,7 @@ TEST_F(BuyMoneyTest, CriticalLabelsKeepTheirOrderAndSpacing) {
     EXPECT_GE(starts[2].first - starts[1].first, 100);
     std::vector<std::string> texts = shownCrits(*w);
     EXPECT_EQ(texts, (std::vector<std::string>{"BUY_MONEY_CRIT_TIP_STR(2)", "BUY_MONEY_CRIT_TIP_STR(3)",
-                                              "BUY_MONEY_CRIT_TIP_STR(2)"}));
+                                               "BUY_MONEY_CRIT_TIP_STR(2)"}));
 }
 
 } // namespace

@@ -2,14 +2,14 @@
 // buttons do, the dispatch by resource type, the shortfall errors, and the purchase and activity
 // reports.
 #include "defs/SceneDefine.h"
+#include "engine/Time.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/player/TipSources.h"
 #include "features/shops/BlackMarketUIWnd.h"
 #include "features/shops/BuyMoneyWnd.h"
 #include "features/shops/tests/ShopTestSupport.h"
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/role_stamina.h"
-#include "engine/Time.h"
-#include "features/player/TipSources.h"
-#include "features/mainui/MainUIServices.h"
 #include "tools/peer/testing/ShippedTables.h"
 #include "world/scene/SceneManager.h"
 
@@ -31,8 +31,7 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         tables.feed(PROMPT_TABLES);
-        for (const char* name : {"BarWnd", "StoneShopWnd", "ResUseAddWnd", "CampSupplementWnd",
-                                 "BarRecycleWnd"}) {
+        for (const char* name : {"BarWnd", "StoneShopWnd", "ResUseAddWnd", "CampSupplementWnd", "BarRecycleWnd"}) {
             registerWnd(name);
         }
     }
@@ -69,12 +68,11 @@ TEST_F(BuyresTest, TheNextStaminaPurchaseIsPricedByItsRowOrRowZero) {
         const char* counter;
     };
     const Case cases[] = {
-        {-1, 0, 100, "-1/20"}, // -1 + 1 is row "0"
-        {3, 0, 40, "3/20"},
-        {20, 0, 100, "20/20"}, // row "21" is missing
-        {0, 1, 8, "0/20"},     // 10 at 80 %
-        {1, 1, 1, "1/20"},     // 1 at 80 % floors to 0, and is 1
-        {2, 0, 100, "2/20"},   // row "3" missing
+        {-1, 0, 100, "-1/20"},                        // -1 + 1 is row "0"
+        {3, 0, 40, "3/20"},    {20, 0, 100, "20/20"}, // row "21" is missing
+        {0, 1, 8, "0/20"},                            // 10 at 80 %
+        {1, 1, 1, "1/20"},                            // 1 at 80 % floors to 0, and is 1
+        {2, 0, 100, "2/20"},                          // row "3" missing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bought);

@@ -2,6 +2,7 @@
 // sold-out mark after the bought id arrives), the current price coloured by the player's amount,
 // and a tap that opens the buy dialog as a limit-merchant purchase.
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/LimitShopWnd.h"
 #include "features/shops/tests/ShopTestSupport.h"
@@ -50,6 +51,19 @@ TEST_F(LimitShopTest, AGoodsIsSoldOnceAndItsCurrentPriceFollowsTheGold) {
     setAttr(3005, 10);
     EXPECT_NE(cell->m_nowpriceLb->color(), enough);
     EXPECT_EQ(cell->m_origionpriceLb->color(), full);
+
+    // Both prices' icons show their currency's tip under the finger, and a tap on the cell's
+    // background, clear of the goods' icon, opens the purchase as the icon does.
+    EXPECT_TRUE(tap(cell->m_origionpriceSp->gameObject()));
+    EXPECT_TRUE(tap(cell->m_nowpriceSp->gameObject()));
+    ASSERT_TRUE(tap(cell->m_bgBtn.get()));
+    for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(market().m_buywnd);
+    EXPECT_EQ(market().m_buywnd->m_goodsId, 5);
+    pw->hide(BlackBuyWnd::NAME, {});
+    ASSERT_TRUE(framesUntilGone("BuyGoodsWnd(Clone)"));
 
     ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get()));
     for (int i = 0; i < 5 && !market().m_buywnd; ++i) {

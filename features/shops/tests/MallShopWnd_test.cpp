@@ -109,6 +109,9 @@ TEST_F(MallShopTest, TheWindowShowsTheRefreshTheCountdownAndTheGoods) {
     up.item.can_buy = 0;
     receive(up);
     EXPECT_TRUE(buyable->m_selloutform->activeSelf());
+    // The buy dialog closes; it leaves the screen at the frame's end.
+    EXPECT_FALSE(pw->isOpen(BlackBuyWnd::NAME));
+    frame();
 
     // A new set while open: free refreshes left again, no countdown at 0.
     goods(1, 0, {{12, 1}});

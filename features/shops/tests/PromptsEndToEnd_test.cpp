@@ -6,6 +6,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MessageBox.h"
 #include "features/shops/BuyMoneyWnd.h"
@@ -24,6 +25,8 @@ class PromptsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The prompt and the buy-money window tapped here are the shipped ones, on their layouts.
+        useShippedContent();
         tables.feed(R"({"times_price_proto": {"0": {"physical_price": [0, 50]}, "1": {"physical_price": [0, 10]},
                                               "2": {"physical_price": [0, 20]}},
                         "misc_common_proto": {"1": {"buyphy_num": 120}},
@@ -62,7 +65,7 @@ TEST_F(PromptsEndToEndTest, StaminaIsBoughtFromThePromptAndTheNextIsPricedByTheN
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data()) << trace();
     EXPECT_EQ(box->data()->info.find("BUY_PHYSICAL"), 0u);
-    box->onLeft();
+    ASSERT_TRUE(tap(box->m_leftBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] {
         return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 90 && attr(AttrKeyDefine::ATTR_SELF_PHYSICAL) == stamina + 120 &&
                prompts.getBuyData().p_physicalBuyTime == 1;
@@ -84,11 +87,12 @@ TEST_F(PromptsEndToEndTest, MoneyIsBoughtFromTheBuyMoneyWindow) {
     Global::use<BuyresMananger>().openBuyMoneyWnd(false);
     ASSERT_TRUE(runUntil([] { return bool(Global::use<BuyresMananger>().m_buymoneyWnd); })) << trace();
     BuyMoneyWnd* w = Global::use<BuyresMananger>().m_buymoneyWnd.get();
-    w->onChooseTog(10);
+    // The second choice is of ten exchanges.
+    ASSERT_TRUE(tap(w->m_chooseCells[1]->m_bgSp->gameObject())) << trace();
     // Row 1, then row 2 nine times: the last row repeats.
     EXPECT_EQ(w->m_glodLb->text(), std::to_string(2 + 9 * 3));
     EXPECT_EQ(w->m_moneyLb->text(), std::to_string(200 + 9 * 300));
-    w->onOk();
+    ASSERT_TRUE(tap(w->m_sureBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] {
         return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 100 - 29 &&
                attr(AttrKeyDefine::ATTR_SELF_COPPER) == money + 2900 &&
@@ -100,8 +104,8 @@ TEST_F(PromptsEndToEndTest, MoneyIsBoughtFromTheBuyMoneyWindow) {
     shops->with([](peer::PeerShopWorld& s) { EXPECT_EQ(s.moneyBought, 10); });
 
     // Short of gold: the peer refuses and the gold dialog opens.
-    w->onChooseTog(100);
-    w->onOk();
+    ASSERT_TRUE(tap(w->m_chooseCells[2]->m_bgSp->gameObject())) << trace();
+    ASSERT_TRUE(tap(w->m_sureBtn.get())) << trace();
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data()) << trace();
     EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_GOLD_FORMSERVER_STR");

@@ -30,6 +30,8 @@ class ShopEndToEndTest : public testing::ShopHarness {
 protected:
     void SetUp() override {
         ShopHarness::SetUp();
+        // The market's windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         tables.feed(R"({"sundry_mall_goods_proto": {"11": {"protoId": 300044, "count": 2, "needres_type": 4,
                                                          "needres_count": 30}}})");
         openShops();
@@ -61,7 +63,7 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
     ASSERT_TRUE(dialog->m_buyLb);
     EXPECT_EQ(dialog->m_buyLb->text(), "30");
     const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
-    dialog->onClickBuy();
+    ASSERT_TRUE(tap(dialog->m_buyBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] {
         return !Global::use<PopWindowManager>().isOpen(BlackBuyWnd::NAME) && gold() == 70 &&
                Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2;
@@ -77,7 +79,7 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
     // Bought already: the peer refuses, the refusal closes the dialog and nothing is paid.
     dialog = openDialog();
     ASSERT_TRUE(dialog) << trace();
-    dialog->onClickBuy();
+    ASSERT_TRUE(tap(dialog->m_buyBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] { return !Global::use<PopWindowManager>().isOpen(BlackBuyWnd::NAME); })) << trace();
     EXPECT_EQ(gold(), 70);
     EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), before + 2);
@@ -87,8 +89,7 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
 // camera flies to the keeper and the sundry window opens; a cell's dialog buys the goods, the cell
 // turns sold out, and closing the window flies the camera back to the hall.
 TEST_F(ShopEndToEndTest, TheSundryKeeperOfTheMarketHallSellsAGoods) {
-    // The market hall's scene comes from the package, as the camera flies through it.
-    useShippedContent();
+    // The market hall's scene comes from the package too, as the camera flies through it.
     ASSERT_TRUE(bootToWorld()) << trace();
     BlackMarketManager& market = Global::use<BlackMarketManager>();
     Global::use<PopWindowManager>().open(BlackMarketUIWnd::NAME, Args{int32_t{1}});
@@ -106,7 +107,7 @@ TEST_F(ShopEndToEndTest, TheSundryKeeperOfTheMarketHallSellsAGoods) {
     ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get())) << trace();
     ASSERT_TRUE(runUntil([&] { return bool(market.m_buywnd); })) << trace();
     const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
-    market.m_buywnd->onClickBuy();
+    ASSERT_TRUE(tap(market.m_buywnd->m_buyBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] {
         return !Global::use<PopWindowManager>().isOpen(BlackBuyWnd::NAME) && gold() == 70 &&
                Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2;

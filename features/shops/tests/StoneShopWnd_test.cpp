@@ -2,6 +2,7 @@
 // table), the bought counts moving on with the server's counts, the credit amount, and a buy that
 // sends the currency at once.
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/shops/StoneShopWnd.h"
 #include "features/shops/tests/ShopTestSupport.h"
 #include "protocol/black_market.h"
@@ -74,7 +75,8 @@ TEST_F(StoneShopTest, TheCellsFollowTheCountsAndTheCreditAndBuyAtOnce) {
     EXPECT_TRUE(sentFrom(mark, "bm_stone_buy_c2s"));
 }
 
-// The three currencies stand side by side in the view, each buy button where a player can tap it.
+// The three currencies stand side by side in the view, each buy button and price icon where a player
+// can tap it.
 TEST_F(StoneShopTest, EachCurrencyOfTheLineIsBoughtByATapOnItsButton) {
     setAttr(3007, 40);
     counts(0, 0, 0);
@@ -88,7 +90,11 @@ TEST_F(StoneShopTest, EachCurrencyOfTheLineIsBoughtByATapOnItsButton) {
         const size_t mark = logMark();
         ASSERT_TRUE(tap(c->m_buyBtn.get()));
         EXPECT_TRUE(sentFrom(mark, "bm_stone_buy_c2s"));
+        // The price's icon shows its currency's tip under the finger.
+        EXPECT_TRUE(tap(c->m_resSp->gameObject()));
     }
+    // So does the credit's icon beside the player's credit.
+    EXPECT_TRUE(tap(w->m_stoneSp->gameObject()));
 }
 
 } // namespace

@@ -27,6 +27,8 @@ class SignInEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         for (const char* name : {"SignWnd", "RepairSignWnd", "SignAccWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/Sign/") + name + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/Sign/") + name + ".prefab";

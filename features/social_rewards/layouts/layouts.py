@@ -2,7 +2,7 @@
 and invite panels). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import label, node, panel, sprite, widget
 from parts import button, lb, tip_dot, yellow_button
 
 
@@ -38,7 +38,9 @@ def facebook_wnd():
         # from its top-left corner below the panel's tips.
         node("like", (-200, 0), None, [lb("tipLb", (0, 240)), lb("fansLb", (0, 130), active=False),
                                         node("ads", (0, 170)), ad_cell(), yellow_button("likeBtn", (0, -270))]),
-        node("share", (-420, -40), None, [lb("tipLb", (0, 60)), node("items", (0, 0)),
+        # The share tip wraps inside the panel's width, so that it ends at the screen's left edge.
+        node("share", (-420, -40), None, [node("tipLb", (0, 70), [label(size=20, w=290, overflow="ResizeHeight")]),
+                                           node("items", (0, 0)),
                                            yellow_button("shareBtn", (0, -200))]),
         scaled(node("invite", (360, 0), None, [
             lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),

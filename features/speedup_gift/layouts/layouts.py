@@ -3,7 +3,7 @@ its countdown, total, reward steps and ranking, and the rank-reward preview. Wri
 tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, tap, widget
+from prefab import label, node, panel, tap, widget
 from parts import lb, sp
 
 
@@ -11,26 +11,40 @@ def scroll(clip, pos=None):
     return node("view", pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
 
 
+def shifted(by, children):
+    """Children moved by `by`: a list places a row at a point of its view that is not the middle of
+    the row's place, so the row's parts sit that much the other way, inside the view."""
+    for c in children:
+        x, y = c.get("position", [0, 0, 0])[:2]
+        c["position"] = [x + by[0], y + by[1], 0]
+    return children
+
+
 def content_cell():
-    return node("contentcell", None, [widget(620, 148)], [
+    # The steps' list places a row 52 in from its view's left edge and 96 down from its top: the
+    # row's parts sit 258 right and 22 up, so that the row fills the 620-wide view.
+    return node("contentcell", None, [widget(620, 148)], shifted((258, 22), [
         sp("bgSp", "jsl_cell_bg", 620, 144),
         lb("titleLb", (-280, 50), 22),
         node("itempos", (-280, -10)),
-        lb("desLb", (230, 0), 18),
+        # The step's condition wraps within the row, clear of the ranking beside the list.
+        node("desLb", (230, 0), [label(size=18, w=250, overflow="ResizeHeight")]),
         node("getBtn", (230, 0), tap(130, 54, "btn_yellow"), [
             lb("label"),
             sp("effectSp", "btn_effect", 140, 64, None, None, active=False),
         ], active=False),
         sp("hadget", "had_get", 120, 50, (230, 0), [lb("label")], active=False),
-    ], active=False)
+    ]), active=False)
 
 
 def rank_cell():
-    return node("rankcell", None, [widget(400, 71)], [
+    # The ranking's list places a row 460 in from its view's left edge and 85 down from its top:
+    # the row's parts sit 260 left and 49.5 up, inside the 400-wide view.
+    return node("rankcell", None, [widget(400, 71)], shifted((-260, 49.5), [
         lb("rankLb", (-160, 0), 22),
         lb("nameLb", (-60, 0), 20),
         lb("timeLb", (110, 0), 18),
-    ], active=False)
+    ]), active=False)
 
 
 def speedup_gift_wnd():

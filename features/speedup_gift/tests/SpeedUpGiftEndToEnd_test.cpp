@@ -25,6 +25,8 @@ class SpeedUpGiftEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The windows tapped here are the shipped ones, on their own layouts.
+        useShippedContent();
         items = std::make_unique<peer::ItemAnswers>(*peer);
         gifts = std::make_unique<peer::SpeedupGiftAnswers>(*peer, &world, items.get());
         gifts->with([](peer::PeerSpeedupGiftWorld& w) {

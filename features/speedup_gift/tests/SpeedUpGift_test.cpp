@@ -8,6 +8,9 @@
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
@@ -250,6 +253,20 @@ TEST_F(SpeedUpGiftTest, ThePreviewListsTheRankBands) {
     ASSERT_TRUE(band);
     EXPECT_EQ(text(band->gameObject(), "titleLb"), "SPEEDUP_GIFT_PREVIEW_NO(2)");
     EXPECT_EQ(shownItems(band->rewards()), 2u);
+    // A finger near the lower edge of the first band's reward, just inside it, reaches that
+    // reward and not the one of the band below.
+    auto* first = dynamic_cast<SpeedUpPreviewCell*>(p->m_grid->GetAllCells()[0]);
+    ASSERT_TRUE(first && !first->rewards().cells().empty());
+    GameObject* icon = first->rewards().cells()[0]->m_iconGo.get();
+    const auto* box = icon->findComponent<engine::ui::BoxCollider>();
+    ASSERT_TRUE(box);
+    const engine::Vector3 edge =
+        icon->transform()->TransformPoint({box->center().x, box->center().y - box->size().y / 2 + 2, 0});
+    engine::ui::PlayerTap finger(3);
+    ASSERT_TRUE(finger.begin(icon, engine::ui::UICamera::mainCamera()->worldToScreenPoint(edge))) << finger.missed();
+    frame();
+    finger.end();
+    frame();
     // A recycled band that shows fewer rewards hides the extra cells.
     band->SetData(GridData(mgr().data().getSpeedUpPreviewData()[0]));
     EXPECT_EQ(shownItems(band->rewards()), 1u);

@@ -40,33 +40,40 @@ def effect_wnd():
 
 
 def gift_cell():
+    # The list places a gift 6 in from its view's left edge and 70 down from its top: the gift's
+    # parts sit 294 right and 8 up, so that the gift fills the 600-wide view.
+    dx, dy = 294, 8
     return node("giftCell", None, [widget(600, 124)], [
-        sp("bg", "vip_gift_di", 600, 124),
-        node("itemPos", (-260, 0)),
-        button("buyBtn", "btn_yellow", 140, 56, (220, 0), [
+        sp("bg", "vip_gift_di", 600, 124, (dx, dy)),
+        node("itemPos", (-260 + dx, dy)),
+        button("buyBtn", "btn_yellow", 140, 56, (220 + dx, dy), [
             sp("priceSp", "icon_gold", 30, 30, (-30, 0)),
             lb("priceLb", (20, 0), 20),
         ]),
-        node("bought", (220, 0), None, [lb("boughtLb", None, 20)], active=False),
-        lb("conditionLb", (220, 0), 18, active=False),
+        node("bought", (220 + dx, dy), None, [lb("boughtLb", None, 20)], active=False),
+        lb("conditionLb", (220 + dx, dy), 18, active=False),
     ])
 
 
 def vip_panel():
+    # The arrows stand in the page's lower corners, below the two lists, clear of the charge
+    # window's tabs and on the screen.
     return node("VipPanel", None, [widget(1000, 520)], header((0, 230)) + [
         lb("tipLb", (0, 190), 18),
         button("getBtn", "btn_yellow", 160, 56, (380, 190), [lb("btnLb"), node("effect", None, active=False)]),
-        button("leftBtn", "btn_arrow_left", 60, 80, (-470, -40)),
-        button("rightBtn", "btn_arrow_right", 60, 80, (470, -40)),
+        button("leftBtn", "btn_arrow_left", 60, 80, (-450, -215)),
+        button("rightBtn", "btn_arrow_right", 60, 80, (450, -215)),
         node("page", (0, -40), [widget(900, 420)], [
             lb("leftTitleLb", (-300, 190), 22),
             # The privileges' view hangs from its top-left corner, below their title, and so does
             # its content.
-            node("leftContent", (-450, 170), [panel(2, clip=(300, 380))], [
-                node("content", None, None, [lb("effectLb", (150, -190), 18)]),
+            node("leftContent", (-450, 170), [panel(2, clip=(300, 300))], [
+                node("content", None, None, [lb("effectLb", (150, -150), 18)]),
             ]),
             lb("rightTitleLb", (160, 190), 22),
-            node("giftContent", (160, -20), [panel(3, clip=(600, 380))]),
+            # The gifts' view hangs from its top-left corner, below their title, and so does its
+            # content.
+            node("giftContent", (-140, 170), [panel(3, clip=(600, 300))], [node("content", None, [widget(10, 10)])]),
             gift_cell(),
         ]),
     ])
