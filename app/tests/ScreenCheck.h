@@ -22,6 +22,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
+#include "features/chat/ChatMiniPanel.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/touch/BaseTouchArea.h"
@@ -207,6 +208,10 @@ public:
         // A list's touch widget lies under its own rows: it takes the drags that start between
         // them, and a row there takes its own taps.
         if (listTouchWidget(go)) {
+            return hit && holds(go.parent(), hit);
+        }
+        // A mini chat's background lies under its own lines: a tap on either opens the chat.
+        if (go.parent() && go.parent()->findComponent<ChatMiniPanel>() && go.name() == "bgsp") {
             return hit && holds(go.parent(), hit);
         }
         // Scroll bars that only show where their lines stand: a tap on the mini chat opens the

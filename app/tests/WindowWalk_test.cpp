@@ -51,6 +51,10 @@ class WindowWalkTest : public testing::UnlockedCity {
 protected:
     // Opens the window by name, looks at each of its pages, and closes it again.
     void walk(const std::string& name) {
+        // What the last window's close brought on (the next offer of a queue) is the player's to
+        // close before the next window: it opens, and goes as a player closes it.
+        runUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
+        closeAllButMainScreen({}, true);
         testing::WalkContext context{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
                                      *families};
         if (const auto way = testing::WalkWays::all().find(name); way != testing::WalkWays::all().end()) {
