@@ -78,20 +78,14 @@ void leaveGuild(WalkContext& c) {
     c.runUntil([&] { return !guild().GetIsHaveGuild(); });
 }
 
-qz_net::display_role role(int64_t id, const std::string& name) {
-    qz_net::display_role r;
-    r.roleid = id;
-    r.rolename = name;
-    r.rolelevel = 30;
-    r.icon = 1;
-    r.frame = 1;
-    return r;
+qz_net::display_role person(int64_t id, const std::string& name) {
+    return displayRole(id, name, 30);
 }
 
 qz_net::guild_member_info member(int i, int32_t position) {
     qz_net::guild_member_info m;
     m.roleid = 9200 + i;
-    m.role = role(m.roleid, "Member " + std::to_string(i));
+    m.role = person(m.roleid, "Member " + std::to_string(i));
     m.fightforce = 20000 - 100 * i;
     m.position = position;
     m.contribute_today = 10 * i;
@@ -134,7 +128,7 @@ qz_net::guild_info_s2c guildInfo() {
     qz_net::guild_info_s2c info;
     qz_net::guild_member_info self;
     self.roleid = data.p_leaderId;
-    self.role = role(data.p_leaderId, data.p_leadername);
+    self.role = person(data.p_leaderId, data.p_leadername);
     self.position = LEADER;
     info.members.push_back(self);
     for (int i = 1; i <= ROWS; ++i) {
@@ -147,7 +141,7 @@ std::vector<qz_net::g_promote> candidates() {
     std::vector<qz_net::g_promote> out;
     for (int i = 1; i <= 3; ++i) {
         qz_net::g_promote p;
-        p.role = role(9200 + i, "Member " + std::to_string(i));
+        p.role = person(9200 + i, "Member " + std::to_string(i));
         p.con = 100 * i;
         out.push_back(p);
     }
@@ -396,7 +390,7 @@ qz_net::g_c_role vanRole(int i) {
 
 qz_net::g_war_t_member warMember(int i) {
     qz_net::g_war_t_member m;
-    m.role = role(9200 + i, "Member " + std::to_string(i));
+    m.role = person(9200 + i, "Member " + std::to_string(i));
     m.fightforce = 20000 - 100 * i;
     m.position = MEMBER;
     m.team_index = i;
@@ -444,7 +438,7 @@ const WalkWays guildActivityWays{
           map.left_sec = 3600;
           for (int i = 1; i <= ROWS; ++i) {
               qz_net::g_boss_d_rank r;
-              r.role = role(9200 + i, "Member " + std::to_string(i));
+              r.role = person(9200 + i, "Member " + std::to_string(i));
               r.damage = 10000 - 500 * i;
               map.rank.push_back(r);
           }
@@ -522,9 +516,9 @@ const WalkWays guildActivityWays{
           vo.p_goods_id = GOODS;
           vo.p_result = 1;
           vo.p_reward = {money(500)};
-          vo.p_otherrole = {role(9301, "Robber")};
+          vo.p_otherrole = {person(9301, "Robber")};
           vo.p_other_guildname = "Guild 1";
-          vo.p_partner = role(9201, "Member 1");
+          vo.p_partner = person(9201, "Member 1");
           c.pw.open(W::GUILDESCORT_RESULT_NAME, Args{vo});
       },
       {}}},
@@ -539,8 +533,8 @@ const WalkWays guildActivityWays{
               r.time = SOME_DAY - 600 * i;
               r.type = static_cast<uint8_t>(1 + i % 2);
               r.guildname = "Guild " + std::to_string(i);
-              r.others = {role(9300 + i, "Robber " + std::to_string(i))};
-              r.selfs = {role(9200 + i, "Member " + std::to_string(i))};
+              r.others = {person(9300 + i, "Robber " + std::to_string(i))};
+              r.selfs = {person(9200 + i, "Member " + std::to_string(i))};
               r.result = static_cast<uint8_t>(i % 2);
               records.list.push_back(r);
           }
@@ -555,7 +549,7 @@ const WalkWays guildActivityWays{
           for (int i = 1; i <= ROWS; ++i) {
               qz_net::guild_q_help h;
               h.id = 500 + i;
-              h.role = role(9200 + i, "Member " + std::to_string(i));
+              h.role = person(9200 + i, "Member " + std::to_string(i));
               h.queue_type = 1;
               h.queue_content = 6;
               h.queue_value = 2;
@@ -576,7 +570,7 @@ const WalkWays guildActivityWays{
               qz_net::bounty_ongoing b;
               b.data.bountyid = 70000 + i;
               b.data.protoid = BOUNTY;
-              b.data.publisher = role(9200 + i, "Member " + std::to_string(i));
+              b.data.publisher = person(9200 + i, "Member " + std::to_string(i));
               b.value = i % 5;
               ongoing.list.push_back(b);
           }
@@ -592,7 +586,7 @@ const WalkWays guildActivityWays{
               qz_net::g_q q;
               q.questid = 90000 + i;
               q.protoid = QUEST;
-              q.dispatcher = role(9200 + i, "Member " + std::to_string(i));
+              q.dispatcher = person(9200 + i, "Member " + std::to_string(i));
               q.leftsec = 3600;
               list.list.push_back(q);
           }
@@ -694,8 +688,8 @@ const WalkWays guildActivityWays{
           for (int i = 1; i <= ROWS; ++i) {
               qz_net::g_war_details d;
               d.round = i;
-              d.attack = role(9300 + i, "Attacker " + std::to_string(i));
-              d.defense = role(9200 + i, "Member " + std::to_string(i));
+              d.attack = person(9300 + i, "Attacker " + std::to_string(i));
+              d.defense = person(9200 + i, "Member " + std::to_string(i));
               d.attack_result = static_cast<uint8_t>(i % 2);
               d.videoid = 95000 + i;
               details.details.push_back(d);

@@ -78,13 +78,7 @@ constexpr OtherLeague LEAGUES[] = {{7101, "Iron Banner", OWN_CAMP},
 constexpr const char* OWN_LEAGUE_NAME = "Walkers";
 
 qz_net::display_role role(const Someone& s, int32_t level = 40) {
-    qz_net::display_role r;
-    r.roleid = s.id;
-    r.rolename = s.name;
-    r.rolelevel = level;
-    r.icon = 1;
-    r.frame = 1;
-    return r;
+    return displayRole(s.id, s.name, level);
 }
 
 // The player's role as the peer knows it.

@@ -7,6 +7,7 @@
 // alone says why. Each family of windows keeps its ways in a file of its own beside this one,
 // registered with `WalkWays` at start-up.
 #include "core/Args.h"
+#include "protocol/records.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 #include "ui/windows/PopWindowManager.h"
@@ -30,6 +31,17 @@ struct WalkContext {
     std::function<bool(const std::function<bool()>&)> runUntil;
     peer::PeerFamilies& families;
 };
+
+// Another player as the server shows one in a list, a ranking or a record.
+inline qz_net::display_role displayRole(int64_t id, std::string name, int32_t level) {
+    qz_net::display_role r;
+    r.roleid = id;
+    r.rolename = std::move(name);
+    r.rolelevel = level;
+    r.icon = 1;
+    r.frame = 1;
+    return r;
+}
 
 struct WalkWay {
     // Opens the window as the player's way does; none for a window not opened alone.

@@ -1,6 +1,7 @@
 // The round's result and the war's end on their shipped layouts: the winner's side, what the
 // buttons ask for, and the leave notice only when the countdown ran out while open. (A league-war
 // city's round, whose requests are the league war's, is shown end to end.)
+#include "defs/GroupBattleDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -38,30 +39,36 @@ protected:
 };
 
 TEST_F(GuildBattleEndWndsTest, TheWinnersSideAndWhatTheButtonsAskFor) {
+    const int32_t leagueWar = static_cast<int32_t>(GroupBattleDefine::GroupBattleType::LeagueWar);
     struct Case {
         int32_t type;
         int64_t winner;
         const char* left;
-        const char* details;
+        const char* details; // none: a league war's fight, whose requests are the league war's
         const char* replay;
         int ongoing;
     } cases[] = {
         {1, 10, "win_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1},
         {1, 20, "lost_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1},
         {1, 0, "lost_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1}, // no winner known
+        {leagueWar, 10, "win_biao", nullptr, nullptr, 0}, // a league war has no following guild war
     };
     for (const Case& c : cases) {
         GuildBattleResultWnd* w = openResult(c.type, c.winner);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(sprite(w->gameObject(), "leftsp"), c.left) << c.type << " " << c.winner;
         EXPECT_NE(sprite(w->gameObject(), "rightsp"), c.left);
-        const int d = sends(c.details), r = sends(c.replay), o = sends("guild_war_check_ongoing_battle_c2s");
-        w->onClickDetail();
-        w->onClickReplay();
-        EXPECT_EQ(sends(c.details), d + 1);
-        EXPECT_EQ(sends(c.replay), r + 1);
-        w->onClose();
-        EXPECT_EQ(sends("guild_war_check_ongoing_battle_c2s"), o + c.ongoing) << "the close asks for a following war";
+        if (c.details) {
+            const int d = sends(c.details), r = sends(c.replay);
+            EXPECT_TRUE(tap(w->gameObject()->findChild("detailBtn")));
+            EXPECT_TRUE(tap(w->gameObject()->findChild("replayBtn")));
+            EXPECT_EQ(sends(c.details), d + 1);
+            EXPECT_EQ(sends(c.replay), r + 1);
+        }
+        const int o = sends("guild_war_check_ongoing_battle_c2s");
+        EXPECT_TRUE(tap(w->gameObject()->findChild("closeBtn")));
+        EXPECT_EQ(sends("guild_war_check_ongoing_battle_c2s"), o + c.ongoing)
+            << c.type << ": whether the close asks for a following war";
         for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_resultwnd; ++i) {
             frame();
         }
