@@ -5,6 +5,7 @@
 // unbound account.
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/CloseButton.h"
 
 #include <functional>
 #include <string>
@@ -46,10 +47,9 @@ public:
     void initWnd();
     void onOk() { answer(true); }
     void onCancel() { answer(false); }
-    void onCloseWnd();
 
 private:
-    void answer(bool ok);
+    void answer(bool ok, CloseSound sound = CloseSound::None);
 
     bool is_init = false;
     bool is_havedata = false;
@@ -84,7 +84,6 @@ public:
     void setSwitch(bool isSwitch);
     void initUI();
     void onClickFb();
-    void onCloseWnd();
     bool switchMode() const { return isSwitch; }
 
     // The flows: each keeps what it needs in its callbacks, so it ends well after the window has gone.
@@ -107,7 +106,6 @@ public:
     std::string_view typeName() const override { return "AccountBindGiftWnd"; }
     void _Awake() override;
     void initFiexed();
-    void onClickClose();
     void onClickFb();
     void onClickGoogle();
     void onClickGameCenter();
@@ -126,7 +124,6 @@ public:
     void initWnd();
     void onClickBind();
     void onClickSwitch();
-    void onCloseWnd();
     void gotoBind(bool ok);
 
 protected:

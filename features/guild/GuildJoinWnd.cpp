@@ -310,8 +310,7 @@ void GuildJoinWnd::build(engine::GameObject* go) {
               {"top/createbtn", "GUILD_LANGUAGE_JOIN_WND_CREATE_BTN_STR"},
               {"top/invitebtn", "GUILD_LANGUAGE_JOIN_WND_INVITE_BTN_STR"}}});
     m_inviteTip = widget::childAt(go, "top/invitebtn/tipsp");
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](GuildJoinWnd&) { closeWindow(W::GUILD_APPLY_WND_NAME); });
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_APPLY_WND_NAME);
     keyText(widget::labelAt(go, "titlesp/titlelb"), "GUILD_LANGUAGE_JOIN_WND_TITLE_STR");
     updateTips();
 }

@@ -14,6 +14,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/RowTaps.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -48,8 +49,7 @@ void LeagueActionWnd::init() {
     widget::onClick(m_actions[AddFriend].get(), this, [](LeagueActionWnd& w) { w.onClickAddFriend(); });
     widget::onClick(m_actions[Chat].get(), this, [](LeagueActionWnd& w) { w.onClickChat(); });
     widget::onClick(m_actions[Kick].get(), this, [](LeagueActionWnd& w) { w.onClickKick(); });
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_ACTION_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_ACTION_WND);
 }
 
 void LeagueActionWnd::setData(const std::shared_ptr<LeagueMemberInfoVo>& data) {
@@ -173,8 +173,7 @@ void LeagueAppointWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueAppointWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_APPOINT_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_APPOINT_WND);
     engine::Ref<LeagueAppointWnd> self(this);
     QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
     if (!grid) {

@@ -49,10 +49,6 @@ int32_t ownForce() {
 
 } // namespace
 
-void closeLeagueWindow(std::string_view name) {
-    closeWindow(name);
-}
-
 // Picker cells.
 
 void LeagueFlagPartCell::initPart(std::string_view spritePath) {
@@ -261,8 +257,7 @@ void LeagueChangeFlagWnd::init() {
     if (engine::GameObject* change = widget::childAt(node, "changebtn")) {
         widget::onClick(change, this, [](LeagueChangeFlagWnd& s) { s.onClickChangeBtn(); });
     }
-    widget::onRelease(widget::childAt(node, "btnClose"), this,
-                      [](LeagueChangeFlagWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHANGEFLAG_WND); });
+    closeOnRelease(widget::childAt(node, "btnClose"), WndNameDefine::LEAGUE_CHANGEFLAG_WND);
 }
 
 void LeagueChangeFlagWnd::setData(engine::GameObject* flagCellGo) {

@@ -17,9 +17,6 @@ namespace kt {
 
 class QVGridList;
 
-// Close buttons of the league windows: the interface sound, then the window hidden by name.
-void closeLeagueWindow(std::string_view name);
-
 struct LeagueCreateFlagBgCellData {
     LeagueCreateFlagBgCellData(int32_t flagbgId, int32_t forceId) : p_flagbgId(flagbgId), p_forceId(forceId) {}
     int32_t p_flagbgId = 0;

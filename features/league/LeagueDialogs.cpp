@@ -7,6 +7,7 @@
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/TypedText.h"
+#include "ui/windows/CloseButton.h"
 
 namespace kt {
 
@@ -41,8 +42,7 @@ void LeagueDialogWnd::build() {
         keyText(widget::labelAt(go, "tipLb"), t.tip);
     }
     widget::onClick(widget::childAt(go, "sureBtn"), this, [](LeagueDialogWnd& w) { w.onClickSure(); });
-    const std::string wnd(name());
-    widget::onRelease(widget::childAt(go, "btnClose"), this, [wnd](LeagueDialogWnd&) { closeLeagueWindow(wnd); });
+    closeOnRelease(widget::childAt(go, "btnClose"), name());
     buildExtra();
 }
 

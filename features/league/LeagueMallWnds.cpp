@@ -28,6 +28,7 @@
 #include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/ResourceTip.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -346,7 +347,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    widget::onRelease(widget::childAt(go, "btnClose"), this, [](LeagueMallShopWnd&) { closeLeagueWindow(Shop::NAME); });
+    closeOnRelease(widget::childAt(go, "btnClose"), Shop::NAME);
     keyText(widget::labelAt(go, "titleLb"), Shop::TITLE);
     engine::GameObject* content = widget::childAt(go, "contentnode");
     m_rowform = widget::childAt(content, "toppanel/rowform");

@@ -18,6 +18,7 @@
 #include "tables/RowLookup.h"
 #include "tables/league.h"
 #include "ui/text/TypedText.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -387,8 +388,7 @@ void LeagueManagerWnd::init() {
                                               "LEAGUE_LOG_STR"};
     addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_MANAGER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    widget::onRelease(widget::childAt(go, "toppanel/btnClose"), this,
-                      [](LeagueManagerWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MANAGER_WND); });
+    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_MANAGER_WND);
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
     m_isinit = true;
 }

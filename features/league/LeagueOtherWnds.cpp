@@ -17,6 +17,7 @@
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -55,8 +56,7 @@ void LeagueCheckOtherWnd::init() {
     static constexpr const char* LABELS[2] = {"LEAGUE_INFO_STR", "LEAGUE_MEMBER_STR"};
     addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_CHECK_OTHER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    widget::onRelease(widget::childAt(go, "toppanel/btnClose"), this,
-                      [](LeagueCheckOtherWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHECK_OTHER_WND); });
+    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_CHECK_OTHER_WND);
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
 }
 
@@ -125,8 +125,7 @@ void LeagueRankWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_RANK_TITLE_STR");
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueRankWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_RANK_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_RANK_WND);
     engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
     if (!content || !m_leaguecellGo) {
         LoggerHelper::Error("LeagueRankWnd: no list or no league cell; no league is listed");
@@ -167,8 +166,7 @@ void LeagueMemberWnd::init() {
     }
     m_isinit = true;
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUE_MEMBER_STR");
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueMemberWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MEMBER_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_MEMBER_WND);
     engine::Ref<LeagueMemberWnd> self(this);
     const auto list = addLeagueMemberList(
         m_membertitleGo.get(), widget::childAt(go, "titleform"), m_membercellGo.get(),
@@ -235,8 +233,7 @@ void LeaguePositionActionWnd::init() {
     keyText(widget::labelAt(go, "countryBtn/btnLb"), "LEAGUEWAR_CHANGE_COUNTRY_STR");
     widget::onClick(widget::childAt(go, "campBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCamp(); });
     widget::onClick(widget::childAt(go, "countryBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCountry(); });
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeaguePositionActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_POSITIONACTION_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_POSITIONACTION_WND);
 }
 
 void LeaguePositionActionWnd::setData(const Reply& data) {

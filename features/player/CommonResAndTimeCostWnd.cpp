@@ -3,7 +3,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -16,6 +15,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -102,7 +102,7 @@ void CommonResAndTimeCostWnd::build() {
     if (GameObject* b = go->findChild("Node/tipnode/selectbtn")) {
         widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickChoose(); });
     }
-    widget::onRelease(go->findChild("Node/closeBtn"), this, [](CommonResAndTimeCostWnd& s) { s.onCloseWnd(); });
+    closeOnRelease(go->findChild("Node/closeBtn"), WndNameDefine::COMMON_RESANDTIME_COST);
 }
 
 void CommonResAndTimeCostWnd::setData(const std::any& vo) {
@@ -200,11 +200,6 @@ void CommonResAndTimeCostWnd::onClickChoose() {
     if (m_choosesp) {
         m_choosesp->SetActive(dm.getResAndTimeTag());
     }
-}
-
-void CommonResAndTimeCostWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    hidden();
 }
 
 void CommonResAndTimeCostWnd::onClickOutOfSelf() {

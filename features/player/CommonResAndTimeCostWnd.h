@@ -55,7 +55,6 @@ public:
 
     void onClickMiddle();
     void onClickChoose();
-    void onCloseWnd();
     void onClickOutOfSelf() override;
     void hidden();
 

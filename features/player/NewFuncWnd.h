@@ -21,7 +21,6 @@ public:
 
     // Open arguments: the function ids (a vector of int32).
     void setData(const Args& list);
-    void onClose();
     void onGo();
 
     const std::vector<int32_t>& funcIds() const { return m_newfunc; }

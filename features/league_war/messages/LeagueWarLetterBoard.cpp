@@ -34,6 +34,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -395,8 +396,7 @@ void LeagueWarBoardTabsWnd::initFrame(const char* titleKey, const char* otherTab
     }
     m_tabbar->isSetEnabled = false;
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    widget::onRelease(widget::childAt(node, "toppanel/btnClose"), this,
-                      [name = boardOwner()](auto&) { closeLeagueWindow(name); });
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), boardOwner());
 }
 
 void LeagueWarBoardTabsWnd::onRecvAddBoardMessage(const qz_net::force_board& board) {
