@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/guild/GuildConfirmWnd.h"
+#include "features/guild/GuildCreatePanel.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildJoinWnd.h"
