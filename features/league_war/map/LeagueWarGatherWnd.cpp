@@ -205,10 +205,6 @@ int32_t LeagueWarGatherPanel::compareGather(const LeagueWarGatherVo& a, const Le
 }
 
 void LeagueWarGatherPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* attack = widget::childAt(go, "tag/attackBtn");
     engine::GameObject* defence = widget::childAt(go, "tag/defenceBtn");
@@ -270,13 +266,15 @@ void LeagueWarGatherPanel::rebuild(const qz_net::league_war_self_gather_list_s2c
 }
 
 void LeagueWarGatherPanel::setData(const std::shared_ptr<const qz_net::league_war_self_gather_list_s2c>& data) {
-    init();
     if (data) {
         rebuild(*data);
     } else {
         m_gatherdatas.clear();
     }
-    m_ishavedata = true;
+    dataCame([this] { init(); });
+}
+
+void LeagueWarGatherPanel::drawWhenReady() {
     m_tabBar->SetCrtTabIndex(FIRST_ATTACK_TAG);
     updateTipVisible();
 }
@@ -328,7 +326,7 @@ void LeagueWarGatherPanel::updateShowPanel(int32_t index, bool init) {
 }
 
 bool LeagueWarGatherPanel::getIsInGather(int32_t faction) const {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return false;
     }
     return std::any_of(m_gatherdatas.begin(), m_gatherdatas.end(),
@@ -350,10 +348,6 @@ void LeagueWarGatherPanel::resetDepth(int32_t depth) {
 // Window.
 
 void LeagueWarGatherWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     initFrame("LEAGUEWAR_GATHER_WND_TITLE_STR", "LEAGUEWAR_CITY_TAG_INFO_STR");
     m_gathertip = widget::childAt(m_node.get(), "toppanel/lefttag/btn2/tipsp");
     if (engine::GameObject* panelGo = widget::childAt(m_node.get(), "LeagueGatherPanel")) {
@@ -367,9 +361,7 @@ void LeagueWarGatherWnd::setData(std::shared_ptr<const qz_net::league_war_self_g
                                  engine::GameObject* flagcellgo) {
     m_data = std::move(msgdata);
     m_flagGo = flagcellgo;
-    m_ishavedata = true;
-    init();
-    initWnd(0);
+    dataCame([this] { init(); });
 }
 
 void LeagueWarGatherWnd::initWnd(int32_t firsttag) {

@@ -10,6 +10,7 @@
 #include "features/league_war/messages/LeagueWarLetterBoard.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVTab.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +51,7 @@ private:
     engine::Ref<LeagueFlagCell> m_defenceflagcell;
 };
 
-class LeagueWarGatherPanel : public KetravoBehaviour {
+class LeagueWarGatherPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr int32_t FIRST_ATTACK_TAG = 0;
     static constexpr int32_t SECOND_DEFENCE_TAG = 1;
@@ -67,7 +68,7 @@ public:
     bool getIsInGather(int32_t faction) const;
     void updateTipVisible();
     void resetDepth(int32_t depth);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
     int32_t currentTab() const { return m_currentTab; }
     QVGridList* grid() const { return m_grid.get(); }
@@ -78,10 +79,9 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     void rebuild(const qz_net::league_war_self_gather_list_s2c& data);
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::unique_ptr<QVTab> m_tabBar = std::make_unique<QVTab>();
     int32_t m_currentTab = -1;
     std::vector<std::shared_ptr<LeagueWarGatherVo>> m_gatherdatas;
@@ -112,6 +112,7 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override { initWnd(0); }
 
     engine::Ref<engine::GameObject> m_gathertip;
     std::shared_ptr<const qz_net::league_war_self_gather_list_s2c> m_data;

@@ -106,10 +106,6 @@ void LeagueWarAttackGatherListCell::onClickCheck() {
 }
 
 void LeagueWarAttackGatherListWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_ATTACKGATHER_TITLE_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND);
@@ -152,9 +148,7 @@ void LeagueWarAttackGatherListWnd::setData(std::shared_ptr<const qz_net::league_
     }
     m_data = std::move(data);
     m_flagcellGo = flagcellgo;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarAttackGatherListWnd::initWnd() {
@@ -232,10 +226,6 @@ void LeagueWarInviteCell::onClickactionBtn() {
 }
 
 void LeagueWarInviteWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_INVITE_TITLE_STR");
     closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_INVITE_WND);
@@ -279,9 +269,7 @@ void LeagueWarInviteWnd::setData(std::shared_ptr<LeagueWarInvitedData> data, eng
     }
     m_data = std::move(data);
     m_flagcellGo = flagcellgo;
-    m_ishavedata = true;
-    init();
-    fill();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarInviteWnd::fill() {
@@ -369,10 +357,6 @@ void LeagueWarInviteListCell::onClickactionBtn() {
 }
 
 void LeagueWarInviteListWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUEWAR_INVITELIST_TITLE_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_INVITELIST_WND);
@@ -410,9 +394,7 @@ void LeagueWarInviteListWnd::setData(const qz_net::league_war_can_invite_leagues
         m_data.push_back(std::make_shared<LeaguebinfoVo>(data.leagues[j], static_cast<int32_t>(j) + 1));
     }
     m_invitedlist = data.invited_leagueids;
-    init();
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarInviteListWnd::initWnd() {
