@@ -35,10 +35,6 @@ constexpr const char* ACTION_KEYS[4] = {"GUILD_LANGUAGE_ACTION_BTN_APPOINTMENT_S
 // Action window.
 
 void LeagueActionWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     for (int i = 0; i < 4; ++i) {
         m_actions[i] = widget::childAt(go, ACTIONS[i]);
@@ -58,9 +54,7 @@ void LeagueActionWnd::setData(const std::shared_ptr<LeagueMemberInfoVo>& data) {
         return;
     }
     m_data = data;
-    init();
-    m_ishavedata = true;
-    draw();
+    dataCame([this] { init(); });
 }
 
 void LeagueActionWnd::draw() {
@@ -167,10 +161,6 @@ void LeagueAppointCell::onClick() {
 }
 
 void LeagueAppointWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_APPOINT_WND);
@@ -200,8 +190,10 @@ void LeagueAppointWnd::setData(const qz_net::league_position_left_s2c& msg) {
     for (const auto& p : msg.left_list) {
         m_data.emplace_back(p);
     }
-    init();
-    m_ishavedata = true;
+    dataCame([this] { init(); });
+}
+
+void LeagueAppointWnd::drawWhenReady() {
     const int32_t own =
         static_cast<int32_t>(attrNumber(Global::use<LeagueManager>().getSelfAttrData(D::LEAGUE_ATTR_POSITION)));
     GridDataList rows;

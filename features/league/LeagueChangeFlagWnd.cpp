@@ -244,10 +244,6 @@ void LeagueFlagPickers::redrawPreview() {
 // Window.
 
 void LeagueChangeFlagWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     widget::setText(widget::labelAt(node, "titleLb"), UIUtils::lanStr("LEAGUE_CHANGE_FLAGE_WND_TITLE_STR"));
     widget::setText(widget::labelAt(node, "left/titleLb"), UIUtils::lanStr("LEAGUE_CHANGE_FLAG_TITLE_STR"));
@@ -262,9 +258,7 @@ void LeagueChangeFlagWnd::init() {
 
 void LeagueChangeFlagWnd::setData(engine::GameObject* flagCellGo) {
     p_flagCellGo = flagCellGo;
-    m_ishavedata = true;
-    init();
-    fill();
+    dataCame([this] { init(); });
 }
 
 int32_t LeagueChangeFlagWnd::cost() const {

@@ -360,9 +360,7 @@ void LeagueJoinWnd::setData(std::shared_ptr<const qz_net::league_list_s2c> data,
         m_leagueinfo.push_back(std::make_shared<const LeaguebinfoVo>(b, ++rank));
     }
     setApplied({data->applied_leagueids.begin(), data->applied_leagueids.end()});
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueJoinWnd::initWnd() {

@@ -344,15 +344,10 @@ void LeagueManagerWnd::setData(engine::GameObject* flagcellgo, engine::GameObjec
     m_flagGo = flagcellgo;
     m_rolecellGo = rolecellgo;
     m_memberbigcellGo = memberbigcellgo;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueManagerWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     engine::GameObject* tags = widget::childAt(go, "toppanel/lefttag");
     m_applyTipSp = widget::childAt(tags, "btn3/tipsp");
@@ -390,7 +385,6 @@ void LeagueManagerWnd::init() {
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_MANAGER_WND);
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
-    m_isinit = true;
 }
 
 void LeagueManagerWnd::initWnd() {

@@ -28,10 +28,6 @@ using D = LeagueDefine;
 // Inspection.
 
 void LeagueCheckOtherWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* tags = widget::childAt(go, "toppanel/lefttag");
     engine::GameObject* node = widget::childAt(go, "node");
@@ -70,9 +66,7 @@ void LeagueCheckOtherWnd::setData(const Reply& data, engine::GameObject* flagGo,
     m_flagGo = flagGo;
     m_rolecellGo = rolecellGo;
     m_memberbigcellGo = memberbigcellGo;
-    m_ishavedata = true;
-    init();
-    m_tabbar->SetCrtTabIndex(LeagueInfo);
+    dataCame([this] { init(); });
 }
 
 void LeagueCheckOtherWnd::onSelectTab(int32_t index) {
@@ -156,15 +150,11 @@ void LeagueRankWnd::setData(const qz_net::league_query_rank_s2c& msg, engine::Ga
 // Another league's members.
 
 void LeagueMemberWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     if (!m_membertitleGo || !m_membercellGo) {
         LoggerHelper::Error("LeagueMemberWnd: no member header or row template; no member is listed");
         return;
     }
-    m_isinit = true;
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUE_MEMBER_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_MEMBER_WND);
     engine::Ref<LeagueMemberWnd> self(this);
@@ -194,8 +184,10 @@ void LeagueMemberWnd::setData(const qz_net::league_members_s2c& msg, engine::Gam
     for (const auto& m : msg.members) {
         m_memberinfos.push_back(std::make_shared<LeagueMemberInfoVo>(m));
     }
-    m_ishavedata = true;
-    init();
+    dataCame([this] { init(); });
+}
+
+void LeagueMemberWnd::drawWhenReady() {
     if (m_membertitle) {
         m_membertitle->Init(static_cast<int32_t>(D::LeagueMemberOrder::POSITION), true);
     }
@@ -223,10 +215,6 @@ void setLook(engine::GameObject* btnGo, bool normal) {
 } // namespace
 
 void LeaguePositionActionWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_CHANGETWOPOS_TITLE_STR");
     keyText(widget::labelAt(go, "campBtn/btnLb"), "LEAGUEWAR_CHANGE_CAMP_STR");
@@ -242,9 +230,7 @@ void LeaguePositionActionWnd::setData(const Reply& data) {
         return;
     }
     m_data = data;
-    init();
-    m_ishavedata = true;
-    draw();
+    dataCame([this] { init(); });
 }
 
 bool LeaguePositionActionWnd::campLooksNormal() const {
