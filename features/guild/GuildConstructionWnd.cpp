@@ -137,10 +137,6 @@ void GuildConstructionCell::updateState() {
 // Donation window.
 
 void GuildConstructionWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_CONSTRUCTION_TITLE_STR");
     keyText(widget::labelAt(go, "left/recordbtn/btnLb"), "GUILD_LANGUAGE_CONSTRUCTION_RECORD_STR");
@@ -173,9 +169,7 @@ void GuildConstructionWnd::setData(GuildData* data) {
         return;
     }
     m_data = data;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void GuildConstructionWnd::initWnd() {
@@ -211,7 +205,7 @@ void GuildConstructionWnd::updateExp() {
 }
 
 void GuildConstructionWnd::onConstructionStateChange() {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     updateExp();

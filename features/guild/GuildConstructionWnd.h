@@ -6,6 +6,7 @@
 #include "protocol/guild_donation.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ private:
     int32_t m_constructionId = 0;
 };
 
-class GuildConstructionWnd : public BaseWnd {
+class GuildConstructionWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t CONSTRUCTION_NUM = 3;
     std::string_view typeName() const override { return "GuildConstructionWnd"; }
@@ -49,13 +50,12 @@ public:
 private:
     void init();
     void initWnd();
+    void drawWhenReady() override { initWnd(); }
     void updateExp();
 
     std::vector<engine::Ref<GuildConstructionCell>> m_cells;
     engine::Ref<GuildFalgCell> m_flagcell;
     GuildData* m_data = nullptr;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -305,7 +305,6 @@ void GuildJoinWnd::build(engine::GameObject* go) {
     m_inviteTip = widget::childAt(go, "top/invitebtn/tipsp");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_APPLY_WND_NAME);
     keyText(widget::labelAt(go, "titlesp/titlelb"), "GUILD_LANGUAGE_JOIN_WND_TITLE_STR");
-    updateTips();
 }
 
 void GuildJoinWnd::setData(std::shared_ptr<const qz_net::guild_list_s2c> data, engine::GameObject* flagCellGo) {
@@ -316,7 +315,11 @@ void GuildJoinWnd::setData(std::shared_ptr<const qz_net::guild_list_s2c> data, e
     m_flagCellGo = flagCellGo;
     m_guildList = makeGuildInfoList(data->guilds);
     setApplied(data->applied_guildids);
-    init();
+    dataCame([this] { init(); });
+}
+
+void GuildJoinWnd::drawWhenReady() {
+    updateTips();
     m_tabbar->SetCrtTabIndex(static_cast<int32_t>(Tab::GuildJoinList));
 }
 
@@ -340,7 +343,7 @@ void GuildJoinWnd::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
 }
 
 void GuildJoinWnd::updateTipVisible(int32_t type) {
-    if (!m_isinit || type != static_cast<int32_t>(D::GuildTipUpdateType::GUILD_INVITE)) {
+    if (!templateHasCome() || type != static_cast<int32_t>(D::GuildTipUpdateType::GUILD_INVITE)) {
         return;
     }
     widget::show(m_inviteTip.get(), Global::use<GuildManager>().getIshaveInvite());

@@ -139,6 +139,7 @@ public:
 
 private:
     void build(engine::GameObject* go) override;
+    void drawWhenReady() override;
     void onAppliedChange(int64_t guildId, bool applied);
 
     std::vector<GuildinfoVoPtr> m_guildList;

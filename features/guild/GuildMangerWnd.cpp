@@ -56,10 +56,6 @@ void inspect(const std::string& name) {
 } // namespace
 
 void GuildMangerWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* flag = widget::childAt(go, "left/flagSp")) {
         m_flagcell = flag->GetOrAddComponent<GuildFalgCell>();
@@ -124,9 +120,13 @@ void GuildMangerWnd::setData(GuildData* data, int32_t chooseIndex) {
         return;
     }
     m_data = data;
-    init();
-    m_ishavedata = true;
-    initWnd(chooseIndex);
+    m_chooseIndex = chooseIndex;
+    dataCame([this] { init(); });
+}
+
+void GuildMangerWnd::drawWhenReady() {
+    updateTipVisible(static_cast<int32_t>(D::GuildTipUpdateType::APPLY));
+    initWnd(m_chooseIndex);
 }
 
 void GuildMangerWnd::initWnd(int32_t chooseIndex) {
@@ -182,7 +182,7 @@ void GuildMangerWnd::drawCount() {
 }
 
 void GuildMangerWnd::onSelectTab(int32_t index) {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     if (index == static_cast<int32_t>(Tab::Apply) &&
@@ -212,7 +212,7 @@ void GuildMangerWnd::onSelectTab(int32_t index) {
 }
 
 void GuildMangerWnd::onAttrChange(int32_t key) {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     switch (key) {
@@ -267,7 +267,7 @@ void GuildMangerWnd::onDeleteApplyData(int64_t roleId) {
 }
 
 void GuildMangerWnd::updateTipVisible(int32_t type) {
-    if (m_isinit && type == static_cast<int32_t>(D::GuildTipUpdateType::APPLY)) {
+    if (templateHasCome() && type == static_cast<int32_t>(D::GuildTipUpdateType::APPLY)) {
         widget::show(widget::childAt(gameObject(), "right/applybtn/tipsp"),
                      Global::use<GuildManager>().getIshaveApply());
     }

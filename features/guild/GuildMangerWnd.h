@@ -7,6 +7,7 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildRosterPanels.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,7 @@ namespace kt {
 
 class GuildFalgCell;
 
-class GuildMangerWnd : public BaseWnd {
+class GuildMangerWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildMangerWnd"; }
     // A missing guild is refused (logged).
@@ -36,6 +37,7 @@ public:
 private:
     void init();
     void initWnd(int32_t chooseIndex);
+    void drawWhenReady() override;
     void drawExp();
     void drawLeader();
     void drawCount();
@@ -45,8 +47,8 @@ private:
     engine::Ref<GuildMemberPanel> m_memberPanel;
     engine::Ref<GuildApplyPanel> m_applyPanel;
     int32_t m_currentTab = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    // The tab the last opening asked for.
+    int32_t m_chooseIndex = 0;
 };
 
 } // namespace kt
