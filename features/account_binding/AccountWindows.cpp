@@ -247,9 +247,9 @@ void AccountSwitchCheck::run(std::function<void(bool)> done) {
 // Notice dialog.
 
 void AccountBindTipsWnd::setData(const Args& list) {
-    if (is_havedata) {
+    if (dataHasCome()) {
         // A dialog opened again while showing keeps its first texts and answer.
-        initWnd();
+        dataCame();
         return;
     }
     if (argIs<std::function<void(bool)>>(list, 0)) {
@@ -272,8 +272,7 @@ void AccountBindTipsWnd::setData(const Args& list) {
     m_lb2Text = text(3);
     m_oklbText = text(4);
     m_cancelLbText = text(5);
-    is_havedata = true;
-    initWnd();
+    dataCame();
 }
 
 void AccountBindTipsWnd::onLoadFin() {
@@ -284,12 +283,11 @@ void AccountBindTipsWnd::onLoadFin() {
     // The close is a refusal heard as a close.
     widget::onRelease(widget::childAt(root, "closeBtn"), this,
                       [](AccountBindTipsWnd& w) { w.answer(false, CloseSound::Back); });
-    is_init = true;
-    initWnd();
+    templateCame();
 }
 
 void AccountBindTipsWnd::initWnd() {
-    if (!is_init || !is_havedata) {
+    if (!readyToDraw()) {
         return;
     }
     GameObject* root = gameObject();
@@ -381,16 +379,11 @@ void AccountUnBindConfirmWnd::closeWnd() {
 // Binding window.
 
 void AccountBindWnd::setSwitch(bool on) {
-    if (is_initdata) {
-        // The mode is the window's for its life; a second open only redraws.
-        initWnd();
-        return;
+    // The mode is the window's for its life; a second open only redraws.
+    if (!dataHasCome()) {
+        isSwitch = on;
     }
-    isSwitch = on;
-    is_initdata = true;
-    if (is_init) {
-        initUI();
-    }
+    dataCame();
 }
 
 void AccountBindWnd::onLoadFin() {
@@ -399,14 +392,11 @@ void AccountBindWnd::onLoadFin() {
     widget::show(widget::childAt(root, "secondBtn"), false);
     widget::onClick(widget::childAt(root, "fbBtn"), this, &AccountBindWnd::onClickFb);
     closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::ACCOUNT_BIND_WND);
-    is_init = true;
-    if (is_initdata) {
-        initUI();
-    }
+    templateCame();
 }
 
 void AccountBindWnd::initWnd() {
-    if (is_init && is_initdata) {
+    if (readyToDraw()) {
         initUI();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/CloseButton.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <functional>
 #include <string>
@@ -38,7 +39,7 @@ struct AccountSwitchCheck {
     static void run(std::function<void(bool)> done);
 };
 
-class AccountBindTipsWnd : public BaseWnd {
+class AccountBindTipsWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AccountBindTipsWnd"; }
     void setData(const Args& list);
@@ -49,10 +50,9 @@ public:
     void onCancel() { answer(false); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void answer(bool ok, CloseSound sound = CloseSound::None);
 
-    bool is_init = false;
-    bool is_havedata = false;
     std::function<void(bool)> m_callback;
     std::string m_lb1Text, m_lb2Text, m_oklbText, m_cancelLbText;
     bool m_oneBtn = false;
@@ -75,7 +75,7 @@ private:
     std::function<void()> m_successCb;
 };
 
-class AccountBindWnd : public BaseWnd {
+class AccountBindWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AccountBindWnd"; }
     void onLoadFin() override;
@@ -94,9 +94,8 @@ public:
     static void switchFbAccount_Confirm(const std::string& fbid);
 
 private:
+    void drawWhenReady() override { initUI(); }
     bool isSwitch = false;
-    bool is_init = false;
-    bool is_initdata = false;
     bool isIphone = false;
 };
 

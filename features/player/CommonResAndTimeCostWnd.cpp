@@ -37,15 +37,12 @@ void CommonResNode::SetData(int32_t type, int64_t num, bool isshowself) {
     m_restype = type;
     m_resnum = num;
     m_ishowself = isshowself;
-    is_havedata = true;
-    if (!is_init) {
-        is_init = true;
+    dataCame([this] {
         if (GameObject* n = gameObject()->findChild("ressp")) {
             m_resSp = n->GetComponent<engine::ui::UISprite>();
         }
         m_resLb = UIUtils::componentAt<UILabel>(gameObject(), "resLb");
-    }
-    updateUI();
+    });
 }
 
 void CommonResNode::updateUI() {
@@ -65,18 +62,11 @@ void CommonResNode::updateUI() {
 
 void CommonResAndTimeCostWnd::_Awake() {
     BaseWnd::_Awake();
-    isInit = true;
-    if (m_data) {
-        build();
-        initUI();
-    }
+    build();
+    templateCame();
 }
 
 void CommonResAndTimeCostWnd::build() {
-    if (m_built) {
-        return;
-    }
-    m_built = true;
     GameObject* go = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(go, "Node/titleLb");
     m_tipLb = UIUtils::componentAt<UILabel>(go, "Node/tipLb");
@@ -114,10 +104,7 @@ void CommonResAndTimeCostWnd::setData(const std::any& vo) {
         LoggerHelper::Error("CommonResAndTimeCostWnd: opened without its CommonResAndTimeCostData");
         return;
     }
-    if (isInit) {
-        build();
-        initUI();
-    }
+    dataCame();
 }
 
 void CommonResAndTimeCostWnd::initUI() {

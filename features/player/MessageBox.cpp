@@ -173,7 +173,7 @@ void MessageBox::onClickOutOfSelf() {
 
 std::string_view MessageBox::wndName() const {
     if (!m_data) {
-        return;
+        return {};
     }
     if (m_data->dialogType == DialogVo::DIALOG_TYPE_COMMON) {
         return WndNameDefine::COMMON_DIALOG;

@@ -9,6 +9,7 @@
 #include "ui/windows/DialogManager.h"
 
 #include <memory>
+#include <string_view>
 
 namespace kt {
 
@@ -31,9 +32,9 @@ public:
     void onClickOutOfSelf() override;
     // Hides the window of the dialog's type; any other type stays open.
     void hidden();
-
     // The window of the dialog's type (empty without a dialog, or for another type).
     std::string_view wndName() const;
+
     const DialogVo* data() const { return m_data.get(); }
 
     engine::Ref<engine::Transform> m_transform;

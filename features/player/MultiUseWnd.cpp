@@ -30,18 +30,11 @@ constexpr int32_t POINT_CEILING = GameValueDefine::MAX_ADD_POINT_NUM;
 
 void MultiUseWnd::_Awake() {
     BaseWnd::_Awake();
-    m_isinit = true;
-    if (m_ishavedata) {
-        build();
-        initWnd();
-    }
+    build();
+    templateCame();
 }
 
 void MultiUseWnd::build() {
-    if (m_built) {
-        return;
-    }
-    m_built = true;
     GameObject* go = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(go, "titleLb");
     m_tipsLb = UIUtils::componentAt<UILabel>(go, "tipssp/tipsLb");
@@ -78,11 +71,7 @@ void MultiUseWnd::setData(const std::any& vo, Chosen chosen, Changed changed, Cl
     m_finishcb = std::move(chosen);
     m_updatecb = std::move(changed);
     m_closecb = std::move(close);
-    m_ishavedata = true;
-    if (m_isinit) {
-        build();
-        initWnd();
-    }
+    dataCame();
 }
 
 void MultiUseWnd::initWnd() {

@@ -63,12 +63,13 @@ void NewFuncWnd::_Awake() {
     if (m_goBtn) {
         widget::onClick(m_goBtn.get(), this, [](NewFuncWnd& s) { s.onGo(); });
     }
-    m_isInit = true;
-    layout();
+    templateCame();
 }
 
 void NewFuncWnd::onLoadFin() {
-    layout();
+    if (readyToDraw()) {
+        layout();
+    }
 }
 
 void NewFuncWnd::setData(const Args& list) {
@@ -77,14 +78,10 @@ void NewFuncWnd::setData(const Args& list) {
         return;
     }
     m_newfunc = argAt<std::vector<int32_t>>(list, 0);
-    m_isHavedata = true;
-    layout();
+    dataCame();
 }
 
 void NewFuncWnd::layout() {
-    if (!m_isInit || !m_isHavedata) {
-        return;
-    }
     for (auto& cell : m_cells) {
         if (cell) {
             engine::Object::Destroy(cell.get());
