@@ -53,10 +53,6 @@ float LeagueWarGatherCell::timeFill(int32_t total, int32_t left) {
 }
 
 void LeagueWarGatherCell::init(engine::GameObject* flaggo) {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     m_attackflagcell = makeLeagueFlagCell(flaggo, widget::childAt(go, "attacknode/attcktflagnode"));
     m_defenceflagcell = makeLeagueFlagCell(flaggo, widget::childAt(go, "defencenode/defenceflagnode"));
@@ -68,11 +64,11 @@ void LeagueWarGatherCell::init(engine::GameObject* flaggo) {
 }
 
 void LeagueWarGatherCell::setFlagCellGo(engine::GameObject* flaggo) {
-    m_iscellready = true;
-    init(flaggo);
-    if (m_ishavedata) {
-        updateUI();
+    if (templateHasCome()) {
+        return; // a row takes its flag template once
     }
+    init(flaggo);
+    templateCame();
 }
 
 void LeagueWarGatherCell::SetData(const GridData& data) {
@@ -82,10 +78,7 @@ void LeagueWarGatherCell::SetData(const GridData& data) {
         return;
     }
     m_data = std::move(vo);
-    m_ishavedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
 GridDataId LeagueWarGatherCell::GetDataId() {

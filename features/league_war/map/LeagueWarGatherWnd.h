@@ -22,14 +22,14 @@ namespace kt {
 class LeagueFlagCell;
 class QVGridList;
 
-class LeagueWarGatherCell : public QVBaseCell {
+class LeagueWarGatherCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarGatherCell"; }
     void setFlagCellGo(engine::GameObject* flaggo);
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return m_isinit && m_iscellready && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void updateUI();
     void updateTime();
     void onClickAttackBtn();
@@ -39,12 +39,10 @@ public:
 
 protected:
     void Update() override;
+    void drawWhenReady() override { updateUI(); }
 
 private:
     void init(engine::GameObject* flaggo);
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
     std::shared_ptr<LeagueWarGatherVo> m_data;
     int32_t m_totalgathertime = 0;
     engine::Ref<LeagueFlagCell> m_attackflagcell;

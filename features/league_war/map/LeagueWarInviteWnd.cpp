@@ -34,19 +34,16 @@ using widget::keyText;
 // Attacking gatherings.
 
 void LeagueWarAttackGatherListCell::setFlagCellGo(engine::GameObject* go) {
-    m_iscellready = true;
-    if (!m_isinit) {
-        m_isinit = true;
-        engine::GameObject* self = gameObject();
-        m_flagcell = makeLeagueFlagCell(go, widget::childAt(self, "flagnode"));
-        widget::onRowClick(widget::childAt(self, "checkBtn"), this,
-                           [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
-        keyText(widget::labelAt(self, "timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
-        keyText(widget::labelAt(self, "checkBtn/btnLb"), "Common_Check_STR");
+    if (templateHasCome()) {
+        return; // a row takes its flag template once
     }
-    if (getIsReady()) {
-        updateUI();
-    }
+    engine::GameObject* self = gameObject();
+    m_flagcell = makeLeagueFlagCell(go, widget::childAt(self, "flagnode"));
+    widget::onRowClick(widget::childAt(self, "checkBtn"), this,
+                       [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
+    keyText(widget::labelAt(self, "timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
+    keyText(widget::labelAt(self, "checkBtn/btnLb"), "Common_Check_STR");
+    templateCame();
 }
 
 void LeagueWarAttackGatherListCell::SetData(const GridData& data) {
@@ -56,10 +53,7 @@ void LeagueWarAttackGatherListCell::SetData(const GridData& data) {
         return;
     }
     m_data = std::move(vo);
-    m_ishavedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
 GridDataId LeagueWarAttackGatherListCell::GetDataId() {

@@ -20,25 +20,23 @@ class LeagueCell;
 class LeagueFlagCell;
 class QVGridList;
 
-class LeagueWarAttackGatherListCell : public QVBaseCell {
+class LeagueWarAttackGatherListCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarAttackGatherListCell"; }
     void setFlagCellGo(engine::GameObject* go);
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return m_isinit && m_iscellready && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void updateUI();
     void updateTime();
     void onClickCheck();
 
 protected:
     void Update() override;
+    void drawWhenReady() override { updateUI(); }
 
 private:
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
     std::shared_ptr<LeagueWarAttackGatherVo> m_data;
     int32_t m_totalgathertime = 0;
     engine::Ref<LeagueFlagCell> m_flagcell;
