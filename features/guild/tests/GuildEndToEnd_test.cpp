@@ -10,7 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "features/city/map/BuildingEntries.h"
-#include "features/guild/GuildConfirmWnd.h"
+#include "features/guild/GuildConfirmWnds.h"
 #include "features/guild/GuildCreatePanel.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFalgCell.h"

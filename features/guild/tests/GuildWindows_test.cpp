@@ -13,7 +13,7 @@
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildJoinWnd.h"
-#include "features/guild/GuildPasswordNoticeWnd.h"
+#include "features/guild/GuildPasswordNoticeWnds.h"
 #include "features/player/MessageBox.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"

@@ -1,4 +1,4 @@
-#include "features/guild_quests/GuildTaskWnd.h"
+#include "features/guild_quests/GuildTaskWnds.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
