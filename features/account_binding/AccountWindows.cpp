@@ -12,7 +12,6 @@
 #include "defs/LoadingDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
-#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Text.h"
@@ -37,6 +36,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -53,10 +53,6 @@ constexpr int32_t SWITCH_CHECK_MAX_LEVEL = 40;
 
 void tip(const char* key) {
     Global::use<FlyWordManager>().showSystemTips(lan(key));
-}
-
-void backSound() {
-    widget::playSound(SoundDefine::BACKSOUND);
 }
 
 void overlay(bool on) {
@@ -251,9 +247,9 @@ void AccountSwitchCheck::run(std::function<void(bool)> done) {
 // Notice dialog.
 
 void AccountBindTipsWnd::setData(const Args& list) {
-    if (is_havedata) {
+    if (dataHasCome()) {
         // A dialog opened again while showing keeps its first texts and answer.
-        initWnd();
+        dataCame();
         return;
     }
     if (argIs<std::function<void(bool)>>(list, 0)) {
@@ -276,8 +272,7 @@ void AccountBindTipsWnd::setData(const Args& list) {
     m_lb2Text = text(3);
     m_oklbText = text(4);
     m_cancelLbText = text(5);
-    is_havedata = true;
-    initWnd();
+    dataCame();
 }
 
 void AccountBindTipsWnd::onLoadFin() {
@@ -285,13 +280,14 @@ void AccountBindTipsWnd::onLoadFin() {
     widget::onClick(widget::childAt(root, "okBtn"), this, &AccountBindTipsWnd::onOk);
     widget::onClick(widget::childAt(root, "midBtn"), this, &AccountBindTipsWnd::onOk);
     widget::onClick(widget::childAt(root, "cancelBtn"), this, &AccountBindTipsWnd::onCancel);
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, &AccountBindTipsWnd::onCloseWnd);
-    is_init = true;
-    initWnd();
+    // The close is a refusal heard as a close.
+    widget::onRelease(widget::childAt(root, "closeBtn"), this,
+                      [](AccountBindTipsWnd& w) { w.answer(false, CloseSound::Back); });
+    templateCame();
 }
 
 void AccountBindTipsWnd::initWnd() {
-    if (!is_init || !is_havedata) {
+    if (!readyToDraw()) {
         return;
     }
     GameObject* root = gameObject();
@@ -319,18 +315,13 @@ void AccountBindTipsWnd::initWnd() {
     }
 }
 
-void AccountBindTipsWnd::answer(bool ok) {
+void AccountBindTipsWnd::answer(bool ok, CloseSound sound) {
     // Taken before the dialog goes, so that the answer may open a new dialog at once.
     auto cb = m_callback;
-    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_TIPS_WND, {});
+    closeWindow(WndNameDefine::ACCOUNT_TIPS_WND, sound);
     if (cb) {
         cb(ok);
     }
-}
-
-void AccountBindTipsWnd::onCloseWnd() {
-    backSound();
-    answer(false);
 }
 
 // Unbind guard.
@@ -388,16 +379,11 @@ void AccountUnBindConfirmWnd::closeWnd() {
 // Binding window.
 
 void AccountBindWnd::setSwitch(bool on) {
-    if (is_initdata) {
-        // The mode is the window's for its life; a second open only redraws.
-        initWnd();
-        return;
+    // The mode is the window's for its life; a second open only redraws.
+    if (!dataHasCome()) {
+        isSwitch = on;
     }
-    isSwitch = on;
-    is_initdata = true;
-    if (is_init) {
-        initUI();
-    }
+    dataCame();
 }
 
 void AccountBindWnd::onLoadFin() {
@@ -405,15 +391,12 @@ void AccountBindWnd::onLoadFin() {
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "secondBtn"), false);
     widget::onClick(widget::childAt(root, "fbBtn"), this, &AccountBindWnd::onClickFb);
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, &AccountBindWnd::onCloseWnd);
-    is_init = true;
-    if (is_initdata) {
-        initUI();
-    }
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::ACCOUNT_BIND_WND);
+    templateCame();
 }
 
 void AccountBindWnd::initWnd() {
-    if (is_init && is_initdata) {
+    if (readyToDraw()) {
         initUI();
     }
 }
@@ -434,11 +417,6 @@ void AccountBindWnd::initUI() {
                     lan(isIphone ? "Account_IOS_Bind_Account_Tips_Str" : "Account_Bind_Account_Tips_Str"));
     widget::setText(widget::labelAt(root, "fbBtn/label"), lan(fb ? "Account_Fb_unbind_Str" : "Account_Fb_bind_Str"));
     widget::setSprite(widget::spriteAt(root, "fbBtn"), fb ? "jiugongge_daanniu_huang" : "jiugongge_daanniu_lan");
-}
-
-void AccountBindWnd::onCloseWnd() {
-    backSound();
-    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_BIND_WND, {});
 }
 
 void AccountBindWnd::onClickFb() {
@@ -569,7 +547,7 @@ void AccountBindGiftWnd::_Awake() {
     if (isIphone) {
         widget::setSprite(widget::spriteAt(root, "secondBtn/icon"), "game_center_biao");
     }
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, &AccountBindGiftWnd::onClickClose);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::ACCOUNT_BIND_GIFT_WND);
     widget::onClick(widget::childAt(root, "fbBtn"), this, &AccountBindGiftWnd::onClickFb);
     widget::onClick(widget::childAt(root, "secondBtn"), this,
                     isIphone ? &AccountBindGiftWnd::onClickGameCenter : &AccountBindGiftWnd::onClickGoogle);
@@ -601,11 +579,6 @@ void AccountBindGiftWnd::initFiexed() {
     widget::setText(widget::labelAt(root, "fbBtn/label"), lan("Account_Fb_bind_Str"));
     widget::setText(widget::labelAt(root, "secondBtn/label"),
                     lan(isIphone ? "Account_GameCenter_bind_Str" : "Account_Google_bind_Str"));
-}
-
-void AccountBindGiftWnd::onClickClose() {
-    backSound();
-    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
 }
 
 namespace {
@@ -642,7 +615,7 @@ void AccountInfoBase::onLoadFin() {
     }
     widget::onClick(widget::childAt(root, "bindBtn"), this, &AccountInfoBase::onClickBind);
     widget::onClick(widget::childAt(root, "switchBtn"), this, &AccountInfoBase::onClickSwitch);
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, &AccountInfoBase::onCloseWnd);
+    closeOnRelease(widget::childAt(root, "closeBtn"), wndName());
     const std::pair<const char*, const char*> fixed[] = {
         {"wndtitleLb", "Account_Info_Title_Str"},
         {"accountStateStrLb", "Account_Status_Str"},
@@ -725,11 +698,6 @@ void AccountInfoBase::gotoBind(bool ok) {
     }
 }
 
-void AccountInfoBase::onCloseWnd() {
-    backSound();
-    Global::use<PopWindowManager>().hide(wndName(), {});
-}
-
 const char* AccountInfoWnd::wndName() const {
     return WndNameDefine::ACCOUNT_INFO_WND.data();
 }
@@ -793,7 +761,7 @@ void LogoutAccountInfoWnd::onLoadFin() {
     widget::onClick(widget::childAt(root, "googleBtn"), this, &LogoutAccountInfoWnd::onClickGoogle);
     widget::onClick(widget::childAt(root, "cancelBtn"), this, &LogoutAccountInfoWnd::onClickCancel);
     widget::onClick(widget::childAt(root, "quitBtn"), this, &LogoutAccountInfoWnd::onClickQuit);
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, &LogoutAccountInfoWnd::onClickCancel);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::LOGOUT_ACCOUNT_INFO_WND);
     const std::pair<const char*, const char*> fixed[] = {
         {"wndtitleLb", "Common_notice_text_0007"},  {"accountDangerLb", "QUIT_GAME_ACCOUNT_DANGER_TIPS"},
         {"bindtipsLb", "Account_Bind_Tips_Str"},    {"bindtips1Lb", "Account_Bind_Account_Tips_Str"},
@@ -834,8 +802,7 @@ void LogoutAccountInfoWnd::onClickGoogle() {
 }
 
 void LogoutAccountInfoWnd::onClickCancel() {
-    backSound();
-    Global::use<PopWindowManager>().hide(WndNameDefine::LOGOUT_ACCOUNT_INFO_WND, {});
+    closeWindow(WndNameDefine::LOGOUT_ACCOUNT_INFO_WND);
 }
 
 void LogoutAccountInfoWnd::onClickQuit() {

@@ -5,6 +5,8 @@
 // unbound account.
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <functional>
 #include <string>
@@ -37,7 +39,7 @@ struct AccountSwitchCheck {
     static void run(std::function<void(bool)> done);
 };
 
-class AccountBindTipsWnd : public BaseWnd {
+class AccountBindTipsWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AccountBindTipsWnd"; }
     void setData(const Args& list);
@@ -46,13 +48,11 @@ public:
     void initWnd();
     void onOk() { answer(true); }
     void onCancel() { answer(false); }
-    void onCloseWnd();
 
 private:
-    void answer(bool ok);
+    void drawWhenReady() override { initWnd(); }
+    void answer(bool ok, CloseSound sound = CloseSound::None);
 
-    bool is_init = false;
-    bool is_havedata = false;
     std::function<void(bool)> m_callback;
     std::string m_lb1Text, m_lb2Text, m_oklbText, m_cancelLbText;
     bool m_oneBtn = false;
@@ -75,7 +75,7 @@ private:
     std::function<void()> m_successCb;
 };
 
-class AccountBindWnd : public BaseWnd {
+class AccountBindWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AccountBindWnd"; }
     void onLoadFin() override;
@@ -84,7 +84,6 @@ public:
     void setSwitch(bool isSwitch);
     void initUI();
     void onClickFb();
-    void onCloseWnd();
     bool switchMode() const { return isSwitch; }
 
     // The flows: each keeps what it needs in its callbacks, so it ends well after the window has gone.
@@ -95,9 +94,8 @@ public:
     static void switchFbAccount_Confirm(const std::string& fbid);
 
 private:
+    void drawWhenReady() override { initUI(); }
     bool isSwitch = false;
-    bool is_init = false;
-    bool is_initdata = false;
     bool isIphone = false;
 };
 
@@ -107,7 +105,6 @@ public:
     std::string_view typeName() const override { return "AccountBindGiftWnd"; }
     void _Awake() override;
     void initFiexed();
-    void onClickClose();
     void onClickFb();
     void onClickGoogle();
     void onClickGameCenter();
@@ -126,7 +123,6 @@ public:
     void initWnd();
     void onClickBind();
     void onClickSwitch();
-    void onCloseWnd();
     void gotoBind(bool ok);
 
 protected:

@@ -52,10 +52,10 @@ std::vector<int32_t> campDonateIds() {
 
 void CampDonateResCell::SetData(int32_t restype) {
     // A counter keeps the resource it was first given.
-    if (m_ishavedata) {
-        return;
-    }
-    m_ishavedata = true;
+    firstDataCame([this, restype] { bind(restype); });
+}
+
+void CampDonateResCell::bind(int32_t restype) {
     m_restype = restype;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* icon = widget::childAt(go, "ressp")) {
@@ -69,7 +69,6 @@ void CampDonateResCell::SetData(int32_t restype) {
                       World::AttrListener(
                           this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) { refresh(); }));
     }
-    refresh();
 }
 
 void CampDonateResCell::refresh() {
@@ -167,10 +166,6 @@ void CampDonateCell::onClickDonate() {
 }
 
 void CampDonateWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CAMP_DONATE_WND_TITLE_STR"));
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::CAMP_DONATE_WND);
@@ -204,8 +199,10 @@ void CampDonateWnd::init() {
 
 void CampDonateWnd::setData(engine::GameObject* itemcellGo) {
     m_itemcellGo = itemcellGo;
-    m_ishavedata = true;
-    init();
+    dataCame([this] { init(); });
+}
+
+void CampDonateWnd::drawWhenReady() {
     using R = ResourceTypeDefine;
     const int32_t types[6] = {R::GRAIN, R::WOOD, R::ROCK, R::IRON, R::CRYSTAL, R::GOLD};
     engine::GameObject* bar = widget::childAt(gameObject(), "restop");

@@ -5,6 +5,7 @@
 #include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class QVGridList;
 std::vector<int32_t> campDonateIds();
 
 // A resource of the donation window's bar: the player's amount, kept current.
-class CampDonateResCell : public KetravoBehaviour {
+class CampDonateResCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CampDonateResCell"; }
     void SetData(int32_t restype);
@@ -29,9 +30,10 @@ public:
 
 protected:
     void _OnDestroy() override;
+    void drawWhenReady() override { refresh(); }
 
 private:
-    bool m_ishavedata = false;
+    void bind(int32_t restype);
     int32_t m_restype = 0;
     hud::AttrWatch<MainCharManager> m_watch;
 };
@@ -63,7 +65,7 @@ private:
     engine::Ref<BaseResCell> m_cost;
 };
 
-class CampDonateWnd : public BaseWnd {
+class CampDonateWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CampDonateWnd"; }
     void setData(engine::GameObject* itemcellGo);
@@ -71,8 +73,7 @@ public:
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_itemcellGo;
 };

@@ -306,10 +306,6 @@ template class PositionListPanel<MainLandPosVo, qz_net::mainland_position_list_s
 // Position list window.
 
 void CampPositionListWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     widget::keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_TITLE_NAME_STR");
     closeOnRelease(widget::childAt(node, "toppanel/btnClose"), WndNameDefine::CAMP_POSITION_LIST_WND);
@@ -326,14 +322,13 @@ void CampPositionListWnd::init() {
 }
 
 void CampPositionListWnd::setData(int32_t tab, const Args& data) {
-    init();
-    m_ishavedata = true;
     if (tab == MAINLANDPOSITION) {
         m_mainlanpositionlist = argAt<MainLandList>(data, 0, nullptr);
     } else {
         m_forcepositionlist = argAt<CampList>(data, 0, nullptr);
     }
-    m_tabbar->SetCrtTabIndex(tab);
+    m_firstTab = tab;
+    dataCame([this] { init(); });
 }
 
 void CampPositionListWnd::onReceCampPositionList(const CampList& list) {
@@ -423,10 +418,6 @@ void CampAppointCell::onClick() {
 }
 
 void CampAppointWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::keyText(widget::labelAt(go, "bode/titlesp/titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
     closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::CAMP_APPOINT_WND);
@@ -452,13 +443,15 @@ void CampAppointWnd::init() {
 }
 
 void CampAppointWnd::setData(const qz_net::force_position_left_s2c& msg) {
-    init();
     m_roleId = msg.roleid;
     m_data.clear();
     for (const auto& r : msg.list) {
         m_data.emplace_back(r);
     }
-    m_ishavedata = true;
+    dataCame([this] { init(); });
+}
+
+void CampAppointWnd::drawWhenReady() {
     if (m_grid) {
         std::vector<std::shared_ptr<ForcePosLeftVo>> rows;
         for (auto& r : getCanAppointData()) {

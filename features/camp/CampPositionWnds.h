@@ -11,6 +11,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -81,7 +82,7 @@ private:
 using CampPositionListPanel = PositionListPanel<ForcePosVo, qz_net::force_position_list_s2c>;
 using MainLandPositionListPanel = PositionListPanel<MainLandPosVo, qz_net::mainland_position_list_s2c>;
 
-class CampPositionListWnd : public BaseWnd {
+class CampPositionListWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t CAMPPOSITION = 0;
     static constexpr int32_t MAINLANDPOSITION = 1;
@@ -95,7 +96,7 @@ public:
     void onReceMainlandPositionList(const MainLandList& list);
     void onSelectTab(int32_t index);
     void updateShowPanel(int32_t index);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
     int32_t currentTab() const { return m_currentTab; }
     CampPositionListPanel* campPanel() const { return m_camppositionpanel.get(); }
@@ -103,10 +104,11 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override { m_tabbar->SetCrtTabIndex(m_firstTab); }
+    // The tab the last opening asked for.
+    int32_t m_firstTab = CAMPPOSITION;
     std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
     int32_t m_currentTab = -1;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<CampPositionListPanel> m_camppositionpanel;
     CampList m_forcepositionlist;
     engine::Ref<MainLandPositionListPanel> m_mainlandpositionpanel;
@@ -130,7 +132,7 @@ private:
     std::shared_ptr<ForcePosLeftVo> m_data;
 };
 
-class CampAppointWnd : public BaseWnd {
+class CampAppointWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CampAppointWnd"; }
     void setData(const qz_net::force_position_left_s2c& msg);
@@ -141,9 +143,8 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::vector<ForcePosLeftVo> m_data;
     int64_t m_roleId = 0;
 };

@@ -135,10 +135,6 @@ std::vector<int32_t> campSupplyItemIds(int32_t restype) {
 // Supplement window.
 
 void CampSupplementWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_SUPPLEMENT_WND);
     m_reservenode = widget::childAt(node, "reservenode");
@@ -170,10 +166,7 @@ void CampSupplementWnd::init() {
 }
 
 void CampSupplementWnd::setData() {
-    m_ishavedata = true;
-    init();
-    fillAction();
-    fillReserve();
+    dataCame([this] { init(); });
 }
 
 void CampSupplementWnd::fillPart(engine::GameObject* part, const char* bar, int32_t restype) {
@@ -314,10 +307,6 @@ void CampSuppleunEnougthCell::onClickBatch() {
 // Supply list window.
 
 void CampSuppleunEnougthWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "Node");
     closeOnRelease(widget::childAt(node, "closebtn"), WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND);
     widget::onClick(widget::childAt(node, "goshopBtn"), this, [](CampSuppleunEnougthWnd&) {
@@ -337,17 +326,17 @@ void CampSuppleunEnougthWnd::init() {
     engine::Ref<CampSuppleunEnougthWnd> self(this);
     if (m_events.empty()) {
         m_events += Global::use<EventCenterManager>().connect(ET::ITEM_UPDATE, [self](const Args& a) {
-            if (self && self->m_ishavedata) {
+            if (self && self->dataHasCome()) {
                 self->onItemUpdate(a);
             }
         });
         m_events += Global::use<EventCenterManager>().connect(ET::ITEM_DELETE, [self](const Args&) {
-            if (self && self->m_ishavedata) {
+            if (self && self->dataHasCome()) {
                 self->initCells(false);
             }
         });
         m_events += Global::use<EventCenterManager>().connect(ET::ITEM_ADD, [self](const Args&) {
-            if (self && self->m_ishavedata) {
+            if (self && self->dataHasCome()) {
                 self->initCells(false);
             }
         });
@@ -382,8 +371,10 @@ void CampSuppleunEnougthWnd::setData(int32_t restype, engine::GameObject* itemce
     m_itemtype = restype;
     m_candidates = campSupplyItemIds(restype);
     m_itemcellGo = itemcellGo;
-    m_ishavedata = true;
-    init();
+    dataCame([this] { init(); });
+}
+
+void CampSuppleunEnougthWnd::drawWhenReady() {
     engine::GameObject* top = widget::childAt(gameObject(), "Node/top");
     widget::keyText(widget::labelAt(top, "SupplestrLb"),
                     isAction(m_itemtype) ? "CAMP_SUPPLEMENT_ACTION_STR" : "CAMP_SUPPLEMENT_RESERVE_STR");

@@ -8,6 +8,7 @@
 #include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ struct CampSuppleunEnougthCellData {
     ItemVoPtr p_itemdata;
 };
 
-class CampSupplementWnd : public BaseWnd {
+class CampSupplementWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CampSupplementWnd"; }
     void setData();
@@ -58,9 +59,11 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override {
+        fillAction();
+        fillReserve();
+    }
     void fillPart(engine::GameObject* part, const char* bar, int32_t restype);
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<engine::GameObject> m_reservenode;
     engine::Ref<engine::GameObject> m_actionnode;
     bool m_listening = false;
@@ -90,7 +93,7 @@ private:
     std::shared_ptr<CampSuppleunEnougthCellData> m_data;
 };
 
-class CampSuppleunEnougthWnd : public BaseWnd {
+class CampSuppleunEnougthWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CampSuppleunEnougthWnd"; }
     void setData(int32_t restype, engine::GameObject* itemcellGo);
@@ -104,9 +107,8 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override;
     void onItemUpdate(const Args& args);
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_itemtype = 0;
     // The supply items of the window's kind, walked from the item table once per window: the bag's
     // events only decide which of them are held.

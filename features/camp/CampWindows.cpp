@@ -114,10 +114,6 @@ GridDataId CampListCell::GetDataId() {
 }
 
 void CampListPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* title = widget::childAt(go, "TitleNode");
     widget::keyText(widget::labelAt(title, "rankstrLb"), "CAMP_RANK_STR");
@@ -161,12 +157,15 @@ void CampListPanel::init() {
 }
 
 void CampListPanel::SetData(const std::shared_ptr<const qz_net::force_rank_s2c>& data) {
-    init();
-    m_ishavedata = true;
+    m_data = data;
+    dataCame([this] { init(); });
+}
+
+void CampListPanel::drawWhenReady() {
     GridDataList rows;
     int32_t place = 0;
-    if (data) {
-        for (const auto& r : data->rank) {
+    if (m_data) {
+        for (const auto& r : m_data->rank) {
             rows.emplace_back(std::make_shared<ForceRankVo>(r, ++place));
         }
     }
@@ -266,10 +265,6 @@ void CampShopPanel::drawWhenReady() {
 // Join window.
 
 void CampJoinWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     widget::keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_LANGUAGE_STR");
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
@@ -290,9 +285,8 @@ void CampJoinWnd::setData(int32_t choosetag, const Args& choosedata) {
     } else if (choosetag == FIRST_SHOP_TAG && !choosedata.empty()) {
         m_chooseshoptype = argAt<int32_t>(choosedata, 0, -1);
     }
-    m_ishavedata = true;
-    init();
-    initWnd(choosetag);
+    m_firstTab = choosetag;
+    dataCame([this] { init(); });
 }
 
 void CampJoinWnd::initWnd(int32_t firstchoosetag) {
@@ -342,10 +336,6 @@ void CampJoinWnd::onReceiveRankList(const std::shared_ptr<const qz_net::force_ra
 // Information window.
 
 void CampInfoWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     m_node = widget::childAt(gameObject(), "node");
     engine::GameObject* node = m_node.get();
     closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_INFO_WND);
@@ -364,10 +354,8 @@ void CampInfoWnd::setData(const std::shared_ptr<const qz_net::force_info_s2c>& m
     for (const auto& i : msg->list) {
         m_infos.emplace_back(i);
     }
-    m_ishavedata = true;
     m_currentforceId = msg->force;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void CampInfoWnd::initWnd() {
@@ -444,7 +432,7 @@ void CampInfoWnd::updateJoinCd() {
 }
 
 void CampInfoWnd::Update() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const int32_t now = TimeUtils::GetTime();

@@ -37,7 +37,7 @@ private:
     std::shared_ptr<ForceRankVo> m_data;
 };
 
-class CampListPanel : public KetravoBehaviour {
+class CampListPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CampListPanel"; }
     void SetData(const std::shared_ptr<const qz_net::force_rank_s2c>& data);
@@ -46,8 +46,8 @@ public:
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override;
+    std::shared_ptr<const qz_net::force_rank_s2c> m_data;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_emptytipLb;
 };
@@ -87,7 +87,7 @@ private:
     int32_t m_firstshoptype = -1;
 };
 
-class CampJoinWnd : public BaseWnd {
+class CampJoinWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t FIRST_SHOP_TAG = 0;
     static constexpr int32_t SECOND_CAMP_TAG = 1;
@@ -99,7 +99,7 @@ public:
     void onSelectTab(int32_t index);
     void updateShowPanel(int32_t index);
     void onReceiveRankList(const std::shared_ptr<const qz_net::force_rank_s2c>& msg);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
     int32_t currentTab() const { return m_currentTab; }
     CampListPanel* listPanel() const { return m_listpanel.get(); }
@@ -108,25 +108,26 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override { initWnd(m_firstTab); }
+    // The tab the last opening asked for.
+    int32_t m_firstTab = FIRST_SHOP_TAG;
     std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
     engine::Ref<CampListPanel> m_listpanel;
     engine::Ref<CampShopPanel> m_shoppanel;
     int32_t m_currentTab = -1;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::shared_ptr<const qz_net::force_rank_s2c> m_ranklistdata;
     int32_t m_chooseshoptype = -1;
     engine::Connections m_subs;
 };
 
-class CampInfoWnd : public BaseWnd {
+class CampInfoWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CampInfoWnd"; }
     void setData(const std::shared_ptr<const qz_net::force_info_s2c>& msg);
     void initWnd();
     // The neighbouring camp in paging order (wrapping); the camp itself when it is not listed.
     int32_t getNextOrBeforeForceId(bool isnext) const;
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void onClickAction();
     void page(bool isnext);
 
@@ -138,12 +139,11 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override { initWnd(); }
     void updateAction();
     void updateJoinCd();
     bool isFull(int32_t force) const;
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     bool m_is_destroy = false;
     std::vector<ForceInfoVo> m_infos;
     int32_t m_currentforceId = 0;

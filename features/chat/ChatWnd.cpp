@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ChatDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
@@ -29,6 +28,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -52,10 +52,6 @@ void tip(const std::string& key) {
 }
 
 using widget::show;
-
-void playBack() {
-    widget::playSound(SoundDefine::BACKSOUND);
-}
 
 engine::Ref<ChatWnd>& chatWndSlot() {
     static engine::Ref<ChatWnd> slot;
@@ -247,7 +243,8 @@ bool ChatChoosePrivatePanel::hintShown() const {
 }
 
 void ChatChoosePrivatePanel::onClickCancel() {
-    playBack();
+    // The panel is part of the chat window: the back sound, and the panel alone goes.
+    closeWindow({});
     closePanel();
 }
 
@@ -559,7 +556,8 @@ void ChatWnd::onClickClear() {
 }
 
 void ChatWnd::onClickClose() {
-    playBack();
+    // The back sound at once; the window hides when it has slid out.
+    closeWindow({});
     GameObject* go = gameObject();
     std::vector<eui::BoxCollider*> colliders;
     go->GetComponentsInChildren(colliders, true);
@@ -568,13 +566,13 @@ void ChatWnd::onClickClose() {
     }
     auto* tw = eui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
     if (!tw) {
-        Global::use<PopWindowManager>().hide(WndNameDefine::CHAT_WND, {});
+        closeWindow(WndNameDefine::CHAT_WND, CloseSound::None);
         return;
     }
     tw->from = go->transform()->localPosition();
     tw->to = Vector3(SLIDE_X, 0, 0);
     tw->delay = 0;
-    tw->setOnFinished([] { Global::use<PopWindowManager>().hide(WndNameDefine::CHAT_WND, {}); });
+    tw->setOnFinished([] { closeWindow(WndNameDefine::CHAT_WND, CloseSound::None); });
 }
 
 void ChatWnd::onClickChanelBtn() {

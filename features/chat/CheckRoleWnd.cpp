@@ -99,15 +99,10 @@ void CheckRoleWnd::setData(Reply reply, GameObject* evaluateLayout) {
         const qz_net::horse& h = m_data->horse.front();
         m_roleData.push_back(std::make_shared<World::BaseData>(h.attrs, h.horseid, std::vector<qz_net::kvobject>{}));
     }
-    is_havedata = true;
-    if (!is_init) {
-        _init();
-    }
-    initWnd();
+    dataCame([this] { _init(); });
 }
 
 void CheckRoleWnd::_init() {
-    is_init = true;
     GameObject* root = gameObject();
     setText(root, "bottomNormal/blackBtn/btnLb", ChatUtils::lan("FRIEND_LANGUAGE_ADD_TO_BLACK_LIST_STR"));
     setText(root, "bottomNormal/challengeBtn/btnLb", ChatUtils::lan("ARENA_LANGUAGE_CHALLENGE_STR"));
@@ -213,9 +208,6 @@ void CheckRoleWnd::setEvaluate(GameObject* widget, int32_t type, int32_t count, 
 }
 
 void CheckRoleWnd::initWnd() {
-    if (!is_init || !is_havedata) {
-        return;
-    }
     GameObject* root = gameObject();
     const qz_net::display_role& role = m_data->d_role;
     const auto* title = Proto::findRow<Proto::title_contrast_proto>(std::to_string(role.role_title));
@@ -355,7 +347,7 @@ void CheckRoleWnd::initServant() {
 }
 
 void CheckRoleWnd::onDeleteSuccess(int64_t) {
-    if (!is_init) {
+    if (!templateHasCome()) {
         return;
     }
     if (Global::use<PopWindowManager>().isOpen(WndNameDefine::FRIEND_WND_NAME)) {
@@ -366,7 +358,7 @@ void CheckRoleWnd::onDeleteSuccess(int64_t) {
 }
 
 void CheckRoleWnd::onAddEnemySuccess(int64_t) {
-    if (is_init) {
+    if (templateHasCome()) {
         updateAddOrDeleteBtnStr();
     }
 }

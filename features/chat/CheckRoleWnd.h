@@ -5,6 +5,7 @@
 // (reply type 2) show the camp view, every other one the normal view.
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ struct inspect_role_base_s2c;
 
 namespace kt {
 
-class CheckRoleWnd : public BaseWnd {
+class CheckRoleWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t CAMP_VIEW = 2;
     static constexpr float HERO_GAP = 96.0f;
@@ -49,14 +50,13 @@ private:
     void _init();
     void initFixLb();
     void initWnd();
+    void drawWhenReady() override { initWnd(); }
     void initServant();
     void updateAddOrDeleteBtnStr();
     void setButtonEnabled(const engine::Ref<engine::ui::UIButton>& btn, bool enabled);
     void setEvaluate(engine::GameObject* widget, int32_t type, int32_t count, bool reacts);
     int64_t roleId() const;
 
-    bool is_init = false;
-    bool is_havedata = false;
     Reply m_data;
     engine::Ref<engine::GameObject> m_evaluateGo;
     std::vector<World::BaseDataPtr> m_roleData;

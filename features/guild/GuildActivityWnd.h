@@ -1,8 +1,6 @@
 #pragma once
 // The guild's activities (the cargo escort and the guild boss, each an entry with a go button and
-// its red dot) and the actions on one member of the member list (appoint, add as friend, chat,
-// kick). Both hand the player on to the features that run them.
-#include "features/guild/GuildData.h"
+// its red dot); each hands the player on to the feature that runs it.
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -20,23 +18,6 @@ public:
 
 private:
     void initBoss();
-    bool m_isinit = false;
-};
-
-class GuildActionWnd : public BaseWnd {
-public:
-    std::string_view typeName() const override { return "GuildActionWnd"; }
-    // None is refused (logged).
-    void setData(const GuildMemberInfoVoPtr& member);
-    void onClickAppoint();
-    void onClickAddFriend();
-    void onClickChat();
-    void onClickKick();
-
-private:
-    void init();
-    void initWnd();
-    GuildMemberInfoVoPtr m_data;
     bool m_isinit = false;
 };
 

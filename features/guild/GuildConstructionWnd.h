@@ -1,12 +1,12 @@
 #pragma once
 // The guild's daily donation: the guild's name, badge, level and experience beside its three
-// donation tiers, each drawn by the day's donation (not yet, this one, another one); and the
-// record of who donated and how much experience each donation brought.
+// donation tiers, each drawn by the day's donation (not yet, this one, another one).
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "protocol/guild_donation.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,7 @@ private:
     int32_t m_constructionId = 0;
 };
 
-class GuildConstructionWnd : public BaseWnd {
+class GuildConstructionWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t CONSTRUCTION_NUM = 3;
     std::string_view typeName() const override { return "GuildConstructionWnd"; }
@@ -50,51 +50,12 @@ public:
 private:
     void init();
     void initWnd();
+    void drawWhenReady() override { initWnd(); }
     void updateExp();
 
     std::vector<engine::Ref<GuildConstructionCell>> m_cells;
     engine::Ref<GuildFalgCell> m_flagcell;
     GuildData* m_data = nullptr;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-};
-
-struct GuildDonateVo {
-    explicit GuildDonateVo(const qz_net::gdonate_log& log)
-        : p_roleid(log.roleid), p_rolename(log.rolename), p_title(log.title), p_addexp(log.add_gexp) {}
-    int64_t p_roleid = 0;
-    std::string p_rolename;
-    int32_t p_title = 0;
-    int32_t p_addexp = 0;
-};
-using GuildDonateVoPtr = std::shared_ptr<const GuildDonateVo>;
-
-class GuildConstructionRecordCell : public QVBaseCell {
-public:
-    std::string_view typeName() const override { return "GuildConstructionRecordCell"; }
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_recordData); }
-    GridDataId GetDataId() override;
-
-private:
-    GuildDonateVoPtr m_recordData;
-};
-
-class GuildConstructionRecordWnd : public BaseWnd {
-public:
-    std::string_view typeName() const override { return "GuildConstructionRecordWnd"; }
-    // The records in the reply's order; a missing reply is refused (logged).
-    void setData(std::shared_ptr<const qz_net::guild_donate_info_s2c> msg);
-    // A new reply while the window shows replaces the old one.
-    void reOpenWnd(const Args& list) override;
-    QVGridList* grid() const { return m_grid.get(); }
-    const std::vector<GuildDonateVoPtr>& records() const { return m_data; }
-
-private:
-    void init();
-    engine::Ref<QVGridList> m_grid;
-    std::vector<GuildDonateVoPtr> m_data;
-    bool m_isinit = false;
 };
 
 } // namespace kt

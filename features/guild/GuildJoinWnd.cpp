@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "features/guild/GuildCreatePanel.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
@@ -50,14 +51,6 @@ using W = WndNameDefine;
 using widget::keyText;
 
 using guild::detail::maxMembers;
-
-void showCost(engine::ui::UISprite* sp, engine::ui::UILabel* lb, int32_t type, int32_t count) {
-    widget::setSprite(sp, ResourceTypeDefine::getRespath(type));
-    if (sp) {
-        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(type, ITEM_TIP_OFFSET_Y, true);
-    }
-    widget::setText(lb, std::to_string(count));
-}
 
 } // namespace
 
@@ -310,10 +303,8 @@ void GuildJoinWnd::build(engine::GameObject* go) {
               {"top/createbtn", "GUILD_LANGUAGE_JOIN_WND_CREATE_BTN_STR"},
               {"top/invitebtn", "GUILD_LANGUAGE_JOIN_WND_INVITE_BTN_STR"}}});
     m_inviteTip = widget::childAt(go, "top/invitebtn/tipsp");
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](GuildJoinWnd&) { closeWindow(W::GUILD_APPLY_WND_NAME); });
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_APPLY_WND_NAME);
     keyText(widget::labelAt(go, "titlesp/titlelb"), "GUILD_LANGUAGE_JOIN_WND_TITLE_STR");
-    updateTips();
 }
 
 void GuildJoinWnd::setData(std::shared_ptr<const qz_net::guild_list_s2c> data, engine::GameObject* flagCellGo) {
@@ -324,7 +315,11 @@ void GuildJoinWnd::setData(std::shared_ptr<const qz_net::guild_list_s2c> data, e
     m_flagCellGo = flagCellGo;
     m_guildList = makeGuildInfoList(data->guilds);
     setApplied(data->applied_guildids);
-    init();
+    dataCame([this] { init(); });
+}
+
+void GuildJoinWnd::drawWhenReady() {
+    updateTips();
     m_tabbar->SetCrtTabIndex(static_cast<int32_t>(Tab::GuildJoinList));
 }
 
@@ -348,7 +343,7 @@ void GuildJoinWnd::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
 }
 
 void GuildJoinWnd::updateTipVisible(int32_t type) {
-    if (!m_isinit || type != static_cast<int32_t>(D::GuildTipUpdateType::GUILD_INVITE)) {
+    if (!templateHasCome() || type != static_cast<int32_t>(D::GuildTipUpdateType::GUILD_INVITE)) {
         return;
     }
     widget::show(m_inviteTip.get(), Global::use<GuildManager>().getIshaveInvite());
@@ -380,74 +375,6 @@ GuildCreatePanel* GuildJoinWnd::createPanel() const {
 }
 GuildInvitePanel* GuildJoinWnd::invitePanel() const {
     return dynamic_cast<GuildInvitePanel*>(panelOf(static_cast<size_t>(Tab::GuildInviteList)));
-}
-
-// Creation.
-
-void GuildCreateIconCell::showPaid(int32_t costType, int32_t costCount) {
-    engine::GameObject* go = gameObject();
-    showCost(widget::spriteAt(go, "buynode/costSp"), widget::labelAt(go, "buynode/costLb"), costType, costCount);
-}
-
-void GuildCreatePanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
-    engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "nameLb"), "GUILD_LANGUAGE_NAME_SHOW_STR");
-    keyText(widget::labelAt(go, "createbtn/btnLb"), "GUILD_LANGUAGE_CREATE_BTN_STR");
-    m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "ChatInput");
-    if (m_input) {
-        m_input->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_DEFAULT_NAME_SHOW_STR"));
-    }
-    m_costSp = widget::spriteAt(go, "costnode/costSp");
-    m_costLb = widget::labelAt(go, "costnode/costLb");
-    m_picker.init(go);
-    widget::onClick(widget::childAt(go, "createbtn"), this, [](GuildCreatePanel& p) { p.onClickCreateBtn(); });
-}
-
-void GuildCreatePanel::initPanel() {
-    init();
-    if (const auto* common = Proto::findRow<Proto::guild_common_proto>("1", "the creation cost is not shown")) {
-        showCost(m_costSp.get(), m_costLb.get(), common->create_cost_type, common->create_cost);
-    }
-    if (!m_built) {
-        m_built = true;
-        m_picker.build(*this, p_flagCellGo.get(), LAYOUT);
-    }
-    OnChooseFlag(cells().empty() || !cells().front() ? 0 : cells().front()->badgeId());
-}
-
-std::string GuildCreatePanel::typedName() const {
-    return TypedText::of(m_input.get());
-}
-
-void GuildCreatePanel::onClickCreateBtn() {
-    const std::string name = typedName();
-    if (name.empty()) {
-        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_NO_INPUT_NAME_TIP_STR"));
-        return;
-    }
-    const int32_t badge = selectedBadge();
-    if (badge == 0) {
-        return;
-    }
-    const auto* row = Proto::findRow<Proto::guild_badge_proto>(int64_t{badge}, "the guild is not founded with it");
-    if (!row) {
-        return;
-    }
-    if (row->cost_type == 0) {
-        Global::use<GuildManager>().send_guild_create_c2s(name, badge);
-        return;
-    }
-    const auto* common = Proto::findRow<Proto::guild_common_proto>("1", Proto::mayLack);
-    const int64_t create = common ? common->create_cost : 0;
-    const std::string item = ItemUtil::getItemName(row->cost_type);
-    Global::use<DialogManager>().showDialog(
-        UIUtils::lanStr("GUILD_LANGUAGE_CREATE_HIGH_TIP_STR",
-                        {item + std::to_string(row->cost_count), item + std::to_string(row->cost_count + create)}),
-        [name, badge](MessageResult) { Global::use<GuildManager>().send_guild_create_c2s(name, badge); }, nullptr);
 }
 
 } // namespace kt

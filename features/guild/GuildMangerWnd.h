@@ -3,11 +3,11 @@
 // the roster (each member's power, contribution, position and online state, with an action
 // button) and the applications to join (agree or refuse); the log, promotion, quit or disband and
 // password entries below, the ranking and the badge change beside.
-#include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "features/guild/GuildData.h"
-#include "ui/grid/QVBaseCell.h"
+#include "features/guild/GuildRosterPanels.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string>
@@ -16,66 +16,8 @@
 namespace kt {
 
 class GuildFalgCell;
-class QVGridList;
 
-// How long a member has been away: minutes under an hour, hours under a day, then days.
-std::string guildOfflineText(int32_t seconds);
-
-class GuildMemberCell : public QVBaseCell {
-public:
-    std::string_view typeName() const override { return "GuildMemberCell"; }
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
-    GridDataId GetDataId() override { return m_data ? GridDataId(int64_t{m_data->p_roleid}) : GridDataId{}; }
-    void onMemberChange(int32_t type);
-
-private:
-    void init();
-    GuildMemberInfoVoPtr m_data;
-    bool is_init = false;
-};
-
-class GuildApplyCell : public QVBaseCell {
-public:
-    std::string_view typeName() const override { return "GuildApplyCell"; }
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
-    GridDataId GetDataId() override { return m_data ? GridDataId(int64_t{m_data->p_roleid}) : GridDataId{}; }
-
-private:
-    void init();
-    GuildApplyInfoVoPtr m_data;
-    bool is_init = false;
-};
-
-// The roster or the applications: one list of rows.
-class GuildListPanel : public KetravoBehaviour {
-public:
-    QVGridList* grid() const { return m_grid.get(); }
-
-protected:
-    void initList(const char* cellName, bool members);
-    engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-};
-
-class GuildMemberPanel : public GuildListPanel {
-public:
-    std::string_view typeName() const override { return "GuildMemberPanel"; }
-    void setData(const std::vector<GuildMemberInfoVoPtr>& list);
-    void onAddMemberData();
-    void onDeleteMemberData(const GuildMemberInfoVoPtr& member);
-    void onMemberChange(int64_t roleId, int32_t type);
-};
-
-class GuildApplyPanel : public GuildListPanel {
-public:
-    std::string_view typeName() const override { return "GuildApplyPanel"; }
-    void setData(const std::vector<GuildApplyInfoVoPtr>& list);
-    void onDeleteApplyData(int64_t roleId);
-};
-
-class GuildMangerWnd : public BaseWnd {
+class GuildMangerWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildMangerWnd"; }
     // A missing guild is refused (logged).
@@ -95,6 +37,7 @@ public:
 private:
     void init();
     void initWnd(int32_t chooseIndex);
+    void drawWhenReady() override;
     void drawExp();
     void drawLeader();
     void drawCount();
@@ -104,8 +47,8 @@ private:
     engine::Ref<GuildMemberPanel> m_memberPanel;
     engine::Ref<GuildApplyPanel> m_applyPanel;
     int32_t m_currentTab = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    // The tab the last opening asked for.
+    int32_t m_chooseIndex = 0;
 };
 
 } // namespace kt

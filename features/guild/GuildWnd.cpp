@@ -99,14 +99,11 @@ void GuildWnd::setData(GuildData* data, engine::GameObject* chatLayout, int32_t 
     m_chatLayout = chatLayout;
     m_firstIndex = firstindex;
     init();
-    m_ishavedata = true;
-    if (m_isinit) {
-        initWnd();
-    }
+    dataCame();
 }
 
 void GuildWnd::init() {
-    if (m_building || m_isinit) {
+    if (m_building || templateHasCome()) {
         return;
     }
     m_building = true;
@@ -134,7 +131,7 @@ void GuildWnd::init() {
     Global::use<WorldManager>().setShowBuilding(
         MainCityCameraType::Guild,
         [self] {
-            if (self && !self->m_isinit) {
+            if (self && !self->templateHasCome()) {
                 self->onBuildingReady();
             }
         },
@@ -142,7 +139,7 @@ void GuildWnd::init() {
     // A hall that cannot be loaded never reports back; the window then shows without it rather
     // than staying hidden for good.
     DelayCall(HALL_WAIT_SEC, [self] {
-        if (self && !self->m_isinit) {
+        if (self && !self->templateHasCome()) {
             LoggerHelper::Warning("GuildWnd: the guild hall did not load in time; the window shows without it");
             self->onBuildingReady();
         }
@@ -168,11 +165,8 @@ void GuildWnd::onBuildingReady() {
     widget::setText(widget::labelAt(go, "memberbtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_WND_MEMBER_BTN_STR"));
     widget::setText(widget::labelAt(go, "battlebtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_BATTLE_TITLE_STR"));
     hookControls();
-    m_isinit = true;
     m_building = false;
-    if (m_ishavedata) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void GuildWnd::placeCharacters() {
@@ -330,7 +324,7 @@ void GuildWnd::Update() {
 }
 
 void GuildWnd::onAttrChange(int32_t key) {
-    if (!m_isinit || !m_data) {
+    if (!templateHasCome() || !m_data) {
         return;
     }
     switch (key) {
@@ -357,7 +351,7 @@ void GuildWnd::onAttrChange(int32_t key) {
 }
 
 void GuildWnd::updateTipVisible(int32_t type) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const GuildManager& mgr = Global::use<GuildManager>();

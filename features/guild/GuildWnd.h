@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ class GuildData;
 class GuildFalgCell;
 class ActionController;
 
-class GuildWnd : public BaseWnd {
+class GuildWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr float PULL_TIME = 1.0f;
     static constexpr float PULLBACK_TIME = 0.5f;
@@ -42,7 +43,7 @@ public:
     void onCloseDetailWnd();
     void doClean();
 
-    bool isBuilt() const { return m_isinit; }
+    bool isBuilt() const { return templateHasCome(); }
     int32_t chooseIndex() const { return m_chooseIndex; }
     bool isCounting() const { return m_iscounttime; }
     GuildFalgCell* badge() const { return m_flagcell.get(); }
@@ -55,6 +56,7 @@ private:
     void onBuildingReady();
     void placeCharacters();
     void hookControls();
+    void drawWhenReady() override { initWnd(); }
     void initWnd();
     void initDisTip();
     void fillDisTip();
@@ -82,9 +84,7 @@ private:
     engine::Vector3 p_cameraStartRot{};
     bool m_iscounttime = false;
     int32_t m_lasttime = 0;
-    bool m_isinit = false;
     bool m_building = false;
-    bool m_ishavedata = false;
     int32_t m_firstIndex = -1;
     engine::Coroutine m_flight;
 };

@@ -15,7 +15,7 @@
 #include "features/guild/GuildHallReturn.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_boss/GuildBossInfoWnd.h"
-#include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/guild_boss/GuildBossRankWnds.h"
 #include "features/guild_boss/GuildBossSwapWnd.h"
 #include "features/guild_boss/GuildBossTouch.h"
 #include "features/guild_boss/GuildBossUIWnd.h"

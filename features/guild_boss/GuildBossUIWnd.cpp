@@ -9,7 +9,6 @@
 #include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -28,6 +27,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -73,11 +73,8 @@ void GuildBossUIWnd::init() {
     if (engine::GameObject* area = widget::childAt(go, "TouchArea")) {
         area->GetOrAddComponent<GuildBossTouch>();
     }
-    widget::onRelease(widget::childAt(go, "closeBtn"), this, [](GuildBossUIWnd&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(W::GUILDBOSS_UIWND_NAME, {});
-        Global::use<GuildBossManager>().leaveGuildBossScene(true);
-    });
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_UIWND_NAME,
+                   [] { Global::use<GuildBossManager>().leaveGuildBossScene(true); });
     widget::onClick(widget::childAt(go, "rankBtn"), this,
                     [](auto&) { Global::use<GuildBossManager>().send_guild_boss_query_kill_rank_c2s(); });
     widget::onClick(widget::childAt(go, "explainBtn"), this, [](auto&) {

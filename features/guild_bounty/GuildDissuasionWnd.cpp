@@ -418,7 +418,6 @@ engine::GameObject* GuildDissuasionInfoPanel::node(std::string_view path) const 
 }
 
 void GuildDissuasionInfoPanel::init() {
-    is_init = true;
     struct Caption {
         const char* block;
         const char* key;
@@ -475,8 +474,10 @@ void GuildDissuasionInfoPanel::init() {
 }
 
 void GuildDissuasionInfoPanel::initEvaluate(engine::GameObject* evaluateTemplate) {
-    if (!is_init) {
+    // The like button may come before the first record: the panel binds its parts for it.
+    if (!templateHasCome()) {
         init();
+        templateCame();
     }
     engine::GameObject* pos = node("scroll/content/publisher/evaluatePos");
     if (!pos || !evaluateTemplate) {
@@ -491,11 +492,7 @@ void GuildDissuasionInfoPanel::initEvaluate(engine::GameObject* evaluateTemplate
 void GuildDissuasionInfoPanel::setData(const GuildBountyCellDataPtr& record, int32_t tabtype) {
     m_selectData = record;
     m_tabtype = tabtype;
-    is_havedata = true;
-    if (!is_init) {
-        init();
-    }
-    updateRightPanel();
+    dataCame([this] { init(); });
 }
 
 float GuildDissuasionInfoPanel::rewardRows(size_t n) {

@@ -9,6 +9,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -147,7 +148,7 @@ protected:
 };
 
 // The detail of the selected bounty: stacked blocks in a scroll view and the action row.
-class GuildDissuasionInfoPanel : public KetravoBehaviour {
+class GuildDissuasionInfoPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildDissuasionInfoPanel"; }
     // The like button beside the publisher, from the shared thumb layout.
@@ -174,6 +175,7 @@ protected:
 private:
     void init();
     void updateRightPanel();
+    void drawWhenReady() override { updateRightPanel(); }
     void place(engine::GameObject* block);
     void initDisReward();
     void initRewardCells(engine::GameObject* block, const std::vector<std::vector<int32_t>>& rewards);
@@ -186,8 +188,6 @@ private:
     float m_height = 0;
     float m_viewHeight = 0;
     float m_goalY = 0;
-    bool is_havedata = false;
-    bool is_init = false;
     bool istimeDown = false;
     float delteTime = 0;
     engine::Ref<BaseEvaluateTip> m_evaluteTip;

@@ -5,7 +5,7 @@
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
-#include "features/guild_quests/GuildTaskWnd.h"
+#include "features/guild_quests/GuildTaskWnds.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/ErrorTips.h"

@@ -109,10 +109,6 @@ void GroupJoinWnd::markApplied(int64_t groupId, bool applied) {
 }
 
 void GroupJoinWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     build(gameObject());
 }
 

@@ -10,6 +10,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstddef>
@@ -33,7 +34,7 @@ public:
     virtual void initPanel() {}
 };
 
-class GroupJoinWnd : public BaseWnd {
+class GroupJoinWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr size_t TAB_COUNT = 3;
 
@@ -128,7 +129,6 @@ protected:
     std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
     std::array<engine::Ref<GroupJoinTabPanel>, TAB_COUNT> m_panels;
     int32_t m_currentTab = -1;
-    bool m_isinit = false;
     engine::Connections m_subs;
 
 private:

@@ -14,6 +14,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/RowTaps.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -34,10 +35,6 @@ constexpr const char* ACTION_KEYS[4] = {"GUILD_LANGUAGE_ACTION_BTN_APPOINTMENT_S
 // Action window.
 
 void LeagueActionWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     for (int i = 0; i < 4; ++i) {
         m_actions[i] = widget::childAt(go, ACTIONS[i]);
@@ -48,8 +45,7 @@ void LeagueActionWnd::init() {
     widget::onClick(m_actions[AddFriend].get(), this, [](LeagueActionWnd& w) { w.onClickAddFriend(); });
     widget::onClick(m_actions[Chat].get(), this, [](LeagueActionWnd& w) { w.onClickChat(); });
     widget::onClick(m_actions[Kick].get(), this, [](LeagueActionWnd& w) { w.onClickKick(); });
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_ACTION_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_ACTION_WND);
 }
 
 void LeagueActionWnd::setData(const std::shared_ptr<LeagueMemberInfoVo>& data) {
@@ -58,9 +54,7 @@ void LeagueActionWnd::setData(const std::shared_ptr<LeagueMemberInfoVo>& data) {
         return;
     }
     m_data = data;
-    init();
-    m_ishavedata = true;
-    draw();
+    dataCame([this] { init(); });
 }
 
 void LeagueActionWnd::draw() {
@@ -167,14 +161,9 @@ void LeagueAppointCell::onClick() {
 }
 
 void LeagueAppointWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueAppointWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_APPOINT_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_APPOINT_WND);
     engine::Ref<LeagueAppointWnd> self(this);
     QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
     if (!grid) {
@@ -201,8 +190,10 @@ void LeagueAppointWnd::setData(const qz_net::league_position_left_s2c& msg) {
     for (const auto& p : msg.left_list) {
         m_data.emplace_back(p);
     }
-    init();
-    m_ishavedata = true;
+    dataCame([this] { init(); });
+}
+
+void LeagueAppointWnd::drawWhenReady() {
     const int32_t own =
         static_cast<int32_t>(attrNumber(Global::use<LeagueManager>().getSelfAttrData(D::LEAGUE_ATTR_POSITION)));
     GridDataList rows;

@@ -7,6 +7,7 @@
 #include "protocol/league_admin.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace kt {
 
 class QVGridList;
 
-class LeagueActionWnd : public BaseWnd {
+class LeagueActionWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     enum Action : int32_t { Appoint = 0, AddFriend = 1, Chat = 2, Kick = 3 };
     std::string_view typeName() const override { return "LeagueActionWnd"; }
@@ -33,10 +34,9 @@ public:
 private:
     void init();
     void draw();
+    void drawWhenReady() override { draw(); }
     std::shared_ptr<LeagueMemberInfoVo> m_data;
     std::array<engine::Ref<engine::GameObject>, 4> m_actions;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 class LeagueAppointCell : public QVBaseCell {
@@ -54,7 +54,7 @@ private:
     std::shared_ptr<LeagueLeftPositionVo> m_data;
 };
 
-class LeagueAppointWnd : public BaseWnd {
+class LeagueAppointWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueAppointWnd"; }
     void setData(const qz_net::league_position_left_s2c& msg);
@@ -67,11 +67,10 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     int64_t m_roleId = 0;
     std::vector<LeagueLeftPositionVo> m_data;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -49,10 +49,6 @@ int32_t ownForce() {
 
 } // namespace
 
-void closeLeagueWindow(std::string_view name) {
-    closeWindow(name);
-}
-
 // Picker cells.
 
 void LeagueFlagPartCell::initPart(std::string_view spritePath) {
@@ -248,10 +244,6 @@ void LeagueFlagPickers::redrawPreview() {
 // Window.
 
 void LeagueChangeFlagWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     widget::setText(widget::labelAt(node, "titleLb"), UIUtils::lanStr("LEAGUE_CHANGE_FLAGE_WND_TITLE_STR"));
     widget::setText(widget::labelAt(node, "left/titleLb"), UIUtils::lanStr("LEAGUE_CHANGE_FLAG_TITLE_STR"));
@@ -261,15 +253,12 @@ void LeagueChangeFlagWnd::init() {
     if (engine::GameObject* change = widget::childAt(node, "changebtn")) {
         widget::onClick(change, this, [](LeagueChangeFlagWnd& s) { s.onClickChangeBtn(); });
     }
-    widget::onRelease(widget::childAt(node, "btnClose"), this,
-                      [](LeagueChangeFlagWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHANGEFLAG_WND); });
+    closeOnRelease(widget::childAt(node, "btnClose"), WndNameDefine::LEAGUE_CHANGEFLAG_WND);
 }
 
 void LeagueChangeFlagWnd::setData(engine::GameObject* flagCellGo) {
     p_flagCellGo = flagCellGo;
-    m_ishavedata = true;
-    init();
-    fill();
+    dataCame([this] { init(); });
 }
 
 int32_t LeagueChangeFlagWnd::cost() const {

@@ -8,6 +8,7 @@
 #include "features/league/LeagueUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +17,6 @@
 namespace kt {
 
 class QVGridList;
-
-// Close buttons of the league windows: the interface sound, then the window hidden by name.
-void closeLeagueWindow(std::string_view name);
 
 struct LeagueCreateFlagBgCellData {
     LeagueCreateFlagBgCellData(int32_t flagbgId, int32_t forceId) : p_flagbgId(flagbgId), p_forceId(forceId) {}
@@ -105,7 +103,7 @@ private:
     static void refreshMark(QVGridList* grid, int32_t id);
 };
 
-class LeagueChangeFlagWnd : public BaseWnd {
+class LeagueChangeFlagWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueChangeFlagWnd"; }
     void setData(engine::GameObject* flagCellGo);
@@ -118,12 +116,11 @@ public:
 private:
     void init();
     void fill();
+    void drawWhenReady() override { fill(); }
 
     LeagueFlagPickers m_pickers;
     engine::Ref<engine::GameObject> p_flagCellGo;
     engine::Ref<engine::ui::UILabel> m_costLb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -7,6 +7,7 @@
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/TypedText.h"
+#include "ui/windows/CloseButton.h"
 
 namespace kt {
 
@@ -29,10 +30,9 @@ engine::ui::UIInput* LeagueDialogWnd::input(std::string_view path) const {
 }
 
 void LeagueDialogWnd::build() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         return;
     }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     const Texts t = texts();
     keyText(widget::labelAt(go, "titleLb"), t.title);
@@ -41,9 +41,9 @@ void LeagueDialogWnd::build() {
         keyText(widget::labelAt(go, "tipLb"), t.tip);
     }
     widget::onClick(widget::childAt(go, "sureBtn"), this, [](LeagueDialogWnd& w) { w.onClickSure(); });
-    const std::string wnd(name());
-    widget::onRelease(widget::childAt(go, "btnClose"), this, [wnd](LeagueDialogWnd&) { closeLeagueWindow(wnd); });
+    closeOnRelease(widget::childAt(go, "btnClose"), name());
     buildExtra();
+    templateCame();
 }
 
 // Rename.
@@ -129,11 +129,11 @@ void LeagueTransferTipWnd::buildExtra() {
 }
 void LeagueTransferTipWnd::setData(int64_t roleId) {
     m_roleId = roleId;
-    m_ishavedata = true;
     build();
+    dataCame();
 }
 void LeagueTransferTipWnd::onClickSure() {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     const std::string pw = TypedText::of(input("pwInput"));

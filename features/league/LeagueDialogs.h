@@ -3,6 +3,7 @@
 // rename, password change, disband, quit and the hand-over of the leadership. Each sends through
 // the league manager and stays open until the success reply hides it.
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string>
@@ -14,9 +15,10 @@ namespace engine::ui {
 class UIInput;
 }
 
-class LeagueDialogWnd : public BaseWnd {
+class LeagueDialogWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
-    // Finds the controls, writes the fixed texts and wires the buttons, once.
+    // Finds the controls, writes the fixed texts and wires the buttons, once: the dialog's
+    // templates have come.
     void build();
     virtual void onClickSure() = 0;
 
@@ -30,7 +32,8 @@ protected:
     virtual Texts texts() const = 0;
     virtual void buildExtra() {}
     engine::ui::UIInput* input(std::string_view path) const;
-    bool m_isinit = false;
+    // A dialog draws nothing from its data: its texts are fixed.
+    void drawWhenReady() override {}
 };
 
 class LeagueChangeNameWnd : public LeagueDialogWnd {
@@ -99,7 +102,6 @@ protected:
 
 private:
     int64_t m_roleId = 0;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -22,6 +22,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -343,8 +344,7 @@ void LeagueJoinWnd::build(engine::GameObject* go) {
         create->p_flagCellGo = p_flagGo;
     }
     addPanel<LeagueInvitePanel>(LeagueInviteList, "invite", this);
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueJoinWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_JOIN_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_JOIN_WND);
     keyText(widget::labelAt(go, "titlesp/titlelb"), "LEAGUE_LANGUAGE_STR");
 }
 
@@ -360,9 +360,7 @@ void LeagueJoinWnd::setData(std::shared_ptr<const qz_net::league_list_s2c> data,
         m_leagueinfo.push_back(std::make_shared<const LeaguebinfoVo>(b, ++rank));
     }
     setApplied({data->applied_leagueids.begin(), data->applied_leagueids.end()});
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueJoinWnd::initWnd() {

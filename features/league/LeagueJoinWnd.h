@@ -154,9 +154,9 @@ public:
 
 private:
     void build(engine::GameObject* go) override;
+    void drawWhenReady() override { initWnd(); }
     void onAppliedChange(int32_t leagueId, bool applied);
 
-    bool m_ishavedata = false;
     std::vector<LeaguebinfoVoPtr> m_leagueinfo;
     engine::Ref<engine::GameObject> p_flagGo;
 };

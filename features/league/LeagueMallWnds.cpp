@@ -28,6 +28,7 @@
 #include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/ResourceTip.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -102,10 +103,11 @@ std::optional<std::pair<int32_t, int32_t>> mallLimitLine(const LeagueMainLandMal
 // Resource bar entry.
 
 void LeagueMallNormalAddResNode::SetData(int32_t restype) {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
+    // The entry keeps the resource it was first given.
+    firstDataCame([this, restype] { bind(restype); });
+}
+
+void LeagueMallNormalAddResNode::bind(int32_t restype) {
     m_restype = restype;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* icon = widget::childAt(go, "ressp")) {
@@ -125,7 +127,6 @@ void LeagueMallNormalAddResNode::SetData(int32_t restype) {
                           }
                       }));
     }
-    refresh();
 }
 
 void LeagueMallNormalAddResNode::refresh() {
@@ -341,12 +342,8 @@ template <class Shop> void LeagueMallShopBigCell<Shop>::onResChange(int32_t rest
 // Window.
 
 template <class Shop> void LeagueMallShopWnd<Shop>::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
-    widget::onRelease(widget::childAt(go, "btnClose"), this, [](LeagueMallShopWnd&) { closeLeagueWindow(Shop::NAME); });
+    closeOnRelease(widget::childAt(go, "btnClose"), Shop::NAME);
     keyText(widget::labelAt(go, "titleLb"), Shop::TITLE);
     engine::GameObject* content = widget::childAt(go, "contentnode");
     m_rowform = widget::childAt(content, "toppanel/rowform");
@@ -390,7 +387,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::init() {
         cellGo->AddComponent<LeagueMallShopBigCell<Shop>>()->setItemGo(cellTmpl.get(), self->m_itemgo.get());
     });
     m_subs += grid->OnDragGrid.connect(*this, [this](engine::Vector3) {
-        if (m_isinit && m_grid && m_grid->transform()->localPosition().y > 260.0f) {
+        if (m_grid && m_grid->transform()->localPosition().y > 260.0f) {
             widget::show(m_rowform.get(), false);
         }
     });
@@ -414,8 +411,10 @@ void LeagueMallShopWnd<Shop>::setData(const std::shared_ptr<const typename Shop:
     }
     m_currenttime = TimeUtils::GetTime();
     m_itemgo = itemgo;
-    m_ishavedata = true;
-    init();
+    dataCame([this] { init(); });
+}
+
+template <class Shop> void LeagueMallShopWnd<Shop>::drawWhenReady() {
     engine::GameObject* go = gameObject();
     if constexpr (Shop::KIND == ShopDefine::SHOP_TYPE::LEAGUEMALL_PERSONALSHOP) {
         engine::GameObject* res = widget::childAt(go, "Top/resnode");
@@ -482,7 +481,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::refreshCountdown() {
 
 template <class Shop> void LeagueMallShopWnd<Shop>::Update() {
     if constexpr (Shop::COUNTDOWN) {
-        if (m_ishavedata && m_isinit && m_lefttime != -1 && TimeUtils::GetTime() > m_lasttime) {
+        if (readyToDraw() && m_lefttime != -1 && TimeUtils::GetTime() > m_lasttime) {
             refreshCountdown();
         }
     }
@@ -499,7 +498,7 @@ template <class Shop> LeagueMallShopBigCell<Shop>* LeagueMallShopWnd<Shop>::grou
 }
 
 template <class Shop> void LeagueMallShopWnd<Shop>::onUpdateData(const typename Shop::Record& record) {
-    if (!m_ishavedata || !m_isinit) {
+    if (!readyToDraw()) {
         return;
     }
     auto it = std::find_if(m_mallgoods.begin(), m_mallgoods.end(), [&](const auto& g) { return g->p_id == record.id; });
@@ -513,7 +512,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::onUpdateData(const typename 
 }
 
 template <class Shop> void LeagueMallShopWnd<Shop>::onResChange(int32_t restype) {
-    if (!m_ishavedata || !m_isinit) {
+    if (!readyToDraw()) {
         return;
     }
     for (int32_t key : {int32_t{LeagueMallShopKind::LIMIT}, int32_t{LeagueMallShopKind::NORMAL}}) {

@@ -10,6 +10,7 @@
 #include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ std::optional<std::pair<int32_t, int32_t>> mallLimitLine(const LeagueMainLandMal
 
 // One entry of a shop's resource bar: the resource's icon and the player's amount, and a button
 // that leads to buying more.
-class LeagueMallNormalAddResNode : public KetravoBehaviour {
+class LeagueMallNormalAddResNode : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueMallNormalAddResNode"; }
     void SetData(int32_t restype);
@@ -97,9 +98,10 @@ public:
 
 protected:
     void _OnDestroy() override;
+    void drawWhenReady() override { refresh(); }
 
 private:
-    bool m_isinit = false;
+    void bind(int32_t restype);
     int32_t m_restype = 0;
     hud::AttrWatch<MainCharManager> m_watch;
 };
@@ -150,7 +152,7 @@ private:
     std::shared_ptr<Group> m_data;
 };
 
-template <class Shop> class LeagueMallShopWnd : public BaseWnd {
+template <class Shop> class LeagueMallShopWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     using Vo = typename Shop::Vo;
     std::string_view typeName() const override { return Shop::NAME; }
@@ -168,9 +170,8 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override;
     void refreshCountdown();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_rowform;
     engine::Ref<engine::GameObject> m_itemgo;

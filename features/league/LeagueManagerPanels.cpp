@@ -160,10 +160,6 @@ void LeagueNewTitleMemberCell::updateUI() {
 // Member row.
 
 void LeagueNewMemberCell::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "onlineLb"), "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
     if (engine::GameObject* bg = widget::childAt(go, "bgsp_un")) {
@@ -175,9 +171,15 @@ void LeagueNewMemberCell::init() {
 }
 
 void LeagueNewMemberCell::SetData(const GridData& data) {
-    m_ishavedata = true;
     m_data = data.as<LeagueMemberInfoVo>();
-    init();
+    if (!templateHasCome()) {
+        init();
+        templateCame();
+    }
+    dataCame();
+}
+
+void LeagueNewMemberCell::drawWhenReady() {
     if (m_data) {
         updateUI();
     }
@@ -222,9 +224,6 @@ void LeagueNewMemberCell::onClickBg() {
 // Member panel.
 
 void LeagueManagerMemberPanel::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     engine::GameObject* big = p_memberbigcellGo.get();
     engine::GameObject* titleTmpl = widget::childAt(big, "LeagueMembertitleCell");
@@ -233,7 +232,6 @@ void LeagueManagerMemberPanel::init() {
         LoggerHelper::Error("LeagueManagerMemberPanel: no member header or row template; no member is listed");
         return;
     }
-    m_isinit = true;
     engine::Ref<LeagueManagerMemberPanel> self(this);
     // The member action window acts on the own league; another league's rows only inspect.
     const auto list = addLeagueMemberList(
@@ -262,13 +260,18 @@ void LeagueManagerMemberPanel::init() {
 }
 
 void LeagueManagerMemberPanel::initPanel(const Args& datas) {
-    if (!m_ishavedata) {
-        if (auto list = argAt<std::shared_ptr<std::vector<LeagueMemberPtr>>>(datas, 0, nullptr)) {
-            m_memberinfos = *list;
-            m_ishavedata = true;
+    if (!dataHasCome()) {
+        auto list = argAt<std::shared_ptr<std::vector<LeagueMemberPtr>>>(datas, 0, nullptr);
+        if (!list) {
+            LoggerHelper::Error("LeagueManagerMemberPanel: shown without the members; nothing is drawn");
+            return;
         }
+        m_memberinfos = *list;
     }
-    init();
+    dataCame([this] { init(); });
+}
+
+void LeagueManagerMemberPanel::drawWhenReady() {
     if (m_membertitle) {
         m_membertitle->Init(static_cast<int32_t>(D::LeagueMemberOrder::POSITION), true);
     }
@@ -428,10 +431,6 @@ LeagueMemberListParts addLeagueMemberList(engine::GameObject* titleTmpl, engine:
 // Applicants panel.
 
 void LeagueApplyMemberPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     m_emptyLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_MEMBER_APPLY_EMPTY_TIP_STR");
@@ -448,14 +447,17 @@ void LeagueApplyMemberPanel::init() {
 
 void LeagueApplyMemberPanel::initPanel(const std::shared_ptr<LeagueApplyListData>& data,
                                        engine::GameObject* rolecellGo) {
-    if (!m_isinit) {
+    m_data = data;
+    dataCame([this, rolecellGo] {
         m_rolecellGo = rolecellGo;
-    }
-    init();
-    m_ishavedata = true;
+        init();
+    });
+}
+
+void LeagueApplyMemberPanel::drawWhenReady() {
     GridDataList rows;
-    if (data) {
-        for (const auto& a : data->p_be_apply_list) {
+    if (m_data) {
+        for (const auto& a : m_data->p_be_apply_list) {
             rows.emplace_back(std::make_shared<LeagueApplyInfoVo>(a));
         }
     }
@@ -486,10 +488,6 @@ std::string LeagueApplyLeaguePanel::inviteText(const LeagueWarLeagueBaseVo& leag
 }
 
 void LeagueApplyLeaguePanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     if (LeagueFlagCell* cell = makeLeagueFlagCell(p_flagcellGo.get(), widget::childAt(go, "flagnode"))) {
         m_flagcell = cell;
@@ -516,9 +514,7 @@ void LeagueApplyLeaguePanel::initPanel(const std::shared_ptr<LeagueApplyListData
         m_gatherid = data->p_gatherid;
         m_cityid = data->p_gathercity;
     }
-    init();
-    m_ishavedata = true;
-    draw();
+    dataCame([this] { init(); });
 }
 
 void LeagueApplyLeaguePanel::draw() {
@@ -573,10 +569,6 @@ void LeagueMemberBattlePanel::initTabs(engine::GameObject* go, const char* membe
 // Applications tab.
 
 void LeagueManagerApplyPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* m = widget::childAt(go, "memberapplynode")) {
         m_memberapplypanel = m->AddComponent<LeagueApplyMemberPanel>();
@@ -590,7 +582,6 @@ void LeagueManagerApplyPanel::init() {
 }
 
 void LeagueManagerApplyPanel::initPanel(const Args& datas) {
-    init();
     if (!m_applylistdata && !datas.empty()) {
         auto msg = argAt<std::shared_ptr<const qz_net::league_apply_list_s2c>>(datas, 0, nullptr);
         if (msg) {
@@ -598,8 +589,7 @@ void LeagueManagerApplyPanel::initPanel(const Args& datas) {
             m_applylistdata->initData(*msg);
         }
     }
-    m_ishavedata = true;
-    m_tabBar.SetCrtTabIndex(FIRST_MEMBER_TAG);
+    dataCame([this] { init(); });
 }
 
 void LeagueManagerApplyPanel::onSelectTab(int32_t index) {
@@ -621,7 +611,7 @@ void LeagueManagerApplyPanel::onSelectTab(int32_t index) {
 }
 
 void LeagueManagerApplyPanel::onDeleteApplyData(int64_t roleId) {
-    if (!m_isinit || !m_ishavedata || !m_applylistdata) {
+    if (!readyToDraw() || !m_applylistdata) {
         return;
     }
     m_applylistdata->onDeleteApplyData(roleId);
@@ -795,10 +785,6 @@ LeagueManagerLogPanel::organizationData(const qz_net::league_log_list_s2c* msgda
 }
 
 void LeagueManagerLogPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     initTabs(go, "btnLb", "btnLb");
     m_emptyLb = widget::childAt(go, "emptytipLb");
@@ -816,10 +802,8 @@ void LeagueManagerLogPanel::init() {
 }
 
 void LeagueManagerLogPanel::initPanel(const Args& datas) {
-    init();
     m_loglistdata = argAt<std::shared_ptr<const qz_net::league_log_list_s2c>>(datas, 0, nullptr);
-    m_ishavedata = true;
-    m_tabBar.SetCrtTabIndex(FIRST_MEMBER_TAG);
+    dataCame([this] { init(); });
 }
 
 void LeagueManagerLogPanel::onSelectTab(int32_t index) {

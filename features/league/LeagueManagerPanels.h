@@ -13,6 +13,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -57,7 +58,7 @@ private:
 
 // A member row: name (a tap asks for the profile), level, position, power, contribution, online
 // state; with actions allowed, a tap on the background opens the member action window.
-class LeagueNewMemberCell : public QVBaseCell {
+class LeagueNewMemberCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueNewMemberCell"; }
     void SetData(const GridData& data) override;
@@ -70,8 +71,7 @@ public:
 private:
     void init();
     void updateUI();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override;
     bool m_iscanaction = false;
     LeagueMemberPtr m_data;
 };
@@ -88,7 +88,7 @@ LeagueMemberListParts addLeagueMemberList(engine::GameObject* titleTmpl, engine:
                                           engine::GameObject* rowTmpl, engine::GameObject* content, GridSetup shape,
                                           std::function<void(int32_t, bool)> onChoose, std::function<bool()> canAct);
 
-class LeagueManagerMemberPanel : public LeagueManagerBasePanel {
+class LeagueManagerMemberPanel : public LeagueManagerBasePanel, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueManagerMemberPanel"; }
     // The first element: the window's member list; only the first filling takes it.
@@ -100,7 +100,7 @@ public:
     void onReceiveAddMember(const qz_net::league_member_info& member);
     void onReceiveDeleteMember(int64_t roleId);
     void onReceiveUpdateMemberPositin(const std::vector<qz_net::league_mpos>& pos_list);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
     engine::Ref<engine::GameObject> p_memberbigcellGo;
     QVGridList* grid() const { return m_grid.get(); }
@@ -109,9 +109,8 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<engine::GameObject> m_disbandBtn;
     LeagueMemberList m_memberinfos;
     engine::Ref<LeagueNewTitleMemberCell> m_membertitle;
@@ -140,31 +139,31 @@ private:
     std::shared_ptr<LeagueApplyInfoVo> m_data;
 };
 
-class LeagueApplyMemberPanel : public KetravoBehaviour {
+class LeagueApplyMemberPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueApplyMemberPanel"; }
     void initPanel(const std::shared_ptr<LeagueApplyListData>& data, engine::GameObject* rolecellGo);
     void onDeleteApplyData(int64_t roleId);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     QVGridList* grid() const { return m_grid.get(); }
     engine::GameObject* emptyTip() const { return m_emptyLb.get(); }
 
 private:
     void init();
+    void drawWhenReady() override;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_emptyLb;
     engine::Ref<engine::GameObject> m_rolecellGo;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    std::shared_ptr<LeagueApplyListData> m_data;
 };
 
 // The one war-help invitation the league may have received, with the way to its gathering.
-class LeagueApplyLeaguePanel : public KetravoBehaviour {
+class LeagueApplyLeaguePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueApplyLeaguePanel"; }
     void initPanel(const std::shared_ptr<LeagueApplyListData>& data);
     void onClickGo();
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     engine::Ref<engine::GameObject> p_flagcellGo;
     // The invitation's text as it is laid out (the league name a link).
     static std::string inviteText(const LeagueWarLeagueBaseVo& league);
@@ -175,6 +174,7 @@ protected:
 private:
     void init();
     void draw();
+    void drawWhenReady() override { draw(); }
     engine::Ref<LeagueFlagCell> m_flagcell;
     std::unique_ptr<RichTextView> m_richText;
     engine::Ref<engine::GameObject> m_msg;
@@ -183,8 +183,6 @@ private:
     LeagueWarLeagueBaseVo m_leaguedata;
     int32_t m_gatherid = 0;
     int32_t m_cityid = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 // The applications and log tabs: each shows its members' or its battles' side through two tabs.
@@ -203,7 +201,7 @@ protected:
     engine::Connections m_subs;
 };
 
-class LeagueManagerApplyPanel : public LeagueMemberBattlePanel {
+class LeagueManagerApplyPanel : public LeagueMemberBattlePanel, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueManagerApplyPanel"; }
     // The first element: the window's application reply; only the first filling takes it.
@@ -218,8 +216,7 @@ public:
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override { m_tabBar.SetCrtTabIndex(FIRST_MEMBER_TAG); }
     std::shared_ptr<LeagueApplyListData> m_applylistdata;
     engine::Ref<LeagueApplyMemberPanel> m_memberapplypanel;
     engine::Ref<LeagueApplyLeaguePanel> m_leagueapplepanel;
@@ -270,7 +267,7 @@ private:
     engine::Ref<engine::GameObject> m_logLbGo;
 };
 
-class LeagueManagerLogPanel : public LeagueMemberBattlePanel {
+class LeagueManagerLogPanel : public LeagueMemberBattlePanel, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueManagerLogPanel"; }
     void initPanel(const Args& datas) override;
@@ -283,10 +280,9 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override { m_tabBar.SetCrtTabIndex(FIRST_MEMBER_TAG); }
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_emptyLb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::shared_ptr<const qz_net::league_log_list_s2c> m_loglistdata;
 };
 

@@ -18,6 +18,7 @@
 #include "tables/RowLookup.h"
 #include "tables/league.h"
 #include "ui/text/TypedText.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -343,15 +344,10 @@ void LeagueManagerWnd::setData(engine::GameObject* flagcellgo, engine::GameObjec
     m_flagGo = flagcellgo;
     m_rolecellGo = rolecellgo;
     m_memberbigcellGo = memberbigcellgo;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueManagerWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     engine::GameObject* tags = widget::childAt(go, "toppanel/lefttag");
     m_applyTipSp = widget::childAt(tags, "btn3/tipsp");
@@ -387,10 +383,8 @@ void LeagueManagerWnd::init() {
                                               "LEAGUE_LOG_STR"};
     addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_MANAGER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    widget::onRelease(widget::childAt(go, "toppanel/btnClose"), this,
-                      [](LeagueManagerWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MANAGER_WND); });
+    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_MANAGER_WND);
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
-    m_isinit = true;
 }
 
 void LeagueManagerWnd::initWnd() {

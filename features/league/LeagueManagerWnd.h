@@ -15,6 +15,7 @@
 #include "protocol/league_state.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -104,7 +105,7 @@ class LeagueManagerMemberPanel;
 class LeagueManagerApplyPanel;
 class LeagueManagerLogPanel;
 
-class LeagueManagerWnd : public BaseWnd {
+class LeagueManagerWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     enum Tab : int32_t { LeagueInfo = 0, LeagueMember = 1, LeagueApply = 2, LeagueLog = 3 };
 
@@ -115,7 +116,7 @@ public:
     void onSelectTab(int32_t index);
     void updateShowPanel(int32_t index);
     void updateTipVisible(LeagueDefine::LeagueTipUpdateType type);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
     void onSelfLeagueInfoUpdate(const std::vector<qz_net::kvobject>& changedata);
     void onReceiveModifyNoticeSuccess();
@@ -137,12 +138,11 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override { initWnd(); }
 
     std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
     std::array<engine::Ref<LeagueManagerBasePanel>, 4> m_panels;
     int32_t m_currentTab = -1;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<engine::GameObject> m_flagGo;
     engine::Ref<engine::GameObject> m_rolecellGo;
     engine::Ref<engine::GameObject> m_memberbigcellGo;

@@ -17,6 +17,7 @@
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -27,10 +28,6 @@ using D = LeagueDefine;
 // Inspection.
 
 void LeagueCheckOtherWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* tags = widget::childAt(go, "toppanel/lefttag");
     engine::GameObject* node = widget::childAt(go, "node");
@@ -55,8 +52,7 @@ void LeagueCheckOtherWnd::init() {
     static constexpr const char* LABELS[2] = {"LEAGUE_INFO_STR", "LEAGUE_MEMBER_STR"};
     addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_CHECK_OTHER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    widget::onRelease(widget::childAt(go, "toppanel/btnClose"), this,
-                      [](LeagueCheckOtherWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_CHECK_OTHER_WND); });
+    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_CHECK_OTHER_WND);
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
 }
 
@@ -70,9 +66,7 @@ void LeagueCheckOtherWnd::setData(const Reply& data, engine::GameObject* flagGo,
     m_flagGo = flagGo;
     m_rolecellGo = rolecellGo;
     m_memberbigcellGo = memberbigcellGo;
-    m_ishavedata = true;
-    init();
-    m_tabbar->SetCrtTabIndex(LeagueInfo);
+    dataCame([this] { init(); });
 }
 
 void LeagueCheckOtherWnd::onSelectTab(int32_t index) {
@@ -125,8 +119,7 @@ void LeagueRankWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_RANK_TITLE_STR");
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueRankWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_RANK_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_RANK_WND);
     engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
     if (!content || !m_leaguecellGo) {
         LoggerHelper::Error("LeagueRankWnd: no list or no league cell; no league is listed");
@@ -157,18 +150,13 @@ void LeagueRankWnd::setData(const qz_net::league_query_rank_s2c& msg, engine::Ga
 // Another league's members.
 
 void LeagueMemberWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     if (!m_membertitleGo || !m_membercellGo) {
         LoggerHelper::Error("LeagueMemberWnd: no member header or row template; no member is listed");
         return;
     }
-    m_isinit = true;
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUE_MEMBER_STR");
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeagueMemberWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_MEMBER_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_MEMBER_WND);
     engine::Ref<LeagueMemberWnd> self(this);
     const auto list = addLeagueMemberList(
         m_membertitleGo.get(), widget::childAt(go, "titleform"), m_membercellGo.get(),
@@ -196,8 +184,10 @@ void LeagueMemberWnd::setData(const qz_net::league_members_s2c& msg, engine::Gam
     for (const auto& m : msg.members) {
         m_memberinfos.push_back(std::make_shared<LeagueMemberInfoVo>(m));
     }
-    m_ishavedata = true;
-    init();
+    dataCame([this] { init(); });
+}
+
+void LeagueMemberWnd::drawWhenReady() {
     if (m_membertitle) {
         m_membertitle->Init(static_cast<int32_t>(D::LeagueMemberOrder::POSITION), true);
     }
@@ -225,18 +215,13 @@ void setLook(engine::GameObject* btnGo, bool normal) {
 } // namespace
 
 void LeaguePositionActionWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_CHANGETWOPOS_TITLE_STR");
     keyText(widget::labelAt(go, "campBtn/btnLb"), "LEAGUEWAR_CHANGE_CAMP_STR");
     keyText(widget::labelAt(go, "countryBtn/btnLb"), "LEAGUEWAR_CHANGE_COUNTRY_STR");
     widget::onClick(widget::childAt(go, "campBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCamp(); });
     widget::onClick(widget::childAt(go, "countryBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCountry(); });
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](LeaguePositionActionWnd&) { closeLeagueWindow(WndNameDefine::LEAGUE_POSITIONACTION_WND); });
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_POSITIONACTION_WND);
 }
 
 void LeaguePositionActionWnd::setData(const Reply& data) {
@@ -245,9 +230,7 @@ void LeaguePositionActionWnd::setData(const Reply& data) {
         return;
     }
     m_data = data;
-    init();
-    m_ishavedata = true;
-    draw();
+    dataCame([this] { init(); });
 }
 
 bool LeaguePositionActionWnd::campLooksNormal() const {

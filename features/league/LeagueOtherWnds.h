@@ -11,6 +11,7 @@
 #include "protocol/league_state.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +23,7 @@ namespace kt {
 class QVGridList;
 class LeagueManagerInfoPanel;
 
-class LeagueCheckOtherWnd : public BaseWnd {
+class LeagueCheckOtherWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     enum Tab : int32_t { LeagueInfo = 0, LeagueMember = 1 };
     using Reply = std::shared_ptr<const qz_net::league_league_info_s2c>;
@@ -42,6 +43,7 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override { m_tabbar->SetCrtTabIndex(LeagueInfo); }
     Reply m_data;
     engine::Ref<engine::GameObject> m_flagGo;
     engine::Ref<engine::GameObject> m_rolecellGo;
@@ -51,8 +53,6 @@ private:
     int32_t m_currentTab = -1;
     std::shared_ptr<const LeagueInfoVo> m_leagueinfo;
     std::shared_ptr<LeagueMemberList> m_memberinfos;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Connections m_subs;
 };
 
@@ -76,7 +76,7 @@ private:
 
 // Any league's members, sortable like the management window's list; a row's name asks for the
 // member's profile, and nothing else on a row acts.
-class LeagueMemberWnd : public BaseWnd {
+class LeagueMemberWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueMemberWnd"; }
     void setData(const qz_net::league_members_s2c& msg, engine::GameObject* rolecellGo,
@@ -91,9 +91,8 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<engine::GameObject> m_rolecellGo;
     engine::Ref<engine::GameObject> m_memberbigcellGo;
     engine::Ref<engine::GameObject> m_membertitleGo;
@@ -104,7 +103,7 @@ private:
 };
 
 // Changes the camp position or the mainland position of an inspected player.
-class LeaguePositionActionWnd : public BaseWnd {
+class LeaguePositionActionWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     using Reply = std::shared_ptr<const qz_net::inspect_role_base_s2c>;
     std::string_view typeName() const override { return "LeaguePositionActionWnd"; }
@@ -119,9 +118,8 @@ public:
 private:
     void init();
     void draw();
+    void drawWhenReady() override { draw(); }
     Reply m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -33,6 +33,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/scene/SceneManager.h"
@@ -185,14 +186,10 @@ void FoeLetterWnd::setData(GameObject* evaluateGo) {
 void FoeLetterWnd::build() {
     templateCame();
     GameObject* root = gameObject();
-    auto bind = [&](std::string_view path, void (FoeLetterWnd::*fn)()) {
-        widget::onRelease(widget::childAt(root, path), this, [fn](FoeLetterWnd& w) { (w.*fn)(); });
-    };
-    widget::onRelease(widget::childAt(root, "closeBtn"), this,
-                      [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
-    bind("checkBtn", &FoeLetterWnd::onCheck);
-    bind("goBtn", &FoeLetterWnd::onGo);
-    bind("nextBtn", &FoeLetterWnd::onNext);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, {}, CloseSound::None);
+    widget::onRelease(widget::childAt(root, "checkBtn"), this, [](FoeLetterWnd& w) { w.onCheck(); });
+    widget::onRelease(widget::childAt(root, "goBtn"), this, [](FoeLetterWnd& w) { w.onGo(); });
+    widget::onRelease(widget::childAt(root, "nextBtn"), this, [](FoeLetterWnd& w) { w.onNext(); });
     if (GameObject* area = widget::childAt(root, "message/content")) {
         m_richText = std::make_unique<RichTextView>(area, widget::childAt(root, "message/ChatLabel"), nullptr);
         m_richText->setStartPos(0, 0);

@@ -105,33 +105,27 @@ void ConstructActionBtn::InitAction(GameObject* button, UISprite* icon, UILabel*
     m_actionBtn = engine::Ref<GameObject>(button);
     m_actionTagSp = engine::Ref<UISprite>(icon);
     m_actionBtnLb = engine::Ref<UILabel>(label);
-    m_isinit = true;
     widget::onClick(button, this, [this](auto&) {
-        if (m_ishavedata) {
+        if (dataHasCome()) {
             runConstructAction(m_data, hud::serverNow());
         }
     });
-    if (m_ishavedata) {
-        refresh();
-    }
+    templateCame();
 }
 
 void ConstructActionBtn::setData(const ConstructQueueView& q) {
     m_data = q;
-    m_ishavedata = true;
-    if (m_isinit) {
-        refresh();
-    }
+    dataCame();
 }
 
 void ConstructActionBtn::refresh() {
-    if (m_isinit && m_ishavedata) {
+    if (readyToDraw()) {
         applyButtonLook(lookOf(m_data, hud::serverNow()), m_actionBtn.get(), m_actionTagSp.get(), m_actionBtnLb.get());
     }
 }
 
 void ConstructActionBtn::Update() {
-    if (!m_isinit || !m_ishavedata) {
+    if (!readyToDraw()) {
         return;
     }
     m_gointtime += engine::Time::deltaTime();

@@ -9,6 +9,7 @@
 #include "engine/ui/UIForward.h"
 #include "features/mainui/ConstructQueueView.h"
 #include "ui/anim/TwoLabelChangeTween.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <optional>
 #include <string>
@@ -26,7 +27,7 @@ enum class ConstructAction { None, FreeFinish, GuildHelp, SpeedUp, TaskWindow };
 ConstructAction decideConstructAction(const ConstructQueueView& q, int64_t now);
 void runConstructAction(const ConstructQueueView& q, int64_t now);
 
-class ConstructActionBtn : public KetravoBehaviour {
+class ConstructActionBtn : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     // The owning cell's button, icon sprite and label.
     void InitAction(engine::GameObject* button, engine::ui::UISprite* icon, engine::ui::UILabel* label);
@@ -35,14 +36,15 @@ public:
     void refresh();
     void Update() override;
 
+protected:
+    void drawWhenReady() override { refresh(); }
+
 private:
     engine::Ref<engine::GameObject> m_actionBtn;
     engine::Ref<engine::ui::UISprite> m_actionTagSp;
     engine::Ref<engine::ui::UILabel> m_actionBtnLb;
     ConstructQueueView m_data;
     double m_gointtime = 0.0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 class ConstructQueueCell : public KetravoBehaviour {

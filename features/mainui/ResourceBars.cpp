@@ -204,25 +204,19 @@ void MainUIOneKeyCollectNode::_OnDestroy() {
 // --- Title bar and its counters ----------------------------------------------------------------
 
 void TopTitleCell::_Awake() {
-    m_isawake = true;
-    build();
+    templateCame();
 }
 
 void TopTitleCell::setResType(int32_t type) {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         return;
     }
-    m_ishavedata = true;
     m_restype = type;
     m_attr = R::getTabType(type);
-    build();
+    dataCame();
 }
 
 void TopTitleCell::build() {
-    if (m_init || !m_isawake || !m_ishavedata) {
-        return;
-    }
-    m_init = true;
     GameObject* go = gameObject();
     m_resLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "numLb"));
     m_resSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "iconSp"));

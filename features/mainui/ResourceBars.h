@@ -134,7 +134,7 @@ private:
 };
 
 // One counter of a title bar or of the main screen's purchase cells.
-class TopTitleCell : public KetravoBehaviour {
+class TopTitleCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     // The effects that decorate the money, gold and rune-stone counters, registered under this
     // name and removed with the counter.
@@ -153,6 +153,10 @@ public:
     void _Awake() override;
     void _OnDestroy() override;
 
+protected:
+    // The counter builds once it has woken and has its resource.
+    void drawWhenReady() override { build(); }
+
 private:
     void build();
     void fill();
@@ -167,9 +171,6 @@ private:
     int32_t m_restype = 0;
     int32_t m_attr = 0;
     hud::AttrWatch<MainCharManager> m_watch;
-    bool m_init = false;
-    bool m_ishavedata = false;
-    bool m_isawake = false;
     int32_t m_decorationFx = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -16,6 +15,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -37,15 +37,12 @@ void CommonResNode::SetData(int32_t type, int64_t num, bool isshowself) {
     m_restype = type;
     m_resnum = num;
     m_ishowself = isshowself;
-    is_havedata = true;
-    if (!is_init) {
-        is_init = true;
+    dataCame([this] {
         if (GameObject* n = gameObject()->findChild("ressp")) {
             m_resSp = n->GetComponent<engine::ui::UISprite>();
         }
         m_resLb = UIUtils::componentAt<UILabel>(gameObject(), "resLb");
-    }
-    updateUI();
+    });
 }
 
 void CommonResNode::updateUI() {
@@ -65,18 +62,11 @@ void CommonResNode::updateUI() {
 
 void CommonResAndTimeCostWnd::_Awake() {
     BaseWnd::_Awake();
-    isInit = true;
-    if (m_data) {
-        build();
-        initUI();
-    }
+    build();
+    templateCame();
 }
 
 void CommonResAndTimeCostWnd::build() {
-    if (m_built) {
-        return;
-    }
-    m_built = true;
     GameObject* go = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(go, "Node/titleLb");
     m_tipLb = UIUtils::componentAt<UILabel>(go, "Node/tipLb");
@@ -102,7 +92,7 @@ void CommonResAndTimeCostWnd::build() {
     if (GameObject* b = go->findChild("Node/tipnode/selectbtn")) {
         widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickChoose(); });
     }
-    widget::onRelease(go->findChild("Node/closeBtn"), this, [](CommonResAndTimeCostWnd& s) { s.onCloseWnd(); });
+    closeOnRelease(go->findChild("Node/closeBtn"), WndNameDefine::COMMON_RESANDTIME_COST);
 }
 
 void CommonResAndTimeCostWnd::setData(const std::any& vo) {
@@ -114,10 +104,7 @@ void CommonResAndTimeCostWnd::setData(const std::any& vo) {
         LoggerHelper::Error("CommonResAndTimeCostWnd: opened without its CommonResAndTimeCostData");
         return;
     }
-    if (isInit) {
-        build();
-        initUI();
-    }
+    dataCame();
 }
 
 void CommonResAndTimeCostWnd::initUI() {
@@ -200,11 +187,6 @@ void CommonResAndTimeCostWnd::onClickChoose() {
     if (m_choosesp) {
         m_choosesp->SetActive(dm.getResAndTimeTag());
     }
-}
-
-void CommonResAndTimeCostWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    hidden();
 }
 
 void CommonResAndTimeCostWnd::onClickOutOfSelf() {

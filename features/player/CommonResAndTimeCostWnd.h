@@ -9,6 +9,7 @@
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/DialogManager.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <any>
 #include <cstdint>
@@ -26,22 +27,24 @@ struct CommonResAndTimeCostData {
 };
 
 // One listed resource: its icon and the amount (with the player's own amount when asked).
-class CommonResNode : public KetravoBehaviour {
+class CommonResNode : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "CommonResNode"; }
     void SetData(int32_t type, int64_t num, bool isshowself);
     void updateUI();
 
+protected:
+    void drawWhenReady() override { updateUI(); }
+
+public:
     engine::Ref<engine::ui::UISprite> m_resSp;
     engine::Ref<engine::ui::UILabel> m_resLb;
-    bool is_init = false;
-    bool is_havedata = false;
     int32_t m_restype = 0;
     int64_t m_resnum = 0;
     bool m_ishowself = false;
 };
 
-class CommonResAndTimeCostWnd : public BaseWnd {
+class CommonResAndTimeCostWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr float COLUMN_STEP = 320.0f;
     static constexpr float ROW_STEP = 43.0f;
@@ -55,7 +58,6 @@ public:
 
     void onClickMiddle();
     void onClickChoose();
-    void onCloseWnd();
     void onClickOutOfSelf() override;
     void hidden();
 
@@ -72,10 +74,9 @@ public:
 
 private:
     void build();
+    void drawWhenReady() override { initUI(); }
 
     std::shared_ptr<CommonResAndTimeCostData> m_data;
-    bool isInit = false;
-    bool m_built = false;
     int64_t m_totalGold = 0;
     std::vector<engine::Ref<CommonResNode>> m_nodes;
 };

@@ -1,7 +1,6 @@
 #include "features/player/MessageBox.h"
 
 #include "core/log/LoggerHelper.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Tweens.h"
@@ -11,6 +10,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -67,7 +67,7 @@ void MessageBox::_Awake() {
             tween->method = engine::ui::UITweener::Method::EaseOut;
         }
     }
-    widget::onRelease(m_closeBtn.get(), this, [](MessageBox& s) { s.onCloseWnd(); });
+    widget::onRelease(m_closeBtn.get(), this, [](MessageBox& s) { closeWindow(s.wndName()); });
     isInit = true;
     initUI();
 }
@@ -164,11 +164,6 @@ void MessageBox::onMid() {
     }
 }
 
-void MessageBox::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    hidden();
-}
-
 void MessageBox::onClickOutOfSelf() {
     if (!m_data || !m_data->isAutoClose) {
         return;
@@ -176,14 +171,23 @@ void MessageBox::onClickOutOfSelf() {
     press(m_data->closeFunc);
 }
 
-void MessageBox::hidden() {
+std::string_view MessageBox::wndName() const {
     if (!m_data) {
-        return;
+        return {};
     }
     if (m_data->dialogType == DialogVo::DIALOG_TYPE_COMMON) {
-        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
-    } else if (m_data->dialogType == DialogVo::DIALOG_TYPE_TOP) {
-        Global::use<PopWindowManager>().hide(WndNameDefine::TOP_DIALOG, {});
+        return WndNameDefine::COMMON_DIALOG;
+    }
+    if (m_data->dialogType == DialogVo::DIALOG_TYPE_TOP) {
+        return WndNameDefine::TOP_DIALOG;
+    }
+    return {};
+}
+
+void MessageBox::hidden() {
+    const std::string_view name = wndName();
+    if (!name.empty()) {
+        Global::use<PopWindowManager>().hide(name, {});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/windows/DialogManager.h"
 
 #include <memory>
+#include <string_view>
 
 namespace kt {
 
@@ -28,10 +29,11 @@ public:
     void onLeft();
     void onRight();
     void onMid();
-    void onCloseWnd();
     void onClickOutOfSelf() override;
     // Hides the window of the dialog's type; any other type stays open.
     void hidden();
+    // The window of the dialog's type (empty without a dialog, or for another type).
+    std::string_view wndName() const;
 
     const DialogVo* data() const { return m_data.get(); }
 

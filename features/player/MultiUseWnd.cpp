@@ -2,7 +2,6 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/GameValueDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
@@ -11,6 +10,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -30,18 +30,11 @@ constexpr int32_t POINT_CEILING = GameValueDefine::MAX_ADD_POINT_NUM;
 
 void MultiUseWnd::_Awake() {
     BaseWnd::_Awake();
-    m_isinit = true;
-    if (m_ishavedata) {
-        build();
-        initWnd();
-    }
+    build();
+    templateCame();
 }
 
 void MultiUseWnd::build() {
-    if (m_built) {
-        return;
-    }
-    m_built = true;
     GameObject* go = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(go, "titleLb");
     m_tipsLb = UIUtils::componentAt<UILabel>(go, "tipssp/tipsLb");
@@ -57,15 +50,12 @@ void MultiUseWnd::build() {
     if (UILabel* lb = UIUtils::componentAt<UILabel>(go, "buttonnode/addmaxbtn/btnLb")) {
         lb->setText(UIUtils::lanStr("ITEM_LANGUAGE_MAX_SELL_STR"));
     }
-    auto click = [&](std::string_view path, void (MultiUseWnd::*fn)()) {
-        widget::onClick(go->findChild(path), this, [fn](MultiUseWnd& w) { (w.*fn)(); });
-    };
-    click("buttonnode/addonebtn", &MultiUseWnd::onAddOne);
-    click("buttonnode/addtenbtn", &MultiUseWnd::onAddTen);
-    click("buttonnode/addmaxbtn", &MultiUseWnd::onAddMax);
-    click("buttonnode/reduceonebtn", &MultiUseWnd::onReduceOne);
-    click("buttonnode/reducetenbtn", &MultiUseWnd::onReduceTen);
-    click("bottom/usebtn", &MultiUseWnd::onClickUseBtn);
+    widget::onClick(go->findChild("buttonnode/addonebtn"), this, [](MultiUseWnd& w) { w.onAddOne(); });
+    widget::onClick(go->findChild("buttonnode/addtenbtn"), this, [](MultiUseWnd& w) { w.onAddTen(); });
+    widget::onClick(go->findChild("buttonnode/addmaxbtn"), this, [](MultiUseWnd& w) { w.onAddMax(); });
+    widget::onClick(go->findChild("buttonnode/reduceonebtn"), this, [](MultiUseWnd& w) { w.onReduceOne(); });
+    widget::onClick(go->findChild("buttonnode/reducetenbtn"), this, [](MultiUseWnd& w) { w.onReduceTen(); });
+    widget::onClick(go->findChild("bottom/usebtn"), this, [](MultiUseWnd& w) { w.onClickUseBtn(); });
     widget::onRelease(go->findChild("closebtn"), this, [](MultiUseWnd& w) { w.onCloseWnd(); });
 }
 
@@ -81,11 +71,7 @@ void MultiUseWnd::setData(const std::any& vo, Chosen chosen, Changed changed, Cl
     m_finishcb = std::move(chosen);
     m_updatecb = std::move(changed);
     m_closecb = std::move(close);
-    m_ishavedata = true;
-    if (m_isinit) {
-        build();
-        initWnd();
-    }
+    dataCame();
 }
 
 void MultiUseWnd::initWnd() {
@@ -180,10 +166,9 @@ void MultiUseWnd::onClickUseBtn() {
 }
 
 void MultiUseWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
     // Hiding ends the window; the action is kept aside first.
     Closed close = m_closecb;
-    Global::use<PopWindowManager>().hide(WndNameDefine::MULTI_USE_WND, {});
+    closeWindow(WndNameDefine::MULTI_USE_WND);
     if (close) {
         close();
     }

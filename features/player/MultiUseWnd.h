@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <any>
 #include <cstdint>
@@ -30,7 +31,7 @@ struct MultiUseVo {
     bool p_willCloseWnd = true;
 };
 
-class MultiUseWnd : public BaseWnd {
+class MultiUseWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     using Chosen = std::function<void(int32_t count)>;
     using Changed = std::function<void(int32_t remaining)>;
@@ -64,6 +65,7 @@ public:
 
 private:
     void build();
+    void drawWhenReady() override { initWnd(); }
     void updateCount();
     void addStep(int32_t step);
     // The step ran into the limit: the tip of the bound that stopped it, then the count clamped.
@@ -73,9 +75,6 @@ private:
     Chosen m_finishcb;
     Changed m_updatecb;
     Closed m_closecb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_built = false;
     int32_t m_willUseCount = 1;
 };
 

@@ -4,7 +4,6 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/GuideDefine.h"
 #include "defs/SceneDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -17,6 +16,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/scene/SceneManager.h"
@@ -59,16 +59,17 @@ void NewFuncWnd::_Awake() {
     if (m_goBtnLb) {
         m_goBtnLb->setText(UIUtils::lanStr("GUIDE_LANGUAGE_TOUCH_GO_STR"));
     }
-    widget::onRelease(m_closeBtn.get(), this, [](NewFuncWnd& s) { s.onClose(); });
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::NEW_FUNC_OPEN_NAME);
     if (m_goBtn) {
         widget::onClick(m_goBtn.get(), this, [](NewFuncWnd& s) { s.onGo(); });
     }
-    m_isInit = true;
-    layout();
+    templateCame();
 }
 
 void NewFuncWnd::onLoadFin() {
-    layout();
+    if (readyToDraw()) {
+        layout();
+    }
 }
 
 void NewFuncWnd::setData(const Args& list) {
@@ -77,14 +78,10 @@ void NewFuncWnd::setData(const Args& list) {
         return;
     }
     m_newfunc = argAt<std::vector<int32_t>>(list, 0);
-    m_isHavedata = true;
-    layout();
+    dataCame();
 }
 
 void NewFuncWnd::layout() {
-    if (!m_isInit || !m_isHavedata) {
-        return;
-    }
     for (auto& cell : m_cells) {
         if (cell) {
             engine::Object::Destroy(cell.get());
@@ -135,11 +132,6 @@ void NewFuncWnd::completedOpen() {
     }
     PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::OpenWnd,
                       std::string(WndNameDefine::NEW_FUNC_OPEN_NAME) + "_" + std::to_string(m_newfunc.front()));
-}
-
-void NewFuncWnd::onClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::NEW_FUNC_OPEN_NAME, {});
 }
 
 void NewFuncWnd::goAction(int32_t id, int32_t buildingType) {

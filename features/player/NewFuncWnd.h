@@ -5,13 +5,14 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace kt {
 
-class NewFuncWnd : public BaseWnd {
+class NewFuncWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void _Awake() override;
     std::string_view typeName() const override { return "NewFuncWnd"; }
@@ -21,7 +22,6 @@ public:
 
     // Open arguments: the function ids (a vector of int32).
     void setData(const Args& list);
-    void onClose();
     void onGo();
 
     const std::vector<int32_t>& funcIds() const { return m_newfunc; }
@@ -35,12 +35,11 @@ public:
     engine::Ref<engine::GameObject> m_goBtn;
     engine::Ref<engine::ui::UILabel> m_goBtnLb;
     engine::Ref<engine::GameObject> m_cellTemplate;
-    bool m_isInit = false;
-    bool m_isHavedata = false;
     std::vector<int32_t> m_newfunc;
 
 private:
     void layout();
+    void drawWhenReady() override { layout(); }
     // What "go" does for the first feature once the player is where it is.
     static void goAction(int32_t id, int32_t buildingType);
 

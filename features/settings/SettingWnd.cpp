@@ -1,5 +1,6 @@
 #include "features/settings/SettingWnd.h"
 
+#include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "features/settings/QVSlipButton.h"
 #include "features/settings/SettingServices.h"
@@ -36,20 +37,19 @@ void SettingWnd::onLoadFin() {
         {"send/phygetstrLb", "SETTING_LANGUAGE_GAME_SETTING_PHYGET_STR"},
     };
     widget::keyTexts(go, TEXTS);
-    is_init = true;
-    initWnd();
+    templateCame();
 }
 
 void SettingWnd::setData(SettingData* data) {
+    if (!data) {
+        LoggerHelper::Error("SettingWnd: opened without the settings; nothing is shown");
+        return;
+    }
     m_data = data;
-    is_havedata = data != nullptr;
-    initWnd();
+    dataCame();
 }
 
 void SettingWnd::initWnd() {
-    if (!is_init || !is_havedata) {
-        return;
-    }
     if (!m_attached) {
         m_attached = true;
         engine::Ref<SettingWnd> self(this);

@@ -5,12 +5,13 @@
 #include "engine/Ref.h"
 #include "features/settings/SettingData.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 namespace kt {
 
 class QVSlipButton;
 
-class SettingWnd : public BaseWnd {
+class SettingWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "SettingWnd"; }
 
@@ -32,9 +33,8 @@ public:
 
 private:
     void initWnd();
+    void drawWhenReady() override { initWnd(); }
 
-    bool is_init = false;
-    bool is_havedata = false;
     bool m_attached = false;
     SettingData* m_data = nullptr;
 };

@@ -416,7 +416,7 @@ void LordInfoWnd::onLoadFin() {
                                  t->localPosition().z});
         }
     }
-    is_init = true;
+    templateCame();
 }
 
 void LordInfoWnd::_OnDestroy() {
@@ -431,7 +431,10 @@ void LordInfoWnd::_OnDestroy() {
 }
 
 void LordInfoWnd::SetData() {
-    is_havedata = true;
+    dataCame();
+}
+
+void LordInfoWnd::drawWhenReady() {
     if (!m_grid) {
         return;
     }

@@ -185,14 +185,19 @@ private:
     GridData m_cellData;
 };
 
-class LordInfoWnd : public BaseWnd {
+class LordInfoWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LordInfoWnd"; }
     void onLoadFin() override;
     void _OnDestroy() override;
-    // Fills the grid with the six building resources.
+    // Fills the grid with the six building resources (once the window has its widgets).
     void SetData();
     void onClickChangeFrame();
+
+protected:
+    void drawWhenReady() override;
+
+public:
 
     engine::Ref<engine::GameObject> m_closeBtn;
     engine::Ref<engine::ui::UISprite> m_iconSp;
@@ -206,8 +211,6 @@ public:
     engine::Ref<engine::GameObject> m_changeiconBtn;
     engine::Ref<engine::ui::UILabel> m_wndtitleLb, m_guildstrLb;
     engine::Ref<engine::GameObject> m_lordInfoCell;
-    bool is_init = false;
-    bool is_havedata = false;
     engine::Ref<QVGridList> m_grid;
 
     void onIconChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);

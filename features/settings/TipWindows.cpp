@@ -4,7 +4,6 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ExplainDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
@@ -24,6 +23,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -267,7 +267,7 @@ void ExplainWnd::_Awake() {
         grid->init();
         m_grid = grid;
     }
-    widget::onRelease(m_closeBtn.get(), this, [](ExplainWnd& w) { w.OnCloseWnd(false); });
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::EXPLAIN_WND);
     templateCame();
 }
 
@@ -289,14 +289,6 @@ void ExplainWnd::drawWhenReady() {
         // A long text scrolls.
         m_grid->setContainerSize(540, laidOutTextHeight(m_desLb.get()) + 60);
     }
-}
-
-void ExplainWnd::OnCloseWnd(bool pressed) {
-    if (pressed) {
-        return;
-    }
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXPLAIN_WND, {});
 }
 
 // ---- unreached skill tip

@@ -112,7 +112,6 @@ public:
     std::string_view typeName() const override { return "ExplainWnd"; }
     void _Awake() override;
     void setData(int32_t explainId);
-    void OnCloseWnd(bool pressed);
 
     engine::Ref<engine::GameObject> m_closeBtn;
     engine::Ref<engine::ui::UILabel> m_titleLb;

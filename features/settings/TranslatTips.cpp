@@ -20,8 +20,7 @@ void TranslatTips::_Awake() {
     m_transLb = UIUtils::componentAt<engine::ui::UILabel>(go, "OpText/TransBtn/Label");
     m_copyBtn = go->findChild("OpText/CopyBtn");
     m_copyLb = UIUtils::componentAt<engine::ui::UILabel>(go, "OpText/CopyBtn/Label");
-    m_isinit = true;
-    setUp();
+    templateCame();
 }
 
 void TranslatTips::setData(TranslatTipsType type, KetravoBehaviour* widget, engine::Vector3 position) {
@@ -34,12 +33,11 @@ void TranslatTips::setData(TranslatTipsType type, KetravoBehaviour* widget, engi
         LoggerHelper::Error("TranslateTip: the widget shows no translatable record");
         m_data.reset();
     }
-    m_ishavedata = true;
-    setUp();
+    dataCame();
 }
 
 void TranslatTips::setUp() {
-    if (!getIsReady() || m_setUp) {
+    if (m_setUp) {
         return;
     }
     m_setUp = true;

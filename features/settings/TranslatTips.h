@@ -8,18 +8,19 @@
 #include "engine/ui/UIForward.h"
 #include "features/settings/BaseTranslatVo.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <memory>
 
 namespace kt {
 
-class TranslatTips : public BaseWnd {
+class TranslatTips : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "TranslatTips"; }
     void _Awake() override;
 
     void setData(TranslatTipsType type, KetravoBehaviour* widget, engine::Vector3 position);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void toDestory() override;
 
     void onClickTextTrans();
@@ -29,8 +30,6 @@ public:
     // The record still stands: its widget exists, is active and enabled, and still shows it.
     bool isAvaliable() const;
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<engine::GameObject> m_opText;
     engine::Ref<KetravoBehaviour> m_displayWidget;
     std::shared_ptr<BaseTranslatVo> m_data;
@@ -42,6 +41,7 @@ public:
 
 private:
     void setUp();
+    void drawWhenReady() override { setUp(); }
     void hideTip();
     engine::Vector3 m_position;
     bool m_setUp = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/chat/ChatServices.h"
+#include "features/guild/GuildActionWnd.h"
 #include "features/guild/GuildActivityWnd.h"
 #include "features/guild/GuildFuncWnd.h"
 #include "features/league/LeagueServices.h"

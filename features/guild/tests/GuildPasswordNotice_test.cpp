@@ -7,8 +7,8 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "features/guild/GuildConfirmWnd.h"
-#include "features/guild/GuildPasswordNoticeWnd.h"
+#include "features/guild/GuildConfirmWnds.h"
+#include "features/guild/GuildPasswordNoticeWnds.h"
 #include "ui/fly/FlyWordManager.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildMangerWnd.h"
-#include "features/guild/GuildPositionWnd.h"
+#include "features/guild/GuildPromotionWnds.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildAnswers.h"

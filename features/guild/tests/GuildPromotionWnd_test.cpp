@@ -10,7 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildChangeFlagWnd.h"
-#include "features/guild/GuildPositionWnd.h"
+#include "features/guild/GuildPromotionWnds.h"
 #include "features/player/MessageBox.h"
 #include "features/player/testing/WindowParts.h"
 #include "ui/grid/QVGridList.h"

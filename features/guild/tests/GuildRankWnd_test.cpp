@@ -6,6 +6,7 @@
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/guild/GuildMemberListWnd.h"
 #include "features/guild/GuildRankWnd.h"
 #include "ui/grid/QVGridList.h"
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/guide/GuideServices.h"
+#include "features/guild/GuildConstructionRecordWnd.h"
 #include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildFuncWnd.h"
 #include "features/guild/GuildManager.h"

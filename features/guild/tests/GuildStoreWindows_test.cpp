@@ -11,6 +11,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "features/guild/GuildConstructionRecordWnd.h"
 #include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildFuncWnd.h"
 #include "features/guild/GuildShopWnd.h"

@@ -14,7 +14,7 @@
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_boss/GuildBossManager.h"
-#include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/guild_boss/GuildBossRankWnds.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"

@@ -3,10 +3,10 @@
 // has killed every boss and then the time of its last kill, and the guild experience of its place.
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_boss/GuildBossManager.h"
-#include "features/guild_boss/GuildBossRankWnd.h"
 
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
+#include "features/guild_boss/GuildBossRankWnds.h"
 #include "features/items/Feature.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/testing/WindowParts.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/guild_boss/GuildBossManager.h"
-#include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/guild_boss/GuildBossRankWnds.h"
 #include "features/guild_boss/GuildBossSwapWnd.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
 #include "features/player/MainCharManager.h"

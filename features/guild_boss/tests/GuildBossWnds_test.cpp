@@ -6,7 +6,7 @@
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/guild_boss/GuildBossManager.h"
-#include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/guild_boss/GuildBossRankWnds.h"
 #include "features/guild_boss/GuildBossSwapWnd.h"
 #include "features/guild_boss/GuildBossTouch.h"
 #include "features/guild_boss/GuildBossUIWnd.h"

@@ -8,7 +8,7 @@
 #include "features/guild/GuildServices.h"
 #include "features/guild/testing/GuildHarness.h"
 #include "features/guild_quests/GuildTaskManager.h"
-#include "features/guild_quests/GuildTaskWnd.h"
+#include "features/guild_quests/GuildTaskWnds.h"
 #include "features/items/ItemManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"

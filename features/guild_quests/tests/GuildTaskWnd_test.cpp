@@ -5,7 +5,7 @@
 #include "core/PlayerIds.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_quests/GuildTaskManager.h"
-#include "features/guild_quests/GuildTaskWnd.h"
+#include "features/guild_quests/GuildTaskWnds.h"
 #include "features/guild_quests/tests/GuildQuestRecords.h"
 
 #include "core/util/TimeUtils.h"

@@ -27,7 +27,6 @@ public:
 
 class TestGroupWnd : public GroupJoinWnd {
 public:
-    using GroupJoinWnd::init;
     using GroupJoinWnd::markApplied;
     using GroupJoinWnd::panelOf;
     using GroupJoinWnd::setApplied;
@@ -39,8 +38,14 @@ public:
         addPanel<TestTabPanel>(2, "invite", this);
         addTabs({{{"top/joinbtn", "JOIN_KEY"}, {"top/createbtn", "CREATE_KEY"}, {"top/invitebtn", "INVITE_KEY"}}});
     }
+    // An opening with the window's data, as the join windows' own do.
+    void open() {
+        dataCame([this] { init(); });
+    }
+    void drawWhenReady() override { ++draws; }
     TestTabPanel* tab(size_t i) const { return dynamic_cast<TestTabPanel*>(panelOf(i)); }
     int builds = 0;
+    int draws = 0;
 };
 
 class GroupJoinWndTest : public WndTest {
@@ -63,9 +68,10 @@ protected:
 
 TEST_F(GroupJoinWndTest, ATabShowsOnlyItsPanelFilledAgainEachTimeAndAnIndexOutOfRangeIsIgnored) {
     TestGroupWnd* w = makeWnd();
-    w->init();
-    w->init();
+    w->open();
+    w->open();
     EXPECT_EQ(w->builds, 1);
+    EXPECT_EQ(w->draws, 2);
     for (size_t i = 0; i < GroupJoinWnd::TAB_COUNT; ++i) {
         ASSERT_NE(w->tab(i), nullptr);
         EXPECT_EQ(w->tab(i)->p_parent.get(), w);
@@ -90,7 +96,7 @@ TEST_F(GroupJoinWndTest, ATabShowsOnlyItsPanelFilledAgainEachTimeAndAnIndexOutOf
 
 TEST_F(GroupJoinWndTest, ATabWithoutItsPanelNodeStaysEmptyAndChoosingItStillHidesTheOthers) {
     TestGroupWnd* w = makeWnd({"Join", "Create"});
-    w->init();
+    w->open();
     EXPECT_EQ(w->panelOf(2), nullptr);
     w->onSelectTab(0);
     w->onSelectTab(2);

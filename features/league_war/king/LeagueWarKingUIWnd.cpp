@@ -45,10 +45,6 @@ void placeRightOf(engine::ui::UILabel* value, engine::ui::UILabel* cap) {
 } // namespace
 
 void LeagueWarKingUIWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* left = widget::childAt(go, "left");
     m_flagcell = makeLeagueFlagCell(m_flagcellGo.get(), widget::childAt(left, "flagnode"));
@@ -81,9 +77,7 @@ void LeagueWarKingUIWnd::setData(std::shared_ptr<const qz_net::mainland_god_s2c>
     }
     m_flagcellGo = flagcellgo;
     m_data = std::move(msg);
-    m_ishavedata = true;
-    init();
-    initUI();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarKingUIWnd::initUI() {

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "protocol/mainland.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ namespace World {
 class BaseModel;
 }
 
-class LeagueWarKingUIWnd : public BaseWnd {
+class LeagueWarKingUIWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarKingUIWnd"; }
     void setData(std::shared_ptr<const qz_net::mainland_god_s2c> msg, engine::GameObject* flagcellgo);
@@ -27,7 +28,7 @@ public:
     void onClickHistory();
     void onClickKing();
 
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     const std::shared_ptr<World::BaseModel>& kingModel() const { return m_kingmodel; }
 
 protected:
@@ -35,6 +36,7 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override { initUI(); }
     void initLeague();
     void initKingModel();
     void releaseModel();
@@ -42,8 +44,6 @@ private:
     engine::Ref<LeagueFlagCell> m_flagcell;
     engine::Ref<engine::GameObject> m_kingpos;
     std::shared_ptr<World::BaseModel> m_kingmodel;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     bool m_isDestroy = false;
     engine::Ref<engine::GameObject> m_flagcellGo;
     std::shared_ptr<const qz_net::mainland_god_s2c> m_data;

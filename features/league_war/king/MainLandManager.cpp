@@ -231,10 +231,6 @@ void MainLandAppointCell::onClick() {
 }
 
 void MainLandAppointWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "MAINLAND_APPOOINT_TITLE_STR");
     closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::MAINLAND_APPOINT_WND);
@@ -269,8 +265,10 @@ void MainLandAppointWnd::setData(std::shared_ptr<const qz_net::mainland_position
     for (const auto& l : msg->list) {
         m_data.emplace_back(l);
     }
-    m_ishavedata = true;
-    init();
+    dataCame([this] { init(); });
+}
+
+void MainLandAppointWnd::drawWhenReady() {
     if (m_grid) {
         std::vector<std::shared_ptr<MainLandLeftPosLeftVo>> rows;
         for (const auto& l : mainlandAppointList(m_data)) {
@@ -320,10 +318,6 @@ void MainLandHistoryCell::SetData(const GridData& data) {
 }
 
 void MainLandHistoryWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::MAINLAND_HISTORY_WND);
     keyText(widget::labelAt(go, "titleLb"), "MAIN_LAND_HISTORY_STR");
@@ -362,8 +356,10 @@ void MainLandHistoryWnd::setData(std::shared_ptr<const qz_net::mainland_epic_s2c
         return;
     }
     m_data = std::move(msg);
-    m_ishavedata = true;
-    init();
+    dataCame([this] { init(); });
+}
+
+void MainLandHistoryWnd::drawWhenReady() {
     if (m_grid) {
         std::vector<std::shared_ptr<MainLandEpicVo>> rows;
         for (auto& e : mainlandHistoryList(*m_data)) {

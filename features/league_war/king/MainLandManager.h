@@ -15,6 +15,7 @@
 #include "protocol/mainland.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -133,20 +134,19 @@ private:
     std::shared_ptr<MainLandLeftPosLeftVo> m_data;
 };
 
-class MainLandAppointWnd : public BaseWnd {
+class MainLandAppointWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "MainLandAppointWnd"; }
     void setData(std::shared_ptr<const qz_net::mainland_position_left_s2c> msg);
     // The server decides whether a place is left; a full position is asked for as well.
     void onChoosePosition(int32_t position);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     int64_t roleId() const { return m_roleId; }
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override;
     std::vector<MainLandLeftPosLeftVo> m_data;
     int64_t m_roleId = 0;
     engine::Ref<QVGridList> m_grid;
@@ -166,17 +166,16 @@ private:
     std::shared_ptr<MainLandEpicVo> m_data;
 };
 
-class MainLandHistoryWnd : public BaseWnd {
+class MainLandHistoryWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "MainLandHistoryWnd"; }
     void setData(std::shared_ptr<const qz_net::mainland_epic_s2c> msg);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override;
     std::shared_ptr<const qz_net::mainland_epic_s2c> m_data;
     engine::Ref<QVGridList> m_grid;
 };

@@ -72,10 +72,6 @@ std::string fraction(int64_t a, int64_t b) {
 // Purchase node.
 
 void LeagueSelfBuyNode::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     struct Row {
         const char* node;
@@ -106,9 +102,7 @@ void LeagueSelfBuyNode::setData(int32_t gatherid, int32_t straights, int32_t str
     m_skill_recovers = skill_recovers;
     m_skill_recover_times = skill_recover_times;
     m_isattack = isattack;
-    m_ishavedata = true;
-    init();
-    initUI();
+    dataCame([this] { init(); });
 }
 
 void LeagueSelfBuyNode::initUI() {
@@ -166,10 +160,6 @@ void LeagueSelfBuyNode::onClickAdd(const char* tag) {
 // Purchase window.
 
 void LeagueWarBuyTimesWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_BUYTIMES_WND);
     for (const bool first : {true, false}) {
@@ -191,10 +181,8 @@ void LeagueWarBuyTimesWnd::init() {
 }
 
 void LeagueWarBuyTimesWnd::setData(const LeagueWarBuyTimesWndData& data) {
-    init();
-    m_ishavedata = true;
     m_data = std::make_unique<LeagueWarBuyTimesWndData>(data);
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 bool LeagueWarBuyTimesWnd::getIsWinTimes() const {
@@ -529,10 +517,6 @@ void LeagueWarCheckTeamHeadCell::drawWhenReady() {
 // Window.
 
 void LeagueWarCheckTeamWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* buyform = widget::childAt(go, "top/buyform"); buyform && m_buytimesnodego) {
         engine::GameObject* node = engine::Instantiate(m_buytimesnodego.get(), buyform);
@@ -601,9 +585,7 @@ void LeagueWarCheckTeamWnd::setData(std::shared_ptr<LeagueWarGatherData> data, e
     m_teamrolecellgo = teamrolecellGo;
     m_buytimesnodego = buytimesnode;
     m_rolecellgo = rolecellgo;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarCheckTeamWnd::initWnd() {

@@ -36,7 +36,7 @@ struct LeagueWarBuyTimesWndData {
 };
 
 // The four counters of the player's own gathering with an add button each.
-class LeagueSelfBuyNode : public KetravoBehaviour {
+class LeagueSelfBuyNode : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueSelfBuyNode"; }
     void setData(int32_t gatherid, int32_t straights, int32_t straight_times, int32_t skill_recovers,
@@ -46,7 +46,7 @@ public:
     void updaterecovertimes();
     void onReveiveStraightTimesUpdata(int32_t straights, int32_t straight_times);
     void onReveiveSkillRecoverTimesUpdata(int32_t skill_recovers, int32_t skill_recover_times);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     // The add buttons: each opens the purchase of its pair, for the player's current gathering only.
     void onClickAdd(const char* tag);
 
@@ -55,9 +55,8 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override { initUI(); }
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_gatherid = 0;
     int32_t m_straights = 0;
     int32_t m_straight_times = 0;
@@ -67,7 +66,7 @@ private:
 };
 
 // How many units of a counter and of its reserve to buy, the price, and the purchase.
-class LeagueWarBuyTimesWnd : public BaseWnd {
+class LeagueWarBuyTimesWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarBuyTimesWnd"; }
     void setData(const LeagueWarBuyTimesWndData& data);
@@ -80,7 +79,7 @@ public:
     void onReduce(bool first, int32_t by);
     void onAdd(bool first, int32_t by);
     void onClickBuy();
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
     int32_t firstCount() const { return m_firstbuytimes; }
     int32_t secondCount() const { return m_secondbuytimes; }
@@ -88,13 +87,12 @@ public:
 private:
     void init();
     void initWnd();
+    void drawWhenReady() override { initWnd(); }
     int32_t firstPrice() const;
     int32_t secondPrice() const;
     // Gold is short for one more unit of the row over the current choice.
     bool goldShort(bool first) const;
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::unique_ptr<LeagueWarBuyTimesWndData> m_data;
     int32_t m_firstbuytimes = 0;
     int32_t m_secondbuytimes = 0;
@@ -147,7 +145,7 @@ private:
     std::unique_ptr<LeagueWarGatherHeadVo> m_data;
 };
 
-class LeagueWarCheckTeamWnd : public BaseWnd {
+class LeagueWarCheckTeamWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarCheckTeamWnd"; }
     void setData(std::shared_ptr<LeagueWarGatherData> data, engine::GameObject* teamrolecellGo,
@@ -155,7 +153,7 @@ public:
     void onSelfGatherUpdate(const qz_net::league_war_self_gather_update_s2c& msg);
     void onReveiveStraightTimesUpdata(const qz_net::league_war_update_straight_s2c& msg);
     void onReveiveSkillRecoverTimesUpdata(const qz_net::league_war_update_skill_recover_s2c& msg);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void initWnd();
     void initTeamList(bool isfirst);
     void initTeamHead();
@@ -173,9 +171,8 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override { initWnd(); }
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::shared_ptr<LeagueWarGatherData> m_data;
     engine::Ref<engine::GameObject> m_teamrolecellgo, m_rolecellgo, m_buytimesnodego;
     engine::Ref<LeagueSelfBuyNode> m_buytimesnode;

@@ -95,10 +95,6 @@ void LeagueWarCityDailyRewardCell::SetData(int32_t restype, int32_t resnum) {
 // Information panel.
 
 void LeagueWarCityInfoPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* left = widget::childAt(go, "left");
     keyText(widget::labelAt(left, "citytypestrLb"), "LEAGUEWAR_CITY_TYPE_STR");
@@ -218,9 +214,7 @@ void LeagueWarCityInfoPanel::initPanel(const Args& datas) {
         return;
     }
     m_data = std::move(data);
-    m_ishavedata = true;
-    init();
-    initUI();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarCityInfoPanel::initUI() {
@@ -410,7 +404,7 @@ void LeagueWarCityInfoPanel::updateCostColor() {
 }
 
 void LeagueWarCityInfoPanel::onItemAdd() {
-    if (m_ishavedata) {
+    if (dataHasCome()) {
         updateCostColor();
     }
 }
@@ -500,22 +494,18 @@ void drawSignUpTeam(engine::GameObject* row, LeagueFlagCell* flag, const LeagueW
 }
 
 void LeagueWarCitySignUpCell::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     m_flagCell = makeLeagueFlagCell(m_flagcellgo.get(), widget::childAt(gameObject(), "flagnode"));
     widget::onRowClick(widget::childAt(gameObject(), "actionBtn"), this,
                        [](LeagueWarCitySignUpCell& c) { c.onClickactionBtn(); });
 }
 
 void LeagueWarCitySignUpCell::setFlagCellGo(engine::GameObject* flagcellgo) {
-    m_flagcellgo = flagcellgo;
-    m_iscellready = true;
-    init();
-    if (m_ishavedata) {
-        draw();
+    if (templateHasCome()) {
+        return; // a row takes its flag template once
     }
+    m_flagcellgo = flagcellgo;
+    init();
+    templateCame();
 }
 
 void LeagueWarCitySignUpCell::SetData(const GridData& data) {
@@ -525,10 +515,7 @@ void LeagueWarCitySignUpCell::SetData(const GridData& data) {
         return;
     }
     m_data = std::move(team);
-    m_ishavedata = true;
-    if (m_isinit && m_iscellready) {
-        draw();
-    }
+    dataCame();
 }
 
 GridDataId LeagueWarCitySignUpCell::GetDataId() {
@@ -548,10 +535,6 @@ void LeagueWarCitySignUpCell::onClickactionBtn() {
 }
 
 void LeagueWarCitySignUpPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     m_defendnode = widget::childAt(go, "defendnode");
     keyText(widget::labelAt(m_defendnode.get(), "defendstrLb"), "LEAGUEWAR_SIGN_UP_DEFEND_STR");
@@ -597,9 +580,7 @@ void LeagueWarCitySignUpPanel::initPanel(const Args& datas) {
         return;
     }
     m_data = std::move(data);
-    m_ishavedata = true;
-    init();
-    initUI();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarCitySignUpPanel::initUI() {
@@ -638,10 +619,6 @@ void LeagueWarCitySignUpPanel::onClickDefendBtn() {
 // Window.
 
 void LeagueWarCityWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     struct TabDef {
         const char* button;
@@ -690,8 +667,6 @@ void LeagueWarCityWnd::setData(int32_t cityId, engine::GameObject* flagcellgo, e
     m_cityId = cityId;
     m_flagGo = flagcellgo;
     m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    init();
     int32_t first = 0;
     if (!datas.empty()) {
         first = argAt<int32_t>(datas, 0, 0);
@@ -705,7 +680,8 @@ void LeagueWarCityWnd::setData(int32_t cityId, engine::GameObject* flagcellgo, e
             m_citydetailsdata = std::any_cast<std::shared_ptr<LeagueWarCityDetailsData>>(datas[1]);
         }
     }
-    initWnd(first);
+    m_firstTag = first;
+    dataCame([this] { init(); });
 }
 
 void LeagueWarCityWnd::initWnd(int32_t firsttag) {
@@ -821,10 +797,6 @@ LeagueWarCitySignUpPanel* LeagueWarCityWnd::signUpPanel() const {
 // Reward rules.
 
 void LeagueWarCityRewardRuleWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_CITY_RULE_TITLE_STR");
     keyText(widget::labelAt(go, "bottomtipLb"), "LEAGUEWAR_CITY_RULE_TIP_STR");
@@ -850,9 +822,7 @@ void LeagueWarCityRewardRuleWnd::init() {
 }
 
 void LeagueWarCityRewardRuleWnd::setData() {
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarCityRewardRuleWnd::initWnd() {

@@ -13,6 +13,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -42,13 +43,13 @@ private:
     int32_t m_resnum = 0;
 };
 
-class LeagueWarCityInfoPanel : public LeagueWarCityBasePanel {
+class LeagueWarCityInfoPanel : public LeagueWarCityBasePanel, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarCityInfoPanel"; }
     void initPanel(const Args& datas) override;
     void initUI();
     void onReceiveCityDetailsUpdate();
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     // Sends the call of that kind unless one went out less than 30 seconds ago; answers whether
     // it sent.
     bool onSendCall(int32_t type);
@@ -73,14 +74,13 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override { initUI(); }
     void initLeftInfo();
     void initRightInfo();
     void initRightBottom();
     void updateTimers(bool withGatherTime);
     void updateCostColor();
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::shared_ptr<LeagueWarCityDetailsData> m_data;
     engine::Ref<LeagueFlagCell> m_flagCell;
     std::vector<engine::Ref<BaseItem>> m_conquerrewards;
@@ -99,43 +99,40 @@ private:
     engine::Ref<engine::ui::UIButton> m_gatherBtn, m_callBtn, m_joinBtn;
 };
 
-class LeagueWarCitySignUpCell : public QVBaseCell {
+class LeagueWarCitySignUpCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarCitySignUpCell"; }
     void setFlagCellGo(engine::GameObject* flagcellgo);
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return m_ishavedata && m_isinit && m_iscellready; }
+    bool getIsReady() const { return readyToDraw(); }
     void onClickactionBtn();
     const std::shared_ptr<LeagueWarCitySignUpTeamVo>& data() const { return m_data; }
 
 private:
     void init();
     void draw();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
+    void drawWhenReady() override { draw(); }
     std::shared_ptr<LeagueWarCitySignUpTeamVo> m_data;
     engine::Ref<engine::GameObject> m_flagcellgo;
     engine::Ref<LeagueFlagCell> m_flagCell;
 };
 
-class LeagueWarCitySignUpPanel : public LeagueWarCityBasePanel {
+class LeagueWarCitySignUpPanel : public LeagueWarCityBasePanel, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarCitySignUpPanel"; }
     void initPanel(const Args& datas) override;
     void initUI();
     void initDefend(const std::shared_ptr<LeagueWarCitySignUpTeamVo>& data);
     void onClickDefendBtn();
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     const std::shared_ptr<LeagueWarCitySignUpTeamVo>& defendData() const { return m_defenddata; }
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override { initUI(); }
     std::shared_ptr<const qz_net::league_war_gather_list_s2c> m_data;
     std::shared_ptr<LeagueWarCitySignUpTeamVo> m_defenddata;
     engine::Ref<QVGridList> m_grid;
@@ -148,7 +145,7 @@ private:
 void drawSignUpTeam(engine::GameObject* row, LeagueFlagCell* flag, const LeagueWarCitySignUpTeamVo& team,
                     bool attackRow);
 
-class LeagueWarCityWnd : public BaseWnd {
+class LeagueWarCityWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     using Tab = LeagueDefine::LeagueWarCityWndTab;
     std::string_view typeName() const override { return "LeagueWarCityWnd"; }
@@ -163,7 +160,7 @@ public:
     void onReceiveWarGatherList(const std::shared_ptr<const qz_net::league_war_gather_list_s2c>& gg);
     void onReceiveWarRepostList(const std::shared_ptr<const qz_net::league_war_report_s2c>& gg);
     int32_t getCityId() const { return m_cityId; }
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void updateShowPanel(int32_t index);
 
     int32_t currentTab() const { return m_currentTab; }
@@ -175,12 +172,13 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override { initWnd(m_firstTag); }
 
     std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
     std::array<engine::Ref<LeagueWarCityBasePanel>, 3> m_panels;
     int32_t m_currentTab = -1;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    // The tab the last opening asked for.
+    int32_t m_firstTag = 0;
     int32_t m_cityId = 0;
     engine::Ref<engine::GameObject> m_flagGo;
     engine::Ref<engine::GameObject> m_itemcellGo;
@@ -190,7 +188,7 @@ private:
     engine::Connections m_subs;
 };
 
-class LeagueWarCityRewardRuleWnd : public BaseWnd {
+class LeagueWarCityRewardRuleWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarCityRewardRuleWnd"; }
     void setData();
@@ -200,8 +198,7 @@ public:
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override { initWnd(); }
     std::array<engine::Ref<engine::ui::UILabel>, 4> m_rulestrLbs;
     std::array<std::array<engine::Ref<engine::ui::UILabel>, 3>, 4> m_rewardLbs;
     std::array<std::array<engine::Ref<BaseResTips>, 3>, 4> m_rewardReses;

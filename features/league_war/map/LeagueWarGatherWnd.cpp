@@ -53,10 +53,6 @@ float LeagueWarGatherCell::timeFill(int32_t total, int32_t left) {
 }
 
 void LeagueWarGatherCell::init(engine::GameObject* flaggo) {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     m_attackflagcell = makeLeagueFlagCell(flaggo, widget::childAt(go, "attacknode/attcktflagnode"));
     m_defenceflagcell = makeLeagueFlagCell(flaggo, widget::childAt(go, "defencenode/defenceflagnode"));
@@ -68,11 +64,11 @@ void LeagueWarGatherCell::init(engine::GameObject* flaggo) {
 }
 
 void LeagueWarGatherCell::setFlagCellGo(engine::GameObject* flaggo) {
-    m_iscellready = true;
-    init(flaggo);
-    if (m_ishavedata) {
-        updateUI();
+    if (templateHasCome()) {
+        return; // a row takes its flag template once
     }
+    init(flaggo);
+    templateCame();
 }
 
 void LeagueWarGatherCell::SetData(const GridData& data) {
@@ -82,10 +78,7 @@ void LeagueWarGatherCell::SetData(const GridData& data) {
         return;
     }
     m_data = std::move(vo);
-    m_ishavedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
 GridDataId LeagueWarGatherCell::GetDataId() {
@@ -205,10 +198,6 @@ int32_t LeagueWarGatherPanel::compareGather(const LeagueWarGatherVo& a, const Le
 }
 
 void LeagueWarGatherPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* attack = widget::childAt(go, "tag/attackBtn");
     engine::GameObject* defence = widget::childAt(go, "tag/defenceBtn");
@@ -270,13 +259,15 @@ void LeagueWarGatherPanel::rebuild(const qz_net::league_war_self_gather_list_s2c
 }
 
 void LeagueWarGatherPanel::setData(const std::shared_ptr<const qz_net::league_war_self_gather_list_s2c>& data) {
-    init();
     if (data) {
         rebuild(*data);
     } else {
         m_gatherdatas.clear();
     }
-    m_ishavedata = true;
+    dataCame([this] { init(); });
+}
+
+void LeagueWarGatherPanel::drawWhenReady() {
     m_tabBar->SetCrtTabIndex(FIRST_ATTACK_TAG);
     updateTipVisible();
 }
@@ -328,7 +319,7 @@ void LeagueWarGatherPanel::updateShowPanel(int32_t index, bool init) {
 }
 
 bool LeagueWarGatherPanel::getIsInGather(int32_t faction) const {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return false;
     }
     return std::any_of(m_gatherdatas.begin(), m_gatherdatas.end(),
@@ -350,10 +341,6 @@ void LeagueWarGatherPanel::resetDepth(int32_t depth) {
 // Window.
 
 void LeagueWarGatherWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     initFrame("LEAGUEWAR_GATHER_WND_TITLE_STR", "LEAGUEWAR_CITY_TAG_INFO_STR");
     m_gathertip = widget::childAt(m_node.get(), "toppanel/lefttag/btn2/tipsp");
     if (engine::GameObject* panelGo = widget::childAt(m_node.get(), "LeagueGatherPanel")) {
@@ -367,9 +354,7 @@ void LeagueWarGatherWnd::setData(std::shared_ptr<const qz_net::league_war_self_g
                                  engine::GameObject* flagcellgo) {
     m_data = std::move(msgdata);
     m_flagGo = flagcellgo;
-    m_ishavedata = true;
-    init();
-    initWnd(0);
+    dataCame([this] { init(); });
 }
 
 void LeagueWarGatherWnd::initWnd(int32_t firsttag) {

@@ -10,6 +10,7 @@
 #include "features/league_war/messages/LeagueWarLetterBoard.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVTab.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,14 +22,14 @@ namespace kt {
 class LeagueFlagCell;
 class QVGridList;
 
-class LeagueWarGatherCell : public QVBaseCell {
+class LeagueWarGatherCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarGatherCell"; }
     void setFlagCellGo(engine::GameObject* flaggo);
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return m_isinit && m_iscellready && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void updateUI();
     void updateTime();
     void onClickAttackBtn();
@@ -38,19 +39,17 @@ public:
 
 protected:
     void Update() override;
+    void drawWhenReady() override { updateUI(); }
 
 private:
     void init(engine::GameObject* flaggo);
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
     std::shared_ptr<LeagueWarGatherVo> m_data;
     int32_t m_totalgathertime = 0;
     engine::Ref<LeagueFlagCell> m_attackflagcell;
     engine::Ref<LeagueFlagCell> m_defenceflagcell;
 };
 
-class LeagueWarGatherPanel : public KetravoBehaviour {
+class LeagueWarGatherPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr int32_t FIRST_ATTACK_TAG = 0;
     static constexpr int32_t SECOND_DEFENCE_TAG = 1;
@@ -67,7 +66,7 @@ public:
     bool getIsInGather(int32_t faction) const;
     void updateTipVisible();
     void resetDepth(int32_t depth);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
     int32_t currentTab() const { return m_currentTab; }
     QVGridList* grid() const { return m_grid.get(); }
@@ -78,10 +77,9 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     void rebuild(const qz_net::league_war_self_gather_list_s2c& data);
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::unique_ptr<QVTab> m_tabBar = std::make_unique<QVTab>();
     int32_t m_currentTab = -1;
     std::vector<std::shared_ptr<LeagueWarGatherVo>> m_gatherdatas;
@@ -112,6 +110,7 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override { initWnd(0); }
 
     engine::Ref<engine::GameObject> m_gathertip;
     std::shared_ptr<const qz_net::league_war_self_gather_list_s2c> m_data;

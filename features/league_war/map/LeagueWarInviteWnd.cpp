@@ -34,19 +34,16 @@ using widget::keyText;
 // Attacking gatherings.
 
 void LeagueWarAttackGatherListCell::setFlagCellGo(engine::GameObject* go) {
-    m_iscellready = true;
-    if (!m_isinit) {
-        m_isinit = true;
-        engine::GameObject* self = gameObject();
-        m_flagcell = makeLeagueFlagCell(go, widget::childAt(self, "flagnode"));
-        widget::onRowClick(widget::childAt(self, "checkBtn"), this,
-                           [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
-        keyText(widget::labelAt(self, "timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
-        keyText(widget::labelAt(self, "checkBtn/btnLb"), "Common_Check_STR");
+    if (templateHasCome()) {
+        return; // a row takes its flag template once
     }
-    if (getIsReady()) {
-        updateUI();
-    }
+    engine::GameObject* self = gameObject();
+    m_flagcell = makeLeagueFlagCell(go, widget::childAt(self, "flagnode"));
+    widget::onRowClick(widget::childAt(self, "checkBtn"), this,
+                       [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
+    keyText(widget::labelAt(self, "timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
+    keyText(widget::labelAt(self, "checkBtn/btnLb"), "Common_Check_STR");
+    templateCame();
 }
 
 void LeagueWarAttackGatherListCell::SetData(const GridData& data) {
@@ -56,10 +53,7 @@ void LeagueWarAttackGatherListCell::SetData(const GridData& data) {
         return;
     }
     m_data = std::move(vo);
-    m_ishavedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
 GridDataId LeagueWarAttackGatherListCell::GetDataId() {
@@ -106,10 +100,6 @@ void LeagueWarAttackGatherListCell::onClickCheck() {
 }
 
 void LeagueWarAttackGatherListWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_ATTACKGATHER_TITLE_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND);
@@ -152,9 +142,7 @@ void LeagueWarAttackGatherListWnd::setData(std::shared_ptr<const qz_net::league_
     }
     m_data = std::move(data);
     m_flagcellGo = flagcellgo;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarAttackGatherListWnd::initWnd() {
@@ -232,10 +220,6 @@ void LeagueWarInviteCell::onClickactionBtn() {
 }
 
 void LeagueWarInviteWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_INVITE_TITLE_STR");
     closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_INVITE_WND);
@@ -279,9 +263,7 @@ void LeagueWarInviteWnd::setData(std::shared_ptr<LeagueWarInvitedData> data, eng
     }
     m_data = std::move(data);
     m_flagcellGo = flagcellgo;
-    m_ishavedata = true;
-    init();
-    fill();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarInviteWnd::fill() {
@@ -369,10 +351,6 @@ void LeagueWarInviteListCell::onClickactionBtn() {
 }
 
 void LeagueWarInviteListWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUEWAR_INVITELIST_TITLE_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_INVITELIST_WND);
@@ -410,9 +388,7 @@ void LeagueWarInviteListWnd::setData(const qz_net::league_war_can_invite_leagues
         m_data.push_back(std::make_shared<LeaguebinfoVo>(data.leagues[j], static_cast<int32_t>(j) + 1));
     }
     m_invitedlist = data.invited_leagueids;
-    init();
-    m_ishavedata = true;
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarInviteListWnd::initWnd() {

@@ -7,6 +7,7 @@
 #include "features/league_war/LeagueWarData.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,42 +20,39 @@ class LeagueCell;
 class LeagueFlagCell;
 class QVGridList;
 
-class LeagueWarAttackGatherListCell : public QVBaseCell {
+class LeagueWarAttackGatherListCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarAttackGatherListCell"; }
     void setFlagCellGo(engine::GameObject* go);
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return m_isinit && m_iscellready && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void updateUI();
     void updateTime();
     void onClickCheck();
 
 protected:
     void Update() override;
+    void drawWhenReady() override { updateUI(); }
 
 private:
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
     std::shared_ptr<LeagueWarAttackGatherVo> m_data;
     int32_t m_totalgathertime = 0;
     engine::Ref<LeagueFlagCell> m_flagcell;
 };
 
-class LeagueWarAttackGatherListWnd : public BaseWnd {
+class LeagueWarAttackGatherListWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarAttackGatherListWnd"; }
     void setData(std::shared_ptr<const qz_net::league_war_gather_attack_list_s2c> data, engine::GameObject* flagcellgo);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();
     void initWnd();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override { initWnd(); }
     std::shared_ptr<const qz_net::league_war_gather_attack_list_s2c> m_data;
     engine::Ref<engine::GameObject> m_flagcellGo;
     engine::Ref<QVGridList> m_grid;
@@ -78,20 +76,19 @@ private:
     engine::Ref<LeagueFlagCell> m_flagcell;
 };
 
-class LeagueWarInviteWnd : public BaseWnd {
+class LeagueWarInviteWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarInviteWnd"; }
     void setData(std::shared_ptr<LeagueWarInvitedData> data, engine::GameObject* flagcellgo);
     void onAddInviteLeague(const qz_net::league_base_data& league);
     void onDeleteInviteLeague(int32_t leagueid);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();
     void fill();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override { fill(); }
     std::shared_ptr<LeagueWarInvitedData> m_data;
     engine::Ref<engine::GameObject> m_flagcellGo;
     engine::Ref<QVGridList> m_grid;
@@ -118,7 +115,7 @@ private:
     engine::Ref<LeagueCell> m_leaguecell;
 };
 
-class LeagueWarInviteListWnd : public BaseWnd {
+class LeagueWarInviteListWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarInviteListWnd"; }
     void setData(const qz_net::league_war_can_invite_leagues_s2c& data, engine::GameObject* leaguecellgo,
@@ -126,16 +123,15 @@ public:
     bool getIsInvited(int32_t leagueid) const;
     void onAddInviteLeague(const qz_net::league_base_data& league);
     void onDeleteInviteLeague(int32_t leagueid);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     QVGridList* grid() const { return m_grid.get(); }
     const std::vector<std::shared_ptr<LeaguebinfoVo>>& candidates() const { return m_data; }
 
 private:
     void init();
     void initWnd();
+    void drawWhenReady() override { initWnd(); }
     void refreshRow(int32_t leagueid);
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::vector<std::shared_ptr<LeaguebinfoVo>> m_data;
     std::vector<int32_t> m_invitedlist;
     engine::Ref<engine::GameObject> m_flagcellGo, m_leaguecellGo;

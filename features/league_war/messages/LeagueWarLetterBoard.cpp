@@ -34,6 +34,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -50,10 +51,6 @@ using widget::keyText;
 // Board cells.
 
 void LeagueWarMessageCell::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* left = widget::childAt(gameObject(), "Left");
     engine::GameObject* bubble = widget::childAt(left, "msgbgsp");
     m_leftmsgContent = widget::childAt(bubble, "MsgContent");
@@ -100,9 +97,12 @@ void LeagueWarMessageCell::init() {
 
 void LeagueWarMessageCell::SetData(const GridData& data) {
     m_data = data.as<LeagueWarMsgBoardVo>();
-    m_ishavedata = true;
-    init();
-    updateInfo();
+    if (!templateHasCome()) {
+        // The row's parts are bound at its first record, once the list has sized it.
+        init();
+        templateCame();
+    }
+    dataCame();
 }
 
 GridDataId LeagueWarMessageCell::GetDataId() {
@@ -196,7 +196,7 @@ void LeagueWarMessageCell::onDragBubble(float dy) {
 }
 
 void LeagueWarMessageCell::Update() {
-    if (!m_ishavedata || !m_ispressing) {
+    if (!dataHasCome() || !m_ispressing) {
         return;
     }
     const auto now = static_cast<int64_t>(engine::Time::realtimeSinceStartup() * 1000.0);
@@ -269,10 +269,6 @@ int32_t LeagueWarMessagePanel::CompareMsgBoard(const LeagueWarMsgBoardVo& a, con
 }
 
 void LeagueWarMessagePanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     m_chatCellGo = widget::childAt(go, "LeagueMessageCell");
     m_emptyLb = widget::childAt(go, "emptytipLb");
@@ -313,18 +309,15 @@ void LeagueWarMessagePanel::init() {
 }
 
 void LeagueWarMessagePanel::setData(const std::vector<qz_net::force_board>& datas) {
-    if (m_ishavedata) {
-        return;
-    }
-    m_datas.clear();
-    for (const auto& b : datas) {
-        m_datas.push_back(std::make_shared<LeagueWarMsgBoardVo>(b));
-    }
-    std::stable_sort(m_datas.begin(), m_datas.end(),
-                     [](const auto& a, const auto& b) { return CompareMsgBoard(*a, *b) < 0; });
-    m_ishavedata = true;
-    init();
-    initWnd();
+    firstDataCame([this, &datas] {
+        m_datas.clear();
+        for (const auto& b : datas) {
+            m_datas.push_back(std::make_shared<LeagueWarMsgBoardVo>(b));
+        }
+        std::stable_sort(m_datas.begin(), m_datas.end(),
+                         [](const auto& a, const auto& b) { return CompareMsgBoard(*a, *b) < 0; });
+        init();
+    });
 }
 
 void LeagueWarMessagePanel::initWnd() {
@@ -395,8 +388,7 @@ void LeagueWarBoardTabsWnd::initFrame(const char* titleKey, const char* otherTab
     }
     m_tabbar->isSetEnabled = false;
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    widget::onRelease(widget::childAt(node, "toppanel/btnClose"), this,
-                      [name = boardOwner()](auto&) { closeLeagueWindow(name); });
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), boardOwner());
 }
 
 void LeagueWarBoardTabsWnd::onRecvAddBoardMessage(const qz_net::force_board& board) {

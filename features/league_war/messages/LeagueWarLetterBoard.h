@@ -13,6 +13,7 @@
 #include "ui/utils/TranslationMark.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <map>
@@ -28,7 +29,7 @@ class RichTextView;
 
 // One board message: head, name by title, position tags, time since posting, the text, and the
 // translation mark; a long press on the player's own message offers its translation.
-class LeagueWarMessageCell : public QVBaseCell, public TranslatDisplay {
+class LeagueWarMessageCell : public QVBaseCell, public TranslatDisplay, public DrawsWhenReady {
 public:
     static constexpr int32_t LONG_PRESS_MS = 500;
     static constexpr float DRAG_CANCEL = 10.0f;
@@ -62,12 +63,11 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override { updateInfo(); }
     void updateInfo();
     void setSelect();
     void layTags();
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::shared_ptr<LeagueWarMsgBoardVo> m_data;
     engine::Ref<engine::GameObject> m_leftmsgContent;
     engine::Ref<engine::ui::UISprite> m_leftmsgContentBg;
@@ -85,14 +85,14 @@ private:
     float m_dragy = 0.0f;
 };
 
-class LeagueWarMessagePanel : public KetravoBehaviour {
+class LeagueWarMessagePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarMessagePanel"; }
     // Only the first board is taken; later ones leave the list as it is.
     void setData(const std::vector<qz_net::force_board>& datas);
     void onRecvAddBoardMessage(const qz_net::force_board& data);
     void resetDepth(int32_t depth);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void clear();
     void onClickSend();
     static int32_t CompareMsgBoard(const LeagueWarMsgBoardVo& a, const LeagueWarMsgBoardVo& b);
@@ -107,6 +107,7 @@ public:
 private:
     void init();
     void initWnd();
+    void drawWhenReady() override { initWnd(); }
 
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_chatCellGo;
@@ -114,21 +115,19 @@ private:
     engine::Ref<engine::GameObject> m_bottom;
     engine::Ref<engine::ui::UIInput> m_input;
     engine::Ref<engine::ui::UILabel> m_costLb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::vector<std::shared_ptr<LeagueWarMsgBoardVo>> m_datas;
 };
 
 // A war window whose tab 0 is the camp's letter board: a panel loaded on first use under the
 // window's node, asked for once while it loads. The other tabs' panels are the window's own.
-class LeagueWarBoardTabsWnd : public BaseWnd {
+class LeagueWarBoardTabsWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     virtual void onSelectTab(int32_t index) = 0;
     // A message posted while the window is open goes to the board, if it is loaded.
     void onRecvAddBoardMessage(const qz_net::force_board& board);
     int32_t currentTab() const { return m_currentTab; }
     LeagueWarMessagePanel* boardPanel() const;
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void setDepth(int32_t depth) override;
     // Puts the tab panels just above the window once it is ready.
     void resetDepth();
@@ -153,8 +152,6 @@ protected:
     std::map<int32_t, engine::Ref<KetravoBehaviour>> m_panels;
     int32_t m_currentTab = -1;
     bool m_boardLoading = false;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_baseDepth = 701;
     engine::Connections m_subs;
 

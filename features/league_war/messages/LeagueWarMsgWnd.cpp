@@ -74,10 +74,6 @@ void LeagueWarEventMsgCell::onClickGo() {
 }
 
 void LeagueWarEventMsgPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "contentnode/emptytipLb"), "LEAGUE_MSG_EVENT_EMPTY_STR");
     engine::GameObject* tmpl = widget::childAt(go, "contentnode/LeagueWarMsgCell");
@@ -111,14 +107,15 @@ void LeagueWarEventMsgPanel::init() {
 }
 
 void LeagueWarEventMsgPanel::setData(const std::vector<qz_net::l_war_event>& datas) {
-    if (m_ishavedata) {
-        return;
-    }
-    for (const auto& e : datas) {
-        m_datas.push_back(std::make_shared<LeagueWarMsgWarEventVo>(e));
-    }
-    m_ishavedata = true;
-    init();
+    firstDataCame([this, &datas] {
+        for (const auto& e : datas) {
+            m_datas.push_back(std::make_shared<LeagueWarMsgWarEventVo>(e));
+        }
+        init();
+    });
+}
+
+void LeagueWarEventMsgPanel::drawWhenReady() {
     GridDataList rows;
     for (const auto& d : m_datas) {
         rows.emplace_back(d);
@@ -134,10 +131,6 @@ void LeagueWarEventMsgPanel::resetDepth(int32_t depth) {
 }
 
 void LeagueWarMsgWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     initFrame("LEAGUE_MSG_TITLE_STR", "LEAGUE_MSG_TAG_STR");
     if (engine::GameObject* panelGo = widget::childAt(m_node.get(), "LeagueMsgPanel")) {
         m_panels[1] = panelGo->AddComponent<LeagueWarEventMsgPanel>();
@@ -150,9 +143,7 @@ void LeagueWarMsgWnd::setData(std::shared_ptr<const qz_net::force_letter_content
         return;
     }
     m_data = std::move(msgdata);
-    m_ishavedata = true;
-    init();
-    initWnd(0);
+    dataCame([this] { init(); });
 }
 
 void LeagueWarMsgWnd::initWnd(int32_t firsttag) {

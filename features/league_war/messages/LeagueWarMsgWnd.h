@@ -6,6 +6,7 @@
 #include "features/league_war/messages/LeagueWarLetterBoard.h"
 #include "features/league_war/messages/LeagueWarMsgManager.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,19 +31,18 @@ private:
     std::shared_ptr<LeagueWarMsgWarEventVo> m_data;
 };
 
-class LeagueWarEventMsgPanel : public KetravoBehaviour {
+class LeagueWarEventMsgPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarEventMsgPanel"; }
     // Only the first list is taken.
     void setData(const std::vector<qz_net::l_war_event>& datas);
     void resetDepth(int32_t depth);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override;
     std::vector<std::shared_ptr<LeagueWarMsgWarEventVo>> m_datas;
     engine::Ref<QVGridList> m_grid;
 };
@@ -63,6 +63,7 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override { initWnd(0); }
 
     std::shared_ptr<const qz_net::force_letter_content_s2c> m_data;
 };

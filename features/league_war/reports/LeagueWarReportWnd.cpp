@@ -155,10 +155,6 @@ void LeagueWarCityReportCell::onClickDetail() {
 // City report time group.
 
 void LeagueWarCityReportTitleCell::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     m_contentform = widget::childAt(go, "contentnode");
     m_rowsp = widget::childAt(go, "bgsp/rowsp");
@@ -175,9 +171,11 @@ void LeagueWarCityReportTitleCell::SetData(const GridData& data) {
         return;
     }
     m_data = std::move(group);
-    m_ishavedata = true;
-    init();
-    initUI();
+    if (!templateHasCome()) {
+        init();
+        templateCame();
+    }
+    dataCame();
 }
 
 GridDataId LeagueWarCityReportTitleCell::GetDataId() {
@@ -294,10 +292,6 @@ LeagueWarCityReportPanel::groups(const qz_net::league_war_report_s2c& msg) {
 }
 
 void LeagueWarCityReportPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUEWAR_REPORT_EMPTY_TIP_STR");
     m_reportcellGo = widget::childAt(go, "ReportCell");
@@ -354,9 +348,7 @@ void LeagueWarCityReportPanel::initPanel(const Args& datas) {
     if (!m_data) {
         return; // the tab waits for its reply
     }
-    m_ishavedata = true;
-    init();
-    initUI();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarCityReportPanel::initUI() {
@@ -505,10 +497,6 @@ void LeagueWarDetailResultCell::onClickWatch() {
 }
 
 void LeagueWarDetailResultWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
     keyText(widget::labelAt(go, "emptyLb"), "LEAGUEWAR_CITY_DETAIL_EMPTY_STR");
@@ -558,9 +546,7 @@ void LeagueWarDetailResultWnd::setData(std::shared_ptr<LeagueWarDetailRecordData
     }
     m_data = std::move(data);
     m_lastround = lastround;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void LeagueWarDetailResultWnd::initWnd() {

@@ -11,6 +11,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -71,7 +72,7 @@ private:
 };
 
 // One time of a city report: the title folds and unfolds the battles of that time.
-class LeagueWarCityReportTitleCell : public QVBaseCell {
+class LeagueWarCityReportTitleCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr int32_t BASE_HEIGHT = 60;
     static constexpr int32_t ROW_HEIGHT = 156;
@@ -84,7 +85,7 @@ public:
     int GetContentHeight() override;
     void SetDirectShow() { _updateVisible(true, true); }
     void onClickTitle();
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     bool isShown() const { return m_isshow; }
     size_t rowCount() const { return m_reportcells.size(); }
     engine::GameObject* contentForm() const { return m_contentform.get(); }
@@ -95,12 +96,11 @@ public:
 private:
     void init();
     void initUI();
+    void drawWhenReady() override { initUI(); }
     void updateReportContent();
     void _updateVisible(bool isshow, bool isdirection);
     void _OnTweenEnd();
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     bool m_isshow = false;
     bool m_iscreate = false;
     int32_t m_shownums = 0;
@@ -109,7 +109,7 @@ private:
     engine::Ref<engine::GameObject> m_contentform, m_rowsp;
 };
 
-class LeagueWarCityReportPanel : public LeagueWarCityBasePanel {
+class LeagueWarCityReportPanel : public LeagueWarCityBasePanel, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarCityReportPanel"; }
     void initPanel(const Args& datas) override;
@@ -118,13 +118,12 @@ public:
     // The battles grouped by time, newest first, each group in the message's order.
     static std::vector<std::shared_ptr<LeagueWarReportGroupData>> groups(const qz_net::league_war_report_s2c& msg);
     LeagueWarCityReportCell* onCreateMemberCell(engine::GameObject* parentform);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override { initUI(); }
     std::shared_ptr<const qz_net::league_war_report_s2c> m_data;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_reportcellGo;
@@ -178,12 +177,12 @@ private:
     std::shared_ptr<LeagueWarDetailRecordVo> m_data;
 };
 
-class LeagueWarDetailResultWnd : public BaseWnd {
+class LeagueWarDetailResultWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarDetailResultWnd"; }
     void setData(std::shared_ptr<LeagueWarDetailRecordData> data, int32_t lastround);
     void onWatchCallFunc(const LeagueWarDetailRecordVo& duel);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     QVGridList* grid() const { return m_grid.get(); }
     // The list position the window last jumped to (from 1), 0 when it did not.
     int32_t jumpedTo() const { return m_jumped; }
@@ -191,8 +190,7 @@ public:
 private:
     void init();
     void initWnd();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override { initWnd(); }
     int32_t m_lastround = 0;
     int32_t m_jumped = 0;
     std::shared_ptr<LeagueWarDetailRecordData> m_data;

@@ -327,9 +327,6 @@ void LeagueWarTaskInfoPanel::setData(const std::shared_ptr<LeagueWarTaskVo>& dat
 // Window.
 
 void LeagueWarTaskWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     if (engine::GameObject* top = widget::childAt(go, "top")) {
         const WndTitleParts title = attachWndTitle(top, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
@@ -401,15 +398,20 @@ void LeagueWarTaskWnd::init() {
             m_tabbar->OnSetSelected(i);
         }
     });
-    m_isinit = true;
-    updateTipVisible(LeagueWarTaskManager::PERSON);
 }
 
 void LeagueWarTaskWnd::setData(LeagueWarTaskData* data, engine::GameObject* itemcellgo) {
     m_itemcellgo = itemcellgo;
     m_data = data;
-    m_ishavedata = data != nullptr;
-    init();
+    if (!m_data) {
+        LoggerHelper::Error("LeagueWarTaskWnd: opened without its quests; nothing is shown");
+        return;
+    }
+    dataCame([this] { init(); });
+}
+
+void LeagueWarTaskWnd::drawWhenReady() {
+    updateTipVisible(LeagueWarTaskManager::PERSON);
     m_tabbar->SetCrtTabIndex(0);
 }
 

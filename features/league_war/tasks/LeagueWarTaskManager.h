@@ -11,6 +11,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -131,7 +132,7 @@ private:
     engine::Ref<QVGridList> m_grid;
 };
 
-class LeagueWarTaskWnd : public BaseWnd {
+class LeagueWarTaskWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarTaskWnd"; }
     void setData(LeagueWarTaskData* data, engine::GameObject* itemcellgo);
@@ -141,7 +142,7 @@ public:
     void updateTipVisible(int32_t type);
     void onCellClick(const std::shared_ptr<LeagueWarTaskVo>& taskdata);
     bool getIsSelect(const LeagueWarTaskVo& taskdata) const;
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     const LeagueWarTaskVo* selected() const { return p_selectData.get(); }
     LeagueWarTaskInfoPanel* infoPanel() const { return m_infoPanel.get(); }
     QVGridList* grid() const { return m_grid.get(); }
@@ -151,9 +152,8 @@ protected:
 
 private:
     void init();
+    void drawWhenReady() override;
     void updateCountdown();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_currentTab = -1;
     LeagueWarTaskData* m_data = nullptr;
     std::shared_ptr<LeagueWarTaskVo> p_selectData;

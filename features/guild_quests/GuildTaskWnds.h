@@ -8,6 +8,7 @@
 #include "features/guild_quests/GuildTaskData.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ class TaskCell;
 
 // The selected record's information: name, description, goal, the blocks of its tab and the
 // bottom row of that tab.
-class GuildInfoPanel : public KetravoBehaviour {
+class GuildInfoPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildInfoPanel"; }
     void setData(const TaskBaseVoPtr& record, int32_t tabtype);
@@ -45,6 +46,7 @@ protected:
 private:
     void init();
     void updateRightPanel();
+    void drawWhenReady() override { updateRightPanel(); }
     void updateMyTaskState();
     void initBottom();
     void countDownTime();
@@ -55,8 +57,6 @@ private:
 
     TaskBaseVoPtr m_selectData;
     int32_t m_tabtype = 0;
-    bool is_init = false;
-    bool is_havedata = false;
     bool istimeDown = false;
     float delteTime = 0;
     engine::Ref<QVGridList> m_grid;
@@ -113,7 +113,7 @@ private:
 };
 
 // How many copies of a dispatch entry to publish, with what they cost and earn.
-class GuildTaskDisWnd : public BaseWnd {
+class GuildTaskDisWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildTaskDisWnd"; }
     // None or anything but a dispatch entry is refused (logged).
@@ -130,14 +130,13 @@ public:
 private:
     void init();
     void initWnd();
+    void drawWhenReady() override { initWnd(); }
     void updatePrice();
     void tipMax();
 
     GuildIssueVoPtr m_data;
     int32_t m_defaultnum = 1;
     int32_t m_buycount = 1;
-    bool is_init = false;
-    bool is_havedata = false;
 };
 
 } // namespace kt

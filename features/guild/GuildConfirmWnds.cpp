@@ -1,4 +1,4 @@
-#include "features/guild/GuildConfirmWnd.h"
+#include "features/guild/GuildConfirmWnds.h"
 
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildManager.h"
-#include "features/guild/GuildPasswordNoticeWnd.h"
+#include "features/guild/GuildPasswordNoticeWnds.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/TypedText.h"

@@ -1,4 +1,4 @@
-#include "features/guild/GuildPasswordNoticeWnd.h"
+#include "features/guild/GuildPasswordNoticeWnds.h"
 
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"

@@ -1,4 +1,4 @@
-#include "features/guild_quests/GuildTaskWnd.h"
+#include "features/guild_quests/GuildTaskWnds.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -118,7 +118,6 @@ engine::GameObject* GuildInfoPanel::node(std::string_view path) const {
 }
 
 void GuildInfoPanel::init() {
-    is_init = true;
     engine::GameObject* content = node("scroll/content");
     if (content) {
         setUpGrid(*(m_grid = content->AddComponent<QVGridList>()), {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -189,11 +188,7 @@ void GuildInfoPanel::init() {
 void GuildInfoPanel::setData(const TaskBaseVoPtr& record, int32_t tabtype) {
     m_selectData = record;
     m_tabtype = tabtype;
-    is_havedata = true;
-    if (!is_init) {
-        init();
-    }
-    updateRightPanel();
+    dataCame([this] { init(); });
 }
 
 void GuildInfoPanel::updateRightPanel() {
@@ -779,15 +774,10 @@ void GuildTaskDisWnd::setData(const GuildIssueVoPtr& entry) {
         return;
     }
     m_data = entry;
-    if (!is_init) {
-        init();
-    }
-    is_havedata = true;
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void GuildTaskDisWnd::init() {
-    is_init = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "toptipLb"), "GUILD_TASK_DIS_LANGUAGE_TOP_TIP_STR");
     keyText(widget::labelAt(go, "disbtn/btnLb"), "GUILD_TASK_DIS_LANGUAGE_SURE_BTN_STR");

@@ -1,4 +1,4 @@
-#include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/guild_boss/GuildBossRankWnds.h"
 
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"

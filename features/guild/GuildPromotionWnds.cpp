@@ -1,4 +1,4 @@
-#include "features/guild/GuildPositionWnd.h"
+#include "features/guild/GuildPromotionWnds.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
