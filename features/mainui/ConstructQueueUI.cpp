@@ -180,7 +180,8 @@ void ConstructQueueCell::fill() {
             which += hud::lan("BUILDING_CREATE_BTN_STR");
         }
         if (has(ConstructQueueView::SCENE)) {
-            which += hud::lan("TECH_GRADE_BTN_STR");
+            // Both free: a language that writes words apart needs its list separator between them.
+            which += (which.empty() ? "" : hud::lan("Common_FUHAO_DOUHAO_STR")) + hud::lan("TECH_GRADE_BTN_STR");
         }
         const std::string text = hud::lan("CONSTRUCT_HAD_FREE_TIP_STR", {which});
         if (m_nameLb) {

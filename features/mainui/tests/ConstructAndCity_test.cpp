@@ -62,10 +62,14 @@ TEST_F(ConstructAndCityTest, TheBarListsRunningQueuesBelowTheIdleRow) {
     ASSERT_TRUE(showMode(1));
     ASSERT_TRUE(bar());
     EXPECT_TRUE(on(bar()->idleRow()->gameObject()));
-    EXPECT_EQ(bar()->idleRow()->nameText(), "CONSTRUCT_HAD_FREE_TIP_STR(BUILDING_CREATE_BTN_STRTECH_GRADE_BTN_STR)");
+    EXPECT_EQ(bar()->idleRow()->nameText(),
+              "CONSTRUCT_HAD_FREE_TIP_STR(BUILDING_CREATE_BTN_STRCommon_FUHAO_DOUHAO_STRTECH_GRADE_BTN_STR)");
     EXPECT_TRUE(bar()->rows().empty());
     GameObject* tipform = hud::node(bar()->gameObject(), "shouqiform/tipform");
     EXPECT_FALSE(on(tipform));
+    freeBuild = false; // one free queue: no separator
+    EventCenterManager::Instance()->disPatch(EventCenterType::CONSTRUCT_QUEUE_DELETE, {});
+    EXPECT_EQ(bar()->idleRow()->nameText(), "CONSTRUCT_HAD_FREE_TIP_STR(TECH_GRADE_BTN_STR)");
 
     freeBuild = freeTech = false;
     queues = {queue(1, 1, 100, 50), queue(2, 3, 0, 0)};
