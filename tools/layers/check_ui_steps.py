@@ -408,6 +408,88 @@ SELFTEST_CASES = {
                                            "        init();\n"
                                            "    }\n"
                                            "}\n"),
+    # Close steps known by what they do.
+    "features/f/Support.h": ("namespace fw {\n"
+                             "void playBackSound();\n"
+                             "template <class O> void onCloseRelease(engine::GameObject* go, O* o, std::function<void(O&)> fn) {\n"
+                             "    widget::onRelease(go, o, [fn](O& w) { playBackSound(); fn(w); });\n"
+                             "}\n"
+                             "}\n"),
+    "features/f/Support.cpp": "void fw::playBackSound() { widget::playSound(SoundDefine::BACKSOUND); }\n",
+    "features/f/Wnds.cpp": ('#include "features/f/Support.h"\n'
+                            "namespace {\n"
+                            "void playBack() { widget::playSound(\"back.mp3\"); }\n"
+                            "void closeOnPressEnd(GameObject* btn, std::string_view wnd) {\n"
+                            "    widget::onRelease(btn, btn, [name = std::string(wnd)](GameObject&) { closeWindow(name); });\n"
+                            "}\n"
+                            "}\n"
+                            "void AWnd::bind() {\n"
+                            "    widget::onRelease(m_close.get(), this, [](auto&) {\n"
+                            "        widget::playSound(SoundDefine::BACKSOUND);\n"
+                            "        Global::use<PopWindowManager>().hide(NAME, {});\n"
+                            "    });\n"
+                            "    widget::onRelease(m_other.get(), this, &AWnd::onCloseWnd);\n"
+                            "    widget::onRelease(m_third.get(), this, [](AWnd& w) { w.onPressClose(); });\n"
+                            "    widget::onPress(m_fourth.get(), this, &AWnd::onPressEnd);\n"
+                            "    widget::onRelease(m_more.get(), this, [](AWnd& w) { closeWindow(NAME); w.after(); });\n"
+                            "    widget::onPress(m_icon.get(), this, [](auto&, bool p) { if (!p) closeTip(); });\n"
+                            "    widget::onClick(m_ok.get(), this, &AWnd::onCloseWnd);\n"
+                            "    widget::onRelease(m_quiet.get(), this, [](auto&) { playBack(); closeWindow(NAME, CloseSound::None); });\n"
+                            "}\n"
+                            "void AWnd::onCloseWnd() {\n"
+                            "    widget::playSound(SoundDefine::BACKSOUND);\n"
+                            "    hideWnd();\n"
+                            "}\n"
+                            "void AWnd::onPressClose() { playBack(); hidden(); }\n"
+                            "void AWnd::onPressEnd(GameObject*, bool pressed) {\n"
+                            "    if (!pressed) {\n"
+                            "        playBack();\n"
+                            "        Global::use<PopWindowManager>().close(NAME);\n"
+                            "    }\n"
+                            "}\n"),
+    # The data-ready pair in each of its forms.
+    "features/g/Ready.cpp": ("void AWnd::setData(const D& d) {\n"
+                             "    m_data = d;\n"
+                             "    m_ishavedata = true;\n"
+                             "    if (m_isinit) initWnd();\n"
+                             "}\n"
+                             "void BWnd::setData(const D& d) {\n"
+                             "    if (!this->m_init) {\n"
+                             "        init();\n"
+                             "        this->m_init = true;\n"
+                             "    }\n"
+                             "    this->m_hasData = true;\n"
+                             "}\n"
+                             "void CWnd::setData(const D& d) {\n"
+                             "    m_isInitData = true;\n"
+                             "    if (m_iscellready && m_isInit) {\n"
+                             "        refresh();\n"
+                             "    }\n"
+                             "}\n"
+                             "void DWnd::setData(const D& d) { m_isHavedata = true; if (!m_bInit) { m_bInit = true; build(); } }\n"
+                             "void EWnd::setData(const D& d) {\n"
+                             "    m_data = d;\n"
+                             "    m_ishavedata = true;\n"
+                             "    init();\n"
+                             "    initWnd();\n"
+                             "}\n"
+                             "void EWnd::init() {\n"
+                             "    if (m_inited) {\n"
+                             "        return;\n"
+                             "    }\n"
+                             "    m_inited = true;\n"
+                             "}\n"
+                             "void FWnd::setData(const D& d) {\n"
+                             "    m_ishavedata = true;\n"
+                             "    if (!m_hasInit) {\n"
+                             "        return;\n"
+                             "    }\n"
+                             "}\n"
+                             "void GWnd::setData(const D& d) { m_data = d; if (m_isinit) { initWnd(); } }\n"),
+    "ui/windows/DrawsWhenReady.h": ("void dataCame(F f) {\n"
+                                    "    m_dataCame = true;\n"
+                                    "    if (m_templateInit) { draw(); }\n"
+                                    "}\n"),
     "features/e/tests/Names_test.cpp": "void a() { open(\"ItemWnd\"); widget::playSound(\"click.mp3\"); }\n",
 }
 
@@ -424,6 +506,19 @@ SELFTEST_WANT = [
     "features/d/Ready.cpp:1: the data flag and the set-up written by hand",
     "features/d/Ready.cpp:9: the data flag and the set-up written by hand",
     "features/heroes/HeroAdvanceWnd.cpp:1: the data flag and the set-up written by hand",
+    "features/f/Support.h:3: a close-on-release helper of its own",
+    'features/f/Wnds.cpp:3: "back.mp3" spelled out',
+    "features/f/Wnds.cpp:4: a close-on-release helper of its own",
+    "features/f/Wnds.cpp:9: a close step written by hand",
+    "features/f/Wnds.cpp:13: a close step written by hand",
+    "features/f/Wnds.cpp:14: a close step written by hand",
+    "features/f/Wnds.cpp:15: a close step written by hand",
+    "features/f/Wnds.cpp:19: a close step written by hand",
+    "features/g/Ready.cpp:1: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:6: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:13: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:19: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:20: the data flag and the set-up written by hand",
 ]
 
 
