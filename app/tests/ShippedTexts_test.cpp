@@ -7,6 +7,7 @@
 // reason they are no texts. Keys made at run time from a prefix are covered where the code or a
 // shipped table lists the ids appended to it.
 #include "core/lang/LanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "defs/BuildingDefine.h"
 #include "defs/CampDefine.h"
 #include "defs/ChatDefine.h"
@@ -1045,6 +1046,47 @@ TEST_F(ShippedTextsTest, EveryKeyMadeFromShippedIdsHasAnEnglishText) {
         }
     }
     EXPECT_TRUE(missing.empty()) << "keys made at run time without an English text:" << missing;
+}
+
+// The families of keys a loop builds, as the code that builds them declares them: every member has
+// an English text that takes the family's arguments, and every family a product source declares is
+// in the running client (one its library dropped would pass unseen).
+TEST_F(ShippedTextsTest, EveryMemberOfADeclaredFamilyHasAnEnglishText) {
+    const std::vector<const TextFamily*> declared = TextFamily::all();
+    EXPECT_FALSE(declared.empty());
+    std::set<std::string, std::less<>> prefixes;
+    std::string faults;
+    for (const TextFamily* f : declared) {
+        prefixes.emplace(f->prefix());
+        std::set<size_t> wanted;
+        for (int i = 0; i < f->arguments(); ++i) {
+            wanted.insert(static_cast<size_t>(i));
+        }
+        for (int64_t n = f->first(); n <= f->last(); ++n) {
+            const std::string key = f->key(n);
+            const std::optional<std::string> w = word(key);
+            if (!w || w->empty()) {
+                faults += "\n  " + key + (w ? " (empty)" : " (no text)");
+            } else if (formatItems(*w) != wanted) {
+                faults += "\n  " + key + " \"" + *w + "\" is handed " + std::to_string(f->arguments()) + " argument(s)";
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "members of declared key families without a fitting English text:" << faults;
+
+    static const std::regex declaration(R"re(\bTextFamily\s+(?:\w+::)*\w+\s*\{\s*"([^"]*)")re");
+    std::string unseen;
+    for (const auto& [path, text] : kt::testing::productSources()) {
+        if (text.find("TextFamily") == std::string::npos) {
+            continue;
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
+            if (!prefixes.contains((*it)[1].str())) {
+                unseen += "\n  " + (*it)[1].str() + " declared in " + path;
+            }
+        }
+    }
+    EXPECT_TRUE(unseen.empty()) << "key families the sources declare that the running client lacks:" << unseen;
 }
 
 // A table's column that holds a text key (a building's name, an effect's line) shows the text the key
