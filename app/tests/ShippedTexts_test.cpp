@@ -522,6 +522,20 @@ std::string readText(const fs::path& p) {
     return text.str();
 }
 
+// The prefixes of the text families a source declares.
+std::set<std::string> declaredFamilies(std::string_view source) {
+    static const std::regex declaration(R"re(\bTextFamily\s+(?:\w+::)*\w+\s*\{\s*"([^"]*)")re");
+    std::set<std::string> out;
+    if (source.find("TextFamily") == std::string_view::npos) {
+        return out;
+    }
+    const std::string text(source);
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
+        out.insert((*it)[1].str());
+    }
+    return out;
+}
+
 // The keys of one source text, the configuration's own names left out.
 void collect(Inventory& inv, const std::string& path, std::string_view source,
              const std::set<std::string, std::less<>>& configNames) {
@@ -542,6 +556,9 @@ void collect(Inventory& inv, const std::string& path, std::string_view source,
         return false;
     };
     const SourceScan scan = scanSource(source);
+    // A text family's prefix (TextFamily NAME{"PREFIX_", ...}) is no key: its members are checked
+    // as the family declares them.
+    const std::set<std::string> familyPrefixes = declaredFamilies(source);
     std::multimap<std::string_view, const VariableUse*> usesOf;
     for (const VariableUse& u : scan.uses) {
         usesOf.emplace(u.name, &u);
@@ -573,7 +590,7 @@ void collect(Inventory& inv, const std::string& path, std::string_view source,
         const KeyTaker* taker = keyTaker(path, lit.call);
         const bool handed = taker && lit.argument >= taker->key && lit.argument < taker->key + taker->keys;
         const bool lookedUp = handed && identifier(lit.text);
-        if (lit.prefix || (!lookedUp && !keyShaped(lit.text))) {
+        if (lit.prefix || familyPrefixes.contains(lit.text) || (!lookedUp && !keyShaped(lit.text))) {
             continue;
         }
         if (!lookedUp && (configNames.contains(lit.text) || environmentCall(lit.call) || notAText(lit.text))) {
@@ -672,6 +689,7 @@ TEST(ShippedTextsScan, TakesTheKeysALookUpOrATableNamesAndLeavesOtherNames) {
 // "COMMENTED_OUT_STR" in a comment names nothing
 constexpr const char* TITLE = "SOME_TITLE_STR";
 constexpr const char* kTabs[] = {"TAB_ONE_STR", "TAB_TWO_STR"};
+const TextFamily STATES{"State_text_1000", 0, 4, 1};
 void f(bool b, int n) {
     label->setText(UIUtils::lanStr(b ? "PICKED_A_STR" : "PICKED_B_STR", {std::to_string(n)}));
     lan("ServerListGetError");
@@ -726,7 +744,7 @@ void f(bool b, int n) {
         {"AFTER_CHAR_STR", 0},
     };
     EXPECT_EQ(got, want);
-    EXPECT_EQ(inv.keys.at("KEY_TEXT_STR").front().where, "features/some/SomeWnd.cpp:10");
+    EXPECT_EQ(inv.keys.at("KEY_TEXT_STR").front().where, "features/some/SomeWnd.cpp:11");
 
     // A helper with a common name takes keys only where it is defined.
     Inventory city;
@@ -1074,15 +1092,11 @@ TEST_F(ShippedTextsTest, EveryMemberOfADeclaredFamilyHasAnEnglishText) {
     }
     EXPECT_TRUE(faults.empty()) << "members of declared key families without a fitting English text:" << faults;
 
-    static const std::regex declaration(R"re(\bTextFamily\s+(?:\w+::)*\w+\s*\{\s*"([^"]*)")re");
     std::string unseen;
     for (const auto& [path, text] : kt::testing::productSources()) {
-        if (text.find("TextFamily") == std::string::npos) {
-            continue;
-        }
-        for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
-            if (!prefixes.contains((*it)[1].str())) {
-                unseen += "\n  " + (*it)[1].str() + " declared in " + path;
+        for (const std::string& prefix : declaredFamilies(text)) {
+            if (!prefixes.contains(prefix)) {
+                unseen += "\n  " + prefix + " declared in " + path;
             }
         }
     }
