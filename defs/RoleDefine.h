@@ -1,5 +1,7 @@
 #pragma once
 // Hero window tabs, attack and position types, portrait frames and the equipment slot order.
+#include "core/lang/TextFamily.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +13,8 @@ public:
     // The equipment slots of the hero window's six equipment cells, in cell order; the cell of slot s is the child
     // "Left/RoleEquip" + s.
     static constexpr std::array<int32_t, 6> ROLE_EQUIPSLOT = {4, 5, 3, 1, 6, 2};
+    // The name of each equipment slot (1 to 6) on an item.
+    static const TextFamily EQUIPSLOT_TEXTS;
     // Portrait background sprite.
     static constexpr std::string_view ROLE_AREAN_NORMAL_BG_PATH = "touxiangdi";
     // Template of the training cell.
@@ -44,6 +48,8 @@ public:
         PHY_ATTACK = 1,
         MAGIC_ATACK = 2,
     };
+    // The name of each attack type, a hero's class.
+    static const TextFamily ATTACK_TYPE_TEXTS;
 
     enum class RolePosType : int32_t {
         FRONT = 1,

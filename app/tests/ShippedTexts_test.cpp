@@ -7,6 +7,7 @@
 // reason they are no texts. Keys made at run time from a prefix are covered where the code or a
 // shipped table lists the ids appended to it.
 #include "core/lang/LanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "defs/BuildingDefine.h"
 #include "defs/CampDefine.h"
 #include "defs/ChatDefine.h"
@@ -521,6 +522,20 @@ std::string readText(const fs::path& p) {
     return text.str();
 }
 
+// The prefixes of the text families a source declares.
+std::set<std::string> declaredFamilies(std::string_view source) {
+    static const std::regex declaration(R"re(\bTextFamily\s+(?:\w+::)*\w+\s*\{\s*"([^"]*)")re");
+    std::set<std::string> out;
+    if (source.find("TextFamily") == std::string_view::npos) {
+        return out;
+    }
+    const std::string text(source);
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
+        out.insert((*it)[1].str());
+    }
+    return out;
+}
+
 // The keys of one source text, the configuration's own names left out.
 void collect(Inventory& inv, const std::string& path, std::string_view source,
              const std::set<std::string, std::less<>>& configNames) {
@@ -541,6 +556,9 @@ void collect(Inventory& inv, const std::string& path, std::string_view source,
         return false;
     };
     const SourceScan scan = scanSource(source);
+    // A text family's prefix (TextFamily NAME{"PREFIX_", ...}) is no key: its members are checked
+    // as the family declares them.
+    const std::set<std::string> familyPrefixes = declaredFamilies(source);
     std::multimap<std::string_view, const VariableUse*> usesOf;
     for (const VariableUse& u : scan.uses) {
         usesOf.emplace(u.name, &u);
@@ -572,7 +590,7 @@ void collect(Inventory& inv, const std::string& path, std::string_view source,
         const KeyTaker* taker = keyTaker(path, lit.call);
         const bool handed = taker && lit.argument >= taker->key && lit.argument < taker->key + taker->keys;
         const bool lookedUp = handed && identifier(lit.text);
-        if (lit.prefix || (!lookedUp && !keyShaped(lit.text))) {
+        if (lit.prefix || familyPrefixes.contains(lit.text) || (!lookedUp && !keyShaped(lit.text))) {
             continue;
         }
         if (!lookedUp && (configNames.contains(lit.text) || environmentCall(lit.call) || notAText(lit.text))) {
@@ -671,6 +689,7 @@ TEST(ShippedTextsScan, TakesTheKeysALookUpOrATableNamesAndLeavesOtherNames) {
 // "COMMENTED_OUT_STR" in a comment names nothing
 constexpr const char* TITLE = "SOME_TITLE_STR";
 constexpr const char* kTabs[] = {"TAB_ONE_STR", "TAB_TWO_STR"};
+const TextFamily STATES{"State_text_1000", 0, 4, 1};
 void f(bool b, int n) {
     label->setText(UIUtils::lanStr(b ? "PICKED_A_STR" : "PICKED_B_STR", {std::to_string(n)}));
     lan("ServerListGetError");
@@ -725,7 +744,7 @@ void f(bool b, int n) {
         {"AFTER_CHAR_STR", 0},
     };
     EXPECT_EQ(got, want);
-    EXPECT_EQ(inv.keys.at("KEY_TEXT_STR").front().where, "features/some/SomeWnd.cpp:10");
+    EXPECT_EQ(inv.keys.at("KEY_TEXT_STR").front().where, "features/some/SomeWnd.cpp:11");
 
     // A helper with a common name takes keys only where it is defined.
     Inventory city;
@@ -1045,6 +1064,43 @@ TEST_F(ShippedTextsTest, EveryKeyMadeFromShippedIdsHasAnEnglishText) {
         }
     }
     EXPECT_TRUE(missing.empty()) << "keys made at run time without an English text:" << missing;
+}
+
+// The families of keys a loop builds, as the code that builds them declares them: every member has
+// an English text that takes the family's arguments, and every family a product source declares is
+// in the running client (one its library dropped would pass unseen).
+TEST_F(ShippedTextsTest, EveryMemberOfADeclaredFamilyHasAnEnglishText) {
+    const std::vector<const TextFamily*> declared = TextFamily::all();
+    EXPECT_FALSE(declared.empty());
+    std::set<std::string, std::less<>> prefixes;
+    std::string faults;
+    for (const TextFamily* f : declared) {
+        prefixes.emplace(f->prefix());
+        std::set<size_t> wanted;
+        for (int i = 0; i < f->arguments(); ++i) {
+            wanted.insert(static_cast<size_t>(i));
+        }
+        for (int64_t n = f->first(); n <= f->last(); ++n) {
+            const std::string key = f->key(n);
+            const std::optional<std::string> w = word(key);
+            if (!w || w->empty()) {
+                faults += "\n  " + key + (w ? " (empty)" : " (no text)");
+            } else if (formatItems(*w) != wanted) {
+                faults += "\n  " + key + " \"" + *w + "\" is handed " + std::to_string(f->arguments()) + " argument(s)";
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "members of declared key families without a fitting English text:" << faults;
+
+    std::string unseen;
+    for (const auto& [path, text] : kt::testing::productSources()) {
+        for (const std::string& prefix : declaredFamilies(text)) {
+            if (!prefixes.contains(prefix)) {
+                unseen += "\n  " + prefix + " declared in " + path;
+            }
+        }
+    }
+    EXPECT_TRUE(unseen.empty()) << "key families the sources declare that the running client lacks:" << unseen;
 }
 
 // A table's column that holds a text key (a building's name, an effect's line) shows the text the key

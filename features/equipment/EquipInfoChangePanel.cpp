@@ -1,5 +1,6 @@
 #include "features/equipment/EquipInfoChangePanel.h"
 
+#include "defs/RoleDefine.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/BaseItem.h"
@@ -332,7 +333,7 @@ void EquipInfoChangePanel::initWnd() {
             break;
         default:
             widget::setText(m_emptyLb.get(), lan("ROLE_LANGUAGE_HAVE_NOT_EQUIP",
-                                                 {lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(role.roleType))}));
+                                                 {lan(RoleDefine::ATTACK_TYPE_TEXTS.key(role.roleType))}));
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "defs/EquipDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -304,7 +305,7 @@ void EquipInfoPanel::initEquipAttr() {
     }
     if (!hide) {
         fillAttackType(m_roletypeLb.get(), m_roletypeSp.get(), row->herotype);
-        widget::setText(m_equipposLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_SLOT_" + std::to_string(row->equipslot)));
+        widget::setText(m_equipposLb.get(), UIUtils::lanStr(RoleDefine::EQUIPSLOT_TEXTS.key(row->equipslot)));
     }
     if (m_star) {
         m_star->setStarNum(row->starlevel);

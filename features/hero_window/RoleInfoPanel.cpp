@@ -129,7 +129,7 @@ void RoleInfoPanel::updateRoleInfo() {
         widget::setText(m_nameLb.get(), row ? std::string(row->name) : std::string());
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);
         const int32_t attackType = row ? row->attack_type : 0;
-        widget::setText(m_typeLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
+        widget::setText(m_typeLb.get(), lan(RoleDefine::ATTACK_TYPE_TEXTS.key(attackType)));
         ColorDefine::setAttackTypeColor(m_typeLb.get(), attackType);
         if (m_typeSp) {
             m_typeSp->setSpriteName(

@@ -565,7 +565,7 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
     RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);
     widget::setText(m_advanceLb.get(), "+" + std::to_string(level));
     const int32_t attackType = row ? row->attack_type : 0;
-    widget::setText(m_attackLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
+    widget::setText(m_attackLb.get(), lan(RoleDefine::ATTACK_TYPE_TEXTS.key(attackType)));
     ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
     widget::setSprite(m_attackSp.get(),
                       std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)

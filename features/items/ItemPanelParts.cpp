@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -100,7 +101,7 @@ void placeStarsUnder(BaseStar* stars, engine::ui::UILabel* name, int32_t count) 
 
 void fillAttackType(engine::ui::UILabel* l, engine::ui::UISprite* sp, int32_t herotype) {
     if (l) {
-        l->setText(UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(herotype)));
+        l->setText(UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(herotype)));
         ColorDefine::setAttackTypeColor(l, herotype);
     }
     if (sp) {

@@ -69,7 +69,7 @@ void RideInfoPanel::refresh() {
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), row->quality);
     }
     if (m_roletypeLb) {
-        m_roletypeLb->setText(UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(row->attack_type)));
+        m_roletypeLb->setText(UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(row->attack_type)));
         ColorDefine::setAttackTypeColor(m_roletypeLb.get(), row->attack_type);
     }
     if (m_roletypeSp) {

@@ -320,7 +320,7 @@ void NewBarInfoWnd::refresh() {
         }
     }
     const int32_t attackType = row ? row->attack_type : 0;
-    widget::setText(m_attackLb, UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
+    widget::setText(m_attackLb, UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(attackType)));
     ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
     if (m_attackSp) {
         m_attackSp->setSpriteName(std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)

@@ -9,6 +9,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -597,8 +598,8 @@ void CollegeShopWnd::updateInfo() {
         const auto* targetRow = itemRow(target);
         const int32_t herotype = targetRow ? targetRow->herotype : 0;
         widget::show(m_typeLb, true);
-        widget::setText(m_typeLb, UIUtils::lanStr("Common_Brackets_Str", {UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" +
-                                                                                          std::to_string(herotype))}));
+        widget::setText(m_typeLb, UIUtils::lanStr("Common_Brackets_Str",
+                                                  {UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(herotype))}));
         ColorDefine::setAttackTypeColor(m_typeLb.get(), herotype);
     } else {
         widget::show(m_typeLb, false);

@@ -6,19 +6,22 @@ Usage: check_click_binding.py [--root DIR]
 
 The guarded binding lives in ui/utils/ (WidgetEvents.h): the handler runs only while its owner
 lives, so a late input on a destroyed window is dropped. Faults:
-  - product code outside ui/utils/ (the engine that defines the listener, and the window frame the
-    widget helpers stand on, aside) writing a listener's
+  - product code outside ui/utils/ (and the engine that defines the listener) writing a listener's
     onClick or onPress itself (`UIEventListener::get(go)->onClick = ...`, or through a variable
     holding the listener);
+  - in the window frame (ui/windows/), any binding but its two own: the outside tap that
+    BaseWnd::completedOpen binds and the close button's release that closeOnRelease binds;
   - `widget::onTap`, the unguarded tap, anywhere;
   - a binding in ui/utils/ that takes a plain std::function in place of an owner;
   - a forwarder: `using widget::onClick;` (or onRelease, onPress, onTap) that hands the binding on
     under a namespace of its own;
-  - a binding helper of its own: a function outside ui/utils/ named as the binding is (onClick...,
-    onRelease..., onPress..., onTap..., wire..., bind) that is handed the handler and binds it (through
-    widget::on... or the listener) for its caller. A step with an action of its own (a close
-    button that plays the sound and hides its window) is no helper.
-Test code (tests/ and testing/ folders) may read a listener; it is checked for widget::onTap and
+  - a forwarder of its own, known by what it does whatever its name: a function or a lambda outside
+    ui/utils/ that is handed a handler (a std::function, a member or function pointer, an `auto` or
+    a template type) and does nothing but find the node and hand the handler on to widget::on...
+    or the listener, itself or wrapped in a lambda that only calls it. A step with an action of its
+    own (a close button that plays the sound and hides its window, a row that also passes its drag
+    to the list) is no forwarder.
+Test code (tests/ and testing/ folders) may read a listener; it is checked for widget::onTap and `using`
 forwarders only. Exits 0 when the tree is clean, 1 with one line per fault otherwise.
 """
 
@@ -37,13 +40,18 @@ HOLDER = re.compile(r"\b(\w+)\s*=\s*[\w:]*UIEventListener(?:::get\s*\(|>\s*\()")
 ON_TAP = re.compile(r"\bwidget::onTap\b")
 FORWARDER = re.compile(r"^\s*using\s+(?:::)?(?:kt::)?widget::(on(?:Click|Release|Press|Tap))\s*;")
 UNGUARDED = re.compile(r"\bon(?:Tap|Click|Release|Press)\s*\(\s*engine::GameObject\s*\*\s*\w*\s*,\s*std::function")
-BINDS = re.compile(r"\bwidget::on(?:Click|Release|Press)\s*\(\s*(\w+)|UIEventListener::get\s*\(\s*(\w+)")
-# A function's head: its name and parameter list, ending in the body's opening brace.
-HEAD = re.compile(r"^[\w:<>,*&\s]*?\b(\w+)\s*\(((?:[^()]|\([^()]*\))*)\)\s*(?:const\s*)?(?:->\s*[\w:]+\s*)?\{\s*$")
-# A parameter that hands in the handler: a std::function, a member pointer or a callable's type.
-# Named as the binding is (onClick, onReleaseOf, wire...): a second name for the one binding.
-HELPER_NAME = re.compile(r"^(?:on(?:Click|Release|Press|Tap)\w*|wire\w*|bind)$")
-HANDLER_PARAM = re.compile(r"std::function<|::\*|\b(?:F|Fn|Func)\s*(?:&&|&)?\s+\w+")
+# A binding: widget::onClick/onRelease/onPress (bare inside the widget namespace), or a write of a
+# listener's click or press.
+BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Click|Release|Press)\s*(?:<[^<>;{}]*>)?\s*\("
+                     r"|UIEventListener(?:::get\s*\(|>\s*\()[^;{}]*?->\s*" + EVENTS + r"\s*=")
+# What a forwarder may do besides binding: find the node, look a component up, guard, move.
+PLUMBING = {"childAt", "findChild", "gameObject", "get", "GetComponent", "move", "forward", "invoke", "string",
+            "string_view", "static_cast", "dynamic_cast", "Ref", "labelAt", "buttonAt", "spriteAt", "whileOwnerLives",
+            "if", "return", "sizeof", "decltype", "function"}
+CALL = re.compile(r"(?<![\w])([A-Za-z_]\w*)\s*(?:<[^<>;{}()]*>)?\s*\(")
+TEMPLATE = re.compile(r"template\s*<([^{};]*)>\s*(?:inline\s+|static\s+|constexpr\s+)*[^{};()]*$")
+# Where ui/windows/ may bind: the window's outside tap and the close button.
+WINDOW_BINDINGS = {("ui/windows/BaseWnd.cpp", "BaseWnd::completedOpen"), ("ui/windows/CloseButton.cpp", "closeOnRelease")}
 
 
 def is_test(rel):
@@ -52,9 +60,7 @@ def is_test(rel):
 
 
 def exempt(rel):
-    # The window frame (ui/windows/) lies below the widget helpers, which include it: it binds its
-    # own outside tap and close button on the listener, each guarded by a weak handle of its own.
-    return rel.startswith(("ui/utils/", "engine/", "ui/windows/"))
+    return rel.startswith(("ui/utils/", "engine/"))
 
 
 def read_sources(root):
@@ -64,30 +70,107 @@ def read_sources(root):
     return {rel: text.split("\n") for rel, text in source_checks.read_tree(root, keep).items()}
 
 
-def helpers(rel, lines):
-    """Functions handed a node that they bind for their caller: (line, name)."""
-    found = []
-    number = 0
-    while number < len(lines):
-        m = HEAD.match(lines[number])
-        if not m or m.group(1) in ("if", "for", "while", "switch", "catch"):
-            number += 1
+def split_top(text, sep=","):
+    """`text` split at the separators that no bracket encloses."""
+    parts, depth, cur = [], 0, []
+    for c in text:
+        if c in "(<[{":
+            depth += 1
+        elif c in ")>]}":
+            depth -= 1
+        if c == sep and depth == 0:
+            parts.append("".join(cur))
+            cur = []
+        else:
+            cur.append(c)
+    parts.append("".join(cur))
+    return [p.strip() for p in parts if p.strip()]
+
+
+def handler_params(params, template_types):
+    """The names of the parameters that hand in a handler: a std::function, a member or function
+    pointer, an `auto` or a template type taken by value or reference."""
+    names = []
+    for p in split_top(params):
+        p = p.split("=", 1)[0].strip()
+        pointer = re.search(r"\(\s*(?:[\w:]*::)?\*\s*(\w+)\s*\)", p)
+        if pointer:
+            names.append(pointer.group(1))
             continue
-        params = set(re.findall(r"(\w+)\s*(?:=[^,]*)?(?:,|$)", m.group(2)))
-        helper = HELPER_NAME.match(m.group(1)) and HANDLER_PARAM.search(m.group(2))
-        depth = 0
-        end = number
-        for end in range(number, len(lines)):
-            depth += lines[end].count("{") - lines[end].count("}")
-            if depth <= 0:
-                break
-        if helper:
-            for body in lines[number + 1:end + 1]:
-                if BINDS.search(body) and any(re.search(r"\b" + p + r"\b", body) for p in params):
-                    found.append((number + 1, m.group(1)))
-                    break
-        number += 1
+        m = re.match(r"(.*?)(\w+)\s*(?:\[\s*\])?$", p, re.S)
+        if not m:
+            continue
+        kind = re.sub(r"\b(?:const|volatile)\b|&&|&", " ", m.group(1)).strip()
+        if "std::function<" in kind or (("*" not in kind) and (kind in ("auto", *template_types))):
+            names.append(m.group(2))
+    return names
+
+
+def call_end(code, open_paren):
+    """The offset just past the parenthesis that closes the one at `open_paren`."""
+    depth = 0
+    for j in range(open_paren, len(code)):
+        if code[j] == "(":
+            depth += 1
+        elif code[j] == ")":
+            depth -= 1
+            if depth == 0:
+                return j + 1
+    return len(code)
+
+
+def binding_spans(body):
+    """(start, end) of each binding in the body: a call with its arguments, or a listener's write to
+    the end of its statement."""
+    spans = []
+    for m in BINDING.finditer(body):
+        if m.group(0).endswith("("):
+            spans.append((m.start(), call_end(body, m.end() - 1)))
+        else:
+            end = m.end()
+            depth = 0
+            while end < len(body) and not (body[end] == ";" and depth == 0):
+                depth += body[end] in "({[" and 1 or (body[end] in ")}]" and -1 or 0)
+                end += 1
+            spans.append((m.start(), end))
+    return spans
+
+
+def acts(text, handlers):
+    """Calls in `text` that do something of their own: neither the handler nor the plumbing."""
+    return [c for c in CALL.findall(text) if c not in PLUMBING and c not in handlers]
+
+
+def forwarders(rel, code):
+    """Functions and lambdas handed a handler that only hand it on to a binding: (line, name)."""
+    found = []
+    for b in source_checks.blocks(code):
+        template = TEMPLATE.search(code[max(0, b.head - 400):b.head])
+        types = re.findall(r"\b(?:class|typename)\s*(?:\.\.\.)?\s*(\w+)", template.group(1)) if template else []
+        handlers = handler_params(b.params, types)
+        if not handlers:
+            continue
+        body = code[b.start + 1:b.end - 1]
+        spans = binding_spans(body)
+        word = re.compile(r"\b(?:" + "|".join(map(re.escape, handlers)) + r")\b")
+        if not any(word.search(body[s:e]) for s, e in spans):
+            continue
+        rest = "".join(body[last:s] for last, s in zip([0] + [e for _, e in spans], [s for s, _ in spans] + [len(body)]))
+        # The binding's own wrapper (a lambda that calls the handler) may do nothing of its own either.
+        inner = "".join(re.sub(r"^[^(]*\(", "", body[s:e], count=1) for s, e in spans)
+        if acts(rest, handlers) or acts(inner, handlers):
+            continue
+        name = b.name or "a lambda"
+        found.append((code.count("\n", 0, b.head) + 1, name))
     return found
+
+
+def enclosing(blocks, offset):
+    """The name of the outermost named function around `offset`."""
+    for b in blocks:
+        if not b.enclosed and not b.lambda_ and b.start <= offset < b.end:
+            return b.name
+    return ""
 
 
 def faults(sources):
@@ -104,7 +187,7 @@ def faults(sources):
                 found.append(f"{rel}:{number}: a forwarder of widget::{f.group(1)}; call widget::{f.group(1)} by its name")
             if rel.startswith("ui/utils/") and UNGUARDED.search(code):
                 found.append(f"{rel}:{number}: a binding without an owner; the binding takes the owner of its handler")
-            if test or exempt(rel):
+            if test or exempt(rel) or rel.startswith("ui/windows/"):
                 continue
             if DIRECT.search(code):
                 found.append(f"{rel}:{number}: writes a listener's click or press; bind with widget::onClick/onRelease/onPress")
@@ -116,9 +199,18 @@ def faults(sources):
                 if re.search(r"\b" + re.escape(name) + r"\s*->\s*" + EVENTS + r"\b\s*=", code):
                     found.append(f"{rel}:{number}: writes a listener's click or press; bind with widget::onClick/onRelease/onPress")
                     break
-        if not test and not exempt(rel):
-            for number, name in helpers(rel, lines):
-                found.append(f"{rel}:{number}: {name} is a binding helper of its own; call widget::onClick/onRelease/onPress at the call site")
+        if test or exempt(rel):
+            continue
+        code = source_checks.blank_strings(source_checks.code_of("\n".join(lines))[0])
+        for number, name in forwarders(rel, code):
+            found.append(f"{rel}:{number}: {name} only hands its handler on to a binding; "
+                         "call widget::onClick/onRelease/onPress at the call site")
+        if rel.startswith("ui/windows/"):
+            blocks = source_checks.blocks(code)
+            for m in BINDING.finditer(code):
+                if (rel, enclosing(blocks, m.start())) not in WINDOW_BINDINGS:
+                    found.append(f"{rel}:{code.count(chr(10), 0, m.start()) + 1}: the window frame binds only its "
+                                 "outside tap and its close button (closeOnRelease)")
     return found
 
 
@@ -133,16 +225,32 @@ def selftest():
             "    l->onDrag = [](GameObject*, Vector2) {};\n"                            # 6 drag is no click
             "    widget::onClick(btn, this, [](Wnd& w) { w.close(); });\n"              # 7
             "}\n"                                                                       # 8
-            "template <class W> void wire(GameObject* go, W* w, void (W::*fn)()) {\n"   # 9 fault
+            "template <class W> void wire(GameObject* go, W* w, void (W::*fn)()) {\n"   # 9 fault: a member pointer
             "    widget::onClick(go, w, fn);\n"                                         # 10
             "}\n"                                                                       # 11
-            "void bindRow(GameObject* row, std::function<void()> fn) {\n"                                    # 12
-            "    widget::onClick(widget::childAt(row, \"btn\"), row, [fn](auto&) { fn(); });\n"  # 13 not so named
+            "void bindRow(GameObject* row, std::function<void()> fn) {\n"              # 12 fault: wraps it, nothing more
+            "    widget::onClick(widget::childAt(row, \"btn\"), row, [fn](auto&) { fn(); });\n"  # 13
             "}\n"                                                                       # 14
-            "void closeOnRelease(GameObject* go, std::function<void()> after) {\n"  # 15 an action of its own
-            "    widget::onRelease(go, go, [after](GameObject&) { close(); after(); });\n"  # 16
+            "void shut(GameObject* go, std::function<void()> after) {\n"               # 15 an action of its own
+            "    widget::onRelease(go, go, [after](GameObject&) { playSound(BACK); hideWnd(); after(); });\n"  # 16
             "}\n"                                                                       # 17
             "    // widget::onTap(go, fn) was the old way\n"                            # 18 a comment
+            "template <class F> void tapOn(GameObject* go, F fn) {\n"                   # 19 fault: any name
+            "    if (!go) {\n"                                                          # 20
+            "        return;\n"                                                         # 21
+            "    }\n"                                                                   # 22
+            "    widget::onClick(go, this, std::move(fn));\n"                           # 23
+            "}\n"                                                                       # 24
+            "void Wnd::hook(GameObject* go, std::function<void(Wnd&)> f) { widget::onPress(go, this, f); }\n"  # 25 fault
+            "void Wnd::build() {\n"                                                     # 26
+            "    auto click = [this](std::string_view path, void (Wnd::*fn)()) {\n"     # 27 fault: a lambda
+            "        widget::onClick(widget::childAt(root, path), this, [fn](Wnd& w) { (w.*fn)(); });\n"  # 28
+            "    };\n"                                                                  # 29
+            "    auto row = [this](GameObject* go, auto fn) { dragsList(go); widget::onClick(go, this, fn); };\n"  # 30
+            "    click(\"a\", &Wnd::onA);\n"                                            # 31
+            "    row(cell, [](Wnd& w) { w.onB(); });\n"                                 # 32
+            "}\n"                                                                       # 33
+            "void Wnd::show(GameObject* go, int n) { widget::onClick(go, this, [n](Wnd& w) { w.pick(n); }); }\n"  # 34
         ),
         "features/a/Support.h": ("namespace a_ui {\nusing widget::onClick;\nusing kt::widget::onRelease;\n}\n"
                                  "template <class T, class F> void onReleaseOf(T* owner, std::string_view path, F fn) {\n"
@@ -154,6 +262,15 @@ def selftest():
         ),
         "ui/windows/Frame.cpp": "void Frame::bind() {\n    engine::ui::UIEventListener::get(box)->onClick = f;\n"
                                 "    widget::onTap(box, [] {});\n}\n",
+        "ui/windows/BaseWnd.cpp": ("void BaseWnd::completedOpen() {\n"
+                                   "    engine::ui::UIEventListener::get(box)->onClick = [self](GameObject* go) {};\n"
+                                   "}\n"
+                                   "void NewBaseWnd::registEvent() {\n"
+                                   "    widget::onRelease(m_closeBtn->gameObject(), this, [](NewBaseWnd& w) { w.CloseWnd(\"\"); });\n"
+                                   "}\n"),
+        "ui/windows/CloseButton.cpp": ("void closeOnRelease(GameObject* button, std::string_view wndName) {\n"
+                                       "    engine::ui::UIEventListener::get(button)->onPress = [](GameObject*, bool) {};\n"
+                                       "}\n"),
         "features/a/tests/Wnd_test.cpp": (
             "TEST(A, B) {\n    engine::ui::UIEventListener::get(go)->onClick(go);\n    widget::onTap(go, [] {});\n}\n"
         ),
@@ -162,12 +279,18 @@ def selftest():
     want = [
         "features/a/Support.h:2: a forwarder of widget::onClick",
         "features/a/Support.h:3: a forwarder of widget::onRelease",
-        "features/a/Support.h:5: onReleaseOf is a binding helper",
+        "features/a/Support.h:5: onReleaseOf only hands its handler on",
         "features/a/Wnd.cpp:2: widget::onTap",
         "features/a/Wnd.cpp:3: writes a listener's click",
         "features/a/Wnd.cpp:5: writes a listener's click",
-        "features/a/Wnd.cpp:9: wire is a binding helper",
+        "features/a/Wnd.cpp:9: wire only hands its handler on",
+        "features/a/Wnd.cpp:12: bindRow only hands its handler on",
+        "features/a/Wnd.cpp:19: tapOn only hands its handler on",
+        "features/a/Wnd.cpp:25: Wnd::hook only hands its handler on",
+        "features/a/Wnd.cpp:27: click only hands its handler on",
         "features/a/tests/Wnd_test.cpp:3: widget::onTap",
+        "ui/windows/BaseWnd.cpp:5: the window frame binds only",
+        "ui/windows/Frame.cpp:2: the window frame binds only",
         "ui/windows/Frame.cpp:3: widget::onTap",
         "ui/utils/Widgets.h:1: a binding without an owner",
     ]

@@ -13,12 +13,18 @@ In product code (tests, testing helpers, tools and benchmarks left out), faults:
     class's type name (a typeName() line) and a text listed right after the window's own constant
     (the class that window goes by) are not window names; core lies below the constants;
   - the reward window: only ui/windows/RewardWnd opens "BoxSuccessWnd" (call openRewardWnd);
-  - close buttons: the one close-on-release helper is closeOnRelease of ui/windows/CloseButton: no
-    other function is named so, and no other function that takes a button binds its release and
-    plays the back sound;
-  - the data-ready step: no function writes a window's data flag (m_...havedata = true) and its
-    one-time set-up behind its set-up flag (if (!m_...init...)) by hand, in either order: the
-    window reports to WndDrawsWhenReady. List cells keep the cell base's own pair (is_havedata).
+  - close buttons: the one close step is ui/windows/CloseButton's, known by what it does whatever
+    its name: a release (or press) binding whose handler plays the back sound by hand (its constant,
+    its file, or a helper that plays it) and hides or closes a window, through the functions it calls,
+    is a fault (bind closeOnRelease; a handler that does more calls closeWindow); so is a function
+    other than closeOnRelease that is handed a button and binds its release to play the back sound
+    or to call closeWindow;
+  - the data-ready step: no function sets a window's data flag (m_...havedata/hasData/isInitData...
+    = true) and sets up or draws behind its set-up flag of any spelling (m_isinit, m_isInit, m_bInit,
+    m_inited...), by hand, in any form (`if (!m_init) { init(); }`, `if (m_isinit) initWnd();`, the
+    flag alone or with others, braced or not, either order), or through a one-time set-up of the
+    file that leaves when its set-up flag is up: the window reports to WndDrawsWhenReady. List cells
+    keep the cell base's own pair (is_havedata).
 Exits 0 when the tree is clean, 1 with one line per fault otherwise.
 """
 
@@ -61,106 +67,187 @@ CLOSE_HELPER = "closeOnRelease"
 BUTTON_PARAM = re.compile(r"\bGameObject\s*\*\s*(\w+)")
 PLAYS_BACK = re.compile(r"\bBACKSOUND\b|\"back\.mp3\"")
 
-DATA_FLAG_SET = re.compile(r"\bm_\w*ha(?:ve|s)_?data\w*\s*=\s*true\b", re.I)
-# The set-up flag guarding one call: the set-up.
-SET_UP_GUARD = re.compile(r"\bif\s*\(\s*!\s*(?:this->)?m_\w*init\w*\s*\)\s*\{?\s*(?:this->)?\w+\s*\([^;{}]*\)\s*;", re.I)
+# A close step: the back sound played by hand and a window hidden or closed.
+HIDES = re.compile(r"\b(?:hide|hidden|close|Close|Hide)\w*\s*\(")
+RELEASE_BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Release|Press|Row(?:Release|Press))\s*(?:<[^<>;{}]*>)?\s*\("
+                             r"|UIEventListener(?:::get\s*\(|>\s*\()[^;{}]*?->\s*onPress\s*=")
+CALL = re.compile(r"(?<![\w])([A-Za-z_]\w*)\s*(?:<[^<>;{}()]*>)?\s*\(")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
-CONTROL = re.compile(r"\b(if|for|while|switch|catch)\s*$")
-
-
-def code_of(text):
-    """The text with comments blanked (line breaks kept) and its string literals kept, and the
-    literals as (line number, value). Raw strings are kept as they are and not read as names."""
-    out = []
-    literals = []
-    i, n = 0, len(text)
-    line = 1
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            breaks = text.count("\n", i, j)
-            out.append("\n" * breaks)
-            line += breaks
-            i = j
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            k = text.find("(", i + 2)
-            delim = text[i + 2:k] if k >= 0 else ""
-            end = text.find(")" + delim + '"', k + 1) if k >= 0 else -1
-            j = n if end < 0 else end + len(delim) + 2
-            out.append(text[i:j])
-            line += text.count("\n", i, j)
-            i = j
-        elif c == '"':
-            j = i + 1
-            while j < n and text[j] != '"' and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            literals.append((line, text[i + 1:j]))
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif c == "'" and not (i > 0 and text[i - 1].isalnum()):
-            j = i + 1
-            while j < n and text[j] != "'" and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append("''")
-            i = j + 1
-        else:
-            if c == "\n":
-                line += 1
-            out.append(c)
-            i += 1
-    return "".join(out), literals
+# A window's data flag set, and its set-up flag (of any spelling) guarding a set-up or a draw.
+DATA_FLAG = r"m_\w*(?:ha(?:ve|s)_?data|is_?data|init_?data|data_?init|data_?came|data_?ready)\w*"
+DATA_FLAG_SET = re.compile(r"\b" + DATA_FLAG + r"\s*=\s*true\b", re.I)
+SET_UP_FLAG = re.compile(r"\b(?:this->)?(m_\w*init\w*)\b", re.I)
+SET_UP_GUARD = re.compile(r"\bif\s*\(([^(){};]*)\)\s*")
+READY_FILES = ("ui/windows/DrawsWhenReady.h", "ui/windows/WndDrawsWhenReady.h")
 
 
-def blank_strings(code):
-    return re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', code)
+code_of = source_checks.code_of
+blank_strings = source_checks.blank_strings
 
 
 def functions(code):
-    """(line number, name, parameters, body) of each function body that no other encloses: a brace
-    block opened right after a parameter list (and its qualifiers) that is not a control statement."""
-    found = []
-    stack = []  # (offset, is a function)
-    for i, c in enumerate(code):
-        if c == "{":
-            head = code[max(0, i - 400):i]
-            m = re.search(r"\)(?:\s*(?:const|override|final|noexcept|mutable|->\s*[\w:<>,*&\s]+?))*\s*$", head)
-            is_function = False
-            name = params = ""
-            if m:
-                close = max(0, i - 400) + m.start()
-                depth = 0
-                j = close
-                while j >= 0:
-                    if code[j] == ")":
-                        depth += 1
-                    elif code[j] == "(":
-                        depth -= 1
-                        if depth == 0:
-                            break
-                    j -= 1
-                if j >= 0:
-                    before = code[:j].rstrip()
-                    nm = re.search(r"([\w:~]+)\s*$", before)
-                    name = nm.group(1) if nm else ""
-                    params = code[j + 1:close]
-                    is_function = not CONTROL.search(before)
-            stack.append((i, is_function, name, params))
-        elif c == "}" and stack:
-            start, is_function, name, params = stack.pop()
-            if is_function and not any(f for _, f, _, _ in stack):
-                found.append((code.count("\n", 0, start) + 1, name, params, code[start:i + 1]))
-    return found
+    """(line number, name, parameters, body) of each function body that no other encloses."""
+    return [(code.count("\n", 0, b.start) + 1, b.name, b.params, code[b.start:b.end])
+            for b in source_checks.blocks(code) if not b.lambda_ and not b.enclosed]
 
 
 def binds_release(body, button):
-    """The body binds the release of a press on the parameter `button`."""
+    """The body binds the release (or the press) of the parameter `button`."""
     b = re.escape(button)
-    return bool(re.search(rf"\bonRelease\s*(?:<[^>]*>)?\s*\(\s*{b}\b|\bget\(\s*{b}\s*\)->onPress\s*=", body))
+    return bool(re.search(rf"\bon(?:Row)?(?:Release|Press)\s*(?:<[^>]*>)?\s*\(\s*{b}\b|\bget\(\s*{b}\s*\)->onPress\s*=", body))
+
+
+def plain_code(text):
+    """The code with comments and literals blanked, the back sound's file kept as its constant."""
+    code, _ = code_of(text)
+    return blank_strings(code.replace('"back.mp3"', "BACKSOUND"))
+
+
+def call_args(code, open_paren):
+    """The top-level arguments of the call whose parenthesis opens at `open_paren`, and its end."""
+    args, depth, cur = [], 0, []
+    for j in range(open_paren, len(code)):
+        c = code[j]
+        if c in "([{":
+            depth += 1
+            if depth == 1:
+                continue
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append("".join(cur).strip())
+                return args, j + 1
+        if c == "," and depth == 1:
+            args.append("".join(cur).strip())
+            cur = []
+        else:
+            cur.append(c)
+    return args, len(code)
+
+
+class Scope:
+    """The functions a file can call by name: its own and those of the files it includes (with
+    their sources beside them), the close step's own left out. Each as its short name: its bodies."""
+
+    def __init__(self, rel, sources, plains):
+        self.bodies = {}
+        seen = set()
+        todo = [rel]
+        for inc in INCLUDE.findall(sources.get(rel, "")):
+            todo.append(inc)
+            stem = inc.rsplit(".", 1)[0]
+            todo.append(stem + ".cpp")
+        stem = rel.rsplit(".", 1)[0]
+        todo += [stem + ".h", stem + ".cpp"]
+        for r in todo:
+            if r in seen or r not in sources or r.startswith(CLOSE_FILES):
+                continue
+            seen.add(r)
+            if r not in plains:
+                code = plain_code(sources[r])
+                named = [(b.name.split("::")[-1], code[b.start:b.end]) for b in source_checks.blocks(code) if b.name]
+                plains[r] = (code, named)
+            for name, body in plains[r][1]:
+                self.bodies.setdefault(name, []).append(body)
+
+    def expand(self, text, depth=2):
+        """`text` with the bodies of the functions it calls; a level deeper, only a small helper's
+        of one definition (a "play the back sound" step)."""
+        out = [text]
+        for c in set(CALL.findall(text)):
+            bodies = self.bodies.get(c, [])
+            if depth == 1 and (len(bodies) != 1 or len(bodies[0]) > 300):
+                continue
+            for body in bodies:
+                if body not in text:
+                    out.append(self.expand(body, depth - 1) if depth > 1 else body)
+        return "\n".join(out)
+
+    def handler(self, arg):
+        """What a handler argument runs: a lambda's text, or the body of the function it names."""
+        named = re.fullmatch(r"&?\s*(?:[\w:]*::)?(\w+)", arg.strip())
+        if named and named.group(1) in self.bodies:
+            return "\n".join(self.bodies[named.group(1)])
+        return arg
+
+    def closes(self, text):
+        """The text plays the back sound by hand and hides or closes a window."""
+        full = self.expand(text)
+        return bool(PLAYS_BACK.search(full)) and bool(HIDES.search(full))
+
+
+def close_step_faults(rel, plain, scope):
+    found = []
+    helpers = set()
+    for b in source_checks.blocks(plain):
+        if b.enclosed and not b.lambda_:
+            continue
+        body = plain[b.start:b.end]
+        name = b.name.split("::")[-1]
+        if name == CLOSE_HELPER and not b.lambda_:
+            helpers.add(b.start)
+        elif any(binds_release(body, p) for p in BUTTON_PARAM.findall(b.params)):
+            full = scope.expand(body)
+            if PLAYS_BACK.search(full) or re.search(r"\bcloseWindow\s*\(", full):
+                helpers.add(b.start)
+    lines = set()
+    for start in helpers:
+        number = plain.count("\n", 0, start) + 1
+        lines.add(number)
+        found.append(f"{rel}:{number}: a close-on-release helper of its own; use closeOnRelease")
+    for m in RELEASE_BINDING.finditer(plain):
+        if m.group(0).endswith("("):
+            args, _ = call_args(plain, m.end() - 1)
+            handler = args[-1] if args else ""
+        else:
+            end = plain.find(";", m.end())
+            handler = plain[m.end():end if end >= 0 else len(plain)]
+        number = plain.count("\n", 0, m.start()) + 1
+        if number not in lines and scope.closes(scope.handler(handler)):
+            found.append(f"{rel}:{number}: a close step written by hand (the back sound and a hide); "
+                         "use closeOnRelease, or closeWindow in a handler that does more")
+    return found
+
+
+def set_up_flag_in(condition):
+    return any(not re.fullmatch(DATA_FLAG, f, re.I) for f in SET_UP_FLAG.findall(condition))
+
+
+def guarded_set_up(body):
+    """A set-up flag (alone or with others) guarding a call: a set-up or a draw, braced or not."""
+    for m in SET_UP_GUARD.finditer(body):
+        if not set_up_flag_in(m.group(1)):
+            continue
+        rest = body[m.end():]
+        if rest.startswith("{"):
+            depth = 0
+            for j, c in enumerate(rest):
+                depth += (c == "{") - (c == "}")
+                if depth == 0:
+                    break
+            guarded = rest[1:j]
+        else:
+            guarded = rest.split(";", 1)[0]
+        if any(c not in ("return", "if") for c in CALL.findall(guarded)):
+            return True
+    return False
+
+
+def runs_once(body):
+    """A one-time set-up: its body opens by leaving when its set-up flag is up."""
+    m = SET_UP_GUARD.match(body.lstrip("{ \n\t"))
+    if not m or not set_up_flag_in(m.group(1)):
+        return False
+    return bool(re.match(r"\{?\s*return\b", body.lstrip("{ \n\t")[m.end():]))
+
+
+def data_ready_by_hand(body, once):
+    """The function sets the data flag and sets up or draws behind a set-up flag: in its own body,
+    or through a one-time set-up of the file that it calls."""
+    if not DATA_FLAG_SET.search(body):
+        return False
+    return guarded_set_up(body) or any(c in once for c in CALL.findall(body))
 
 
 def window_names(sources):
@@ -178,7 +265,7 @@ def interface_sounds(sources):
     return {values[m] for m in members if m in values}
 
 
-def file_faults(rel, text, wnd_names, sounds):
+def file_faults(rel, text, wnd_names, sounds, sources, plains):
     found = []
     code, literals = code_of(text)
     lines = code.split("\n")
@@ -211,15 +298,19 @@ def file_faults(rel, text, wnd_names, sounds):
             if REWARD_NAME.search(s) and OPENS.search(blank_strings(s)):
                 found.append(f"{rel}:{number}: the reward window opened by hand; call openRewardWnd")
 
-    # Close buttons and the data-ready step.
-    for number, name, params, body in functions(plain):
-        if not rel.startswith(CLOSE_FILES):
-            if name.split("::")[-1] == CLOSE_HELPER:
-                found.append(f"{rel}:{number}: a close-on-release helper of its own; use closeOnRelease")
-            elif PLAYS_BACK.search(body) and any(binds_release(body, b) for b in BUTTON_PARAM.findall(params)):
-                found.append(f"{rel}:{number}: a close-on-release helper of its own; use closeOnRelease")
-        if DATA_FLAG_SET.search(body) and SET_UP_GUARD.search(body):
-            found.append(f"{rel}:{number}: the data flag and the set-up written by hand; report to WndDrawsWhenReady")
+    # Close buttons.
+    scope = Scope(rel, sources, plains)
+    plain = plains[rel][0] if rel in plains else plain_code(text)
+    if not rel.startswith(CLOSE_FILES):
+        found += close_step_faults(rel, plain, scope)
+
+    # The data-ready step.
+    if rel not in READY_FILES:
+        fns = functions(plain)
+        once = {name.split("::")[-1] for _, name, _, body in fns if runs_once(body)}
+        for number, name, params, body in fns:
+            if data_ready_by_hand(body, once):
+                found.append(f"{rel}:{number}: the data flag and the set-up written by hand; report to WndDrawsWhenReady")
     return found
 
 
@@ -234,8 +325,9 @@ def faults(sources):
     wnd_names = window_names(sources)
     sounds = interface_sounds(sources)
     found = []
+    plains = {}
     for rel, text in sources.items():
-        found += file_faults(rel, text, wnd_names, sounds)
+        found += file_faults(rel, text, wnd_names, sounds, sources, plains)
     return found
 
 
@@ -316,6 +408,88 @@ SELFTEST_CASES = {
                                            "        init();\n"
                                            "    }\n"
                                            "}\n"),
+    # Close steps known by what they do.
+    "features/f/Support.h": ("namespace fw {\n"
+                             "void playBackSound();\n"
+                             "template <class O> void onCloseRelease(engine::GameObject* go, O* o, std::function<void(O&)> fn) {\n"
+                             "    widget::onRelease(go, o, [fn](O& w) { playBackSound(); fn(w); });\n"
+                             "}\n"
+                             "}\n"),
+    "features/f/Support.cpp": "void fw::playBackSound() { widget::playSound(SoundDefine::BACKSOUND); }\n",
+    "features/f/Wnds.cpp": ('#include "features/f/Support.h"\n'
+                            "namespace {\n"
+                            "void playBack() { widget::playSound(\"back.mp3\"); }\n"
+                            "void closeOnPressEnd(GameObject* btn, std::string_view wnd) {\n"
+                            "    widget::onRelease(btn, btn, [name = std::string(wnd)](GameObject&) { closeWindow(name); });\n"
+                            "}\n"
+                            "}\n"
+                            "void AWnd::bind() {\n"
+                            "    widget::onRelease(m_close.get(), this, [](auto&) {\n"
+                            "        widget::playSound(SoundDefine::BACKSOUND);\n"
+                            "        Global::use<PopWindowManager>().hide(NAME, {});\n"
+                            "    });\n"
+                            "    widget::onRelease(m_other.get(), this, &AWnd::onCloseWnd);\n"
+                            "    widget::onRelease(m_third.get(), this, [](AWnd& w) { w.onPressClose(); });\n"
+                            "    widget::onPress(m_fourth.get(), this, &AWnd::onPressEnd);\n"
+                            "    widget::onRelease(m_more.get(), this, [](AWnd& w) { closeWindow(NAME); w.after(); });\n"
+                            "    widget::onPress(m_icon.get(), this, [](auto&, bool p) { if (!p) closeTip(); });\n"
+                            "    widget::onClick(m_ok.get(), this, &AWnd::onCloseWnd);\n"
+                            "    widget::onRelease(m_quiet.get(), this, [](auto&) { playBack(); closeWindow(NAME, CloseSound::None); });\n"
+                            "}\n"
+                            "void AWnd::onCloseWnd() {\n"
+                            "    widget::playSound(SoundDefine::BACKSOUND);\n"
+                            "    hideWnd();\n"
+                            "}\n"
+                            "void AWnd::onPressClose() { playBack(); hidden(); }\n"
+                            "void AWnd::onPressEnd(GameObject*, bool pressed) {\n"
+                            "    if (!pressed) {\n"
+                            "        playBack();\n"
+                            "        Global::use<PopWindowManager>().close(NAME);\n"
+                            "    }\n"
+                            "}\n"),
+    # The data-ready pair in each of its forms.
+    "features/g/Ready.cpp": ("void AWnd::setData(const D& d) {\n"
+                             "    m_data = d;\n"
+                             "    m_ishavedata = true;\n"
+                             "    if (m_isinit) initWnd();\n"
+                             "}\n"
+                             "void BWnd::setData(const D& d) {\n"
+                             "    if (!this->m_init) {\n"
+                             "        init();\n"
+                             "        this->m_init = true;\n"
+                             "    }\n"
+                             "    this->m_hasData = true;\n"
+                             "}\n"
+                             "void CWnd::setData(const D& d) {\n"
+                             "    m_isInitData = true;\n"
+                             "    if (m_iscellready && m_isInit) {\n"
+                             "        refresh();\n"
+                             "    }\n"
+                             "}\n"
+                             "void DWnd::setData(const D& d) { m_isHavedata = true; if (!m_bInit) { m_bInit = true; build(); } }\n"
+                             "void EWnd::setData(const D& d) {\n"
+                             "    m_data = d;\n"
+                             "    m_ishavedata = true;\n"
+                             "    init();\n"
+                             "    initWnd();\n"
+                             "}\n"
+                             "void EWnd::init() {\n"
+                             "    if (m_inited) {\n"
+                             "        return;\n"
+                             "    }\n"
+                             "    m_inited = true;\n"
+                             "}\n"
+                             "void FWnd::setData(const D& d) {\n"
+                             "    m_ishavedata = true;\n"
+                             "    if (!m_hasInit) {\n"
+                             "        return;\n"
+                             "    }\n"
+                             "}\n"
+                             "void GWnd::setData(const D& d) { m_data = d; if (m_isinit) { initWnd(); } }\n"),
+    "ui/windows/DrawsWhenReady.h": ("void dataCame(F f) {\n"
+                                    "    m_dataCame = true;\n"
+                                    "    if (m_templateInit) { draw(); }\n"
+                                    "}\n"),
     "features/e/tests/Names_test.cpp": "void a() { open(\"ItemWnd\"); widget::playSound(\"click.mp3\"); }\n",
 }
 
@@ -332,6 +506,19 @@ SELFTEST_WANT = [
     "features/d/Ready.cpp:1: the data flag and the set-up written by hand",
     "features/d/Ready.cpp:9: the data flag and the set-up written by hand",
     "features/heroes/HeroAdvanceWnd.cpp:1: the data flag and the set-up written by hand",
+    "features/f/Support.h:3: a close-on-release helper of its own",
+    'features/f/Wnds.cpp:3: "back.mp3" spelled out',
+    "features/f/Wnds.cpp:4: a close-on-release helper of its own",
+    "features/f/Wnds.cpp:9: a close step written by hand",
+    "features/f/Wnds.cpp:13: a close step written by hand",
+    "features/f/Wnds.cpp:14: a close step written by hand",
+    "features/f/Wnds.cpp:15: a close step written by hand",
+    "features/f/Wnds.cpp:19: a close step written by hand",
+    "features/g/Ready.cpp:1: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:6: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:13: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:19: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:20: the data flag and the set-up written by hand",
 ]
 
 

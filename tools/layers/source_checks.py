@@ -7,6 +7,8 @@ fault lines; ctest runs it once on the tree and once with --selftest.
 
 import argparse
 import os
+import re
+from dataclasses import dataclass
 
 from check_layers import tree_files
 
@@ -47,6 +49,123 @@ def statements(code):
             line += 1
     if current:
         yield start_line, "".join(current)
+
+
+def code_of(text):
+    """The text with comments blanked (line breaks kept) and its string literals kept, and the
+    literals as (line number, value). Raw strings are kept as they are and not read as names."""
+    out = []
+    literals = []
+    i, n = 0, len(text)
+    line = 1
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            breaks = text.count("\n", i, j)
+            out.append("\n" * breaks)
+            line += breaks
+            i = j
+        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            k = text.find("(", i + 2)
+            delim = text[i + 2:k] if k >= 0 else ""
+            end = text.find(")" + delim + '"', k + 1) if k >= 0 else -1
+            j = n if end < 0 else end + len(delim) + 2
+            out.append(text[i:j])
+            line += text.count("\n", i, j)
+            i = j
+        elif c == '"':
+            j = i + 1
+            while j < n and text[j] != '"' and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            literals.append((line, text[i + 1:j]))
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif c == "'" and not (i > 0 and text[i - 1].isalnum()):
+            j = i + 1
+            while j < n and text[j] != "'" and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append("''")
+            i = j + 1
+        else:
+            if c == "\n":
+                line += 1
+            out.append(c)
+            i += 1
+    return "".join(out), literals
+
+
+def blank_strings(code):
+    return re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', code)
+
+
+CONTROL = re.compile(r"\b(if|for|while|switch|catch|return)\s*$")
+HEAD_TAIL = re.compile(r"\)(?:\s*(?:const|override|final|noexcept|mutable|->\s*[\w:<>,*&\s]+?))*\s*$")
+
+
+@dataclass
+class Block:
+    """A function's or a lambda's body: code[start:end] from its opening brace to its closing one."""
+
+    start: int
+    end: int
+    head: int  # where its parameter list opens
+    name: str  # a lambda's is the variable it is stored in, if any
+    params: str
+    lambda_: bool
+    enclosed: bool  # inside another function's or lambda's body
+
+
+def _open_of(code, close, opening, closing):
+    depth = 0
+    j = close
+    while j >= 0:
+        if code[j] == closing:
+            depth += 1
+        elif code[j] == opening:
+            depth -= 1
+            if depth == 0:
+                return j
+        j -= 1
+    return -1
+
+
+def blocks(code):
+    """The body of each function and each lambda with a parameter list, in the order they close.
+    A brace block opened right after a parameter list (and its qualifiers) that is not a control
+    statement's; `code` has its comments and literals blanked."""
+    found = []
+    stack = []
+    for i, c in enumerate(code):
+        if c == "{":
+            info = None
+            lo = max(0, i - 400)
+            m = HEAD_TAIL.search(code[lo:i])
+            if m:
+                close = lo + m.start()
+                j = _open_of(code, close, "(", ")")
+                if j >= 0:
+                    base = max(0, j - 400)
+                    before = code[base:j].rstrip()
+                    if before.endswith("]"):
+                        k = _open_of(code, base + len(before) - 1, "[", "]")
+                        held = re.search(r"\b(\w+)\s*=\s*$", code[max(0, k - 200):max(k, 0)])
+                        info = (j, held.group(1) if held else "", code[j + 1:close], True)
+                    else:
+                        nm = re.search(r"([\w:~]+)\s*$", before)
+                        if nm and not CONTROL.search(before):
+                            info = (j, nm.group(1), code[j + 1:close], False)
+            stack.append((i, info))
+        elif c == "}" and stack:
+            start, info = stack.pop()
+            if info:
+                found.append(Block(start, i + 1, info[0], info[1], info[2], info[3],
+                                   any(inf for _, inf in stack)))
+    return found
 
 
 def write_tree(root, files):

@@ -303,13 +303,16 @@ void NewBaseWnd::registEvent() {
     if (!m_closeBtn) {
         return;
     }
+    // The window's own close (CloseWnd, which a window may extend) plays the sound and hides it.
     engine::Ref<NewBaseWnd> self(this);
-    engine::ui::UIEventListener::get(m_closeBtn->gameObject())->onPress = [self](GameObject*, bool pressed) {
-        if (pressed || !self) {
-            return;
-        }
-        guardedCall("window close button", [&] { self->CloseWnd(""); });
-    };
+    closeOnRelease(
+        m_closeBtn->gameObject(), "",
+        [self] {
+            if (self) {
+                guardedCall("window close button", [&] { self->CloseWnd(""); });
+            }
+        },
+        CloseSound::None);
 }
 
 void NewBaseWnd::CloseWnd(const std::string& wndName) {

@@ -1,6 +1,7 @@
 #include "features/hero_window/books/RoleBookCells.h"
 
 #include "core/Global.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Instantiate.h"
@@ -246,11 +247,13 @@ std::vector<RoleBookItemCell*> RoleBookGroupCell::items() const {
     return out;
 }
 
+const TextFamily LIBRARY_GROUP_TITLES{"ROLE_LANGUAGE_LIBRARY_LEVEL_", 1, 5};
+
 std::string RoleLibraryBigCell::getTitleStr() const {
     if (level() == SPECIAL_RACE) {
         return UIUtils::lanStr("FIELD_SPECIAL_LIBRARY_TITLE_STR");
     }
-    return UIUtils::lanStr("ROLE_LANGUAGE_LIBRARY_LEVEL_" + std::to_string(level()));
+    return UIUtils::lanStr(LIBRARY_GROUP_TITLES.key(level()));
 }
 
 std::vector<int32_t> RoleLibraryBigCell::memberIds() const {
@@ -277,8 +280,10 @@ RoleBookItemCell* RoleLibraryBigCell::attachItem(GameObject* go) {
     return cell ? cell : go->AddComponent<RoleLibraryCell>();
 }
 
+const TextFamily MAGIC_GROUP_TITLES{"ROLE_LANGUAGE_MAGIC_LEVEL_", 1, 5};
+
 std::string RoleMagicBigCell::getTitleStr() const {
-    return UIUtils::lanStr("ROLE_LANGUAGE_MAGIC_LEVEL_" + std::to_string(level()));
+    return UIUtils::lanStr(MAGIC_GROUP_TITLES.key(level()));
 }
 
 std::vector<int32_t> RoleMagicBigCell::memberIds() const {

@@ -1,5 +1,6 @@
 #include "features/hero_window/points/RoleAddPointPanel.h"
 
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ExplainDefine.h"
@@ -686,6 +687,8 @@ void RoleAddPointPanel::updateLeftPoint(int32_t type) {
     }
 }
 
+const TextFamily POINTS_RETURNED_TEXTS{"POINT_ADD_NEW_TYPE_", 1, 2, 1};
+
 void RoleAddPointPanel::updateHeroPointDispatch(int64_t id, const std::vector<int32_t>& types,
                                                 const std::vector<qz_net::kvobject>* attrs) {
     if (!templateHasCome() || id != heroId()) {
@@ -711,13 +714,13 @@ void RoleAddPointPanel::updateHeroPointDispatch(int64_t id, const std::vector<in
         const int64_t d2 = int64_t{m_fullPointPotential} - potentialBefore;
         std::string text;
         if (d1 > 0) {
-            text += lan("POINT_ADD_NEW_TYPE_1", {std::to_string(d1)});
+            text += lan(POINTS_RETURNED_TEXTS.key(1), {std::to_string(d1)});
         }
         if (d2 > 0) {
             if (d1 > 0) {
                 text += lan("Common_FUHAO_DOUHAO_STR");
             }
-            text += lan("POINT_ADD_NEW_TYPE_2", {std::to_string(d2)});
+            text += lan(POINTS_RETURNED_TEXTS.key(2), {std::to_string(d2)});
         }
         Global::use<FlyWordManager>().showSystemTips(lan("POINT_ADD_NOTIFY_RESET_SUCCESS", {text}));
     }

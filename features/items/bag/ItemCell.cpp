@@ -4,6 +4,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -254,7 +255,7 @@ void ItemSuitCell::updateUI() {
         const bool soul = row->type == static_cast<int32_t>(T::SOUL);
         m_slotLb->gameObject()->SetActive(!soul);
         if (!soul) {
-            m_slotLb->setText("(" + UIUtils::lanStr("ITEM_LANGUAGE_SLOT_" + std::to_string(row->equipslot)) + ")");
+            m_slotLb->setText("(" + UIUtils::lanStr(RoleDefine::EQUIPSLOT_TEXTS.key(row->equipslot)) + ")");
         }
     }
     if (m_itemcell) {

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/LanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "core/road/RoadReport.h"
 #include "defs/ServerStateDefine.h"
@@ -173,8 +174,11 @@ bool ServerZoneVO::isOpen() const {
     return serverState == ServerStateDefine::SERVER_STATE_NOR || serverState == ServerStateDefine::SERVER_STATE_HOT;
 }
 
+const TextFamily SERVER_STATE_TEXTS{"ServerState_text_1000", ServerStateDefine::SERVER_STATE_STOP,
+                                    ServerStateDefine::SERVER_STATE_HOT, 1};
+
 std::string ServerZoneVO::showServerInfo() const {
-    return UIUtils::lanStr("ServerState_text_1000" + std::to_string(serverState), {serverName});
+    return UIUtils::lanStr(SERVER_STATE_TEXTS.key(serverState), {serverName});
 }
 
 // ---- ServerListVo ----
