@@ -25,6 +25,7 @@
 #include "ui/text/TypedText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/UIModelShow.h"
@@ -168,10 +169,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
     m_data = data;
     if (!m_isinit) {
         m_isinit = true;
-        widget::onRelease(gameObject()->findChild("node/toppanel/closebtn"), this, [](auto&) {
-            widget::playSound(SoundDefine::BACKSOUND);
-            Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
-        });
+        closeOnRelease(gameObject()->findChild("node/toppanel/closebtn"), WndNameDefine::CHANGEROLEFRAME_WND_NAME);
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
                      {1, 90, 113, 103, -51, 940, 400});
     }
@@ -242,10 +240,7 @@ void ChangeRoleIconPanel::_OnDestroy() {
 
 void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
-    widget::onRelease(go->findChild("closebtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
-    });
+    closeOnRelease(go->findChild("closebtn"), WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME);
     if (GameObject* f = go->findChild("frame")) {
         m_framepanel = f->GetOrAddComponent<ChangeRoleFramePanel>();
     }
@@ -347,10 +342,7 @@ void ChangeRoleGenderWnd::init() {
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
     widget::onClick(go->findChild("content/sureBtn"), this, [](ChangeRoleGenderWnd& s) { s.onConfirm(); });
-    widget::onRelease(go->findChild("content/cardform/btnClose"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});
-    });
+    closeOnRelease(go->findChild("content/cardform/btnClose"), WndNameDefine::CHANGEROLEGENDER_WND_NAME);
     lord::setLan(lord::at<eui::UILabel>(go, "content/inputstrLb"), "CHANGE_ROLE_INPUT_NAME_STR");
     lord::setLan(lord::at<eui::UILabel>(go, "content/sureBtn/btnLb"), "Common_notice_text_0001");
 

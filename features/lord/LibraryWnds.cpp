@@ -37,6 +37,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/UIModelShow.h"
@@ -228,8 +229,7 @@ void LibraryWnd::openBook(int32_t bookIndex) {
 }
 
 void LibraryWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_WND_NAME, {});
+    closeWindow(WndNameDefine::LIBRARY_WND_NAME);
     lord::guideNext();
 }
 
@@ -558,8 +558,7 @@ void LibraryInfoWnd::onReadBook() {
 }
 
 void LibraryInfoWnd::onPressCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_ONE_WND_NAME, {});
+    closeWindow(WndNameDefine::LIBRARY_ONE_WND_NAME);
     lord::guideNext();
 }
 

@@ -39,6 +39,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -288,9 +289,8 @@ void PromoteWnd::onCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<UICenterManager>().cameraReturn();
-    Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_WND, {});
+    closeWindow(WndNameDefine::PROMOTE_WND);
     lord::guideNext();
 }
 
@@ -433,10 +433,7 @@ void PromotepreviewWnd::onLoadFin() {
         }
         grid->SetData(data);
     }
-    widget::onRelease(go->findChild("closeBtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_PREVIEW_WND, {});
-    });
+    closeOnRelease(go->findChild("closeBtn"), WndNameDefine::PROMOTE_PREVIEW_WND);
     initRight();
 }
 

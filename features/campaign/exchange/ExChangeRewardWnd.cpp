@@ -27,6 +27,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/UIModelShow.h"
 
@@ -173,8 +174,7 @@ void ExChangeRewardWnd::onCheckStrate() {
 }
 
 void ExChangeRewardWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_REWARD_WND, {});
+    closeWindow(WndNameDefine::EXCHANGE_REWARD_WND);
 }
 
 } // namespace kt

@@ -21,6 +21,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -193,8 +194,7 @@ void ExChangeShowWnd::Update() {
 }
 
 void ExChangeShowWnd::onClickSure() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_SHOW_WND_NAME, {});
+    closeWindow(WndNameDefine::EXCHANGE_SHOW_WND_NAME);
 }
 
 void ExChangeShowWnd::cleanUp() {

@@ -17,6 +17,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
 
@@ -78,8 +79,7 @@ void ExchangeBuildingWnd::onPromote() {
 }
 
 void ExchangeBuildingWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_BUILDING_NAME, {});
+    closeWindow(WndNameDefine::EXCHANGE_BUILDING_NAME);
 }
 
 } // namespace kt

@@ -39,6 +39,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"
@@ -619,8 +620,7 @@ void NewExChangeWnd::onCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_WND_NAME, {});
+    closeWindow(WndNameDefine::EXCHANGE_WND_NAME);
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();
     }

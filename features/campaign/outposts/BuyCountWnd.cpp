@@ -29,6 +29,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -327,9 +328,7 @@ void FiledBuyLeftCountWnd::initWidgets() {
     bind("count/addOneBtn", &FiledBuyLeftCountWnd::onAddOne);
     bind("count/addTenBtn", &FiledBuyLeftCountWnd::onAddTen);
     bind("buyBtn", &FiledBuyLeftCountWnd::onBuyChallenge);
-    engine::GameObject* close = widget::childAt(root, "closeBtn");
-    widget::onClick(close, this, [](FiledBuyLeftCountWnd& w) { w.onCloseWnd(false); });
-    widget::onRelease(close, this, [](FiledBuyLeftCountWnd& w) { w.onCloseWnd(true); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
 }
 
 void FiledBuyLeftCountWnd::draw() {
@@ -437,13 +436,6 @@ void FiledBuyLeftCountWnd::onBuyChallenge() {
     if (p_buy) {
         p_buy(m_buycount);
     }
-}
-
-void FiledBuyLeftCountWnd::onCloseWnd(bool released) {
-    if (released) {
-        widget::playSound(SoundDefine::BACKSOUND);
-    }
-    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
 }
 
 } // namespace kt

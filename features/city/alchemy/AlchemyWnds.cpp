@@ -82,7 +82,7 @@ void AlchemyWnd::init() {
     widget::onClick(m_enhanceBtn.get(), this, [](AlchemyWnd&) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
     });
-    widget::onRelease(m_closeBtn.get(), this, [](AlchemyWnd&) { closeWindow(W::ALCHEMYWND_WND_NAME); });
+    closeOnRelease(m_closeBtn.get(), W::ALCHEMYWND_WND_NAME);
     m_isinit = true;
 }
 
@@ -215,7 +215,7 @@ void AlchemyDrugWnd::setData(AlchemyData* data, const BaseBuildingVoPtr& record)
 void AlchemyDrugWnd::init() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("top/CloseBtn");
-    widget::onRelease(m_closeBtn.get(), this, [](AlchemyDrugWnd&) { closeWindow(W::ALCHEMY_DRUG_WND_NAME); });
+    closeOnRelease(m_closeBtn.get(), W::ALCHEMY_DRUG_WND_NAME);
     m_titleLb = labelAt(root, "top/titleLb");
     setText(m_titleLb.get(), "");
     m_alchemyDrugCell = root->findChild("drugcell");
@@ -314,7 +314,7 @@ void AlchemyBatchUseWnd::init() {
     widget::onClick(m_reducetenBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onReduceTen(); });
     widget::onClick(m_useBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onUse(); });
     for (GameObject* btn : {m_closeBtn.get(), m_cancelbtn.get()}) {
-        widget::onRelease(btn, this, [](AlchemyBatchUseWnd&) { closeWindow(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
+        closeOnRelease(btn, W::ALCHEMY_SPEED_UP_BATCH_USE_WND);
     }
 }
 
