@@ -58,10 +58,7 @@ void AlchemyWnd::setData(const BaseBuildingVoPtr& record, GameObject* levelUpLay
         return;
     }
     keepBuildingLayouts(record, levelUpLayout, leftLayout, infoLayout);
-    if (!m_isinit) {
-        init();
-    }
-    UpdateUI();
+    dataCame([this] { init(); });
 }
 
 void AlchemyWnd::init() {
@@ -83,7 +80,6 @@ void AlchemyWnd::init() {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
     });
     closeOnRelease(m_closeBtn.get(), W::ALCHEMYWND_WND_NAME);
-    m_isinit = true;
 }
 
 void AlchemyWnd::UpdateUI() {
@@ -206,10 +202,7 @@ void AlchemyDrugCell::Update() {
 void AlchemyDrugWnd::setData(AlchemyData* data, const BaseBuildingVoPtr& record) {
     m_data = data;
     m_vo = record;
-    if (!m_isinit) {
-        init();
-    }
-    UpdateUI();
+    dataCame([this] { init(); });
 }
 
 void AlchemyDrugWnd::init() {
@@ -243,7 +236,6 @@ void AlchemyDrugWnd::init() {
     } else {
         LoggerHelper::Error("AlchemyExpDrugWnd: no \"contentview/content\" or no \"drugcell\"");
     }
-    m_isinit = true;
 }
 
 void AlchemyDrugWnd::UpdateUI() {

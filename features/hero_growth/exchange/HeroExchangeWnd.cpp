@@ -107,9 +107,7 @@ void HeroExchangeMainWnd::setData(const BaseBuildingVoPtr& record, GameObject* l
         return;
     }
     keepBuildingLayouts(record, levelUpLayout, leftLayout, infoLayout);
-    if (!m_isinit) {
-        init();
-    }
+    firstDataCame([this] { init(); });
 }
 
 void HeroExchangeMainWnd::init() {
@@ -130,7 +128,6 @@ void HeroExchangeMainWnd::init() {
     setText(m_attrExchangeLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
     setText(m_heroExchangeLb.get(), UIUtils::lanStr("HERO_EXCHANGE_NAME"));
     setText(m_tipsLb.get(), UIUtils::lanStr("BUILDING_HERO_EXCXHANGE_TIPS_NAME"));
-    m_isinit = true;
 }
 
 // ---------------------------------------------------------------- the exchange slot
