@@ -297,21 +297,15 @@ void LibraryInfoWnd::onLoadFin() {
     widget::show(m_readMark.get(), false);
     m_cellTmpl = go->findChild("LibraryCell");
     widget::show(m_cellTmpl.get(), false);
-    m_isinit = true;
-    if (m_ishavedata) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void LibraryInfoWnd::setData(int32_t graduate) {
     m_selectgraduate = graduate;
-    m_ishavedata = true;
-    if (m_isinit) {
-        initWnd();
-    }
+    dataCame();
 }
 
-void LibraryInfoWnd::initWnd() {
+void LibraryInfoWnd::drawWhenReady() {
     GameObject* go = gameObject();
     lord::setLan(lord::at<eui::UILabel>(go, "left/effectCaption"), "Common_Attr_Str");
     lord::setLan(lord::at<eui::UILabel>(go, "left/titleCaption"), "LIBRARY_LANGUAGE_NEED_GRADUATE_STR");

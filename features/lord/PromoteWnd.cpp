@@ -90,17 +90,14 @@ void PromoteWnd::setData(GameObject* stage) {
         m_stage = engine::Instantiate(stage, nullptr);
         m_stageCamera = m_stage ? m_stage->findChild("CameraPos/Camera") : nullptr;
     }
-    m_hasData = true;
-    if (!m_built) {
+    dataCame([this] {
         init();
-        m_built = true;
         m_renderTexture = std::make_shared<eui::RenderTexture>(1704, 960, 24);
         m_renderTexture->create();
         if (auto* tex = lord::at<eui::UITexture>(gameObject(), "roletexture")) {
             tex->setMainTexture(m_renderTexture);
         }
-    }
-    initWnd();
+    });
 }
 
 void PromoteWnd::init() {
@@ -130,7 +127,7 @@ void PromoteWnd::init() {
     widget::onRelease(go->findChild("closeBtn"), this, [](PromoteWnd& s) { s.onCloseWnd(false); });
 }
 
-void PromoteWnd::initWnd() {
+void PromoteWnd::drawWhenReady() {
     if (m_stageCamera) {
         m_stageCamera->transform()->setLocalPosition({0.0f, -0.05f, -2.81f});
         m_stageCamera->transform()->setLocalEulerAngles({-8.68f, 0.0f, 0.0f});
