@@ -157,9 +157,9 @@ void MutilPlayerInstanceWnd::_Awake() {
     m_chatPanelWorld = attachChat(widget::childAt(root, "Left/chatBgSpWorld"), ChatChannelType::WORLD);
     m_chatPanel = m_chatPanelWorld;
     widget::show(widget::childAt(root, "Left/chatBgSpGroup"), false);
-    // The close asks the server; the window goes when the server answers.
+    // The close asks the server; the window goes when the server answers, so the step hides none.
     widget::onRelease(widget::childAt(root, "Top/btnClose"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
+        closeWindow({});
         Global::use<MutilPlayerInstanceManager>().requestCloseWnd();
     });
     widget::onRelease(widget::childAt(root, "Left/PacketBtn"), this,
