@@ -58,11 +58,8 @@ void ExchangeBuildingWnd::build() {
         }
     }
     widget::onRelease(title.close, this, [](ExchangeBuildingWnd& w) { w.onCloseWnd(); });
-    auto click = [this](engine::GameObject* go, void (ExchangeBuildingWnd::*fn)()) {
-        widget::onClick(go, this, [fn](ExchangeBuildingWnd& w) { (w.*fn)(); });
-    };
-    click(widget::childAt(root, "ladderBtn"), &ExchangeBuildingWnd::onLadder);
-    click(widget::childAt(root, "promoteBtn"), &ExchangeBuildingWnd::onPromote);
+    widget::onClick(widget::childAt(root, "ladderBtn"), this, [](ExchangeBuildingWnd& w) { w.onLadder(); });
+    widget::onClick(widget::childAt(root, "promoteBtn"), this, [](ExchangeBuildingWnd& w) { w.onPromote(); });
     write(widget::childAt(root, "promoteBtn/btnLb"), UIUtils::lanStr("EXCHANGE_PROMOTE_BTN_STR"));
     write(widget::childAt(root, "ladderBtn/btnLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_xueyuanjiaoliu"));
     write(widget::childAt(root, "funcLb"), UIUtils::lanStr("EXCHANGE_BUILDING_FUNC_STR"));

@@ -395,14 +395,12 @@ void NewExChangeWnd::initFixLb() {
 
 void NewExChangeWnd::registEvent() {
     widget::onRelease(widget::childAt(gameObject(), "btnClose"), this, [](NewExChangeWnd& w) { w.onCloseWnd(false); });
-    auto bind = [this](GameObject* go, void (NewExChangeWnd::*fn)()) {
-        widget::onClick(go, this, [fn](NewExChangeWnd& w) { (w.*fn)(); });
-    };
-    bind(bottom("strategybtn"), &NewExChangeWnd::onCheckStrate);
-    bind(bottom("challengeBtn"), &NewExChangeWnd::onChallenge);
-    bind(bottom("costnode/addbtn"), &NewExChangeWnd::onBuyChallenge);
-    bind(m_leftRowSp.get(), &NewExChangeWnd::onClickLeft);
-    bind(m_rightRowSp.get(), &NewExChangeWnd::onClickRight);
+    using W = NewExChangeWnd;
+    widget::onClick(bottom("strategybtn"), this, [](W& w) { w.onCheckStrate(); });
+    widget::onClick(bottom("challengeBtn"), this, [](W& w) { w.onChallenge(); });
+    widget::onClick(bottom("costnode/addbtn"), this, [](W& w) { w.onBuyChallenge(); });
+    widget::onClick(m_leftRowSp.get(), this, [](W& w) { w.onClickLeft(); });
+    widget::onClick(m_rightRowSp.get(), this, [](W& w) { w.onClickRight(); });
 }
 
 // Choosing and sliding.
