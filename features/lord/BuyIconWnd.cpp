@@ -203,7 +203,6 @@ void BuyIconWnd::_Awake() {
         grid->setContainerSize(600, freeH + paidH);
         m_grid = grid;
     }
-    m_isinit = true;
     BaseWnd::_Awake();
 }
 
