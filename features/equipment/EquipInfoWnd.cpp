@@ -25,6 +25,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -408,8 +409,7 @@ void EquipInfoWnd::onItemUpdate(const Args& args) {
 }
 
 void EquipInfoWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(ownName(), {});
+    closeWindow(ownName());
     guideNext();
 }
 
