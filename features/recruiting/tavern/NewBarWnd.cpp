@@ -26,6 +26,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -541,10 +542,9 @@ void NewBarWnd::onClose() {
         engine::Object::Destroy(p_card.get());
         p_card.reset();
     }
-    widget::playSound(SoundDefine::BACKSOUND);
     NewBarHooks::call("world manager", &NewBarServices::backToMainCity, false);
     Global::use<UICenterManager>().cameraReturn();
-    Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_WND_NAME, {});
+    closeWindow(WndNameDefine::NEWBAR_WND_NAME);
     Global::use<GuideManager>().execuitNextGuide();
 }
 
