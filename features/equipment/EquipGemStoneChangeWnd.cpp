@@ -142,11 +142,7 @@ void EquipGemStoneChangeWnd::setData(const ItemVoPtr& equipment, int32_t holeInd
     m_hole_index = holeIndex;
     m_panelgo = panelgo;
     m_itemcellgo = itemcellgo;
-    m_isInitData = true;
-    if (!m_isInit) {
-        build();
-    }
-    initWnd();
+    takeData(&EquipGemStoneChangeWnd::build);
 }
 
 void EquipGemStoneChangeWnd::build() {
@@ -158,11 +154,10 @@ void EquipGemStoneChangeWnd::build() {
     engine::Ref<EquipGemStoneChangeWnd> self(this);
     m_slgbuyhandler = Global::use<EventCenterManager>().connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
-            if (self && self->m_isInitData && self->m_panel) {
+            if (self && self->dataHasCome() && self->m_panel) {
                 self->m_panel->setData(self->m_itemdata, self->m_hole_index);
             }
         });
-    m_isInit = true;
 }
 
 void EquipGemStoneChangeWnd::initWnd() {

@@ -75,8 +75,6 @@ public:
     int32_t m_hole_index = 0;
     engine::Ref<engine::GameObject> m_panelgo, m_itemcellgo;
     engine::Ref<EquipGemStoneChangePanel> m_panel;
-    bool m_isInit = false;
-    bool m_isInitData = false;
 
 private:
     void build();

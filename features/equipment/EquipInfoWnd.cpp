@@ -282,13 +282,8 @@ void EquipInfoWnd::initWnd() {
     if (tag == tagOf(Tag::CHANGE)) {
         if (auto* change = dynamic_cast<EquipInfoChangePanel*>(panel)) {
             const int32_t slot = item->int32Or(K::ITEM_ATTR_SLOT);
-            change->p_selectFieldId = RoleManager::getFieldNumByslot(slot);
-            change->p_selectSlot = slot % 10;
-            change->p_equiptype = ItemUtil::getEquipTypeByProtoId(item->int32Or(K::ITEM_ATTR_PROTO));
-            change->m_isInitData = true;
-            if (change->m_iscellready) {
-                change->initWnd();
-            }
+            change->setData(slot % 10, RoleManager::getFieldNumByslot(slot),
+                            ItemUtil::getEquipTypeByProtoId(item->int32Or(K::ITEM_ATTR_PROTO)));
         }
     } else if (tag == tagOf(Tag::GEMSTONECHANGE)) {
         auto* stones = dynamic_cast<EquipGemStoneChangePanel*>(panel);
