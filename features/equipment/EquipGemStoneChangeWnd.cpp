@@ -85,7 +85,6 @@ void EquipGemStoneChangePanel::init() {
                 self->draw();
             }
         });
-    m_isInit = true;
 }
 
 void EquipGemStoneChangePanel::initCellGo(engine::GameObject* itemcellgo) {
@@ -93,11 +92,10 @@ void EquipGemStoneChangePanel::initCellGo(engine::GameObject* itemcellgo) {
         return;
     }
     m_itemcellgo = itemcellgo;
-    m_iscellready = true;
-    if (!m_isInit) {
+    if (!templateHasCome()) {
         init();
     }
-    draw();
+    templateCame();
 }
 
 void EquipGemStoneChangePanel::setData(const ItemVoPtr& equipment, int32_t holeIndex) {
@@ -107,8 +105,7 @@ void EquipGemStoneChangePanel::setData(const ItemVoPtr& equipment, int32_t holeI
     }
     m_itemdata = equipment;
     m_hole_index = holeIndex;
-    m_isInitData = true;
-    draw();
+    dataCame();
 }
 
 void EquipGemStoneChangePanel::draw() {
