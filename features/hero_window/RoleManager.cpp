@@ -42,7 +42,7 @@ void refuse(const std::string& name, const char* wanted, const Args& list) {
 void noArgs(RoleWindow&, const std::string&, const Args&) {}
 
 // The window as the interface of its name; none (logged) when the window made for the name does
-// not take it (the stand-in base).
+// not take it (one a test stands in).
 template <class Calls> Calls* roleWindowTakes(RoleWindow& wnd, const std::string& name) {
     auto* calls = dynamic_cast<Calls*>(&wnd);
     if (!calls) {
