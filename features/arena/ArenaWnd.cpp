@@ -33,6 +33,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
 
@@ -303,8 +304,7 @@ void ArenaWnd::completedOpen() {
 }
 
 void ArenaWnd::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(ArenaManager::WND, {});
+    closeWindow(ArenaManager::WND);
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->cameraReturn();
     }

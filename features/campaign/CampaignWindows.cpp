@@ -26,6 +26,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -61,12 +62,7 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
                         [boxId](auto&) { Global::use<OutPostManager>().send_outpost_open_box_c2s(boxId); });
     }
     if (engine::Transform* close = t->Find("bode/closeBtn")) {
-        widget::onRelease(close->gameObject(), this, [](auto&) {
-            widget::playSound(SoundDefine::BACKSOUND);
-            if (Global::get<PopWindowManager>()) {
-                Global::get<PopWindowManager>()->hide(WndNameDefine::BOX_REWARD_WND, {});
-            }
-        });
+        closeOnRelease(close->gameObject(), WndNameDefine::BOX_REWARD_WND);
     }
     p_rewards.clear();
     Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& row) {

@@ -13,6 +13,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/data/BaseData.h"
@@ -117,8 +118,7 @@ void DunGeonChallengeWnd::onClickChange() {
 }
 
 void DunGeonChallengeWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(NAME, {});
+    closeWindow(NAME);
 }
 
 } // namespace kt

@@ -36,6 +36,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -553,8 +554,7 @@ void DunGeonFateWnd::onClickDetail() {
 }
 
 void DunGeonFateWnd::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(NAME, {});
+    closeWindow(NAME);
     Global::use<DunGeonManager>().leaveDunGeonScene(true);
 }
 

@@ -24,6 +24,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -123,10 +124,7 @@ void DunGeonShopWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(NAME, {});
-    });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     if (Global::get<MainCharManager>()) {
         m_soulWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
                           World::AttrListener::of(this, &DunGeonShopWnd::soulChange));

@@ -16,6 +16,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -134,10 +135,7 @@ void DunGeonStatisticsWnd::build() {
             }
         });
     }
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(NAME, {});
-    });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
 }
 
 std::vector<DungeonResultVo> DunGeonStatisticsWnd::rows() const {

@@ -28,6 +28,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -42,10 +43,6 @@ using widget::setText;
 
 constexpr int32_t ACHIEVE_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::DUNGEON);
 constexpr int32_t CELLS = 3;
-
-void playBack() {
-    widget::playSound(SoundDefine::BACKSOUND);
-}
 
 const Proto::dungeon_box_protoItem* boxRow(int32_t id) {
     return Proto::findRow<Proto::dungeon_box_proto>(id, "the dungeon box is not drawn");
@@ -309,8 +306,7 @@ void DunGeonUIWnd::setDepth(int32_t) {
 }
 
 void DunGeonUIWnd::onClickWnd() {
-    playBack();
-    Global::use<PopWindowManager>().hide(NAME, {});
+    closeWindow(NAME);
     Global::use<DunGeonManager>().leaveDunGeonScene(true);
 }
 

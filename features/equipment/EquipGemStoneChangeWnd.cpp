@@ -85,7 +85,6 @@ void EquipGemStoneChangePanel::init() {
                 self->draw();
             }
         });
-    m_isInit = true;
 }
 
 void EquipGemStoneChangePanel::initCellGo(engine::GameObject* itemcellgo) {
@@ -93,11 +92,10 @@ void EquipGemStoneChangePanel::initCellGo(engine::GameObject* itemcellgo) {
         return;
     }
     m_itemcellgo = itemcellgo;
-    m_iscellready = true;
-    if (!m_isInit) {
+    if (!templateHasCome()) {
         init();
     }
-    draw();
+    templateCame();
 }
 
 void EquipGemStoneChangePanel::setData(const ItemVoPtr& equipment, int32_t holeIndex) {
@@ -107,8 +105,7 @@ void EquipGemStoneChangePanel::setData(const ItemVoPtr& equipment, int32_t holeI
     }
     m_itemdata = equipment;
     m_hole_index = holeIndex;
-    m_isInitData = true;
-    draw();
+    dataCame();
 }
 
 void EquipGemStoneChangePanel::draw() {
@@ -142,11 +139,7 @@ void EquipGemStoneChangeWnd::setData(const ItemVoPtr& equipment, int32_t holeInd
     m_hole_index = holeIndex;
     m_panelgo = panelgo;
     m_itemcellgo = itemcellgo;
-    m_isInitData = true;
-    if (!m_isInit) {
-        build();
-    }
-    initWnd();
+    takeData(&EquipGemStoneChangeWnd::build);
 }
 
 void EquipGemStoneChangeWnd::build() {
@@ -158,11 +151,10 @@ void EquipGemStoneChangeWnd::build() {
     engine::Ref<EquipGemStoneChangeWnd> self(this);
     m_slgbuyhandler = Global::use<EventCenterManager>().connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
-            if (self && self->m_isInitData && self->m_panel) {
+            if (self && self->dataHasCome() && self->m_panel) {
                 self->m_panel->setData(self->m_itemdata, self->m_hole_index);
             }
         });
-    m_isInit = true;
 }
 
 void EquipGemStoneChangeWnd::initWnd() {

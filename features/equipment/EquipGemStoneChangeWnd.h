@@ -10,6 +10,7 @@
 #include "engine/Signal.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 
@@ -33,13 +34,13 @@ protected:
     void updateUI() override;
 };
 
-class EquipGemStoneChangePanel : public KetravoBehaviour {
+class EquipGemStoneChangePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "EquipGemStoneChangePanel"; }
 
     void initCellGo(engine::GameObject* itemcellgo);
     void setData(const ItemVoPtr& equipment, int32_t holeIndex);
-    bool getIsReady() const { return m_isInit && m_iscellready && m_isInitData; }
+    bool getIsReady() const { return readyToDraw(); }
     void onWearEquip(const ItemVoPtr& gem);
 
     // The stones held that fit the hole: level high to low, then kind, then item id.
@@ -48,15 +49,13 @@ public:
     ItemVoPtr m_itemdata;
     int32_t m_hole_index = 0;
     engine::Ref<engine::GameObject> m_itemcellgo;
-    bool m_isInit = false;
-    bool m_iscellready = false;
-    bool m_isInitData = false;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_emptyNode;
 
 private:
     void init();
     void draw();
+    void drawWhenReady() override { draw(); }
 
     engine::Connection m_slgbuysuccesshandler;
 };
@@ -75,8 +74,6 @@ public:
     int32_t m_hole_index = 0;
     engine::Ref<engine::GameObject> m_panelgo, m_itemcellgo;
     engine::Ref<EquipGemStoneChangePanel> m_panel;
-    bool m_isInit = false;
-    bool m_isInitData = false;
 
 private:
     void build();

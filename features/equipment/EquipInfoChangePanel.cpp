@@ -270,34 +270,27 @@ void EquipInfoChangePanel::init() {
     }
     widget::onClick(root->findChild("toppanel/bottom/leftbtn"), this, [](EquipInfoChangePanel& p) { p.pageBy(-1); });
     widget::onClick(root->findChild("toppanel/bottom/rightbtn"), this, [](EquipInfoChangePanel& p) { p.pageBy(1); });
-    m_isInit = true;
 }
 
 void EquipInfoChangePanel::initCellGo(engine::GameObject* itemcellgo) {
     m_itemcellgo = itemcellgo;
-    m_iscellready = itemcellgo != nullptr;
-    if (!m_isInit && m_iscellready) {
+    if (!templateHasCome()) {
+        if (!itemcellgo) {
+            return;
+        }
         init();
     }
-    if (m_isInitData && m_isInit) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void EquipInfoChangePanel::setData(int32_t slot, int32_t fieldId, RoleEquipType euqiptype) {
     p_selectSlot = slot;
     p_selectFieldId = fieldId;
     p_equiptype = euqiptype;
-    m_isInitData = true;
-    if (m_iscellready && m_isInit) {
-        initWnd();
-    }
+    dataCame();
 }
 
-void EquipInfoChangePanel::initWnd() {
-    if (!getIsReady()) {
-        return;
-    }
+void EquipInfoChangePanel::drawWhenReady() {
     const bool treasure = p_equiptype == RoleEquipType::TREASURE;
     if (treasure) {
         widget::show(m_tipLb ? m_tipLb->gameObject() : nullptr, true);

@@ -9,6 +9,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,16 +58,16 @@ struct EquipKitRole {
     int32_t roleType = 2;
 };
 
-class EquipInfoChangePanel : public KetravoBehaviour {
+class EquipInfoChangePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     using RoleEquipType = RoleDefine::RoleEquipType;
 
     std::string_view typeName() const override { return "EquipInfoChangePanel"; }
 
+    // The item cell template: the panel binds its parts on the first one.
     void initCellGo(engine::GameObject* itemcellgo);
     void setData(int32_t slot, int32_t fieldId, RoleEquipType euqiptype);
-    void initWnd();
-    bool getIsReady() const { return m_isInit && m_isInitData; }
+    bool getIsReady() const { return readyToDraw(); }
     engine::GameObject* getHeroWidgetByIndex(int32_t index) const;
     void onWearEquip(const ItemVoPtr& itemdata);
     void onClickPreCell(const ItemVoPtr& item);
@@ -80,15 +81,13 @@ public:
     int32_t p_selectSlot = 0;
     RoleEquipType p_equiptype = RoleEquipType::EQUIP;
     engine::Ref<engine::GameObject> m_itemcellgo;
-    bool m_isInit = false;
-    bool m_iscellready = false;
-    bool m_isInitData = false;
 
     engine::Ref<QVGridList> m_equipgrid, m_pregrid;
     ItemList m_candidates;
 
 private:
     void init();
+    void drawWhenReady() override;
     void pageBy(int32_t delta);
 
     engine::Ref<engine::ui::UILabel> m_tipLb, m_emptyLb, m_previewLb;

@@ -25,6 +25,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -281,13 +282,8 @@ void EquipInfoWnd::initWnd() {
     if (tag == tagOf(Tag::CHANGE)) {
         if (auto* change = dynamic_cast<EquipInfoChangePanel*>(panel)) {
             const int32_t slot = item->int32Or(K::ITEM_ATTR_SLOT);
-            change->p_selectFieldId = RoleManager::getFieldNumByslot(slot);
-            change->p_selectSlot = slot % 10;
-            change->p_equiptype = ItemUtil::getEquipTypeByProtoId(item->int32Or(K::ITEM_ATTR_PROTO));
-            change->m_isInitData = true;
-            if (change->m_iscellready) {
-                change->initWnd();
-            }
+            change->setData(slot % 10, RoleManager::getFieldNumByslot(slot),
+                            ItemUtil::getEquipTypeByProtoId(item->int32Or(K::ITEM_ATTR_PROTO)));
         }
     } else if (tag == tagOf(Tag::GEMSTONECHANGE)) {
         auto* stones = dynamic_cast<EquipGemStoneChangePanel*>(panel);
@@ -408,8 +404,7 @@ void EquipInfoWnd::onItemUpdate(const Args& args) {
 }
 
 void EquipInfoWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(ownName(), {});
+    closeWindow(ownName());
     guideNext();
 }
 

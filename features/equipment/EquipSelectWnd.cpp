@@ -21,11 +21,7 @@ void EquipSelectWnd::setData(int32_t slot, int32_t fieldId, RoleEquipType euqipt
     p_equiptype = euqiptype;
     m_panelgo = panelgo;
     m_itemcellgo = itemcellgo;
-    m_isInitData = true;
-    if (!m_isInit) {
-        build();
-    }
-    initWnd();
+    takeData(&EquipSelectWnd::build);
 }
 
 void EquipSelectWnd::build() {
@@ -34,24 +30,14 @@ void EquipSelectWnd::build() {
     m_panel = equip::hostPanel<EquipInfoChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
     widget::onRelease(root->findChild("btnClose"), this,
                       [](EquipSelectWnd&) { closeWindow(WndNameDefine::SELECT_EQUIP_WND_NAME); });
-    m_isInit = true;
 }
 
 void EquipSelectWnd::initWnd() {
-    if (!getIsReady()) {
-        return;
-    }
     widget::setText(
         m_titleLb.get(),
         lan(p_equiptype == RoleEquipType::TREASURE ? "TREASURE_TITLE_STR" : "ITEM_LANGUAGE_ITEM_SELECT_TITLE_STR"));
     if (EquipInfoChangePanel* panel = m_panel.get()) {
-        panel->p_selectFieldId = p_selectFieldId;
-        panel->p_selectSlot = p_selectSlot;
-        panel->p_equiptype = p_equiptype;
-        panel->m_isInitData = true;
-        if (panel->m_iscellready) {
-            panel->initWnd();
-        }
+        panel->setData(p_selectSlot, p_selectFieldId, p_equiptype);
     }
 }
 

@@ -24,7 +24,7 @@ public:
                  engine::GameObject* itemcellgo);
     using RoleWindow::setData;
     engine::GameObject* getHeroWidgetByIndex(int32_t index) const;
-    bool getIsReady() const { return m_isInit && m_isInitData; }
+    bool getIsReady() const { return readyToDraw(); }
     void initWnd() override;
 
     int32_t p_selectFieldId = 0;
@@ -32,8 +32,6 @@ public:
     RoleEquipType p_equiptype = RoleEquipType::EQUIP;
     engine::Ref<engine::GameObject> m_panelgo, m_itemcellgo;
     engine::Ref<EquipInfoChangePanel> m_panel;
-    bool m_isInit = false;
-    bool m_isInitData = false;
 
 private:
     void build();

@@ -88,15 +88,12 @@ ItemVoPtr NewItemTipsTreasurePanel::halfPriceCard(const ItemVo& treasure) {
 }
 
 void NewItemTipsTreasurePanel::setItemCellGo(engine::GameObject* itemcellgo) {
-    if (m_iscellready || !itemcellgo) {
+    if (templateHasCome() || !itemcellgo) {
         return;
     }
     m_itemcellgo = itemcellgo;
-    m_iscellready = true;
-    if (m_ishavedata) {
-        build();
-        redraw();
-    }
+    build();
+    templateCame();
 }
 
 void NewItemTipsTreasurePanel::setData(const ItemVoPtr& treasure) {
@@ -105,17 +102,10 @@ void NewItemTipsTreasurePanel::setData(const ItemVoPtr& treasure) {
         return;
     }
     m_itemdata = treasure;
-    m_ishavedata = true;
-    if (m_iscellready) {
-        build();
-        redraw();
-    }
+    dataCame();
 }
 
 void NewItemTipsTreasurePanel::build() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* root = gameObject();
     m_topform = root->findChild("Top");
     m_levelLb = widget::labelAt(root, "Top/strengthnode/levelnowLb");
@@ -131,12 +121,11 @@ void NewItemTipsTreasurePanel::build() {
     widget::setText(widget::labelAt(root, "Top/strengthnode/levelstrLb"), lan("TREASURE_LEVEL_STR"));
     widget::setText(widget::labelAt(root, "Bottom/levelupbtn/btnLb"), lan("COMMON_LEVEL_UP_STR"));
     widget::setText(widget::labelAt(root, "maxform/maxLb"), lan("TREASURE_LEVEL_UP_MAX_TIP_STR"));
-    m_isinit = true;
     m_costItemcell = iconUnder(root->findChild("cosform/costitem/costpos"), m_itemcellgo.get());
     m_costitemItemcell = iconUnder(root->findChild("cosform/needcost/needcostpos"), m_itemcellgo.get());
 }
 
-void NewItemTipsTreasurePanel::redraw() {
+void NewItemTipsTreasurePanel::drawWhenReady() {
     if (m_costItemcell) {
         m_costItemcell->SetData(tableItem(ResourceTypeDefine::FUSHI, 0, 0));
     }
@@ -144,13 +133,13 @@ void NewItemTipsTreasurePanel::redraw() {
 }
 
 void NewItemTipsTreasurePanel::onEnhanceSuccess() {
-    if (m_isinit && m_itemdata) {
+    if (readyToDraw()) {
         updateLevel();
     }
 }
 
 void NewItemTipsTreasurePanel::updateLevel() {
-    if (!m_isinit) {
+    if (!readyToDraw()) {
         return;
     }
     const ItemVo& t = *m_itemdata;

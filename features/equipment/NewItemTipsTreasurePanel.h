@@ -8,6 +8,7 @@
 
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 namespace kt {
 
@@ -16,7 +17,7 @@ class UILabel;
 }
 class BaseItem;
 
-class NewItemTipsTreasurePanel : public KetravoBehaviour {
+class NewItemTipsTreasurePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "NewItemTipsTreasurePanel"; }
 
@@ -33,9 +34,6 @@ public:
     static bool unlocksAt(int32_t nextLevel, int32_t step) { return step > 0 && nextLevel % step == 0; }
 
     ItemVoPtr m_itemdata;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
     engine::Ref<engine::GameObject> m_itemcellgo;
 
     engine::Ref<engine::GameObject> m_topform, m_unlockTipSp, m_cosform, m_bottomform, m_maxform;
@@ -46,7 +44,7 @@ public:
 
 private:
     void build();
-    void redraw();
+    void drawWhenReady() override;
     void updateLevel();
     void updateCost();
 };

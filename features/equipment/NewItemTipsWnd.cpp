@@ -18,6 +18,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -194,8 +195,7 @@ void NewItemTipsWnd::onItemUpdate(const Args& args) {
 
 void NewItemTipsWnd::onCloseWnd() {
     m_itemupdatakey.disconnect();
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WND_NAME, {});
+    closeWindow(WND_NAME);
     Services<UIServices>::call("tutorial step", &UIServices::execuitNextGuide);
 }
 

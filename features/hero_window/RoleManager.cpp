@@ -42,7 +42,7 @@ void refuse(const std::string& name, const char* wanted, const Args& list) {
 void noArgs(RoleWindow&, const std::string&, const Args&) {}
 
 // The window as the interface of its name; none (logged) when the window made for the name does
-// not take it (the stand-in base).
+// not take it (one a test stands in).
 template <class Calls> Calls* roleWindowTakes(RoleWindow& wnd, const std::string& name) {
     auto* calls = dynamic_cast<Calls*>(&wnd);
     if (!calls) {
@@ -166,18 +166,13 @@ void registerRoleWindows() {
     for (const Entry& e : ENTRIES) {
         std::string name(e.name);
         LayoutWindowCalls<RoleWindow> calls;
-        calls.make = [name](engine::GameObject& go) {
-            RoleWindow* wnd = nullptr;
+        calls.make = [name](engine::GameObject& go) -> RoleWindow* {
             const RoleWindowFactories& makers = Services<RoleWindowFactories>::get();
             if (auto it = makers.byName.find(name); it != makers.byName.end() && it->second) {
-                wnd = it->second(go);
-            } else if (makers.make) {
-                // None: the name is refused, and nothing opens.
-                return makers.make(name, go);
+                return it->second(go);
             }
-            // Without the hero window feature's set-up (a test of another feature) the base
-            // stands in.
-            return wnd ? wnd : go.AddComponent<RoleWindow>();
+            // A name with no window class of its own is refused (logged), and nothing opens.
+            return makers.make ? makers.make(name, go) : refuseRoleWindow(name, go);
         };
         calls.opened = [name, read = e.read](RoleWindow& wnd, const std::vector<engine::GameObject*>& objs,
                                              const Args& list) {

@@ -56,7 +56,7 @@ public:
 // What the coordinator hands and tells each of its windows, one interface per window: a window
 // class takes the interface of its name and answers every member (one that rightly does nothing
 // says so in its own override). The coordinator reaches a window through the interface of its
-// slot; the stand-in base takes none.
+// slot; a window a test stands in of its own may take none.
 
 // What the hero window's panels and slot cells read of it, and the one thing they tell it.
 class HeroWindowView {

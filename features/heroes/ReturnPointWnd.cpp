@@ -11,6 +11,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -46,10 +47,7 @@ void ReturnPointWnd::init() {
     m_sureBtn = go->findChild("Node/sureBtn");
     m_sureBtnLb = UIUtils::componentAt<engine::ui::UILabel>(go, "Node/sureBtn/sureBtnLb");
     const std::string name(WndNameDefine::RETURN_POINT_WND_NAME);
-    widget::onRelease(m_closeBtn.get(), this, [name](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(name, {});
-    });
+    closeOnRelease(m_closeBtn.get(), name);
     widget::onClick(m_sureBtn.get(), this, [name](auto&) { Global::use<PopWindowManager>().hide(name, {}); });
     if (m_titleLb) {
         m_titleLb->setText(UIUtils::lanStr("POINT_RETURN_TITLE_STR"));

@@ -17,6 +17,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -191,8 +192,7 @@ void ItemCostChooseWnd::onClickSure() {
 }
 
 void ItemCostChooseWnd::onCloseWnd() {
-    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_COST_CHOOSE_WND, {});
-    widget::playSound(SoundDefine::BACKSOUND);
+    closeWindow(WndNameDefine::ITEM_COST_CHOOSE_WND);
 }
 
 void ItemCostChooseWnd::onGoShop() {

@@ -22,6 +22,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -138,10 +139,7 @@ int32_t BuyIconWnd::paidHeight(size_t m) {
 
 void BuyIconWnd::_Awake() {
     GameObject* go = gameObject();
-    widget::onRelease(go->findChild("node/toppanel/closebtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::BUYICON_WND_NAME, {});
-    });
+    closeOnRelease(go->findChild("node/toppanel/closebtn"), WndNameDefine::BUYICON_WND_NAME);
     lord::setLan(lord::at<eui::UILabel>(go, "node/toppanel/titlesp/titleLb"), "BUY_ICON_LANUGAGE_TITLE_STR");
     GameObject* freeNode = go->findChild("node/contentview/content/freenode");
     GameObject* costNode = go->findChild("node/contentview/content/costnode");
@@ -205,7 +203,6 @@ void BuyIconWnd::_Awake() {
         grid->setContainerSize(600, freeH + paidH);
         m_grid = grid;
     }
-    m_isinit = true;
     BaseWnd::_Awake();
 }
 

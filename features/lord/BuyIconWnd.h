@@ -58,7 +58,6 @@ public:
     static int32_t paidHeight(size_t m);
 
     std::vector<engine::Ref<BuyIconCell>> m_iconcells;
-    bool m_isinit = false;
     engine::Ref<QVGridList> m_grid;
     int32_t m_currenticonId = 0;
 };

@@ -25,6 +25,7 @@
 #include "ui/text/TypedText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/UIModelShow.h"
@@ -156,54 +157,51 @@ void FrameList::onChangeSuccess(int32_t frameId) {
 
 void ChangeRoleFramePanel::setData(ChangeRoleFrameData* data) {
     m_data = data;
-    if (!m_isinit) {
-        m_isinit = true;
+    dataCame([this] {
         m_list.setUp(*this, gameObject()->findChild("contentview/content"), gameObject()->findChild("framecell"),
                      {2, 330, 106, 78, -55, 700, 380});
-    }
-    m_list.rebuild();
+    });
 }
 
 void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
     m_data = data;
-    if (!m_isinit) {
-        m_isinit = true;
-        widget::onRelease(gameObject()->findChild("node/toppanel/closebtn"), this, [](auto&) {
-            widget::playSound(SoundDefine::BACKSOUND);
-            Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
-        });
+    dataCame([this] {
+        closeOnRelease(gameObject()->findChild("node/toppanel/closebtn"), WndNameDefine::CHANGEROLEFRAME_WND_NAME);
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
                      {1, 90, 113, 103, -51, 940, 400});
-    }
-    m_list.rebuild();
+    });
 }
 
 // ---------------------------------------------------------------- icon panel
 
 void ChangeRoleIconPanel::initPanel() {
-    if (!m_isinit) {
-        m_isinit = true;
-        GridShape s = profileGrid();
-        s.cols = 6;
-        s.cellW = 110;
-        s.cellH = 108;
-        s.startX = 72;
-        s.startY = -60;
-        s.width = 700;
-        s.height = 380;
-        // The free icons can be many: the cells in view are reused as the list scrolls.
-        s.reuse = true;
-        GameObject* tmpl = gameObject()->findChild("iconcell");
-        widget::show(tmpl, false);
-        m_grid = makeVerticalGrid(gameObject()->findChild("contentview/content"), s, tmpl, [](GameObject* go) {
-            if (go) {
-                go->GetOrAddComponent<ChangeRoleIconCell>();
-            }
-        });
-        m_currenticonId = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON);
-        Global::use<MainCharManager>().registerPropertyFunc(
-            A::ATTR_ICON, World::AttrListener::of(this, &ChangeRoleIconPanel::iconChange));
-    }
+    dataCame([this] { bind(); });
+}
+
+void ChangeRoleIconPanel::bind() {
+    GridShape s = profileGrid();
+    s.cols = 6;
+    s.cellW = 110;
+    s.cellH = 108;
+    s.startX = 72;
+    s.startY = -60;
+    s.width = 700;
+    s.height = 380;
+    // The free icons can be many: the cells in view are reused as the list scrolls.
+    s.reuse = true;
+    GameObject* tmpl = gameObject()->findChild("iconcell");
+    widget::show(tmpl, false);
+    m_grid = makeVerticalGrid(gameObject()->findChild("contentview/content"), s, tmpl, [](GameObject* go) {
+        if (go) {
+            go->GetOrAddComponent<ChangeRoleIconCell>();
+        }
+    });
+    m_currenticonId = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON);
+    Global::use<MainCharManager>().registerPropertyFunc(
+        A::ATTR_ICON, World::AttrListener::of(this, &ChangeRoleIconPanel::iconChange));
+}
+
+void ChangeRoleIconPanel::drawWhenReady() {
     const int32_t gender = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_GENDER);
     GridDataList data;
     for (const auto& row : Proto::icon_proto::Instance().table()) {
@@ -232,7 +230,7 @@ void ChangeRoleIconPanel::iconChange(int32_t, const World::AttrValue&, const Wor
 }
 
 void ChangeRoleIconPanel::_OnDestroy() {
-    if (m_isinit) {
+    if (dataHasCome()) {
         lord::unregisterPlayerAttr(A::ATTR_ICON, World::AttrListener::of(this, &ChangeRoleIconPanel::iconChange));
     }
     KetravoBehaviour::_OnDestroy();
@@ -242,10 +240,7 @@ void ChangeRoleIconPanel::_OnDestroy() {
 
 void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
-    widget::onRelease(go->findChild("closebtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
-    });
+    closeOnRelease(go->findChild("closebtn"), WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME);
     if (GameObject* f = go->findChild("frame")) {
         m_framepanel = f->GetOrAddComponent<ChangeRoleFramePanel>();
     }
@@ -261,7 +256,6 @@ void ChangeRoleIconAndFrameWnd::_Awake() {
         widget::onClick(tab, this, [i](ChangeRoleIconAndFrameWnd& s) { s.onSelectTab(i); });
     }
     lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "ROLEINFO_LANGUAGE_CHANGE_ICON_STR");
-    m_isinit = true;
     BaseWnd::_Awake();
     onSelectTab(ICONINDEX);
 }
@@ -311,10 +305,7 @@ void ChangeRoleIconAndFrameWnd::setDepth(int32_t depth) {
 
 void ChangeRoleGenderWnd::setData(int32_t cardMode) {
     m_isneedshowcard = cardMode;
-    if (!m_isinit) {
-        m_isinit = true;
-        init();
-    }
+    firstDataCame([this] { init(); });
 }
 
 void ChangeRoleGenderWnd::init() {
@@ -347,10 +338,7 @@ void ChangeRoleGenderWnd::init() {
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
     widget::onClick(go->findChild("content/sureBtn"), this, [](ChangeRoleGenderWnd& s) { s.onConfirm(); });
-    widget::onRelease(go->findChild("content/cardform/btnClose"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});
-    });
+    closeOnRelease(go->findChild("content/cardform/btnClose"), WndNameDefine::CHANGEROLEGENDER_WND_NAME);
     lord::setLan(lord::at<eui::UILabel>(go, "content/inputstrLb"), "CHANGE_ROLE_INPUT_NAME_STR");
     lord::setLan(lord::at<eui::UILabel>(go, "content/sureBtn/btnLb"), "Common_notice_text_0001");
 

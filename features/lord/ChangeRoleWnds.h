@@ -8,6 +8,7 @@
 #include "features/lord/ChangeRoleFrameManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/AttrValue.h"
 
 #include <cstdint>
@@ -68,27 +69,31 @@ private:
     engine::Connections m_subs;
 };
 
-class ChangeRoleFramePanel : public KetravoBehaviour {
+class ChangeRoleFramePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     void setData(ChangeRoleFrameData* data);
     void onChangeSuccess(int32_t frameId) { m_list.onChangeSuccess(frameId); }
 
     ChangeRoleFrameData* m_data = nullptr;
-    bool m_isinit = false;
     FrameList m_list;
+
+private:
+    void drawWhenReady() override { m_list.rebuild(); }
 };
 
-class ChangeRoleIconPanel : public KetravoBehaviour {
+class ChangeRoleIconPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
+    // The free icons the lord may take now: the list is built on the first call, refilled on each.
     void initPanel();
     void _OnDestroy() override;
     void iconChange(int32_t key, const World::AttrValue& o, const World::AttrValue& n);
 
-    bool m_isinit = false;
     int32_t m_currenticonId = 0;
     engine::Ref<QVGridList> m_grid;
 
 private:
+    void bind();
+    void drawWhenReady() override;
     engine::Connections m_subs;
 };
 
@@ -105,20 +110,21 @@ public:
     int32_t m_currentTab = ICONINDEX;
     engine::Ref<ChangeRoleFramePanel> m_framepanel;
     engine::Ref<ChangeRoleIconPanel> m_iconpanel;
-    bool m_isinit = false;
 };
 
-class ChangeRoleFrameWnd : public BaseWnd {
+class ChangeRoleFrameWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void setData(ChangeRoleFrameData* data);
     void onChangeSuccess(int32_t frameId) { m_list.onChangeSuccess(frameId); }
 
     ChangeRoleFrameData* m_data = nullptr;
-    bool m_isinit = false;
     FrameList m_list;
+
+private:
+    void drawWhenReady() override { m_list.rebuild(); }
 };
 
-class ChangeRoleGenderWnd : public BaseWnd {
+class ChangeRoleGenderWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t CHANGE_ROLE_GENDER_SHOWCARD = ChangeRoleFrameManager::CHANGE_ROLE_GENDER_SHOWCARD;
     static constexpr int32_t CHANGE_ROLE_GENDER_UNSHOWCARD = ChangeRoleFrameManager::CHANGE_ROLE_GENDER_UNSHOWCARD;
@@ -136,7 +142,6 @@ public:
     void onSelectGender(int32_t gender);
     void onConfirm();
 
-    bool m_isinit = false;
     int32_t m_selectgender = -1;
     int32_t m_isneedshowcard = CHANGE_ROLE_GENDER_UNSHOWCARD;
     engine::Ref<RotateModel> m_leftModel;
@@ -145,6 +150,8 @@ public:
 
 private:
     void init();
+    // The window is set up and drawn once, from its first card mode.
+    void drawWhenReady() override {}
     void applyLook(RotateModel* view, bool chosen);
 };
 

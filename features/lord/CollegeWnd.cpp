@@ -14,6 +14,7 @@
 #include "ui/tween/EaseFuntion.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/scene/SceneEffects.h"
@@ -265,8 +266,7 @@ void CollegeWnd::onAllCloseWnd(bool pressed) {
     }
     PlayerHooks::call("world manager", &PlayerServices::backToMainCity, false);
     Global::use<UICenterManager>().cameraReturn();
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::COLLEGE_WND, {});
+    closeWindow(WndNameDefine::COLLEGE_WND);
     lord::guideNext();
 }
 

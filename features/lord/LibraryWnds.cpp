@@ -37,6 +37,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/UIModelShow.h"
@@ -228,8 +229,7 @@ void LibraryWnd::openBook(int32_t bookIndex) {
 }
 
 void LibraryWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_WND_NAME, {});
+    closeWindow(WndNameDefine::LIBRARY_WND_NAME);
     lord::guideNext();
 }
 
@@ -297,21 +297,15 @@ void LibraryInfoWnd::onLoadFin() {
     widget::show(m_readMark.get(), false);
     m_cellTmpl = go->findChild("LibraryCell");
     widget::show(m_cellTmpl.get(), false);
-    m_isinit = true;
-    if (m_ishavedata) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void LibraryInfoWnd::setData(int32_t graduate) {
     m_selectgraduate = graduate;
-    m_ishavedata = true;
-    if (m_isinit) {
-        initWnd();
-    }
+    dataCame();
 }
 
-void LibraryInfoWnd::initWnd() {
+void LibraryInfoWnd::drawWhenReady() {
     GameObject* go = gameObject();
     lord::setLan(lord::at<eui::UILabel>(go, "left/effectCaption"), "Common_Attr_Str");
     lord::setLan(lord::at<eui::UILabel>(go, "left/titleCaption"), "LIBRARY_LANGUAGE_NEED_GRADUATE_STR");
@@ -558,8 +552,7 @@ void LibraryInfoWnd::onReadBook() {
 }
 
 void LibraryInfoWnd::onPressCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_ONE_WND_NAME, {});
+    closeWindow(WndNameDefine::LIBRARY_ONE_WND_NAME);
     lord::guideNext();
 }
 

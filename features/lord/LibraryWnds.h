@@ -8,6 +8,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/touch/BaseTouchArea.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/AttrValue.h"
 
 #include <array>
@@ -84,7 +85,7 @@ private:
     engine::Ref<engine::ui::UISprite> m_tagSp;
 };
 
-class LibraryInfoWnd : public BaseWnd {
+class LibraryInfoWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t AUTO_TAG = static_cast<int32_t>(LibraryDefine::LIBRARY_BOOK_TAG_TYPE::ACTIVE);
     static constexpr int32_t BEAUTO_TAG = static_cast<int32_t>(LibraryDefine::LIBRARY_BOOK_TAG_TYPE::BEACTIVE);
@@ -94,7 +95,6 @@ public:
     void _OnDestroy() override;
 
     void setData(int32_t graduate);
-    void initWnd();
     void onSelectTab(int32_t index);
     void initBooksData();
     void onCellClick(LibraryCell* cell);
@@ -112,8 +112,6 @@ public:
     int32_t m_selectgraduate = 0;
     int32_t m_currentTab = AUTO_TAG;
     int32_t p_selectBookId = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_cellTmpl;
     std::array<engine::Ref<engine::GameObject>, 2> m_tabs;
@@ -123,6 +121,7 @@ public:
     engine::Ref<engine::GameObject> m_emptyLb;
 
 private:
+    void drawWhenReady() override;
     void onCreditChange(int32_t key, const World::AttrValue& o, const World::AttrValue& n);
     void onFushiChange(int32_t key, const World::AttrValue& o, const World::AttrValue& n);
     LibraryCell* cellOf(int32_t bookId) const;

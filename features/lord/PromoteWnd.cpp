@@ -39,6 +39,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -89,17 +90,14 @@ void PromoteWnd::setData(GameObject* stage) {
         m_stage = engine::Instantiate(stage, nullptr);
         m_stageCamera = m_stage ? m_stage->findChild("CameraPos/Camera") : nullptr;
     }
-    m_hasData = true;
-    if (!m_built) {
+    dataCame([this] {
         init();
-        m_built = true;
         m_renderTexture = std::make_shared<eui::RenderTexture>(1704, 960, 24);
         m_renderTexture->create();
         if (auto* tex = lord::at<eui::UITexture>(gameObject(), "roletexture")) {
             tex->setMainTexture(m_renderTexture);
         }
-    }
-    initWnd();
+    });
 }
 
 void PromoteWnd::init() {
@@ -129,7 +127,7 @@ void PromoteWnd::init() {
     widget::onRelease(go->findChild("closeBtn"), this, [](PromoteWnd& s) { s.onCloseWnd(false); });
 }
 
-void PromoteWnd::initWnd() {
+void PromoteWnd::drawWhenReady() {
     if (m_stageCamera) {
         m_stageCamera->transform()->setLocalPosition({0.0f, -0.05f, -2.81f});
         m_stageCamera->transform()->setLocalEulerAngles({-8.68f, 0.0f, 0.0f});
@@ -288,9 +286,8 @@ void PromoteWnd::onCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    widget::playSound(SoundDefine::BACKSOUND);
     Global::use<UICenterManager>().cameraReturn();
-    Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_WND, {});
+    closeWindow(WndNameDefine::PROMOTE_WND);
     lord::guideNext();
 }
 
@@ -433,10 +430,7 @@ void PromotepreviewWnd::onLoadFin() {
         }
         grid->SetData(data);
     }
-    widget::onRelease(go->findChild("closeBtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_PREVIEW_WND, {});
-    });
+    closeOnRelease(go->findChild("closeBtn"), WndNameDefine::PROMOTE_PREVIEW_WND);
     initRight();
 }
 

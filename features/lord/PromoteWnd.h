@@ -6,6 +6,7 @@
 #include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,14 +23,13 @@ namespace World {
 class BaseModel;
 }
 
-class PromoteWnd : public BaseWnd {
+class PromoteWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void _Awake() override;
     void onSetWndVisible(bool visible) override;
     void toDestory() override;
 
     void setData(engine::GameObject* stage);
-    void initWnd();
     void initModel(int32_t protoId, bool isFirst);
     void initBottom(int32_t protoId);
     void setText(int32_t protoId);
@@ -37,8 +37,6 @@ public:
     void onPreSetVisible(bool visible);
     void onCloseWnd(bool pressed);
 
-    bool m_built = false;
-    bool m_hasData = false;
     int32_t m_effectKey = 0;
     std::shared_ptr<World::BaseModel> m_model;
     int32_t m_modelId = 0;
@@ -49,6 +47,7 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
 };
 
 // One step of the promotion chain.

@@ -52,21 +52,15 @@ void SkillShowWnd2::_Awake() {
     }
     lord::setLan(m_sureLb.get(), "Common_notice_text_0001");
     BaseWnd::_Awake();
-    m_ready = true;
-    if (m_hasData) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void SkillShowWnd2::setData(int32_t skillId) {
     m_skillId = skillId;
-    m_hasData = true;
-    if (m_ready) {
-        initWnd();
-    }
+    dataCame();
 }
 
-void SkillShowWnd2::initWnd() {
+void SkillShowWnd2::drawWhenReady() {
     widget::onClick(m_sureBtn.get(), this, [](SkillShowWnd2& s) { s.onCloseWnd(); });
     const auto* row = Proto::findRow<Proto::skill_proto>(m_skillId, Proto::mayLack);
     widget::setText(m_desLb.get(),
@@ -207,21 +201,15 @@ void SkillShowWnd::_Awake() {
 }
 
 void SkillShowWnd::onLoadFin() {
-    m_ready = true;
-    if (m_hasData) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void SkillShowWnd::setData(int32_t skillId) {
     m_skillId = skillId;
-    m_hasData = true;
-    if (m_ready) {
-        initWnd();
-    }
+    dataCame();
 }
 
-void SkillShowWnd::initWnd() {
+void SkillShowWnd::drawWhenReady() {
     widget::show(gameObject(), true);
     auto self = engine::Ref<SkillShowWnd>(this);
     widget::onClick(m_sureBtn.get(), this, [](SkillShowWnd& s) { s.onCloseWnd(); });
@@ -320,7 +308,7 @@ void SkillShowWnd::showModel() {
 }
 
 void SkillShowWnd::Update() {
-    if (!m_hasData || !m_ready) {
+    if (!readyToDraw()) {
         return;
     }
     m_time += static_cast<float>(engine::Time::deltaTime());

@@ -7,6 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ namespace World {
 class BaseModel;
 }
 
-class SkillShowWnd2 : public BaseWnd {
+class SkillShowWnd2 : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr float SHOW_DELAY = 2.0f;
     static constexpr const char* ICON_ANCHOR = "jinengtubiaoguadian";
@@ -28,12 +29,9 @@ public:
     void _Awake() override;
     void Update() override;
     void setData(int32_t skillId);
-    void initWnd();
     void onCloseWnd();
 
     int32_t m_skillId = 0;
-    bool m_hasData = false;
-    bool m_ready = false;
     float m_time = 0.0f;
     int32_t m_step = -1;
     engine::Ref<engine::ui::UILabel> m_desLb;
@@ -41,6 +39,9 @@ public:
     engine::Ref<engine::ui::UILabel> m_sureLb;
     engine::Ref<engine::ui::UISprite> m_skillSp;
     engine::Ref<UIEffect> m_effect;
+
+private:
+    void drawWhenReady() override;
 };
 
 // Types a label's text out a character at a time; a colour mark ("[rrggbb]", "[-]") appears whole.
@@ -64,7 +65,7 @@ private:
     float m_time = 0.0f;
 };
 
-class SkillShowWnd : public BaseWnd {
+class SkillShowWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr float STEP_DELAY = 0.5f;
     static constexpr int32_t TEXTURE_WIDTH = 512;
@@ -75,15 +76,12 @@ public:
     void toDestory() override;
     void _OnDestroy() override;
     void setData(int32_t skillId);
-    void initWnd();
     void onCloseWnd();
 
     // The texture size for the model: 512 wide, as tall as the widget's shape asks.
     static std::pair<int32_t, int32_t> textureSize(int32_t widgetW, int32_t widgetH);
 
     int32_t m_skillId = 0;
-    bool m_hasData = false;
-    bool m_ready = false;
     float m_time = 0.0f;
     int32_t m_step = 0;
     std::shared_ptr<World::BaseModel> m_model;
@@ -97,6 +95,7 @@ public:
     engine::Ref<engine::ui::UITexture> m_roleTexture;
 
 private:
+    void drawWhenReady() override;
     void onCameraLoaded(engine::Object* tmpl);
     void buildModel();
     void showModel();

@@ -32,6 +32,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -438,8 +439,7 @@ void SkillWnd::onAllCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::SKILL_WND, {});
+    closeWindow(WndNameDefine::SKILL_WND);
     lord::guideNext();
 }
 

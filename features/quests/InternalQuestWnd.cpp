@@ -313,25 +313,24 @@ void AchieveTaskCell::onProgressChange(const AchievementVo& changed) {
 
 void MainUIAchieveTaskCell::setData(const AchievementVo& data) {
     m_data = data;
+    dataCame([this] { bind(); });
+}
+
+void MainUIAchieveTaskCell::bind() {
     GameObject* root = gameObject();
     m_desLb = UIUtils::componentAt<engine::ui::UILabel>(root, "desLb");
     m_btn = widget::childAt(root, "handleBtn");
     m_btnSp = UIUtils::componentAt<engine::ui::UISprite>(root, "handleBtn");
     m_btnLb = UIUtils::componentAt<engine::ui::UILabel>(root, "handleBtn/label");
     m_glow = widget::childAt(root, "handleBtn/glow");
-    if (!m_havedata && m_btn) {
-        widget::onClick(m_btn.get(), this, [](MainUIAchieveTaskCell& c) {
-            if (c.m_data) {
-                Global::use<CommonTaskManager>().RewardAchieveOrGoto(&*c.m_data,
-                                                                     c.gameObject()->transform()->position());
-            }
-        });
-    }
-    m_havedata = true;
-    redraw();
+    widget::onClick(m_btn.get(), this, [](MainUIAchieveTaskCell& c) {
+        if (c.m_data) {
+            Global::use<CommonTaskManager>().RewardAchieveOrGoto(&*c.m_data, c.gameObject()->transform()->position());
+        }
+    });
 }
 
-void MainUIAchieveTaskCell::redraw() {
+void MainUIAchieveTaskCell::drawWhenReady() {
     if (!m_data) {
         return;
     }

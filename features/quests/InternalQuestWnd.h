@@ -10,6 +10,7 @@
 #include "tables/TableCells.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -111,16 +112,16 @@ private:
     engine::Ref<engine::GameObject> m_normalGo, m_featureGo;
 };
 
-class MainUIAchieveTaskCell : public KetravoBehaviour {
+class MainUIAchieveTaskCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     void setData(const AchievementVo& data);
     const std::optional<AchievementVo>& data() const { return m_data; }
 
 private:
-    void redraw();
+    void bind();
+    void drawWhenReady() override;
 
     std::optional<AchievementVo> m_data;
-    bool m_havedata = false;
     engine::Ref<engine::ui::UILabel> m_desLb, m_btnLb;
     engine::Ref<engine::ui::UISprite> m_btnSp;
     engine::Ref<engine::GameObject> m_btn, m_glow;

@@ -213,10 +213,7 @@ void TaskWnd::setData(GameObject* itemcellgo, TaskData* data, bool ismytaskwnd) 
     m_itemcellgo = itemcellgo;
     m_data = data;
     m_ismytaskwnd = ismytaskwnd;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void TaskWnd::init() {
@@ -325,11 +322,10 @@ void TaskWnd::init() {
         Global::use<PopWindowManager>().hide(WndNameDefine::TASK_WND_NAME, {});
         Global::use<TaskManager>().OpenWnd();
     });
-    m_isinit = true;
     updateTipVisible(TaskDefine::TaskTipUpdateType::PERSON);
 }
 
-void TaskWnd::initWnd() {
+void TaskWnd::drawWhenReady() {
     if (m_ismytaskwnd) {
         setText(m_tabLb3.get(), UIUtils::lanStr("TASK_LANGUAGE_MY_TAG_STR_1"));
         onSelectTab(MINE, true);
@@ -621,7 +617,8 @@ void TaskWnd::updateMyTaskStatu(const TaskVoPtr& data) {
 }
 
 void TaskWnd::updateTipVisible(TaskDefine::TaskTipUpdateType type) {
-    if (!m_isinit || type != TaskDefine::TaskTipUpdateType::PERSON || !m_ismytaskwnd || !m_data) {
+    // From the binding on: the window's parts are found before it asks.
+    if (!dataHasCome() || type != TaskDefine::TaskTipUpdateType::PERSON || !m_ismytaskwnd || !m_data) {
         return;
     }
     show(m_redDot.get(), m_data->getIsHaveFinishTask());

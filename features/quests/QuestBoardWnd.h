@@ -9,6 +9,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,7 +55,7 @@ private:
     void updateUI();
 };
 
-class TaskWnd : public BaseWnd {
+class TaskWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "TaskWnd"; }
 
@@ -88,7 +89,6 @@ public:
     engine::Ref<engine::GameObject> m_itemcellgo;
     bool istimeDown = false;
     float delteTime = 0;
-    bool m_isinit = false;
     bool m_ismytaskwnd = false;
 
     engine::Ref<engine::GameObject> m_closeBtn, m_explainBtn, m_gogetBtn, m_timenode, m_leftNode, m_rightNode,
@@ -98,7 +98,7 @@ public:
 
 private:
     void init();
-    void initWnd();
+    void drawWhenReady() override;
     void onSelectPanel(int32_t type, const std::vector<TaskVoPtr>& list);
     void showEmpty(int32_t type);
     int32_t startIndex(int32_t type, const std::vector<TaskVoPtr>& sorted) const;

@@ -102,10 +102,7 @@ void TechTypeCell::onClickChoose() {
 void TechBuildingWnd::setData(const BaseBuildingVoPtr& record, GameObject* levelUpLayout, GameObject* leftLayout,
                               GameObject* infoLayout, GameObject* queueBarLayout) {
     keepBuildingLayouts(record, levelUpLayout, leftLayout, infoLayout);
-    if (!m_isinit) {
-        init(queueBarLayout);
-    }
-    initWnd();
+    dataCame([&] { init(queueBarLayout); });
 }
 
 void TechBuildingWnd::init(GameObject* queueBarLayout) {
@@ -131,8 +128,6 @@ void TechBuildingWnd::init(GameObject* queueBarLayout) {
     registEvent();
     setText(m_titleLb.get(), BuildingUtil::getBuildingName(2));
     setText(m_tipsLb.get(), UIUtils::lanStr("TECH_CHOOSE_WANT_GRADE_TIP_STR"));
-    m_isinit = true;
-    initWnd();
 }
 
 void TechBuildingWnd::initGrid() {
@@ -175,7 +170,7 @@ void TechBuildingWnd::registEvent() {
     }
 }
 
-void TechBuildingWnd::initWnd() {
+void TechBuildingWnd::drawWhenReady() {
     initTop();
     GridDataList types;
     Proto::tech_type_proto::Instance().ListItem([&](const Proto::tech_type_protoItem& row) {
@@ -201,7 +196,7 @@ void TechBuildingWnd::initTop() {
 }
 
 void TechBuildingWnd::onQueueEvent(const Args& a) {
-    if (!m_ishavedata || a.size() < 2 || argAt<int32_t>(a, 1, 0) != static_cast<int32_t>(CT::SCENE)) {
+    if (!readyToDraw() || a.size() < 2 || argAt<int32_t>(a, 1, 0) != static_cast<int32_t>(CT::SCENE)) {
         return;
     }
     initTop();

@@ -64,7 +64,7 @@ private:
     void init(engine::GameObject* queueBarLayout);
     void initGrid();
     void registEvent();
-    void initWnd();
+    void drawWhenReady() override;
     void initTop();
     void onQueueEvent(const Args& a);
 };

@@ -20,6 +20,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -246,8 +247,7 @@ void GemChallengeUI::onClickTreasure() {
 }
 
 void GemChallengeUI::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WND, {});
+    closeWindow(WND);
     Global::use<GemManager>().leaveTowerScene(true, true);
 }
 

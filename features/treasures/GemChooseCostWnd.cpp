@@ -15,6 +15,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
@@ -201,8 +202,7 @@ void GemChooseCostWnd::onClickConfirm() {
 }
 
 void GemChooseCostWnd::onClickClose() {
-    Global::use<PopWindowManager>().hide(WND, {});
-    widget::playSound(SoundDefine::BACKSOUND);
+    closeWindow(WND);
 }
 
 void GemChooseCostWnd::onClickGoToTavern() {

@@ -38,6 +38,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -849,8 +850,7 @@ void GemFragmentWnd::onClickCompose() {
 
 void GemFragmentWnd::onClickClose() {
     Global::use<GemManager>().onNormalCloseFragmentWnd();
-    Global::use<PopWindowManager>().hide(WND, {});
-    widget::playSound(SoundDefine::BACKSOUND);
+    closeWindow(WND);
 }
 
 } // namespace kt

@@ -22,6 +22,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -198,8 +199,7 @@ void GemRecordWnd::onRecordUpdate(const qz_net::t_chip_rob_data& record) {
 }
 
 void GemRecordWnd::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WND, {});
+    closeWindow(WND);
 }
 
 } // namespace kt

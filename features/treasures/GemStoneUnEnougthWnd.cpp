@@ -9,6 +9,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -90,8 +91,7 @@ void GemStoneUnEnougthWnd::fill() {
 }
 
 void GemStoneUnEnougthWnd::onClickClose() {
-    Global::use<PopWindowManager>().hide(WND, {});
-    widget::playSound(SoundDefine::BACKSOUND);
+    closeWindow(WND);
 }
 
 void GemStoneUnEnougthWnd::onClickGoField() {

@@ -174,9 +174,10 @@ void FoldingReportWnd::logNoReports() const {
 }
 
 void FoldingReportWnd::showReports() {
-    if (!m_isinit) {
-        setUp();
-    }
+    dataCame([this] { setUp(); });
+}
+
+void FoldingReportWnd::drawWhenReady() {
     engine::GameObject* root = gameObject();
     for (int32_t tab = 0; tab < 2; ++tab) {
         widget::show(widget::childAt(root, m_layout.tips[tab]), hasNewReport(tab));
@@ -189,7 +190,6 @@ void FoldingReportWnd::showReports() {
 }
 
 void FoldingReportWnd::setUp() {
-    m_isinit = true;
     engine::GameObject* root = gameObject();
     widget::keyText(widget::labelAt(root, m_layout.title), m_layout.titleKey);
     closeOnRelease(widget::childAt(root, m_layout.close), m_layout.wndName);

@@ -9,6 +9,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -276,10 +277,10 @@ struct FoldingReportWndLayout {
 };
 
 // The reports window: tab 0 the side's reports, tab 1 the player's, newest first.
-class FoldingReportWnd : public BaseWnd {
+class FoldingReportWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void onSelectTab(int32_t index);
-    bool getIsReady() const { return m_isinit && hasReports(); }
+    bool getIsReady() const { return readyToDraw() && hasReports(); }
     int32_t currentTab() const { return m_currentTab; }
     QVGridList* grid() const { return m_grid.get(); }
 
@@ -307,13 +308,13 @@ protected:
 
 private:
     void setUp();
+    void drawWhenReady() override;
 
     const FoldingReportWndLayout& m_layout;
     std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
     engine::Connections m_subs;
     engine::Ref<QVGridList> m_grid;
     int32_t m_currentTab = -1;
-    bool m_isinit = false;
 };
 
 // A reports window over a war's two-tab reports (`Data`), each report a `Row`.

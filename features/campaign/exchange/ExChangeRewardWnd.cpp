@@ -27,6 +27,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/UIModelShow.h"
 
@@ -84,12 +85,10 @@ void ExChangeRewardWnd::initWnd() {
     engine::GameObject* root = gameObject();
     if (!m_bound) {
         m_bound = true;
-        auto click = [this, root](std::string_view path, void (ExChangeRewardWnd::*fn)()) {
-            widget::onClick(widget::childAt(root, path), this, [fn](ExChangeRewardWnd& w) { (w.*fn)(); });
-        };
-        click("challengeBtn", &ExChangeRewardWnd::onChallenge);
-        click("strategyBtn", &ExChangeRewardWnd::onCheckStrate);
-        click("costnode/addBtn", &ExChangeRewardWnd::onBuyChallenge);
+        using W = ExChangeRewardWnd;
+        widget::onClick(widget::childAt(root, "challengeBtn"), this, [](W& w) { w.onChallenge(); });
+        widget::onClick(widget::childAt(root, "strategyBtn"), this, [](W& w) { w.onCheckStrate(); });
+        widget::onClick(widget::childAt(root, "costnode/addBtn"), this, [](W& w) { w.onBuyChallenge(); });
         widget::onRelease(widget::childAt(gameObject(), "closeBtn"), this,
                           [](ExChangeRewardWnd& w) { w.onCloseWnd(); });
     }
@@ -173,8 +172,7 @@ void ExChangeRewardWnd::onCheckStrate() {
 }
 
 void ExChangeRewardWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_REWARD_WND, {});
+    closeWindow(WndNameDefine::EXCHANGE_REWARD_WND);
 }
 
 } // namespace kt

@@ -21,6 +21,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -57,26 +58,18 @@ void ExChangeShowWnd::_Awake() {
     widget::show(widget::childAt(root, TITLE_NODE), false);
     widget::show(widget::childAt(root, CONGRAT_LB), false);
     widget::show(widget::childAt(root, SURE_BTN), false);
-    m_isinit = true;
-    if (m_ishavedata) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void ExChangeShowWnd::setData(int32_t protoId, GameObject* cameraTemplate) {
     m_protoId = protoId;
     m_cameraTemplate = cameraTemplate;
-    m_ishavedata = true;
-    if (m_isinit) {
-        initWnd();
+    if (!dataHasCome()) {
+        dataCame();
     }
 }
 
-void ExChangeShowWnd::initWnd() {
-    if (m_started) {
-        return;
-    }
-    m_started = true;
+void ExChangeShowWnd::drawWhenReady() {
     GameObject* root = gameObject();
     engine::Ref<ExChangeShowWnd> self(this);
     widget::onRelease(widget::childAt(root, SURE_BTN), this, [](ExChangeShowWnd& s) { s.onClickSure(); });
@@ -193,8 +186,7 @@ void ExChangeShowWnd::Update() {
 }
 
 void ExChangeShowWnd::onClickSure() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_SHOW_WND_NAME, {});
+    closeWindow(WndNameDefine::EXCHANGE_SHOW_WND_NAME);
 }
 
 void ExChangeShowWnd::cleanUp() {

@@ -4,6 +4,7 @@
 // title and the confirm button fade in.
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ namespace World {
 class BaseModel;
 }
 
-class ExChangeShowWnd : public BaseWnd {
+class ExChangeShowWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr const char* BADGE_PREFIX = "1zjm_huizhang";
     static constexpr float TEXT_DELAY = 1.5f;
@@ -38,16 +39,14 @@ public:
     engine::Ref<engine::GameObject> m_cameraTemplate;
     std::shared_ptr<World::BaseModel> m_model;
     engine::Ref<engine::GameObject> m_modelCamera;
-    bool m_ishavedata = false;
-    bool m_isinit = false;
     float m_time = 0.0f;
     int32_t m_step = -1;
 
 private:
-    void initWnd();
+    // The show plays once, for the first promotion it is given.
+    void drawWhenReady() override;
     void setUpModel();
     void cleanUp();
-    bool m_started = false;
 };
 
 } // namespace kt

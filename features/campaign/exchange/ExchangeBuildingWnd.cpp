@@ -17,6 +17,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
 
@@ -57,11 +58,8 @@ void ExchangeBuildingWnd::build() {
         }
     }
     widget::onRelease(title.close, this, [](ExchangeBuildingWnd& w) { w.onCloseWnd(); });
-    auto click = [this](engine::GameObject* go, void (ExchangeBuildingWnd::*fn)()) {
-        widget::onClick(go, this, [fn](ExchangeBuildingWnd& w) { (w.*fn)(); });
-    };
-    click(widget::childAt(root, "ladderBtn"), &ExchangeBuildingWnd::onLadder);
-    click(widget::childAt(root, "promoteBtn"), &ExchangeBuildingWnd::onPromote);
+    widget::onClick(widget::childAt(root, "ladderBtn"), this, [](ExchangeBuildingWnd& w) { w.onLadder(); });
+    widget::onClick(widget::childAt(root, "promoteBtn"), this, [](ExchangeBuildingWnd& w) { w.onPromote(); });
     write(widget::childAt(root, "promoteBtn/btnLb"), UIUtils::lanStr("EXCHANGE_PROMOTE_BTN_STR"));
     write(widget::childAt(root, "ladderBtn/btnLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_xueyuanjiaoliu"));
     write(widget::childAt(root, "funcLb"), UIUtils::lanStr("EXCHANGE_BUILDING_FUNC_STR"));
@@ -78,8 +76,7 @@ void ExchangeBuildingWnd::onPromote() {
 }
 
 void ExchangeBuildingWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_BUILDING_NAME, {});
+    closeWindow(WndNameDefine::EXCHANGE_BUILDING_NAME);
 }
 
 } // namespace kt

@@ -39,6 +39,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"
@@ -394,14 +395,12 @@ void NewExChangeWnd::initFixLb() {
 
 void NewExChangeWnd::registEvent() {
     widget::onRelease(widget::childAt(gameObject(), "btnClose"), this, [](NewExChangeWnd& w) { w.onCloseWnd(false); });
-    auto bind = [this](GameObject* go, void (NewExChangeWnd::*fn)()) {
-        widget::onClick(go, this, [fn](NewExChangeWnd& w) { (w.*fn)(); });
-    };
-    bind(bottom("strategybtn"), &NewExChangeWnd::onCheckStrate);
-    bind(bottom("challengeBtn"), &NewExChangeWnd::onChallenge);
-    bind(bottom("costnode/addbtn"), &NewExChangeWnd::onBuyChallenge);
-    bind(m_leftRowSp.get(), &NewExChangeWnd::onClickLeft);
-    bind(m_rightRowSp.get(), &NewExChangeWnd::onClickRight);
+    using W = NewExChangeWnd;
+    widget::onClick(bottom("strategybtn"), this, [](W& w) { w.onCheckStrate(); });
+    widget::onClick(bottom("challengeBtn"), this, [](W& w) { w.onChallenge(); });
+    widget::onClick(bottom("costnode/addbtn"), this, [](W& w) { w.onBuyChallenge(); });
+    widget::onClick(m_leftRowSp.get(), this, [](W& w) { w.onClickLeft(); });
+    widget::onClick(m_rightRowSp.get(), this, [](W& w) { w.onClickRight(); });
 }
 
 // Choosing and sliding.
@@ -619,8 +618,7 @@ void NewExChangeWnd::onCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_WND_NAME, {});
+    closeWindow(WndNameDefine::EXCHANGE_WND_NAME);
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();
     }

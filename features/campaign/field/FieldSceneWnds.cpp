@@ -22,6 +22,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -271,8 +272,7 @@ GameObject* FieldProgressWnd::getGuideWidget(int32_t boxId) const {
 }
 
 void FieldProgressWnd::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_PROGRESS_WND, {});
+    closeWindow(WndNameDefine::FIELD_PROGRESS_WND);
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();
     }

@@ -29,6 +29,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -319,17 +320,13 @@ void FiledBuyLeftCountWnd::initWidgets() {
     widget::setText(widget::labelAt(root, "buyBtn/btnLb"), UIUtils::lanStr("Common_Buy_Str"));
     widget::setText(widget::labelAt(root, "price/captionLb"),
                     UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr("Common_Total_Price_Str")}));
-    auto bind = [this, root](std::string_view path, void (FiledBuyLeftCountWnd::*fn)()) {
-        widget::onClick(widget::childAt(root, path), this, [fn](FiledBuyLeftCountWnd& w) { (w.*fn)(); });
-    };
-    bind("count/reduceOneBtn", &FiledBuyLeftCountWnd::onReduceOne);
-    bind("count/reduceTenBtn", &FiledBuyLeftCountWnd::onReduceTen);
-    bind("count/addOneBtn", &FiledBuyLeftCountWnd::onAddOne);
-    bind("count/addTenBtn", &FiledBuyLeftCountWnd::onAddTen);
-    bind("buyBtn", &FiledBuyLeftCountWnd::onBuyChallenge);
-    engine::GameObject* close = widget::childAt(root, "closeBtn");
-    widget::onClick(close, this, [](FiledBuyLeftCountWnd& w) { w.onCloseWnd(false); });
-    widget::onRelease(close, this, [](FiledBuyLeftCountWnd& w) { w.onCloseWnd(true); });
+    using W = FiledBuyLeftCountWnd;
+    widget::onClick(widget::childAt(root, "count/reduceOneBtn"), this, [](W& w) { w.onReduceOne(); });
+    widget::onClick(widget::childAt(root, "count/reduceTenBtn"), this, [](W& w) { w.onReduceTen(); });
+    widget::onClick(widget::childAt(root, "count/addOneBtn"), this, [](W& w) { w.onAddOne(); });
+    widget::onClick(widget::childAt(root, "count/addTenBtn"), this, [](W& w) { w.onAddTen(); });
+    widget::onClick(widget::childAt(root, "buyBtn"), this, [](W& w) { w.onBuyChallenge(); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
 }
 
 void FiledBuyLeftCountWnd::draw() {
@@ -437,13 +434,6 @@ void FiledBuyLeftCountWnd::onBuyChallenge() {
     if (p_buy) {
         p_buy(m_buycount);
     }
-}
-
-void FiledBuyLeftCountWnd::onCloseWnd(bool released) {
-    if (released) {
-        widget::playSound(SoundDefine::BACKSOUND);
-    }
-    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
 }
 
 } // namespace kt

@@ -50,7 +50,6 @@ public:
     void onAddOne();
     void onAddTen();
     void onBuyChallenge();
-    void onCloseWnd(bool released);
 
     // The tiered prices of a kind's column of times_price_proto: element 1 of rows "1".."R-1"
     // (a missing row or short list prices its unit at row "0"), and row "0" itself.

@@ -43,6 +43,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/UIModelShow.h"
 
@@ -514,8 +515,7 @@ void FieldRewardWnd::onExplain() {
 }
 
 void FieldRewardWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_REWARD, {});
+    closeWindow(WndNameDefine::FIELD_REWARD);
     nextGuide();
 }
 

@@ -20,6 +20,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -361,8 +362,7 @@ void FieldSwapResultWnd::onClickTap() {
 }
 
 void FieldSwapResultWnd::onClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_SWAP_WND, {});
+    closeWindow(WndNameDefine::FIELD_SWAP_WND);
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();
     }

@@ -21,6 +21,7 @@
 #include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -111,10 +112,7 @@ void StrategyWnd::initList() {
     engine::GameObject* root = gameObject();
     if (!m_listBuilt) {
         m_listBuilt = true;
-        widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
-            widget::playSound(SoundDefine::BACKSOUND);
-            Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_STRATEGY_WND, {});
-        });
+        closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::FIELD_STRATEGY_WND);
         engine::GameObject* cellTmpl = widget::childAt(root, "cellTmpl");
         widget::show(cellTmpl, false);
         if (engine::GameObject* container = widget::childAt(root, "list/content")) {

@@ -255,16 +255,14 @@ void TeamInfoPanel::bind() {
         auto* cell = slot->GetComponent<TeamMemberCell>();
         p_cells[i] = cell ? cell : slot->AddComponent<TeamMemberCell>();
     }
-    auto bindButton = [this](std::string_view path, auto fn) {
-        widget::onRelease(widget::childAt(gameObject(), path), this, fn);
-    };
-    bindButton("readyBtn", [](TeamInfoPanel& p) { p.onClickReady(); });
-    bindButton("startBtn", [](TeamInfoPanel& p) { p.onClickStart(); });
-    bindButton("teamBtn", [](TeamInfoPanel& p) { p.onClickTeam(); });
-    bindButton("inviteBtn", [](TeamInfoPanel& p) { p.onClickInviteMenu(); });
-    bindButton("inviteMenu/worldBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(true); });
-    bindButton("inviteMenu/guildBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(false); });
-    bindButton("friendBtn", [](TeamInfoPanel& p) { p.onClickInviteFriend(); });
+    using P = TeamInfoPanel;
+    widget::onRelease(widget::childAt(root, "readyBtn"), this, [](P& p) { p.onClickReady(); });
+    widget::onRelease(widget::childAt(root, "startBtn"), this, [](P& p) { p.onClickStart(); });
+    widget::onRelease(widget::childAt(root, "teamBtn"), this, [](P& p) { p.onClickTeam(); });
+    widget::onRelease(widget::childAt(root, "inviteBtn"), this, [](P& p) { p.onClickInviteMenu(); });
+    widget::onRelease(widget::childAt(root, "inviteMenu/worldBtn"), this, [](P& p) { p.onClickInviteChat(true); });
+    widget::onRelease(widget::childAt(root, "inviteMenu/guildBtn"), this, [](P& p) { p.onClickInviteChat(false); });
+    widget::onRelease(widget::childAt(root, "friendBtn"), this, [](P& p) { p.onClickInviteFriend(); });
     widget::onClick(widget::childAt(root, "inviteMenu/blankBg"), this, [](TeamInfoPanel& s) { s.onClickInvBlank(); });
     write(widget::childAt(root, "hintLb"), UIUtils::lanStr("MUTIL_TEAM_BATTLE_TIPS_STR"));
     write(widget::childAt(root, "startBtn/Label"), UIUtils::lanStr("GROUP_FIGHT_BTN_STR"));

@@ -46,6 +46,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "world/model/UIModelShow.h"
 
 #include <algorithm>
@@ -156,9 +157,9 @@ void MutilPlayerInstanceWnd::_Awake() {
     m_chatPanelWorld = attachChat(widget::childAt(root, "Left/chatBgSpWorld"), ChatChannelType::WORLD);
     m_chatPanel = m_chatPanelWorld;
     widget::show(widget::childAt(root, "Left/chatBgSpGroup"), false);
-    // The close asks the server; the window goes when the server answers.
+    // The close asks the server; the window goes when the server answers, so the step hides none.
     widget::onRelease(widget::childAt(root, "Top/btnClose"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
+        closeWindow({});
         Global::use<MutilPlayerInstanceManager>().requestCloseWnd();
     });
     widget::onRelease(widget::childAt(root, "Left/PacketBtn"), this,
@@ -494,12 +495,7 @@ void MutilPlayerInstanceInvFriendWnd::initUI() {
         m_grild->SetData(toGridData(rows), 0, true, true);
     }
     widget::show(widget::childAt(gameObject(), "noInvLabel"), p_showsEmpty);
-    widget::onRelease(widget::childAt(gameObject(), "closebtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        if (Global::get<PopWindowManager>()) {
-            Global::get<PopWindowManager>()->hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
-        }
-    });
+    closeOnRelease(widget::childAt(gameObject(), "closebtn"), WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME);
 }
 
 // Field entrance.
@@ -622,10 +618,7 @@ void MutilPlayerJoinWnd::onJoinClick() {
 }
 
 void MutilPlayerJoinWnd::onPressClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    if (Global::get<PopWindowManager>()) {
-        Global::get<PopWindowManager>()->hide(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, {});
-    }
+    closeWindow(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME);
 }
 
 // Daily box window.
@@ -821,10 +814,7 @@ void EveryDayBoxRewardWnd::openSueccess() {
 }
 
 void EveryDayBoxRewardWnd::onPressCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    if (Global::get<PopWindowManager>()) {
-        Global::get<PopWindowManager>()->hide(WndNameDefine::EVERYDAY_BOX_REWARD_WND, {});
-    }
+    closeWindow(WndNameDefine::EVERYDAY_BOX_REWARD_WND);
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();
     }

@@ -31,6 +31,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -159,11 +160,7 @@ void PataUIWnd::bind() {
     widget::show(m_packBtn.get(), false);
 
     GameObject* close = root->findChild("closebgsp/btnClose");
-    widget::onRelease(close, this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(N::PATA_UI_WND_NAME, {});
-        Global::use<PataManager>().leaveTowerScene(true);
-    });
+    closeOnRelease(close, N::PATA_UI_WND_NAME, [] { Global::use<PataManager>().leaveTowerScene(true); });
     widget::onClick(root->findChild("righttop/rewardBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(
             N::PATA_REWARD_WND_NAME, Args{TOWER_PLAYER_TYPE, Global::use<PataManager>().getCurrentTowerSceneId()});

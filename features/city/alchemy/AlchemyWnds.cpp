@@ -58,10 +58,7 @@ void AlchemyWnd::setData(const BaseBuildingVoPtr& record, GameObject* levelUpLay
         return;
     }
     keepBuildingLayouts(record, levelUpLayout, leftLayout, infoLayout);
-    if (!m_isinit) {
-        init();
-    }
-    UpdateUI();
+    dataCame([this] { init(); });
 }
 
 void AlchemyWnd::init() {
@@ -82,8 +79,7 @@ void AlchemyWnd::init() {
     widget::onClick(m_enhanceBtn.get(), this, [](AlchemyWnd&) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
     });
-    widget::onRelease(m_closeBtn.get(), this, [](AlchemyWnd&) { closeWindow(W::ALCHEMYWND_WND_NAME); });
-    m_isinit = true;
+    closeOnRelease(m_closeBtn.get(), W::ALCHEMYWND_WND_NAME);
 }
 
 void AlchemyWnd::UpdateUI() {
@@ -206,16 +202,13 @@ void AlchemyDrugCell::Update() {
 void AlchemyDrugWnd::setData(AlchemyData* data, const BaseBuildingVoPtr& record) {
     m_data = data;
     m_vo = record;
-    if (!m_isinit) {
-        init();
-    }
-    UpdateUI();
+    dataCame([this] { init(); });
 }
 
 void AlchemyDrugWnd::init() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("top/CloseBtn");
-    widget::onRelease(m_closeBtn.get(), this, [](AlchemyDrugWnd&) { closeWindow(W::ALCHEMY_DRUG_WND_NAME); });
+    closeOnRelease(m_closeBtn.get(), W::ALCHEMY_DRUG_WND_NAME);
     m_titleLb = labelAt(root, "top/titleLb");
     setText(m_titleLb.get(), "");
     m_alchemyDrugCell = root->findChild("drugcell");
@@ -243,7 +236,6 @@ void AlchemyDrugWnd::init() {
     } else {
         LoggerHelper::Error("AlchemyExpDrugWnd: no \"contentview/content\" or no \"drugcell\"");
     }
-    m_isinit = true;
 }
 
 void AlchemyDrugWnd::UpdateUI() {
@@ -314,7 +306,7 @@ void AlchemyBatchUseWnd::init() {
     widget::onClick(m_reducetenBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onReduceTen(); });
     widget::onClick(m_useBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onUse(); });
     for (GameObject* btn : {m_closeBtn.get(), m_cancelbtn.get()}) {
-        widget::onRelease(btn, this, [](AlchemyBatchUseWnd&) { closeWindow(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
+        closeOnRelease(btn, W::ALCHEMY_SPEED_UP_BATCH_USE_WND);
     }
 }
 

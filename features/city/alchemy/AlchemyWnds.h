@@ -39,6 +39,7 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override { UpdateUI(); }
 };
 
 class AlchemyDrugCell : public QVBaseCell {
@@ -63,7 +64,7 @@ private:
     bool m_isinit = false;
 };
 
-class AlchemyDrugWnd : public BaseWnd {
+class AlchemyDrugWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "AlchemyDrugWnd"; }
     void setData(AlchemyData* data, const BaseBuildingVoPtr& record);
@@ -77,7 +78,7 @@ public:
 
 private:
     void init();
-    bool m_isinit = false;
+    void drawWhenReady() override { UpdateUI(); }
 };
 
 class AlchemyBatchUseWnd : public BaseWnd, public WndDrawsWhenReady {

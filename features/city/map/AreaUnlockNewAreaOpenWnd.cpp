@@ -16,6 +16,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -131,9 +132,8 @@ void AreaUnlockNewAreaOpenWnd::onCloseWnd(GameObject* /*control*/, bool pressed)
     if (pressed) {
         return;
     }
-    widget::playSound(SoundDefine::BACKSOUND);
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
-    Global::use<PopWindowManager>().hide(AreaUnlockManager::NEW_AREA_OPEN_WND, {});
+    closeWindow(AreaUnlockManager::NEW_AREA_OPEN_WND);
 }
 
 } // namespace kt

@@ -18,20 +18,20 @@ using engine::GameObject;
 
 void BaseBuildingObjectNameUI::setData(int32_t locationId) {
     m_locationId = locationId;
-    if (!m_isInit) {
-        m_isInit = true;
-        GameObject* root = gameObject();
-        m_undragshowform = root->findChild("undragshowform");
-        m_levelform = root->findChild("undragshowform/levelupform");
-        m_levelLb = UIUtils::componentAt<engine::ui::UILabel>(root, "undragshowform/levelupform/levelLb");
-        m_canlevelSp = UIUtils::componentAt<engine::ui::UISprite>(root, "undragshowform/levelupform/canlevelupsp");
-        m_dragshowform = root->findChild("dragshowform");
-        m_nameform = root->findChild("dragshowform/nameform");
-        m_nameLb = UIUtils::componentAt<engine::ui::UILabel>(root, "dragshowform/nameform/nameLb");
-        m_namebgSp = UIUtils::componentAt<engine::ui::UISprite>(root, "dragshowform/nameform/namebgsp");
-        widget::show(m_dragshowform.get(), true);
-    }
-    updateUI();
+    dataCame([this] { bind(); });
+}
+
+void BaseBuildingObjectNameUI::bind() {
+    GameObject* root = gameObject();
+    m_undragshowform = root->findChild("undragshowform");
+    m_levelform = root->findChild("undragshowform/levelupform");
+    m_levelLb = UIUtils::componentAt<engine::ui::UILabel>(root, "undragshowform/levelupform/levelLb");
+    m_canlevelSp = UIUtils::componentAt<engine::ui::UISprite>(root, "undragshowform/levelupform/canlevelupsp");
+    m_dragshowform = root->findChild("dragshowform");
+    m_nameform = root->findChild("dragshowform/nameform");
+    m_nameLb = UIUtils::componentAt<engine::ui::UILabel>(root, "dragshowform/nameform/nameLb");
+    m_namebgSp = UIUtils::componentAt<engine::ui::UISprite>(root, "dragshowform/nameform/namebgsp");
+    widget::show(m_dragshowform.get(), true);
 }
 
 void BaseBuildingObjectNameUI::updateUI() {

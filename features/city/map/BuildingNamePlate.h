@@ -7,12 +7,13 @@
 #include "core/OrderedMap.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 
 namespace kt {
 
-class BaseBuildingObjectNameUI : public KetravoBehaviour {
+class BaseBuildingObjectNameUI : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     void setData(int32_t locationId);
     int32_t getData() const { return m_locationId; }
@@ -24,8 +25,11 @@ public:
     engine::Ref<engine::GameObject> m_dragshowform, m_nameform;
     engine::Ref<engine::ui::UILabel> m_nameLb;
     engine::Ref<engine::ui::UISprite> m_namebgSp;
-    bool m_isInit = false;
     int32_t m_locationId = 0;
+
+private:
+    void bind();
+    void drawWhenReady() override { updateUI(); }
 };
 
 class BuildingNameUI : public KetravoBehaviour {

@@ -95,7 +95,7 @@ void ConstructBatchUseTimeWnd::init(engine::GameObject* queueBarGo) {
     widget::onClick(node->findChild("buttonnode/reducetenbtn"), this, [](W& w) { w.onReduceTen(); });
     widget::onClick(node->findChild("bottom/usebtn"), this, [](W& w) { w.onUse(); });
     widget::onClick(node->findChild("bottom/quitbtn"), this, [](W&) { Global::use<PopWindowManager>().hide(WND, {}); });
-    widget::onRelease(node->findChild("closebtn"), this, [](W&) { closeWindow(WND); });
+    closeOnRelease(node->findChild("closebtn"), WND);
     widget::setText(m_useBtnLb.get(), lan("Common_notice_text_0001"));
     widget::setText(m_quitBtnLb.get(), lan("Common_notice_text_0002"));
     widget::setText(m_tipsLb.get(), lan("CONSTRUCT_CHOOSE_COUNT_TIP_STR"));

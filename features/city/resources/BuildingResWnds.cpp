@@ -86,7 +86,7 @@ void BuildingResFrameWnd::buildFrame(const char* wndName, std::function<void(eng
     engine::GameObject* root = gameObject();
     bindBuildingFrame(ResourceTypeDefine::GOLD, 0, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::RES));
     std::string name(wndName);
-    widget::onRelease(m_closeBtn.get(), this, [name](BuildingResFrameWnd&) { closeWindow(name); });
+    closeOnRelease(m_closeBtn.get(), name);
     engine::Ref<BuildingResFrameWnd> self(this);
     auto refreshOn = [self](const Args& a) {
         if (self && self->m_data && argAt<int32_t>(a, 0, 0) == self->m_data->p_locationId) {
@@ -126,7 +126,6 @@ void BuildingResFrameWnd::buildFrame(const char* wndName, std::function<void(eng
         LoggerHelper::Error("building resource window: no \"contentview/content\" or no \"rescell\"; no rows");
     }
     onFrameBuilt();
-    m_isinit = true;
 }
 
 void BuildingResFrameWnd::_OnDestroy() {
@@ -144,14 +143,13 @@ void BuildingResWnd::SetData(BuildingResData* data, const BaseBuildingVoPtr& vo,
     }
     m_resData = data;
     keepBuildingLayouts(vo, levelUpNode, leftNode, infoNode);
-    if (!m_isinit) {
+    dataCame([this] {
         buildFrame(BuildingResManager::RES_WND.data(), [](engine::GameObject* go) {
             if (!go->GetComponent<BuildingResInfoCell>()) {
                 go->AddComponent<BuildingResInfoCell>();
             }
         });
-    }
-    UpdateInfo();
+    });
 }
 
 void BuildingResWnd::onFrameBuilt() {
@@ -167,7 +165,7 @@ void BuildingResWnd::onFrameBuilt() {
 }
 
 void BuildingResWnd::UpdateInfo() {
-    if (!m_isinit || !m_resData || !m_data) {
+    if (!readyToDraw() || !m_resData || !m_data) {
         return;
     }
     const auto* record = m_resData->getDataBylocaitonid(m_data->p_locationId);
@@ -217,18 +215,17 @@ void BuildingWarehouseWnd::SetData(const BaseBuildingVoPtr& vo, engine::GameObje
         return;
     }
     keepBuildingLayouts(vo, levelUpNode, leftNode, infoNode);
-    if (!m_isinit) {
+    dataCame([this] {
         buildFrame(BuildingResManager::WAREHOUSE_WND.data(), [](engine::GameObject* go) {
             if (!go->GetComponent<BuildingWarehouseCell>()) {
                 go->AddComponent<BuildingWarehouseCell>();
             }
         });
-    }
-    UpdateInfo();
+    });
 }
 
 void BuildingWarehouseWnd::UpdateInfo() {
-    if (!m_isinit || !m_grid) {
+    if (!readyToDraw() || !m_grid) {
         return;
     }
     m_grid->SetData(toGridData(UIUtils::getSlGRes()), 0, true, true);

@@ -56,6 +56,7 @@ protected:
     // after keepBuildingLayouts.
     void buildFrame(const char* wndName, std::function<void(engine::GameObject*)> addCell);
     virtual void onFrameBuilt() {}
+    void drawWhenReady() override { UpdateInfo(); }
 
 private:
     engine::Connections m_events; // building level-up and construction finished

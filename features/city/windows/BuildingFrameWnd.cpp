@@ -13,7 +13,6 @@ void BuildingFrameWnd::keepBuildingLayouts(const BaseBuildingVoPtr& record, engi
     m_levelUpNodeGo = levelUpLayout;
     m_leftNodeGo = leftLayout;
     m_infoNodeGo = infoLayout;
-    m_ishavedata = true;
 }
 
 void BuildingFrameWnd::bindBuildingFrame(int32_t titleResOne, int32_t titleResTwo, int32_t levelUpType) {

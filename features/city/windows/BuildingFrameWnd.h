@@ -1,11 +1,13 @@
 #pragma once
 // The frame every window of a single building shares: the building's record, the title bar with
-// its close button, and copies of the three building nodes bound to the record.
+// its close button, and copies of the three building nodes bound to the record. Each window binds
+// its frame on its first record (dataCame) and draws in drawWhenReady.
 #include "defs/BuildingDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Ref.h"
 #include "features/city/BuildingData.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 
@@ -15,15 +17,13 @@ namespace engine::ui {
 class UILabel;
 }
 
-class BuildingFrameWnd : public BaseWnd {
+class BuildingFrameWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     engine::Ref<engine::GameObject> m_levelUpNodeGo, m_leftNodeGo, m_infoNodeGo, m_infoNodePosGo, m_topTitleGo;
     engine::Ref<engine::GameObject> m_closeBtn;
     engine::Ref<BaseWndTitle> m_basewndtitle;
     engine::Ref<engine::ui::UILabel> m_titleLb;
     BaseBuildingVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 protected:
     // Keeps the record and the node layouts the first binding copies.

@@ -26,6 +26,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
 
@@ -343,7 +344,7 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     using W = BuildingLevelUpWnd;
     widget::onClick(m_buildBtn.get(), this, [](W& w) { w.onClickBuild(); });
     widget::onClick(m_immiteBtn.get(), this, [](W& w) { w.onClickImmite(); });
-    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
+    closeOnRelease(m_closeBtn.get(), WND_NAME);
 
     auto loc = [](const Args& a) { return argAt<int32_t>(a, 0, 0); };
     m_events += cityListen<W>(E::START_CREATE_BUILDING, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
@@ -469,10 +470,6 @@ void BuildingLevelUpWnd::onClickImmite() {
     if (m_buildingdata) {
         Global::use<BuildingManager>().onImmiteFinishBuilding(*m_buildingdata);
     }
-}
-
-void BuildingLevelUpWnd::onClose() {
-    Global::use<PopWindowManager>().hide(WND_NAME, {});
 }
 
 void BuildingLevelUpWnd::closeAt(int32_t location) {

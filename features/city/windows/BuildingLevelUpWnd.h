@@ -118,7 +118,6 @@ public:
     void setData(BaseBuildingVoPtr data, engine::GameObject* leftNodeTemplate, engine::GameObject* infoNodeTemplate);
     void onClickBuild();
     void onClickImmite();
-    void onClose();
     void onResConditionChange() { initActionForm(); }
     void _OnDestroy() override;
 

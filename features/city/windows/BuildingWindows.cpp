@@ -20,6 +20,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <charconv>
@@ -126,8 +127,7 @@ void BuildingCreateChooseWnd::init() {
                                       }
                                   };
                               });
-    using W = BuildingCreateChooseWnd;
-    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W&) { Global::use<PopWindowManager>().hide(WND_NAME, {}); });
+    closeOnRelease(m_closeBtn.get(), WND_NAME);
 }
 
 void BuildingCreateChooseWnd::initWnd() {
@@ -169,7 +169,7 @@ void BuildingAreaWnd::bind() {
     m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
     using W = BuildingAreaWnd;
     widget::onClick(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
-    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
+    widget::onRelease(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
 }
 
 void BuildingAreaWnd::drawWhenReady() {
@@ -187,7 +187,7 @@ void BuildingAreaWnd::onClickArea() {
 
 void BuildingAreaWnd::onClose() {
     Global::use<BuildingManager>().onQuitFromArea(m_areaId);
-    Global::use<PopWindowManager>().hide(WND_NAME, {});
+    closeWindow(WND_NAME);
 }
 
 // ---------------------------------------------------------------- detail
@@ -345,10 +345,7 @@ void BuildingDetailWnd::bind() {
     m_closeBtn = widget::childAt(root, "closeBtn");
     m_hintLb = UIUtils::componentAt<UILabel>(root, "hintLb");
     m_titleNodeGo = widget::childAt(root, "titleNodeGo");
-    using W = BuildingDetailWnd;
-    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W&) {
-        Global::use<PopWindowManager>().hide(WndNameDefine::BUILDING_DETAIL_WND, {});
-    });
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::BUILDING_DETAIL_WND);
     widget::setText(m_hintLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
 }
 

@@ -107,9 +107,7 @@ void HeroExchangeMainWnd::setData(const BaseBuildingVoPtr& record, GameObject* l
         return;
     }
     keepBuildingLayouts(record, levelUpLayout, leftLayout, infoLayout);
-    if (!m_isinit) {
-        init();
-    }
+    firstDataCame([this] { init(); });
 }
 
 void HeroExchangeMainWnd::init() {
@@ -125,12 +123,11 @@ void HeroExchangeMainWnd::init() {
                     [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROEXCHANGE_WND_NAME, {}); });
     widget::onClick(m_attrExchangeBtn.get(), this,
                     [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROATTREXCHANGE_WND_NAME, {}); });
-    widget::onRelease(m_closeBtn.get(), this, [](Wnd&) { closeWindow(W::HEROEXCHANGE_MAIN_WND_NAME); });
+    closeOnRelease(m_closeBtn.get(), W::HEROEXCHANGE_MAIN_WND_NAME);
     setText(m_titleLb.get(), BuildingUtil::getBuildingName(m_data->p_buildtype));
     setText(m_attrExchangeLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
     setText(m_heroExchangeLb.get(), UIUtils::lanStr("HERO_EXCHANGE_NAME"));
     setText(m_tipsLb.get(), UIUtils::lanStr("BUILDING_HERO_EXCXHANGE_TIPS_NAME"));
-    m_isinit = true;
 }
 
 // ---------------------------------------------------------------- the exchange slot

@@ -38,6 +38,8 @@ public:
 
 private:
     void init();
+    // The building's name and the two entries are all it shows, from its first record.
+    void drawWhenReady() override {}
 };
 
 // One slot of the exchange: its place (0 to 4) and the hero chosen for it, if any.

@@ -150,11 +150,10 @@ void HeroTransferCell::SetCellGo(engine::GameObject* herocellGo, engine::GameObj
     m_skillCellGo = skillcellGo;
     m_skillnodeGo = skillnodeGo;
     m_grid = grid;
-    m_iscellready = true;
-    init();
-    if (m_ishavedata) {
-        initUI();
+    if (!templateHasCome()) {
+        bind();
     }
+    templateCame();
 }
 
 void HeroTransferCell::SetData(const World::BaseDataPtr& basedata, const World::BaseDataPtr& changetodata,
@@ -162,20 +161,14 @@ void HeroTransferCell::SetData(const World::BaseDataPtr& basedata, const World::
     m_selfdata = basedata;
     m_changetodata = changetodata;
     m_ischangetodata = ischangetodata;
-    m_ishavedata = true;
-    if (m_isinit && m_iscellready) {
-        initUI();
-    }
+    dataCame();
 }
 
 engine::GameObject* HeroTransferCell::getHeroCellGo() const {
     return m_leftHeroCell ? m_leftHeroCell->gameObject() : nullptr;
 }
 
-void HeroTransferCell::init() {
-    if (m_isinit) {
-        return;
-    }
+void HeroTransferCell::bind() {
     engine::GameObject* root = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
     m_desLb = UIUtils::componentAt<UILabel>(root, "desLb");
@@ -207,7 +200,6 @@ void HeroTransferCell::init() {
     setText(UIUtils::componentAt<UILabel>(root, "Hero/attrNode/attrHintLb"), UIUtils::lanStr("POINT_ADD_TYPE_1"));
     setText(UIUtils::componentAt<UILabel>(root, "Hero/potentialNode/potentiaHintLb"),
             UIUtils::lanStr("POINT_ADD_TYPE_2"));
-    m_isinit = true;
 }
 
 void HeroTransferCell::onChoose() {
@@ -228,7 +220,7 @@ void HeroTransferCell::onChooseLeftHeroCallBack(const std::vector<int64_t>& ids)
     }
 }
 
-void HeroTransferCell::initUI() {
+void HeroTransferCell::drawWhenReady() {
     if (!m_selfdata) {
         showComponent(m_leftHeroCell, false);
         show(m_heroNode, false);

@@ -10,6 +10,7 @@
 #include "features/hero_growth/reborn/RebornActionWnd.h"
 #include "features/hero_growth/reborn/RebornWidgets.h"
 #include "features/mounts/RideVo.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
 
@@ -61,7 +62,7 @@ private:
 };
 
 // One side of the transfer window.
-class HeroTransferCell : public KetravoBehaviour {
+class HeroTransferCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "HeroTransferCell"; }
 
@@ -72,7 +73,7 @@ public:
                    QVGridList* grid);
     void SetData(const World::BaseDataPtr& basedata, const World::BaseDataPtr& changetodata, bool ischangetodata);
     engine::GameObject* getHeroCellGo() const;
-    bool getIsReady() const { return m_isinit && m_iscellready && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void onChoose();
     void onChooseLeftHeroCallBack(const std::vector<int64_t>& ids);
 
@@ -86,17 +87,14 @@ public:
     engine::Ref<NewBarRoleCell> m_leftHeroCell;
 
 private:
-    void init();
-    void initUI();
+    void bind();
+    void drawWhenReady() override;
     void updateSkillRows();
 
     World::BaseDataPtr m_selfdata;
     World::BaseDataPtr m_changetodata;
     bool m_ischangetodata = false;
     std::string m_NA;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
     engine::Ref<engine::GameObject> m_herocellGo, m_skillCellGo, m_skillnodeGo;
     engine::Ref<QVGridList> m_grid;
     std::vector<engine::Ref<HeroTransferRideSkillCell>> m_skillCells;

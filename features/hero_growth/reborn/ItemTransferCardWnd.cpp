@@ -63,14 +63,10 @@ void ItemTransferCardWnd::setData(const ItemVoPtr& data, engine::GameObject* cel
         return;
     }
     m_itemData = data;
-    m_ishavedata = true;
-    init(cellgo);
+    firstDataCame([&] { bind(cellgo); });
 }
 
-void ItemTransferCardWnd::init(engine::GameObject* cellgo) {
-    if (m_isinit) {
-        return;
-    }
+void ItemTransferCardWnd::bind(engine::GameObject* cellgo) {
     engine::GameObject* root = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
     m_closeBtn = root->findChild("closeBtn");
@@ -100,9 +96,11 @@ void ItemTransferCardWnd::init(engine::GameObject* cellgo) {
     if (grid && m_tipLb) {
         grid->setContainerSize(640, m_tipLb->height() + 20);
     }
+}
+
+void ItemTransferCardWnd::drawWhenReady() {
     updateLeftCell();
     updateRightCell();
-    m_isinit = true;
 }
 
 void ItemTransferCardWnd::updateLeftCell() {

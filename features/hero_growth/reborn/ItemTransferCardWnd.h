@@ -8,6 +8,7 @@
 #include "engine/ui/UIForward.h"
 #include "features/items/ItemVo.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace kt {
 
 class NewBarRoleCell;
 
-class ItemTransferCardWnd : public BaseWnd {
+class ItemTransferCardWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view WND = WndNameDefine::ITEM_TRANSFER_CARD_WND;
 
@@ -48,14 +49,14 @@ public:
     engine::Ref<NewBarRoleCell> m_lefttransfercell, m_rightransfercell;
 
 private:
-    void init(engine::GameObject* cellgo);
+    // Built from the first card only: the card's kind titles the window.
+    void bind(engine::GameObject* cellgo);
+    void drawWhenReady() override;
     bool stillOpen() const;
 
     ItemVoPtr m_itemData;
     World::BaseDataPtr m_chooseLeftData;
     World::BaseDataPtr m_chooseRightData;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -23,16 +23,12 @@ namespace {} // namespace
 void RebornActionWnd::setData(engine::GameObject* cellgo, engine::GameObject* itemcellgo) {
     m_baseRoleCellGo = cellgo;
     m_itemCellGo = itemcellgo;
-    m_ishavedata = true;
     const Action& a = action();
     m_cd.setPrice(Proto::CommonData::value(a.forceCost), Proto::CommonData::value(a.cdTime));
-    init();
+    firstDataCame([this] { bind(); });
 }
 
-void RebornActionWnd::init() {
-    if (m_isinit) {
-        return;
-    }
+void RebornActionWnd::bind() {
     const Action& a = action();
     engine::GameObject* root = gameObject();
     m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
@@ -48,8 +44,6 @@ void RebornActionWnd::init() {
     setText(m_cd.m_btnLb, lan(a.button));
     setText(m_detailLb, lan("Common_Explain_STR"));
     build(root);
-    UpdateUI();
-    m_isinit = true;
 }
 
 void RebornActionWnd::UpdateUI() {
@@ -62,7 +56,7 @@ void RebornActionWnd::UpdateCDUI() {
 }
 
 void RebornActionWnd::Update() {
-    if (m_isinit) {
+    if (readyToDraw()) {
         m_cd.tick(cooldownLeft());
     }
 }

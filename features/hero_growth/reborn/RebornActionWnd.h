@@ -8,6 +8,7 @@
 #include "engine/ui/UIForward.h"
 #include "features/hero_growth/reborn/RebornWidgets.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +16,7 @@
 
 namespace kt {
 
-class RebornActionWnd : public BaseWnd {
+class RebornActionWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     // The hero cell and item cell templates; the first call builds the window.
     void setData(engine::GameObject* cellgo, engine::GameObject* itemcellgo);
@@ -70,11 +71,10 @@ protected:
     }
 
     engine::Ref<engine::GameObject> m_baseRoleCellGo, m_itemCellGo, m_actionBtn;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
-    void init();
+    void bind();
+    void drawWhenReady() override { UpdateUI(); }
     void showChooseTip();
     void askConfirm(std::function<void()> confirmed);
 };

@@ -37,9 +37,10 @@ void RoleAddPointExpPanel::setData(const World::BaseDataPtr& herodata) {
         return;
     }
     m_herodata = herodata;
-    if (!m_isinit) {
-        init();
-    }
+    dataCame([this] { init(); });
+}
+
+void RoleAddPointExpPanel::drawWhenReady() {
     updateLevel();
     updateExp();
     const bool lord = m_herodata->IsHeroLord();
@@ -85,7 +86,6 @@ void RoleAddPointExpPanel::init() {
     if (m_expgoldBtn) {
         widget::onClick(m_expgoldBtn->gameObject(), this, &RoleAddPointExpPanel::onClickGold);
     }
-    m_isinit = true;
 }
 
 void RoleAddPointExpPanel::updateLevel() {
@@ -105,7 +105,7 @@ void RoleAddPointExpPanel::updateExp() {
 
 void RoleAddPointExpPanel::undateAttr(int32_t attrkey, const World::AttrValue& value,
                                       const World::AttrValue& oldValue) {
-    if (!m_isinit || !m_herodata) {
+    if (!readyToDraw() || !m_herodata) {
         return;
     }
     if (attrkey == AttrKeyDefine::ATTR_LEVEL) {
@@ -118,7 +118,7 @@ void RoleAddPointExpPanel::undateAttr(int32_t attrkey, const World::AttrValue& v
 }
 
 void RoleAddPointExpPanel::onDisCountTagChange() {
-    if (!m_isinit || !m_discountTip || !Global::use<RoleManager>().getIsSelf()) {
+    if (!readyToDraw() || !m_discountTip || !Global::use<RoleManager>().getIsSelf()) {
         return;
     }
     GameObject* tag = m_discountTip.get();

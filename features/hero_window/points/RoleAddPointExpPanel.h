@@ -6,6 +6,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace World {
 class AttrValue;
 }
 
-class RoleAddPointExpPanel : public KetravoBehaviour {
+class RoleAddPointExpPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "RoleAddPointExpPanel"; }
 
@@ -29,7 +30,6 @@ public:
     // 0 (logged) when the row is missing.
     static int32_t maxLevelOf(const World::BaseData& herodata);
 
-    bool m_isinit = false;
     World::BaseDataPtr m_herodata;
     engine::Ref<engine::GameObject> m_expAddGo;
     engine::Ref<engine::GameObject> m_expaddform;
@@ -45,6 +45,7 @@ public:
 
 private:
     void init();
+    void drawWhenReady() override;
     void updateLevel();
     void updateExp();
     void onClickItem();

@@ -161,15 +161,21 @@ TEST_F(RoleManagerTest, RedDotsLookAtTheLineUpOnly) {
 }
 
 TEST_F(RoleManagerTest, ANameWithoutAWindowClassOpensNothingAndSaysSo) {
-    // As the hero window feature's set-up answers a name no window class is installed for.
-    Services<RoleWindowFactories>::get().make = &refuseRoleWindow;
-    const size_t before = wndLayer()->childCount();
-    EXPECT_FALSE(openWnd(WndNameDefine::ROLE_INFO_WND_NAME));
-    frames(3);
-    EXPECT_FALSE(roles().m_roleinfownd);
-    EXPECT_FALSE(pw->isOpen(WndNameDefine::ROLE_INFO_WND_NAME));
-    EXPECT_EQ(wndLayer()->childCount(), before) << "no copy of its layout is left behind";
-    EXPECT_NE(logText().find("hero window RoleInfoWnd: no window class is installed for it"), std::string::npos);
+    // As the hero window feature's set-up answers a name no window class is installed for, and
+    // with no answer at all (the set-up left out): no bare window stands in either way.
+    for (const bool featureSetUp : {true, false}) {
+        SCOPED_TRACE(featureSetUp ? "the feature's refusal" : "no set-up");
+        Services<RoleWindowFactories>::get().make = featureSetUp ? &refuseRoleWindow : nullptr;
+        const size_t before = wndLayer()->childCount();
+        const size_t logged = logText().size();
+        EXPECT_FALSE(openWnd(WndNameDefine::ROLE_INFO_WND_NAME));
+        frames(3);
+        EXPECT_FALSE(roles().m_roleinfownd);
+        EXPECT_FALSE(pw->isOpen(WndNameDefine::ROLE_INFO_WND_NAME));
+        EXPECT_EQ(wndLayer()->childCount(), before) << "no copy of its layout is left behind";
+        EXPECT_NE(logText().find("hero window RoleInfoWnd: no window class is installed for it", logged),
+                  std::string::npos);
+    }
 }
 
 TEST_F(RoleManagerTest, WindowsTakeTheirArgumentsAndRefuseWrongOnesWithALogLine) {

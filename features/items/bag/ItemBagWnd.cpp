@@ -26,6 +26,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -375,8 +376,7 @@ void ItemWnd::updateTipVisible(int32_t type) {
 }
 
 void ItemWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_WND_NAME, {});
+    closeWindow(WndNameDefine::ITEM_WND_NAME);
 }
 
 } // namespace kt

@@ -22,6 +22,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -389,8 +390,7 @@ void TaskObtainWnd::onCloseWnd(engine::GameObject*, bool press) {
     if (press) {
         return;
     }
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::TASK_OBATIN_WND_NAME, {});
+    closeWindow(WndNameDefine::TASK_OBATIN_WND_NAME);
 }
 
 } // namespace kt

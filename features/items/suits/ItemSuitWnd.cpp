@@ -16,6 +16,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -97,10 +98,7 @@ void ItemSuitWnd::setUp() {
         g->init();
         m_grid = g;
     }
-    widget::onRelease(root->findChild("closeBtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
-    });
+    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::ITEM_SUIT_WND);
 }
 
 void ItemSuitWnd::reOpenWnd(const Args& args) {

@@ -22,6 +22,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -343,8 +344,7 @@ void NewBarDiscountWnd::Update() {
 }
 
 void NewBarDiscountWnd::onCloseWnd() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_TEHUI_WND_NAME, {});
+    closeWindow(WndNameDefine::NEWBAR_TEHUI_WND_NAME);
 }
 
 void NewBarDiscountWnd::onShowCollection() {

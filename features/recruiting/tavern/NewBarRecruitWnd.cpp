@@ -31,6 +31,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -644,8 +645,7 @@ void NewBarRecruitWnd::onClose() {
         }
     }
     StopAllCoroutines();
-    Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_RECRUIT_WND_NAME, {});
-    widget::playSound(SoundDefine::BACKSOUND);
+    closeWindow(WndNameDefine::NEWBAR_RECRUIT_WND_NAME);
     Global::use<GuideManager>().execuitNextGuide();
 }
 

@@ -26,6 +26,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -86,38 +87,29 @@ ActionController::FinCall once(std::function<void()> fn) {
 // --- NewBarWndScoreTableNode ---------------------------------------------------------------------
 
 void NewBarWndScoreTableNode::_Awake() {
-    m_isawake = true;
-    if (!m_isinit) {
-        engine::GameObject* root = gameObject();
-        m_nodeform = root->findChild("node");
-        m_explainLb = UIUtils::componentAt<UILabel>(root, "node/scoretipLb");
-        m_infoBtn = root->findChild("node/detailBtn");
-        m_infoBtnLb = UIUtils::componentAt<UILabel>(root, "node/detailBtn/btnLb");
-        widget::onClick(m_infoBtn.get(), this, [](auto&) {
-            NewBarHooks::call("score table", &NewBarServices::onOpenScoreTableSeqWnd,
-                              static_cast<int32_t>(ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE::FROM_BAR));
+    engine::GameObject* root = gameObject();
+    m_nodeform = root->findChild("node");
+    m_explainLb = UIUtils::componentAt<UILabel>(root, "node/scoretipLb");
+    m_infoBtn = root->findChild("node/detailBtn");
+    m_infoBtnLb = UIUtils::componentAt<UILabel>(root, "node/detailBtn/btnLb");
+    widget::onClick(m_infoBtn.get(), this, [](auto&) {
+        NewBarHooks::call("score table", &NewBarServices::onOpenScoreTableSeqWnd,
+                          static_cast<int32_t>(ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE::FROM_BAR));
+    });
+    engine::Ref<NewBarWndScoreTableNode> self(this);
+    m_scoretablehandler = Global::use<EventCenterManager>().connect(
+        EventCenterDefine::EventCenterType::SCORE_TABLE_INACTIVITY_CHANGE, [self](const Args&) {
+            if (self) {
+                self->updateShow();
+            }
         });
-        engine::Ref<NewBarWndScoreTableNode> self(this);
-        m_scoretablehandler = Global::use<EventCenterManager>().connect(
-            EventCenterDefine::EventCenterType::SCORE_TABLE_INACTIVITY_CHANGE, [self](const Args&) {
-                if (self) {
-                    self->updateShow();
-                }
-            });
-        setText(m_explainLb.get(), UIUtils::lanStr("NEWBAR_SCORE_TABLE_EXPLAIN_STR"));
-        setText(m_infoBtnLb.get(), UIUtils::lanStr("ROLE_LANGUAGE_INFO_BTN_STR"));
-        m_isinit = true;
-    }
-    if (m_ishavedata) {
-        updateShow();
-    }
+    setText(m_explainLb.get(), UIUtils::lanStr("NEWBAR_SCORE_TABLE_EXPLAIN_STR"));
+    setText(m_infoBtnLb.get(), UIUtils::lanStr("ROLE_LANGUAGE_INFO_BTN_STR"));
+    templateCame();
 }
 
 void NewBarWndScoreTableNode::Init() {
-    m_ishavedata = true;
-    if (m_isawake && m_isinit) {
-        updateShow();
-    }
+    dataCame();
 }
 
 void NewBarWndScoreTableNode::updateShow() {
@@ -541,10 +533,9 @@ void NewBarWnd::onClose() {
         engine::Object::Destroy(p_card.get());
         p_card.reset();
     }
-    widget::playSound(SoundDefine::BACKSOUND);
     NewBarHooks::call("world manager", &NewBarServices::backToMainCity, false);
     Global::use<UICenterManager>().cameraReturn();
-    Global::use<PopWindowManager>().hide(WndNameDefine::NEWBAR_WND_NAME, {});
+    closeWindow(WndNameDefine::NEWBAR_WND_NAME);
     Global::use<GuideManager>().execuitNextGuide();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
 #include "features/recruiting/NewBarWindows.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,11 +27,11 @@ namespace kt {
 class ActionController;
 
 // The score-table activity's tip on the tavern window: shown while the activity runs.
-class NewBarWndScoreTableNode : public KetravoBehaviour {
+class NewBarWndScoreTableNode : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     void _Awake() override;
     void Init();
-    bool getIsReady() const { return m_isawake && m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     void updateShow();
 
     engine::Ref<engine::GameObject> m_nodeform, m_infoBtn;
@@ -39,9 +40,7 @@ public:
 private:
     // Unregistered when the tip goes.
     engine::Connection m_scoretablehandler;
-    bool m_isinit = false;
-    bool m_isawake = false;
-    bool m_ishavedata = false;
+    void drawWhenReady() override { updateShow(); }
 };
 
 class NewBarWnd : public NewBarWindow, public TavernWndCalls {

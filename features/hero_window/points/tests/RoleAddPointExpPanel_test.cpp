@@ -163,7 +163,7 @@ TEST_F(RoleAddPointExpPanelTest, LevelChangesFlyBesideTheLevelAndFadeAway) {
     EXPECT_EQ(label("expParBg/expLb")->text(), "40/100");
     auto* fresh = GameObject::Create("other")->AddComponent<RoleAddPointExpPanel>();
     fresh->undateAttr(AttrKeyDefine::ATTR_LEVEL, World::AttrValue(int16_t{3}), World::AttrValue(int16_t{1}));
-    EXPECT_FALSE(fresh->m_isinit);
+    EXPECT_FALSE(fresh->m_levelLb);
 }
 
 TEST_F(RoleAddPointExpPanelTest, SaleTagBobsDuringTheDiscountAndKeepsItsStateForOtherPlayers) {
