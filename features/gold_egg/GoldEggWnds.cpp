@@ -832,8 +832,7 @@ void GoldEggExplainWnd::init() {
                     lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "norewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "rankreward/captionLb"), lan("COMMON_RANK_REWARD_STR"));
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](auto&) { Global::use<PopWindowManager>().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{}); });
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_EXPLAIN_WND_NAME, {}, CloseSound::None);
     if (GameObject* content = widget::childAt(go, "contentview/content")) {
         auto* grid = content->GetOrAddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,

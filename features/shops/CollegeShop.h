@@ -117,7 +117,6 @@ public:
     void setGoodsSelect(CollegeShopCell* cell);
     void onClickBuy();
     void onClickPreview();
-    void onClickClose();
     void setDepth(int32_t depth) override;
     void Update() override;
     void _OnDestroy() override;

@@ -5,7 +5,6 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -33,6 +32,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/RewardWnd.h"
 #include "ui/windows/UIServices.h"
@@ -369,10 +369,7 @@ void CrossLimitWnd::bind() {
         });
         m_grid = grid;
     }
-    widget::onRelease(m_closeBtn.get(), this, [](CrossLimitWnd&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(NAME, {});
-    });
+    closeOnRelease(m_closeBtn.get(), NAME);
     widget::setText(m_titleLb, UIUtils::lanStr("CROSS_LANGUAGE_WND_TITLE_STR"));
     widget::setText(m_tipsLb, UIUtils::lanStr("CROSS_LANGUAGE_TIPS_STR"));
     widget::setText(m_refreshCaptionLb, UIUtils::lanStr("CROSS_LANGUAGE_NEXT_ROB_TIEM_STR"));

@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -20,6 +19,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -69,10 +69,7 @@ void GoldEgg1Wnd::bind() {
         m_grid = grid;
     }
     // The rush buy's close: the name is the window this logic was made for.
-    widget::onRelease(m_closeBtn.get(), this, [](GoldEgg1Wnd&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(CrossLimitWnd::NAME, {});
-    });
+    closeOnRelease(m_closeBtn.get(), CrossLimitWnd::NAME);
     widget::setText(m_titleLb, UIUtils::lanStr("CROSS_LANGUAGE_WND_TITLE_STR"));
 }
 
