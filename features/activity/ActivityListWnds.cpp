@@ -118,16 +118,10 @@ void ActivityTotalCell::onChoose() {
 void ActivityTotalListWnd::setData(int32_t tag, engine::GameObject* cellTemplate) {
     m_currentActivity = tag;
     TagCellGo = engine::Ref<engine::GameObject>(cellTemplate);
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityTotalListWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(titleKey())));
     const std::string name(wndName());
@@ -266,16 +260,11 @@ void DailyActivityTypeCell::onClickDetail() {
 }
 
 void DailyActivityWnd::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
     updateTipVisible(FACEPAGE);
 }
 
 void DailyActivityWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_gonggao"));
     closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}, CloseSound::None);

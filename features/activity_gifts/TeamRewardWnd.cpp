@@ -246,14 +246,10 @@ void ActivityTeamCell::onGetReward() {
 // --- The window.
 
 void ActivityTeamWnd::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityTeamWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* row = widget::childAt(go, "TeamRewardCell");
@@ -289,7 +285,6 @@ void ActivityTeamWnd::init() {
     });
     widget::onClick(widget::childAt(go, "allGetBtn"), this,
                     [](auto&) { Global::use<MutilPlayerInstanceManager>().send_group_outpost_one_key_open_box_c2s(); });
-    m_isinit = true;
 }
 
 void ActivityTeamWnd::initWnd() {
@@ -313,7 +308,7 @@ void ActivityTeamWnd::initWnd() {
 }
 
 void ActivityTeamWnd::onGroupoutpostBoxUpdate(int32_t boxId) {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return;
     }
     if (auto* c = dynamic_cast<ActivityTeamCell*>(m_grid->GetCellById(int64_t{boxId}))) {
@@ -322,7 +317,7 @@ void ActivityTeamWnd::onGroupoutpostBoxUpdate(int32_t boxId) {
 }
 
 engine::GameObject* ActivityTeamWnd::getTeamWidgetByIndex(int32_t boxId) const {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return nullptr;
     }
     QVBaseCell* c = m_grid->GetCellById(int64_t{boxId});
