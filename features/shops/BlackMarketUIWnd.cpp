@@ -127,8 +127,7 @@ void BlackMarketUIWnd::onBuildingReady() {
         p_cameraStartRot = cam->transform()->localEulerAngles();
     }
     initShoper();
-    m_isAwake = true;
-    initTrigger();
+    templateCame();
     updateTipsVisible();
 }
 
@@ -184,12 +183,11 @@ void BlackMarketUIWnd::initShoper() {
 
 void BlackMarketUIWnd::setPreOpenDetail(int32_t index) {
     m_preOpenDetail = index;
-    m_isInit = true;
-    initTrigger();
+    dataCame();
 }
 
-void BlackMarketUIWnd::initTrigger() {
-    if (m_isAwake && m_isInit && m_preOpenDetail != -1) {
+void BlackMarketUIWnd::drawWhenReady() {
+    if (m_preOpenDetail != -1) {
         requestOpenDetail(m_preOpenDetail);
     }
 }

@@ -207,11 +207,8 @@ void CollegeShopLeft::_Awake() {
     init();
 }
 
+// Runs once, on waking: the feed binds its own widgets.
 void CollegeShopLeft::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* root = gameObject();
     m_contentcellGo = widget::childAt(root, "ContentCell");
     m_allform = widget::childAt(root, "allform");

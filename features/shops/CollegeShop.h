@@ -64,7 +64,6 @@ public:
 
     engine::Ref<QVGridList> m_grid, m_smallgrid;
     engine::Ref<engine::GameObject> m_allform, m_smallform, m_closeBtn, m_smallBtn, m_contentcellGo;
-    bool m_isinit = false;
 
 private:
     void init();

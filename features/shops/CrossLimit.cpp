@@ -341,7 +341,6 @@ std::vector<CrossLimitPoolVo> CrossLimitWnd::sortedPool(const std::vector<qz_net
 }
 
 void CrossLimitWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_closeBtn = widget::childAt(root, "closeBtn");
     m_titleLb = widget::labelAt(root, "titleLb");
@@ -379,11 +378,7 @@ void CrossLimitWnd::bind() {
 void CrossLimitWnd::setData(std::vector<qz_net::x_svr_rush_buy_pool_data> pool, GameObject* itemcellgo) {
     m_pool = std::move(pool);
     m_itemcellGo = itemcellgo;
-    const bool first = !m_isinit;
-    if (first) {
-        bind();
-    }
-    initWnd(true);
+    dataCame([this] { bind(); });
 }
 
 void CrossLimitWnd::initWnd(bool isfirst) {
@@ -466,19 +461,19 @@ CrossLimitRewardCell* RushBuyPoolWnd::rowOf(int32_t id) const {
 }
 
 void RushBuyPoolWnd::onBuySuccess(int32_t rewardid) {
-    if (auto* row = m_isinit ? rowOf(rewardid) : nullptr) {
+    if (auto* row = templateHasCome() ? rowOf(rewardid) : nullptr) {
         row->onBuySuccess();
     }
 }
 
 void RushBuyPoolWnd::onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data) {
-    if (auto* row = m_isinit ? rowOf(data.id) : nullptr) {
+    if (auto* row = templateHasCome() ? rowOf(data.id) : nullptr) {
         row->onBuyUpdate(data);
     }
 }
 
 void CrossLimitWnd::onRefreshPool(std::vector<qz_net::x_svr_rush_buy_pool_data> pool) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_pool = std::move(pool);
@@ -486,7 +481,7 @@ void CrossLimitWnd::onRefreshPool(std::vector<qz_net::x_svr_rush_buy_pool_data> 
 }
 
 void CrossLimitWnd::onRefreshBought() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         initWnd(false);
     }
 }

@@ -27,7 +27,6 @@ namespace kt {
 using engine::GameObject;
 
 void GoldEgg1Wnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_topTitle = widget::childAt(root, "topTitle");
     if (m_topTitle && Global::use<PopWindowManager>().p_buytitleTwoGo) {
@@ -76,10 +75,7 @@ void GoldEgg1Wnd::bind() {
 void GoldEgg1Wnd::setData(std::vector<qz_net::x_svr_rush_buy_pool_data> pool, GameObject* itemcellgo) {
     m_pool = std::move(pool);
     m_itemcellGo = itemcellgo;
-    if (!m_isinit) {
-        bind();
-    }
-    initWnd();
+    dataCame([this] { bind(); });
 }
 
 void GoldEgg1Wnd::initWnd() {
@@ -127,7 +123,7 @@ void GoldEgg1Wnd::updateRefreshTime() {
 }
 
 void GoldEgg1Wnd::onRefreshBought() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         initWnd();
     }
 }
