@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
@@ -17,6 +16,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -118,22 +118,14 @@ void ActivityTotalCell::onChoose() {
 void ActivityTotalListWnd::setData(int32_t tag, engine::GameObject* cellTemplate) {
     m_currentActivity = tag;
     TagCellGo = engine::Ref<engine::GameObject>(cellTemplate);
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityTotalListWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(titleKey())));
     const std::string name(wndName());
-    widget::onRelease(widget::childAt(go, "closeBtn"), this, [name](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(name, {});
+    closeOnRelease(widget::childAt(go, "closeBtn"), name, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }
@@ -268,20 +260,14 @@ void DailyActivityTypeCell::onClickDetail() {
 }
 
 void DailyActivityWnd::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
     updateTipVisible(FACEPAGE);
 }
 
 void DailyActivityWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_gonggao"));
-    widget::onRelease(widget::childAt(go, "closeBtn"), this,
-                      [](auto&) { Global::use<PopWindowManager>().hide(WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}); });
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}, CloseSound::None);
     engine::GameObject* tmpl = widget::childAt(go, "activityCell");
     if (tmpl) {
         tmpl->SetActive(false);

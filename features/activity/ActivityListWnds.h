@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,7 +48,7 @@ private:
 };
 
 // The wonderful and the charge lists differ in show type, title and name only.
-class ActivityTotalListWnd : public BaseWnd {
+class ActivityTotalListWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void setData(int32_t tag, engine::GameObject* cellTemplate);
     void updateTipVisible(int32_t type, bool isall);
@@ -61,13 +62,12 @@ protected:
     virtual std::string_view wndName() const = 0;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     engine::Ref<QVGridList> m_taggrid;
     engine::Ref<engine::GameObject> TagCellGo;
     int32_t m_currentActivity = -1;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 class ActivityWonderfulWnd : public ActivityTotalListWnd {
@@ -109,7 +109,7 @@ private:
     bool m_isinit = false;
 };
 
-class DailyActivityWnd : public BaseWnd {
+class DailyActivityWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "DailyActivityWnd"; }
     void setData();
@@ -117,10 +117,10 @@ public:
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
 };
 
 } // namespace kt

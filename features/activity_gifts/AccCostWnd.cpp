@@ -140,14 +140,10 @@ void ActivityAccCostCell::onStateUpdate() {
 
 void ActivityAccCostWnd::setData(engine::GameObject* itemTemplate) {
     m_itemGo = itemTemplate;
-    init();
-    fill();
+    dataCame([this] { init(); });
 }
 
 void ActivityAccCostWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* cellGo = widget::childAt(go, "CostRewardCell");
@@ -181,7 +177,6 @@ void ActivityAccCostWnd::init() {
     widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_ACC_COST_CONTENT_STR"));
     widget::setText(widget::labelAt(go, "hadCostTitleLb"), UIUtils::lanStr("ACTIVITY_ACC_COST_HADCOST_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
-    m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 }
 
@@ -204,13 +199,13 @@ void ActivityAccCostWnd::fill() {
 }
 
 void ActivityAccCostWnd::OnAccCostActChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         fill();
     }
 }
 
 void ActivityAccCostWnd::OnCostGoldChange() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     widget::setText(widget::labelAt(gameObject(), "hadCostLb"),
@@ -225,7 +220,7 @@ void ActivityAccCostWnd::OnCostGoldChange() {
 }
 
 void ActivityAccCostWnd::OnAddNewRevevedGrade(int32_t grade) {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return;
     }
     if (auto* c = dynamic_cast<ActivityAccCostCell*>(m_grid->GetCellById(int64_t{grade}))) {

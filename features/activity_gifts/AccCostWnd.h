@@ -6,6 +6,7 @@
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <string_view>
@@ -33,7 +34,7 @@ private:
     bool is_init = false;
 };
 
-class ActivityAccCostWnd : public BaseWnd {
+class ActivityAccCostWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_ACC_COST_GOLD_NAME;
     std::string_view typeName() const override { return "ActivityAccCostWnd"; }
@@ -50,6 +51,7 @@ public:
     void Update() override;
 
 private:
+    void drawWhenReady() override { fill(); }
     void init();
     void fill();
     void updateTime();
@@ -58,7 +60,6 @@ private:
     engine::Ref<engine::GameObject> m_itemGo;
     ActivityCountdown m_time;
     int32_t m_startPos = 1;
-    bool m_isinit = false;
 };
 
 void installAccCostWnd();

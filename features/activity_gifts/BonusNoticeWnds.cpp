@@ -141,17 +141,17 @@ const std::vector<BonusNotice>& bonusNotices() {
 
 void ActivityBonusNoticeWnd::setData(const BonusNotice& notice) {
     m_notice = &notice;
-    init();
-    if (notice.textOnlyWhileRunning) {
-        widget::show(widget::childAt(gameObject(), "content/textLb"), notice.running());
+    dataCame([this] { init(); });
+}
+
+void ActivityBonusNoticeWnd::draw() {
+    if (m_notice->textOnlyWhileRunning) {
+        widget::show(widget::childAt(gameObject(), "content/textLb"), m_notice->running());
     }
     updateTime();
 }
 
 void ActivityBonusNoticeWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(m_notice->type));
@@ -159,7 +159,6 @@ void ActivityBonusNoticeWnd::init() {
                     UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "content/textLb"), UIUtils::lanStr(m_notice->textKey));
     m_time.bind(widget::labelAt(go, "countTime/timeLb"));
-    m_isinit = true;
     if (m_notice->goKey) {
         engine::GameObject* btn = widget::childAt(go, "content/goBtn");
         widget::show(btn, true);

@@ -7,6 +7,7 @@
 #include "features/activity/ActivityCountdown.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <functional>
 #include <string_view>
@@ -31,7 +32,7 @@ struct BonusNotice {
 // Every notice, in the order of their activity types.
 const std::vector<BonusNotice>& bonusNotices();
 
-class ActivityBonusNoticeWnd : public BaseWnd {
+class ActivityBonusNoticeWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return m_notice ? m_notice->className : "ActivityBonusNoticeWnd"; }
 
@@ -41,12 +42,13 @@ public:
     void Update() override;
 
 private:
+    void drawWhenReady() override { draw(); }
     void init();
+    void draw();
     void updateTime();
 
     const BonusNotice* m_notice = nullptr;
     ActivityCountdown m_time;
-    bool m_isinit = false;
 };
 
 // Registers the notice at `index` of bonusNotices() with the window manager.

@@ -201,16 +201,10 @@ void ActivityCardCell::onGetReward() {
 // --- The window.
 
 void ActivityCardWnd::setData() {
-    if (!m_isinit) {
-        init();
-        initWnd(true);
-    } else {
-        initWnd(false);
-    }
+    dataCame([this] { init(); });
 }
 
 void ActivityCardWnd::init() {
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     Proto::recharge_proto::Instance().ListItem([this](const Proto::recharge_protoItem& row) {
@@ -230,27 +224,13 @@ void ActivityCardWnd::init() {
         m_cardcells.emplace_back(cell->AddComponent<ActivityCardCell>());
     }
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-}
-
-void ActivityCardWnd::initWnd(bool first) {
-    if (!first) {
-        onCardUpdate();
-        return;
-    }
-    engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_CARD_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "tipLb"),
                     UIUtils::lanStr("CARD_LANGUAGE_TOP_TIP_STR", {staminaOf(1), staminaOf(2), staminaOf(3)}));
-    for (size_t i = 0; i < m_cardcells.size(); ++i) {
-        if (m_cardcells[i]) {
-            m_cardcells[i]->SetData(GridData(m_chargeIds[i]));
-        }
-    }
-    updateLeftTime();
 }
 
 void ActivityCardWnd::onCardUpdate() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     for (size_t i = 0; i < m_cardcells.size(); ++i) {

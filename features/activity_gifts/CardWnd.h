@@ -5,6 +5,7 @@
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ private:
     bool is_havedata = false;
 };
 
-class ActivityCardWnd : public BaseWnd {
+class ActivityCardWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_CARD_WND_NAME;
     std::string_view typeName() const override { return "ActivityCardWnd"; }
@@ -42,13 +43,12 @@ public:
     ActivityCardCell* cell(size_t i) const { return i < m_cardcells.size() ? m_cardcells[i].get() : nullptr; }
 
 private:
+    void drawWhenReady() override { onCardUpdate(); }
     void init();
-    void initWnd(bool first);
     void updateLeftTime();
 
     std::vector<int32_t> m_chargeIds;
     std::vector<engine::Ref<ActivityCardCell>> m_cardcells;
-    bool m_isinit = false;
 };
 
 void installCardWnd();

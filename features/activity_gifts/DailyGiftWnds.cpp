@@ -57,14 +57,10 @@ template <class W> void install(std::function<void(W&)> opened) {
 // --- Meals.
 
 void ActivityFoodWnd::setData() {
-    if (!m_isinit) {
-        init();
-    }
-    updateWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityFoodWnd::init() {
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FOOD_SHOP_WND_TITLE_STR"));
@@ -108,7 +104,7 @@ void ActivityFoodWnd::updateWnd() {
 }
 
 void ActivityFoodWnd::onFoodTypeChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateWnd();
     }
 }
@@ -178,14 +174,10 @@ void ActivityFacepageCell::onGotoFacePage() {
 }
 
 void ActivityFacepagePanel::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityFacepagePanel::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     engine::GameObject* row = widget::childAt(go, "facepageCell");
     if (auto* content = widget::childAt(go, "contentwg/content"); content && row) {
@@ -213,7 +205,6 @@ void ActivityFacepagePanel::init() {
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FACEPAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FANSPAGE_WND_TITLE_STR"));
-    m_isinit = true;
 }
 
 void ActivityFacepagePanel::initWnd() {
@@ -237,15 +228,15 @@ void ActivityFacepagePanel::initWnd() {
 // --- The store page favour.
 
 void ActivityGooglePanel::setData() {
-    if (m_isinit) {
-        return;
-    }
+    firstDataCame([this] { init(); });
+}
+
+void ActivityGooglePanel::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_GOOGLE_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_CONTENT_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR"));
-    m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
     widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.onGoGoogle(); });
 }

@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace kt {
 
 class QVGridList;
 
-class ActivityFoodWnd : public BaseWnd {
+class ActivityFoodWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_FOODSHOP_WND_NAME;
     std::string_view typeName() const override { return "ActivityFoodWnd"; }
@@ -23,10 +24,9 @@ public:
     void onFoodEatSuccess();
 
 private:
+    void drawWhenReady() override { updateWnd(); }
     void init();
     void updateWnd();
-
-    bool m_isinit = false;
 };
 
 class DownLoadGiftWnd : public BaseWnd {
@@ -51,7 +51,7 @@ private:
     bool is_havedata = false;
 };
 
-class ActivityFacepagePanel : public BaseWnd {
+class ActivityFacepagePanel : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::FANS_PAGE_WND_NAME;
     std::string_view typeName() const override { return "ActivityFacepagePanel"; }
@@ -60,14 +60,14 @@ public:
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
 
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
 };
 
-class ActivityGooglePanel : public BaseWnd {
+class ActivityGooglePanel : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_GOOGLE_WND_NAME;
     std::string_view typeName() const override { return "ActivityGooglePanel"; }
@@ -76,7 +76,9 @@ public:
     void onGoGoogle();
 
 private:
-    bool m_isinit = false;
+    // The page shows fixed texts: its set-up is its whole draw.
+    void drawWhenReady() override {}
+    void init();
 };
 
 void installFoodWnd();

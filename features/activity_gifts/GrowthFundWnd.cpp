@@ -198,7 +198,10 @@ void ActivityGropUpCell::onStateChange() {
 
 void ActivityGropUpWnd::setData(engine::GameObject* itemcellgo) {
     m_itemGo = itemcellgo;
-    init();
+    dataCame([this] { init(); });
+}
+
+void ActivityGropUpWnd::drawWhenReady() {
     engine::GameObject* go = gameObject();
     const auto* charge = fundCharge();
     widget::setText(widget::labelAt(go, "vipTipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
@@ -222,10 +225,6 @@ void ActivityGropUpWnd::setData(engine::GameObject* itemcellgo) {
 }
 
 void ActivityGropUpWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     if (auto* sp = widget::childAt(go, "rewardSp")) {
@@ -290,7 +289,7 @@ void ActivityGropUpWnd::drawBuyState() {
 }
 
 void ActivityGropUpWnd::onStateBuyChange() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     drawBuyState();
@@ -299,7 +298,7 @@ void ActivityGropUpWnd::onStateBuyChange() {
 }
 
 void ActivityGropUpWnd::onGrowthUpStateChange(int32_t level) {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return;
     }
     if (auto* c = cellOf<ActivityGropUpCell>(m_grid.get(), level)) {

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string_view>
@@ -38,7 +39,7 @@ private:
     bool is_init = false;
 };
 
-class ActivityGropUpWnd : public BaseWnd {
+class ActivityGropUpWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_GROUP_UP_NAME;
     std::string_view typeName() const override { return "ActivityGropUpWnd"; }
@@ -51,6 +52,7 @@ public:
     int32_t startPos() const { return m_startPos; }
 
 private:
+    void drawWhenReady() override;
     void init();
     void drawBuyState();
     void buy();
@@ -59,7 +61,6 @@ private:
     engine::Ref<engine::GameObject> m_growthGo;
     engine::Ref<engine::GameObject> m_itemGo;
     int32_t m_startPos = 0;
-    bool m_isinit = false;
 };
 
 void installGrowthFundWnd();

@@ -188,17 +188,16 @@ std::vector<BaseItem*> ActivityGiftCell::rewardCells() const {
 
 void ActivityLevelGiftWnd::setData(engine::GameObject* itemcellgo) {
     m_itemGo = itemcellgo;
-    init();
+    dataCame([this] { init(); });
+}
+
+void ActivityLevelGiftWnd::drawWhenReady() {
     if (m_grid) {
         m_grid->SetData(toGridData(levelPackIds()));
     }
 }
 
 void ActivityLevelGiftWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* cellGo = widget::childAt(go, "giftCell");
@@ -214,7 +213,7 @@ ActivityGiftCell* ActivityLevelGiftWnd::cellOfPack(int32_t packId) const {
 }
 
 void ActivityLevelGiftWnd::onLevelGiftStateChange(int32_t level, int32_t /*tag*/) {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return;
     }
     // The cell reads the state it shows from the stored gifts; the pack of the level is the last

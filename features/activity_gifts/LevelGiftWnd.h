@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -48,7 +49,7 @@ private:
     bool is_init = false;
 };
 
-class ActivityLevelGiftWnd : public BaseWnd {
+class ActivityLevelGiftWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "ActivityLevelGiftWnd"; }
 
@@ -60,11 +61,11 @@ public:
     ActivityGiftCell* cellOfPack(int32_t packId) const;
 
 private:
+    void drawWhenReady() override;
     void init();
 
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_itemGo;
-    bool m_isinit = false;
 };
 
 void installLevelGiftWnd();

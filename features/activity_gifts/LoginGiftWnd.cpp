@@ -30,15 +30,10 @@ engine::Ref<ActivityLoginGiftWnd>& loginGiftSlot() {
 
 void ActivityLoginGiftWnd::setData(engine::GameObject* itemTemplate) {
     m_itemGo = itemTemplate;
-    init();
-    updateGetState();
-    updateTime();
+    dataCame([this] { init(); });
 }
 
 void ActivityLoginGiftWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* items = widget::childAt(go, "itemPos");
@@ -65,11 +60,10 @@ void ActivityLoginGiftWnd::init() {
     widget::onClick(widget::childAt(go, "getBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    m_isinit = true;
 }
 
 void ActivityLoginGiftWnd::OnGetRewardChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateGetState();
     }
 }

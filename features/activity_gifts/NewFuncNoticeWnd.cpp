@@ -49,14 +49,10 @@ GridDataId NewFuncOpenNoticeCell::GetDataId() {
 }
 
 void NewFuncOpenNoticeWnd::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void NewFuncOpenNoticeWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     engine::GameObject* row = widget::childAt(go, "newfeatureCell");
     if (auto* content = widget::childAt(go, "contentwg/content"); content && row) {
@@ -83,7 +79,6 @@ void NewFuncOpenNoticeWnd::init() {
     }
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("NEW_FUNC_OPEN_TITLE_STR"));
-    m_isinit = true;
 }
 
 void NewFuncOpenNoticeWnd::initWnd() {

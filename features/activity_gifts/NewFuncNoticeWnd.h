@@ -5,6 +5,7 @@
 #include "tables/frame_fashion.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <string_view>
 
@@ -25,7 +26,7 @@ private:
     bool is_havedata = false;
 };
 
-class NewFuncOpenNoticeWnd : public BaseWnd {
+class NewFuncOpenNoticeWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::NEW_FUNCOPEN_WND;
     std::string_view typeName() const override { return "NewFuncOpenNoticeWnd"; }
@@ -34,11 +35,11 @@ public:
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
 
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
 };
 
 void installNewFuncNoticeWnd();

@@ -58,29 +58,23 @@ void later(KetravoBehaviour& owner, float seconds, std::function<void()> fn) {
 } // namespace
 
 void ActivityChristmasGiftWnd::setData() {
-    init();
-    updateLeftInfo();
-    updateTime();
+    dataCame([this] { init(); });
 }
 
 void ActivityChristmasGiftWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(OPEN_GIFT_TYPE));
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("ACTIVITY_OPENGIFT_LEFT_TIP_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
-    m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "getBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_open_gift_open_c2s(); });
 }
 
 void ActivityChristmasGiftWnd::OnOpenGiftRewardChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateLeftInfo();
         updateTime();
     }
@@ -124,7 +118,7 @@ void ActivityChristmasGiftWnd::Update() {
 }
 
 void ActivityChristmasGiftWnd::OnOpenGiftRewardSuccess(const qz_net::open_gift_open_success_s2c& gg) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_giftdata = gg;

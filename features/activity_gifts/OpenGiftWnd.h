@@ -6,13 +6,14 @@
 #include "features/activity_gifts/GiftWidgets.h"
 #include "protocol/activity_gift.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <optional>
 #include <string_view>
 
 namespace kt {
 
-class ActivityChristmasGiftWnd : public BaseWnd {
+class ActivityChristmasGiftWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_OPEN_GIFT_NAME;
     std::string_view typeName() const override { return "ActivityChristmasGiftWnd"; }
@@ -20,12 +21,16 @@ public:
     void setData();
     void OnOpenGiftRewardChange();
     void OnOpenGiftRewardSuccess(const qz_net::open_gift_open_success_s2c& gg);
-    bool built() const { return m_isinit; }
+    bool built() const { return templateHasCome(); }
     bool counting() const { return m_time.counting(); }
 
     void Update() override;
 
 private:
+    void drawWhenReady() override {
+        updateLeftInfo();
+        updateTime();
+    }
     void init();
     void updateLeftInfo();
     void updateTime();
@@ -34,7 +39,6 @@ private:
 
     ActivityCountdown m_time;
     std::optional<qz_net::open_gift_open_success_s2c> m_giftdata;
-    bool m_isinit = false;
 };
 
 void installOpenGiftWnd();

@@ -34,16 +34,16 @@ engine::Ref<ActivitySendGoldWnd>& sendGoldSlot() {
 } // namespace
 
 void ActivitySendGoldWnd::setData() {
-    init();
+    dataCame([this] { init(); });
+}
+
+void ActivitySendGoldWnd::drawWhenReady() {
     widget::setText(widget::labelAt(gameObject(), "sendgold/tipLb"),
                     UIUtils::lanStr("VIP_LANGUAGE_ACTIVITY_VIPEXP_ADD_STR", {std::to_string(TEXT_EXP)}));
     updateWnd();
 }
 
 void ActivitySendGoldWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     if (auto* sp = widget::childAt(go, "sendgold/price/priceSp")) {
@@ -54,7 +54,6 @@ void ActivitySendGoldWnd::init() {
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_ADD_STR"));
     widget::setText(widget::labelAt(go, "sendgold/getBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_GO_GET_STR"));
-    m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "sendgold/getBtn"), this, [](auto&) {
         if (Global::get<ChargeManager>()) {
@@ -64,7 +63,7 @@ void ActivitySendGoldWnd::init() {
 }
 
 void ActivitySendGoldWnd::updateWnd() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const int32_t exp = Global::get<VIPManager>() ? Global::use<VIPManager>().getVipCanGetExp() : 0;

@@ -3,12 +3,13 @@
 // window's VIP tab where it is taken.
 #include "defs/WndNameDefine.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <string_view>
 
 namespace kt {
 
-class ActivitySendGoldWnd : public BaseWnd {
+class ActivitySendGoldWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_SENDGOLD_WND_NAME;
     std::string_view typeName() const override { return "ActivitySendGoldWnd"; }
@@ -18,9 +19,8 @@ public:
     void onVIPEXPStateChange() { updateWnd(); }
 
 private:
+    void drawWhenReady() override;
     void init();
-
-    bool m_isinit = false;
 };
 
 void installSendGoldWnd();

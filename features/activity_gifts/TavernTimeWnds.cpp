@@ -39,21 +39,16 @@ using gift_wnds::detail::bar;
 } // namespace
 
 void ActivityTavernTimeWnd::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityTavernTimeWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(activityType()));
     widget::setText(widget::labelAt(go, "limit/tipsLb"), UIUtils::lanStr(tipKey()));
     widget::setText(widget::labelAt(go, "limit/goBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_GO_BTN_STR"));
-    m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
     widget::onClick(widget::childAt(go, "limit/goBtn"), this, [](auto&) { goToTavern(); });
 }

@@ -6,12 +6,13 @@
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <string_view>
 
 namespace kt {
 
-class ActivityTavernTimeWnd : public BaseWnd {
+class ActivityTavernTimeWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void setData();
     void Update() override;
@@ -27,6 +28,7 @@ protected:
     virtual void placeEndCaption() {}
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     void onActivityFin();
@@ -34,7 +36,6 @@ private:
 
     bool m_iscounttime = false;
     SecondTick m_tick;
-    bool m_isinit = false;
 };
 
 class ActivityFreetenDrawWnd : public ActivityTavernTimeWnd {

@@ -8,7 +8,6 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -34,6 +33,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -246,14 +246,10 @@ void ActivityTeamCell::onGetReward() {
 // --- The window.
 
 void ActivityTeamWnd::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityTeamWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* row = widget::childAt(go, "TeamRewardCell");
@@ -282,16 +278,13 @@ void ActivityTeamWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TEAM_ACTIVITY_TYPE));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_TITLE_STR"));
     widget::setText(widget::labelAt(go, "allGetBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_ALL_GET_BTN_STR"));
-    widget::onRelease(widget::childAt(go, "closeBtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(NAME, {});
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }
     });
     widget::onClick(widget::childAt(go, "allGetBtn"), this,
                     [](auto&) { Global::use<MutilPlayerInstanceManager>().send_group_outpost_one_key_open_box_c2s(); });
-    m_isinit = true;
 }
 
 void ActivityTeamWnd::initWnd() {
@@ -315,7 +308,7 @@ void ActivityTeamWnd::initWnd() {
 }
 
 void ActivityTeamWnd::onGroupoutpostBoxUpdate(int32_t boxId) {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return;
     }
     if (auto* c = dynamic_cast<ActivityTeamCell*>(m_grid->GetCellById(int64_t{boxId}))) {
@@ -324,7 +317,7 @@ void ActivityTeamWnd::onGroupoutpostBoxUpdate(int32_t boxId) {
 }
 
 engine::GameObject* ActivityTeamWnd::getTeamWidgetByIndex(int32_t boxId) const {
-    if (!m_isinit || !m_grid) {
+    if (!templateHasCome() || !m_grid) {
         return nullptr;
     }
     QVBaseCell* c = m_grid->GetCellById(int64_t{boxId});

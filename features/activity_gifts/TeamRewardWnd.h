@@ -7,6 +7,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/utils/SecondTick.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <string_view>
 
@@ -40,7 +41,7 @@ private:
     bool is_havedata = false;
 };
 
-class ActivityTeamWnd : public BaseWnd {
+class ActivityTeamWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_TEAM_REWARD_WND_NAME;
     std::string_view typeName() const override { return "ActivityTeamWnd"; }
@@ -54,12 +55,12 @@ public:
     int32_t startPos() const { return m_startPos; }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
 
     engine::Ref<QVGridList> m_grid;
     int32_t m_startPos = 0;
-    bool m_isinit = false;
 };
 
 void installTeamRewardWnd();

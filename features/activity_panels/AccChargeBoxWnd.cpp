@@ -64,17 +64,16 @@ std::vector<std::pair<int32_t, int32_t>> boxRewards(int32_t type) {
 } // namespace
 
 void AccChargeBoxPreviewWnd::SetItemGo(engine::GameObject* itemcellGo, int32_t activitytype) {
-    init();
     m_itencellGo = itemcellGo;
     m_activity_type = activitytype;
+    dataCame([this] { init(); });
+}
+
+void AccChargeBoxPreviewWnd::drawWhenReady() {
     fill();
 }
 
 void AccChargeBoxPreviewWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("Common_Reward_Str"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));

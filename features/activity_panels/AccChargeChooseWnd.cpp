@@ -160,7 +160,10 @@ void AccChargeChooseCell::onHeroTap(int32_t heroType) {
 void AccChargeChooseWnd::SetRoleGo(engine::GameObject* herogo, int32_t activitytype) {
     m_herogo = herogo;
     m_activitytype = activitytype;
-    init();
+    dataCame([this] { init(); });
+}
+
+void AccChargeChooseWnd::drawWhenReady() {
     if (m_grid) {
         m_grid->SetData(offered(m_activitytype));
     }
@@ -182,10 +185,6 @@ void AccChargeChooseWnd::SetRoleGo(engine::GameObject* herogo, int32_t activityt
 }
 
 void AccChargeChooseWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_ACCCHARGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "sureBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));

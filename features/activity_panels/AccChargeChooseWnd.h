@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +48,7 @@ private:
     bool m_setting = false;
 };
 
-class AccChargeChooseWnd : public BaseWnd {
+class AccChargeChooseWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACCCHARGE_CHOOSE_WND_NAME;
     std::string_view typeName() const override { return "AccChargeChooseWnd"; }
@@ -58,6 +59,7 @@ public:
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
+    void drawWhenReady() override;
     void init();
     void onSure();
 
@@ -65,7 +67,6 @@ private:
     engine::Ref<QVGridList> m_grid;
     int32_t m_selectprotoid = 0;
     int32_t m_activitytype = 0;
-    bool m_isinit = false;
 };
 
 void installAccChargeChooseWnd();

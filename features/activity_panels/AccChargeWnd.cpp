@@ -59,7 +59,10 @@ int32_t leftOf(int32_t type) {
 } // namespace
 
 void ActivityAccChargeWnd::setData() {
-    init();
+    dataCame([this] { init(); });
+}
+
+void ActivityAccChargeWnd::drawWhenReady() {
     widget::setText(widget::labelAt(gameObject(), "rewardLb"),
                     HtmlUtils::getWidgetColorText(rewardText(), ColorDefine::NORMALDESCOLOR));
     for (int32_t n = 1; n <= 7; ++n) {
@@ -94,9 +97,6 @@ void ActivityAccChargeHorseWnd::onAccChargeHorseDayVipExp() {
 }
 
 void ActivityAccChargeWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_CHARGE_NAME.data());
     for (int32_t n = 1; n <= 7; ++n) {
@@ -112,7 +112,6 @@ void ActivityAccChargeWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
     widget::onClick(widget::childAt(go, "chargeBtn"), this,
                     [](auto&) { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });

@@ -10,6 +10,7 @@
 #include "features/activity/ActivityCountdown.h"
 #include "ui/effects/BoxGlow.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@
 
 namespace kt {
 
-class ActivityAccChargeWnd : public BaseWnd {
+class ActivityAccChargeWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_ACC_CHARGE_NAME;
     std::string_view typeName() const override { return "ActivityAccChargeWnd"; }
@@ -42,6 +43,7 @@ protected:
     virtual void fillExtra() {}
 
 private:
+    void drawWhenReady() override;
     void init();
     void updateDayBar();
     void updateBox(int32_t size);
@@ -55,7 +57,6 @@ private:
     ActivityCountdown m_time;
     BoxGlow m_threeGlow;
     BoxGlow m_sevenGlow;
-    bool m_isinit = false;
 };
 
 // The mount variant: the mount queries and table, and the day's VIP experience.

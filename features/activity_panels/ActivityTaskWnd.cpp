@@ -319,14 +319,10 @@ void ActivityTaskTitleCell::onAccTaskUpdateCount() {
 
 void ActivityTaskWnd::setData(engine::GameObject* itemcellGo) {
     m_itemcellGo = itemcellGo;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityTaskWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
     engine::GameObject* content = widget::childAt(go, "listview/content");
@@ -367,7 +363,6 @@ void ActivityTaskWnd::init() {
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_ACCTASK_GOTASK_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "goBtn"), this, [](auto&) { Global::use<TaskManager>().OpenWnd(); });
-    m_isinit = true;
 }
 
 void ActivityTaskWnd::initWnd() {
@@ -402,7 +397,7 @@ ActivityTaskTitleCell* ActivityTaskWnd::titleCell(int32_t star) const {
 }
 
 void ActivityTaskWnd::onAccTaskGetReward(int32_t rewardId) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     if (const Row* row = rewardRow(rewardId)) {
@@ -414,7 +409,7 @@ void ActivityTaskWnd::onAccTaskGetReward(int32_t rewardId) {
 }
 
 void ActivityTaskWnd::onAccTaskOpenCloseUpdate() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     updateTime();
@@ -422,7 +417,7 @@ void ActivityTaskWnd::onAccTaskOpenCloseUpdate() {
 }
 
 void ActivityTaskWnd::onAccTaskUpdateCount(int32_t star, int32_t) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     if (ActivityTaskTitleCell* cell = titleCell(star)) {

@@ -8,6 +8,7 @@
 #include "features/activity_panels/PanelSupport.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string_view>
@@ -80,7 +81,7 @@ private:
     bool is_havedata = false;
 };
 
-class ActivityTaskWnd : public BaseWnd {
+class ActivityTaskWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_TASK_WND_NAME;
     std::string_view typeName() const override { return "ActivityTaskWnd"; }
@@ -95,6 +96,7 @@ public:
     void Update() override;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     void updateTime();
@@ -103,7 +105,6 @@ private:
     engine::Ref<engine::GameObject> m_itemcellGo;
     engine::Ref<QVGridList> m_grid;
     ActivityCountdown m_count;
-    bool m_isinit = false;
 };
 
 void installActivityTaskWnd();

@@ -154,14 +154,10 @@ void ActivityBeatBossProgressCell::updateUI() {
 // --- Beat the boss.
 
 void ActivityBeatBossWnd::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityBeatBossWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME.data());
     for (size_t i = 0; i < BOXES; ++i) {
@@ -175,7 +171,6 @@ void ActivityBeatBossWnd::init() {
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityBeatBossWnd& s) { s.ongetGo(); });
-    m_isinit = true;
 }
 
 void ActivityBeatBossWnd::initWnd() {
@@ -233,14 +228,14 @@ void ActivityBeatBossWnd::updateTime() {
 }
 
 void ActivityBeatBossWnd::onBeatBossActChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateProgress();
         updateTime();
     }
 }
 
 void ActivityBeatBossWnd::onProgressChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateProgress();
     }
 }
@@ -276,14 +271,10 @@ int32_t featuredHero() {
 } // namespace
 
 void ActivityDrawTenHeroWnd::setData() {
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void ActivityDrawTenHeroWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME.data());
     if (engine::GameObject* tex = widget::childAt(go, "roleTexture")) {
@@ -297,7 +288,6 @@ void ActivityDrawTenHeroWnd::init() {
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_BEAT_BOSS_GET_REWARD_TIPS_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityDrawTenHeroWnd& s) { s.ongetGo(); });
-    m_isinit = true;
 }
 
 void ActivityDrawTenHeroWnd::initWnd() {
@@ -328,14 +318,14 @@ void ActivityDrawTenHeroWnd::updateTime() {
 }
 
 void ActivityDrawTenHeroWnd::onDrawTenHeroActChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateProgress();
         updateTime();
     }
 }
 
 void ActivityDrawTenHeroWnd::onDrawTenHeroProgressChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateProgress();
     }
 }

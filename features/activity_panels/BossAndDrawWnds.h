@@ -9,6 +9,7 @@
 #include "features/activity/ActivityCountdown.h"
 #include "features/activity_panels/PanelSupport.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +33,7 @@ private:
     bool is_havedata = false;
 };
 
-class ActivityBeatBossWnd : public BaseWnd {
+class ActivityBeatBossWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME;
     static constexpr size_t BOXES = 5;
@@ -48,6 +49,7 @@ public:
     void Update() override;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     void updateProgress();
@@ -55,10 +57,9 @@ private:
 
     std::array<engine::Ref<ActivityBeatBossProgressCell>, BOXES> m_cells{};
     ActivityCountdown m_count;
-    bool m_isinit = false;
 };
 
-class ActivityDrawTenHeroWnd : public BaseWnd {
+class ActivityDrawTenHeroWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME;
     std::string_view typeName() const override { return "ActivityDrawTenHeroWnd"; }
@@ -73,13 +74,13 @@ public:
     void Update() override;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     void updateProgress();
     void updateTime();
 
     ActivityCountdown m_count;
-    bool m_isinit = false;
 };
 
 void installBeatBossWnd();

@@ -153,14 +153,10 @@ engine::Vector3 ActivityYaoShaiZiWnd::squarePosition(int32_t n) {
 
 void ActivityYaoShaiZiWnd::setData(engine::GameObject* itemcellgo) {
     m_itemcellGo = itemcellgo;
-    init();
-    fill();
+    dataCame([this] { init(); });
 }
 
 void ActivityYaoShaiZiWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
     engine::GameObject* die = widget::childAt(go, "dieSp");
@@ -220,7 +216,6 @@ void ActivityYaoShaiZiWnd::init() {
     if (m_grid) {
         m_grid->setContainerSize(BOARD_WIDTH, rows * activity_panels::DICE_CELL_SIZE + BOARD_MARGIN);
     }
-    m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::onClick(widget::childAt(go, "throwBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_dice_throw_c2s(); });
@@ -279,7 +274,7 @@ void ActivityYaoShaiZiWnd::onThrowFinish(const qz_net::dice_throw_s2c& msg) {
 }
 
 void ActivityYaoShaiZiWnd::Update() {
-    if (!m_isinit || !m_isplaying) {
+    if (!templateHasCome() || !m_isplaying) {
         return;
     }
     const int32_t now = TimeUtils::GetTimeStampMS(true);
@@ -380,7 +375,7 @@ void ActivityYaoShaiZiWnd::step() {
 }
 
 void ActivityYaoShaiZiWnd::onThrowReinit() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     const std::vector<int32_t> ids = squareIds();
@@ -432,15 +427,10 @@ void YaoShaiziTipCell::SetData(const GridData& data) {
 void YaoShaiziTipWnd::SetData(engine::GameObject* itemcellGo, const qz_net::dice_throw_s2c& msg) {
     m_itemcellGo = itemcellGo;
     m_data = msg;
-    init();
-    fill();
+    dataCame([this] { init(); });
 }
 
 void YaoShaiziTipWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* cost = widget::childAt(go, "costwg/costSp")) {
         addResTips(*cost);

@@ -9,6 +9,7 @@
 #include "protocol/dice.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +43,7 @@ private:
     int32_t m_index = 0;
 };
 
-class ActivityYaoShaiZiWnd : public BaseWnd {
+class ActivityYaoShaiZiWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME;
     static constexpr int32_t STEP_MS = 100;
@@ -65,6 +66,7 @@ public:
     void Update() override;
 
 private:
+    void drawWhenReady() override { fill(); }
     void init();
     void fill();
     // The marker on the current square, the board scrolled to it, the squares redrawn.
@@ -87,7 +89,6 @@ private:
     int32_t m_lasttime = 0;
     int32_t m_currentindex = 0;
     engine::Vector3 m_origionpos;
-    bool m_isinit = false;
 };
 
 class YaoShaiziTipCell : public QVBaseCell {
@@ -105,7 +106,7 @@ private:
     int32_t m_index = 0;
 };
 
-class YaoShaiziTipWnd : public BaseWnd {
+class YaoShaiziTipWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::YAOSHAIZI_TIP_WND_NAME;
     std::string_view typeName() const override { return "YaoShaiziTipWnd"; }
@@ -114,13 +115,13 @@ public:
     const std::vector<engine::Ref<YaoShaiziTipCell>>& faces() const { return m_cells; }
 
 private:
+    void drawWhenReady() override { fill(); }
     void init();
     void fill();
 
     qz_net::dice_throw_s2c m_data;
     engine::Ref<engine::GameObject> m_itemcellGo;
     std::vector<engine::Ref<YaoShaiziTipCell>> m_cells;
-    bool m_isinit = false;
 };
 
 void installYaoShaiZiWnd();

@@ -3,7 +3,6 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/EffectDefine.h"
-#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +17,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -69,10 +69,7 @@ void FirstChargeWnd::bind() {
             m_btnEffect = engine::Ref<QVSpriteAnimation>(effect->AddComponent<QVSpriteAnimation>());
         }
     }
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(NAME, {});
-    });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     widget::onClick(widget::childAt(root, "chargeBtn"), this, [](FirstChargeWnd& s) { s.onClickCharge(); });
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ChargeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -22,6 +21,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/TabSupport.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -132,7 +132,7 @@ void NewChargeWnd::bind() {
         }
     }
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](NewChargeWnd& s) { s.onClickClose(); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     widget::onClick(widget::childAt(root, "vipeffectBtn"), this,
                     [](auto&) { Global::use<PopWindowManager>().open(WndNameDefine::VIP_EFFECT_WND_NAME, {}); });
 }
@@ -309,11 +309,6 @@ void NewChargeWnd::updateSendGoldAct() {
         widget::bob(badge, *m_goldTipBase, 10.0f);
         widget::setText(widget::labelAt(badge, "discountLb"), UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
     }
-}
-
-void NewChargeWnd::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(NAME, {});
 }
 
 } // namespace kt

@@ -45,7 +45,6 @@ public:
     void updateonBuyCard();
     void onGrouppurchaseUpdate(int32_t chargeId);
     void onChargeGiftUpdate();
-    void onClickClose();
 
     std::vector<NewChargeCell*> cellsOf(bool chest) const;
 

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -24,6 +23,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -317,10 +317,7 @@ void NewLimitChargeWnd::init() {
     widget::setText(widget::labelAt(root, "top/titleLb"), UIUtils::lanStr("LIMIT_CHARGE_TITLE_STR"));
     m_slipform = widget::childAt(root, "slip");
     widget::setText(widget::labelAt(root, "slip/Label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));
-    widget::onRelease(widget::childAt(root, "top/closeBtn"), this, [](NewLimitChargeWnd&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(NAME, {});
-    });
+    closeOnRelease(widget::childAt(root, "top/closeBtn"), NAME);
     QVGridList* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "ChargeCell"),
                                {.direction = QVGridList::ScrollDirection::VERTICAL,
                                 .cellW = 1000,

@@ -150,10 +150,6 @@ void EvaluateRecordCell::_OnDestroy() {
 }
 
 void EvaluateRecordWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "beStrLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_BE_EV_STR"));
@@ -196,8 +192,7 @@ void EvaluateRecordWnd::setData(EvaluateData* data) {
         return;
     }
     m_data = data;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void EvaluateRecordWnd::initWnd() {
@@ -233,10 +228,6 @@ std::string evaluateRankRangeText(int32_t from, int32_t to, bool arabic) {
 }
 
 void EvaluateExplainWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_TITLE_STR"));
     widget::setText(widget::labelAt(go, "scroll/content/rankStrLb"),
@@ -266,8 +257,7 @@ void EvaluateExplainWnd::init() {
 
 void EvaluateExplainWnd::setData(int32_t rank) {
     m_rank = rank;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void EvaluateExplainWnd::initWnd() {

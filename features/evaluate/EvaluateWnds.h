@@ -8,6 +8,7 @@
 #include "features/evaluate/EvaluateManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,27 +43,27 @@ private:
     bool m_isinit = false;
 };
 
-class EvaluateRecordWnd : public BaseWnd {
+class EvaluateRecordWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "EvaluateRecordWnd"; }
     void setData(EvaluateData* data);
     size_t rowCount() const { return m_rowCount; }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     EvaluateData* m_data = nullptr;
     engine::Ref<QVGridList> m_grid;
     engine::Connections m_subs;
     size_t m_rowCount = 0;
-    bool m_isinit = false;
 };
 
 // The rank text of a reward row's range: one place, or the range with its colon (reversed in
 // Arabic).
 std::string evaluateRankRangeText(int32_t from, int32_t to, bool arabic);
 
-class EvaluateExplainWnd : public BaseWnd {
+class EvaluateExplainWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr float ROW_STEP = 42.0f;
     std::string_view typeName() const override { return "EvaluateExplainWnd"; }
@@ -71,12 +72,12 @@ public:
     const std::vector<engine::Ref<engine::GameObject>>& rows() const { return m_rows; }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     int32_t m_rank = 0;
     std::vector<engine::Ref<engine::GameObject>> m_rows;
     engine::Ref<QVGridList> m_scroll;
-    bool m_isinit = false;
 };
 
 void registerEvaluateWindows();

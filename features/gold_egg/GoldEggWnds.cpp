@@ -102,10 +102,6 @@ bool isArabic() {
 // ---------------------------------------------------------------- smash button
 
 void GoldActionCell::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* go = gameObject();
     if (GameObject* icon = widget::childAt(go, "costSp")) {
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
@@ -120,12 +116,15 @@ void GoldActionCell::init() {
 void GoldActionCell::setData(int32_t grade, std::vector<int32_t> data) {
     m_grade = grade;
     m_data = std::move(data);
-    init();
+    dataCame([this] { init(); });
+}
+
+void GoldActionCell::drawWhenReady() {
     GameObject* go = gameObject();
     const int32_t count = m_data.size() > 0 ? m_data[0] : 0;
     const int32_t cost = m_data.size() > 1 ? m_data[1] : 0;
     if (m_data.size() < 2) {
-        LoggerHelper::ErrorF("goldegg_common_proto: the action of grade {} has no count and price", grade);
+        LoggerHelper::ErrorF("goldegg_common_proto: the action of grade {} has no count and price", m_grade);
     }
     widget::setText(widget::labelAt(go, "actionBtn/countLb"), lan("COMMON_WITH_COUNT_STR", {std::to_string(count)}));
     widget::setText(widget::labelAt(go, "costLb"), std::to_string(cost));
@@ -282,14 +281,10 @@ int32_t GoldEggWnd::scrollPosition(const std::vector<int32_t>& ids) {
 
 void GoldEggWnd::setData(int32_t selfindex) {
     m_selfIndex = selfindex;
-    if (!m_isinit) {
-        _init();
-    }
-    initWnd(true);
+    dataCame([this] { _init(); });
 }
 
 void GoldEggWnd::_init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     const WndTitleParts title =
         attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
@@ -377,26 +372,26 @@ void GoldEggWnd::initWnd(bool isfirst) {
 }
 
 void GoldEggWnd::RefreshWnd() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         initWnd(false);
     }
 }
 
 void GoldEggWnd::onAccCountChange() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         initRightInfo(false);
     }
 }
 
 void GoldEggWnd::onSelfRankIndexChange(int32_t index) {
-    if (m_isinit) {
+    if (templateHasCome()) {
         m_selfIndex = index;
         updateSelfRank();
     }
 }
 
 void GoldEggWnd::onUpdateAccRewardState(int32_t rewardId) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     for (auto& cell : m_cells) {
@@ -408,7 +403,7 @@ void GoldEggWnd::onUpdateAccRewardState(int32_t rewardId) {
 }
 
 void GoldEggWnd::onCloseRewardWnd() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         initLeftInfo();
     }
 }
@@ -516,7 +511,7 @@ void GoldEggWnd::Update() {
 }
 
 void GoldEggWnd::onSmashSuccess(const qz_net::egg_smash_rewards_s2c& gg) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_rewards = gg;
@@ -654,10 +649,6 @@ void GoldEggRankCell::onClickRole() {
 }
 
 void GoldEggRankWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), lan("GOLD_EGG_RANK_TITLE_STR"));
     widget::setText(widget::labelAt(go, "ruleBtn/btnLb"), lan("GOLD_EGG_RANK_REWARD_STR"));
@@ -709,8 +700,7 @@ void GoldEggRankWnd::setData(GoldEggRankPtr msg, GameObject* rolecellgo) {
     }
     m_data = std::move(msg);
     m_roleGoCell = rolecellgo;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void GoldEggRankWnd::initWnd() {
@@ -822,7 +812,6 @@ void GoldEggExplainRewardCell::updateUI() {
 }
 
 void GoldEggExplainWnd::init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     const char* c = "contentview/content/";
     widget::setText(widget::labelAt(go, "titleLb"), lan("ARENA_LANGUAGE_RANK_TITLE_STR"));
@@ -832,8 +821,7 @@ void GoldEggExplainWnd::init() {
                     lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "norewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "rankreward/captionLb"), lan("COMMON_RANK_REWARD_STR"));
-    widget::onRelease(widget::childAt(go, "btnClose"), this,
-                      [](auto&) { Global::use<PopWindowManager>().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{}); });
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_EXPLAIN_WND_NAME, {}, CloseSound::None);
     if (GameObject* content = widget::childAt(go, "contentview/content")) {
         auto* grid = content->GetOrAddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -889,11 +877,8 @@ void GoldEggExplainWnd::init() {
 }
 
 void GoldEggExplainWnd::setData(int32_t rankvalue) {
-    if (!m_isinit) {
-        init();
-    }
     m_currentrank = rankvalue;
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void GoldEggExplainWnd::initWnd() {
@@ -992,7 +977,6 @@ std::vector<int32_t> GoldEggRewardPreWnd::poolOf(int32_t type) {
 }
 
 void GoldEggRewardPreWnd::init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "tabs/normalBtn/btnLb"), lan("GOLD_EGG_NORMAL_REWARD_STR"));
     widget::setText(widget::labelAt(go, "tabs/superBtn/btnLb"), lan("GOLD_EGG_SUPER_REWARD_STR"));
@@ -1047,10 +1031,7 @@ void GoldEggRewardPreWnd::init() {
 
 void GoldEggRewardPreWnd::setData(GameObject* itemcellgo) {
     m_itemcellgo = itemcellgo;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void GoldEggRewardPreWnd::onSelectTab(int32_t index) {

@@ -12,6 +12,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVTab.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@ class QVSpriteAnimation;
 using GoldEggRankPtr = std::shared_ptr<const qz_net::egg_return_rank_s2c>;
 
 // One normal-smash button: its grade, the smashes it gives and their gold price, or "free".
-class GoldActionCell : public KetravoBehaviour {
+class GoldActionCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GoldActionCell"; }
     void setData(int32_t grade, std::vector<int32_t> data);
@@ -40,8 +41,8 @@ public:
     std::vector<int32_t> m_data;
 
 private:
+    void drawWhenReady() override;
     void init();
-    bool m_isinit = false;
 };
 
 // One box of the target bar: its target, how far the count is towards it, and its picture by state.
@@ -68,7 +69,7 @@ private:
     bool is_init = false;
 };
 
-class GoldEggWnd : public BaseWnd {
+class GoldEggWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GoldEggWnd"; }
     void setData(int32_t selfindex);
@@ -87,7 +88,7 @@ public:
     // The target reward ids, largest target first.
     static std::vector<int32_t> barOrder();
 
-    bool isInit() const { return m_isinit; }
+    bool isInit() const { return templateHasCome(); }
     bool countdownOn() const { return m_timecount; }
     int32_t selfIndex() const { return m_selfIndex; }
     int32_t cellHeight() const { return CELL_HEIGHT; }
@@ -96,6 +97,7 @@ public:
     QVGridList* barGrid() const { return m_grid.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(true); }
     void _init();
     void buildBar();
     void initLeftInfo();
@@ -109,8 +111,6 @@ private:
     void onSmashEnd();
     // Read at each redraw: the manager may have replaced its state since the window opened.
     static const GoldEggData& state() { return Global::use<GoldEggManager>().data(); }
-
-    bool m_isinit = false;
     bool m_timecount = false;
     int32_t m_lastTime = 0;
     int32_t m_selfIndex = 0;
@@ -147,7 +147,7 @@ private:
     bool is_init = false;
 };
 
-class GoldEggRankWnd : public BaseWnd {
+class GoldEggRankWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GoldEggRankWnd"; }
     // A missing ranking is refused (logged).
@@ -159,13 +159,13 @@ public:
     engine::GameObject* roleCellGo() const { return m_roleGoCell.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     GoldEggRankPtr m_data;
     std::vector<std::shared_ptr<RankVo>> m_rows;
     engine::Ref<engine::GameObject> m_roleGoCell;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
 };
 
 // The label of a rank band: "first-last" and a full-width colon, mirrored under right-to-left.
@@ -187,7 +187,7 @@ private:
     bool is_havedata = false;
 };
 
-class GoldEggExplainWnd : public BaseWnd {
+class GoldEggExplainWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GoldEggExplainWnd"; }
     void setData(int32_t rankvalue);
@@ -195,16 +195,16 @@ public:
     const std::vector<engine::Ref<GoldEggExplainRewardCell>>& bands() const { return m_bands; }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     void initSelfReward();
     void initBands();
-    bool m_isinit = false;
     std::vector<engine::Ref<GoldEggExplainRewardCell>> m_bands;
     engine::Ref<QVGridList> m_grid;
 };
 
-class GoldEggRewardPreWnd : public BaseWnd {
+class GoldEggRewardPreWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t NORMALINDEX = 0;
     static constexpr int32_t SUPERINDEX = 1;
@@ -221,13 +221,13 @@ public:
     const std::vector<int32_t>& shown() const { return m_shown; }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void updateShowPanel(int32_t index);
     engine::Ref<engine::GameObject> m_itemcellgo;
     engine::Ref<QVGridList> m_grid;
     std::unique_ptr<QVTab> m_tab;
     std::vector<int32_t> m_shown;
-    bool m_isinit = false;
 };
 
 // The six windows the gold-egg manager registers, with each start's window manager.

@@ -61,15 +61,6 @@ BaseItem* addCell(GameObject* itemCell, GameObject* parent, const std::pair<int3
     return item;
 }
 
-// The close buttons act on release only.
-void closeOnPressEnd(GameObject* btn, std::string_view wnd) {
-    if (!btn) {
-        return;
-    }
-    // Closing by name touches nothing of the window's own, so the button itself holds the binding.
-    widget::onRelease(btn, btn, [name = std::string(wnd)](GameObject&) { closeWindow(name); });
-}
-
 } // namespace
 
 RewardWithGiftContent rewardWithGiftContent(const CommonRewardWithGIftWndData& data) {
@@ -150,7 +141,7 @@ void RewardWithGiftWndBase::setData(CommonRewardWithGIftWndDataPtr data, GameObj
 
 void CommonRewardWithGIftWnd::_init() {
     GameObject* go = gameObject();
-    closeOnPressEnd(widget::childAt(go, "content/btnClose"), W::COMMON_REWARD_WITH_GIFT_WND_NAME);
+    closeOnRelease(widget::childAt(go, "content/btnClose"), W::COMMON_REWARD_WITH_GIFT_WND_NAME);
     if (GameObject* btn = widget::childAt(go, "content/getBtn")) {
         widget::onClick(btn, this, [](CommonRewardWithGIftWnd& s) { s.onClickGetReward(); });
     }
@@ -250,7 +241,7 @@ int32_t CommonGiftRewardWnd::getItemCellWidth(int32_t num) {
 
 void CommonGiftRewardWnd::_init() {
     GameObject* go = gameObject();
-    closeOnPressEnd(widget::childAt(go, "content/btnClose"), W::COMMON_GIFT_WND_NAME_WND_NAME);
+    closeOnRelease(widget::childAt(go, "content/btnClose"), W::COMMON_GIFT_WND_NAME_WND_NAME);
     widget::setText(widget::labelAt(go, "content/titleLb"), UIUtils::lanStr("GOLD_EGG_OTHER_REWARD_TITLE_STR"));
     widget::setText(widget::labelAt(go, "content/tipsLb"),
                     UIUtils::lanStr("GOLD_EGG_TARGET_REWARD_OTHER_GIFT_TIP_STR"));

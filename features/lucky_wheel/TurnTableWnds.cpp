@@ -331,7 +331,6 @@ void TurnTablePreCell::draw() {
 }
 
 void TurnTablePreViewWnd::init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), lan("Common_Reward_Preview_STR"));
     if (QVGridList* grid = addGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "rewardCell"),
@@ -367,10 +366,7 @@ void TurnTablePreViewWnd::init() {
 
 void TurnTablePreViewWnd::setData(GameObject* itemcellgo) {
     m_itemcellgo = itemcellgo;
-    if (!m_isinit) {
-        init();
-    }
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void TurnTablePreViewWnd::initWnd() {

@@ -84,7 +84,7 @@ private:
     bool is_havedata = false;
 };
 
-class TurnTablePreViewWnd : public BaseWnd {
+class TurnTablePreViewWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "TurnTablePreViewWnd"; }
     void setData(engine::GameObject* itemcellgo);
@@ -92,10 +92,10 @@ public:
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     engine::Ref<engine::GameObject> m_itemcellgo;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
 };
 
 // The two names the wheel's manager registers, with each start's window manager.

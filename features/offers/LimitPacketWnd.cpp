@@ -302,16 +302,10 @@ void LimitPacketCell::_OnDestroy() {
 
 void LimitPacketWnd::setData(GameObject* itemTemplate) {
     m_itemcellGo = itemTemplate;
-    init();
-    m_ishavedata = true;
-    initWnd();
-    updateRow();
+    dataCame([this] { init(); });
 }
 
 void LimitPacketWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     GameObject* go = gameObject();
     if (GameObject* slot = widget::childAt(go, "top/resbar");
         slot && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_buytitleTwoGo) {
@@ -329,7 +323,6 @@ void LimitPacketWnd::init() {
     }
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("LIMIT_PACKET_TITLE_STR"));
     widget::setText(widget::labelAt(go, "slide/label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));
-    m_isinit = true;
 }
 
 void LimitPacketWnd::initGrid() {
@@ -395,7 +388,7 @@ void LimitPacketWnd::initWnd() {
 
 void LimitPacketWnd::updateRow() {
     GameObject* go = gameObject();
-    const size_t count = m_ishavedata ? Global::use<LimitPacketManager>().data().p_packinfos.size() : 0;
+    const size_t count = dataHasCome() ? Global::use<LimitPacketManager>().data().p_packinfos.size() : 0;
     const int page = m_grid ? m_grid->CrtPage() : 1;
     const int last = m_grid ? m_grid->MaxPage() : 1;
     bool left = false;
@@ -421,7 +414,7 @@ void LimitPacketWnd::onClickRight() {
 }
 
 void LimitPacketWnd::onPageChanged() {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     GameObject* slide = widget::childAt(gameObject(), "slide");
@@ -433,7 +426,7 @@ void LimitPacketWnd::onPageChanged() {
 }
 
 void LimitPacketWnd::onRefreshWnd() {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     const auto& packs = Global::use<LimitPacketManager>().data().getOrderedPackInfos();

@@ -9,6 +9,7 @@
 #include "features/offers/LimitPacketManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string>
@@ -65,7 +66,7 @@ private:
     offer_page::RolePicture m_rolePicture;
 };
 
-class LimitPacketWnd : public BaseWnd {
+class LimitPacketWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LimitPacketWnd"; }
     void setData(engine::GameObject* itemTemplate);
@@ -79,6 +80,10 @@ public:
     LimitPacketCell* cellOf(int32_t chargeId) const;
 
 private:
+    void drawWhenReady() override {
+        initWnd();
+        updateRow();
+    }
     void init();
     void initGrid();
     void initWnd();
@@ -87,8 +92,6 @@ private:
     engine::Ref<QVGridList> m_grid;
     engine::Ref<QVGridTag> m_tag;
     engine::Ref<engine::GameObject> m_itemcellGo;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -109,13 +109,11 @@ float monthStarX(int32_t i, int32_t shown, int32_t width) {
 
 void MonthActivityWnd::setData(GameObject* itemcellgo) {
     m_itemcellgo = itemcellgo;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void MonthActivityWnd::initWnd() {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     initModeInfo();
@@ -124,10 +122,6 @@ void MonthActivityWnd::initWnd() {
 }
 
 void MonthActivityWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("HERO_SELL_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "middleform/counttimeform/counttimestrLb"),
@@ -199,7 +193,7 @@ void MonthActivityWnd::initBuyInfo() {
 
 void MonthActivityWnd::updateBuyState() {
     GameObject* go = gameObject();
-    const bool bought = m_ishavedata && offer().p_buy_tag == 1;
+    const bool bought = dataHasCome() && offer().p_buy_tag == 1;
     widget::show(widget::childAt(go, "sellform/hadbuyform"), bought);
     widget::show(widget::childAt(go, "sellform/buyBtn"), !bought);
     if (Global::get<LoadingManager>()) {
@@ -209,7 +203,7 @@ void MonthActivityWnd::updateBuyState() {
 
 void MonthActivityWnd::updateCountTime() {
     widget::setText(widget::labelAt(gameObject(), "middleform/counttimeform/counttimeLb"),
-                    timeText(m_ishavedata ? offer().getLeftTime() : 0));
+                    timeText(dataHasCome() ? offer().getLeftTime() : 0));
 }
 
 void MonthActivityWnd::setBuyEnabled(bool on) {
@@ -219,7 +213,7 @@ void MonthActivityWnd::setBuyEnabled(bool on) {
 }
 
 void MonthActivityWnd::onRoleClick() {
-    if (!m_ishavedata || !Global::get<PopWindowManager>()) {
+    if (!dataHasCome() || !Global::get<PopWindowManager>()) {
         return;
     }
     const int32_t hero = offer().p_hero_item_protoid;
@@ -233,7 +227,7 @@ void MonthActivityWnd::onRoleClick() {
 }
 
 void MonthActivityWnd::onBuyClick() {
-    if (!m_ishavedata) {
+    if (!dataHasCome()) {
         return;
     }
     if (offer().getLeftTime() < 1) {
@@ -266,7 +260,7 @@ void MonthActivityWnd::Update() {
             setBuyEnabled(true);
         }
     }
-    if (m_isinit && m_ishavedata && !m_iscountdown) {
+    if (readyToDraw() && !m_iscountdown) {
         m_iscountdown = tickCountdown(gameObject(), "middleform/counttimeform/counttimeLb");
     }
 }
@@ -274,16 +268,10 @@ void MonthActivityWnd::Update() {
 // Recommendation window.
 
 void MonthActivityNewRecomentWnd::setData() {
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void MonthActivityNewRecomentWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* go = gameObject();
     widget::show(widget::childAt(go, "roleTexture"), false);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_NEWHERO_TIELT_STR"));
@@ -344,7 +332,7 @@ void MonthActivityNewRecomentWnd::initModeInfo() {
 }
 
 void MonthActivityNewRecomentWnd::updateCountTime() {
-    widget::setText(widget::labelAt(gameObject(), "counttimeLb"), timeText(m_ishavedata ? offer().getLeftTime() : 0));
+    widget::setText(widget::labelAt(gameObject(), "counttimeLb"), timeText(dataHasCome() ? offer().getLeftTime() : 0));
 }
 
 void MonthActivityNewRecomentWnd::onGoClick() {
@@ -357,7 +345,7 @@ void MonthActivityNewRecomentWnd::onGoClick() {
 
 void MonthActivityNewRecomentWnd::Update() {
     BaseWnd::Update();
-    if (m_isinit && m_ishavedata && !m_iscountdown) {
+    if (readyToDraw() && !m_iscountdown) {
         m_iscountdown = tickCountdown(gameObject(), "counttimeLb");
     }
 }

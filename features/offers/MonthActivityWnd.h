@@ -7,6 +7,7 @@
 // since the window opened.
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,7 +24,7 @@ class UISprite;
 // Star i (from 0) of n shown stars, at spacing `width` in a row of six, sits at this x.
 float monthStarX(int32_t i, int32_t shown, int32_t width);
 
-class MonthActivityWnd : public BaseWnd {
+class MonthActivityWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t START_WIDTH = 28;
     std::string_view typeName() const override { return "MonthActivityWnd"; }
@@ -41,6 +42,7 @@ protected:
     void Update() override;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initModeInfo();
     void initBuyInfo();
@@ -51,14 +53,12 @@ private:
     // The stone reward's tip on its icon.
     engine::Ref<BaseResTips> m_costTip;
     std::vector<engine::Ref<engine::ui::UISprite>> m_stars;
-    bool m_ishavedata = false;
-    bool m_isinit = false;
     bool m_iscountdown = false;
     // The buy button waits for the store's answer.
     bool m_waitingStore = false;
 };
 
-class MonthActivityNewRecomentWnd : public BaseWnd {
+class MonthActivityNewRecomentWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t START_WIDTH = 42;
     std::string_view typeName() const override { return "MonthActivityNewRecomentWnd"; }
@@ -74,12 +74,11 @@ protected:
     void Update() override;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initModeInfo();
 
     std::vector<engine::Ref<engine::ui::UISprite>> m_stars;
-    bool m_ishavedata = false;
-    bool m_isinit = false;
     bool m_is_destroy = false;
     bool m_iscountdown = false;
 };

@@ -134,15 +134,10 @@ void NewGiftCell::onGetReward() {
 
 void NewGiftWnd::setData(GameObject* itemTemplate) {
     m_itemgo = itemTemplate;
-    m_ishavedata = true;
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void NewGiftWnd::init() {
-    if (m_isinit) {
-        return;
-    }
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("NEWGIFT_LANGUAGE_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "tipOneLb"), UIUtils::lanStr("NEWACTIVITY_LANGUAGE_TIP_ONE_STR"));
@@ -180,7 +175,6 @@ void NewGiftWnd::init() {
     } else {
         LoggerHelper::Error("NewGiftWnd: the layout has no list or no day template");
     }
-    m_isinit = true;
 }
 
 void NewGiftWnd::initWnd() {
@@ -199,7 +193,7 @@ int32_t NewGiftWnd::getFirstcangetData() const {
     for (int32_t day : NewGiftManager::tableDays()) {
         ++pos;
         // The manager's data as it is now: it may have been replaced since the window opened.
-        if (!m_ishavedata || !Global::use<NewGiftManager>().getIsHadGetReward(day)) {
+        if (!dataHasCome() || !Global::use<NewGiftManager>().getIsHadGetReward(day)) {
             return pos;
         }
     }

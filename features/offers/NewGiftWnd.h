@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,7 +40,7 @@ private:
     bool is_init = false;
 };
 
-class NewGiftWnd : public BaseWnd {
+class NewGiftWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "NewGiftWnd"; }
     void setData(engine::GameObject* itemTemplate);
@@ -53,13 +54,12 @@ public:
     NewGiftCell* cellOf(int32_t day) const;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
 
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_itemgo;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

@@ -218,10 +218,10 @@ std::string RacingWnd::countdownText(int32_t leftSeconds) {
 }
 
 void RacingWnd::setUp() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
+    firstDataCame([this] { bind(); });
+}
+
+void RacingWnd::bind() {
     GameObject* go = gameObject();
     m_audio = go->AddComponent<engine::AudioSource>();
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::RACING_WND_NAME, [] {
@@ -262,6 +262,9 @@ void RacingWnd::setUp() {
     } else {
         LoggerHelper::Error("RacingWnd: the layout has no list or no row template");
     }
+}
+
+void RacingWnd::drawWhenReady() {
     m_goals.clear();
     Proto::racing_proto::Instance().ListItem([this](const Proto::racing_protoItem& row) {
         if (const auto id = Proto::decimalRowId<Proto::racing_proto>(row.id)) {
@@ -317,7 +320,7 @@ GameObject* RacingWnd::getGuideWidget(int32_t outpostId) const {
 
 void RacingWnd::Update() {
     BaseWnd::Update();
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_time += static_cast<float>(engine::Time::deltaTime());

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +40,7 @@ private:
     bool is_havedata = false;
 };
 
-class RacingWnd : public BaseWnd {
+class RacingWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "RacingWnd"; }
     // Sets the window up once; the list holds every goal of the event table.
@@ -66,12 +67,13 @@ protected:
     void _OnDestroy() override;
 
 private:
+    void bind();
+    void drawWhenReady() override;
     std::vector<int32_t> m_goals;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::AudioSource> m_audio;
     int32_t m_startIndex = 0;
     float m_time = 0.0f;
-    bool m_isinit = false;
 };
 
 } // namespace kt

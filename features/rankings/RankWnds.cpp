@@ -274,10 +274,6 @@ void RankCell::onView() {
 // Overview window.
 
 void RankWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_paihangbang"));
     closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_WND_NAME);
@@ -298,8 +294,7 @@ void RankWnd::setData(std::shared_ptr<const qz_net::rank_self_indexs_s2c> msg) {
         return;
     }
     m_data = std::move(msg);
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void RankWnd::initWnd() {
@@ -330,10 +325,6 @@ void RankDetailWnd::addResourceBar() {
 }
 
 void RankDetailWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* go = gameObject();
     addResourceBar();
     auto* caption = widget::labelAt(go, "myrankLb");
@@ -372,8 +363,7 @@ void RankDetailWnd::setData(RankListPtr msg) {
         return;
     }
     m_data = std::move(msg);
-    init();
-    initWnd();
+    dataCame([this] { init(); });
 }
 
 void RankDetailWnd::initWnd() {

@@ -5,6 +5,7 @@
 #include "features/rankings/RankManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -70,7 +71,7 @@ private:
     bool is_havedata = false;
 };
 
-class RankWnd : public BaseWnd {
+class RankWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "RankWnd"; }
     // A missing message is refused (logged).
@@ -79,15 +80,15 @@ public:
     const std::vector<RankSelfIndexPtr>& rows() const { return m_rows; }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
     std::shared_ptr<const qz_net::rank_self_indexs_s2c> m_data;
     std::vector<RankSelfIndexPtr> m_rows;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
 };
 
-class RankDetailWnd : public BaseWnd {
+class RankDetailWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "RankDetailWnd"; }
     // A missing list is refused (logged). The window keeps the list it is given, cached or not.
@@ -100,6 +101,7 @@ public:
     const RankListPtr& shown() const { return m_data; }
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void init();
     void addResourceBar();
     void initWnd();
@@ -108,7 +110,6 @@ private:
     RankListPtr m_data;
     std::vector<RankVoPtr> m_rows;
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
 };
 
 } // namespace kt

@@ -2,7 +2,6 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleUtil.h"
-#include "defs/SoundDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/RichTextView.h"
@@ -14,6 +13,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -223,7 +223,8 @@ void ScoreTableGetRewardRecordPanel::onClickSmallBg() {
 }
 
 void ScoreTableGetRewardRecordPanel::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
+    // The whole record folds back to its short form: the back sound, and no window hidden.
+    closeWindow({});
     changeType(true, false);
 }
 

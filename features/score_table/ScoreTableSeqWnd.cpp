@@ -195,7 +195,6 @@ void ScoreTableSeqProgressCell::onClickBox() {
 // ---------------------------------------------------------------- row
 
 void ScoreTableSeqCell::init(GameObject* rolecellgo, GameObject* itemcellgo) {
-    m_isinit = true;
     GameObject* go = gameObject();
     GameObject* roles = widget::childAt(go, "seq/conditionnode");
     GameObject* rewards = widget::childAt(go, "seq/rewardnode");
@@ -227,7 +226,7 @@ void ScoreTableSeqCell::init(GameObject* rolecellgo, GameObject* itemcellgo) {
 }
 
 void ScoreTableSeqCell::SetCellGo(GameObject* rolecellgo, GameObject* itemcellgo) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         init(rolecellgo, itemcellgo);
     }
     templateCame();

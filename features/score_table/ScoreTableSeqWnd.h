@@ -74,7 +74,7 @@ public:
     GridDataId GetDataId() override {
         return m_data ? GridDataId(int64_t{m_data->p_protodata.p_seq_id}) : GridDataId{};
     }
-    bool getIsReady() const { return m_isinit && readyToDraw() && m_data; }
+    bool getIsReady() const { return readyToDraw() && m_data; }
     void onUpdateRewardState();
     void onRecvSeqBoxRewardSuccess(int32_t boxId);
     void onClickGet();
@@ -94,7 +94,6 @@ private:
     std::vector<engine::Ref<BaseItem>> m_rewarditemCells;
     std::vector<engine::Ref<ScoreTableSeqProgressCell>> m_cells;
     ScoreTableSeqCellVoPtr m_data;
-    bool m_isinit = false;
 };
 
 class ScoreTableSeqWnd : public BaseWnd, public WndDrawsWhenReady {

@@ -6,7 +6,6 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -37,6 +36,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -189,7 +189,7 @@ void BlackBuyWnd::initScript() {
     if (m_buySp) {
         m_buyresTip = m_buySp->gameObject()->GetOrAddComponent<BaseResTips>();
     }
-    widget::onRelease(m_closeBtn.get(), this, [](BlackBuyWnd& s) { s.onClickClose(); });
+    closeOnRelease(m_closeBtn.get(), NAME);
     if (m_buyBtn) {
         widget::onClick(m_buyBtn.get(), this, [](BlackBuyWnd& s) { s.onClickBuy(); });
     }
@@ -326,11 +326,6 @@ void BlackBuyWnd::callbackBuyLeagueWarNormal(int32_t count) {
     Global::use<PopWindowManager>().hide(NAME, {});
     Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     Global::use<LeagueMallManager>().send_league_mall_normal_buy_c2s(id, std::max(count, 1));
-}
-
-void BlackBuyWnd::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(NAME, {});
 }
 
 void BlackBuyWnd::_OnDestroy() {

@@ -61,7 +61,6 @@ public:
     void setData(engine::GameObject* iteminfoGo, engine::GameObject* itemcellgo, int32_t goodsId, int32_t type,
                  std::any paramadata);
     void onClickBuy();
-    void onClickClose();
     void _OnDestroy() override;
 
     // The count callbacks of the count window: close both windows, then buy `count`.

@@ -24,6 +24,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -126,8 +127,7 @@ void BlackMarketUIWnd::onBuildingReady() {
         p_cameraStartRot = cam->transform()->localEulerAngles();
     }
     initShoper();
-    m_isAwake = true;
-    initTrigger();
+    templateCame();
     updateTipsVisible();
 }
 
@@ -183,12 +183,11 @@ void BlackMarketUIWnd::initShoper() {
 
 void BlackMarketUIWnd::setPreOpenDetail(int32_t index) {
     m_preOpenDetail = index;
-    m_isInit = true;
-    initTrigger();
+    dataCame();
 }
 
-void BlackMarketUIWnd::initTrigger() {
-    if (m_isAwake && m_isInit && m_preOpenDetail != -1) {
+void BlackMarketUIWnd::drawWhenReady() {
+    if (m_preOpenDetail != -1) {
         requestOpenDetail(m_preOpenDetail);
     }
 }
@@ -268,8 +267,8 @@ void BlackMarketUIWnd::onOpenShoper(int32_t type) {
                                                                           : WndNameDefine::BLACKMARKET_RESSHOP_WND;
     auto open = [wnd] { Global::use<PopWindowManager>().open(wnd, {}); };
     engine::Camera* cam = worldCamera();
-    GameObject* target = static_cast<size_t>(j) < m_cameraWant.size() ? m_cameraWant[static_cast<size_t>(j)].get()
-                                                                       : nullptr;
+    GameObject* target =
+        static_cast<size_t>(j) < m_cameraWant.size() ? m_cameraWant[static_cast<size_t>(j)].get() : nullptr;
     if (!cam || !target) {
         LoggerHelper::Warning("market hall: no camera or keeper target to fly to; the shop opens at once");
         open();
@@ -320,8 +319,8 @@ void BlackMarketUIWnd::updateTipsVisible() {
         m_discountBase = m_discountform->transform()->localPosition();
     }
     m_discountform->transform()->setLocalPosition(*m_discountBase);
-    if (auto* tween = UIUtils::addpositionTween(m_discountform.get(), 0, 0.0f, UIUtils::Method::Linear, 1.0f, 10.0f,
-                                                0.0f)) {
+    if (auto* tween =
+            UIUtils::addpositionTween(m_discountform.get(), 0, 0.0f, UIUtils::Method::Linear, 1.0f, 10.0f, 0.0f)) {
         tween->style = engine::ui::UITweener::Style::PingPong;
         tween->resetToBeginning();
         tween->playForward();
@@ -335,8 +334,7 @@ void BlackMarketUIWnd::onClickClose() {
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().cameraReturn();
     }
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(NAME, {});
+    closeWindow(NAME);
 }
 
 } // namespace kt

@@ -9,10 +9,11 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ struct MarketHallServices {
 };
 using MarketHallHooks = Services<MarketHallServices>;
 
-class BlackMarketUIWnd : public BaseWnd {
+class BlackMarketUIWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view NAME = WndNameDefine::BLACKMARKET_UIWND_NAME;
     static constexpr float PULL_TIME = 1.0f;
@@ -61,14 +62,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_shopTitle, m_cameraWant, m_shoper;
     std::vector<engine::Ref<ActionController>> m_shoperController;
     int32_t m_chooseIndex = 0;
-    bool m_isAwake = false;
-    bool m_isInit = false;
     int32_t m_preOpenDetail = -1;
 
 private:
     void onBuildingReady();
     void initShoper();
-    void initTrigger();
+    // The shop asked for opens once the hall is built and the shop is known.
+    void drawWhenReady() override;
     void waiterPlayFun(int32_t j);
     void showHall(bool on);
     void play(int32_t j, std::vector<std::string> chain);

@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -20,6 +19,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -156,7 +156,7 @@ void BuyMoneyWnd::bind() {
         m_chooseCells.emplace_back(cell);
     }
     widget::onClick(m_sureBtn.get(), this, [](BuyMoneyWnd& w) { w.onOk(); });
-    widget::onRelease(m_cancelBtn.get(), this, [](BuyMoneyWnd& w) { w.onCancel(); });
+    closeOnRelease(m_cancelBtn.get(), WndNameDefine::BUY_MONEY_WND);
 }
 
 void BuyMoneyWnd::initWnd() {
@@ -204,11 +204,6 @@ void BuyMoneyWnd::updateIsInAct() {
 
 void BuyMoneyWnd::onOk() {
     Global::use<BuyresMananger>().send_money_buy_c2s(m_currentchoose);
-}
-
-void BuyMoneyWnd::onCancel() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(WndNameDefine::BUY_MONEY_WND, {});
 }
 
 void BuyMoneyWnd::onCrit(const qz_net::gold_to_money_buy_success_s2c& msg) {

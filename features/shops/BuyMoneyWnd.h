@@ -62,7 +62,6 @@ public:
     void onCrit(const qz_net::gold_to_money_buy_success_s2c& msg);
     void onChooseTog(int32_t choose);
     void onOk();
-    void onCancel();
     void Update() override;
 
     engine::Ref<engine::ui::UILabel> m_unenoughLb, m_desLb, m_glodLb, m_moneyLb, m_tipsLb, m_baojiactLb, m_titleLb,

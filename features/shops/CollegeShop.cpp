@@ -10,7 +10,6 @@
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -51,6 +50,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/TabSupport.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -208,11 +208,8 @@ void CollegeShopLeft::_Awake() {
     init();
 }
 
+// Runs once, on waking: the feed binds its own widgets.
 void CollegeShopLeft::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
     GameObject* root = gameObject();
     m_contentcellGo = widget::childAt(root, "ContentCell");
     m_allform = widget::childAt(root, "allform");
@@ -249,8 +246,9 @@ void CollegeShopLeft::init() {
     };
     m_grid = makeList("allform/list/content", 490, false);
     m_smallgrid = makeList("smallform/list/content", 60, true);
+    // The whole feed folds back to its short form: a close with the back sound that hides no window.
     widget::onRelease(m_closeBtn.get(), this, [](CollegeShopLeft& l) {
-        widget::playSound(SoundDefine::BACKSOUND);
+        closeWindow({});
         l.changeType(true);
     });
     // The short feed's bar unfolds the whole feed: a page of the window of its own.
@@ -429,7 +427,7 @@ void CollegeShopWnd::bind() {
     widget::setText(m_buyLb, UIUtils::lanStr("Common_Buy_Str"));
     widget::setText(m_selloutLb, UIUtils::lanStr(SELLOUT));
     widget::setText(m_saleLb, UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
-    widget::onRelease(m_closeBtn.get(), this, [](CollegeShopWnd& w) { w.onClickClose(); });
+    closeOnRelease(m_closeBtn.get(), NAME);
     widget::onClick(m_buyBtn.get(), this, [](CollegeShopWnd& w) { w.onClickBuy(); });
     widget::onClick(m_previewBtn.get(), this, [](CollegeShopWnd& w) { w.onClickPreview(); });
 }
@@ -731,11 +729,6 @@ void CollegeShopWnd::onClickPreview() {
     if (p_selectGood) {
         Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BOXPREVIEW_WND, Args{*p_selectGood});
     }
-}
-
-void CollegeShopWnd::onClickClose() {
-    widget::playSound(SoundDefine::BACKSOUND);
-    Global::use<PopWindowManager>().hide(NAME, {});
 }
 
 void CollegeShopWnd::refreshWnd() {

@@ -64,7 +64,6 @@ public:
 
     engine::Ref<QVGridList> m_grid, m_smallgrid;
     engine::Ref<engine::GameObject> m_allform, m_smallform, m_closeBtn, m_smallBtn, m_contentcellGo;
-    bool m_isinit = false;
 
 private:
     void init();
@@ -117,7 +116,6 @@ public:
     void setGoodsSelect(CollegeShopCell* cell);
     void onClickBuy();
     void onClickPreview();
-    void onClickClose();
     void setDepth(int32_t depth) override;
     void Update() override;
     void _OnDestroy() override;

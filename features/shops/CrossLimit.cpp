@@ -5,7 +5,6 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -33,6 +32,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/RewardWnd.h"
 #include "ui/windows/UIServices.h"
@@ -341,7 +341,6 @@ std::vector<CrossLimitPoolVo> CrossLimitWnd::sortedPool(const std::vector<qz_net
 }
 
 void CrossLimitWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_closeBtn = widget::childAt(root, "closeBtn");
     m_titleLb = widget::labelAt(root, "titleLb");
@@ -369,10 +368,7 @@ void CrossLimitWnd::bind() {
         });
         m_grid = grid;
     }
-    widget::onRelease(m_closeBtn.get(), this, [](CrossLimitWnd&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(NAME, {});
-    });
+    closeOnRelease(m_closeBtn.get(), NAME);
     widget::setText(m_titleLb, UIUtils::lanStr("CROSS_LANGUAGE_WND_TITLE_STR"));
     widget::setText(m_tipsLb, UIUtils::lanStr("CROSS_LANGUAGE_TIPS_STR"));
     widget::setText(m_refreshCaptionLb, UIUtils::lanStr("CROSS_LANGUAGE_NEXT_ROB_TIEM_STR"));
@@ -382,11 +378,7 @@ void CrossLimitWnd::bind() {
 void CrossLimitWnd::setData(std::vector<qz_net::x_svr_rush_buy_pool_data> pool, GameObject* itemcellgo) {
     m_pool = std::move(pool);
     m_itemcellGo = itemcellgo;
-    const bool first = !m_isinit;
-    if (first) {
-        bind();
-    }
-    initWnd(true);
+    dataCame([this] { bind(); });
 }
 
 void CrossLimitWnd::initWnd(bool isfirst) {
@@ -469,19 +461,19 @@ CrossLimitRewardCell* RushBuyPoolWnd::rowOf(int32_t id) const {
 }
 
 void RushBuyPoolWnd::onBuySuccess(int32_t rewardid) {
-    if (auto* row = m_isinit ? rowOf(rewardid) : nullptr) {
+    if (auto* row = templateHasCome() ? rowOf(rewardid) : nullptr) {
         row->onBuySuccess();
     }
 }
 
 void RushBuyPoolWnd::onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data) {
-    if (auto* row = m_isinit ? rowOf(data.id) : nullptr) {
+    if (auto* row = templateHasCome() ? rowOf(data.id) : nullptr) {
         row->onBuyUpdate(data);
     }
 }
 
 void CrossLimitWnd::onRefreshPool(std::vector<qz_net::x_svr_rush_buy_pool_data> pool) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         return;
     }
     m_pool = std::move(pool);
@@ -489,7 +481,7 @@ void CrossLimitWnd::onRefreshPool(std::vector<qz_net::x_svr_rush_buy_pool_data> 
 }
 
 void CrossLimitWnd::onRefreshBought() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         initWnd(false);
     }
 }

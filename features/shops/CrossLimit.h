@@ -13,6 +13,7 @@
 #include "protocol/vip_turntable.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <optional>
@@ -118,14 +119,13 @@ private:
 
 // A window listing the rush buy's pool (the rush-buy window, and the same logic on a gold-egg
 // layout): its rows found by their ids, and its countdowns redrawn once a second while they run.
-class RushBuyPoolWnd : public BaseWnd {
+class RushBuyPoolWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     void onBuySuccess(int32_t rewardid);
     void onBuyUpdate(const qz_net::x_svr_rush_buy_pool_data& data);
     void Update() override;
 
     engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
     bool m_timecount = false;
     bool m_ishadsend = false;
     int32_t m_lastTime = 0;
@@ -157,6 +157,8 @@ public:
         m_refreshTimeLb, m_specialLb;
 
 private:
+    // Every pool given lists from the top; a refresh of the pool keeps the list where the player scrolled it.
+    void drawWhenReady() override { initWnd(true); }
     void bind();
     void initWnd(bool isfirst);
     void updateLeftTime() override;

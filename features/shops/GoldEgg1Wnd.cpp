@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -20,6 +19,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -27,7 +27,6 @@ namespace kt {
 using engine::GameObject;
 
 void GoldEgg1Wnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
     m_topTitle = widget::childAt(root, "topTitle");
     if (m_topTitle && Global::use<PopWindowManager>().p_buytitleTwoGo) {
@@ -69,20 +68,14 @@ void GoldEgg1Wnd::bind() {
         m_grid = grid;
     }
     // The rush buy's close: the name is the window this logic was made for.
-    widget::onRelease(m_closeBtn.get(), this, [](GoldEgg1Wnd&) {
-        widget::playSound(SoundDefine::BACKSOUND);
-        Global::use<PopWindowManager>().hide(CrossLimitWnd::NAME, {});
-    });
+    closeOnRelease(m_closeBtn.get(), CrossLimitWnd::NAME);
     widget::setText(m_titleLb, UIUtils::lanStr("CROSS_LANGUAGE_WND_TITLE_STR"));
 }
 
 void GoldEgg1Wnd::setData(std::vector<qz_net::x_svr_rush_buy_pool_data> pool, GameObject* itemcellgo) {
     m_pool = std::move(pool);
     m_itemcellGo = itemcellgo;
-    if (!m_isinit) {
-        bind();
-    }
-    initWnd();
+    dataCame([this] { bind(); });
 }
 
 void GoldEgg1Wnd::initWnd() {
@@ -130,7 +123,7 @@ void GoldEgg1Wnd::updateRefreshTime() {
 }
 
 void GoldEgg1Wnd::onRefreshBought() {
-    if (m_isinit) {
+    if (templateHasCome()) {
         initWnd();
     }
 }

@@ -38,6 +38,7 @@ public:
     std::vector<engine::Ref<engine::ui::UISprite>> m_finishs;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void bind();
     void updateLeftTime() override;
     void updateRefreshTime() override;

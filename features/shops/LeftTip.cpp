@@ -31,18 +31,12 @@ const char* LeftTip::titleKey(int32_t type) {
 
 void LeftTip::_Awake() {
     m_nameLb = engine::Ref<engine::ui::UILabel>(widget::labelAt(gameObject(), "Label"));
-    m_isinit = true;
-    if (m_ishavedata) {
-        initWnd();
-    }
+    templateCame();
 }
 
 void LeftTip::setData(int32_t type) {
     m_type = type;
-    m_ishavedata = true;
-    if (m_isinit) {
-        initWnd();
-    }
+    dataCame();
 }
 
 void LeftTip::initWnd() {

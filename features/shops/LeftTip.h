@@ -4,6 +4,7 @@
 // both are there. It holds no shop data.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace engine::ui {
 class UILabel;
 }
 
-class LeftTip : public KetravoBehaviour {
+class LeftTip : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     // The title key of a shop type (1 to 6); none for another value.
     static const char* titleKey(int32_t type);
@@ -25,11 +26,10 @@ public:
     void _Awake() override;
 
     engine::Ref<engine::ui::UILabel> m_nameLb;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_type = 0;
 
 private:
+    void drawWhenReady() override { initWnd(); }
     void initWnd();
 };
 

@@ -150,7 +150,15 @@ void LimitShopWnd::bind() {
             cell.setCellsObject(w.m_itemcellGo.get());
         });
     }
-    widget::onRelease(m_closeBtn.get(), this, [](LimitShopWnd& w) { w.onClickClose(); });
+    // The field camera comes back from the merchant.
+    closeOnRelease(m_closeBtn.get(), NAME, [] {
+        MainUIWnd* main = Global::get<UICenterManager>() ? Global::use<UICenterManager>().getMainWnd() : nullptr;
+        if (main) {
+            if (auto* drag = dynamic_cast<Module::BaseMapDrag*>(main->getFieldTouch())) {
+                drag->returnPull();
+            }
+        }
+    });
 }
 
 void LimitShopWnd::onBuySuccess(int32_t goodsId) {
@@ -158,17 +166,6 @@ void LimitShopWnd::onBuySuccess(int32_t goodsId) {
         cell->updateSellout();
     }
     MarketShopWnd::onBuySuccess();
-}
-
-void LimitShopWnd::onClickClose() {
-    closeWindow(NAME);
-    // The field camera comes back from the merchant.
-    MainUIWnd* main = Global::get<UICenterManager>() ? Global::use<UICenterManager>().getMainWnd() : nullptr;
-    if (main) {
-        if (auto* drag = dynamic_cast<Module::BaseMapDrag*>(main->getFieldTouch())) {
-            drag->returnPull();
-        }
-    }
 }
 
 } // namespace kt

@@ -45,7 +45,6 @@ public:
 
     void setData(int32_t sceneid, engine::GameObject* itemcellgo);
     void onBuySuccess(int32_t goodsId);
-    void onClickClose();
 
     engine::Ref<engine::GameObject> m_limitcellGo;
     engine::Ref<engine::ui::UILabel> m_toptipLb;

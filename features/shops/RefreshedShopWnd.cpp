@@ -105,7 +105,7 @@ void RefreshedShopWnd::initWnd() {
             w.m_kind.addCell(go, w.m_itemcellGo.get(), w.gameObject());
         });
     }
-    widget::onRelease(m_closeBtn.get(), this, [](RefreshedShopWnd& w) { closeWindow(w.m_kind.name); });
+    closeOnRelease(m_closeBtn.get(), m_kind.name);
     widget::onClick(m_refreshBtn.get(), this, [](RefreshedShopWnd& w) { w.onClickRefresh(); });
     // The refresh price's colour follows the resource of row "0".
     if (Global::get<MainCharManager>()) {

@@ -151,7 +151,7 @@ void StoneShopWnd::initWnd() {
             cell.setCellsObject(w.m_itemcellGo.get());
         });
     }
-    widget::onRelease(m_closeBtn.get(), this, [](StoneShopWnd&) { closeWindow(NAME); });
+    closeOnRelease(m_closeBtn.get(), NAME);
     watchMainChar(m_watch, AttrKeyDefine::ATTR_SELF_CREDIT,
                   World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
     const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(int64_t{5}, "the renewal time is not shown");

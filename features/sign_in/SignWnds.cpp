@@ -222,23 +222,20 @@ void SignWnd::onSignAccUpdate(int32_t accId) {
 // ---------------------------------------------------------------- make-up dialog
 
 void SignRepairWnd::onLoadFin() {
-    if (m_built) {
+    if (templateHasCome()) {
         return;
     }
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "bode/repairBtn/btnLb"), lan("SIGN_LANGUAGE_REPAIRE_STR"));
     widget::setText(widget::labelAt(go, "bode/tipLb"), lan("SIGN_LANGUAGE_REPAIRE_TIP_STR"));
     widget::setText(widget::labelAt(go, "bode/cancelBtn/btnLb"), lan("Common_notice_text_0002"));
-    m_built = true;
-    if (m_ishavedata) {
-        fill();
-    }
+    templateCame();
 }
 
 void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
     GameObject* go = gameObject();
-    if (!m_registered) {
-        m_registered = true;
+    // The buttons act on the data, so they are bound with the first of it.
+    if (!dataHasCome()) {
         widget::onClick(widget::childAt(go, "bode/repairBtn"), this, [](SignRepairWnd& s) {
             // The player's means are the server's to check: a shortfall comes back as its error.
             Global::use<SignManager>().send_sign_in_remedy_c2s(s.m_repairday);
@@ -249,10 +246,7 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
     }
     m_repairday = day;
     m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (m_built) {
-        fill();
-    }
+    dataCame();
 }
 
 void SignRepairWnd::fill() {
@@ -311,20 +305,17 @@ void SignRepairWnd::fill() {
 // ---------------------------------------------------------------- box dialog
 
 void SignAccRewardWnd::onLoadFin() {
-    if (m_built) {
+    if (templateHasCome()) {
         return;
     }
     widget::setText(widget::labelAt(gameObject(), "bode/getBtn/btnLb"), lan("Common_Receive_Str"));
-    m_built = true;
-    if (m_ishavedata) {
-        fill();
-    }
+    templateCame();
 }
 
 void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
     GameObject* go = gameObject();
-    if (!m_registered) {
-        m_registered = true;
+    // The buttons act on the data, so they are bound with the first of it.
+    if (!dataHasCome()) {
         widget::onClick(widget::childAt(go, "bode/getBtn"), this, [](SignAccRewardWnd& s) {
             Global::use<SignManager>().send_sign_in_receive_acc_c2s(s.m_accId);
         });
@@ -332,10 +323,7 @@ void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
     }
     m_accId = accId;
     m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (m_built) {
-        fill();
-    }
+    dataCame();
 }
 
 void SignAccRewardWnd::fill() {

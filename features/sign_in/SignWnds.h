@@ -4,6 +4,7 @@
 // see a signed day's rewards, or preview a coming day's); and the dialog of one box.
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string_view>
@@ -51,7 +52,7 @@ private:
     bool m_closeRegistered = false;
 };
 
-class SignRepairWnd : public BaseWnd {
+class SignRepairWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "SignRepairWnd"; }
     void onLoadFin() override;
@@ -60,14 +61,12 @@ public:
     int32_t m_repairday = 0;
 
 private:
+    void drawWhenReady() override { fill(); }
     void fill();
     engine::Ref<engine::GameObject> m_itemcellGo;
-    bool m_built = false;
-    bool m_registered = false;
-    bool m_ishavedata = false;
 };
 
-class SignAccRewardWnd : public BaseWnd {
+class SignAccRewardWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "SignAccRewardWnd"; }
     void onLoadFin() override;
@@ -76,11 +75,9 @@ public:
     int32_t m_accId = 0;
 
 private:
+    void drawWhenReady() override { fill(); }
     void fill();
     engine::Ref<engine::GameObject> m_itemcellGo;
-    bool m_built = false;
-    bool m_registered = false;
-    bool m_ishavedata = false;
 };
 
 // The three names the sign-in manager registers, with each start's window manager.

@@ -27,6 +27,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/RewardWnd.h"
 #include "ui/windows/UIServices.h"
@@ -211,13 +212,10 @@ void FacebookWnd::setData(FacebookData& data, GameObject* itemCell) {
 
 void FacebookWnd::build() {
     GameObject* root = gameObject();
-    auto bind = [&](std::string_view path, std::function<void(FacebookWnd&)> fn) {
-        widget::onRelease(widget::childAt(root, path), this, std::move(fn));
-    };
-    bind("closeBtn", [](FacebookWnd& w) { w.CloseWnd(std::string(NAME)); });
-    bind("like/likeBtn", [](FacebookWnd& w) { w.onLike(); });
-    bind("share/shareBtn", [](FacebookWnd& w) { w.onShare(); });
-    bind("invite/inviteBtn", [](FacebookWnd& w) { w.onInvite(); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    widget::onRelease(widget::childAt(root, "like/likeBtn"), this, [](FacebookWnd& w) { w.onLike(); });
+    widget::onRelease(widget::childAt(root, "share/shareBtn"), this, [](FacebookWnd& w) { w.onShare(); });
+    widget::onRelease(widget::childAt(root, "invite/inviteBtn"), this, [](FacebookWnd& w) { w.onInvite(); });
     widget::setText(widget::labelAt(root, "top/likeBtn/btnLb"), UIUtils::lanStr("FACEBOOK_LIKE_STR"));
     widget::setText(widget::labelAt(root, "top/shareBtn/btnLb"), UIUtils::lanStr("FACEBOOK_SHARE_STR"));
     widget::setText(widget::labelAt(root, "top/inviteBtn/btnLb"), UIUtils::lanStr("FACEBOOK_INVITE_STR"));

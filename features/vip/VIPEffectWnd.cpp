@@ -1,6 +1,5 @@
 #include "features/vip/VIPEffectWnd.h"
 
-#include "defs/SoundDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -10,6 +9,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -80,10 +80,7 @@ void VIPEffectWnd::init() {
                                                                    .changePageDis = 100,
                                                                    .totaladd = false,
                                                                    .dampen = GridSetup::Dampen{15, 70, 50}});
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto&) {
-        Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
-        widget::playSound(SoundDefine::BACKSOUND);
-    });
+    closeOnRelease(widget::childAt(root, "closeBtn"), VIPManager::EFFECT_WND);
     widget::onClick(widget::childAt(root, "leftBtn"), this, [](VIPEffectWnd& s) { s.onLeft(); });
     widget::onClick(widget::childAt(root, "rightBtn"), this, [](VIPEffectWnd& s) { s.onRight(); });
 }

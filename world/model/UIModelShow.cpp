@@ -312,10 +312,7 @@ void RotateModel::loadOtherPrefabCompleted(const engine::AssetRef<engine::Object
             v->setCameraBackColor();
         }
     }
-    m_isinit = true;
-    if (m_ishavedata) {
-        initModle(m_resId, m_rideId);
-    }
+    templateCame();
 }
 
 void RotateModel::setData(int32_t resid, EndCall endcall, int32_t rideId, World::BaseDataPtr roledata,
@@ -325,10 +322,7 @@ void RotateModel::setData(int32_t resid, EndCall endcall, int32_t rideId, World:
     m_endcall = std::move(endcall);
     m_roledata = std::move(roledata);
     m_rideId = rideId;
-    m_ishavedata = true;
-    if (m_isinit) {
-        initModle(m_resId, m_rideId);
-    }
+    dataCame();
 }
 
 void RotateModel::setDataWithRateType(int32_t resid, int32_t ratetype, EndCall endcall, int32_t rideId,

@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/Texture.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 #include "world/model/BaseModel.h"
 
@@ -93,7 +94,7 @@ private:
     uint64_t m_request = 0;
 };
 
-class RotateModel final : public KetravoBehaviour {
+class RotateModel final : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr const char* MODEL_CAMERA_NAME = "3DModelCamera";
     static constexpr int32_t TEXTURE_SHORT_SIDE = 512;
@@ -121,8 +122,8 @@ public:
     // A fixed model position; zero fits the model by its height.
     void setModelPosition(engine::Vector3 pos);
     void playAction(const std::string& name, bool crossfade);
-    int32_t getResId() const { return m_ishavedata ? m_resId : 0; }
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    int32_t getResId() const { return dataHasCome() ? m_resId : 0; }
+    bool getIsReady() const { return readyToDraw(); }
 
     void initModle(int32_t resid, int32_t rideid);
     void loadOtherRes();
@@ -142,6 +143,7 @@ public:
     engine::ui::UITexture* widget() const { return m_roletexture.get(); }
 
 private:
+    void drawWhenReady() override { initModle(m_resId, m_rideId); }
     void onModelBuilt(const World::BaseModelPtr& model);
     void onModelFailed(const World::BaseModelPtr& model);
     void endWith(bool shown);
@@ -157,8 +159,6 @@ private:
     int32_t m_rideId = 0;
     EndCall m_endcall;
     World::BaseDataPtr m_roledata;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     bool m_destroy = false;
     // When the current press began, in engine time (microseconds, so a 500 ms press is exact).
     int64_t m_starttime = 0;

@@ -45,18 +45,12 @@ void EmBattleCell::_Awake() {
     drag->p_parent = this;
     m_drag = drag;
     m_fieldData = qz_net::field{};
-    m_isinit = true;
-    if (m_ishavedata) {
-        initUI();
-    }
+    templateCame();
 }
 
 void EmBattleCell::setData(int32_t index) {
-    m_ishavedata = true;
     m_index = index;
-    if (m_isinit) {
-        initUI();
-    }
+    dataCame();
 }
 
 void EmBattleCell::setControler(EmBattleIconContral* control) {
@@ -389,7 +383,6 @@ void EmBattleRole::initRole() {
     if (engine::GameObject* board = root->findChild("leftnode/bgSp/RoleDrag")) {
         m_roleicon = board->GetOrAddComponent<EmBattleIconContral>();
     }
-    m_isinit = true;
     setData();
 }
 
@@ -403,9 +396,7 @@ void EmBattleRole::setData() {
 }
 
 void EmBattleRole::resetData() {
-    if (!m_isinit) {
-        return;
-    }
+    // Before the role is set up it has neither part: nothing to reset.
     if (m_roleicon) {
         m_roleicon->resetData();
     }

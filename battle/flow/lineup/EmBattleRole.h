@@ -6,6 +6,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/model/BaseModel.h"
 
 #include <array>
@@ -40,7 +41,7 @@ public:
 };
 
 // One head icon with its drag handle.
-class EmBattleCell : public KetravoBehaviour {
+class EmBattleCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     engine::Ref<engine::ui::UISprite> m_bgSp;
     engine::Ref<engine::ui::UISprite> m_iconSp;
@@ -48,16 +49,17 @@ public:
     engine::Ref<EmBattleIconContral> m_contral;
     int32_t m_index = 0;
     qz_net::field m_fieldData;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
     void _Awake() override;
     void setData(int32_t index);
     void setControler(EmBattleIconContral* control);
     void initUI();
     void updateData(int32_t index);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
     std::string_view typeName() const override { return "EmBattleCell"; }
+
+private:
+    void drawWhenReady() override { initUI(); }
 };
 
 // The icon board: five anchors, one icon per placed hero and one for the lord.
@@ -125,7 +127,6 @@ class EmBattleRole : public KetravoBehaviour {
 public:
     engine::Ref<EmBattleRoleModel> m_rolemodel;
     engine::Ref<EmBattleIconContral> m_roleicon;
-    bool m_isinit = false;
 
     void initRole();
     void setData();

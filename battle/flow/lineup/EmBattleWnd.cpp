@@ -9,7 +9,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
@@ -26,6 +25,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -136,8 +136,9 @@ void EmBattleWnd::init() {
 }
 
 void EmBattleWnd::bindButtons() {
+    // The line-up closes through its own steps (nothing closes while a copy flies), after the back sound.
     widget::onRelease(m_closeBtn.get(), this, [](EmBattleWnd& w) {
-        widget::playSound(SoundDefine::BACKSOUND);
+        closeWindow({});
         w.closeWnd();
     });
     widget::onClick(m_changeBtn.get(), this, &EmBattleWnd::onOpenSkill);
@@ -507,7 +508,7 @@ void EmBattleWnd::onClickRight(engine::GameObject*) {
 
 void EmBattleWnd::onHideAllCloseWnd(engine::GameObject*, bool pressed) {
     if (!pressed) {
-        widget::playSound(SoundDefine::BACKSOUND);
+        closeWindow({});
         hideWnd();
     }
 }

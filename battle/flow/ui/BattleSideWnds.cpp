@@ -126,20 +126,14 @@ void BattleAttrAddTip::findParts() {
 
 void BattleAttrAddTip::setItemGo(GameObject* itemTemplate) {
     m_itemcellGo = engine::Ref<GameObject>(itemTemplate);
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         findParts();
-        m_isinit = true;
     }
-    if (m_ishavedata) {
-        initUI();
-    }
+    templateCame();
 }
 
 void BattleAttrAddTip::setHaveData() {
-    m_ishavedata = true;
-    if (m_isinit) {
-        initUI();
-    }
+    dataCame();
 }
 
 void BattleAttrAddTip::onClickSide(bool left) {

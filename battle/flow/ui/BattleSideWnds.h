@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/camera/BaseMapDrag.h"
 #include "world/data/BaseData.h"
 
@@ -45,7 +46,7 @@ private:
     engine::Ref<engine::ui::UILabel> m_tipLb;
 };
 
-class BattleAttrAddTip : public KetravoBehaviour {
+class BattleAttrAddTip : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr int32_t ROW_CELLS = 7;
     static constexpr float CELL_W = 34.0f;
@@ -57,7 +58,7 @@ public:
     void setItemGo(engine::GameObject* itemTemplate);
     // The battle data is there.
     void setHaveData();
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    bool getIsReady() const { return readyToDraw(); }
 
     // The attacker side (left) or the defender side (right).
     engine::GameObject* form(bool left) const { return (left ? m_leftattrform : m_rightattrform).get(); }
@@ -68,6 +69,7 @@ public:
 
 private:
     void findParts();
+    void drawWhenReady() override { initUI(); }
     void initUI();
     void fillSide(bool left, const std::vector<int32_t>& ids);
 
@@ -81,8 +83,6 @@ private:
     engine::Ref<engine::ui::UILabel> m_rightattrLb;
     engine::Ref<engine::GameObject> m_rightinfo;
     engine::Ref<engine::GameObject> m_rightitempos;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     bool m_filled = false;
     engine::Ref<engine::GameObject> m_itemcellGo;
 };

@@ -73,7 +73,7 @@ void BattleUIWnd::setHelperWnd(GameObject* itemCell, GameObject* panel, GameObje
     m_itemcellPrefab = engine::Ref<GameObject>(keepTemplate(itemCell));
     m_helperPrefab = engine::Ref<GameObject>(keepTemplate(panel));
     m_chatPrefab = engine::Ref<GameObject>(keepTemplate(chat));
-    if (!m_ResourceInit) {
+    if (!templateHasCome()) {
         resourceInit();
     }
     if (BattleAttrAddTip* tip = m_attraddTip.get()) {
@@ -115,7 +115,6 @@ void BattleUIWnd::resourceInit() {
     m_autoButtonFx = 0;
     m_isAuto = false;
     m_canClickAuto = true;
-    m_ResourceInit = true;
 
     if (m_pauseBtn) {
         widget::onClick(m_pauseBtn.get(), this, [](BattleUIWnd& s) { s.onPause(); });
@@ -124,19 +123,14 @@ void BattleUIWnd::resourceInit() {
         widget::onClick(b->gameObject(), this, [](BattleUIWnd& s) { s.onAuto(); });
     }
     root->SetActive(false);
-    if (m_logicInit) {
-        initUI();
-    }
+    templateCame();
 }
 
 void BattleUIWnd::logicInit(bool isBoss, int32_t currentwave, int32_t maxwave) {
     m_isBoss = isBoss;
     m_currentwave = currentwave;
     m_maxwave = maxwave;
-    m_logicInit = true;
-    if (m_ResourceInit) {
-        initUI();
-    }
+    dataCame();
 }
 
 void BattleUIWnd::initUI() {
@@ -437,8 +431,7 @@ void BattleUIWnd::hideAllBattleUIEffect() {
 
 void BattleUIWnd::toDestory() {
     hideAllBattleUIEffect();
-    m_ResourceInit = false;
-    m_logicInit = false;
+    m_leaving = true;
     if (!m_cellPrefabPath.empty()) {
         Services<UIAssets>::call("assets", &UIAssets::release, m_cellPrefabPath);
     }

@@ -11,6 +11,7 @@
 #include "core/OrderedMap.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class GameObject;
 class BattleAttrAddTip;
 class BattleHelperWnd;
 
-class BattleUIWnd : public KetravoBehaviour {
+class BattleUIWnd : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr int32_t SHOW_NUM = 6;
     static constexpr const char* AUTOBTNPATH = "zidongshifa";
@@ -62,7 +63,8 @@ public:
     void _OnDestroy() override;
 
     // State, for the coordinator and tests.
-    bool getIsReady() const { return m_ResourceInit && m_logicInit; }
+    // A screen on its way out is no longer ready, though it goes only at the frame's end.
+    bool getIsReady() const { return readyToDraw() && !m_leaving; }
     bool isAuto() const { return m_isAuto; }
     bool canClickAuto() const { return m_canClickAuto; }
     int32_t autoButtonFx() const { return m_autoButtonFx; }
@@ -73,6 +75,8 @@ public:
 
 private:
     void resourceInit();
+    // Builds the screen from its layout and the battle's waves, once.
+    void drawWhenReady() override { initUI(); }
     void initUI();
     void initSkillUI();
     void updateBattleWave();
@@ -99,8 +103,7 @@ private:
     engine::Ref<engine::ui::UIButton> m_autoBtn;
     engine::Ref<engine::GameObject> m_skillgo;
     engine::Ref<engine::GameObject> m_autoLock;
-    bool m_logicInit = false;
-    bool m_ResourceInit = false;
+    bool m_leaving = false;
     bool m_built = false;
     bool m_isBoss = false;
     int32_t m_currentwave = 1;

@@ -31,7 +31,6 @@ using engine::ui::UIButton;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-
 void guideShow() {
     Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
 }
@@ -43,9 +42,6 @@ bool isGuiding() {
 } // namespace
 
 void KeyBoard::_init() {
-    if (m_isInit) {
-        return;
-    }
     GameObject* root = gameObject();
     m_skillbg = engine::Ref<GameObject>(root->findChild("skillbg"));
     m_skillBtn = UIUtils::componentAt<UIButton>(root, "skillbg");
@@ -78,14 +74,11 @@ void KeyBoard::_init() {
     widget::show(m_waitNode.get(), false);
     const BattleType type = battleScreen().battleType();
     widget::show(m_leftcountform.get(), type == BattleType::FEILD_3WAVE || type == BattleType::REAL_OUTPOST);
-    m_isInit = true;
 }
 
 void KeyBoard::initBySkill(int32_t skillId) {
     m_skillId = skillId;
-    m_ishavedata = true;
-    _init();
-    initUI();
+    dataCame([this] { _init(); });
 }
 
 void KeyBoard::SetData(const GridData& data) {
@@ -95,10 +88,9 @@ void KeyBoard::SetData(const GridData& data) {
         return;
     }
     m_skillId = static_cast<int32_t>(*id);
-    m_ishavedata = true;
-    if (m_isInit) {
-        initUI();
-    }
+    // The button binds its widgets only with a skill of its own (initBySkill); until then a row's
+    // data is only kept.
+    dataCame();
 }
 
 GridDataId KeyBoard::GetDataId() {

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ namespace kt {
 namespace engine {
 class GameObject;
 }
-class KeyBoard : public QVBaseCell {
+class KeyBoard : public QVBaseCell, public WndDrawsWhenReady {
 public:
     static constexpr const char* CAST_FX = "jinenganniu_FX_empty";
     static constexpr const char* PRESS_FX = "jinenganniuanxia_UI";
@@ -41,7 +42,7 @@ public:
     GridData GetData() override { return GridData(m_skillId); }
     GridDataId GetDataId() override;
     bool getIsCanUseAgain() const { return m_lefttimes > 0; }
-    bool getIsAllReady() const { return m_isInit && m_ishavedata; }
+    bool getIsAllReady() const { return readyToDraw(); }
 
     // Input of the button's background: press or release, drag, click.
     void OnPressed(bool pressed);
@@ -73,6 +74,7 @@ public:
     engine::ui::UILabel* leftCountLb() const { return m_leftcountLb.get(); }
 
 private:
+    void drawWhenReady() override { initUI(); }
     void _init();
     void initUI();
     void setLeftTimes(int32_t n);
@@ -106,8 +108,6 @@ private:
     engine::Ref<engine::GameObject> m_leftcountform;
     engine::Ref<engine::ui::UILabel> m_leftcountLb;
     engine::Ref<engine::GameObject> m_skillbg;
-    bool m_isInit = false;
-    bool m_ishavedata = false;
     bool m_hadPlay = false;
     int32_t m_pressFxKey = 0;
     float m_dragDis = 0.0f;
