@@ -236,13 +236,10 @@ void NewBarWnd::build() {
         }
     }
     widget::onRelease(m_closeBtnGo.get(), this, [](NewBarWnd& w) { w.onClose(); });
-    auto bind = [this](engine::GameObject* go, void (NewBarWnd::*fn)()) {
-        widget::onClick(go, this, [fn](NewBarWnd& w) { (w.*fn)(); });
-    };
-    bind(m_showBtn.get(), &NewBarWnd::onShow);
-    bind(m_rideshowBtn.get(), &NewBarWnd::onRideShow);
-    bind(m_discountBtn.get(), &NewBarWnd::onClickDiscount);
-    bind(m_heroRebornBtn.get(), &NewBarWnd::onHeroReborn);
+    widget::onClick(m_showBtn.get(), this, [](NewBarWnd& w) { w.onShow(); });
+    widget::onClick(m_rideshowBtn.get(), this, [](NewBarWnd& w) { w.onRideShow(); });
+    widget::onClick(m_discountBtn.get(), this, [](NewBarWnd& w) { w.onClickDiscount(); });
+    widget::onClick(m_heroRebornBtn.get(), this, [](NewBarWnd& w) { w.onHeroReborn(); });
     if (m_topcenter && !m_templates.empty() && m_templates[0]) {
         m_titleBar = engine::Instantiate(m_templates[0].get(), m_topcenter.get());
         if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
