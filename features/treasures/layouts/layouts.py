@@ -71,7 +71,8 @@ def gem_fragment_wnd():
     return node("GemFragmentWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 26),
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
-        node("tabs", (-510, 200), None, [tab(i) for i in range(5)]),
+        # The tabs stand just inside the screen's left edge.
+        node("tabs", (-500, 200), None, [tab(i) for i in range(5)]),
         node("middle", (-120, 60), None, [
             node("centerItem"),
             lb("nameLb", (0, -70), 22),
