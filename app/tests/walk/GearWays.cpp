@@ -2,12 +2,46 @@
 // treasure outposts' own windows come with their scenes, which the tour enters; the others open
 // with what their buttons and cells hand them.
 #include "app/tests/walk/WalkWays.h"
+#include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
+#include "features/mounts/RideUtil.h"
+#include "features/mounts/RideVo.h"
+#include "features/recruiting/NewBarManager.h"
+#include "tables/RowIds.h"
+#include "tables/servant_hero.h"
+
+#include <optional>
+#include <vector>
 
 namespace kt::testing {
 namespace {
 
 using W = WndNameDefine;
+
+// The shipped hero prototype the tavern's cells show first.
+constexpr int32_t TAVERN_HERO = 1;
+// A potion of the package, whose tip a cost icon opens.
+constexpr int32_t TIP_POTION = 300200;
+
+// The first mount of the package's prototypes, as the mount collection's first cell hands it.
+RideVoPtr firstMount() {
+    std::optional<int32_t> proto;
+    Proto::servant_hero_proto::Instance().ListItem([&](const auto& row) {
+        const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id);
+        if (!proto && id && RideUtil::getIsRideByProtoId(*id)) {
+            proto = id;
+        }
+    });
+    if (!proto) {
+        LoggerHelper::Error("the walk: the package ships no mount");
+        return nullptr;
+    }
+    return RideUtil::getProtoRideVo(*proto, 0, 0, 0, 0);
+}
+
+WalkWay mountWindow(std::string_view name) {
+    return WalkWays::args(name, [](WalkContext&) { return Args{firstMount()}; });
+}
 
 const WalkWays gearWays{
     {W::NEWBAR_WND_NAME, WalkWays::notOpenedAlone("the tavern's own window, shown once the camera has flown into the "
@@ -15,6 +49,21 @@ const WalkWays gearWays{
     {W::GEM_CHALLENGE_UI_NAME,
      WalkWays::notOpenedAlone("the treasure outposts' own window, shown once the treasure scene has loaded: the tour "
                               "enters the scene from the treasure fragments and looks at it")},
+    // A collection cell's hero.
+    {W::NEWBAR_INFO_WND_NAME, WalkWays::args(W::NEWBAR_INFO_WND_NAME, [](WalkContext&) { return Args{TAVERN_HERO}; })},
+    // A draw's result: the heroes drawn.
+    {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, [](WalkContext&) {
+         return Args{std::vector<int32_t>{TAVERN_HERO}, NewBarManager::DRAW_LUXURY};
+     })},
+    // A cost icon's tip.
+    {W::PROPO_TIP_WND_NAME, WalkWays::args(W::PROPO_TIP_WND_NAME, [](WalkContext&) { return Args{TIP_POTION}; })},
+    // The mount collection's cell and the information window's two previews.
+    {W::RIDE_INFO_WND_NAME, mountWindow(W::RIDE_INFO_WND_NAME)},
+    {W::RIDE_PRE_WND_NAME, mountWindow(W::RIDE_PRE_WND_NAME)},
+    {W::RIDE_WITH_ROLE_PRE_WND_NAME, mountWindow(W::RIDE_WITH_ROLE_PRE_WND_NAME)},
+    // The skill panel's awakening of the first kind.
+    {W::RIDE_AWAKE_WND_NAME,
+     WalkWays::args(W::RIDE_AWAKE_WND_NAME, [](WalkContext&) { return Args{firstMount(), int32_t{1}}; })},
 };
 
 } // namespace
