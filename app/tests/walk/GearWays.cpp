@@ -53,7 +53,7 @@ const WalkWays gearWays{
     {W::NEWBAR_INFO_WND_NAME, WalkWays::args(W::NEWBAR_INFO_WND_NAME, [](WalkContext&) { return Args{TAVERN_HERO}; })},
     // A draw's result: the heroes drawn.
     {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, [](WalkContext&) {
-         return Args{std::vector<int32_t>{TAVERN_HERO}, NewBarManager::DRAW_LUXURY};
+         return Args{std::vector<int32_t>{TAVERN_HERO}, NewBarManager::DRAW_LUXURY, NewBarManager::CARD_EXCHANGE_MARKER};
      })},
     // A cost icon's tip.
     {W::PROPO_TIP_WND_NAME, WalkWays::args(W::PROPO_TIP_WND_NAME, [](WalkContext&) { return Args{TIP_POTION}; })},
