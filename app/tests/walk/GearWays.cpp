@@ -7,9 +7,12 @@
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/treasures/GemChooseCostWnd.h"
+#include "protocol/treasure_fragment.h"
 #include "tables/RowIds.h"
 #include "tables/servant_hero.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,6 +67,19 @@ const WalkWays gearWays{
     // The skill panel's awakening of the first kind.
     {W::RIDE_AWAKE_WND_NAME,
      WalkWays::args(W::RIDE_AWAKE_WND_NAME, [](WalkContext&) { return Args{firstMount(), int32_t{1}}; })},
+    // The fragment window's enemies and records buttons, as the server's answers bring them (no
+    // owner and no record yet).
+    {W::GEM_ROB_NAME,
+     WalkWays::args(W::GEM_ROB_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_owner_list_s2c{}}; })},
+    {W::GEM_RECORD_NAME,
+     WalkWays::args(W::GEM_RECORD_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_return_records_s2c{}}; })},
+    // A caller's choice among no candidates, one at most.
+    {W::GEM_CHOOSE_WND_NAME, WalkWays::args(W::GEM_CHOOSE_WND_NAME,
+                                            [](WalkContext&) {
+                                                auto choice = std::make_shared<GemChooseCostData>();
+                                                choice->p_maxChooseNum = 1;
+                                                return Args{choice};
+                                            })},
 };
 
 } // namespace

@@ -125,9 +125,11 @@ def gem_choose_cost_wnd():
         lb("tipLb", (0, 200), 18),
         node("list", (-450, 160), [panel(2, clip=(900, 370))], [node("content"), choose_cell()]),
         text_button("confirmBtn", "btn_yellow", (0, -240)),
+        # The empty note shows in the list's view; its way out stands below the view, beside the
+        # confirm button, where the list's touch area does not reach.
         node("empty", (0, 0), None, [
             lb("tipLb", (0, 40), 20),
-            text_button("goBtn", "btn_blue", (0, -40)),
+            text_button("goBtn", "btn_blue", (-200, -240)),
         ], active=False),
     ])
 
