@@ -9,7 +9,10 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "protocol/treasure_fragment.h"
+#include "features/items/ItemVo.h"
 #include "tables/RowIds.h"
+#include "tables/equip_attr.h"
+#include "tables/gem_stone.h"
 #include "tables/servant_hero.h"
 
 #include <memory>
@@ -25,6 +28,28 @@ using W = WndNameDefine;
 constexpr int32_t TAVERN_HERO = 1;
 // A potion of the package, whose tip a cost icon opens.
 constexpr int32_t TIP_POTION = 300200;
+
+// The first gem stone of the package's compose chain, which a punch or a compose asks for.
+int32_t firstGemStone() {
+    std::optional<int32_t> proto;
+    Proto::gem_stone_compose_proto::Instance().ListItem([&](const auto& row) {
+        if (!proto) {
+            proto = Proto::decimalRowId<Proto::gem_stone_compose_proto>(row.id);
+        }
+    });
+    return proto.value_or(0);
+}
+
+// The first equipment of the package that belongs to a suit, as a bag cell of it hands it.
+int32_t firstSuitPiece() {
+    std::optional<int32_t> proto;
+    Proto::equip_suit_proto::Instance().ListItem([&](const auto& row) {
+        if (!proto) {
+            proto = Proto::decimalRowId<Proto::equip_suit_proto>(row.id);
+        }
+    });
+    return proto.value_or(0);
+}
 
 // The first mount of the package's prototypes, as the mount collection's first cell hands it.
 RideVoPtr firstMount() {
@@ -73,6 +98,16 @@ const WalkWays gearWays{
      WalkWays::args(W::GEM_ROB_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_owner_list_s2c{}}; })},
     {W::GEM_RECORD_NAME,
      WalkWays::args(W::GEM_RECORD_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_return_records_s2c{}}; })},
+    // A suit piece's tip and its suit button, as an item cell of the piece opens them.
+    {W::UN_EQUIP_WND_NAME, WalkWays::args(W::UN_EQUIP_WND_NAME,
+                                          [](WalkContext&) {
+                                              return Args{int64_t{firstSuitPiece()}, ItemVoPtr{}, true, int32_t{0}};
+                                          })},
+    {W::ITEM_SUIT_WND,
+     WalkWays::args(W::ITEM_SUIT_WND, [](WalkContext&) { return Args{firstSuitPiece(), int32_t{0}}; })},
+    // A punch short of stones: the stone and the count it wants.
+    {W::GEMSTONE_UNENOUGTH_WND_NAME,
+     WalkWays::args(W::GEMSTONE_UNENOUGTH_WND_NAME, [](WalkContext&) { return Args{firstGemStone(), int32_t{2}}; })},
     // A caller's choice among no candidates, one at most.
     {W::GEM_CHOOSE_WND_NAME, WalkWays::args(W::GEM_CHOOSE_WND_NAME,
                                             [](WalkContext&) {
