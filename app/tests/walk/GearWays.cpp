@@ -4,12 +4,12 @@
 #include "app/tests/walk/WalkWays.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
+#include "features/items/ItemVo.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "protocol/treasure_fragment.h"
-#include "features/items/ItemVo.h"
 #include "tables/RowIds.h"
 #include "tables/equip_attr.h"
 #include "tables/gem_stone.h"
@@ -80,9 +80,12 @@ const WalkWays gearWays{
     // A collection cell's hero.
     {W::NEWBAR_INFO_WND_NAME, WalkWays::args(W::NEWBAR_INFO_WND_NAME, [](WalkContext&) { return Args{TAVERN_HERO}; })},
     // A draw's result: the heroes drawn.
-    {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, [](WalkContext&) {
-         return Args{std::vector<int32_t>{TAVERN_HERO}, NewBarManager::DRAW_LUXURY, NewBarManager::CARD_EXCHANGE_MARKER};
-     })},
+    {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(W::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
+                                                        [](WalkContext&) {
+                                                            return Args{std::vector<int32_t>{TAVERN_HERO},
+                                                                        NewBarManager::DRAW_LUXURY,
+                                                                        NewBarManager::CARD_EXCHANGE_MARKER};
+                                                        })},
     // A cost icon's tip.
     {W::PROPO_TIP_WND_NAME, WalkWays::args(W::PROPO_TIP_WND_NAME, [](WalkContext&) { return Args{TIP_POTION}; })},
     // The mount collection's cell and the information window's two previews.
@@ -90,8 +93,10 @@ const WalkWays gearWays{
     {W::RIDE_PRE_WND_NAME, mountWindow(W::RIDE_PRE_WND_NAME)},
     {W::RIDE_WITH_ROLE_PRE_WND_NAME, mountWindow(W::RIDE_WITH_ROLE_PRE_WND_NAME)},
     // The skill panel's awakening of the first kind.
-    {W::RIDE_AWAKE_WND_NAME,
-     WalkWays::args(W::RIDE_AWAKE_WND_NAME, [](WalkContext&) { return Args{firstMount(), int32_t{1}}; })},
+    {W::RIDE_AWAKE_WND_NAME, WalkWays::args(W::RIDE_AWAKE_WND_NAME,
+                                            [](WalkContext&) {
+                                                return Args{firstMount(), int32_t{1}};
+                                            })},
     // The fragment window's enemies and records buttons, as the server's answers bring them (no
     // owner and no record yet).
     {W::GEM_ROB_NAME,
@@ -103,11 +108,15 @@ const WalkWays gearWays{
                                           [](WalkContext&) {
                                               return Args{int64_t{firstSuitPiece()}, ItemVoPtr{}, true, int32_t{0}};
                                           })},
-    {W::ITEM_SUIT_WND,
-     WalkWays::args(W::ITEM_SUIT_WND, [](WalkContext&) { return Args{firstSuitPiece(), int32_t{0}}; })},
+    {W::ITEM_SUIT_WND, WalkWays::args(W::ITEM_SUIT_WND,
+                                      [](WalkContext&) {
+                                          return Args{firstSuitPiece(), int32_t{0}};
+                                      })},
     // A punch short of stones: the stone and the count it wants.
-    {W::GEMSTONE_UNENOUGTH_WND_NAME,
-     WalkWays::args(W::GEMSTONE_UNENOUGTH_WND_NAME, [](WalkContext&) { return Args{firstGemStone(), int32_t{2}}; })},
+    {W::GEMSTONE_UNENOUGTH_WND_NAME, WalkWays::args(W::GEMSTONE_UNENOUGTH_WND_NAME,
+                                                    [](WalkContext&) {
+                                                        return Args{firstGemStone(), int32_t{2}};
+                                                    })},
     // A caller's choice among no candidates, one at most.
     {W::GEM_CHOOSE_WND_NAME, WalkWays::args(W::GEM_CHOOSE_WND_NAME,
                                             [](WalkContext&) {

@@ -72,7 +72,8 @@ struct TavernStage {
         building->findChild("CamePullPointWaiter")->transform()->setPosition(engine::Vector3(10, 5, 0));
         engine::GameObject* inside = engine::GameObject::Create("jiuguan", building.get());
         // The waiter and the recycler stand apart, as in the shipped tavern, their titles too.
-        for (const auto& [who, x] : {std::pair{"jiuguanlaobanPrefab", -2.0f}, std::pair{"yingxionghuishouPrefab", 2.0f}}) {
+        for (const auto& [who, x] :
+             {std::pair{"jiuguanlaobanPrefab", -2.0f}, std::pair{"yingxionghuishouPrefab", 2.0f}}) {
             engine::GameObject* c = engine::GameObject::Create(who, inside);
             c->transform()->setLocalPosition(engine::Vector3(x, 0, 0));
             engine::GameObject::Create("HeadPos", c)->transform()->setLocalPosition(engine::Vector3(0, 2, 0));
