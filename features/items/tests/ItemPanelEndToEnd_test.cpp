@@ -74,15 +74,19 @@ protected:
         const auto& l = Global::use<FlyWordManager>().m_tipsList;
         return std::find(l.begin(), l.end(), key) != l.end();
     }
+    // The bag, its right side slid in, as the player sees it before tapping its buttons.
     ItemWnd* openBag() {
         QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*answers->initMessage());
-        return dynamic_cast<ItemWnd*>(openWnd("ItemWnd"));
+        auto* w = dynamic_cast<ItemWnd*>(openWnd("ItemWnd"));
+        frames(40, 10.0);
+        return w;
     }
     // Taps the grid cell of an item of the current tab.
     void select(ItemWnd* w, int64_t id) {
         auto* cell = dynamic_cast<ItemCell*>(w->m_grild->GetCellById(GridDataId(id)));
         ASSERT_TRUE(cell);
-        cell->OnCellClick();
+        click(cell->m_btn.get());
+        frames(40, 10.0);
     }
 
     testing::PeerSession session;
@@ -111,6 +115,7 @@ TEST_F(ItemPanelEndToEndTest, ComposingFromTheFragmentPanelRefreshesItsProgress)
     ItemWnd* w = openBag();
     ASSERT_TRUE(w);
     w->m_tabbar->SetCrtTabIndex(2);
+    frames(40, 10.0);
     auto* panel = dynamic_cast<ItemFragmentPanel*>(w->currentPanel());
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->m_progressLb->text(), "12/10");

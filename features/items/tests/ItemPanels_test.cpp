@@ -80,6 +80,27 @@ protected:
         recordOtherWindows({"RoleWnd", "TaskObtainWnd"});
     }
     ItemWnd* openBag() { return dynamic_cast<ItemWnd*>(openWnd("ItemWnd")); }
+    // The player's pick of an item in the bag: the tab that lists it, then a tap on its cell; its
+    // panel shows on the right, slid in.
+    void pick(ItemWnd* w, int64_t id) {
+        // The tab on show first: the player stays on it when it lists the item.
+        for (int32_t tab = -1; tab < ItemWnd::TAB_BTN_NUM; ++tab) {
+            if (tab >= 0) {
+                w->m_tabbar->SetCrtTabIndex(tab);
+                frames(2);
+            }
+            for (QVBaseCell* c : w->m_grild->GetAllCells()) {
+                auto* cell = dynamic_cast<ItemCell*>(c);
+                if (cell && cell->gameObject()->activeSelf() && cell->item() &&
+                    cell->item()->int64Or(K::ITEM_ATTR_ID) == id) {
+                    click(cell->m_btn.get());
+                    frames(40, 10.0);
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no tab of the bag lists item " << id;
+    }
     std::vector<std::string> tips() {
         auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
@@ -318,10 +339,17 @@ TEST_F(ItemPanelsTest, PropsPanelPlacesItsBlocksAndButtonsByPriceAndText) {
     EXPECT_EQ(panel->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
 
     seen.clear();
+    // The right side has slid in before the player taps its buttons.
+    frames(40, 10.0);
     click(panel->m_sellBtn.get());
     frames(10);
-    panel->setData(mgr().getItemData(2));
+    pw->hide("ItemSellWnd", {});
+    frames(10);
+    pick(w, 2);
     click(panel->m_previewBtn.get());
+    frames(10);
+    // The preview goes before the player reaches the bag's use button again.
+    pw->hide("BoxPreviewWnd", {});
     frames(10);
     click(panel->m_useBtn.get());
     frames(10);
@@ -418,7 +446,7 @@ TEST_F(ItemPanelsTest, EquipmentPanelSellsOnlyWhatIsNotWornAndPlacesItsStarsUnde
     w->m_tabbar->SetCrtTabIndex(1);
     auto* panel = dynamic_cast<ItemEquipPanel*>(w->panel(P::EQUIP_PANEL));
     ASSERT_TRUE(panel);
-    panel->setData(mgr().getItemData(3));
+    pick(w, 3);
     EXPECT_EQ(panel->m_levelLb->text(), "Common_LevelSymbol_Str(5)");
     EXPECT_EQ(panel->m_attrform->childCount(), 1u);
     EXPECT_TRUE(panel->m_sale->activeSelf());
@@ -431,7 +459,7 @@ TEST_F(ItemPanelsTest, EquipmentPanelSellsOnlyWhatIsNotWornAndPlacesItsStarsUnde
 
     click(panel->m_sellBtn.get());
     EXPECT_EQ(dialogText(), "EQUIP_LANGUAGE_ONEKEYSELL_STR(1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_4,<3>100)");
-    panel->setData(mgr().getItemData(4));
+    pick(w, 4);
     tips();
     click(panel->m_sellBtn.get());
     EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_EQUIPED_CANNOTSELL"});
@@ -439,6 +467,8 @@ TEST_F(ItemPanelsTest, EquipmentPanelSellsOnlyWhatIsNotWornAndPlacesItsStarsUnde
     click(panel->m_strengthBtn.get());
     frames(10);
     EXPECT_EQ(seen, (std::vector<std::string>{"open EquipTipsWnd 4"}));
+    pw->hide("EquipTipsWnd", {});
+    frames(10);
     click(panel->m_suitBtn.get());
     frames(10);
     EXPECT_TRUE(pw->getWndByname("SuitWnd"));
@@ -450,7 +480,7 @@ TEST_F(ItemPanelsTest, FragmentPanelsShowTheComposeProgressAndComposeOnlyWithEno
     ASSERT_TRUE(w);
     w->m_tabbar->SetCrtTabIndex(2);
     auto* frag = dynamic_cast<ItemFragmentPanel*>(w->panel(P::FRAGMENT_PANEL));
-    frag->setData(mgr().getItemData(4));
+    pick(w, 4);
     EXPECT_EQ(frag->m_progressLb->text(), "7/10");
     EXPECT_EQ(frag->m_progressLb->color(), ColorDefine::UnFinishConditionColor);
     EXPECT_EQ(frag->m_attackLb->text(), "REA_FOLLOWER_ATTACK_TYPE_1");
@@ -469,7 +499,7 @@ TEST_F(ItemPanelsTest, FragmentPanelsShowTheComposeProgressAndComposeOnlyWithEno
     EXPECT_EQ(frag->m_progressLb->color(), ColorDefine::FinishConditionColor);
 
     auto* gold = dynamic_cast<ItemGoldFragmentPanel*>(w->panel(P::GOLD_FRAGMENT_PANEL));
-    gold->setData(mgr().getItemData(6));
+    pick(w, 6);
     EXPECT_EQ(gold->m_progressLb->text(), "5/5");
     EXPECT_EQ(gold->m_desLb->text(), "Gold");
     seen.clear();
@@ -511,14 +541,14 @@ TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
     ItemWnd* w = openBag();
     ASSERT_TRUE(w);
     auto* soul = dynamic_cast<ItemSoulPanel*>(w->panel(P::SOUL_PANEL));
-    soul->setData(mgr().getItemData(10));
+    pick(w, 10);
     EXPECT_EQ(soul->m_height, itempanel::SOUL_ATTR_AREA.height(static_cast<int32_t>(soul->m_attrform->childCount())));
     EXPECT_TRUE(soul->m_sale->activeSelf());
     EXPECT_FLOAT_EQ(soul->m_strengthBtn->transform()->localPosition().x, -118.0f);
     click(soul->m_sellBtn.get());
     EXPECT_EQ(dialogText(), "EQUIP_LANGUAGE_ONEKEYSELL_STR(1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_0,30)");
     // An experience soul: its short text and description instead of attributes; its icon tips.
-    soul->setData(mgr().getItemData(13));
+    pick(w, 13);
     EXPECT_FALSE(soul->m_strengthform->activeSelf());
     EXPECT_TRUE(soul->m_simpleDesLb->gameObject()->activeSelf());
     EXPECT_TRUE(soul->m_desform->activeSelf());
@@ -527,35 +557,35 @@ TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
     EXPECT_FLOAT_EQ(soul->m_strengthBtn->transform()->localPosition().x, -247.0f);
     tips();
     click(soul->m_frameSp->gameObject());
-    soul->setData(mgr().getItemData(12)); // worn
+    pick(w, 12); // worn
     click(soul->m_sellBtn.get());
     EXPECT_EQ(tips(), (std::vector<std::string>{"SOUL_ENHANCE_TIP_STR", "ITEM_LANGUAGE_EQUIPED_CANNOTSELL"}));
 
     auto* treasure = dynamic_cast<ItemTreasurePanel*>(w->panel(P::TREASURE_PANEL));
-    treasure->setData(mgr().getItemData(11));
+    pick(w, 11);
     EXPECT_EQ(treasure->m_strengthLb->text(), "3"); // the bare level
     EXPECT_EQ(treasure->m_height,
               itempanel::TREASURE_ATTR_AREA.height(static_cast<int32_t>(treasure->m_attrform->childCount())));
     EXPECT_TRUE(treasure->m_sale->activeSelf()); // both numbers, even 0
     EXPECT_TRUE(treasure->m_price2->activeSelf());
     EXPECT_EQ(treasure->m_price1Lb->text(), std::to_string(ItemUtil::getTreasureSellMoneyNum(*mgr().getItemData(11))));
-    treasure->setData(mgr().getItemData(14));
+    pick(w, 14);
     click(treasure->m_sellBtn.get());
     EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_TREASUREED_CANNOTSELL"});
 
     auto* gem = dynamic_cast<ItemGemStonePanel*>(w->panel(P::GEMSTONE_PANEL));
-    gem->setData(mgr().getItemData(5));
+    pick(w, 5);
     EXPECT_EQ(gem->m_price1Lb->text(), "200");
     EXPECT_FLOAT_EQ(gem->m_levelUpBtn->transform()->localPosition().x, -118.0f);
     click(gem->m_sellBtn.get());
     EXPECT_EQ(dialogText(), "EQUIP_LANGUAGE_ONEKEYSELL_STR(5EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_0,200)");
-    gem->setData(mgr().getItemData(15));
+    pick(w, 15);
     EXPECT_FALSE(gem->m_sale->activeSelf());
     EXPECT_FLOAT_EQ(gem->m_levelUpBtn->transform()->localPosition().x, -247.0f);
 
     // A task item's count changes only with a new selection; its source opens with two arguments.
     auto* task = dynamic_cast<ItemTaskPanel*>(w->panel(P::TASK_PANEL));
-    task->setData(mgr().getItemData(2));
+    pick(w, 2);
     EXPECT_EQ(task->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
     w->p_selectData = mgr().getItemData(2);
     w->m_currentpanel = P::TASK_PANEL;

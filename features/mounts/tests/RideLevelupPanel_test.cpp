@@ -7,6 +7,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -67,7 +68,16 @@ protected:
     }
     RideLevelupPanel* show(const testing::HorseSpec& horse, bool isself = true, bool onlyshow = false) {
         initHorses({horse});
-        engine::GameObject* go = engine::Instantiate(layout.get(), wndLayer());
+        // With the mount window open the panel stands in it, its cost list's view over the window's
+        // own background, as the window's panel frame puts it.
+        BaseWnd* rideWnd = pw->getWndByname(WndNameDefine::RIDE_WND_NAME);
+        engine::GameObject* go = engine::Instantiate(layout.get(), rideWnd ? rideWnd->gameObject() : wndLayer());
+        if (rideWnd) {
+            auto* own = rideWnd->gameObject()->GetComponent<engine::ui::UIPanel>();
+            go->findChild("node/cosform/contentview")
+                ->GetOrAddComponent<engine::ui::UIPanel>()
+                ->setDepth((own ? own->depth() : 0) + 1);
+        }
         auto* panel = go->AddComponent<RideLevelupPanel>();
         panel->setFromMountWindow(isself, onlyshow);
         panel->setData(ride().getOneRideData(horse.id)->p_horseData);
@@ -107,8 +117,8 @@ TEST_F(RideLevelupPanelTest, FiveSlotsAlwaysAndTheChooserGetsTheLimit) {
         0.6f);
 
     // A tap on any slot opens the chooser with the heroes of the mount's star, the ids chosen and
-    // the limit.
-    engine::GameObject* slot = panel->grid()->GetCellByIndex(3)->gameObject()->findChild("bgsp");
+    // the limit: the strip shows two slots at rest, and the player taps the second.
+    engine::GameObject* slot = panel->grid()->GetCellByIndex(1)->gameObject()->findChild("bgsp");
     click(slot);
     for (int i = 0; i < 5 && !ride().m_choosewnd; ++i) {
         frame();

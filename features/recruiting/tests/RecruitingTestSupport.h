@@ -52,8 +52,15 @@ inline Expected<engine::AssetRef<engine::GameObject>> barLayout(const std::strin
 // The city's tavern building as the tavern windows find it (the card table's camera under "3DUI",
 // the camera points, the waiter and the recycler with their head points and animators), a world
 // camera, and the draw-card template: a card table with its two cards whose animator knows the
-// turn "play" (1 s), the rest pose "idle_02" and the way back "idle_03". Points project into the
-// interface unchanged.
+// turn "play" (1 s), the rest pose "idle_02" and the way back "idle_03". A world unit projects to a
+// hundred interface units from the screen's centre (`onInterface`), so that what the scene's
+// points place stands on the screen, where a player's finger meets it.
+inline std::optional<engine::Vector3> onInterface(engine::Vector3 w) {
+    // The interface root scales its design height of 640 to 2 world units.
+    constexpr float UNIT = 100.0f * 2.0f / 640.0f;
+    return engine::Vector3(w.x * UNIT, w.y * UNIT, 0);
+}
+
 struct TavernStage {
     void make(bool cardAnimations = true) {
         building = engine::GameObject::Create("Pub");
@@ -64,8 +71,11 @@ struct TavernStage {
         }
         building->findChild("CamePullPointWaiter")->transform()->setPosition(engine::Vector3(10, 5, 0));
         engine::GameObject* inside = engine::GameObject::Create("jiuguan", building.get());
-        for (const char* who : {"jiuguanlaobanPrefab", "yingxionghuishouPrefab"}) {
+        // The waiter and the recycler stand apart, as in the shipped tavern, their titles too.
+        for (const auto& [who, x] :
+             {std::pair{"jiuguanlaobanPrefab", -2.0f}, std::pair{"yingxionghuishouPrefab", 2.0f}}) {
             engine::GameObject* c = engine::GameObject::Create(who, inside);
+            c->transform()->setLocalPosition(engine::Vector3(x, 0, 0));
             engine::GameObject::Create("HeadPos", c)->transform()->setLocalPosition(engine::Vector3(0, 2, 0));
             animate(c->AddComponent<engine::Animator>(), {"idle_01", "play", "back"});
         }
@@ -83,8 +93,8 @@ struct TavernStage {
     void install() {
         auto& h = NewBarHooks::get();
         h.getBuilding = [this](int32_t type) { return type == 3 ? building.get() : nullptr; };
-        h.cameraToUI = [](engine::Behaviour*, engine::Vector3 w) { return std::optional<engine::Vector3>(w); };
-        MainUIHooks::get().worldToUI = [](engine::Vector3 w) { return std::optional<engine::Vector3>(w); };
+        h.cameraToUI = [](engine::Behaviour*, engine::Vector3 w) { return onInterface(w); };
+        MainUIHooks::get().worldToUI = onInterface;
         Services<UIServices>::get().GetWorldCamera = [this]() -> engine::Behaviour* { return worldCamera.get(); };
     }
     // States of 1 s each, the first one entered at once.

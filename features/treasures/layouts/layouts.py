@@ -71,7 +71,8 @@ def gem_fragment_wnd():
     return node("GemFragmentWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 26),
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
-        node("tabs", (-510, 200), None, [tab(i) for i in range(5)]),
+        # The tabs stand just inside the screen's left edge.
+        node("tabs", (-500, 200), None, [tab(i) for i in range(5)]),
         node("middle", (-120, 60), None, [
             node("centerItem"),
             lb("nameLb", (0, -70), 22),
@@ -124,9 +125,11 @@ def gem_choose_cost_wnd():
         lb("tipLb", (0, 200), 18),
         node("list", (-450, 160), [panel(2, clip=(900, 370))], [node("content"), choose_cell()]),
         text_button("confirmBtn", "btn_yellow", (0, -240)),
+        # The empty note shows in the list's view; its way out stands below the view, beside the
+        # confirm button, where the list's touch area does not reach.
         node("empty", (0, 0), None, [
             lb("tipLb", (0, 40), 20),
-            text_button("goBtn", "btn_blue", (0, -40)),
+            text_button("goBtn", "btn_blue", (-200, -240)),
         ], active=False),
     ])
 

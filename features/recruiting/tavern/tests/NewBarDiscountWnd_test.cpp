@@ -39,7 +39,7 @@ protected:
         building = engine::GameObject::Create("jiuguan");
         for (int i = 1; i <= 3; ++i) {
             engine::GameObject* stand = engine::GameObject::Create("TeHui" + std::to_string(i), building.get());
-            stand->transform()->setLocalPosition(engine::Vector3(100.0f * i, 0, 0));
+            stand->transform()->setLocalPosition(engine::Vector3(2.5f * static_cast<float>(i - 2), 0, 0));
         }
         auto& h = NewBarHooks::get();
         h.getBuilding = [this](int32_t type) { return type == 3 ? building.get() : nullptr; };
@@ -48,7 +48,7 @@ protected:
             record("ride info " + std::to_string(proto));
             return true;
         };
-        MainUIHooks::get().worldToUI = [](engine::Vector3 w) { return std::optional<engine::Vector3>(w); };
+        MainUIHooks::get().worldToUI = testing::onInterface;
     }
     void TearDown() override {
         MainUIHooks::reset();
@@ -107,8 +107,9 @@ TEST_F(NewBarDiscountWndTest, CellsShowStarsPriceAndSoldOutState) {
         EXPECT_EQ(c->m_priceLb->text(), k.price);
         EXPECT_EQ(c->m_nameLb->text(), k.stars == 6 ? "Six" : "Four");
     }
-    // Each cell floats 140 above its own stand.
-    EXPECT_FLOAT_EQ(w->cell(1)->gameObject()->transform()->position().x, 200.0f);
+    // Each cell floats 140 above its own stand: the second stand is at the screen's centre.
+    EXPECT_NEAR(w->cell(1)->gameObject()->transform()->localPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(w->cell(1)->gameObject()->transform()->localPosition().y, 140.0f, 1e-3f);
     EXPECT_EQ(NewBarDiscountCell::starXs(9)[0], 0) << "more stars than places show six";
 }
 

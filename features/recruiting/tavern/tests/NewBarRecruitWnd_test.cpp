@@ -127,8 +127,9 @@ TEST_F(NewBarRecruitWndTest, IndexTwoOpensTheGoldCardWhichTurnsLiftsAndOpensOnce
     ASSERT_TRUE(point) << "the tutorial finds the button through its area type";
     EXPECT_EQ(point->transform()->position().x, at.x);
     EXPECT_FALSE(GuideTargets::find(GuideTargets::AreaType::BAR_3D_FROMWIGIT, "x"));
-    // A second tap on the open card does nothing; the normal card opens on its own tap.
-    release(w->m_groups[1].tapArea.get());
+    // The open card's own panel lies over its tap area, so a second tap there reaches the card and
+    // never opens it again; the normal card opens on its own tap.
+    EXPECT_FALSE(engine::ui::PlayerTap::aim(w->m_groups[1].tapArea.get()).lands);
     EXPECT_EQ(w->card(2), gold);
     release(w->m_groups[0].tapArea.get());
     ASSERT_TRUE(w->card(1));

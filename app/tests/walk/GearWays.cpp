@@ -1,0 +1,130 @@
+// The ways to the tavern, mount, item, equipment and treasure windows: the tavern's and the
+// treasure outposts' own windows come with their scenes, which the tour enters; the others open
+// with what their buttons and cells hand them.
+#include "app/tests/walk/WalkWays.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "features/items/ItemVo.h"
+#include "features/mounts/RideUtil.h"
+#include "features/mounts/RideVo.h"
+#include "features/recruiting/NewBarManager.h"
+#include "features/treasures/GemChooseCostWnd.h"
+#include "protocol/treasure_fragment.h"
+#include "tables/RowIds.h"
+#include "tables/equip_attr.h"
+#include "tables/gem_stone.h"
+#include "tables/servant_hero.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kt::testing {
+namespace {
+
+using W = WndNameDefine;
+
+// The shipped hero prototype the tavern's cells show first.
+constexpr int32_t TAVERN_HERO = 1;
+// A potion of the package, whose tip a cost icon opens.
+constexpr int32_t TIP_POTION = 300200;
+
+// The first gem stone of the package's compose chain, which a punch or a compose asks for.
+int32_t firstGemStone() {
+    std::optional<int32_t> proto;
+    Proto::gem_stone_compose_proto::Instance().ListItem([&](const auto& row) {
+        if (!proto) {
+            proto = Proto::decimalRowId<Proto::gem_stone_compose_proto>(row.id);
+        }
+    });
+    return proto.value_or(0);
+}
+
+// The first equipment of the package that belongs to a suit, as a bag cell of it hands it.
+int32_t firstSuitPiece() {
+    std::optional<int32_t> proto;
+    Proto::equip_suit_proto::Instance().ListItem([&](const auto& row) {
+        if (!proto) {
+            proto = Proto::decimalRowId<Proto::equip_suit_proto>(row.id);
+        }
+    });
+    return proto.value_or(0);
+}
+
+// The first mount of the package's prototypes, as the mount collection's first cell hands it.
+RideVoPtr firstMount() {
+    std::optional<int32_t> proto;
+    Proto::servant_hero_proto::Instance().ListItem([&](const auto& row) {
+        const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id);
+        if (!proto && id && RideUtil::getIsRideByProtoId(*id)) {
+            proto = id;
+        }
+    });
+    if (!proto) {
+        LoggerHelper::Error("the walk: the package ships no mount");
+        return nullptr;
+    }
+    return RideUtil::getProtoRideVo(*proto, 0, 0, 0, 0);
+}
+
+WalkWay mountWindow(std::string_view name) {
+    return WalkWays::args(name, [](WalkContext&) { return Args{firstMount()}; });
+}
+
+const WalkWays gearWays{
+    {W::NEWBAR_WND_NAME, WalkWays::notOpenedAlone("the tavern's own window, shown once the camera has flown into the "
+                                                  "tavern building: the tour taps the tavern and looks at it")},
+    {W::GEM_CHALLENGE_UI_NAME,
+     WalkWays::notOpenedAlone("the treasure outposts' own window, shown once the treasure scene has loaded: the tour "
+                              "enters the scene from the treasure fragments and looks at it")},
+    // A collection cell's hero.
+    {W::NEWBAR_INFO_WND_NAME, WalkWays::args(W::NEWBAR_INFO_WND_NAME, [](WalkContext&) { return Args{TAVERN_HERO}; })},
+    // A draw's result: the heroes drawn.
+    {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(W::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
+                                                        [](WalkContext&) {
+                                                            return Args{std::vector<int32_t>{TAVERN_HERO},
+                                                                        NewBarManager::DRAW_LUXURY,
+                                                                        NewBarManager::CARD_EXCHANGE_MARKER};
+                                                        })},
+    // A cost icon's tip.
+    {W::PROPO_TIP_WND_NAME, WalkWays::args(W::PROPO_TIP_WND_NAME, [](WalkContext&) { return Args{TIP_POTION}; })},
+    // The mount collection's cell and the information window's two previews.
+    {W::RIDE_INFO_WND_NAME, mountWindow(W::RIDE_INFO_WND_NAME)},
+    {W::RIDE_PRE_WND_NAME, mountWindow(W::RIDE_PRE_WND_NAME)},
+    {W::RIDE_WITH_ROLE_PRE_WND_NAME, mountWindow(W::RIDE_WITH_ROLE_PRE_WND_NAME)},
+    // The skill panel's awakening of the first kind.
+    {W::RIDE_AWAKE_WND_NAME, WalkWays::args(W::RIDE_AWAKE_WND_NAME,
+                                            [](WalkContext&) {
+                                                return Args{firstMount(), int32_t{1}};
+                                            })},
+    // The fragment window's enemies and records buttons, as the server's answers bring them (no
+    // owner and no record yet).
+    {W::GEM_ROB_NAME,
+     WalkWays::args(W::GEM_ROB_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_owner_list_s2c{}}; })},
+    {W::GEM_RECORD_NAME,
+     WalkWays::args(W::GEM_RECORD_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_return_records_s2c{}}; })},
+    // A suit piece's tip and its suit button, as an item cell of the piece opens them.
+    {W::UN_EQUIP_WND_NAME, WalkWays::args(W::UN_EQUIP_WND_NAME,
+                                          [](WalkContext&) {
+                                              return Args{int64_t{firstSuitPiece()}, ItemVoPtr{}, true, int32_t{0}};
+                                          })},
+    {W::ITEM_SUIT_WND, WalkWays::args(W::ITEM_SUIT_WND,
+                                      [](WalkContext&) {
+                                          return Args{firstSuitPiece(), int32_t{0}};
+                                      })},
+    // A punch short of stones: the stone and the count it wants.
+    {W::GEMSTONE_UNENOUGTH_WND_NAME, WalkWays::args(W::GEMSTONE_UNENOUGTH_WND_NAME,
+                                                    [](WalkContext&) {
+                                                        return Args{firstGemStone(), int32_t{2}};
+                                                    })},
+    // A caller's choice among no candidates, one at most.
+    {W::GEM_CHOOSE_WND_NAME, WalkWays::args(W::GEM_CHOOSE_WND_NAME,
+                                            [](WalkContext&) {
+                                                auto choice = std::make_shared<GemChooseCostData>();
+                                                choice->p_maxChooseNum = 1;
+                                                return Args{choice};
+                                            })},
+};
+
+} // namespace
+} // namespace kt::testing
