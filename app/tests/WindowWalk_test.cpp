@@ -42,10 +42,11 @@ using testing::pathBelow;
 using testing::ScreenRect;
 using testing::switchedOff;
 
-// What the walk must reach at least: the windows it opened and the bound objects it looked at. A
-// walk that reaches less has lost windows or controls on its way.
-constexpr size_t WINDOWS_FLOOR = 0;
-constexpr size_t BOUND_FLOOR = 0;
+// What the walk must reach at least: the windows it opened, the bound objects it looked at and the
+// lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
+constexpr size_t WINDOWS_FLOOR = 337;
+constexpr size_t BOUND_FLOOR = 2081;
+constexpr size_t LISTS_FLOOR = 63;
 
 class WindowWalkTest : public testing::UnlockedCity {
 protected:
@@ -212,6 +213,7 @@ TEST_F(WindowWalkTest, EveryRegisteredWindowTakesATapOnEveryControlAndScrollsEve
     if (!only) {
         EXPECT_GE(m_windows, WINDOWS_FLOOR) << "the walk opened fewer windows than it did";
         EXPECT_GE(screen.boundSeen.size(), BOUND_FLOOR) << "the walk looked at fewer bound objects than it did";
+        EXPECT_GE(listsDragged, LISTS_FLOOR) << "the walk dragged fewer lists than it did";
     }
     std::cout << "walked " << m_windows << " of " << names.size() << " windows (" << notAlone << " not opened alone), "
               << m_tabs << " tabs, " << listsDragged << " lists dragged, " << screen.boundSeen.size()
