@@ -187,6 +187,9 @@ const WalkWays gearWays{
                                             return Args{ChooseItemWnd::KIND_ENCHANT_STONE,
                                                         ItemUtil::getOrderedEnchantStoneItem(kind), slot};
                                         })},
+    {W::ITEM_BOXPREVIEW_WND,
+     WalkWays::notOpenedAlone("a box's preview, which the item panels offer only for a box, a box key or a chest "
+                              "of choices, and the content ships none of them")},
     {W::ITEM_CARD_USE_WND,
      WalkWays::notOpenedAlone("every way to the card-use window hands it a card the bag holds (a skill, book, "
                               "recruit, point, advance or shop card), and the content ships no card item")},
