@@ -118,8 +118,8 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
         std::lock_guard lock(world.mu);
         world.setLoginPart(ItemAnswers::family.name, {.messages = [items](const PeerRole&) {
-                                                          return std::vector<qz_net::MessagePtr>{items->initMessage()};
-                                                      }});
+                               return std::vector<qz_net::MessagePtr>{items->initMessage()};
+                           }});
     }
     // The lord's part of the role's record carries the gold, which is the role's.
     if (auto* lord = families.find<LordAnswers>()) {

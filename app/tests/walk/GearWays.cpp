@@ -79,7 +79,7 @@ RideVoPtr firstMount() {
 constexpr int32_t LORD_MAIN_HAND = 1;
 constexpr int32_t SPARE_PIECE_SLOT = 200;
 
-ItemVoPtr heldItem(int32_t slot) {
+ItemVoPtr carriedItem(int32_t slot) {
     ItemVoPtr item = Global::use<ItemManager>().getItemDataBySlot(slot);
     if (!item) {
         LoggerHelper::ErrorF("the walk: the account holds no item at slot {}", slot);
@@ -90,14 +90,14 @@ ItemVoPtr heldItem(int32_t slot) {
 // The worn piece's information, as the hero window's equipment cell opens it.
 std::shared_ptr<EquipInfoWndData> wornPieceInfo() {
     auto data = std::make_shared<EquipInfoWndData>();
-    data->initData(heldItem(LORD_MAIN_HAND), static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
+    data->initData(carriedItem(LORD_MAIN_HAND), static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
                    static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), false, nullptr);
     return data;
 }
 
 // The stone set in the worn piece's first hole, as its hole cell opens it.
 std::shared_ptr<EquipInfoWndData> setStoneInfo() {
-    ItemVoPtr piece = heldItem(LORD_MAIN_HAND);
+    ItemVoPtr piece = carriedItem(LORD_MAIN_HAND);
     auto hole = std::make_shared<GemStoneVo>();
     hole->p_index = 1;
     hole->p_owenitemdata = piece;
@@ -134,17 +134,17 @@ const WalkWays gearWays{
     {W::RIDE_PRE_WND_NAME, mountWindow(W::RIDE_PRE_WND_NAME)},
     {W::RIDE_WITH_ROLE_PRE_WND_NAME, mountWindow(W::RIDE_WITH_ROLE_PRE_WND_NAME)},
     // The level-up panel's slot: the mounts and heroes the first mount may eat.
-    {W::RIDE_CHOOSE_WND_NAME, WalkWays::args(W::RIDE_CHOOSE_WND_NAME,
-                                             [](WalkContext&) {
-                                                 auto req = std::make_shared<RideChooseWndData>();
-                                                 if (RideVoPtr ride = firstMount()) {
-                                                     req->p_alldatas = Global::use<NewBarManager>()
-                                                                           .GetAllCanLevelUpRideHeros(*ride->p_horseData);
-                                                     req->p_maxChooseNum =
-                                                         RideUtil::getRideLevelUpMaxCostCount(*ride->p_horseData);
-                                                 }
-                                                 return Args{req};
-                                             })},
+    {W::RIDE_CHOOSE_WND_NAME,
+     WalkWays::args(W::RIDE_CHOOSE_WND_NAME,
+                    [](WalkContext&) {
+                        auto req = std::make_shared<RideChooseWndData>();
+                        if (RideVoPtr ride = firstMount()) {
+                            req->p_alldatas =
+                                Global::use<NewBarManager>().GetAllCanLevelUpRideHeros(*ride->p_horseData);
+                            req->p_maxChooseNum = RideUtil::getRideLevelUpMaxCostCount(*ride->p_horseData);
+                        }
+                        return Args{req};
+                    })},
     // The skill panel's awakening of the first kind (the content's kinds have no awakening skill,
     // so its skill place stays empty).
     {W::RIDE_AWAKE_WND_NAME, WalkWays::args(W::RIDE_AWAKE_WND_NAME,
@@ -168,25 +168,25 @@ const WalkWays gearWays{
                                       })},
     // The bag's spare piece's sale, as its detail panel opens it.
     {W::ITEM_SELL_WND_NAME,
-     WalkWays::args(W::ITEM_SELL_WND_NAME, [](WalkContext&) { return Args{heldItem(SPARE_PIECE_SLOT)}; })},
+     WalkWays::args(W::ITEM_SELL_WND_NAME, [](WalkContext&) { return Args{carriedItem(SPARE_PIECE_SLOT)}; })},
     // The worn piece's information, its set stone's, and the stones for its empty second hole.
     {W::EQUIP_INFO_WND, WalkWays::args(W::EQUIP_INFO_WND, [](WalkContext&) { return Args{wornPieceInfo()}; })},
     {W::EQUIP_GEMSTONE_INFO_WND,
      WalkWays::args(W::EQUIP_GEMSTONE_INFO_WND, [](WalkContext&) { return Args{setStoneInfo()}; })},
     {W::EQUIP_GEM_STONE_WND_NAME, WalkWays::args(W::EQUIP_GEM_STONE_WND_NAME,
                                                  [](WalkContext&) {
-                                                     return Args{heldItem(LORD_MAIN_HAND), int32_t{2}};
+                                                     return Args{carriedItem(LORD_MAIN_HAND), int32_t{2}};
                                                  })},
     // The enchant panel's choice of the bag's stones for the worn piece.
-    {W::CHOOSE_ITEM_WND, WalkWays::args(W::CHOOSE_ITEM_WND,
-                                        [](WalkContext&) {
-                                            ItemVoPtr piece = heldItem(LORD_MAIN_HAND);
-                                            const int32_t slot = piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_SLOT) : 0;
-                                            const int32_t kind =
-                                                piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_EQUIPSLOT) : 0;
-                                            return Args{ChooseItemWnd::KIND_ENCHANT_STONE,
-                                                        ItemUtil::getOrderedEnchantStoneItem(kind), slot};
-                                        })},
+    {W::CHOOSE_ITEM_WND,
+     WalkWays::args(
+         W::CHOOSE_ITEM_WND,
+         [](WalkContext&) {
+             ItemVoPtr piece = carriedItem(LORD_MAIN_HAND);
+             const int32_t slot = piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_SLOT) : 0;
+             const int32_t kind = piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_EQUIPSLOT) : 0;
+             return Args{ChooseItemWnd::KIND_ENCHANT_STONE, ItemUtil::getOrderedEnchantStoneItem(kind), slot};
+         })},
     {W::ITEM_BOXPREVIEW_WND,
      WalkWays::notOpenedAlone("a box's preview, which the item panels offer only for a box, a box key or a chest "
                               "of choices, and the content ships none of them")},
