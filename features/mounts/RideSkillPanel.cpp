@@ -59,6 +59,11 @@ const LockedSlot LOCKED[SLOT_COUNT + 1] = {
 namespace ride_skill {
 
 const Proto::skill_protoItem* skillRow(int32_t skillId) {
+    // A kind without a skill for a slot (no awakening, say) names none: the slot shows no skill,
+    // which is no fault of the tables.
+    if (skillId == 0) {
+        return nullptr;
+    }
     return Proto::findRow<Proto::skill_proto>(skillId, "the mount skill shows no icon or name");
 }
 

@@ -34,7 +34,8 @@ class RideSkillTip;
 
 // What the mount windows' skill rows share.
 namespace ride_skill {
-// The skill's table row; none (logged) without one.
+// The skill's table row; none for skill 0 (the kind has none for the slot), and none (logged)
+// for a skill the table lacks.
 const Proto::skill_protoItem* skillRow(int32_t skillId);
 // The skill's icon on the sprite; a skill without a row (logged) leaves the sprite as it was.
 void showSkillIcon(engine::ui::UISprite* icon, int32_t skillId);

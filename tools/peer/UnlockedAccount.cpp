@@ -7,6 +7,7 @@
 #include "tools/peer/CrossLimitAnswers.h"
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/HeroAnswers.h"
+#include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
 #include "tools/peer/LevelGiftAnswers.h"
@@ -37,6 +38,14 @@ constexpr int32_t CAMP_MEMBER = 5; // a camp position without rights
 constexpr int32_t BUILD_QUEUE = 1;
 constexpr int32_t WAREHOUSE = 12; // its location
 constexpr int32_t LEVEL_UP_SECONDS = 86400;
+// The content's items the player carries: its one equipment, a gem stone of the compose chain's
+// first rank and its enchant stone.
+constexpr int32_t WOODEN_SWORD = 31;
+constexpr int32_t RUBY = 400101;
+constexpr int32_t SHARPNESS_STONE = 700001;
+constexpr int32_t LORD_MAIN_HAND = 1; // the lord's wearing slot of a main-hand piece
+constexpr int32_t MAIN_HAND = 1;      // the sword's equipment slot
+constexpr int32_t FIRST_BAG_SLOT = 200;
 
 // The activities the hub lists as running: every one of the content's whose row leads to a window.
 // The social page has a row but no window behind it, and the restricted gift's row only checks its
@@ -91,6 +100,26 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         role.gold = UNLOCKED_GOLD;
         role.copper = 5000000;
         role.stamina = 200;
+    }
+    // The lord wears a sword with a ruby set in its first hole and the second punched empty; the
+    // bag holds a spare sword to sell, rubies to set and a stone to enchant the sword with. The
+    // world initialisation hands the bag over.
+    if (auto* items = families.find<ItemAnswers>()) {
+        const int64_t worn = items->addItem(WOODEN_SWORD, 1, LORD_MAIN_HAND, 1, MAIN_HAND);
+        items->addItem(WOODEN_SWORD, 1, FIRST_BAG_SLOT, 1, MAIN_HAND);
+        items->addItem(RUBY, 3, FIRST_BAG_SLOT + 1, 2);
+        items->addItem(SHARPNESS_STONE, 1, FIRST_BAG_SLOT + 2, 3);
+        items->with([worn](PeerItemWorld& w) {
+            for (PeerItem& it : w.items) {
+                if (it.rec.itemid == worn) {
+                    it.rec.stones = {qz_net::gem_stone(1, RUBY), qz_net::gem_stone(2, 0)};
+                }
+            }
+        });
+        std::lock_guard lock(world.mu);
+        world.setLoginPart(ItemAnswers::family.name, {.messages = [items](const PeerRole&) {
+                               return std::vector<qz_net::MessagePtr>{items->initMessage()};
+                           }});
     }
     // The lord's part of the role's record carries the gold, which is the role's.
     if (auto* lord = families.find<LordAnswers>()) {

@@ -3,8 +3,16 @@
 // with what their buttons and cells hand them.
 #include "app/tests/walk/WalkWays.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
+#include "features/equipment/EquipCommon.h"
+#include "features/items/ChooseItemWnd.h"
+#include "features/items/ItemManager.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
+#include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
 #include "features/recruiting/NewBarManager.h"
@@ -67,6 +75,39 @@ RideVoPtr firstMount() {
     return RideUtil::getProtoRideVo(*proto, 0, 0, 0, 0);
 }
 
+// The lord's worn main-hand piece and the bag's spare one, as the account carries them.
+constexpr int32_t LORD_MAIN_HAND = 1;
+constexpr int32_t SPARE_PIECE_SLOT = 200;
+
+ItemVoPtr carriedItem(int32_t slot) {
+    ItemVoPtr item = Global::use<ItemManager>().getItemDataBySlot(slot);
+    if (!item) {
+        LoggerHelper::ErrorF("the walk: the account holds no item at slot {}", slot);
+    }
+    return item;
+}
+
+// The worn piece's information, as the hero window's equipment cell opens it.
+std::shared_ptr<EquipInfoWndData> wornPieceInfo() {
+    auto data = std::make_shared<EquipInfoWndData>();
+    data->initData(carriedItem(LORD_MAIN_HAND), static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
+                   static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), false, nullptr);
+    return data;
+}
+
+// The stone set in the worn piece's first hole, as its hole cell opens it.
+std::shared_ptr<EquipInfoWndData> setStoneInfo() {
+    ItemVoPtr piece = carriedItem(LORD_MAIN_HAND);
+    auto hole = std::make_shared<GemStoneVo>();
+    hole->p_index = 1;
+    hole->p_owenitemdata = piece;
+    const int32_t stone = piece ? ItemUtil::getEquipGemStoneProtoIdByIndex(*piece, 1) : 0;
+    auto data = std::make_shared<EquipInfoWndData>();
+    data->initData(item_popup::tableItem(stone, 0, 0), static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
+                   static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), true, hole);
+    return data;
+}
+
 WalkWay mountWindow(std::string_view name) {
     return WalkWays::args(name, [](WalkContext&) { return Args{firstMount()}; });
 }
@@ -92,7 +133,20 @@ const WalkWays gearWays{
     {W::RIDE_INFO_WND_NAME, mountWindow(W::RIDE_INFO_WND_NAME)},
     {W::RIDE_PRE_WND_NAME, mountWindow(W::RIDE_PRE_WND_NAME)},
     {W::RIDE_WITH_ROLE_PRE_WND_NAME, mountWindow(W::RIDE_WITH_ROLE_PRE_WND_NAME)},
-    // The skill panel's awakening of the first kind.
+    // The level-up panel's slot: the mounts and heroes the first mount may eat.
+    {W::RIDE_CHOOSE_WND_NAME,
+     WalkWays::args(W::RIDE_CHOOSE_WND_NAME,
+                    [](WalkContext&) {
+                        auto req = std::make_shared<RideChooseWndData>();
+                        if (RideVoPtr ride = firstMount()) {
+                            req->p_alldatas =
+                                Global::use<NewBarManager>().GetAllCanLevelUpRideHeros(*ride->p_horseData);
+                            req->p_maxChooseNum = RideUtil::getRideLevelUpMaxCostCount(*ride->p_horseData);
+                        }
+                        return Args{req};
+                    })},
+    // The skill panel's awakening of the first kind (the content's kinds have no awakening skill,
+    // so its skill place stays empty).
     {W::RIDE_AWAKE_WND_NAME, WalkWays::args(W::RIDE_AWAKE_WND_NAME,
                                             [](WalkContext&) {
                                                 return Args{firstMount(), int32_t{1}};
@@ -112,6 +166,33 @@ const WalkWays gearWays{
                                       [](WalkContext&) {
                                           return Args{firstSuitPiece(), int32_t{0}};
                                       })},
+    // The bag's spare piece's sale, as its detail panel opens it.
+    {W::ITEM_SELL_WND_NAME,
+     WalkWays::args(W::ITEM_SELL_WND_NAME, [](WalkContext&) { return Args{carriedItem(SPARE_PIECE_SLOT)}; })},
+    // The worn piece's information, its set stone's, and the stones for its empty second hole.
+    {W::EQUIP_INFO_WND, WalkWays::args(W::EQUIP_INFO_WND, [](WalkContext&) { return Args{wornPieceInfo()}; })},
+    {W::EQUIP_GEMSTONE_INFO_WND,
+     WalkWays::args(W::EQUIP_GEMSTONE_INFO_WND, [](WalkContext&) { return Args{setStoneInfo()}; })},
+    {W::EQUIP_GEM_STONE_WND_NAME, WalkWays::args(W::EQUIP_GEM_STONE_WND_NAME,
+                                                 [](WalkContext&) {
+                                                     return Args{carriedItem(LORD_MAIN_HAND), int32_t{2}};
+                                                 })},
+    // The enchant panel's choice of the bag's stones for the worn piece.
+    {W::CHOOSE_ITEM_WND,
+     WalkWays::args(
+         W::CHOOSE_ITEM_WND,
+         [](WalkContext&) {
+             ItemVoPtr piece = carriedItem(LORD_MAIN_HAND);
+             const int32_t slot = piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_SLOT) : 0;
+             const int32_t kind = piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_EQUIPSLOT) : 0;
+             return Args{ChooseItemWnd::KIND_ENCHANT_STONE, ItemUtil::getOrderedEnchantStoneItem(kind), slot};
+         })},
+    {W::ITEM_BOXPREVIEW_WND,
+     WalkWays::notOpenedAlone("a box's preview, which the item panels offer only for a box, a box key or a chest "
+                              "of choices, and the content ships none of them")},
+    {W::ITEM_CARD_USE_WND,
+     WalkWays::notOpenedAlone("every way to the card-use window hands it a card the bag holds (a skill, book, "
+                              "recruit, point, advance or shop card), and the content ships no card item")},
     // A punch short of stones: the stone and the count it wants.
     {W::GEMSTONE_UNENOUGTH_WND_NAME, WalkWays::args(W::GEMSTONE_UNENOUGTH_WND_NAME,
                                                     [](WalkContext&) {
