@@ -119,9 +119,13 @@ protected:
         engine::ui::TouchInput::touchUp(FINGER, at);
         frame();
     }
-    static void setSwitch(const engine::Ref<engine::ui::UIToggle>& t, bool on) {
+    // A player's tap on a group switch, when it does not stand as asked.
+    void setSwitch(const engine::Ref<engine::ui::UIToggle>& t, bool on) {
         ASSERT_TRUE(t);
-        t->set(on);
+        if (t->value() != on) {
+            ASSERT_TRUE(tap(t->gameObject()));
+        }
+        ASSERT_EQ(t->value(), on);
     }
     static std::string total(NewBarRecycleWnd* w) { return w->m_sellLb->text(); }
 
