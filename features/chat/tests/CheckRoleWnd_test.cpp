@@ -5,6 +5,7 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/FriendDefine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -137,12 +138,23 @@ TEST_F(CheckRoleWndTest, TheHeroRowShowsHeroesAndTheMountButNeverTheLord) {
     EXPECT_EQ(wnd->roleData().size(), 6u); // the lord stays in the data
 }
 
-TEST_F(CheckRoleWndTest, AConfirmedEnemySwitchesTheEnemyLabel) {
+TEST_F(CheckRoleWndTest, TheEnemyButtonAsksAndAConfirmedEnemySwitchesItsLabel) {
+    std::vector<std::pair<int32_t, std::string>> asked;
+    ChatHooks::get().sendAddFriend = [&](int32_t relation, const std::string& name) {
+        asked.emplace_back(relation, name);
+    };
     show();
     EXPECT_EQ(text("bottomNormal/enemyBtn/btnLb"), "FRIEND_ADD_ENEMY_SEND_STR");
+    click(go->findChild("bottomNormal/enemyBtn"));
+    const std::vector<std::pair<int32_t, std::string>> enemyOfBob{
+        {static_cast<int32_t>(FriendDefine::FriendType::ENEMY), "Bob"}};
+    EXPECT_EQ(asked, enemyOfBob);
+    // The friend list's answer: the label turns to removal, and a tap no longer asks to add.
     enemy = true;
     wnd->onAddEnemySuccess(42);
     EXPECT_EQ(text("bottomNormal/enemyBtn/btnLb"), "FRIEND_DELETE_ENEMY_SEND_STR");
+    click(go->findChild("bottomNormal/enemyBtn"));
+    EXPECT_EQ(asked, enemyOfBob);
 }
 
 TEST_F(CheckRoleWndTest, InvitingAPlayerWithAGuildOnlyTellsSo) {

@@ -16,6 +16,7 @@
 #include "features/hero_window/RoleTabFrame.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/hero_window/slots/RoleSlotPanels.h"
+#include "features/items/ItemCostChooseWnd.h"
 #include "features/items/ItemDetailPanels.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
@@ -83,6 +84,29 @@ protected:
         runUntil([&] { return right->panelOf(RoleRight::LORD, tab) != nullptr; });
         return dynamic_cast<RoleSlotPanel*>(right->panelOf(RoleRight::LORD, tab));
     }
+    // The player's choice of a soul to feed: the first material slot tapped, the soul's row ticked
+    // in the chooser it opens, and the chooser's confirm button.
+    bool chooseFood(NewItemTipsSoulPanel& feed, int64_t id) {
+        QVBaseCell* slot = feed.m_grid ? feed.m_grid->GetCellByIndex(0) : nullptr;
+        if (!slot || !tap(slot->gameObject()->findChild("bgsp"))) {
+            ADD_FAILURE() << "no material slot to tap";
+            return false;
+        }
+        ItemCostChooseWnd* chooser = nullptr;
+        if (!runUntil([&] {
+                chooser = dynamic_cast<ItemCostChooseWnd*>(Global::use<ItemManager>().m_itemcostchoosewnd.get());
+                return chooser && chooser->m_grid;
+            })) {
+            ADD_FAILURE() << "no chooser";
+            return false;
+        }
+        QVBaseCell* row = chooser->m_grid->GetCellById(GridDataId(id));
+        if (!row || !tap(row->gameObject()->findChild("bgsp"))) {
+            ADD_FAILURE() << "no row for " << id;
+            return false;
+        }
+        return tap(chooser->gameObject()->findChild("sureBtn"));
+    }
     static std::string level(int32_t n) { return lan("Common_LevelSymbol_Str", {std::to_string(n)}); }
     static std::string levelShown(const RoleSlotPanel& panel) {
         auto* cell = dynamic_cast<RoleEquipSlotCell*>(panel.cells().at(0).get());
@@ -129,8 +153,12 @@ TEST_F(KitLevelEndToEndTest, ALevelledTreasureAndSoulShowTheirNewLevelInTheOpenH
 TEST_F(KitLevelEndToEndTest, AFedSoulComesBackToTheTipWindowAndTheOpenBag) {
     const int64_t shade = items->addItem(4002, 1, 201, 7, 1);
     const int64_t food = items->addItem(4001, 1, FOOD_SLOT, 4, 1);
+    // The bag, the item tip window and the material chooser on the layouts the package ships.
+    assets->useContentLayouts("Item", {"NewItemWnd", "itemCell", "NewTipsWnd"});
+    assets->useContentLayouts("Equip", {"EquipInfoTip", "GemStonecell", "ItemCostChooseWnd"});
     ASSERT_TRUE(bootToWorld()) << trace();
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*items->initMessage());
+    ASSERT_TRUE(closeLoginNotice());
 
     // The bag on its soul tab, the shade chosen: its panel shows level 0 and leads to the tip window.
     Global::use<PopWindowManager>().open("ItemWnd", {});
@@ -139,16 +167,18 @@ TEST_F(KitLevelEndToEndTest, AFedSoulComesBackToTheTipWindowAndTheOpenBag) {
         bag = dynamic_cast<ItemWnd*>(Global::use<ItemManager>().m_wnd.get());
         return bag && bag->m_grild;
     })) << trace();
-    bag->onSelectTab(static_cast<int32_t>(ItemDefine::ItemTabIndex::SOUL));
+    ASSERT_TRUE(tap(bag->gameObject()->findChild(
+        "left/tagscroll/tagcontent/tab" + std::to_string(static_cast<int32_t>(ItemDefine::ItemTabIndex::SOUL)))))
+        << trace();
     frames(2);
     auto* cell = dynamic_cast<ItemCell*>(bag->m_grild->GetCellById(GridDataId(shade)));
     ASSERT_TRUE(cell);
-    bag->onCellClick(cell);
+    ASSERT_TRUE(tap(cell->gameObject()->findChild("qualitysp"))) << trace();
     auto* bagSoul = dynamic_cast<ItemSoulPanel*>(bag->currentPanel());
     ASSERT_TRUE(bagSoul);
     auto bagLevel = [&] { return bagSoul->m_levelLb ? bagSoul->m_levelLb->text() : std::string("<none>"); };
     EXPECT_EQ(bagLevel(), UIUtils::lanStr("Common_LevelSymbol_Str", {"0"}));
-    bagSoul->onClickShow();
+    ASSERT_TRUE(tap(bagSoul->m_strengthBtn.get())) << trace();
     NewItemTipsSoulPanel* feed = nullptr;
     EquipInfoPanel* info = nullptr;
     ASSERT_TRUE(runUntil([&] {
@@ -159,11 +189,11 @@ TEST_F(KitLevelEndToEndTest, AFedSoulComesBackToTheTipWindowAndTheOpenBag) {
     })) << trace();
 
     // The food chosen and the level-up pressed: the dungeon's request goes, the peer levels the shade.
-    feed->onChoose({Global::use<ItemManager>().getItemData(food)});
+    ASSERT_TRUE(chooseFood(*feed, food)) << trace();
     ASSERT_EQ(feed->m_selectcostitemdatas.size(), 1u);
     engine::GameObject* levelUp = feed->gameObject()->findChild("Bottom/levelupbtn");
     ASSERT_TRUE(levelUp);
-    engine::ui::UIEventListener::get(levelUp)->onClick(levelUp);
+    ASSERT_TRUE(tap(levelUp)) << trace();
     ASSERT_TRUE(runUntil([&] { return !callsLike("sound hammerSuccess.mp3").empty(); })) << trace();
     EXPECT_FALSE(Global::use<ItemManager>().getItemData(food));
     EXPECT_EQ(Global::use<ItemManager>().getItemData(shade)->int32Or(K::ITEM_ATTR_ENHANCE), 1);

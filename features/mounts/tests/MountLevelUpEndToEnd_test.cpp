@@ -12,6 +12,7 @@
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/login/testing/SentRequests.h"
 #include "features/mainui/HudUtil.h"
@@ -22,6 +23,7 @@
 #include "features/mounts/RideAdvancePanel.h"
 #include "features/mounts/RideAwakeWnd.h"
 #include "features/mounts/RideCell.h"
+#include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideLevelupPanel.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideSkillPanel.h"
@@ -32,6 +34,7 @@
 #include "features/player/MessageBox.h"
 #include "features/player/PlayerSetup.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "protocol/mount.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/HeroAnswers.h"
@@ -53,7 +56,9 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         testing::loadMainScreenLayouts(*assets);
-        assets->useContentLayouts("Ride", {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel"});
+        assets->useContentLayouts("Ride", {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel",
+                                           "RideChooseWnd", "RideAwakenWnd", "RideSkillCell"});
+        assets->useContentLayouts("Bar", {"BaseRoleCell"});
         tables.feed(R"({"servant_hero_proto": {"951": {"star": 5, "herotype": 3}, "601": {"star": 5, "herotype": 2}},
                         "horse_level_proto": {"5_1": {}, "5_2": {}, "5_3": {}, "5_4": {}, "5_5": {}}})");
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
@@ -105,7 +110,61 @@ protected:
         }
         return w;
     }
-    // Answers the confirmation dialog that names `key` with its first button.
+    // A player's tap on the mount window's tab of `type`, and the wait for its panel.
+    RoleBasePanel* openTab(RideWnd* w, int32_t type) {
+        engine::GameObject* tab = w->m_right->gameObject()->findChild("lefttag/btn" + std::to_string(type));
+        if (!tab || !tap(tab)) {
+            ADD_FAILURE() << "no tab " << type;
+            return nullptr;
+        }
+        if (!runUntil([&] { return w->m_right->panelOf(type) != nullptr; })) {
+            ADD_FAILURE() << "the tab " << type << " did not load";
+        }
+        return w->m_right->panelOf(type);
+    }
+    // The player's choice of heroes for the level-up tab: its first slot tapped, each hero's
+    // portrait tapped in the chooser it opens, and the chooser's confirm button.
+    bool choose(RideLevelupPanel* panel, const std::vector<int64_t>& heroes) {
+        QVBaseCell* slot = panel->grid()->GetCellByIndex(0);
+        if (!slot || !tap(slot->gameObject()->findChild("bgsp"))) {
+            return false;
+        }
+        RideChooseWnd* chooser = nullptr;
+        if (!runUntil([&] { return (chooser = Global::use<RideManager>().m_choosewnd.get()) != nullptr; })) {
+            ADD_FAILURE() << "no chooser";
+            return false;
+        }
+        for (int64_t id : heroes) {
+            auto* cell = dynamic_cast<RideChooseCell*>(chooser->m_grid->GetCellById(GridDataId(id)));
+            if (!cell || !cell->m_herocell || !cell->m_herocell->m_portrait.frame ||
+                !tap(cell->m_herocell->m_portrait.frame->gameObject())) {
+                ADD_FAILURE() << "no candidate " << id;
+                return false;
+            }
+        }
+        return tap(chooser->m_sureBtn.get());
+    }
+    // A player's tap on the awakening candidate `id`: on its hero cell in the strip, turned to it
+    // first.
+    bool chooseSacrifice(RideAwakeWnd* w, int64_t id) {
+        QVGridList* strip = w->grid();
+        const GridDataList* listed = strip ? strip->getDatas() : nullptr;
+        for (size_t i = 0; listed && i < listed->size(); ++i) {
+            auto d = (*listed)[i].as<World::BaseData>();
+            if (!d || d->getValueInt64(A::ATTR_ID) != id) {
+                continue;
+            }
+            strip->DirectToIndex(static_cast<int>(i));
+            frame();
+            QVBaseCell* cell = strip->GetCellByIndex(static_cast<int>(i));
+            engine::GameObject* place = cell ? cell->gameObject()->findChild("rolepos") : nullptr;
+            engine::GameObject* hero = place && place->childCount() ? place->child(0) : nullptr;
+            return hero && hero->findChild("bgSp") && tap(hero->findChild("bgSp"));
+        }
+        ADD_FAILURE() << "no candidate " << id;
+        return false;
+    }
+    // Answers the confirmation dialog that names `key` with its first button, as the player taps it.
     bool confirm(const std::string& key) {
         MessageBox* box = nullptr;
         const bool shown = runUntil([&] {
@@ -116,8 +175,7 @@ protected:
             ADD_FAILURE() << "no confirmation naming " << key;
             return false;
         }
-        box->onLeft();
-        return true;
+        return tap(box->m_leftBtn.get());
     }
 
     std::unique_ptr<peer::HeroAnswers> heroes;
@@ -131,13 +189,11 @@ TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel
     RideWnd* w = openFromMainScreen();
     ASSERT_TRUE(w) << trace();
     ASSERT_EQ(w->selectedId(), 11) << "the higher level first";
-    w->onChooseTabbar(3);
-    ASSERT_TRUE(runUntil([&] { return w->m_right->panelOf(3) != nullptr; }));
-    auto* panel = dynamic_cast<RideLevelupPanel*>(w->m_right->panelOf(3));
-    ASSERT_TRUE(panel);
+    auto* panel = dynamic_cast<RideLevelupPanel*>(openTab(w, 3));
+    ASSERT_TRUE(panel) << trace();
     engine::GameObject* panelGo = panel->gameObject();
 
-    panel->onChooseCallBack({42, 43});
+    ASSERT_TRUE(choose(panel, {42, 43})) << trace();
     ASSERT_EQ(panel->selection(), (std::vector<int64_t>{42, 43}));
     tap(panelGo->findChild("node/Bottom/levelupbtn"));
     ASSERT_TRUE(runUntil(
@@ -222,10 +278,8 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     RideWnd* w = openFromMainScreen();
     ASSERT_TRUE(w) << trace();
     ASSERT_EQ(w->selectedId(), 11);
-    w->onChooseTabbar(2);
-    ASSERT_TRUE(runUntil([&] { return w->m_right->panelOf(2) != nullptr; }));
-    auto* panel = dynamic_cast<RideAdvancePanel*>(w->m_right->panelOf(2));
-    ASSERT_TRUE(panel);
+    auto* panel = dynamic_cast<RideAdvancePanel*>(openTab(w, 2));
+    ASSERT_TRUE(panel) << trace();
     engine::GameObject* panelGo = panel->gameObject();
     ASSERT_TRUE(tap(panelGo->findChild("node1/Bottom/advancebtn"))) << trace();
     // The spare eaten is worth stones in the package's tables: the player confirms that they
@@ -241,9 +295,9 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     auto* awake = dynamic_cast<RideAwakeWnd*>(Global::use<RideManager>().m_awakewnd.get());
     ASSERT_TRUE(awake);
     for (int64_t id : {12, 13}) {
-        awake->onChooseRide(Global::use<RideManager>().getOneRideData(id)->p_horseData);
+        ASSERT_TRUE(chooseSacrifice(awake, id)) << id << " " << trace();
     }
-    awake->onAwake();
+    ASSERT_TRUE(tap(awake->gameObject()->findChild("Middle/awakebtn"))) << trace();
     ASSERT_TRUE(confirm("RIDE_AWAKE_COST_BACKSTONE_STR")) << trace();
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_WEAK) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().m_awakewnd; }));

@@ -77,6 +77,8 @@ protected:
         }
         ADD_FAILURE() << "no candidate " << id;
     }
+    // A player's tap on the awakening button.
+    void awake(RideAwakeWnd* w) { click(w->gameObject()->findChild("Middle/awakebtn")); }
     static std::vector<bool> iconsShown(RideAwakeWnd* w) {
         std::vector<bool> out;
         for (const auto& c : w->costCells()) {
@@ -146,12 +148,12 @@ TEST_F(RideAwakeWndTest, SendsOnlyAFullSetAndAsksFirstWhenStonesComeBack) {
     RideAwakeWnd* w = open(1, 1);
     ASSERT_TRUE(w);
     tap(w, 11);
-    w->onAwake();
+    awake(w);
     EXPECT_EQ(tips().back(), "RIDE_LANGUAGE_AWSKE_COST_UNENOUGH_STR");
     EXPECT_EQ(logText().find("mount request 2425"), std::string::npos);
 
     tap(w, 13);
-    w->onAwake();
+    awake(w);
     MessageBox* box = dialog();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->m_desLb->text(), "RIDE_AWAKE_COST_BACKSTONE_STR(21)");
@@ -163,7 +165,7 @@ TEST_F(RideAwakeWndTest, SendsOnlyAFullSetAndAsksFirstWhenStonesComeBack) {
     // Never-levelled sacrifices go at once, without asking.
     tap(w, 13);
     tap(w, 12);
-    w->onAwake();
+    awake(w);
     EXPECT_NE(logText().find("mount request 2425"), std::string::npos);
 
     // The server's success closes the window.
@@ -180,10 +182,10 @@ TEST_F(RideAwakeWndTest, SuperAwakeningNeedsFiveAndSendsItsOwnRequest) {
     for (int64_t id : {11, 12, 13, 14}) {
         tap(w, id);
     }
-    w->onAwake();
+    awake(w);
     EXPECT_EQ(tips().back(), "RIDE_LANGUAGE_AWSKE_COST_UNENOUGH_STR");
     tap(w, 15);
-    w->onAwake();
+    awake(w);
     EXPECT_EQ(logText().find("mount request 2425"), std::string::npos);
     EXPECT_NE(logText().find("mount request 2444"), std::string::npos);
 }
@@ -243,9 +245,10 @@ TEST_F(RideAwakeWndTest, AnUnknownKindIsRefusedAndSendsNothing) {
     ASSERT_TRUE(w);
     EXPECT_NE(logText().find("RideAwakeWnd: opened with a mount and awakening type 3"), std::string::npos);
     EXPECT_EQ(w->maxNum(), 0);
-    // The refused window lists no candidate to tap; a choice handed in anyway is not taken.
+    // The refused window lists no candidate to tap and leaves its button unbound; a choice handed
+    // in anyway is not taken, and a tap on the button sends nothing.
     choose(w, 11);
-    w->onAwake();
+    ASSERT_TRUE(WndTest::tap(w->gameObject()->findChild("Middle/awakebtn")));
     EXPECT_TRUE(w->chosenIds().empty());
     EXPECT_EQ(logText().find("mount request 24"), std::string::npos);
 }

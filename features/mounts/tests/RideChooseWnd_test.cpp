@@ -75,7 +75,7 @@ TEST_F(RideChooseWndTest, SeveralChoicesStopAtTheLimitWithATip) {
     EXPECT_FALSE(marked(w, 2));
     pick(w, 4);
     EXPECT_TRUE(marked(w, 4));
-    w->onSure();
+    click(w->m_sureBtn.get());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(handed, (std::vector<int64_t>{1, 3, 4}));
     frame();
@@ -110,7 +110,7 @@ TEST_F(RideChooseWndTest, OneChoiceMovesTheMarkAndConfirmKeepsIdsNotAmongTheCand
     // Unchanged, an id the list does not show is handed back; the caller's list is untouched.
     auto req = request(0, 5, {77, 2});
     RideChooseWnd* w = open(req);
-    w->onSure();
+    click(w->m_sureBtn.get());
     EXPECT_EQ(handed, (std::vector<int64_t>{77, 2}));
     EXPECT_EQ(req->p_hadchooseIds, (std::vector<int64_t>{77, 2}));
 }
@@ -147,8 +147,9 @@ TEST_F(RideChooseWndTest, EmptyFormsByTypeAndClosingCallsNothing) {
         frame();
     }
     ASSERT_TRUE(ride().m_choosewnd);
+    // The refused window lists no candidate to tap; a choice handed in anyway goes nowhere.
     ride().m_choosewnd->onClickRoleCell(1);
-    ride().m_choosewnd->onSure();
+    click(ride().m_choosewnd->m_sureBtn.get());
     EXPECT_EQ(calls, 0);
     EXPECT_NE(logText().find("RideChooseWnd: opened without its request record"), std::string::npos);
 }

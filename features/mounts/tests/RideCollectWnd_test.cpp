@@ -81,7 +81,7 @@ TEST_F(RideCollectWndTest, TabsListShownMountsByStarInTheTavernsOrder) {
     ASSERT_TRUE(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        w->onSelectTab(c.tab);
+        ASSERT_TRUE(tap(w->gameObject()->findChild("lefttag/btn_" + std::to_string(c.tab + 1))));
         EXPECT_EQ(w->currentTab(), c.tab);
         EXPECT_EQ(listed(w), c.protos);
     }
@@ -125,7 +125,7 @@ TEST_F(RideCollectWndTest, CollectedBonusesAddUpAndPromptedMountsAreMarked) {
     EXPECT_TRUE(shown(cellOf(w, 961)->m_newSp->gameObject()));
     EXPECT_FALSE(shown(cellOf(w, 962)->m_newSp->gameObject()));
     EXPECT_EQ(cellOf(w, 962)->m_attrLb->color(), RideCollectCell::COLLECTED);
-    w->onSelectTab(1);
+    ASSERT_TRUE(tap(w->gameObject()->findChild("lefttag/btn_2")));
     EXPECT_EQ(dots(w), std::vector<bool>(6, false));
 }
 

@@ -5,6 +5,7 @@
 #include "features/mounts/tests/MountsTestSupport.h"
 
 #include "engine/Instantiate.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/mounts/RideChooseWnd.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "protocol/hero_roster.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -68,6 +70,11 @@ protected:
     }
     RideLevelupPanel* show(const testing::HorseSpec& horse, bool isself = true, bool onlyshow = false) {
         initHorses({horse});
+        // One panel at a time, as the mount window holds it: an earlier one would lie under the
+        // player's finger.
+        if (shownPanel) {
+            engine::Object::Destroy(shownPanel.get());
+        }
         // With the mount window open the panel stands in it, its cost list's view over the window's
         // own background, as the window's panel frame puts it.
         BaseWnd* rideWnd = pw->getWndByname(WndNameDefine::RIDE_WND_NAME);
@@ -78,6 +85,7 @@ protected:
                 ->GetOrAddComponent<engine::ui::UIPanel>()
                 ->setDepth((own ? own->depth() : 0) + 1);
         }
+        shownPanel = engine::Ref<engine::GameObject>(go);
         auto* panel = go->AddComponent<RideLevelupPanel>();
         panel->setFromMountWindow(isself, onlyshow);
         panel->setData(ride().getOneRideData(horse.id)->p_horseData);
@@ -101,9 +109,37 @@ protected:
         }
         return out;
     }
+    // A player's tap on the material slot at `index`; the chooser it opens, or null.
+    RideChooseWnd* tapSlot(RideLevelupPanel* p, int index = 0) {
+        QVBaseCell* cell = p->grid()->GetCellByIndex(index);
+        if (!cell) {
+            ADD_FAILURE() << "no slot " << index;
+            return nullptr;
+        }
+        click(cell->gameObject()->findChild("bgsp"));
+        for (int i = 0; i < 5 && !ride().m_choosewnd; ++i) {
+            frame();
+        }
+        return ride().m_choosewnd.get();
+    }
+    // The player's choice of heroes for the slots: a slot tapped, each hero's portrait tapped in
+    // the chooser it opens, and the chooser's confirm button.
+    void choose(RideLevelupPanel* p, const std::vector<int64_t>& heroes) {
+        RideChooseWnd* w = tapSlot(p);
+        ASSERT_TRUE(w);
+        for (int64_t id : heroes) {
+            auto* cell = dynamic_cast<RideChooseCell*>(w->m_grid->GetCellById(GridDataId(id)));
+            ASSERT_TRUE(cell && cell->m_herocell && cell->m_herocell->m_portrait.frame) << id;
+            ASSERT_TRUE(tap(cell->m_herocell->m_portrait.frame->gameObject())) << id;
+        }
+        click(w->m_sureBtn.get());
+        frame();
+        ASSERT_FALSE(ride().m_choosewnd) << "the chooser closes on its confirm";
+    }
     static bool fading(engine::GameObject* go) { return go && go->GetComponent<engine::ui::TweenAlpha>() != nullptr; }
 
     engine::AssetRef<engine::GameObject> layout;
+    engine::Ref<engine::GameObject> shownPanel;
 };
 
 TEST_F(RideLevelupPanelTest, FiveSlotsAlwaysAndTheChooserGetsTheLimit) {
@@ -118,17 +154,15 @@ TEST_F(RideLevelupPanelTest, FiveSlotsAlwaysAndTheChooserGetsTheLimit) {
 
     // A tap on any slot opens the chooser with the heroes of the mount's star, the ids chosen and
     // the limit: the strip shows two slots at rest, and the player taps the second.
-    engine::GameObject* slot = panel->grid()->GetCellByIndex(1)->gameObject()->findChild("bgsp");
-    click(slot);
-    for (int i = 0; i < 5 && !ride().m_choosewnd; ++i) {
-        frame();
-    }
-    ASSERT_TRUE(ride().m_choosewnd);
-    const auto& req = ride().m_choosewnd->data();
+    RideChooseWnd* chooser = tapSlot(panel, 1);
+    ASSERT_TRUE(chooser);
+    const auto& req = chooser->data();
     ASSERT_TRUE(req);
     EXPECT_EQ(ids(req->p_alldatas).size(), 3u);
     EXPECT_EQ(req->p_maxChooseNum, 5);
-    req->p_chooseCall({43, 41, 42});
+    pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
+    frame();
+    choose(panel, {43, 41, 42});
     EXPECT_EQ(slotHeroes(panel), (std::vector<int64_t>{43, 41, 42, 0, 0}));
     auto* icon =
         UIUtils::componentAt<engine::ui::UISprite>(panel->grid()->GetCellByIndex(0)->gameObject(), "bgsp/iconsp");
@@ -137,26 +171,19 @@ TEST_F(RideLevelupPanelTest, FiveSlotsAlwaysAndTheChooserGetsTheLimit) {
     EXPECT_FALSE(panel->grid()->GetCellByIndex(4)->gameObject()->findChild("bgsp/iconsp")->activeSelf());
 }
 
-TEST_F(RideLevelupPanelTest, TheChooserLimitShrinksNearTheTopAndNeverGoesNegative) {
+TEST_F(RideLevelupPanelTest, TheChooserLimitShrinksNearTheTopAndTheTopOffersNoSlot) {
     openRideWnd();
-    struct Case {
-        int32_t level, exp, need, limit;
-    } cases[] = {
-        {9, 3, 5, 2},  // two units below the last level
-        {10, 1, 3, 0}, // at the top the missing count would be -1
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        RideLevelupPanel* panel = show(mountAt(c.level, c.exp, c.need));
-        panel->onClickSlot();
-        for (int i = 0; i < 5 && !ride().m_choosewnd; ++i) {
-            frame();
-        }
-        ASSERT_TRUE(ride().m_choosewnd && ride().m_choosewnd->data());
-        EXPECT_EQ(ride().m_choosewnd->data()->p_maxChooseNum, c.limit);
-        pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
-        frame();
-    }
+    // Two units below the last level, the chooser takes two heroes.
+    RideLevelupPanel* panel = show(mountAt(9, 3, 5));
+    ASSERT_TRUE(tapSlot(panel) && ride().m_choosewnd->data());
+    EXPECT_EQ(ride().m_choosewnd->data()->p_maxChooseNum, 2);
+    pw->hide(WndNameDefine::RIDE_CHOOSE_WND_NAME, {});
+    frame();
+
+    // At the top, where the limit would be negative, the slots are not there to tap.
+    panel = show(mountAt(10, 1, 3));
+    EXPECT_FALSE(on(panel, "node/cosform"));
+    EXPECT_FALSE(engine::ui::PlayerTap::aim(panel->grid()->GetCellByIndex(0)->gameObject()->findChild("bgsp")).lands);
 }
 
 TEST_F(RideLevelupPanelTest, PreviewOfGainLevelsAndAttributes) {
@@ -177,7 +204,7 @@ TEST_F(RideLevelupPanelTest, PreviewOfGainLevelsAndAttributes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.exp << "/" << c.need << " with " << c.chosen.size());
         RideLevelupPanel* panel = show(mountAt(5, c.exp, c.need));
-        panel->onChooseCallBack(c.chosen);
+        choose(panel, c.chosen);
         engine::GameObject* addBar = panel->gameObject()->findChild("node/Top/expParBg/expParForeadd");
         EXPECT_EQ(addBar->activeSelf(), c.bar);
         if (c.bar) {
@@ -198,7 +225,7 @@ TEST_F(RideLevelupPanelTest, PreviewOfGainLevelsAndAttributes) {
 TEST_F(RideLevelupPanelTest, TheLevelBlinksBetweenNowAndThePreviewedLevel) {
     openRideWnd();
     RideLevelupPanel* panel = show(mountAt(5, 4, 3));
-    panel->onChooseCallBack({41, 42}); // (4 + 2) / 3 = 2 levels
+    choose(panel, {41, 42}); // (4 + 2) / 3 = 2 levels
     ASSERT_TRUE(panel->isplaylevelaction);
     std::vector<std::string> shown;
     for (int i = 0; i < 24; ++i) {
@@ -220,12 +247,13 @@ TEST_F(RideLevelupPanelTest, TheLevelBlinksBetweenNowAndThePreviewedLevel) {
 
 TEST_F(RideLevelupPanelTest, LevelUpNeedsAChoiceAndAChoiceNeedsTheMountWindow) {
     RideLevelupPanel* panel = show(mountAt(5, 3, 5));
-    panel->onChooseCallBack({41});
+    choose(panel, {41});
     EXPECT_TRUE(panel->selection().empty()) << "dropped while the mount window is closed";
     click(panel->gameObject()->findChild("node/Bottom/levelupbtn"));
     ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "RIDE_LANGUAGE_RIDE_LEVEL_UP_CHOOSE_STR");
 
+    // The chooser hands no more than its limit; the panel holds to its slots whatever it is handed.
     openRideWnd();
     panel->onChooseCallBack({41, 42, 43, 41, 42, 43});
     EXPECT_EQ(panel->selection().size(), 5u) << "no more heroes than slots";

@@ -10,9 +10,11 @@
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/mounts/RideCell.h"
+#include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideInfoPanel.h"
 #include "features/mounts/RideLevelupPanel.h"
 #include "features/mounts/RideSkillPanel.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "protocol/hero_roster.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
@@ -57,6 +59,10 @@ protected:
     }
 
     // Mounts in the row's order 13 (ridden), 12 (level 5), 11 (level 3).
+    // A player's tap on the window's tab of `type`.
+    void tapTab(RideWnd* w, int32_t type) {
+        ASSERT_TRUE(tap(w->m_right->gameObject()->findChild("lefttag/btn" + std::to_string(type)))) << type;
+    }
     void threeMounts() { initHorses({horseOf(11, 951).lv(3), horseOf(12, 951).lv(5), horseOf(13, 951).lv(1).rid(1)}); }
     RideWnd* open(const Args& args = {}) {
         auto* w = dynamic_cast<RideWnd*>(openWnd(WndNameDefine::RIDE_WND_NAME, args));
@@ -168,7 +174,7 @@ TEST_F(RideWndTest, EveryTabLoadsItsPanelForTheSelectedMount) {
     ASSERT_TRUE(tap(w->cellOf(12)->gameObject()->findChild("bgSp")));
     settle();
     for (int32_t type : {2, 3, 1}) {
-        w->onChooseTabbar(type);
+        tapTab(w, type);
         settle();
         ASSERT_TRUE(panelShown(w, type)) << type;
         EXPECT_EQ(w->m_right->panelOf(type)->p_heroData->getValueInt64(A::ATTR_ID), 12) << type;
@@ -186,7 +192,7 @@ TEST_F(RideWndTest, SwitchingTabsWhileAPanelLoadsKeepsBothAndShowsTheCurrent) {
     }
     auto* w = dynamic_cast<RideWnd*>(pw->getWndByname(WndNameDefine::RIDE_WND_NAME));
     ASSERT_TRUE(w);
-    w->onChooseTabbar(3);
+    tapTab(w, 3);
     for (int i = 0; i < 10; ++i) {
         frame();
         assets->completeAll();
@@ -288,7 +294,18 @@ TEST_F(RideWndTest, ResultsReachTheTabOnlyForTheSelectedMount) {
     ASSERT_TRUE(w);
     auto* levelup = dynamic_cast<RideLevelupPanel*>(w->m_right->panelOf(3));
     ASSERT_TRUE(levelup);
-    levelup->onChooseCallBack({41});
+    // The player chooses hero 41: a slot tapped, the hero's portrait in the chooser, its confirm.
+    click(levelup->grid()->GetCellByIndex(0)->gameObject()->findChild("bgsp"));
+    for (int i = 0; i < 5 && !ride().m_choosewnd; ++i) {
+        frame();
+    }
+    RideChooseWnd* chooser = ride().m_choosewnd.get();
+    ASSERT_TRUE(chooser);
+    auto* hero = dynamic_cast<RideChooseCell*>(chooser->m_grid->GetCellById(GridDataId(int64_t{41})));
+    ASSERT_TRUE(hero && hero->m_herocell && hero->m_herocell->m_portrait.frame);
+    ASSERT_TRUE(tap(hero->m_herocell->m_portrait.frame->gameObject()));
+    click(chooser->m_sureBtn.get());
+    frame();
     ASSERT_EQ(levelup->selection(), (std::vector<int64_t>{41}));
 
     qz_net::horse_levelup_s2c other;

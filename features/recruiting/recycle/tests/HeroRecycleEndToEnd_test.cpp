@@ -86,15 +86,15 @@ protected:
 TEST_F(HeroRecycleEndToEndTest, ASoldHeroLeavesTheListAndItsStonesArrive) {
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(501));
+    ASSERT_TRUE(closeLoginNotice());
     NewBarRecycleWnd* w = open();
     ASSERT_TRUE(w);
     ASSERT_EQ(listed(w), 2u);
     auto* cell = dynamic_cast<NewBarRecycleCell*>(w->m_grid->GetCellById(GridDataId(int64_t{501})));
     ASSERT_TRUE(cell);
-    cell->onTickPress(true);
-    cell->onTickPress(false);
+    ASSERT_TRUE(tap(cell->gameObject()->findChild("chooseToggle")));
     EXPECT_EQ(w->m_sellLb->text(), "3");
-    w->onSell();
+    ASSERT_TRUE(tap(w->gameObject()->findChild("contentnode/bottom/surebtn")));
 
     ASSERT_TRUE(runUntil([&] { return listed(w) == 1u; })) << trace();
     EXPECT_FALSE(Global::use<HeroInfoManager>().getHeroDataById(501));

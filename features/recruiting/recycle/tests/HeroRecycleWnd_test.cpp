@@ -2,10 +2,13 @@
 // a time, the tick box's drag allowance, the confirmation before a costly sale and the sale
 // against the loopback peer.
 #include "features/recruiting/HeroCollectionServices.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/recycle/HeroRecycleWnd.h"
 #include "features/recruiting/tests/HeroCollectionTestSupport.h"
 #include "tools/peer/testing/ClientHarness.h"
 
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/TouchInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "features/player/MessageBox.h"
@@ -75,9 +78,54 @@ protected:
     static NewBarRecycleCell* cellOf(NewBarRecycleWnd* w, int64_t id) {
         return dynamic_cast<NewBarRecycleCell*>(w->m_grid->GetCellById(GridDataId(id)));
     }
-    static void setSwitch(const engine::Ref<engine::ui::UIToggle>& t, bool on) {
+    // A player's tap on a tab: 0 the heroes, 1 the mounts.
+    void showTab(NewBarRecycleWnd* w, int index) {
+        click(w->gameObject()->findChild(index == 0 ? "topleft/herobtn" : "topleft/ridebtn"));
+    }
+    // A player's tap on the tick box of the row of `id`, which chooses it or lets it go.
+    void tick(NewBarRecycleWnd* w, int64_t id) {
+        NewBarRecycleCell* c = cellOf(w, id);
+        ASSERT_TRUE(c) << id;
+        release(c->gameObject()->findChild("chooseToggle"));
+    }
+    void tick(NewBarRecycleWnd* w, std::initializer_list<int64_t> ids) {
+        for (int64_t id : ids) {
+            tick(w, id);
+        }
+    }
+    // A player's tap on the sale button.
+    void sell(NewBarRecycleWnd* w) { click(w->gameObject()->findChild("contentnode/bottom/surebtn")); }
+    // A player's tap on the portrait of the row of `id`.
+    void tapPortrait(NewBarRecycleWnd* w, int64_t id) {
+        NewBarRecycleCell* c = cellOf(w, id);
+        ASSERT_TRUE(c && c->m_herocell && c->m_herocell->m_portrait.frame) << id;
+        ASSERT_TRUE(tap(c->m_herocell->m_portrait.frame->gameObject())) << id;
+    }
+    // A finger down on `go`, moved through `path` (each a height in pixels from where it went
+    // down), and lifted where it last was.
+    void pressAlong(engine::GameObject* go, const std::vector<float>& path) {
+        constexpr int FINGER = 4;
+        const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(go);
+        ASSERT_TRUE(aim.lands) << engine::ui::PlayerTap::pathOf(go) << " lies under "
+                               << engine::ui::PlayerTap::pathOf(aim.hit);
+        engine::ui::TouchInput::touchDown(FINGER, aim.at);
+        frame();
+        engine::Vector2 at = aim.at;
+        for (float dy : path) {
+            at = {aim.at.x, aim.at.y + dy};
+            engine::ui::TouchInput::touchMove(FINGER, at);
+            frame();
+        }
+        engine::ui::TouchInput::touchUp(FINGER, at);
+        frame();
+    }
+    // A player's tap on a group switch, when it does not stand as asked.
+    void setSwitch(const engine::Ref<engine::ui::UIToggle>& t, bool on) {
         ASSERT_TRUE(t);
-        t->set(on);
+        if (t->value() != on) {
+            ASSERT_TRUE(tap(t->gameObject()));
+        }
+        ASSERT_EQ(t->value(), on);
     }
     static std::string total(NewBarRecycleWnd* w) { return w->m_sellLb->text(); }
 
@@ -94,7 +142,7 @@ TEST_F(HeroRecycleWndTest, TabsListWhatMaySellAndSayWhenNothingDoes) {
     EXPECT_TRUE(shown(w->m_heroIcon.get()));
     EXPECT_EQ(cellOf(w, 10)->m_sellLb->text(), "3");
 
-    w->onSelectTab(1);
+    showTab(w, 1);
     EXPECT_TRUE(listed(w).empty());
     EXPECT_TRUE(shown(w->m_notipLb->gameObject()));
     EXPECT_EQ(w->m_notipLb->text(), "REA_LANGUAGE_NO_RIDE_SELL_STR");
@@ -104,7 +152,7 @@ TEST_F(HeroRecycleWndTest, TabsListWhatMaySellAndSayWhenNothingDoes) {
 
     positions[10] = 2;
     positions[12] = 3;
-    w->onSelectTab(0);
+    showTab(w, 0);
     EXPECT_TRUE(listed(w).empty());
     EXPECT_EQ(w->m_notipLb->text(), "REA_LANGUAGE_NO_HERO_SELL_STR");
 }
@@ -123,9 +171,7 @@ TEST_F(HeroRecycleWndTest, GroupSwitchesTickLowGradesAndUntickMatchingEntriesWhe
     EXPECT_EQ(total(w), "56");
 
     // A matching hero ticked by hand goes with the switch; one that does not match stays.
-    w->OnRemoveHero(20, true, 2);
-    w->OnAddHero(20, true, 2);
-    w->OnAddHero(22, true, 2);
+    tick(w, {20, 20, 22});
     setSwitch(w->m_oneToggle, false);
     EXPECT_EQ(w->chosenHeroes(), (std::vector<int64_t>{24, 22}));
     EXPECT_FALSE(cellOf(w, 20)->m_checkmark->activeSelf());
@@ -133,7 +179,7 @@ TEST_F(HeroRecycleWndTest, GroupSwitchesTickLowGradesAndUntickMatchingEntriesWhe
     // On the mount tab the second switch takes level-1 four-star mounts whatever their advance.
     rides = {testing::heroRecord(90, 941, 1, 2, 3), testing::heroRecord(91, 941, 2, 0, 3),
              testing::heroRecord(92, 931, 1, 0, 3)};
-    w->onSelectTab(1);
+    showTab(w, 1);
     EXPECT_TRUE(w->chosenHeroes().empty()) << "showing the mounts drops the hero choice";
     EXPECT_FALSE(w->m_twoToggle->value()) << "the switches start off on each tab";
     setSwitch(w->m_twoToggle, true);
@@ -149,18 +195,20 @@ TEST_F(HeroRecycleWndTest, TheTickBoxTogglesOnlyWhenTheDragStaysBelowTen) {
     ASSERT_TRUE(w);
     NewBarRecycleCell* c = cellOf(w, 30);
     ASSERT_TRUE(c);
+    // Where the finger goes after it went down, in pixels: a move within the touch's drag threshold
+    // is no drag; past it, what counts is how far the finger stands from where it went down when
+    // it lifts.
     struct Case {
-        std::vector<float> drags;
+        std::vector<float> path;
         bool toggles;
-    } cases[] = {{{}, true}, {{4.0f, 5.0f}, true}, {{10.0f}, false}, {{-6.0f, -4.0f}, false}, {{12.0f, -3.0f}, true}};
+    } cases[] = {{{}, true},          {{4.0f, 9.0f}, true},  {{-6.0f, -10.0f}, true}, {{11.0f}, false},
+                 {{-12.0f}, false},   {{12.0f, 9.0f}, true}, {{12.0f, 10.0f}, false}, {{-14.0f, -9.0f}, true}};
     for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.path.size() << " moves, last "
+                                          << (k.path.empty() ? 0.0f : k.path.back()));
         const bool before = w->GetIsInChoose(30, 2);
-        c->onTickPress(true);
-        for (float d : k.drags) {
-            c->onTickDrag(d);
-        }
-        c->onTickPress(false);
-        EXPECT_EQ(w->GetIsInChoose(30, 2) != before, k.toggles) << k.drags.size();
+        pressAlong(c->gameObject()->findChild("chooseToggle"), k.path);
+        EXPECT_EQ(w->GetIsInChoose(30, 2) != before, k.toggles);
         EXPECT_EQ(c->m_checkmark->activeSelf(), w->GetIsInChoose(30, 2));
     }
 }
@@ -183,9 +231,9 @@ TEST_F(HeroRecycleWndTest, APortraitTapShowsTheHeroOrMountDisplayOnly) {
     HeroRecycleHooks::get().getRideShowIndex = [](int64_t id) { return id == 96 ? 4 : 0; };
     NewBarRecycleWnd* w = open();
     ASSERT_TRUE(w);
-    cellOf(w, 51)->onHeroTap();
-    w->onSelectTab(1);
-    cellOf(w, 96)->onHeroTap();
+    tapPortrait(w, 51);
+    showTab(w, 1);
+    tapPortrait(w, 96);
     frames(3);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(std::any_cast<std::string>(opened[0][0]), "RoleWnd");
@@ -242,7 +290,7 @@ protected:
 TEST_F(RecycleSaleTest, OnlyAnAdvancedOrFiveStarChoiceAsksFirst) {
     NewBarRecycleWnd* w = open();
     ASSERT_TRUE(w);
-    w->onSell();
+    sell(w);
     EXPECT_EQ(tips().back(), "NEW_BAR_SELL_CHOOSE_TIP_STR");
 
     struct Case {
@@ -253,9 +301,9 @@ TEST_F(RecycleSaleTest, OnlyAnAdvancedOrFiveStarChoiceAsksFirst) {
                  {{43, 42}, "NEW_BAR_SELL_ADVANCE_AND_SPECIAL_TIP_STR"}};
     for (const Case& k : cases) {
         for (int64_t id : k.ids) {
-            w->OnAddHero(id, true, 2);
+            tick(w, id);
         }
-        w->onSell();
+        sell(w);
         MessageBox* box = dialog();
         ASSERT_TRUE(box) << k.ask;
         EXPECT_EQ(box->m_desLb->text(), k.ask);
@@ -263,16 +311,15 @@ TEST_F(RecycleSaleTest, OnlyAnAdvancedOrFiveStarChoiceAsksFirst) {
         frames(20);
         EXPECT_EQ(w->chosenHeroes(), k.ids);
         for (int64_t id : k.ids) {
-            w->OnRemoveHero(id, true, 2);
+            tick(w, id);
         }
     }
     EXPECT_TRUE(sales().empty());
 
     // Three-star heroes without advance go at once, in choice order; the peer's answer empties the
     // choice and the list.
-    w->OnAddHero(41, true, 2);
-    w->OnAddHero(40, true, 2);
-    w->onSell();
+    tick(w, {41, 40});
+    sell(w);
     EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(runRealTime([&] { return !sales().empty(); }));
     EXPECT_EQ(sales().front(), (std::vector<int64_t>{41, 40}));
@@ -282,7 +329,7 @@ TEST_F(RecycleSaleTest, AnAdvancedOrFiveStarMountChoiceAsksWithTheMountsText) {
     rides = {testing::heroRecord(96, 931, 1, 1, 3), testing::heroRecord(97, 951, 1, 0, 3)};
     NewBarRecycleWnd* w = open();
     ASSERT_TRUE(w);
-    w->onSelectTab(1);
+    showTab(w, 1);
     struct Case {
         std::vector<int64_t> ids;
         const char* ask;
@@ -291,16 +338,16 @@ TEST_F(RecycleSaleTest, AnAdvancedOrFiveStarMountChoiceAsksWithTheMountsText) {
                  {{96, 97}, "NEW_BAR_SELL_ADVANCE_AND_SPECIAL_RIDE_TIP_STR"}};
     for (const Case& k : cases) {
         for (int64_t id : k.ids) {
-            w->OnAddHero(id, true, 3);
+            tick(w, id);
         }
-        w->onSell();
+        sell(w);
         MessageBox* box = dialog();
         ASSERT_TRUE(box) << k.ask;
         EXPECT_EQ(box->m_desLb->text(), k.ask);
         click(box->m_rightBtn.get());
         frames(20);
         for (int64_t id : k.ids) {
-            w->OnRemoveHero(id, true, 3);
+            tick(w, id);
         }
     }
     EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const std::string& c) {
@@ -311,8 +358,8 @@ TEST_F(RecycleSaleTest, AnAdvancedOrFiveStarMountChoiceAsksWithTheMountsText) {
 TEST_F(RecycleSaleTest, AConfirmationAnsweredAfterTheWindowClosedSellsNothing) {
     NewBarRecycleWnd* w = open();
     ASSERT_TRUE(w);
-    w->OnAddHero(42, true, 2);
-    w->onSell();
+    tick(w, 42);
+    sell(w);
     MessageBox* box = dialog();
     ASSERT_TRUE(box);
     pw->hide(WndNameDefine::NEWBAR_RECYCLE_WND_NAME, {});
@@ -326,9 +373,9 @@ TEST_F(RecycleSaleTest, AConfirmationAnsweredAfterTheWindowClosedSellsNothing) {
     rides = {testing::heroRecord(95, 931, 1, 0, 3)};
     w = open();
     ASSERT_TRUE(w);
-    w->onSelectTab(1);
-    w->OnAddHero(95, true, 3);
-    w->onSell();
+    showTab(w, 1);
+    tick(w, 95);
+    sell(w);
     EXPECT_EQ(seen.back(), "sell rides 95");
 }
 
