@@ -14,7 +14,7 @@
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/shop_stamina.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
@@ -66,9 +66,7 @@ void ActivityCardCell::init() {
         m_glow = glow->GetOrAddComponent<QVSpriteAnimation>();
         widget::show(glow, false);
     }
-    if (auto* bg = widget::childAt(go, "bgSp")) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-    }
+    widget::dragsList(widget::childAt(go, "bgSp"));
     if (auto* gold = widget::childAt(go, "cardNode/tipNode/goldSp")) {
         gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }

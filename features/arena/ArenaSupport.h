@@ -3,7 +3,7 @@
 // names more than one of them uses.
 #include "engine/GameObject.h"
 #include "features/items/ItemTipWidgets.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -25,7 +25,7 @@ inline void arenaTipIcon(engine::GameObject* root, std::string_view path, int32_
 // The same on an icon inside a scrolling list, which also hands a drag that starts on it to the list.
 inline void arenaScrollingTipIcon(engine::GameObject* root, std::string_view path, int32_t resType) {
     if (engine::GameObject* icon = widget::childAt(root, path)) {
-        icon->GetOrAddComponent<QVDragScrollView>();
+        widget::dragsList(icon);
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, ITEM_TIP_OFFSET_Y, true);
     }
 }

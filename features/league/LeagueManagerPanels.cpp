@@ -26,7 +26,6 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
@@ -494,7 +493,7 @@ void LeagueApplyLeaguePanel::init() {
     }
     m_msg = widget::childAt(go, "InfoCell");
     if (engine::GameObject* content = widget::childAt(go, "InfoCell/MsgContent")) {
-        content->GetOrAddComponent<QVDragScrollView>();
+        widget::dragsList(content);
         m_richText = std::make_unique<RichTextView>(content, widget::childAt(go, "InfoCell/ChatLabel"), nullptr);
         m_richText->setStartPos(0, 0);
         if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {

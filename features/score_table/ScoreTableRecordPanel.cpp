@@ -7,8 +7,8 @@
 #include "features/chat/RichTextView.h"
 #include "features/items/ItemUtil.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -80,7 +80,7 @@ void ScoreTableGetRewardRecordCell::init() {
         return;
     }
     // A drag on a line moves its list.
-    content->GetOrAddComponent<QVDragScrollView>();
+    widget::dragsList(content);
     m_richText = std::make_unique<RichTextView>(content, widget::childAt(root, "ChatLabel"), nullptr);
     m_richText->setStartPos(0, 0);
     if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {

@@ -7,8 +7,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -60,8 +60,7 @@ void FoldingReportCell::setUpFold() {
     widget::keyText(widget::labelAt(go, m_paths.defendLb), m_paths.defendKey);
     widget::keyText(widget::labelAt(go, m_paths.attackLb), m_paths.attackKey);
     if (engine::GameObject* bg = widget::childAt(go, m_paths.background)) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](FoldingReportCell& c) { c.onClickTitle(); });
+        widget::onRowClick(bg, this, [](FoldingReportCell& c) { c.onClickTitle(); });
     }
 }
 

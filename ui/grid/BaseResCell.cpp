@@ -3,7 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UILabel.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 
 #include <string>
@@ -18,7 +18,7 @@ void BaseResCell::init() {
     if (engine::GameObject* icon = go->findChild("ressp")) {
         m_resTip = engine::Ref<BaseResTipsBase>(addResTips(*icon));
         // A drag on the icon scrolls the list around the cell.
-        icon->AddComponent<QVDragScrollView>();
+        widget::dragsList(icon);
     }
     m_init = true;
 }

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UISprite.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -21,9 +21,8 @@ void BaseSkillCell::init() {
     m_skillbgSp = lineup_ui::spriteAt(gameObject(), "skillbgsp");
     m_skillSp = lineup_ui::spriteAt(gameObject(), "skillbgsp/skilliconsp");
     if (engine::GameObject* icon = m_skillSp ? m_skillSp->gameObject() : nullptr) {
-        icon->GetOrAddComponent<QVDragScrollView>();
         // A tap on the icon only shows the skill tip.
-        widget::onClick(icon, this, [](BaseSkillCell&) {});
+        widget::onRowClick(icon, this, [](BaseSkillCell&) {});
     }
     is_init = true;
 }

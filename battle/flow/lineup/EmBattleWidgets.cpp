@@ -28,7 +28,7 @@
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -305,9 +305,7 @@ void EmBattleSkillCell::init() {
     m_lockLb = lineup_ui::labelAt(root, "skillbg/locksp/lockLb");
     m_nextnode = root->findChild("skillbg/locksp/nextnode");
     m_conditionStrLb = lineup_ui::labelAt(m_nextnode.get(), "conditionstrLb");
-    if (engine::GameObject* btn = m_checkBtn.get()) {
-        btn->GetOrAddComponent<QVDragScrollView>();
-    }
+    widget::dragsList(m_checkBtn.get());
     is_init = true;
     if (m_data.p_slot != 0 || m_data.p_isOpen) {
         initUI();
@@ -331,7 +329,7 @@ void EmBattleSkillCell::SetData(const GridData& data) {
 
 void EmBattleSkillCell::initUI() {
     if (engine::GameObject* btn = m_checkBtn.get()) {
-        widget::onClick(btn, this, [](EmBattleSkillCell& s) { s.onCheck(); });
+        widget::onRowClick(btn, this, [](EmBattleSkillCell& s) { s.onCheck(); });
     }
     if (m_data.p_isOpen) {
         widget::show(m_skillSp.get(), m_data.p_skillId != 0);
@@ -421,8 +419,7 @@ void EmBattleLearnSkillCell::init() {
     m_maskSp = lineup_ui::spriteAt(root, "skillbg/masksp");
     m_checkBtn = root->findChild("skillbg");
     if (engine::GameObject* btn = m_checkBtn.get()) {
-        btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](EmBattleLearnSkillCell& s) { s.onCheck(); });
+        widget::onRowClick(btn, this, [](EmBattleLearnSkillCell& s) { s.onCheck(); });
     }
     is_init = true;
     if (m_ishavedata) {

@@ -13,7 +13,7 @@
 #include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/effects/UIParticleEffectManager.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -59,7 +59,7 @@ void KeyBoard::_init() {
     if (!m_skillbg) {
         LoggerHelper::ErrorF("KeyBoard: the skill button's layout lacks skillbg");
     } else {
-        m_skillbg->GetOrAddComponent<QVDragScrollView>();
+        widget::dragsList(m_skillbg.get());
     }
     if (m_typeLb) {
         m_typeLb->setText(UIUtils::lanStr("BATTLE_SKILL_HAD_USE_BUTTON"));
@@ -99,7 +99,7 @@ GridDataId KeyBoard::GetDataId() {
 
 void KeyBoard::initUI() {
     if (GameObject* bg = m_skillbg.get()) {
-        widget::onClick(bg, this, &KeyBoard::onClickSkill);
+        widget::onRowClick(bg, this, &KeyBoard::onClickSkill);
         widget::onPress(bg, this, &KeyBoard::OnPressed);
         engine::Ref<KeyBoard> self(this);
         engine::ui::UIEventListener::get(bg)->onDrag = [self](GameObject*, engine::Vector2 delta) {
