@@ -80,3 +80,12 @@ def fight_record_row():
         ]),
         labelled("watchBtn", "btn_blue", 100, 34, (55, 46)),
     ], active=False)
+
+
+def shifted(by, children):
+    """Children moved by `by`: a list places a row at a point of its view that is not the middle of
+    the row's place, so the row's parts sit that much the other way, inside the view."""
+    for c in children:
+        x, y = c.get("position", [0, 0, 0])[:2]
+        c["position"] = [x + by[0], y + by[1], 0]
+    return children

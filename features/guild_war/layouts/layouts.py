@@ -3,7 +3,7 @@ point's information window and a point's war schedule, and the duel's names pane
 """
 
 from prefab import collider, node, panel, sprite, widget
-from parts import button, labelled, lb, sp, window
+from parts import button, labelled, lb, shifted, sp, window
 
 
 def dot(pos):
@@ -177,11 +177,13 @@ def detail_result_wnd():
 
 
 def apply_list_wnd():
-    cell = node("CheckApplyCell", None, [widget(900, 56)], [
+    # The list places its first row 90 below the view's top and 316 from its left edge: the row's
+    # parts sit back up by that, so the rows fill the view from its top and end where the content does.
+    cell = node("CheckApplyCell", None, [widget(900, 56)], shifted((144, 60), [
         lb("rankLb", (-400, 0)), lb("nameLb", (-250, 0)), lb("levelLb", (-60, 0)),
         sp("fightbgsp", "fight_bg", 160, 30, (120, 0), [lb("fightLb")]),
         labelled("teamBtn", "btn_small", 120, 44, (360, 0)),
-    ], active=False)
+    ]), active=False)
     return window("GuildBattleApplyListWnd", [
         lb("titleLb", (0, 250), 26),
         lb("tipLb", (0, -250), 18),

@@ -4,20 +4,11 @@ tools/layouts/make_layouts.py.
 """
 
 from prefab import label, node, panel, tap, widget
-from parts import lb, sp
+from parts import lb, shifted, sp
 
 
 def scroll(clip, pos=None):
     return node("view", pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
-
-
-def shifted(by, children):
-    """Children moved by `by`: a list places a row at a point of its view that is not the middle of
-    the row's place, so the row's parts sit that much the other way, inside the view."""
-    for c in children:
-        x, y = c.get("position", [0, 0, 0])[:2]
-        c["position"] = [x + by[0], y + by[1], 0]
-    return children
 
 
 def content_cell():
