@@ -13,7 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -36,8 +36,7 @@ void EquipGemStoneCell::init(engine::GameObject* itemcellgo) {
     }
     m_inlaybg = root->findChild("inlaybgsp");
     if (m_inlaybg) {
-        m_inlaybg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(m_inlaybg.get(), this, [](EquipGemStoneCell& c) { c.onClickInlay(); });
+        widget::onRowClick(m_inlaybg.get(), this, [](EquipGemStoneCell& c) { c.onClickInlay(); });
     }
     m_addsp = root->findChild("addsp");
     m_tipsp = root->findChild("tipsp");

@@ -14,7 +14,7 @@
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTables.h"
 #include "tables/RowLookup.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -32,8 +32,8 @@ void NewItemTipsGemStoneStrengthCostCell::setItemCellGo(engine::GameObject* item
         m_bgSp = widget::spriteAt(root, "bgsp");
         m_addSp = root->findChild("addsp");
         m_itempos = root->findChild("itempos");
-        if (m_bgSp && !m_bgSp->gameObject()->GetComponent<QVDragScrollView>()) {
-            m_bgSp->gameObject()->AddComponent<QVDragScrollView>();
+        if (m_bgSp) {
+            widget::dragsList(m_bgSp->gameObject());
         }
         if (itemcellgo && m_itempos) {
             engine::GameObject* cell = engine::Instantiate(itemcellgo, m_itempos.get());

@@ -13,8 +13,8 @@
 #include "engine/ui/UISprite.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -35,8 +35,7 @@ void NewItemTipsSoulCostCell::SetData(const GridData& data) {
         m_addSp = root->findChild("addsp");
         m_iconSp = root->findChild("iconsp");
         if (m_bgSp) {
-            m_bgSp->GetOrAddComponent<QVDragScrollView>();
-            widget::onClick(m_bgSp.get(), this, [](NewItemTipsSoulCostCell& c) {
+            widget::onRowClick(m_bgSp.get(), this, [](NewItemTipsSoulCostCell& c) {
                 if (c.p_chooseFunc) {
                     c.p_chooseFunc();
                 }

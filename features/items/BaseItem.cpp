@@ -16,7 +16,7 @@
 #include "features/items/ItemUtil.h"
 #include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -67,9 +67,7 @@ void BaseItem::init() {
     m_effectLb = UIUtils::componentAt<engine::ui::UILabel>(root, "effect/effectLb");
     // Dragging on the icon scrolls the list around the cell.
     for (engine::GameObject* go : {m_iconGo.get(), m_headGo.get()}) {
-        if (go && !go->GetComponent<QVDragScrollView>()) {
-            go->AddComponent<QVDragScrollView>();
-        }
+        widget::dragsList(go);
     }
     is_init = true;
 }
@@ -187,7 +185,8 @@ void BaseItem::updateUI() {
     // The count label: a level for owned gear, a gem's level, else the count.
     std::string count;
     const bool owned = !it.getIsProtoData();
-    if (owned && (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) || type == itemTypeCode(ItemType::SOUL))) {
+    if (owned && (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) ||
+                  type == itemTypeCode(ItemType::SOUL))) {
         count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(it.int32Or(K::ITEM_ATTR_ENHANCE))});
         widget::show(m_fragSp, false);
     } else if (type == itemTypeCode(ItemType::GEMSTONE)) {
@@ -229,8 +228,8 @@ void BaseItem::updateUI() {
 }
 
 bool BaseItem::hasClickWindow(int32_t type, int32_t proto) const {
-    return type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE) || ItemUtil::getIsNeedOpenWnd(proto) ||
-           ItemUtil::getIsNeedOpenPropoWnd(proto);
+    return type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE) ||
+           ItemUtil::getIsNeedOpenWnd(proto) || ItemUtil::getIsNeedOpenPropoWnd(proto);
 }
 
 void BaseItem::onCheck() {

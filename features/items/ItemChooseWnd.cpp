@@ -17,8 +17,8 @@
 #include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -249,9 +249,7 @@ void ItemChooseWnd::setUp() {
             }
         });
         // The toggle passes drags on to the list.
-        if (engine::GameObject* t = go->findChild("toggle")) {
-            t->GetOrAddComponent<QVDragScrollView>()->scrollView = w->m_grid;
-        }
+        widget::dragsList(go->findChild("toggle"), w->m_grid.get());
     });
     widget::onRelease(root->findChild("closeBtn"), this, [](ItemChooseWnd& w) { w.onCloseWnd(); });
     widget::onClick(m_chooseBtn.get(), this, [](ItemChooseWnd& w) { w.onClickChoose(); });

@@ -11,7 +11,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/player/MainCharManager.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -49,8 +49,7 @@ void ShopGoodsCell::init() {
     }
     if (engine::GameObject* bg = widget::childAt(root, "bg")) {
         // The goods scroll with the grid when dragged.
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](ShopGoodsCell& s) { s.onClickBg(); });
+        widget::onRowClick(bg, this, [](ShopGoodsCell& s) { s.onClickBg(); });
     }
     initGoods();
 }

@@ -12,7 +12,7 @@
 #include "features/mounts/RideWnd.h"
 #include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetEvents.h"
@@ -44,13 +44,12 @@ void RideCell::init() {
         m_effectAni->setFramesFix(false);
         glow->SetActive(false);
     }
-    // A drag that starts on the cell scrolls the row.
-    if (m_portrait.frame && p_parent && p_parent->m_grid) {
-        m_portrait.frame->gameObject()->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
-    }
     m_starsps.build(root, "bottom/starnode/star1");
     if (m_portrait.frame) {
-        widget::onClick(m_portrait.frame->gameObject(), this, [](RideCell& s) { s.OnChooseCell(true); });
+        // A drag that starts on the cell scrolls the row.
+        widget::onRowClick(
+            m_portrait.frame->gameObject(), this, [](RideCell& s) { s.OnChooseCell(true); },
+            p_parent ? p_parent->m_grid.get() : nullptr);
     }
     if (m_goBtn) {
         widget::onClick(m_goBtn->gameObject(), this, [](RideCell& s) { s.onClickRide(); });

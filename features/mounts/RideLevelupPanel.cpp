@@ -22,8 +22,8 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVBar.h"
 #include "ui/windows/PopWindowManager.h"
@@ -65,10 +65,7 @@ void RideLevelUpCell::init() {
     m_iconSp = UIUtils::componentAt<UISprite>(root, "bgsp/iconsp");
     if (bg) {
         // A drag that starts on a slot still scrolls the list.
-        if (!bg->GetComponent<QVDragScrollView>()) {
-            bg->AddComponent<QVDragScrollView>();
-        }
-        widget::onClick(bg, this, [](RideLevelUpCell& c) {
+        widget::onRowClick(bg, this, [](RideLevelUpCell& c) {
             if (c.p_chooseFunc) {
                 c.p_chooseFunc();
             }

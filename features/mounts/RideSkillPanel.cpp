@@ -18,8 +18,8 @@
 #include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/effects/UIParticleEffectManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -180,10 +180,7 @@ void RideSkillCell::init() {
     m_conditionLb = UIUtils::componentAt<UILabel>(root, "conditionform/conditionLb");
     if (m_actionBtn) {
         // A drag that starts on the button still scrolls the list.
-        if (!m_actionBtn->GetComponent<QVDragScrollView>()) {
-            m_actionBtn->AddComponent<QVDragScrollView>();
-        }
-        widget::onClick(m_actionBtn.get(), this, [](RideSkillCell& c) { c.onClickAction(); });
+        widget::onRowClick(m_actionBtn.get(), this, [](RideSkillCell& c) { c.onClickAction(); });
     }
     is_init = true;
 }

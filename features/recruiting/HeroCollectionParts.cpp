@@ -16,7 +16,7 @@
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/servant_hero.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
@@ -214,8 +214,8 @@ AlbumEntryWidgets findAlbumEntry(engine::GameObject* root, engine::GameObject* h
     if (w.newSp) {
         w.newRest = w.newSp->transform()->localPosition();
     }
-    if (w.bg && grid) {
-        w.bg->GetOrAddComponent<QVDragScrollView>()->scrollView = grid;
+    if (grid) {
+        widget::dragsList(w.bg.get(), grid);
     }
     w.hero = placeHeroCell(heroTmpl, root, "RolePos", onTap, owner);
     if (w.hero) {

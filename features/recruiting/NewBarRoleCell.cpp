@@ -16,7 +16,7 @@
 #include "tables/lord_level.h"
 #include "tables/pack_price_title.h"
 #include "tables/servant_hero.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -87,9 +87,7 @@ void NewBarRoleCell::init() {
             collider->setEnabled(p_canClick);
         }
         // A drag that starts on the cell scrolls the list around it.
-        if (!bg->GetComponent<QVDragScrollView>()) {
-            bg->AddComponent<QVDragScrollView>();
-        }
+        widget::dragsList(bg);
     }
     if (m_starnode) {
         m_starnode->SetActive(p_isshowStar);

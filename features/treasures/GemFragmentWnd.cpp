@@ -31,8 +31,8 @@
 #include "tables/treasure.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -236,8 +236,7 @@ void GemFragmentEnemyCell::bind() {
     // A drag that starts on the row still scrolls the list.
     for (const char* part : {"bg", "checkBtn"}) {
         if (GameObject* go = widget::childAt(gameObject(), part)) {
-            go->GetOrAddComponent<QVDragScrollView>();
-            widget::onClick(go, this, [fn = choose](auto&) { fn(); });
+            widget::onRowClick(go, this, [fn = choose](auto&) { fn(); });
         }
     }
 }

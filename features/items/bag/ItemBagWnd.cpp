@@ -20,8 +20,8 @@
 #include "features/items/bag/ItemCell.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -127,9 +127,7 @@ void ItemWnd::build() {
                 LoggerHelper::ErrorF("ItemWnd: tab {} has no button", i);
                 continue;
             }
-            if (!tab->GetComponent<QVDragScrollView>()) {
-                tab->AddComponent<QVDragScrollView>()->scrollView = engine::Ref<QVGridList>(g);
-            }
+            widget::dragsList(tab, g);
             auto* lb = widget::labelAt(tab, "label");
             widget::setText(lb, UIUtils::lanStr(TAB_TEXTS[i]));
             m_tabbar->addBtn(

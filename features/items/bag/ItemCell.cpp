@@ -15,7 +15,7 @@
 #include "features/items/ItemUtil.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "tables/RowLookup.h"
-#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -93,10 +93,7 @@ void ItemCell::init() {
     m_effectLb = label("effect/effectLb");
     m_btn = root->findChild("qualitysp");
     if (m_btn) {
-        if (!m_btn->GetComponent<QVDragScrollView>()) {
-            m_btn->AddComponent<QVDragScrollView>();
-        }
-        widget::onClick(m_btn.get(), this, [](ItemCell& s) { s.OnCellClick(); });
+        widget::onRowClick(m_btn.get(), this, [](ItemCell& s) { s.OnCellClick(); });
     }
     is_init = true;
     if (m_itemdata) {

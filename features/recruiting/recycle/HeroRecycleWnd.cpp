@@ -25,8 +25,8 @@
 #include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -96,11 +96,10 @@ void NewBarRecycleCell::init() {
     engine::Ref<NewBarRecycleCell> self(this);
     if (engine::GameObject* tick = root->findChild("chooseToggle")) {
         m_checkmark = tick->findChild("Checkmark");
-        if (p_parent && p_parent->m_grid) {
-            tick->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
-        }
+        widget::onRowPress(
+            tick, this, [](NewBarRecycleCell& c, bool pressed) { c.onTickPress(pressed); },
+            p_parent ? p_parent->m_grid.get() : nullptr);
         auto* listener = engine::ui::UIEventListener::get(tick);
-        widget::onPress(tick, this, [](NewBarRecycleCell& c, bool pressed) { c.onTickPress(pressed); });
         listener->onDrag = [self](engine::GameObject*, engine::Vector2 delta) {
             if (self) {
                 self->onTickDrag(delta.y);
