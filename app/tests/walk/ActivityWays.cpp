@@ -17,7 +17,6 @@
 #include "features/shops/BuyresMananger.h"
 #include "features/shops/CrossLimit.h"
 #include "features/sign_in/SignManager.h"
-#include "net/NetMsgDispatch.h"
 #include "protocol/black_market.h"
 #include "protocol/charge_card.h"
 #include "protocol/evaluation.h"
@@ -34,11 +33,6 @@ namespace {
 
 using A = ActivityDefine::ActivityType;
 using W = WndNameDefine;
-
-// A message of the server as the client receives it.
-template <class M> void arrives(const M& msg) {
-    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg);
-}
 
 // A page of other players of a ranking, places from 1, the best value first.
 std::vector<qz_net::msg_rank_info> rankingPage() {

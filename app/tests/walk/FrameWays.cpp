@@ -23,7 +23,6 @@
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/settings/BaseTranslatVo.h"
-#include "net/NetMsgDispatch.h"
 #include "protocol/chat.h"
 #include "protocol/inspection.h"
 
@@ -69,7 +68,7 @@ NewChatCell* otherLordsLineInChat(WalkContext& c) {
     line.info.type = static_cast<int32_t>(ChatChannelType::WORLD);
     line.info.role = otherLord();
     line.info.msginfo = "Well met, neighbour.";
-    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(line);
+    arrives(line);
     c.pw.open(WndNameDefine::CHAT_WND, {});
     NewChatCell* shown = nullptr;
     engine::Vector3 last{1e9f, 0, 0};

@@ -13,7 +13,6 @@
 #include "features/guild_escort/GuildEscortData.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_quests/GuildTaskData.h"
-#include "net/NetMsgDispatch.h"
 #include "protocol/guild_boss.h"
 #include "protocol/guild_bounty.h"
 #include "protocol/guild_donation.h"
@@ -50,11 +49,6 @@ constexpr int ROWS = 12;
 
 GuildManager& guild() {
     return Global::use<GuildManager>();
-}
-
-// The server's answer as the client takes it.
-void receive(const qz_net::base_message& msg) {
-    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg);
 }
 
 // The player founds the walk's guild unless it is in one; the congratulation that the client
@@ -160,7 +154,7 @@ const WalkWays guildWays{
     {W::GUILD_APPLY_WND_NAME,
      {[](WalkContext& c) {
           leaveGuild(c);
-          receive(qz_net::guild_list_s2c(otherGuilds(), {8502}));
+          arrives(qz_net::guild_list_s2c(otherGuilds(), {8502}));
       },
       {}}},
     // The creation tab's request: the client congratulates on the success.
@@ -189,7 +183,7 @@ const WalkWays guildWays{
               log.add_gexp = 20 * i;
               info.logs.push_back(log);
           }
-          receive(info);
+          arrives(info);
       },
       {}}},
     // The store keeper over the guild hall.
@@ -259,21 +253,21 @@ const WalkWays guildWays{
               }
               log.logs.push_back(line);
           }
-          receive(log);
+          arrives(log);
       },
       {}}},
     // The guild window's member button asks for the members.
     {W::GUILD_MANAGER_WND_NAME,
      {[](WalkContext& c) {
           foundGuild(c);
-          receive(guildInfo());
+          arrives(guildInfo());
       },
       {}}},
     // The manage window's ranking button.
     {W::GUILD_RANK_WND_NAME,
      {[](WalkContext& c) {
           foundGuild(c);
-          receive(qz_net::guild_rank_s2c(otherGuilds(), 3));
+          arrives(qz_net::guild_rank_s2c(otherGuilds(), 3));
       },
       {}}},
     // A guild's row in the join window or the ranking asks for its members.
@@ -283,7 +277,7 @@ const WalkWays guildWays{
           for (int i = 1; i <= ROWS; ++i) {
               members.push_back(member(i, i == 1 ? LEADER : MEMBER));
           }
-          receive(qz_net::guild_members_s2c(8501, 1, members));
+          arrives(qz_net::guild_members_s2c(8501, 1, members));
       },
       {}}},
     // The function window's welfare entry asks for the welfare.
@@ -297,7 +291,7 @@ const WalkWays guildWays{
           welfare.base_welfare = {money};
           welfare.w_occupy_welfare = {money};
           welfare.small_count = 1;
-          receive(welfare);
+          arrives(welfare);
       },
       {}}},
     // A member's appoint action asks for the places left.
@@ -313,7 +307,7 @@ const WalkWays guildWays{
               p.is_valid = 1;
               left.left_list.push_back(p);
           }
-          receive(left);
+          arrives(left);
       },
       {}}},
     // A member's promotion button answers with the next position's holders.
@@ -325,7 +319,7 @@ const WalkWays guildWays{
           info.next_pos = 5;
           info.list = candidates();
           info.con_total = 150;
-          receive(info);
+          arrives(info);
       },
       {}}},
     // The leader's promotion button answers with the members the leadership can pass to.
@@ -336,7 +330,7 @@ const WalkWays guildWays{
           info.cur_pos = LEADER;
           info.list = candidates();
           info.con_total = 150;
-          receive(info);
+          arrives(info);
       },
       {}}},
     // The manage window's badge button asks for the guild's bought badges.
@@ -424,7 +418,7 @@ const WalkWays guildActivityWays{
           }
           rank.self_guild_index = 0;
           rank.self_guild_rank_info.guildname = WALK_GUILD;
-          receive(rank);
+          arrives(rank);
       },
       {}}},
     // The boss scene's damage button, over the map's damage ranking.
@@ -443,7 +437,7 @@ const WalkWays guildActivityWays{
               map.rank.push_back(r);
           }
           map.index = 3;
-          receive(map);
+          arrives(map);
           c.pw.open(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, {});
       },
       {}}},
@@ -466,7 +460,7 @@ const WalkWays guildActivityWays{
               r.rewards = {money(100 * i)};
               sweep.results.push_back(r);
           }
-          receive(sweep);
+          arrives(sweep);
       },
       {}}},
     // The escort scene's goods button.
@@ -503,7 +497,7 @@ const WalkWays guildActivityWays{
           van.left_sec = 300;
           map.cargos = {van};
           map.state = 1;
-          receive(map);
+          arrives(map);
           c.pw.open(W::GUILDESCORT_TEAM_INFO_NAME, Args{van.id});
       },
       {}}},
@@ -538,7 +532,7 @@ const WalkWays guildActivityWays{
               r.result = static_cast<uint8_t>(i % 2);
               records.list.push_back(r);
           }
-          receive(records);
+          arrives(records);
       },
       {}}},
     // The main screen's help button asks for the help requests.
@@ -558,7 +552,7 @@ const WalkWays guildActivityWays{
               (i <= 2 ? panel.self_list : panel.other_list).push_back(h);
           }
           panel.obt_contribute_today = 30;
-          receive(panel);
+          arrives(panel);
       },
       {}}},
     // The function window's bounty entry asks for the bounties under way.
@@ -574,7 +568,7 @@ const WalkWays guildActivityWays{
               b.value = i % 5;
               ongoing.list.push_back(b);
           }
-          receive(ongoing);
+          arrives(ongoing);
       },
       {}}},
     // The function window's quest entry asks for the quests to accept.
@@ -590,7 +584,7 @@ const WalkWays guildActivityWays{
               q.leftsec = 3600;
               list.list.push_back(q);
           }
-          receive(list);
+          arrives(list);
       },
       {}}},
     // The quest window's dispatch button, on an entry of the dispatch tab.
@@ -616,7 +610,7 @@ const WalkWays guildActivityWays{
           point.own_guild_fightforce = 80000;
           point.apply_left_sec = 3600;
           point.war_left_sec = 7200;
-          receive(point);
+          arrives(point);
       },
       {}}},
     // The point window's schedule button.
@@ -634,7 +628,7 @@ const WalkWays guildActivityWays{
               s.defense_guildname = "Guild " + std::to_string(i + 20);
               schedule.schedule.push_back(s);
           }
-          receive(schedule);
+          arrives(schedule);
       },
       {}}},
     // The point window's team of the guild holding it.
@@ -648,7 +642,7 @@ const WalkWays guildActivityWays{
               team.members.push_back(warMember(i));
           }
           team.apply_left_sec = 3600;
-          receive(team);
+          arrives(team);
       },
       {}}},
     // The war HUD's report button lists the player's reports.
@@ -665,7 +659,7 @@ const WalkWays guildActivityWays{
               r.reports = {warReport(1), warReport(2)};
               (i % 2 == 0 ? reports.self_guild_reports : reports.self_reports).push_back(r);
           }
-          receive(reports);
+          arrives(reports);
       },
       {}}},
     // The point window's last war asks for its rounds.
@@ -677,7 +671,7 @@ const WalkWays guildActivityWays{
           for (int i = 1; i <= ROWS; ++i) {
               last.reports.push_back(warReport(i));
           }
-          receive(last);
+          arrives(last);
       },
       {}}},
     // A round of the reports asks for its fights.
@@ -694,7 +688,7 @@ const WalkWays guildActivityWays{
               d.videoid = 95000 + i;
               details.details.push_back(d);
           }
-          receive(details);
+          arrives(details);
       },
       {}}},
     // The point window's applied guilds.
@@ -712,7 +706,7 @@ const WalkWays guildActivityWays{
               g.badge = FIRST_BADGE;
               applied.guilds.push_back(g);
           }
-          receive(applied);
+          arrives(applied);
       },
       {}}},
     // The war HUD's applications button lists the guild's applications.
@@ -730,7 +724,7 @@ const WalkWays guildActivityWays{
               a.members = {warMember(1), warMember(2)};
               list.list.push_back(a);
           }
-          receive(list);
+          arrives(list);
       },
       {}}},
     // The interfaces of the activities' own scenes.

@@ -20,7 +20,6 @@
 #include "features/league_war/king/MainLandManager.h"
 #include "features/league_war/map/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/messages/LeagueWarMsgManager.h"
-#include "net/NetMsgDispatch.h"
 #include "protocol/camp.h"
 #include "protocol/league_shop.h"
 #include "protocol/league_war_report.h"
@@ -110,11 +109,6 @@ void withWar(WalkContext& c, const std::function<void(peer::PeerLeagueWarWorld&)
     if (auto* war = c.families.find<peer::LeagueWarAnswers>()) {
         war->with(fn);
     }
-}
-
-// What the server tells the client unasked, handed to the client's dispatcher.
-void told(const qz_net::base_message& msg) {
-    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg);
 }
 
 // The leagues of the camps, as the join window and the rankings list them.
@@ -243,7 +237,7 @@ void becomeCampKing(WalkContext& c) {
     if (Global::use<CampManager>().getMySelfPosition() != CAMP_KING) {
         qz_net::force_position_update_s2c up;
         up.position = CAMP_KING;
-        told(up);
+        arrives(up);
     }
 }
 
@@ -254,7 +248,7 @@ void becomeThroneKing(WalkContext& c) {
     if (!Global::use<MainLandManager>().getIsKing()) {
         qz_net::mainland_position_update_s2c up;
         up.position = THRONE_KING;
-        told(up);
+        arrives(up);
     }
 }
 
@@ -544,7 +538,7 @@ const WalkWays leagueWays{
               g.day_limit = id % 2 == 0 ? 5 : 0;
               g.today_bought = id == 2 ? 5 : 0;
           });
-          told(list);
+          arrives(list);
       },
       {}}},
     {WndNameDefine::LEAGUEMALL_FORCESHOP_WND,
@@ -557,7 +551,7 @@ const WalkWays leagueWays{
               g.left_count = id == 3 ? 0 : 5;
           });
           list.end_left_sec = 86400;
-          told(list);
+          arrives(list);
       },
       {}}},
     {WndNameDefine::LEAGUEMALL_MAINLANDSHOP_WND,
@@ -570,7 +564,7 @@ const WalkWays leagueWays{
               g.left_count = 5;
           });
           list.end_left_sec = 86400;
-          told(list);
+          arrives(list);
       },
       {}}},
     // The league war.
@@ -598,7 +592,7 @@ const WalkWays leagueWays{
     {WndNameDefine::LEAGUEWAR_SELFREPORT_WND,
      {[](WalkContext& c) {
           ensureLeague(c);
-          told(selfReports());
+          arrives(selfReports());
       },
       {}}},
     {WndNameDefine::LEAGUEWAR_DETAILRESULT_WND,

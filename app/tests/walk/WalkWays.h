@@ -7,6 +7,7 @@
 // alone says why. Each family of windows keeps its ways in a file of its own beside this one,
 // registered with `WalkWays` at start-up.
 #include "core/Args.h"
+#include "net/NetMsgDispatch.h"
 #include "protocol/records.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
@@ -31,6 +32,11 @@ struct WalkContext {
     std::function<bool(const std::function<bool()>&)> runUntil;
     peer::PeerFamilies& families;
 };
+
+// What the server sends, handed to the client's dispatcher as if it had come over the wire.
+inline void arrives(const qz_net::base_message& msg) {
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg);
+}
 
 // Another player as the server shows one in a list, a ranking or a record.
 inline qz_net::display_role displayRole(int64_t id, std::string name, int32_t level) {
