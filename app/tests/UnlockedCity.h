@@ -12,6 +12,9 @@
 #include "engine/Console.h"
 #include "engine/Prefab.h"
 #include "engine/ui/TouchInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UITweener.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
@@ -142,7 +145,9 @@ protected:
         const engine::Ref<engine::GameObject> shown(root);
         runUntil(
             [&] {
-                if (!settled() || !shown) {
+                // A request is answered once its reply has been handled, not when its bytes came:
+                // until then the page has not shown what the reply brings.
+                if (!settled() || !Global::get<HttpClientManager>()->queue().empty() || !shown) {
                     return !shown;
                 }
                 std::vector<engine::ui::UITweener*> tweens;
@@ -297,11 +302,22 @@ protected:
     size_t listsDragged = 0;
 
 private:
-    // The screen rectangle of what a row shows: the union of its shown widgets.
+    // The screen rectangle of what a row shows: the union of its shown pictures and texts. A bare
+    // widget draws nothing: it sizes a collider or holds children, and can reach past the row.
+    static bool draws(const engine::GameObject& g) {
+        for (const auto* w : {static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UILabel>()),
+                              static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UISprite>()),
+                              static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UITexture>())}) {
+            if (w && w->enabled()) {
+                return true;
+            }
+        }
+        return false;
+    }
     static std::optional<ScreenRect> shownRect(engine::GameObject* go) {
         std::optional<ScreenRect> out;
         eachActiveNode(go, [&](engine::GameObject& g) {
-            if (const auto* w = g.findComponent<engine::ui::UIWidget>(); w && w->enabled()) {
+            if (const auto* w = g.findComponent<engine::ui::UIWidget>(); w && draws(g)) {
                 const ScreenRect r = ScreenRect::ofWorld(w->worldCorners());
                 out = out ? ScreenRect{std::min(out->x0, r.x0), std::min(out->y0, r.y0), std::max(out->x1, r.x1),
                                        std::max(out->y1, r.y1)}
@@ -410,6 +426,11 @@ private:
                 dragFrom(*from, by);
             }
             if (!page || !grid || !atRest(root)) {
+                return;
+            }
+            // A list read while it still coasts or springs back shows rows it will not keep.
+            runUntil([&] { return !grid || (!grid->isTweening() && !grid->isCoasting()); }, 3000);
+            if (!grid) {
                 return;
             }
             screen.look(windowOf(what), root);

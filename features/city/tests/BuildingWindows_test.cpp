@@ -135,6 +135,32 @@ TEST_F(BuildingWindowsTest, AResizedRowGrowsByItsTextsExtraHeightAndOtherRowsSta
     frame(16.0);
     frame(16.0);
 
+    // On the shipped layout a grown row stays within its place in the table: every text lies in its
+    // column's background, and the next row starts where the grown one ends.
+    w = openDetail(detail(1, 0, {{"1", "2", longText}, {"2", "3", "x"}}, true));
+    ASSERT_TRUE(w);
+    frame(16.0);
+    rows = cellsOf<BuildingDetailContentCell>(w->grid());
+    ASSERT_EQ(rows.size(), 2u);
+    // In the interface's units: the world scales them down.
+    const auto& first = *rows[0]->backgrounds()[0];
+    const float unit = (first.worldCorners()[1].y - first.worldCorners()[0].y) / static_cast<float>(first.height());
+    auto top = [unit](const engine::ui::UIWidget& wd) { return wd.worldCorners()[1].y / unit; };
+    auto bottom = [unit](const engine::ui::UIWidget& wd) { return wd.worldCorners()[0].y / unit; };
+    for (BuildingDetailContentCell* row : rows) {
+        for (size_t i = 0; i < row->backgrounds().size(); ++i) {
+            const engine::ui::UIWidget& column = *row->backgrounds()[i];
+            const engine::ui::UIWidget& label = *row->labels()[i];
+            EXPECT_LE(top(label), top(column) + 0.5f) << i;
+            EXPECT_GE(bottom(label), bottom(column) - 0.5f) << i;
+        }
+    }
+    EXPECT_GT(rows[0]->backgrounds()[0]->height(), 42);
+    EXPECT_NEAR(top(*rows[1]->backgrounds()[0]), bottom(*rows[0]->backgrounds()[0]), 0.5f);
+    pw->hide("BuildingDetailWnd", {});
+    frame(16.0);
+    frame(16.0);
+
     // More texts than the layout has columns: the extra ones are dropped, the row still draws.
     w = openDetail(detail(2, 1, {{"1", "a", "b", "c", "d"}}));
     ASSERT_TRUE(w);

@@ -371,9 +371,10 @@ void BuildingDetailWnd::drawWhenReady() {
     }
     widget::show(m_contentCellGo.get(), false);
     m_grid = makeVerticalGrid(widget::childAt(root, "contentpanel/contentwd"),
-                              // The rows hang from their middles, the first under the view's top edge.
+                              // The rows hang from their top edges, since a row with a long text
+                              // grows downwards; the first starts at the view's top edge.
                               {1, 1, DETAIL_CELL_W, BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT, DETAIL_CELL_W / 2,
-                               -BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT / 2, false},
+                               0, false},
                               m_contentCellGo.get(),
                               [](GameObject* cell) { cell->AddComponent<BuildingDetailContentCell>(); });
     if (m_grid) {

@@ -5,7 +5,7 @@ windows under MainLand/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, labelled, lb, sp, text_input, window
+from parts import button, labelled, lb, shifted, sp, text_input, window
 
 
 def scroll(clip, children=None, depth=2):
@@ -188,25 +188,34 @@ def gather_wnd():
     ])
 
 
+# The board places a message at (68, -64) from its view's top-left corner and the next one a
+# message's height lower, so a message's parts hang from 64 above that point, the head at the view's
+# left edge; its bubble grows downwards with its text.
+MESSAGE_AT = (420 - 68, 15.5)
+
+
 def message_cell():
     return node("LeagueMessageCell", None, [widget(800, 110)], [
-        node("Left", None, None, [
+        node("Left", None, None, shifted(MESSAGE_AT, [
             sp("iconbgsp", "head_frame", 80, 80, (-340, 0), [
                 node("iconsp", None, [sprite("head_1", 70, 70, depth=2), collider(70, 70)]),
             ]),
             node("msgbgsp", (-260, 30), None, [
-                node("msgbgcontentsp", (270, -45), [sprite("bubble", 546, 91), collider(546, 91)]),
+                node("msgbgcontentsp", (270, 0.5), [sprite("bubble", 546, 91, pivot="Top"),
+                                                    dict(collider(546, 91), center=[0, -45.5, 0])]),
                 node("MsgContent", (20, -30), [widget(510, 27)]),
-                node("rolenameLb", (0, 0), [label(size=20), collider(120, 30)]),
-                lb("timeLb", (420, 0), 16),
-                node("displayIcons", (160, 0), None, [
-                    sp("mainlandposSp", "mainland_tag", 30, 30, (0, 0)),
-                    sp("forceposSp", "force_tag", 30, 30, (40, 0)),
+                # The sender's line fills the 18 units between the bubble and the message above.
+                node("rolenameLb", (0, 9.5), [label(size=18, h=18, pivot="Left"),
+                                              dict(collider(120, 18), center=[60, 0, 0])]),
+                lb("timeLb", (420, 9.5), 16),
+                node("displayIcons", (160, 9.5), None, [
+                    sp("mainlandposSp", "mainland_tag", 20, 20, (0, 0)),
+                    sp("forceposSp", "force_tag", 20, 20, (30, 0)),
                 ]),
-                node("transSp", (520, 0), [sprite("trans_1", 30, 30), {"type": "QVSpriteAnimation", "prefix": "trans_", "fps": 8}],
+                node("transSp", (520, 9.5), [sprite("trans_1", 20, 20), {"type": "QVSpriteAnimation", "prefix": "trans_", "fps": 8}],
                      active=False),
             ]),
-        ]),
+        ])),
         node("ChatLabel", None, [label(size=22)], active=False),
         node("ChatFace", None, [sprite("face_1", 30, 30)], active=False),
     ], active=False)

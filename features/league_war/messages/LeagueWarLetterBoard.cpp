@@ -8,6 +8,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -86,7 +87,13 @@ void LeagueWarMessageCell::init() {
     m_subs += m_richText->onUpdate.connect([this] {
         const auto* content = m_leftmsgContent ? m_leftmsgContent->GetComponent<engine::ui::UIWidget>() : nullptr;
         if (m_leftmsgContentBg) {
-            m_leftmsgContentBg->setHeight(std::max(91, (content ? content->height() : 0) + 65));
+            const int height = std::max(91, (content ? content->height() : 0) + 65);
+            m_leftmsgContentBg->setHeight(height);
+            // The bubble grows down from its top edge; all of it takes the press and the drag.
+            if (auto* box = m_leftmsgContentBg->gameObject()->GetComponent<engine::ui::BoxCollider>()) {
+                box->setSize({box->size().x, static_cast<float>(height), 0});
+                box->setCenter({box->center().x, -static_cast<float>(height) / 2.0f, 0});
+            }
         }
     });
     widget::onRowClick(m_leftname ? m_leftname->gameObject() : nullptr, this,
