@@ -1,16 +1,18 @@
-// Levelling treasures and souls against the loopback peer: a treasure and a soul the lord wears
-// show their new level in the open hero window's tabs at once; a soul fed from the bag's item tip
-// window comes back to the tip window (choice emptied, success sound, effect and result tip) and
-// to the open bag.
+// Levelling treasures and souls against the loopback peer: on the shipped layouts, a treasure and
+// a soul the lord wears, levelled from the detail window their slot's picture opens in the hero
+// window, show their new level in the open hero window's tabs at once; a soul fed from the bag's
+// item tip window comes back to the tip window (choice emptied, success sound, effect and result
+// tip) and to the open bag.
 #include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/testing/HeardSounds.h"
 
 #include "defs/ItemAttrKey.h"
 #include "defs/RoleDefine.h"
 #include "engine/ui/UIEventListener.h"
-#include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipInfoPanel.h"
+#include "features/equipment/EquipInfoWnd.h"
 #include "features/equipment/NewItemTipsSoulPanel.h"
+#include "features/equipment/NewItemTipsTreasurePanel.h"
 #include "features/equipment/NewItemTipsWnd.h"
 #include "features/equipment/RoleEquipCell.h"
 #include "features/hero_window/RoleTabFrame.h"
@@ -26,7 +28,6 @@
 #include "tools/peer/ItemAnswers.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
-#include "ui/widgets/QVIconTab.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -67,22 +68,53 @@ protected:
         equips.reset();
         items.reset();
     }
-    // The hero window on the lord, its tab `tab` chosen and loaded.
+    // The hero window on the lord, its tab `tab` shown by a tap on that tab's button.
     RoleSlotPanel* openTab(int32_t tab) {
-        if (!Global::use<PopWindowManager>().getWndByname("RoleWnd")) {
-            Global::use<PopWindowManager>().open("RoleWnd", {});
-            if (!runUntil([] { return Global::use<PopWindowManager>().getWndByname("RoleWnd") != nullptr; })) {
-                return nullptr;
-            }
+        PopWindowManager& pw = Global::use<PopWindowManager>();
+        if (!pw.getWndByname("RoleWnd")) {
+            pw.open("RoleWnd", {});
         }
-        auto* wnd = dynamic_cast<RoleWnd*>(Global::use<PopWindowManager>().getWndByname("RoleWnd"));
-        RoleRight* right = wnd ? wnd->tabFrame() : nullptr;
-        if (!right) {
+        RoleWnd* wnd = nullptr;
+        if (!runUntil([&] {
+                wnd = dynamic_cast<RoleWnd*>(pw.getWndByname("RoleWnd"));
+                return wnd && wnd->tabFrame() && settled();
+            })) {
+            ADD_FAILURE() << "no hero window";
             return nullptr;
         }
-        right->tabBar(RoleRight::LORD)->SetCrtTabIndex(tab);
-        runUntil([&] { return right->panelOf(RoleRight::LORD, tab) != nullptr; });
+        RoleRight* right = wnd->tabFrame();
+        if (!tap(wnd->gameObject()->findChildExact("Right/lefttoppanel/lefttag/Main/btn" + std::to_string(tab + 1)))) {
+            ADD_FAILURE() << "tab " << tab << " cannot be tapped";
+            return nullptr;
+        }
+        runUntil([&] { return right->panelOf(RoleRight::LORD, tab) != nullptr && settled(); });
         return dynamic_cast<RoleSlotPanel*>(right->panelOf(RoleRight::LORD, tab));
+    }
+    // The equipment detail window a tap on the picture of the panel's first slot opens, once its
+    // equipment panel shows.
+    EquipInfoPanel* openFirstSlot(const RoleSlotPanel& panel) {
+        auto* cell = dynamic_cast<RoleEquipSlotCell*>(panel.cells().at(0).get());
+        if (!cell || !tap(cell->m_iconGo.get())) {
+            ADD_FAILURE() << "the slot's picture cannot be tapped";
+            return nullptr;
+        }
+        EquipInfoPanel* info = nullptr;
+        if (!runUntil([&] {
+                auto* wnd = dynamic_cast<EquipInfoWnd*>(Global::use<PopWindowManager>().getWndByname("EquipInfoWnd"));
+                info = wnd ? wnd->equipPanel() : nullptr;
+                return info && settled();
+            })) {
+            ADD_FAILURE() << "no equipment detail window";
+            return nullptr;
+        }
+        return info;
+    }
+    bool closeDetailWindow() {
+        auto* wnd = dynamic_cast<EquipInfoWnd*>(Global::use<PopWindowManager>().getWndByname("EquipInfoWnd"));
+        if (!wnd || !tap(wnd->gameObject()->findChildExact("node/toppanel/btnClose"))) {
+            return false;
+        }
+        return runUntil([this] { return !Global::use<PopWindowManager>().getWndByname("EquipInfoWnd") && settled(); });
     }
     // The player's choice of a soul to feed: the first material slot tapped, the soul's row ticked
     // in the chooser it opens, and the chooser's confirm button.
@@ -125,8 +157,11 @@ TEST_F(KitLevelEndToEndTest, ALevelledTreasureAndSoulShowTheirNewLevelInTheOpenH
     const int64_t charm = items->addItem(3002, 1, LORD_TREASURE_SLOT, 3);
     const int64_t wisp = items->addItem(4001, 1, LORD_SOUL_SLOT, 4, 1);
     const int64_t food = items->addItem(4001, 1, FOOD_SLOT, 4, 1);
+    // The hero window, the detail window and the chooser as the package ships them.
+    useShippedContent();
     ASSERT_TRUE(bootToWorld()) << trace();
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*items->initMessage());
+    ASSERT_TRUE(closeLoginNotice());
 
     RoleSlotPanel* treasures = openTab(TREASURE_TAB);
     ASSERT_TRUE(treasures) << trace();
@@ -135,16 +170,28 @@ TEST_F(KitLevelEndToEndTest, ALevelledTreasureAndSoulShowTheirNewLevelInTheOpenH
     ASSERT_TRUE(dynamic_cast<RoleTreasureEquipCell*>(treasures->cells()[0].get()));
     EXPECT_EQ(treasures->cells()[0]->getSolt(), LORD_TREASURE_SLOT);
     EXPECT_EQ(levelShown(*treasures), level(0));
-    EquipHooks::call("treasures", &EquipServices::send_treasure_enhance_c2s, LORD_TREASURE_SLOT, 0);
+    // The charm's picture opens its detail window on the treasure's level-up; no half-price card
+    // is held, so the level-up button asks the peer at once.
+    EquipInfoPanel* info = openFirstSlot(*treasures);
+    ASSERT_TRUE(info) << trace();
+    ASSERT_TRUE(info->m_treasurePanel);
+    ASSERT_TRUE(tap(info->m_treasurePanel->gameObject()->findChildExact("Bottom/levelupbtn"))) << trace();
     ASSERT_TRUE(runUntil([&] { return enhanceOf(charm) == 1 && levelShown(*treasures) == level(1); }))
         << levelShown(*treasures) << trace();
+    ASSERT_TRUE(closeDetailWindow()) << trace();
 
     RoleSlotPanel* souls = openTab(SOUL_TAB);
     ASSERT_TRUE(souls) << trace();
     ASSERT_TRUE(dynamic_cast<RoleSoulEquipCell*>(souls->cells().at(0).get()));
     EXPECT_EQ(souls->cells()[0]->getSolt(), LORD_SOUL_SLOT);
     EXPECT_EQ(levelShown(*souls), level(0));
-    EquipHooks::call("souls", &EquipServices::send_soul_enhance_c2s, LORD_SOUL_SLOT, std::vector<int32_t>{FOOD_SLOT});
+    // The wisp's picture opens its detail window on the soul's feeding; the food is chosen in the
+    // chooser and the level-up pressed.
+    info = openFirstSlot(*souls);
+    ASSERT_TRUE(info) << trace();
+    ASSERT_TRUE(info->m_soulPanel && info->m_soulPanel->isSetUp());
+    ASSERT_TRUE(chooseFood(*info->m_soulPanel, food)) << trace();
+    ASSERT_TRUE(tap(info->m_soulPanel->gameObject()->findChildExact("Bottom/levelupbtn"))) << trace();
     ASSERT_TRUE(runUntil([&] { return enhanceOf(wisp) == 1 && levelShown(*souls) == level(1); }))
         << levelShown(*souls) << trace();
     EXPECT_FALSE(Global::use<ItemManager>().getItemData(food));
