@@ -1,7 +1,7 @@
 #pragma once
 // The gift windows on their shipped layouts: the hub and the windows' own set-up as the feature
-// installs them, the reward window recorded, and small readers of what a window shows.
-#include "core/FeatureSetup.h"
+// installs them, the items' entry that answers their item cells, the reward window recorded, and
+// small readers of what a window shows.
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "features/activity/ActivityGiftCalls.h"
@@ -16,6 +16,8 @@
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
 #include "features/activity_gifts/SendGoldWnd.h"
+#include "features/items/testing/ItemEntry.h"
+#include "features/player/testing/ProvidedSetup.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@ protected:
         for (const char* n : {"BoxSuccessWnd", "ChargeWnd"}) {
             registerWnd(n);
         }
+        installItemEntry();
         installGifts();
         Global::install<ActivityManager>();
         Global::install<ActivityTipManager>();
@@ -49,16 +52,12 @@ protected:
         ActivityPanelHooks::reset();
         ActivityHooks::reset();
         PlayerTest::TearDown();
+        // Last: the item cells close their tips as their windows go down.
+        resetItemEntry();
         engine::Time::useSystemWallClock();
     }
     // What the feature's set-up provides, without the rest of the client.
-    void installGifts() {
-        struct Setup : FeatureSetup {
-            void managerField(GlobalField, std::function<void()>) override {}
-            void onGameStart(std::function<void(bool)>) override {}
-        } setup;
-        features::activity_gifts::registerFeature(setup);
-    }
+    void installGifts() { registerProvided(features::activity_gifts::registerFeature); }
 
     void runFrames(int n = 5) {
         for (int i = 0; i < n; ++i) {

@@ -238,6 +238,34 @@ TEST_F(GiftWindowsTest, TheLoginGiftShowsItsItemsAndItsTakenState) {
     EXPECT_EQ(rewardWindows(), 1u);
 }
 
+// A reward held under the finger shows its item's tip; the tip goes when the finger lifts, and
+// when the window goes down beneath the finger.
+TEST_F(GiftWindowsTest, AHeldRewardShowsItsTipUntilTheFingerLiftsOrItsWindowCloses) {
+    // A material: its cell answers a press with the tip, not with a window.
+    tables.feed(R"({"item_proto": {"1001": {"name": "Scroll", "type": 2}}})");
+    qz_net::login_gift_init_s2c init;
+    init.act_tag = 1;
+    init.left_sec = 3600;
+    receive(init);
+    auto* wnd = open<ActivityLoginGiftWnd>(ActivityLoginGiftWnd::NAME);
+    ASSERT_TRUE(wnd);
+    engine::GameObject* items = child(wnd, "itemPos");
+    ASSERT_TRUE(items && items->childCount() == 3u);
+    auto* scroll = items->child(2)->GetComponent<BaseItem>();
+    ASSERT_TRUE(scroll && scroll->m_iconGo);
+
+    ASSERT_TRUE(fingerDown(scroll->m_iconGo.get()));
+    EXPECT_EQ(testing::openItemTipName(), "Scroll");
+    fingerUp();
+    EXPECT_EQ(testing::openItemTipName(), std::nullopt);
+
+    ASSERT_TRUE(fingerDown(scroll->m_iconGo.get()));
+    ASSERT_TRUE(testing::openItemTipName());
+    close(ActivityLoginGiftWnd::NAME);
+    EXPECT_EQ(testing::openItemTipName(), std::nullopt);
+    fingerUp();
+}
+
 TEST_F(GiftWindowsTest, AnEndedLoginGiftStillOffersItsGift) {
     qz_net::login_gift_init_s2c init;
     init.act_tag = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The fixture of the panel window tests: the hub with its data, the panels' own set-up, the shipped
-// layouts loaded strictly, the title-bar template, and the windows the panels open recorded.
+// The fixture of the panel window tests: the hub with its data, the panels' own set-up, the items'
+// entry that answers their item cells, the shipped layouts loaded strictly, the title-bar template,
+// and the windows the panels open recorded.
 #include "core/log/LoggerHelper.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
@@ -10,6 +11,7 @@
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
 #include "features/activity/ActivityTipManager.h"
+#include "features/items/testing/ItemEntry.h"
 #include "features/player/testing/WindowParts.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -29,6 +31,7 @@ protected:
                      std::initializer_list<const char*> recorded) {
         ActivityHooks::reset();
         ActivityPanelHooks::reset();
+        installItemEntry();
         for (const auto& [name, install] : panels) {
             installActivityPanel(name, install);
             m_installed.emplace_back(name);
@@ -63,6 +66,8 @@ protected:
         ActivityPanelHooks::reset();
         ActivityHooks::reset();
         PlayerTest::TearDown();
+        // Last: the item cells close their tips as their windows go down.
+        resetItemEntry();
     }
     void runFrames(int n = 5) {
         for (int i = 0; i < n; ++i) {
