@@ -26,6 +26,7 @@
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
 #include "world/model/ModelCacheManager.h"
+#include "world/model/UIModelShow.h"
 
 namespace kt {
 
@@ -130,7 +131,7 @@ void ExChangeShowWnd::setUpModel() {
     if (m_cameraTemplate) {
         m_modelCamera = engine::Instantiate(m_cameraTemplate.get());
     }
-    GameObject* pos = m_modelCamera ? widget::childAt(m_modelCamera.get(), "modelPos") : nullptr;
+    GameObject* pos = m_modelCamera ? widget::childAt(m_modelCamera.get(), ModelViewCamera::MODEL_POINT_NAME) : nullptr;
     if (pos) {
         holder->setParent(pos);
     }

@@ -26,6 +26,8 @@
 #include "engine/ui/UISprite.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "world/model/ModelCacheManager.h"
+#include "world/model/UIModelShow.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +451,39 @@ TEST_F(CampaignSmallWndsTest, ThePromotionShowFitsTheLordsModelToTheViewAndNames
     EXPECT_TRUE(shown(root, "titleNode"));
     EXPECT_TRUE(shown(root, "sureBtn"));
     EXPECT_NE(logText().find("the lord's model 0 could not be built"), std::string::npos);
+}
+
+TEST_F(CampaignSmallWndsTest, ThePromotionShowHangsTheBuiltModelUnderTheShippedCameraTemplatesModelPoint) {
+    tables.feed(R"({"lord_hero_proto": {"3": {"res_id": 1001, "title": "Marshal"}},
+                    "model_config": {"1001": {"prefab": "lord_a", "scale": 1, "rate": 100}},
+                    "title_contrast_proto": {"4": {"name": "Knight"}}})");
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_TITLE, int32_t{4});
+    ModelCacheManager::resetInstance();
+    Global::use<ModelCacheManager>().start();
+    // The lord's model loads through the asset manager; its parts come as blanks.
+    scheduler->gameObject()->AddComponent<AssetManager>();
+    Global::install<ExChangeManager>();
+    serve(WndNameDefine::EXCHANGE_SHOW_WND_NAME, "ExChange", "ExChangeShowWnd");
+    const std::string path = PathManager::getUIPrefabPath(RotateModel::MODEL_CAMERA_NAME);
+    auto parsed = engine::PrefabIO::parse(path, testing::readContent(path));
+    ASSERT_TRUE(parsed);
+    // The template as the asset manager hands it over; the window films through a copy of it.
+    openWnd(WndNameDefine::EXCHANGE_SHOW_WND_NAME, Args{int32_t{3}, parsed->get()});
+    ExChangeShowWnd* w = Global::get<ExChangeManager>()->m_showwnd.get();
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 100 && w->m_step < 4; ++i) {
+        frame(10.0);
+    }
+    ASSERT_GE(w->m_step, 4);
+    ASSERT_TRUE(w->m_model && w->m_model->p_ModelNode() && w->m_modelCamera);
+    engine::GameObject* point = w->m_model->p_ModelNode()->parent();
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->name(), ModelViewCamera::MODEL_POINT_NAME);
+    EXPECT_EQ(point->parent(), w->m_modelCamera.get());
+    pw->hide(WndNameDefine::EXCHANGE_SHOW_WND_NAME, {});
+    frames(5);
+    Global::use<ModelCacheManager>().onQuit();
+    ModelCacheManager::resetInstance();
 }
 
 } // namespace
