@@ -370,13 +370,12 @@ void BuildingDetailWnd::drawWhenReady() {
         return;
     }
     widget::show(m_contentCellGo.get(), false);
-    m_grid = makeVerticalGrid(widget::childAt(root, "contentpanel/contentwd"),
-                              // The rows hang from their top edges, since a row with a long text
-                              // grows downwards; the first starts at the view's top edge.
-                              {1, 1, DETAIL_CELL_W, BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT, DETAIL_CELL_W / 2,
-                               0, false},
-                              m_contentCellGo.get(),
-                              [](GameObject* cell) { cell->AddComponent<BuildingDetailContentCell>(); });
+    m_grid = makeVerticalGrid(
+        widget::childAt(root, "contentpanel/contentwd"),
+        // The rows hang from their top edges, since a row with a long text grows downwards; the
+        // first starts at the view's top edge.
+        {1, 1, DETAIL_CELL_W, BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT, DETAIL_CELL_W / 2, 0, false},
+        m_contentCellGo.get(), [](GameObject* cell) { cell->AddComponent<BuildingDetailContentCell>(); });
     if (m_grid) {
         m_grid->irregularity = true;
         GridDataList rows;
