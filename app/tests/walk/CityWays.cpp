@@ -56,23 +56,6 @@ namespace {
 
 using N = WndNameDefine;
 
-// The first row of table T, in table order, that `keep` keeps.
-template <class T, class Keep> std::optional<int32_t> firstRow(Keep keep) {
-    std::optional<int32_t> out;
-    T::Instance().ListItem([&](const auto& row) {
-        if (!out && keep(row)) {
-            out = Proto::decimalRowId<T>(row.id);
-        }
-    });
-    if (!out) {
-        LoggerHelper::ErrorF("the walk: {} has no row the way needs", T::kName);
-    }
-    return out;
-}
-template <class T> int32_t firstRowId() {
-    return firstRow<T>([](const auto&) { return true; }).value_or(0);
-}
-
 // The building the city has at a place, as its map holds it.
 BaseBuildingVoPtr buildingAt(int32_t location) {
     BaseBuildingVoPtr record = Global::use<BuildingManager>().getBuildDataAtPos(location);

@@ -39,40 +39,21 @@ constexpr int32_t TIP_POTION = 300200;
 
 // The first gem stone of the package's compose chain, which a punch or a compose asks for.
 int32_t firstGemStone() {
-    std::optional<int32_t> proto;
-    Proto::gem_stone_compose_proto::Instance().ListItem([&](const auto& row) {
-        if (!proto) {
-            proto = Proto::decimalRowId<Proto::gem_stone_compose_proto>(row.id);
-        }
-    });
-    return proto.value_or(0);
+    return firstRowId<Proto::gem_stone_compose_proto>();
 }
 
 // The first equipment of the package that belongs to a suit, as a bag cell of it hands it.
 int32_t firstSuitPiece() {
-    std::optional<int32_t> proto;
-    Proto::equip_suit_proto::Instance().ListItem([&](const auto& row) {
-        if (!proto) {
-            proto = Proto::decimalRowId<Proto::equip_suit_proto>(row.id);
-        }
-    });
-    return proto.value_or(0);
+    return firstRowId<Proto::equip_suit_proto>();
 }
 
 // The first mount of the package's prototypes, as the mount collection's first cell hands it.
 RideVoPtr firstMount() {
-    std::optional<int32_t> proto;
-    Proto::servant_hero_proto::Instance().ListItem([&](const auto& row) {
+    const std::optional<int32_t> proto = firstRow<Proto::servant_hero_proto>([](const auto& row) {
         const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id);
-        if (!proto && id && RideUtil::getIsRideByProtoId(*id)) {
-            proto = id;
-        }
+        return id && RideUtil::getIsRideByProtoId(*id);
     });
-    if (!proto) {
-        LoggerHelper::Error("the walk: the package ships no mount");
-        return nullptr;
-    }
-    return RideUtil::getProtoRideVo(*proto, 0, 0, 0, 0);
+    return proto ? RideUtil::getProtoRideVo(*proto, 0, 0, 0, 0) : nullptr;
 }
 
 // The lord's worn main-hand piece and the bag's spare one, as the account carries them.

@@ -7,8 +7,10 @@
 // alone says why. Each family of windows keeps its ways in a file of its own beside this one,
 // registered with `WalkWays` at start-up.
 #include "core/Args.h"
+#include "core/log/LoggerHelper.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/records.h"
+#include "tables/RowIds.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 #include "ui/windows/PopWindowManager.h"
@@ -16,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +35,23 @@ struct WalkContext {
     std::function<bool(const std::function<bool()>&)> runUntil;
     peer::PeerFamilies& families;
 };
+
+// The first row of table T, in table order, that `keep` keeps; a table without one is logged.
+template <class T, class Keep> std::optional<int32_t> firstRow(Keep keep) {
+    std::optional<int32_t> out;
+    T::Instance().ListItem([&](const auto& row) {
+        if (!out && keep(row)) {
+            out = Proto::decimalRowId<T>(row.id);
+        }
+    });
+    if (!out) {
+        LoggerHelper::ErrorF("the walk: {} has no row the way needs", T::kName);
+    }
+    return out;
+}
+template <class T> int32_t firstRowId() {
+    return firstRow<T>([](const auto&) { return true; }).value_or(0);
+}
 
 // What the server sends, handed to the client's dispatcher as if it had come over the wire.
 inline void arrives(const qz_net::base_message& msg) {
