@@ -19,10 +19,13 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatMiniPanel.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/touch/BaseTouchArea.h"
@@ -274,10 +277,9 @@ public:
     std::string faults() const {
         std::string out;
         const std::pair<const char*, const std::map<std::string, std::string>*> kinds[] = {
-            {"not what a tap at its centre hits", &unreached},
-            {"past the screen", &offScreen},
-            {"overlapping another control", &overlaps},
-            {"a list's view past the screen", &viewsOffScreen}};
+            {"not what a tap at its centre hits", &unreached}, {"past the screen", &offScreen},
+            {"overlapping another control", &overlaps},        {"a list's view past the screen", &viewsOffScreen},
+            {"a row cut at its list's sides", &rowsCut},       {"not a row, in a list's view", &foreignInView}};
         for (const auto& [kind, faults] : kinds) {
             for (const auto& [where, why] : *faults) {
                 out += "\n  " + where + ": " + kind + " (" + why + ")";
@@ -285,7 +287,10 @@ public:
         }
         return out;
     }
-    bool clean() const { return unreached.empty() && offScreen.empty() && overlaps.empty() && viewsOffScreen.empty(); }
+    bool clean() const {
+        return unreached.empty() && offScreen.empty() && overlaps.empty() && viewsOffScreen.empty() &&
+               rowsCut.empty() && foreignInView.empty();
+    }
 
     // The bound objects seen (window and path).
     std::set<std::string> boundSeen;
@@ -297,6 +302,10 @@ public:
     std::map<std::string, std::string> overlaps;
     // The lists whose view reaches past the screen, with where.
     std::map<std::string, std::string> viewsOffScreen;
+    // The lists whose shown rows reach past the view's sides, with the first such row.
+    std::map<std::string, std::string> rowsCut;
+    // What lies in a list's view beside its rows.
+    std::map<std::string, std::string> foreignInView;
 
 private:
     struct Bound {
@@ -379,6 +388,67 @@ private:
                                           : ScreenRect::ofWorld(view->worldCorners());
             if (!rect.empty() && !ScreenRect::screen().contains(rect, SLACK)) {
                 viewsOffScreen.emplace(what + " " + pathBelow(holder, root), "it spans " + rect.text());
+            }
+            if (!rect.empty()) {
+                lookAtRows(what, root, *grid, rect);
+                lookAtViewContent(what, root, *grid, rect);
+            }
+        }
+    }
+
+    // The union of what a node shows below it: its pictures and texts. A bare widget draws
+    // nothing: it sizes a collider or holds children, and can reach past a row.
+    static std::optional<ScreenRect> drawnRect(engine::GameObject* go) {
+        std::optional<ScreenRect> out;
+        eachActiveNode(go, [&](engine::GameObject& g) {
+            for (const auto* w : {static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UILabel>()),
+                                  static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UISprite>()),
+                                  static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UITexture>())}) {
+                if (!w || !w->enabled()) {
+                    continue;
+                }
+                const ScreenRect r = ScreenRect::ofWorld(w->worldCorners());
+                out = out ? ScreenRect{std::min(out->x0, r.x0), std::min(out->y0, r.y0), std::max(out->x1, r.x1),
+                                       std::max(out->y1, r.y1)}
+                          : r;
+            }
+        });
+        return out;
+    }
+
+    // A shown row lies inside its list's view across the list: only the scrolling may take part
+    // of it out of view, at the view's ends, and a row the scrolling has left wholly out is not
+    // looked at.
+    void lookAtRows(const std::string& what, engine::GameObject* root, const QVGridList& grid, const ScreenRect& view) {
+        const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
+        for (QVBaseCell* cell : grid.GetAllCells()) {
+            const std::optional<ScreenRect> row = drawnRect(cell->gameObject());
+            if (!row || row->cut(view).empty()) {
+                continue;
+            }
+            const bool across = vertical ? row->x0 >= view.x0 - SLACK && row->x1 <= view.x1 + SLACK
+                                         : row->y0 >= view.y0 - SLACK && row->y1 <= view.y1 + SLACK;
+            if (!across) {
+                rowsCut.emplace(what + " " + pathBelow(grid.gameObject(), root),
+                                "a row spans " + row->text() + " in a view of " + view.text());
+            }
+        }
+    }
+
+    // A list's view shows the list's rows and nothing else: what else lies in it scrolls over
+    // nothing, and the clip cuts it.
+    void lookAtViewContent(const std::string& what, engine::GameObject* root, const QVGridList& grid,
+                           const ScreenRect& view) {
+        engine::GameObject* holder = grid.gameObject()->parent();
+        for (size_t i = 0; i < holder->childCount(); ++i) {
+            engine::GameObject* other = holder->child(i);
+            if (other == grid.gameObject() || listTouchWidget(*other) || !other->activeInHierarchy()) {
+                continue;
+            }
+            const std::optional<ScreenRect> shown = drawnRect(other);
+            if (shown && !shown->cut(view).empty()) {
+                foreignInView.emplace(what + " " + pathBelow(other, root),
+                                      "it lies in the view of the list " + pathBelow(grid.gameObject(), root));
             }
         }
     }

@@ -243,8 +243,6 @@ void AchievementWnd::init() {
                               .startX = 6,
                               .startY = -2,
                               .riskDis = -10,
-                              .width = 700.0f,
-                              .height = 420.0f,
                               .changePageDis = 150,
                               .totaladd = false,
                               .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});

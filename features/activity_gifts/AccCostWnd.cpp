@@ -157,8 +157,6 @@ void ActivityAccCostWnd::init() {
                               .startX = 279,
                               .startY = -30,
                               .riskDis = -10,
-                              .width = 560,
-                              .height = 400,
                               .changePageDis = 150,
                               .totaladd = false,
                               .dampen = GridSetup::Dampen{15, 70, 50}});

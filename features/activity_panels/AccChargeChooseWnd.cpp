@@ -200,8 +200,6 @@ void AccChargeChooseWnd::init() {
                           .startX = 92,
                           .startY = -132,
                           .riskDis = -10,
-                          .width = 700,
-                          .height = 420,
                           .changePageDis = 150,
                           .totaladd = true,
                           .cellPrefabObj = engine::Ref<engine::GameObject>(tmpl),

@@ -75,8 +75,6 @@ void ArenaExplainWnd::build() {
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
                           .startX = 480,
                           .startY = -106,
-                          .width = 380,
-                          .height = 260,
                           .changePageDis = 50,
                           .irregularity = true});
         grid->init(nullptr, nullptr);

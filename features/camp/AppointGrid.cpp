@@ -15,8 +15,6 @@ QVGridList* addAppointGrid(engine::GameObject* content, engine::GameObject* rowT
                     .startX = 164,
                     .startY = -37,
                     .riskDis = -10,
-                    .width = 340.0f,
-                    .height = 340.0f,
                     .totaladd = false});
 }
 

@@ -184,8 +184,6 @@ void CampDonateWnd::init() {
                           .startX = 426,
                           .startY = -64,
                           .riskDis = -10,
-                          .width = 840.0f,
-                          .height = 400.0f,
                           .totaladd = false});
     engine::Ref<CampDonateWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {

@@ -277,8 +277,6 @@ template <class Seat, class Msg> void PositionListPanel<Seat, Msg>::init() {
                           .startX = 42,
                           .startY = -27,
                           .riskDis = -10,
-                          .width = 450.0f,
-                          .height = 290.0f,
                           .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<PositionListCell<Seat>>()) {

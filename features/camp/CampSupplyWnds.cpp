@@ -348,16 +348,16 @@ void CampSuppleunEnougthWnd::init() {
         return;
     }
     auto* grid = addGrid(content, tmpl,
-                         {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 420,
-                          .cellH = 112,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 308,
-                          .startY = -60,
-                          .riskDis = -10,
-                          .width = 840.0f,
-                          .height = 430.0f});
+                         {
+                             .direction = QVGridList::ScrollDirection::VERTICAL,
+                             .cellW = 420,
+                             .cellH = 112,
+                             .colNum = 1,
+                             .rowNum = 1,
+                             .startX = 308,
+                             .startY = -60,
+                             .riskDis = -10,
+                         });
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampSuppleunEnougthCell>()) {
             cellGo->AddComponent<CampSuppleunEnougthCell>()->setItemCell(self ? self->m_itemcellGo.get() : nullptr);

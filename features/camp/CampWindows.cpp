@@ -144,8 +144,6 @@ void CampListPanel::init() {
                           .startX = 225,
                           .startY = -125,
                           .riskDis = -10,
-                          .width = 450.0f,
-                          .height = 290.0f,
                           .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampListCell>()) {

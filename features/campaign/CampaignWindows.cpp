@@ -341,11 +341,7 @@ void BoxSuccessWithTitleWnd::setData(engine::GameObject* itemCell, std::vector<B
         if (engine::Transform* content = root->Find("node/contentview/content")) {
             // No template: the grid only scrolls the cells placed under it.
             auto* grid = content->gameObject()->AddComponent<QVGridList>();
-            setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                              .riskDis = 0,
-                              .width = 1000,
-                              .height = 300,
-                              .changePageDis = 100});
+            setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .riskDis = 0, .changePageDis = 100});
             grid->init();
             m_scroll = grid;
         }

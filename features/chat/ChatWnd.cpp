@@ -364,8 +364,6 @@ void ChatWnd::initGrid() {
                       .startX = 78,
                       .startY = -97,
                       .riskDis = -56,
-                      .width = 400,
-                      .height = 980,
                       .changePageDis = 250,
                       .smoothDrag = false,
                       .irregularity = true,

@@ -104,8 +104,6 @@ void DunGeonStatisticsWnd::build() {
                           .startX = 87,
                           .startY = -22,
                           .riskDis = 2,
-                          .width = 980,
-                          .height = 430,
                           .totaladd = false,
                           .cellPrefabObj = engine::Ref<GameObject>(tmpl),
                           .dampen = GridSetup::Dampen{15, 70, 50}});

@@ -181,8 +181,6 @@ void EquipInfoPanel::init() {
                        .rowNum = 1,
                        .startX = 42,
                        .startY = -46,
-                       .width = 540,
-                       .height = 376,
                        .changePageDis = 100,
                        .totaladd = true,
                        .canDrag = false,
@@ -209,8 +207,6 @@ void EquipInfoPanel::init() {
                        .rowNum = 1,
                        .startX = 572,
                        .startY = -214,
-                       .width = 540,
-                       .height = 376,
                        .changePageDis = 100,
                        .irregularity = true});
         g->init();

@@ -70,8 +70,6 @@ void NewItemTipsGemStonePanel::build() {
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
                           .startX = 55,
                           .startY = -63,
-                          .width = 490,
-                          .height = 500,
                           .changePageDis = 100,
                           .irregularity = true});
         grid->init();

@@ -91,8 +91,6 @@ void NewItemTipsSoulPanel::init() {
                           .rowNum = 1,
                           .startX = 55,
                           .startY = -63,
-                          .width = 240,
-                          .height = 180,
                           .changePageDis = 50,
                           .totaladd = true,
                           .cellPrefabObj = cellTmpl});

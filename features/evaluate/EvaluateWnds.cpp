@@ -172,8 +172,6 @@ void EvaluateRecordWnd::init() {
                           .rowNum = 1,
                           .startX = 7,
                           .startY = -7,
-                          .width = 940,
-                          .height = 400,
                           .cellPrefabObj = engine::Ref<GameObject>(tmpl)});
         m_subs += grid->OnCreateCell.connect(*this, [](GameObject* cell) {
             if (cell && !cell->GetComponent<EvaluateRecordCell>()) {
@@ -244,11 +242,11 @@ void EvaluateExplainWnd::init() {
     // The explanation scrolls as one page: the grid holds no cells, only the content's extent.
     if (GameObject* content = widget::childAt(go, "scroll/content")) {
         auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .startX = 480,
-                          .startY = -106,
-                          .width = 380,
-                          .height = 260});
+        setUpGrid(*grid, {
+                             .direction = QVGridList::ScrollDirection::VERTICAL,
+                             .startX = 480,
+                             .startY = -106,
+                         });
         grid->init();
         m_scroll = grid;
     }

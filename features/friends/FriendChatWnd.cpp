@@ -99,8 +99,6 @@ void FriendChatWnd::buildGrid() {
                       .startX = 75,
                       .startY = -90,
                       .riskDis = -40,
-                      .width = 400,
-                      .height = 980,
                       .changePageDis = 250,
                       .totaladd = true,
                       .irregularity = true,

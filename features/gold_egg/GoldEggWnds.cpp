@@ -347,8 +347,6 @@ void GoldEggWnd::buildBar() {
                           .cellH = 152,
                           .colNum = 1,
                           .rowNum = 1,
-                          .width = 560.0f,
-                          .height = 400.0f,
                           .changePageDis = 150,
                           .totaladd = true,
                           .irregularity = true,
@@ -827,8 +825,6 @@ void GoldEggExplainWnd::init() {
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
                           .startX = 480,
                           .startY = -106,
-                          .width = 380.0f,
-                          .height = 260.0f,
                           .changePageDis = 50,
                           .irregularity = true});
         grid->init();
@@ -1011,8 +1007,6 @@ void GoldEggRewardPreWnd::init() {
                     .startX = 58,
                     .startY = -30,
                     .riskDis = -10,
-                    .width = 700.0f,
-                    .height = 380.0f,
                     .changePageDis = 100,
                     .totaladd = false,
                     .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}};

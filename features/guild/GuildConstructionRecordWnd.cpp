@@ -90,8 +90,6 @@ void GuildConstructionRecordWnd::init() {
                           .startX = 248,
                           .startY = -26,
                           .riskDis = -10,
-                          .width = 480.0f,
-                          .height = 270.0f,
                           .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildConstructionRecordCell>()) {

@@ -204,9 +204,9 @@ void GuildLogBigCell::SetData(const GridData& data) {
     const bool first = !m_data;
     m_data = std::move(vo);
     engine::GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "titleLb"),
-                    UIUtils::lanStr("GUILD_LANGUAGE_LOG_BIGCELL_TITLE_STR", {StringUtils::getMonthShortStr(m_data->p_month),
-                                                                             StringUtils::getDayShortStr(m_data->p_day)}));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_LOG_BIGCELL_TITLE_STR",
+                                                                    {StringUtils::getMonthShortStr(m_data->p_month),
+                                                                     StringUtils::getDayShortStr(m_data->p_day)}));
     // The lines are built once: a cell keeps the day it was first given.
     if (!first || m_isinit) {
         return;
@@ -248,18 +248,17 @@ void GuildLogWnd::init() {
         LoggerHelper::Error("GuildLogWnd: the layout has no list or no day; nothing is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 400,
-                                         .cellH = 80,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 262,
-                                         .startY = -112,
-                                         .riskDis = -10,
-                                         .width = 340.0f,
-                                         .height = 340.0f,
-                                         .totaladd = true,
-                                         .irregularity = true});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 400,
+                          .cellH = 80,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 262,
+                          .startY = -112,
+                          .riskDis = -10,
+                          .totaladd = true,
+                          .irregularity = true});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildLogBigCell>()) {
             cellGo->AddComponent<GuildLogBigCell>();

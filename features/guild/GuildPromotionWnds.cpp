@@ -212,8 +212,6 @@ void GuildPositionWnd::init() {
                           .startX = 15,
                           .startY = -145,
                           .riskDis = -10,
-                          .width = 340.0f,
-                          .height = 340.0f,
                           .totaladd = false});
     if (grid) {
         engine::Ref<GuildPositionWnd> self(this);

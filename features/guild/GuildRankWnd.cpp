@@ -56,8 +56,6 @@ void GuildRankWnd::init() {
                           .startX = 455,
                           .startY = -81,
                           .riskDis = -10,
-                          .width = 450.0f,
-                          .height = 290.0f,
                           .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildRankCell>()) {

@@ -199,8 +199,6 @@ void GuildListPanel::initList(const char* cellName, bool members) {
                           .startX = 273,
                           .startY = -67,
                           .riskDis = -10,
-                          .width = 450.0f,
-                          .height = 273.0f,
                           .totaladd = false});
     grid->OnCreateCell.add([members](engine::GameObject* cellGo) {
         if (!cellGo) {

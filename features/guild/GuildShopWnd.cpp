@@ -194,8 +194,6 @@ void GuildShopWnd::init() {
                           .rowNum = 1,
                           .startX = 215,
                           .startY = -146,
-                          .width = 740.0f,
-                          .height = 500.0f,
                           .changePageDis = 150,
                           .canDrag = false,
                           .cellPrefabObj = tmpl,

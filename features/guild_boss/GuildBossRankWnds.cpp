@@ -163,8 +163,6 @@ void GuildBossRankWnd::init() {
                           .startX = 455,
                           .startY = -74,
                           .riskDis = 0,
-                          .width = 920,
-                          .height = 340,
                           .totaladd = false,
                           .cellPrefabObj = engine::Ref<engine::GameObject>(tmpl),
                           .dampen = GridSetup::Dampen{15, 70, 50}});
@@ -351,8 +349,6 @@ void GuildBossDamageRankWnd::init() {
                           .startX = 0,
                           .startY = 8,
                           .riskDis = 0,
-                          .width = 920,
-                          .height = 340,
                           .changePageDis = 100,
                           .totaladd = false,
                           .cellPrefabObj = engine::Ref<engine::GameObject>(tmpl),

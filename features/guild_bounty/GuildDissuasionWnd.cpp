@@ -169,16 +169,16 @@ void GuildDissuasionBasePanel::init() {
     engine::GameObject* go = gameObject();
     m_emptyLb = widget::labelAt(go, "emptyLb");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
-    GridSetup setup{.direction = QVGridList::ScrollDirection::VERTICAL,
-                    .cellW = 500,
-                    .cellH = 58,
-                    .colNum = 1,
-                    .rowNum = 1,
-                    .startX = 6,
-                    .startY = -40,
-                    .riskDis = -10,
-                    .width = 520.0f,
-                    .height = 380.0f};
+    GridSetup setup{
+        .direction = QVGridList::ScrollDirection::VERTICAL,
+        .cellW = 500,
+        .cellH = 58,
+        .colNum = 1,
+        .rowNum = 1,
+        .startX = 6,
+        .startY = -40,
+        .riskDis = -10,
+    };
     if (addsTotal()) {
         setup.totaladd = true;
     }
@@ -461,8 +461,6 @@ void GuildDissuasionInfoPanel::init() {
                                                                     .rowNum = 1,
                                                                     .startX = 0,
                                                                     .startY = 0,
-                                                                    .width = 520.0f,
-                                                                    .height = 340.0f,
                                                                     .changePageDis = 150,
                                                                     .irregularity = true,
                                                                     .dampen = GridSetup::Dampen{10.0f, 30.0f, 40.0f}});

@@ -428,8 +428,6 @@ void GuildEscortTeamWnd::init() {
                           .startX = 135,
                           .startY = -125,
                           .riskDis = 0,
-                          .width = 1000,
-                          .height = 500,
                           .totaladd = false,
                           .cellPrefabObj = engine::Ref<GameObject>(tmpl),
                           .dampen = DAMPEN});
@@ -705,8 +703,6 @@ template <class Cell> QVGridList* makeRecordGrid(KetravoBehaviour& owner, engine
                       .startX = 400,
                       .startY = -cellH / 2,
                       .riskDis = 0,
-                      .width = 820,
-                      .height = 360,
                       .totaladd = false,
                       .cellPrefabObj = engine::Ref<GameObject>(tmpl),
                       .dampen = DAMPEN});

@@ -197,8 +197,6 @@ void GuildHelpWnd::init() {
                               .rowNum = 1,
                               .startX = 210,
                               .startY = -cellH / 2,
-                              .width = 420.0f,
-                              .height = 300.0f,
                               .totaladd = !drag,
                               .canDrag = drag});
         grid->OnCreateCell.add([other, roleCellGo = m_rolecellGo](engine::GameObject* cellGo) {

@@ -125,8 +125,6 @@ void GuildInfoPanel::init() {
                                                                     .rowNum = 1,
                                                                     .startX = 0,
                                                                     .startY = 0,
-                                                                    .width = 520.0f,
-                                                                    .height = 340.0f,
                                                                     .changePageDis = 150,
                                                                     .irregularity = true,
                                                                     .dampen = GridSetup::Dampen{10.0f, 30.0f, 40.0f}});
@@ -451,8 +449,6 @@ void GuildTaskWnd::init() {
                           .startX = 11,
                           .startY = -56,
                           .riskDis = -10,
-                          .width = 520.0f,
-                          .height = 380.0f,
                           .totaladd = false,
                           .cellPrefabObj = m_taskCellGo});
         engine::Ref<GuildTaskWnd> self(this);

@@ -29,9 +29,9 @@ using widget::keyText;
 // The applications and the limits are both a titled pop-up list; they differ in their row and its place.
 void setUpApplyList(engine::Ref<QVGridList>& slot, engine::GameObject* root, const std::string& titleKey,
                     std::string_view wndName, const char* cell, int32_t cellH, int32_t startX, int32_t startY,
-                    float width, std::function<void(engine::GameObject*)> onCreate) {
-    const GridSetup rows = guildBattleFixedRows(
-        {.cellW = 180, .cellH = cellH, .startX = startX, .startY = startY, .riskDis = 16, .width = width});
+                    std::function<void(engine::GameObject*)> onCreate) {
+    const GridSetup rows =
+        guildBattleFixedRows({.cellW = 180, .cellH = cellH, .startX = startX, .startY = startY, .riskDis = 16});
     if (!setUpGuildBattleListWnd(slot, root, titleKey, wndName, cell, rows, std::move(onCreate))) {
         LoggerHelper::ErrorF("{}: the layout has no list or no row; nothing is listed", root->name());
     }
@@ -134,7 +134,7 @@ void GuildBattleApplyListWnd::setUp() {
     engine::GameObject* root = gameObject();
     keyText(widget::labelAt(root, "tipLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TIP_STR");
     setUpApplyList(m_grid, root, "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR",
-                   WndNameDefine::GUILDBATTLE_APPLY_LIST_WND_NAME, "CheckApplyCell", 59, 316, -90, 920.0f,
+                   WndNameDefine::GUILDBATTLE_APPLY_LIST_WND_NAME, "CheckApplyCell", 59, 316, -90,
                    [](engine::GameObject* go) {
                        if (go && !go->GetComponent<GuildBattleApplyListCell>()) {
                            go->AddComponent<GuildBattleApplyListCell>();
@@ -181,7 +181,7 @@ void GuildBattleApplyExplainWnd::fill() {
     if (!m_isinit) {
         m_isinit = true;
         setUpApplyList(m_grid, root, "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR",
-                       WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME, "ExplainCell", 111, 324, -1, 640.0f,
+                       WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME, "ExplainCell", 111, 324, -1,
                        [](engine::GameObject* go) {
                            if (go && !go->GetComponent<GuildBattleApplyExplainCell>()) {
                                go->AddComponent<GuildBattleApplyExplainCell>();

@@ -10,8 +10,6 @@ GridSetup guildBattleFixedRows(GridSetup setup) {
     setup.direction = setup.direction.value_or(QVGridList::ScrollDirection::VERTICAL);
     setup.colNum = setup.colNum.value_or(1);
     setup.rowNum = setup.rowNum.value_or(1);
-    setup.width = setup.width.value_or(920.0f);
-    setup.height = setup.height.value_or(340.0f);
     setup.changePageDis = setup.changePageDis.value_or(100);
     setup.totaladd = setup.totaladd.value_or(false);
     return setup;

@@ -314,8 +314,6 @@ QVGridList* addRecordStripGrid(engine::GameObject& go) {
                       .rowNum = 1,
                       .startX = 60,
                       .startY = -102,
-                      .width = 160,
-                      .height = 820,
                       .changePageDis = 200,
                       .totaladd = false,
                       .dampen = GridSetup::Dampen{15, 70, 50}});

@@ -435,8 +435,6 @@ void HeroAdvanceWnd::init() {
                           .rowNum = 1,
                           .startX = 60,
                           .startY = -94,
-                          .width = 180.0f,
-                          .height = 490.0f,
                           .changePageDis = 200,
                           .totaladd = false,
                           .cellPrefabObj = tmpl,

@@ -118,8 +118,6 @@ QVGridList* makeAdvanceStepGrid(GameObject* content, GameObject* tmpl, int32_t x
                       .startX = x,
                       .startY = y,
                       .riskDis = -10,
-                      .width = 460.0f,
-                      .height = 370.0f,
                       .changePageDis = 50,
                       .totaladd = true,
                       .irregularity = true,

@@ -60,8 +60,6 @@ QVGridList* makeScrollView(engine::GameObject* content, int32_t startX, int32_t 
     setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
                       .startX = startX,
                       .startY = startY,
-                      .width = 380,
-                      .height = 260,
                       .changePageDis = 50,
                       .irregularity = true});
     grid->init();

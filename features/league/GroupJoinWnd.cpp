@@ -31,8 +31,6 @@ QVGridList* GroupJoinWnd::addRowList(engine::GameObject* panel, const RowList& r
                                 .startX = 446,
                                 .startY = rows.startY,
                                 .riskDis = -10,
-                                .width = 450.0f,
-                                .height = 290.0f,
                                 .totaladd = false});
     if (!grid) {
         return nullptr;

@@ -132,8 +132,6 @@ bool LeagueFlagPickers::build(engine::GameObject* root, std::string_view preview
                           .startX = 60,
                           .startY = -60,
                           .riskDis = -20,
-                          .width = 450.0f,
-                          .height = 290.0f,
                           .totaladd = true,
                           .cellPrefabObj = cell});
         return grid;

@@ -434,14 +434,14 @@ void LeagueApplyMemberPanel::init() {
     m_emptyLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_MEMBER_APPLY_EMPTY_TIP_STR");
     engine::Ref<LeagueApplyMemberPanel> self(this);
-    m_grid = addLeagueList(
-        go, "ApplyCell", {.cellW = 420, .cellH = 146, .startX = 276, .startY = -60, .width = 450.0f, .height = 290.0f},
-        "LeagueApplyMemberPanel: no list or no row template; no application is listed",
-        [self](engine::GameObject* cellGo) {
-            if (cellGo && !cellGo->GetComponent<LeagueApplyMemberCell>()) {
-                cellGo->AddComponent<LeagueApplyMemberCell>()->setRoleCellGo(self ? self->m_rolecellGo.get() : nullptr);
-            }
-        });
+    m_grid = addLeagueList(go, "ApplyCell", {.cellW = 420, .cellH = 146, .startX = 276, .startY = -60},
+                           "LeagueApplyMemberPanel: no list or no row template; no application is listed",
+                           [self](engine::GameObject* cellGo) {
+                               if (cellGo && !cellGo->GetComponent<LeagueApplyMemberCell>()) {
+                                   cellGo->AddComponent<LeagueApplyMemberCell>()->setRoleCellGo(
+                                       self ? self->m_rolecellGo.get() : nullptr);
+                               }
+                           });
 }
 
 void LeagueApplyMemberPanel::initPanel(const std::shared_ptr<LeagueApplyListData>& data,
@@ -789,7 +789,7 @@ void LeagueManagerLogPanel::init() {
     m_emptyLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_LOG_EMPTY_TIP_STR");
     // A day's cell is as tall as its logs, each day added below the last.
-    GridSetup days = {.cellW = 400, .cellH = 80, .startX = 267, .startY = -112, .width = 340.0f, .height = 340.0f};
+    GridSetup days = {.cellW = 400, .cellH = 80, .startX = 267, .startY = -112};
     days.totaladd = true;
     days.irregularity = true;
     m_grid = addLeagueList(go, "LogCell", days, "LeagueManagerLogPanel: no list or no day template; no log is listed",

@@ -338,8 +338,6 @@ QVGridList* addLeagueRowGrid(engine::GameObject* content, engine::GameObject* ro
                       .startX = 468,
                       .startY = -81,
                       .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 290.0f,
                       .totaladd = false,
                       .cellPrefabObj = engine::Ref<engine::GameObject>(rowPrefab)});
     return grid;

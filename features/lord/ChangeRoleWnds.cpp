@@ -116,8 +116,6 @@ void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* 
     s.cellH = shape.cellH;
     s.startX = shape.startX;
     s.startY = shape.startY;
-    s.width = shape.width;
-    s.height = shape.height;
     widget::show(tmpl, false);
     (void)owner;
     m_grid = makeVerticalGrid(content, s, tmpl, [](GameObject* go) {
@@ -159,7 +157,7 @@ void ChangeRoleFramePanel::setData(ChangeRoleFrameData* data) {
     m_data = data;
     dataCame([this] {
         m_list.setUp(*this, gameObject()->findChild("contentview/content"), gameObject()->findChild("framecell"),
-                     {2, 330, 106, 78, -55, 700, 380});
+                     {2, 330, 106, 78, -55});
     });
 }
 
@@ -168,7 +166,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
     dataCame([this] {
         closeOnRelease(gameObject()->findChild("node/toppanel/closebtn"), WndNameDefine::CHANGEROLEFRAME_WND_NAME);
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
-                     {1, 90, 113, 103, -51, 940, 400});
+                     {1, 90, 113, 103, -51});
     });
 }
 
@@ -185,8 +183,6 @@ void ChangeRoleIconPanel::bind() {
     s.cellH = 108;
     s.startX = 72;
     s.startY = -60;
-    s.width = 700;
-    s.height = 380;
     // The free icons can be many: the cells in view are reused as the list scrolls.
     s.reuse = true;
     GameObject* tmpl = gameObject()->findChild("iconcell");

@@ -54,8 +54,6 @@ public:
         int cellH;
         int startX;
         int startY;
-        float width;
-        float height;
     };
     void setUp(engine::Anchored& owner, engine::GameObject* content, engine::GameObject* tmpl, Shape shape);
     void rebuild();

@@ -342,8 +342,6 @@ void TurnTablePreViewWnd::init() {
                                     .startX = 3,
                                     .startY = -57,
                                     .riskDis = -10,
-                                    .width = 700.0f,
-                                    .height = 420.0f,
                                     .changePageDis = 150,
                                     .totaladd = false,
                                     .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}})) {

@@ -184,8 +184,6 @@ void CommonBoxRewardWnd::init() {
                       .startX = 90,
                       .startY = -50,
                       .riskDis = -10,
-                      .width = 700.0f,
-                      .height = 420.0f,
                       .changePageDis = 150,
                       .totaladd = true,
                       .cellPrefabObj = m_itemcell,

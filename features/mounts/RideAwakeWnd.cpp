@@ -236,8 +236,6 @@ void RideAwakeWnd::setUp() {
                           .rowNum = 1,
                           .startX = 54,
                           .startY = -134,
-                          .width = 160,
-                          .height = 820,
                           .changePageDis = 200,
                           .totaladd = false,
                           .cellPrefabObj = cellTmpl});

@@ -159,8 +159,6 @@ void NewGiftWnd::init() {
                               .startX = 282,
                               .startY = -39,
                               .riskDis = -10,
-                              .width = 560.0f,
-                              .height = 400.0f,
                               .changePageDis = 150,
                               .totaladd = false,
                               .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});

@@ -272,8 +272,6 @@ void TaskWnd::init() {
                        .startX = 8,
                        .startY = -32,
                        .riskDis = -10,
-                       .width = 520,
-                       .height = 380,
                        .totaladd = false,
                        .cellPrefabObj = cellTmpl});
         engine::Ref<TaskWnd> self(this);

@@ -272,8 +272,6 @@ void TaskInfoPanel::init() {
                        .rowNum = 1,
                        .startX = 0,
                        .startY = 0,
-                       .width = 520,
-                       .height = 340,
                        .changePageDis = 150,
                        .irregularity = true,
                        .dampen = GridSetup::Dampen{10, 30, 40}});

@@ -246,8 +246,6 @@ void RacingWnd::bind() {
                               .rowNum = 1,
                               .startX = 280,
                               .startY = -59,
-                              .width = 560.0f,
-                              .height = 400.0f,
                               .changePageDis = 150,
                               .totaladd = false,
                               .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});

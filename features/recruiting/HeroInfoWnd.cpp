@@ -209,10 +209,7 @@ void NewBarInfoWnd::onLoadFin() {
     }
     if (m_content) {
         auto* g = m_content->AddComponent<QVGridList>();
-        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                       .width = GRID_W,
-                       .height = GRID_H,
-                       .changePageDis = 50});
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL, .changePageDis = 50});
         g->init();
         g->setContainerSize(static_cast<int>(GRID_W), static_cast<int>(GRID_H));
         engine::Ref<NewBarInfoWnd> self(this);

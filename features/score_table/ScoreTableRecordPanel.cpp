@@ -28,8 +28,7 @@ constexpr int32_t DETAIL_INTERVAL = 5;
 constexpr int32_t SUMMARY_INTERVAL = -3;
 constexpr size_t SUMMARY_LINES = 3;
 
-QVGridList* makeList(GameObject* content, GameObject* cell, float height, bool drag,
-                     std::function<void(GameObject*)> made) {
+QVGridList* makeList(GameObject* content, GameObject* cell, bool drag, std::function<void(GameObject*)> made) {
     if (!content || !cell) {
         return nullptr;
     }
@@ -39,8 +38,6 @@ QVGridList* makeList(GameObject* content, GameObject* cell, float height, bool d
                     .startX = 24,
                     .startY = -6,
                     .riskDis = -10,
-                    .width = 380.0f,
-                    .height = height,
                     .irregularity = true,
                     .canDrag = drag};
     if (drag) {
@@ -129,19 +126,18 @@ void ScoreTableGetRewardRecordCell::_OnDestroy() {
 void ScoreTableGetRewardRecordPanel::_init() {
     GameObject* root = gameObject();
     GameObject* cell = widget::childAt(root, "recordcell");
-    m_grid = makeList(widget::childAt(root, "detailform/contentview/content"), cell, 490.0f, true, [](GameObject* c) {
+    m_grid = makeList(widget::childAt(root, "detailform/contentview/content"), cell, true, [](GameObject* c) {
         if (c && !c->GetComponent<ScoreTableGetRewardRecordCell>()) {
             c->AddComponent<ScoreTableGetRewardRecordCell>()->p_interval = DETAIL_INTERVAL;
         }
     });
-    m_smallgrid =
-        makeList(widget::childAt(root, "simpleform/contentview/content"), cell, 60.0f, false, [](GameObject* c) {
-            if (c && !c->GetComponent<ScoreTableGetRewardRecordCell>()) {
-                auto* line = c->AddComponent<ScoreTableGetRewardRecordCell>();
-                line->p_needaction = false;
-                line->p_interval = SUMMARY_INTERVAL;
-            }
-        });
+    m_smallgrid = makeList(widget::childAt(root, "simpleform/contentview/content"), cell, false, [](GameObject* c) {
+        if (c && !c->GetComponent<ScoreTableGetRewardRecordCell>()) {
+            auto* line = c->AddComponent<ScoreTableGetRewardRecordCell>();
+            line->p_needaction = false;
+            line->p_interval = SUMMARY_INTERVAL;
+        }
+    });
     widget::onRelease(widget::childAt(root, "detailform/closeBtn"), this,
                       [](ScoreTableGetRewardRecordPanel& s) { s.onClickClose(); });
     if (GameObject* bg = widget::childAt(root, "simpleform/bgSp")) {

@@ -416,8 +416,6 @@ void ScoreTableSeqWnd::initGrid() {
                           .startX = 420,
                           .startY = -138,
                           .riskDis = 0,
-                          .width = 560.0f,
-                          .height = 400.0f,
                           .changePageDis = 150,
                           .totaladd = false,
                           .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});

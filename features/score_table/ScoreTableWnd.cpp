@@ -474,8 +474,6 @@ void ScoreTableWnd::buildBar() {
                           .startX = 0,
                           .startY = 0,
                           .riskDis = 0,
-                          .width = 380.0f,
-                          .height = 410.0f,
                           .changePageDis = 150,
                           .totaladd = true,
                           .irregularity = true,

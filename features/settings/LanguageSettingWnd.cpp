@@ -126,8 +126,6 @@ void LanguageSettingWnd::build() {
                       .rowNum = 1,
                       .startX = 8,
                       .startY = -40,
-                      .width = 840.0f,
-                      .height = 490.0f,
                       .changePageDis = 100,
                       .totaladd = true,
                       .cellPrefabObj = cellTmpl});

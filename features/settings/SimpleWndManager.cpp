@@ -367,8 +367,6 @@ void LordInfoWnd::onLoadFin() {
                        .rowNum = 1,
                        .startX = 354,
                        .startY = -49,
-                       .width = 240,
-                       .height = 180,
                        .changePageDis = 50,
                        .canDrag = true,
                        .cellPrefabObj = m_lordInfoCell});

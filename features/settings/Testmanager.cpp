@@ -99,8 +99,6 @@ void TestWnd::_Awake() {
                           .cellH = 110,
                           .colNum = 1,
                           .rowNum = 1,
-                          .width = 452.0f,
-                          .height = 800.0f,
                           .changePageDis = 50,
                           .cellPrefab = std::string(CELL_PATH)});
         grid->init();

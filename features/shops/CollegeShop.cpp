@@ -216,14 +216,12 @@ void CollegeShopLeft::init() {
     m_smallform = widget::childAt(root, "smallform");
     m_closeBtn = widget::childAt(root, "allform/top/closeBtn");
     m_smallBtn = widget::childAt(root, "smallform/bgBtn");
-    auto makeList = [&](const char* path, int32_t height, bool small) -> QVGridList* {
+    auto makeList = [&](const char* path, bool small) -> QVGridList* {
         GridSetup setup{.direction = QVGridList::ScrollDirection::VERTICAL,
                         .cellW = FEED_W,
                         .cellH = 30,
                         .colNum = 1,
                         .rowNum = 1,
-                        .width = static_cast<float>(FEED_W),
-                        .height = static_cast<float>(height),
                         .irregularity = true,
                         .canDrag = !small};
         if (!small) {
@@ -244,8 +242,8 @@ void CollegeShopLeft::init() {
         grid->init(nullptr, nullptr);
         return grid;
     };
-    m_grid = makeList("allform/list/content", 490, false);
-    m_smallgrid = makeList("smallform/list/content", 60, true);
+    m_grid = makeList("allform/list/content", false);
+    m_smallgrid = makeList("smallform/list/content", true);
     // The whole feed folds back to its short form: a close with the back sound that hides no window.
     widget::onRelease(m_closeBtn.get(), this, [](CollegeShopLeft& l) {
         closeWindow({});
@@ -441,8 +439,6 @@ void CollegeShopWnd::initWnd() {
                                     .cellH = 120,
                                     .colNum = 1,
                                     .rowNum = 1,
-                                    .width = 620,
-                                    .height = 120,
                                     .totaladd = false,
                                     .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
         if (grid) {
@@ -459,7 +455,6 @@ void CollegeShopWnd::initWnd() {
                               .cellW = INTRO_W,
                               .colNum = 1,
                               .rowNum = 1,
-                              .width = static_cast<float>(INTRO_W),
                               .irregularity = true});
             grid->init(nullptr, nullptr);
             m_introGridList = grid;

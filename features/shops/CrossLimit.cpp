@@ -358,8 +358,6 @@ void CrossLimitWnd::bind() {
                                 .cellH = 153,
                                 .colNum = 1,
                                 .rowNum = 1,
-                                .width = 560,
-                                .height = 400,
                                 .totaladd = false,
                                 .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
     if (grid) {

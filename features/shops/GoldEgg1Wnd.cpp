@@ -57,8 +57,6 @@ void GoldEgg1Wnd::bind() {
                                 .colNum = 1,
                                 .rowNum = 1,
                                 .riskDis = -10,
-                                .width = 560,
-                                .height = 400,
                                 .changePageDis = 150,
                                 .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
     if (grid) {

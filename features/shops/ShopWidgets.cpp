@@ -62,8 +62,6 @@ ItemVoPtr shopItem(int32_t protoId, int32_t count, std::string_view what) {
 
 GridSetup shopGoodsGrid(QVGridList::ScrollDirection dir, int w, int h, int x, int y) {
     GridSetup grid{.direction = dir, .cellW = w, .cellH = h, .colNum = 3, .rowNum = 1, .startX = x, .startY = y};
-    grid.width = 680;
-    grid.height = 430;
     grid.changePageDis = 150;
     grid.canDrag = false;
     grid.dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f};

@@ -245,8 +245,6 @@ void FacebookWnd::buildInviteGrid() {
                                 .startX = 276,
                                 .startY = -33,
                                 .riskDis = -10,
-                                .width = 700.0f,
-                                .height = 380.0f,
                                 .changePageDis = 100,
                                 .totaladd = true,
                                 .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});

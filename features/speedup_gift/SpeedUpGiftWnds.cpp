@@ -262,8 +262,6 @@ void SpeedUpGiftWnd::initRankGrid() {
                           .rowNum = 1,
                           .startX = 460,
                           .startY = -85,
-                          .width = 400.0f,
-                          .height = 300.0f,
                           .totaladd = false});
     if (!grid) {
         LoggerHelper::Error("SpeedUpGiftWnd: the layout has no ranking list or no ranking row");
@@ -288,8 +286,6 @@ void SpeedUpGiftWnd::initGrid() {
                           .rowNum = 1,
                           .startX = 52,
                           .startY = -96,
-                          .width = 620.0f,
-                          .height = 440.0f,
                           .totaladd = false});
     if (!grid) {
         LoggerHelper::Error("SpeedUpGiftWnd: the layout has no step list or no step row");
@@ -418,8 +414,6 @@ void SpeedUpGiftPreviewWnd::initGrid() {
                           .rowNum = 1,
                           .startX = 275,
                           .startY = -30,
-                          .width = 560.0f,
-                          .height = 380.0f,
                           .totaladd = false});
     if (!grid) {
         LoggerHelper::Error("SpeedUpGiftPreviewWnd: the layout has no list or no band row");

@@ -136,27 +136,20 @@ void TechBuildingWnd::initGrid() {
         return;
     }
     engine::Ref<TechBuildingWnd> self(this);
-    m_grid = makeGrid(m_contentwd.get(), m_techtypecellgo.get(),
-                      {.cellW = 385,
-                       .cellH = 102,
-                       .colNum = 2,
-                       .startX = 233,
-                       .startY = -139,
-                       .riskDis = -10,
-                       .width = 980.0f,
-                       .height = 516.0f,
-                       .canDrag = false},
-                      [self](GameObject* go) {
-                          auto* cell = go->GetComponent<TechTypeCell>();
-                          if (!cell) {
-                              cell = go->AddComponent<TechTypeCell>();
-                          }
-                          cell->p_clickCell = [self] {
-                              if (self) {
-                                  self->OnClickTecTypeCell();
-                              }
-                          };
-                      });
+    m_grid = makeGrid(
+        m_contentwd.get(), m_techtypecellgo.get(),
+        {.cellW = 385, .cellH = 102, .colNum = 2, .startX = 233, .startY = -139, .riskDis = -10, .canDrag = false},
+        [self](GameObject* go) {
+            auto* cell = go->GetComponent<TechTypeCell>();
+            if (!cell) {
+                cell = go->AddComponent<TechTypeCell>();
+            }
+            cell->p_clickCell = [self] {
+                if (self) {
+                    self->OnClickTecTypeCell();
+                }
+            };
+        });
 }
 
 void TechBuildingWnd::registEvent() {

@@ -79,8 +79,6 @@ void TechHeroListWnd::initGrid() {
                       .startX = 233,
                       .startY = -139,
                       .riskDis = -10,
-                      .width = 900.0f,
-                      .height = 420.0f,
                       .changePageDis = 100,
                       .irregularity = true,
                       .cellPrefabObj = m_techstateCellgo,

@@ -118,21 +118,14 @@ void TechInfoWnd::initGrid() {
         LoggerHelper::Error("TechInfoWnd: no comparison list content or cell template");
         return;
     }
-    m_grid = makeGrid(m_contentwd.get(), m_effectcellGo.get(),
-                      {.cellW = 385,
-                       .cellH = 29,
-                       .colNum = 1,
-                       .startX = 218,
-                       .startY = -19,
-                       .riskDis = -10,
-                       .width = 980.0f,
-                       .height = 516.0f,
-                       .canDrag = true},
-                      [](GameObject* go) {
-                          if (!go->GetComponent<TechInfoEffectCell>()) {
-                              go->AddComponent<TechInfoEffectCell>();
-                          }
-                      });
+    m_grid = makeGrid(
+        m_contentwd.get(), m_effectcellGo.get(),
+        {.cellW = 385, .cellH = 29, .colNum = 1, .startX = 218, .startY = -19, .riskDis = -10, .canDrag = true},
+        [](GameObject* go) {
+            if (!go->GetComponent<TechInfoEffectCell>()) {
+                go->AddComponent<TechInfoEffectCell>();
+            }
+        });
 }
 
 void TechInfoWnd::registEvent() {
@@ -387,8 +380,6 @@ void TechDetailWnd::initGrid() {
                       .rowNum = 1,
                       .startX = 367,
                       .startY = -2,
-                      .width = 240.0f,
-                      .height = 180.0f,
                       .changePageDis = 50,
                       .irregularity = true,
                       .canDrag = true,

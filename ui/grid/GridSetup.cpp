@@ -23,8 +23,6 @@ void setUpGrid(QVGridList& grid, const GridSetup& s) {
     assign(grid.m_startX, s.startX);
     assign(grid.m_startY, s.startY);
     assign(grid.m_riskdis, s.riskDis);
-    assign(grid.m_width, s.width);
-    assign(grid.m_height, s.height);
     assign(grid.changePageDis, s.changePageDis);
     assign(grid.smoothDrag, s.smoothDrag);
     assign(grid.onlyGrid, s.onlyGrid);
@@ -65,8 +63,6 @@ QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape
                       .startX = shape.startX,
                       .startY = shape.startY,
                       .riskDis = shape.riskDis,
-                      .width = shape.width,
-                      .height = shape.height,
                       .changePageDis = shape.changePageDis,
                       .totaladd = !shape.reuse,
                       .cellPrefabObj = cellTmpl,

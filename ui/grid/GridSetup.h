@@ -23,8 +23,6 @@ struct GridSetup {
     std::optional<int> startX = {};
     std::optional<int> startY = {};
     std::optional<int> riskDis = {};
-    std::optional<float> width = {};
-    std::optional<float> height = {};
     std::optional<int> changePageDis = {};
     std::optional<bool> smoothDrag = {};
     std::optional<bool> onlyGrid = {};
@@ -52,7 +50,8 @@ QVGridList* addGrid(engine::GameObject* content, engine::GameObject* cellTemplat
 // A vertical list of cells on `content`, copied from `cellTmpl`; `onCell` adds the cell component
 // to each new cell object. With `reuse` the cells in view are reused as the list scrolls. The
 // settings after it are left as the grid has them unless given: the border distance (0 unless
-// given), the visible size, the page-change distance and the coasting of a released drag.
+// given), the page-change distance and the coasting of a released drag. The visible size is the
+// clip region the list's layout gives its view, and nothing else.
 struct GridShape {
     int cols = 1;
     int rows = 1;
@@ -62,8 +61,6 @@ struct GridShape {
     int startY = 0;
     bool reuse = false;
     int riskDis = 0;
-    std::optional<float> width = {};
-    std::optional<float> height = {};
     std::optional<int> changePageDis = {};
     std::optional<GridSetup::Dampen> dampen = {};
 };

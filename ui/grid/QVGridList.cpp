@@ -66,6 +66,15 @@ template <class F> void guardedCell(const char* what, F&& f) {
     }
 }
 
+// Where a list stands, for a log line that has to name it.
+std::string nodePath(const GameObject* go) {
+    std::string out;
+    for (int hops = 0; go && hops < 64; go = go->parent(), ++hops) {
+        out = out.empty() ? go->name() : go->name() + "/" + out;
+    }
+    return out;
+}
+
 } // namespace
 
 // ---- helpers ----
@@ -209,6 +218,12 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
                                  content->name());
         } else {
             auto* panel = holder->GetComponent<UIPanel>();
+            if (!panel || !panel->hasClipping()) {
+                // The view is the layout's: a holder that clips nothing would show the list over
+                // the whole screen from the holder's origin, whatever the window meant.
+                LoggerHelper::ErrorF("grid list {}: its layout gives the view no clip region ({} clips nothing)",
+                                     nodePath(content), holder->name());
+            }
             if (!panel) {
                 panel = holder->AddComponent<UIPanel>();
             }

@@ -225,7 +225,6 @@ TEST_F(WidgetAccessTest, AGridSetUpChangesOnlyTheSettingsItNames) {
                       .cellW = 108,
                       .cellH = 107,
                       .colNum = 4,
-                      .height = 470.0f,
                       .totaladd = false,
                       .cellPrefabObj = root,
                       .dampen = GridSetup::Dampen{15, 70, 50}});

@@ -21,8 +21,6 @@ QVGridList* addRecordList(engine::GameObject* content, engine::GameObject* cellT
                       .startX = startX,
                       .startY = -67,
                       .riskDis = -10,
-                      .width = 940.0f,
-                      .height = 400.0f,
                       .changePageDis = 100,
                       .totaladd = false,
                       .cellPrefabObj = engine::Ref<engine::GameObject>(cellTmpl),

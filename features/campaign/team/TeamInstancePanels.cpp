@@ -134,8 +134,6 @@ void TeamListPanel::build() {
                       .rowNum = 3,
                       .startX = 300,
                       .startY = -37,
-                      .width = 600.0f,
-                      .height = 225.0f,
                       .cellPrefabObj = widget::childAt(root, "Cell")});
     widget::show(widget::childAt(root, "Cell"), false);
     giveCells<TeamListCell>(*grid, *this, m_subs);

@@ -465,8 +465,6 @@ void MutilPlayerInstanceInvFriendWnd::_Awake() {
                           .startX = 290,
                           .startY = -20,
                           .riskDis = 26,
-                          .width = 580.0f,
-                          .height = 450.0f,
                           .totaladd = false,
                           .cellPrefabObj = widget::childAt(root, "Cell")});
         widget::show(widget::childAt(root, "Cell"), false);

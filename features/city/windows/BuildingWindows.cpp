@@ -37,6 +37,7 @@ namespace {
 
 constexpr int CHOOSE_CELL_W = 600;
 constexpr int CHOOSE_CELL_H = 130;
+constexpr int CHOOSE_VIEW_W = 620;
 constexpr int DETAIL_CELL_W = 700;
 // The label height a resized detail row keeps within its base height.
 constexpr int DETAIL_LABEL_BASE_HEIGHT = 20;
@@ -118,7 +119,9 @@ void BuildingCreateChooseWnd::init() {
     widget::show(m_createcellGo.get(), false);
     widget::setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_CREATE_TITLE_STR"));
     const engine::Ref<BuildingCreateChooseWnd> self(this);
-    m_grid = makeVerticalGrid(m_contentwd.get(), {1, 1, CHOOSE_CELL_W, CHOOSE_CELL_H, 0, 0, false},
+    // The rows stand in the middle of the view's width, the first one below its top edge.
+    m_grid = makeVerticalGrid(m_contentwd.get(),
+                              {1, 1, CHOOSE_CELL_W, CHOOSE_CELL_H, CHOOSE_VIEW_W / 2, -CHOOSE_CELL_H / 2, false},
                               m_createcellGo.get(), [self](GameObject* cell) {
                                   auto* c = cell->AddComponent<BuildingCreateChooseCell>();
                                   c->p_onChooseFunc = [self](int32_t type) {

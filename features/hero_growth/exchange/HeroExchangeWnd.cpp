@@ -242,8 +242,6 @@ void HeroExchangeWnd::init() {
                           .rowNum = 1,
                           .startX = 98,
                           .startY = -56,
-                          .width = 240,
-                          .height = 180,
                           .changePageDis = 50,
                           .canDrag = false,
                           .cellPrefabObj = tmpl});
@@ -626,8 +624,6 @@ void HeroAttrExchangeWnd::init() {
                           .rowNum = 1,
                           .startX = 439,
                           .startY = -72,
-                          .width = 240,
-                          .height = 180,
                           .changePageDis = 50,
                           // The entries forward their drags: a list longer than its view scrolls to
                           // its last entry.

@@ -147,12 +147,9 @@ void RoleAttrPanel::build() {
 
     if (GameObject* content = root->findChild("node/contentview/content")) {
         auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .startX = 60,
-                          .startY = -40,
-                          .width = 240.0f,
-                          .height = 180.0f,
-                          .changePageDis = 50});
+        setUpGrid(
+            *grid,
+            {.direction = QVGridList::ScrollDirection::VERTICAL, .startX = 60, .startY = -40, .changePageDis = 50});
         grid->init();
         m_grid = grid;
     }

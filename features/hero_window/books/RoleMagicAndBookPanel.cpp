@@ -51,8 +51,6 @@ void RoleBookPage::init() {
     // was made for, which holds only while cells are never reused.
     setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
                       .riskDis = 0,
-                      .width = GRID_WIDTH,
-                      .height = GRID_HEIGHT,
                       .changePageDis = GRID_CHANGE_PAGE_DIS,
                       .totaladd = true,
                       .irregularity = true,

@@ -176,8 +176,6 @@ void HeroExpItemWnd::initUI() {
                           .rowNum = 1,
                           .startX = 77,
                           .startY = -70,
-                          .width = 240.0f,
-                          .height = 180.0f,
                           .changePageDis = 50,
                           .totaladd = true,
                           .cellPrefabObj = m_expItemcellGo.get()});

@@ -40,8 +40,6 @@ void RoleSelectWnd::onLoadFin() {
                       .rowNum = 1,
                       .startX = 6,
                       .startY = -4,
-                      .width = 500,
-                      .height = 1060,
                       .changePageDis = 150,
                       .cellPrefabObj = cellTmpl,
                       .dampen = GridSetup::Dampen{15, 70, 50}});

@@ -147,8 +147,6 @@ void ItemWnd::build() {
                        .startX = 18,
                        .startY = -2,
                        .riskDis = -10,
-                       .width = 530,
-                       .height = 470,
                        .totaladd = false,
                        .cellPrefabObj = m_itemcellGo});
         engine::Ref<ItemWnd> self(this);

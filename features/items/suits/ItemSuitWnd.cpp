@@ -86,8 +86,6 @@ void ItemSuitWnd::setUp() {
                        .rowNum = 1,
                        .startX = 20,
                        .startY = 0,
-                       .width = 560,
-                       .height = 500,
                        .cellPrefabObj = m_cellGo});
         engine::Ref<ItemSuitWnd> self(this);
         m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {

@@ -334,8 +334,6 @@ void MainLandHistoryWnd::init() {
                                 .startX = 334,
                                 .startY = -28,
                                 .riskDis = -10,
-                                .width = 340.0f,
-                                .height = 340.0f,
                                 .totaladd = false});
     if (!grid) {
         LoggerHelper::Error("MainLandHistoryWnd: the layout has no list or no row; nothing is listed");

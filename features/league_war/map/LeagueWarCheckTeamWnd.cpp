@@ -535,8 +535,6 @@ void LeagueWarCheckTeamWnd::init() {
                           .rowNum = 1,
                           .startX = 96,
                           .startY = -140,
-                          .width = 856.0f,
-                          .height = 280.0f,
                           .changePageDis = 50,
                           .totaladd = false,
                           .cellPrefabObj = m_teamrolecellgo});

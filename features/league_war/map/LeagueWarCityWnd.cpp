@@ -142,7 +142,7 @@ void LeagueWarCityInfoPanel::init() {
     widget::show(m_dailyCellGo.get(), false);
     if (content) {
         auto* scroll = content->AddComponent<QVGridList>();
-        setUpGrid(*scroll, {.direction = QVGridList::ScrollDirection::VERTICAL, .width = 500.0f, .height = 300.0f});
+        setUpGrid(*scroll, {.direction = QVGridList::ScrollDirection::VERTICAL});
         scroll->init();
         m_scroll = scroll;
     }
@@ -558,8 +558,6 @@ void LeagueWarCitySignUpPanel::init() {
                       .startX = 0,
                       .startY = -50,
                       .riskDis = -10,
-                      .width = 500.0f,
-                      .height = 260.0f,
                       .totaladd = false,
                       .cellPrefabObj = cellTmpl});
     engine::Ref<LeagueWarCitySignUpPanel> self(this);
@@ -816,7 +814,7 @@ void LeagueWarCityRewardRuleWnd::init() {
     }
     if (content) {
         m_grid = content->AddComponent<QVGridList>();
-        setUpGrid(*m_grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .width = 660.0f, .height = 220.0f});
+        setUpGrid(*m_grid, {.direction = QVGridList::ScrollDirection::VERTICAL});
         m_grid->init();
     }
 }

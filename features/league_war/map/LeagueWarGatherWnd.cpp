@@ -232,8 +232,6 @@ void LeagueWarGatherPanel::init() {
                       .startX = 8,
                       .startY = -72,
                       .riskDis = -10,
-                      .width = 840.0f,
-                      .height = 440.0f,
                       .totaladd = false,
                       .cellPrefabObj = cellTmpl});
     engine::Ref<LeagueWarGatherPanel> self(this);

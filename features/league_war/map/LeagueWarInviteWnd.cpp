@@ -119,8 +119,6 @@ void LeagueWarAttackGatherListWnd::init() {
                       .startX = 14,
                       .startY = -63,
                       .riskDis = -10,
-                      .width = 856.0f,
-                      .height = 490.0f,
                       .totaladd = false,
                       .cellPrefabObj = tmpl});
     engine::Ref<LeagueWarAttackGatherListWnd> self(this);
@@ -238,8 +236,6 @@ void LeagueWarInviteWnd::init() {
                       .rowNum = 1,
                       .startX = 73,
                       .startY = -68,
-                      .width = 760.0f,
-                      .height = 260.0f,
                       .changePageDis = 50,
                       .totaladd = true,
                       // The slots run to the invitation limit of the war's settings, more than the

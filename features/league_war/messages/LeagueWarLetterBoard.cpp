@@ -301,8 +301,6 @@ void LeagueWarMessagePanel::init() {
                       .startX = 68,
                       .startY = -64,
                       .riskDis = -10,
-                      .width = 840.0f,
-                      .height = 440.0f,
                       .changePageDis = 100,
                       .irregularity = true,
                       .cellPrefabObj = m_chatCellGo});

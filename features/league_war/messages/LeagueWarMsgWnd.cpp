@@ -92,8 +92,6 @@ void LeagueWarEventMsgPanel::init() {
                       .startX = 0,
                       .startY = -58,
                       .riskDis = -10,
-                      .width = 840.0f,
-                      .height = 440.0f,
                       .changePageDis = 100,
                       .totaladd = false,
                       .cellPrefabObj = tmpl});

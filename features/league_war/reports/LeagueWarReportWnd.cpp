@@ -311,8 +311,6 @@ void LeagueWarCityReportPanel::init() {
                       .rowNum = 1,
                       .startX = 0,
                       .startY = -30,
-                      .width = 800.0f,
-                      .height = 440.0f,
                       .totaladd = true,
                       .irregularity = true,
                       .cellPrefabObj = titleTmpl});
@@ -517,8 +515,6 @@ void LeagueWarDetailResultWnd::init() {
                       .startX = 358,
                       .startY = -31,
                       .riskDis = 16,
-                      .width = 920.0f,
-                      .height = 340.0f,
                       .changePageDis = 100,
                       .totaladd = false,
                       .cellPrefabObj = tmpl,

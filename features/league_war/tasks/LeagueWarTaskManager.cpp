@@ -269,8 +269,6 @@ void LeagueWarTaskInfoPanel::init() {
                       .startX = 84,
                       .startY = -57,
                       .riskDis = -10,
-                      .width = 560.0f,
-                      .height = 400.0f,
                       .changePageDis = 150,
                       .totaladd = false,
                       .cellPrefabObj = p_itemcellgo,
@@ -363,8 +361,6 @@ void LeagueWarTaskWnd::init() {
                           .startX = 8,
                           .startY = -32,
                           .riskDis = -10,
-                          .width = 520.0f,
-                          .height = 380.0f,
                           .totaladd = false,
                           .cellPrefabObj = tmpl});
         engine::Ref<LeagueWarTaskWnd> self(this);

@@ -366,8 +366,6 @@ void LoginRegistWnd::initUI() {
                           .startX = 110,
                           .startY = -20,
                           .riskDis = -10,
-                          .width = 300,
-                          .height = 120,
                           .totaladd = false,
                           .cellPrefabObj = m_cellPrefabObj});
         grid->OnCreateCell.add([](GameObject* cellGo) { cellGo->GetOrAddComponent<AccountCell>(); });
