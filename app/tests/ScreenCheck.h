@@ -430,9 +430,39 @@ private:
                                          : row->y0 >= view.y0 - SLACK && row->y1 <= view.y1 + SLACK;
             if (!across) {
                 rowsCut.emplace(what + " " + pathBelow(grid.gameObject(), root),
-                                "a row spans " + row->text() + " in a view of " + view.text());
+                                "a row spans " + row->text() + " in a view of " + view.text() + ", " +
+                                    farthestOut(cell->gameObject(), view, vertical));
             }
         }
+    }
+
+    // The part of a row that reaches farthest past its view's sides, and how far.
+    static std::string farthestOut(engine::GameObject* row, const ScreenRect& view, bool vertical) {
+        std::string name;
+        float most = 0;
+        eachActiveNode(row, [&](engine::GameObject& g) {
+            if (g.childCount() > 0 && !drawnRect(&g)) {
+                return;
+            }
+            const engine::ui::UIWidget* w = g.findComponent<engine::ui::UILabel>();
+            if (!w) {
+                w = g.findComponent<engine::ui::UISprite>();
+            }
+            if (!w) {
+                w = g.findComponent<engine::ui::UITexture>();
+            }
+            if (!w || !w->enabled()) {
+                return;
+            }
+            const ScreenRect r = ScreenRect::ofWorld(w->worldCorners());
+            const float past =
+                vertical ? std::max(view.x0 - r.x0, r.x1 - view.x1) : std::max(view.y0 - r.y0, r.y1 - view.y1);
+            if (past > most) {
+                most = past;
+                name = pathBelow(&g, row);
+            }
+        });
+        return name + " " + std::to_string(static_cast<int>(std::lround(most))) + " px past";
     }
 
     // A list's view shows the list's rows and nothing else: what else lies in it scrolls over

@@ -56,7 +56,7 @@ void ActivitySignWnd::_init() {
                              .cellH = 50,
                              .colNum = col,
                              .rowNum = 1,
-                             .startX = 62,
+                             .startX = 49,
                              .startY = -28,
                              .riskDis = 2,
                              .canDrag = false});

@@ -172,7 +172,7 @@ def appoint_wnd():
             node("contentview", (-170, 170), [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
             node("PositionCell", None, [widget(400, 80)], [
                 labelled("btn", "btn_normal", 200, 60, (-60, 0)),
-                lb("leftLb", (120, 0), 18),
+                lb("leftLb", (110, 0), 18),
             ], active=False),
         ]),
     ])

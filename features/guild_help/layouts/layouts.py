@@ -19,7 +19,8 @@ def help_cell(name, height, other):
     parts = [lb("nameLb", (-100, 20), 18), lb("typeLb", (120, 20), 18), bar("progress", 200, (-60, -15)),
              lb("progressLb", (80, -15), 16)]
     if other:
-        parts += [node("rolePos", (-170, 0)), lb("roleLb", (-100, 45), 18), button("helpbtn", "btn_yellow", 100, 44, (150, -20), [lb("btnLb")])]
+        # The head (90 across) keeps inside the row's left edge, which is the view's.
+        parts += [node("rolePos", (-164, 0)), lb("roleLb", (-100, 45), 18), button("helpbtn", "btn_yellow", 100, 44, (150, -20), [lb("btnLb")])]
     return node(name, None, [widget(420, height)], parts, active=False)
 
 

@@ -16,15 +16,17 @@ def tex(name, w, h, pos=None, active=True, tapped=False):
 
 def gift_cell():
     return node("NewGiftWndCell", None, [widget(560, 156)], [
-        sp("bgSp", "cell_bg", 560, 150),
+        sp("bgSp", "cell_bg", 556, 150),
         lb("titleLb", (-200, 55), 22),
-        node("rewardPos", (-240, -10)),
-        button("getBtn", "btn_yellow", 130, 56, (210, -10), [
+        # The list stands a gift's middle 282 in from its view's left edge, 2 right of the view's
+        # middle: the rewards and the button keep inside the view, the button's glow too.
+        node("rewardPos", (-235, -10)),
+        button("getBtn", "btn_yellow", 130, 56, (202, -10), [
             lb("label"),
             sp("effectSp", "btn_effect", 150, 66, active=False),
         ]),
-        node("hadget", (210, -10), [sprite("had_get", 120, 50)], [lb("label")], active=False),
-        lb("conditionLb", (210, -10), 18, active=False),
+        node("hadget", (202, -10), [sprite("had_get", 120, 50)], [lb("label")], active=False),
+        lb("conditionLb", (202, -10), 18, active=False),
     ], active=False)
 
 

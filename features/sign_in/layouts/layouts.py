@@ -40,9 +40,11 @@ def sign_wnd():
         node("top", (120, 250), None, [
             lb("tipsLb", (0, 20), 16),
             lb("monthLb", (-300, 20), 24),
-        ] + week_labels(-312, 104)),
+        ] + week_labels(-294, 104)),
+        # Seven days from x 70 at 104 apart reach 746 across: the view holds them with the first
+        # day's margin on either side, and each weekday's name stands over its column.
         node("contentnode", (-244, 210), None, [
-            node("contentview", None, [panel(2, clip=(728, 300))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", None, [panel(2, clip=(764, 300))], [node("content", None, [widget(10, 10)])]),
         ]),
         node("bottom", (120, -220), None, [
             lb("signstrLb", (-420, 0), 18),
@@ -101,7 +103,7 @@ def activity_sign_wnd():
         node("TopRight", (300, 290), None, [node("BuyTitle")]),
         lb("tipsLb", (0, 240), 16),
         lb("monthLb", (-420, 240), 24),
-        node("week", (-281, 205), None, week_labels(0, 98)),
+        node("week", (-294, 205), None, week_labels(0, 98)),
         node("contentview", (-343, 190), [panel(2, clip=(686, 300))], [node("content", None, [widget(10, 10)])]),
         lb("signstrLb", (-420, -200), 18),
         lb("signLb", (-320, -200), 18),

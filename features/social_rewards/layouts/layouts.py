@@ -16,9 +16,10 @@ def ad_cell():
 
 
 def tier_cell():
+    # The list stands a row's middle 276 in from its view's left edge: the first reward keeps inside.
     return node("tierTmpl", None, [widget(680, 152)], [
-        lb("titleLb", (-200, 50)),
-        node("rewards", (-300, 0)),
+        lb("titleLb", (-190, 50)),
+        node("rewards", (-225, 0)),
         node("state", (240, 0), None, [node("bgSp", None, [sprite("fb_complete_bg", 140, 50)]), lb("stateLb")]),
     ], active=False)
 
