@@ -10,7 +10,6 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
 
 #include <algorithm>
@@ -112,13 +111,16 @@ inline std::string rowsPastView(const QVGridList* list) {
     if (!view) {
         return "\n  " + engine::ui::PlayerTap::pathOf(list->gameObject()) + ": the list's parent has no clip";
     }
-    const std::vector<QVBaseCell*> rows = list->GetAllCells();
-    if (rows.empty()) {
-        return "\n  " + engine::ui::PlayerTap::pathOf(list->gameObject()) + " shows no row";
-    }
     std::string out;
-    for (QVBaseCell* row : rows) {
-        out += pastView(*view, row->gameObject());
+    bool shown = false;
+    for (const auto& row : list->getAllCells()) {
+        if (row && row->activeInHierarchy()) {
+            shown = true;
+            out += pastView(*view, row.get());
+        }
+    }
+    if (!shown) {
+        return "\n  " + engine::ui::PlayerTap::pathOf(list->gameObject()) + " shows no row";
     }
     return out;
 }
