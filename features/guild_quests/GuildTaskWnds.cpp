@@ -531,9 +531,10 @@ void GuildTaskWnd::onSelectTab(int32_t tab, bool forced) {
         m_tabbar->OnSetSelected(it == m_tanindex.end() ? 0 : static_cast<int32_t>(it - m_tanindex.begin()));
     }
     engine::GameObject* go = gameObject();
-    if (auto* clip = UIUtils::componentAt<engine::ui::UIPanel>(go, "left/listpanel")) {
-        const engine::ui::Vector4 r = clip->baseClipRegion();
-        clip->setBaseClipRegion({r.x, r.y, 480, tab == CANDIS || tab == MYDIS ? 380.0f : 444.0f});
+    // The list area takes the tab's size from its top-left corner, where the rows hang, with the
+    // list's own touch area.
+    if (m_grild) {
+        m_grild->UpdateComponentSize(480, tab == CANDIS || tab == MYDIS ? 380 : 444);
     }
     const auto records = recordsOf(tab);
     if (records.empty()) {

@@ -5,7 +5,7 @@ the dispatch window with its copy counter. Written by tools/layouts/make_layouts
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
-from parts import button, lb, sp
+from parts import button, lb, shifted, sp
 
 
 def icon(name, spr, w, h, pos=None):
@@ -25,22 +25,29 @@ def reward(name, pos):
 
 
 def reward_pair(name, pos):
-    return node(name, pos, None, [lb("titleLb", (-230, 0), 18), reward("reward1", (-100, 0)),
+    return node(name, pos, None, [left_lb("titleLb", (-200, 0), 18), reward("reward1", (-100, 0)),
                                   reward("reward2", (40, 0))])
 
 
+def left_lb(name, pos=None, size=20):
+    """A label that reads from its left end at `pos`: a text of any length stays on that side."""
+    return node(name, pos, [label(size=size, pivot="Left")])
+
+
 def task_cell():
-    """A quest of a list: its name, VIP mark, stars, recommended level and finish mark."""
+    """A quest of a list: its name, VIP mark, stars, recommended level and finish mark. The list
+    places a row 11 in from the left edge of its view, which is 480 wide, so the row's parts sit 229
+    to the right of that point and span the view but for 5 on either side."""
     return node("TaskCell", None, [widget(500, 73)], [
-        node("cell", None, None, [
-            node("bgsp", None, tap(500, 70, "jiugongge_xuanfudi")),
-            lb("tasknameLb", (-120, 10), 20),
-            sp("finishtagsp", "rwb_yiwancheng_biao", 60, 30, (200, 0), active=False),
-            sp("vipbgsp", "vip_bg", 50, 24, (-220, 20), [lb("vipLb", None, 16)], active=False),
+        node("cell", None, None, shifted((229, 0), [
+            node("bgsp", None, tap(470, 70, "jiugongge_xuanfudi")),
+            left_lb("tasknameLb", (-180, 10), 20),
+            sp("finishtagsp", "rwb_yiwancheng_biao", 60, 30, (195, 0), active=False),
+            sp("vipbgsp", "vip_bg", 50, 24, (-208, 20), [lb("vipLb", None, 16)], active=False),
             lb("starLb", (100, 10), 18),
             sp("starSp", "xingxing", 24, 24, (150, 10)),
-            lb("recommentLb", (-120, -20), 16),
-        ]),
+            left_lb("recommentLb", (-180, -20), 16),
+        ])),
     ])
 
 
@@ -49,19 +56,20 @@ def info_panel():
         sp("bgSp", "jiugongge_di", 540, 500),
         lb("nameLb", (0, 220), 24),
         # The details' view hangs from its top-left corner, above the buttons; its content starts
-        # at that corner.
+        # at that corner, and its texts read from their left ends 30 in, so that a long one stays
+        # inside the view's sides.
         node("scroll", (-260, 190), [panel(2, clip=(520, 340))], [
             node("content", None, [widget(520, 350)], [
-                lb("maxtipLb", (30, -7), 16),
-                lb("desLb", (30, -7), 18),
-                node("goal", (30, -78), None, [lb("captionLb", None, 18), lb("valueLb", (80, 0), 18)]),
+                left_lb("maxtipLb", (30, -7), 16),
+                left_lb("desLb", (30, -7), 18),
+                node("goal", (30, -78), None, [left_lb("captionLb", None, 18), left_lb("valueLb", (80, 0), 18)]),
                 node("dis", (30, -110), None, [
-                    lb("torolecaptionLb", None, 18), lb("toroleLb", (80, 0), 18),
+                    left_lb("torolecaptionLb", None, 18), left_lb("toroleLb", (80, 0), 18),
                     reward_pair("myreward", (230, -40)),
                     reward_pair("toreward", (230, -90)),
                 ]),
                 node("common", (30, -110), None, [
-                    lb("rolecaptionLb", None, 18),
+                    left_lb("rolecaptionLb", None, 18),
                     node("roleLb", (80, 0), [label(size=18), collider(160, 30)]),
                     reward_pair("reward", (230, -40)),
                 ]),
@@ -100,8 +108,9 @@ def task_wnd():
         node("left", (-280, -30), None, [
             sp("bgSp", "jiugongge_di", 540, 500),
             lb("emptyLb", (0, 0), 18),
-            # The list's view hangs from its top-left corner: centred on the left.
-            node("listpanel", (-240, 222), [panel(3, clip=(480, 444))], [node("content", None, [widget(10, 10)])]),
+            # The list's view hangs from its top-left corner on the background; the window gives it
+            # its tab's height, 480 wide.
+            node("listpanel", (-250, 200), [panel(3, clip=(520, 380))], [node("content", None, [widget(10, 10)])]),
         ]),
         info_panel(),
     ])

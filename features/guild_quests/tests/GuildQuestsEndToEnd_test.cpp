@@ -11,6 +11,7 @@
 #include "features/guild_quests/GuildTaskWnds.h"
 #include "features/items/ItemManager.h"
 #include "features/player/MainCharManager.h"
+#include "features/tech/tests/ListViewCheck.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/ItemAnswers.h"
@@ -134,6 +135,42 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     engine::GameObject* close = go->findChild("btnClose");
     ASSERT_TRUE(tap(close));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
+}
+
+// The same window read with the texts a player reads, so that a label is as wide as it shows.
+class GuildQuestViewsTest : public GuildQuestsEndToEndTest {
+protected:
+    void SetUp() override {
+        GuildQuestsEndToEndTest::SetUp();
+        useLauncherTexts();
+    }
+};
+
+// On each tab with quests, the rows the list shows draw inside its view, and the information's
+// parts lie inside its view's sides, where its drag reaches them.
+TEST_F(GuildQuestViewsTest, RowsAndTheInformationLieInsideTheirViews) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildTaskManager& mgr = Global::use<GuildTaskManager>();
+    GuildHooks::get().taskOpenWnd();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    GuildTaskWnd& wnd = *mgr.m_wnd;
+    engine::GameObject* go = wnd.gameObject();
+    const auto* info = go->findChild("right/scroll")->findComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(info && info->hasClipping());
+    for (const char* tab : {"tabs/tab0", "tabs/tab1"}) {
+        SCOPED_TRACE(tab);
+        tap(go->findChild(tab));
+        ASSERT_TRUE(runUntil([&] { return wnd.selected() && settled(); })) << trace();
+        runUntil([] { return false; }, 300); // the list comes to rest
+        EXPECT_EQ(testing::rowsPastView(wnd.grid()), "");
+        const testing::Pixels view = testing::Pixels::of(info->worldCorners());
+        for (const engine::ui::UIWidget* part : testing::drawnParts(go->findChild("right/scroll/content"))) {
+            const testing::Pixels p = testing::Pixels::of(part->worldCorners());
+            EXPECT_TRUE(p.x0 >= view.x0 - 0.5f && p.x1 <= view.x1 + 0.5f)
+                << engine::ui::PlayerTap::pathOf(part->gameObject()) << " spans " << p.text() << " past the sides of "
+                << view.text();
+        }
+    }
 }
 
 } // namespace guild_quests_end_to_end_test

@@ -8,6 +8,7 @@
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestSetup.h"
 #include "features/quests/InternalQuestWnd.h"
+#include "features/tech/tests/ListViewCheck.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/InternalQuestAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -108,6 +109,26 @@ TEST_F(InternalQuestEndToEndTest, AQuestThatCannotStartIsRefusedAndNothingChange
     runUntil([] { return false; }, 200);
     EXPECT_FALSE(m.getProcessTaskVo(0));
     EXPECT_EQ(m.data().getInternalTaskData().size(), 2u);
+}
+
+// The window's lists on the package's own quest, read with the texts a player reads: every row
+// the quests' list and the two reward lists show draws inside the list's view.
+TEST_F(InternalQuestEndToEndTest, EveryListDrawsItsRowsInsideItsView) {
+    tables.clear();
+    answers->with([](peer::PeerInternalQuestWorld& w) {
+        w.quests = {qz_net::internal_quest(1, 1, 3), qz_net::internal_quest(2, 1, 3)};
+    });
+    useLauncherTexts();
+    ASSERT_TRUE(bootToWorld()) << trace();
+    CommonTaskManager& m = *Global::get<CommonTaskManager>();
+    ASSERT_TRUE(runUntil([&] { return m.data().getInternalTaskData().size() == 2; })) << trace();
+    pw->open("CommconTaskWnd", {});
+    ASSERT_TRUE(runUntil([&] { return m.m_commontaskwnd && settled(); })) << trace();
+    CommonTaskWnd& w = *m.m_commontaskwnd;
+    runUntil([] { return false; }, 200); // the window's opening comes to rest
+    EXPECT_EQ(testing::rowsPastView(w.taskGrid()), "");
+    EXPECT_EQ(testing::rowsPastView(w.itemGrid()), "");
+    EXPECT_EQ(testing::rowsPastView(w.resGrid()), "");
 }
 
 } // namespace

@@ -4,7 +4,7 @@ content/Prefabs/UI/Alchemy/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import node, panel, sprite, widget
-from parts import button, lb, sp, window
+from parts import button, lb, shifted, sp, window
 
 
 def bar(name, pos=None):
@@ -67,7 +67,11 @@ def tech_hero_list_wnd():
                                                  lb("lefeLb", (200, -30))]),
             ]),
         ]),
-        scroll([node("pos", None, None, [node("guideArowGo", None, [panel(3), sprite("guide_arrow", 60, 60)])])]),
+        # The tree's view hangs from its top-left corner under the totals; its first row's
+        # technologies stand 70 below the view's top, so that a node's finish mark and its name
+        # lie inside the view, and two rows show whole.
+        scroll([node("pos", (233, -70), None, [node("guideArowGo", None, [panel(3), sprite("guide_arrow", 60, 60)])])],
+               pos=(-450, 165), clip=(900, 420)),
     ])
 
 
@@ -79,8 +83,10 @@ def condition_cell():
                                           [sp("iconsp", "speedup", 30, 30), lb("btnLb")])]),
         node("buildingcondition", None, None, [sp("tagsp", "building", 30, 30, (-160, 0)), lb("desLb", (-40, 0)),
                                                button("goBtn", "btn_go", 100, 50, (150, 0), [lb("btnLb")])]),
+        # A prerequisite's go button only beckons: it takes no tap, so a finger on it drags the
+        # conditions as one between the rows does.
         node("techcondition", None, None, [lb("desLb", (-40, 0)),
-                                           button("goBtn", "btn_go", 100, 50, (150, 0), [lb("btnLb")])]),
+                                           sp("goBtn", "btn_go", 100, 50, (150, 0), [lb("btnLb")])]),
         node("rescondition", None, None, [sp("tagsp", "res", 30, 30, (-160, 0)), lb("needresLb", (-40, 0)),
                                           button("addBtn", "btn_add", 50, 50, (150, 0))]),
     ], active=False)
@@ -120,18 +126,20 @@ def tech_level_up_wnd():
 
 
 def tech_info_wnd():
+    # The comparison's view spreads over the window's middle and its rows hang 218 in from the
+    # view's left edge: the list down the left, the technology and its buttons on the right and
+    # below, on a panel over the view, where a finger reaches them and not the list's drag.
     return window("TechInfoWnd", [
         node("Node", None, None, [
-            node("cellpos", (0, 200), None, [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
-            # The effects' rows hang 218 in from the view's left edge: a view that wide on each side.
-            node("effect", (0, 40), None, [
-                scroll(pos=(-218, 30), clip=(436, 120)),
+            node("cellpos", (200, 170), [panel(3)], [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
+            node("effect", None, None, [
+                scroll(pos=(-490, 258), clip=(980, 516)),
                 node("effectcell", None, [widget(385, 29)], [
                     lb("effectstrLb", (-140, 0)), lb("effectcurrentLb", (40, 0)), lb("effectnextLb", (140, 0))],
                     active=False),
             ]),
-            node("special", (0, -120), None, [lb("tipsLb")]),
-            node("bottom", (0, -220), None, [
+            node("special", (200, -40), None, [lb("tipsLb")]),
+            node("bottom", (0, -220), [panel(3)], [
                 node("gradeform", None, None, [button("gradeBtn", "btn_build", 180, 60, None, [lb("btnLb")])]),
                 node("allfinishform", None, None, [lb("finishLb")]),
                 node("upgradeingform", None, None, [node("queuepos")]),
@@ -141,40 +149,51 @@ def tech_info_wnd():
     ])
 
 
+# The detail rows' view: 240 wide and 180 high, its rows placed 367 in from its left edge and 2
+# below its top; a row's parts sit back by that, so that they fill the view from its left edge and
+# hang from the place's top. The heading row is the same layout, standing right above the view.
+DETAIL_VIEW = (-120, 100)
+DETAIL_ROW_AT = (367, -2)
+DETAIL_SHIFT = (120 - DETAIL_ROW_AT[0], -21)
+
+
 def detail_row(name, columns):
-    labels = [lb("desLb%d" % (i + 1), (-60 + 120 * i, 0)) for i in range(columns)]
-    bgs = [sp("titleSp%d" % (i + 1), "jiugongge_shuaizidikuang", 120, 40, (-60 + 120 * i, 0)) for i in range(columns)]
-    return node(name, None, [widget(120 * columns, 42)],
-                [node("TitleBg", None, None, bgs)] + labels + [sp("selectSp", "select", 120 * columns, 42)],
-                active=False)
+    w = 240 // columns
+    x = [-120 + w // 2 + w * i for i in range(columns)]
+    labels = [lb("desLb%d" % (i + 1), (x[i], 0)) for i in range(columns)]
+    bgs = [sp("titleSp%d" % (i + 1), "jiugongge_shuaizidikuang", w, 40, (x[i], 0)) for i in range(columns)]
+    parts = [node("TitleBg", None, None, bgs)] + labels + [sp("selectSp", "select", w * columns, 42)]
+    return node(name, None, [widget(w * columns, 42)], shifted(DETAIL_SHIFT, parts), active=False)
 
 
 def tech_detail_wnd():
+    heading = (DETAIL_VIEW[0] + DETAIL_ROW_AT[0], DETAIL_VIEW[1] + 42 + 2)
     return window("TechDetailWnd", [
-        lb("titleLb", (0, 280), 30), lb("levelupeffectstrLb", (0, 230)),
-        button("closeBtn", "btn_close", 64, 64, (520, 280)),
-        node("titleNodeGo", (0, 180)),
+        lb("titleLb", (0, 230), 30), lb("levelupeffectstrLb", (0, 180)),
+        button("closeBtn", "btn_close", 64, 64, (300, 230)),
+        node("titleNodeGo", heading),
         node("cellpos", None, None, [detail_row("HeroTwoCell", 2), detail_row("HeroThreeCell", 3)]),
-        # The levels' rows hang 367 in from the view's left edge, under the header row.
-        scroll(pos=(-367, 155), clip=(734, 380)),
+        scroll(pos=DETAIL_VIEW, clip=(240, 180)),
     ])
 
 
 def tech_building_wnd():
-    type_cell = node("TechCell", None, [widget(385, 102)], [
-        button("chooseBtn", "tech_type_bg", 380, 100, None, [
-            sp("infoSp", "tech_type", 80, 80, (-130, 0)), lb("nameLb", (20, 0)),
-            sp("lock", "tech_lock", 40, 40, (150, 0)), sp("constructtagsp", "yanjiu", 40, 40, (150, 30)),
+    # The types' two columns stand 233 and 618 in from the view's left edge and 139 below its top;
+    # the parts of a type sit 100 right and 30 down of that, so that the columns lie right of the
+    # building's card, under the running research, and inside the view that reaches the screen's
+    # right edge.
+    type_cell = node("TechCell", None, [widget(385, 102)], shifted((100, -30), [
+        button("chooseBtn", "tech_type_bg", 300, 100, None, [
+            sp("infoSp", "tech_type", 80, 80, (-100, 0)), lb("nameLb", (10, 0)),
+            sp("lock", "tech_lock", 40, 40, (115, 0)), sp("constructtagsp", "yanjiu", 40, 40, (115, 30)),
         ]),
-    ], active=False)
-    # The types' two columns hang 233 in from the view's left edge, right of the building's card and
-    # under the running research.
+    ]), active=False)
     return window("TechBuildingWnd", [
         node("topTitleGo", (0, 280)),
     ] + building_frame() + [
         node("emptyqueue", (160, 200), None, [lb("tipsLb")]),
         node("queue", (160, 200)),
-        scroll(pos=(-245, 140), clip=(770, 306)), type_cell,
+        scroll(pos=(-412, 240), clip=(980, 516)), type_cell,
         sp("guideArowGo", "guide_arrow", 60, 60, (0, 0)),
     ])
 

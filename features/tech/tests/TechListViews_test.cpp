@@ -1,0 +1,133 @@
+// The technology windows' lists on the layouts and tables the package ships, through the client
+// harness: every row a list shows draws inside the list's view on the screen (the tree's two
+// technologies whole, the building's two type columns, the level-up window's conditions and
+// effects, the info window's comparison, the detail window's level rows), and a prerequisite's go
+// button, which has no action, hands a finger's drag to the conditions' list.
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/PlayerTap.h"
+#include "features/city/BuildingData.h"
+#include "features/tech/TechBuildingWnd.h"
+#include "features/tech/TechHeroListWnd.h"
+#include "features/tech/TechInfoWnd.h"
+#include "features/tech/TechLevelUpWnd.h"
+#include "features/tech/TechManager.h"
+#include "features/tech/TechVo.h"
+#include "features/tech/tests/ListViewCheck.h"
+#include "tools/peer/TechAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVDragScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kt {
+namespace tech_list_views_test {
+namespace {
+
+using testing::pastView;
+using testing::rowsPastView;
+
+class TechListViewsTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        useShippedContent();
+        // The texts a player reads, so that a label is as wide as it shows.
+        useLauncherTexts();
+        research = std::make_unique<peer::TechAnswers>(*peer, &world);
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        research.reset();
+    }
+
+    std::unique_ptr<peer::TechAnswers> research;
+};
+
+// The shipped tree's first technology leads to the second, which waits for its first level.
+constexpr int32_t FIRST = 101;
+constexpr int32_t SECOND = 102;
+
+TEST_F(TechListViewsTest, EveryListDrawsItsRowsInsideItsView) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    TechManager& t = *Global::get<TechManager>();
+    auto building = std::make_shared<BaseBuildingVo>();
+    building->p_buildtype = 2;
+    building->p_buildlevel = 1;
+
+    struct Case {
+        std::string_view wnd;
+        Args args;
+        std::function<bool()> open;
+        std::function<std::string()> faults;
+    };
+    const Case cases[] = {
+        {WndNameDefine::TECHBUILDINGWND_WND_NAME,
+         {building},
+         [&] { return bool(t.m_techbuildingwnd); },
+         [&] { return rowsPastView(t.m_techbuildingwnd->m_grid.get()); }},
+        // The tree's nodes are placed by the window on the list's content, not as its rows.
+        {WndNameDefine::TECHHEROLIST_WND_NAME,
+         {},
+         [&] { return bool(t.m_herolistwnd); },
+         [&] {
+             const TechHeroListWnd& w = *t.m_herolistwnd;
+             const engine::ui::UIPanel* view = w.m_grid ? testing::listView(*w.m_grid) : nullptr;
+             if (!view || w.m_cells.size() != 2) {
+                 return std::string("\n  no view or not both shipped technologies");
+             }
+             std::string out;
+             for (const auto& cell : w.m_cells) {
+                 out += pastView(*view, cell->gameObject());
+             }
+             return out;
+         }},
+        {WndNameDefine::TECH_LEVELUP_WND_NAME,
+         {std::make_shared<TechVo>(SECOND)},
+         [&] { return bool(t.m_levelupwnd); },
+         [&] {
+             return rowsPastView(t.m_levelupwnd->m_conditiongrid.get()) +
+                    rowsPastView(t.m_levelupwnd->m_leveleffectgrid.get());
+         }},
+        {WndNameDefine::TECH_INFO_WND_NAME,
+         {std::make_shared<TechVo>(FIRST)},
+         [&] { return bool(t.m_techinfownd); },
+         [&] { return rowsPastView(t.m_techinfownd->m_grid.get()); }},
+        {WndNameDefine::TECH_DETAIL_WND,
+         {std::make_shared<TechVo>(FIRST)},
+         [&] { return bool(t.m_techdetailwnd); },
+         [&] { return rowsPastView(t.m_techdetailwnd->m_grid.get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.wnd));
+        pw->open(c.wnd, c.args);
+        ASSERT_TRUE(runUntil([&] { return c.open() && settled(); })) << trace();
+        runUntil([] { return false; }, 200); // the window's opening tween comes to rest
+        EXPECT_EQ(c.faults(), "");
+        if (c.wnd == WndNameDefine::TECH_LEVELUP_WND_NAME) {
+            // The prerequisite's go button takes no tap: a finger there goes down on the list, which
+            // scrolls under its drag.
+            TechLevelUpConditionCell* pre = nullptr;
+            for (QVBaseCell* cell : t.m_levelupwnd->m_conditiongrid->GetAllCells()) {
+                auto* row = dynamic_cast<TechLevelUpConditionCell*>(cell);
+                if (row && row->m_conditiondata &&
+                    row->m_conditiondata->p_condtiontype == TechDefine::TechLevelUpConditionType::PRE_TECH) {
+                    pre = row;
+                }
+            }
+            ASSERT_TRUE(pre && pre->m_techgoBtn && pre->m_techgoBtn->activeInHierarchy());
+            EXPECT_FALSE(pre->m_techgoBtn->findComponent<engine::ui::BoxCollider>());
+            const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(pre->m_techgoBtn.get());
+            const auto* drag = aim.hit ? aim.hit->findComponent<QVDragScrollView>() : nullptr;
+            EXPECT_TRUE(drag && drag->scrollView.get() == t.m_levelupwnd->m_conditiongrid.get())
+                << engine::ui::PlayerTap::pathOf(aim.hit);
+        }
+        pw->hide(c.wnd, {});
+        ASSERT_TRUE(runUntil([&] { return !c.open(); })) << trace();
+    }
+}
+
+} // namespace
+} // namespace tech_list_views_test
+} // namespace kt
