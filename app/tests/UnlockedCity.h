@@ -238,6 +238,9 @@ protected:
         // of a frame, and until then they still take the taps.
         const engine::Ref<engine::GameObject> shown(wnd ? wnd->gameObject() : nullptr);
         engine::GameObject* btn = wnd ? buttonAt(wnd->gameObject(), closeBtn) : nullptr;
+        if (wnd && (!btn || !btn->activeInHierarchy())) {
+            btn = closingControl(wnd->gameObject());
+        }
         std::string missed;
         const bool tapped = tapOrHide ? btn && btn->activeInHierarchy() && tap(btn, &missed) : press(btn);
         if (!tapped) {
@@ -249,6 +252,20 @@ protected:
                       << " open=" << pw->isOpen(name) << " shown=" << bool(shown)
                       << " active=" << (shown ? shown->activeSelf() : false) << "\n";
         }
+    }
+
+    // A window's shown control whose name says it closes the window (its "closebtn", "CloseBtn",
+    // "closeBg"), the first in the window's order; none when the window has none.
+    static engine::GameObject* closingControl(engine::GameObject* root) {
+        engine::GameObject* found = nullptr;
+        eachActiveNode(root, [&](engine::GameObject& g) {
+            std::string name = g.name();
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (!found && name.find("close") != std::string::npos && boundToTouch(g) && !switchedOff(g)) {
+                found = &g;
+            }
+        });
+        return found;
     }
 
     // Every window but the main screen's and `keep`'s, the last opened first, since it lies over

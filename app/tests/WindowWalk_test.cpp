@@ -73,7 +73,17 @@ protected:
         std::set<std::string> tabsTaken;
         m_tabsSeen.clear();
         lookAtPages(name, name, wnd->gameObject(), tabsTaken);
+        // A window's close may bring back the window it was opened from, which the player closes
+        // in turn.
         closeAllButMainScreen({}, true);
+        const auto othersShow = [this] {
+            const std::vector<std::string> names = pw->showingNames();
+            return std::any_of(names.begin(), names.end(),
+                               [](const std::string& n) { return n != WndNameDefine::MAIN_UI; });
+        };
+        for (int round = 0; round < 2 && othersShow(); ++round) {
+            closeAllButMainScreen({}, true);
+        }
         for (const std::string& left : pw->showingNames()) {
             if (left != WndNameDefine::MAIN_UI) {
                 m_report += "\n  " + name + ": " + left + " stays open after it was closed";
