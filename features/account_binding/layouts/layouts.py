@@ -11,8 +11,8 @@ from prefab import node, panel, widget
 from parts import button, lb, sp, text_input
 
 
-def labelled(name, pos, spr="btn_yellow", extra=None):
-    return button(name, spr, 180, 60, pos, [lb("label")] + (extra or []))
+def labelled(name, pos, spr="btn_yellow", extra=None, active=True):
+    return button(name, spr, 180, 60, pos, [lb("label")] + (extra or []), active)
 
 
 def window(name, w, h, children):
@@ -26,7 +26,8 @@ def tips_wnd():
         button("closeBtn", "btn_close", 60, 60, (280, 160)),
         labelled("okBtn", (-130, -120)),
         labelled("cancelBtn", (130, -120), "btn_blue"),
-        labelled("midBtn", (0, -120)),
+        # The one button of a one-button notice, in the pair's place: it shows only without them.
+        labelled("midBtn", (0, -120), active=False),
     ])
 
 
