@@ -143,9 +143,10 @@ TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndP
     ASSERT_TRUE(w && w->m_grid);
     frames(2);
     EXPECT_EQ(testing::rowPartsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
-    const auto reachable = [&](const char* name, size_t from) -> engine::GameObject* {
-        for (size_t k = from; k < w->m_cells.size(); ++k) {
-            engine::GameObject* btn = w->m_cells[k] ? w->m_cells[k]->gameObject()->findChildExact(name) : nullptr;
+    // The first shown button of that name that a tap reaches.
+    const auto reachable = [&](const char* name) -> engine::GameObject* {
+        for (const auto& cell : w->m_cells) {
+            engine::GameObject* btn = cell ? cell->gameObject()->findChildExact(name) : nullptr;
             if (btn && btn->activeInHierarchy() && engine::ui::PlayerTap::aim(btn).lands) {
                 return btn;
             }
@@ -161,7 +162,7 @@ TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndP
         SCOPED_TRACE(k.button);
         const size_t sent = sends(k.request);
         // A drag up from the button brings later records up and acts not.
-        engine::GameObject* btn = reachable(k.button, 0);
+        engine::GameObject* btn = reachable(k.button);
         ASSERT_TRUE(btn);
         const float before = w->m_grid->getContainerPos().y;
         ASSERT_TRUE(drag(btn, {0.0f, 100.0f}));
@@ -169,7 +170,7 @@ TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndP
         frames(90);
         EXPECT_EQ(sends(k.request), sent);
         // A tap on it where the list came to rest acts.
-        btn = reachable(k.button, 0);
+        btn = reachable(k.button);
         ASSERT_TRUE(btn);
         ASSERT_TRUE(tap(btn));
         EXPECT_EQ(sends(k.request), sent + 1);
