@@ -13,6 +13,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/windows/CloseButton.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ using K = ItemAttrKey;
 
 void EquipGemStoneChangeCell::bindButton() {
     widget::setText(widget::labelAt(gameObject(), "equipBtn/btnLb"), lan("EQUIP_GEMSTONE_INLAY_BTN_STR"));
-    widget::onClick(m_equipBtn.get(), this, [](EquipGemStoneChangeCell& c) {
+    widget::onRowClick(m_equipBtn.get(), this, [](EquipGemStoneChangeCell& c) {
         if (c.p_parent && c.m_data) {
             c.p_parent->onWearEquip(c.m_data);
         }
@@ -59,14 +60,14 @@ ItemList EquipGemStoneChangePanel::candidates(const ItemVo& equipment, int32_t h
 void EquipGemStoneChangePanel::init() {
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "tiptipLb"), lan("EQUIP_GEMSTONE_INLAY_RULE_TIP_STR"));
-    m_emptyNode = root->findChild("contentview/empty");
-    widget::setText(widget::labelAt(root, "contentview/empty/tipLb"), lan("GEMSTONE_CHANGE_EMPTY_TIP_STR"));
-    widget::setText(widget::labelAt(root, "contentview/empty/gofieldBtn/btnLb"), lan("GEMSTONE_GOFIELD_GET_STR"));
-    widget::setText(widget::labelAt(root, "contentview/empty/gobuyBtn/btnLb"), lan("GEMSTONE_GOSHOP_GET_STR"));
-    widget::onClick(root->findChild("contentview/empty/gofieldBtn"), this, [](EquipGemStoneChangePanel&) {
+    m_emptyNode = root->findChild("empty");
+    widget::setText(widget::labelAt(root, "empty/tipLb"), lan("GEMSTONE_CHANGE_EMPTY_TIP_STR"));
+    widget::setText(widget::labelAt(root, "empty/gofieldBtn/btnLb"), lan("GEMSTONE_GOFIELD_GET_STR"));
+    widget::setText(widget::labelAt(root, "empty/gobuyBtn/btnLb"), lan("GEMSTONE_GOSHOP_GET_STR"));
+    widget::onClick(root->findChild("empty/gofieldBtn"), this, [](EquipGemStoneChangePanel&) {
         EquipHooks::call("gem stones", &EquipServices::onGoFiledGetGemStone);
     });
-    widget::onClick(root->findChild("contentview/empty/gobuyBtn"), this, [](EquipGemStoneChangePanel&) {
+    widget::onClick(root->findChild("empty/gobuyBtn"), this, [](EquipGemStoneChangePanel&) {
         EquipHooks::call("gem stones", &EquipServices::onGoBuyGemStone, 0);
     });
     engine::GameObject* cellTmpl = root->findChild("EquipSelectCell");

@@ -24,6 +24,7 @@
 #include "tables/servant_hero.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -80,7 +81,7 @@ void EquipSelectCell::init() {
 void EquipSelectCell::bindButton() {
     widget::setText(widget::labelAt(gameObject(), "equipBtn/btnLb"), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
     widget::setText(equip::labelOf(m_ownerstr.get()), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIPBY_STR"));
-    widget::onClick(m_equipBtn.get(), this, [](EquipSelectCell& c) { c.onEquip(); });
+    widget::onRowClick(m_equipBtn.get(), this, [](EquipSelectCell& c) { c.onEquip(); });
 }
 
 void EquipSelectCell::stopAction() {
@@ -232,7 +233,7 @@ void EquipInfoChangePanel::init() {
     engine::GameObject* root = gameObject();
     m_tipLb = widget::labelAt(root, "tiptipLb");
     m_contentview = root->findChild("contentview");
-    m_emptyLb = widget::labelAt(root, "contentview/tipLb");
+    m_emptyLb = widget::labelAt(root, "tipLb");
     m_previewLb = widget::labelAt(root, "toppanel/bottom/bottomtitle/previewLb");
     engine::GameObject* cellTmpl = root->findChild("EquipSelectCell");
     widget::show(cellTmpl, false);

@@ -17,6 +17,7 @@
 #include "tables/wild_map.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -67,7 +68,7 @@ GridDataId GemChallengeCell::GetDataId() {
 
 void GemChallengeCell::build() {
     m_built = true;
-    widget::onClick(widget::childAt(gameObject(), "btn"), this, [](GemChallengeCell& s) { s.OnCellClick(); });
+    widget::onRowClick(widget::childAt(gameObject(), "btn"), this, [](GemChallengeCell& s) { s.OnCellClick(); });
 }
 
 void GemChallengeCell::OnCellClick() {

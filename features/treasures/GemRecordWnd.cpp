@@ -17,6 +17,7 @@
 #include "protocol/treasure_fragment.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -96,12 +97,12 @@ void GemFragmentRecordCell::build() {
     }
     setText(widget::labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     setText(widget::labelAt(root, "revengeBtn/btnLb"), UIUtils::lanStr("TREASURE_REVENGE_BTN_STR"));
-    widget::onClick(widget::childAt(root, "watchBtn"), this, [](GemFragmentRecordCell& s) {
+    widget::onRowClick(widget::childAt(root, "watchBtn"), this, [](GemFragmentRecordCell& s) {
         if (s.m_vo) {
             Global::use<GemManager>().onWatchRobRecord(*s.m_vo);
         }
     });
-    widget::onClick(widget::childAt(root, "revengeBtn"), this, [](GemFragmentRecordCell& s) {
+    widget::onRowClick(widget::childAt(root, "revengeBtn"), this, [](GemFragmentRecordCell& s) {
         if (s.m_vo) {
             Global::use<GemManager>().send_treasure_chip_revenge_c2s(s.m_vo->p_recordid, s.m_vo->p_rob_role.roleid,
                                                                      s.m_vo->p_chip_protoid);

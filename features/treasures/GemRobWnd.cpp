@@ -11,6 +11,7 @@
 #include "protocol/treasure_fragment.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -42,7 +43,7 @@ void GemFragmentRobCell::setTemplate(GameObject* headCellTemplate) {
     }
     setText(widget::labelAt(root, "robBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_ROB_BTN_STR"));
     setText(widget::labelAt(root, "foe/foeLb"), UIUtils::lanStr("COMMON_EMENY_STR"));
-    widget::onClick(widget::childAt(root, "robBtn"), this, [](GemFragmentRobCell& s) {
+    widget::onRowClick(widget::childAt(root, "robBtn"), this, [](GemFragmentRobCell& s) {
         if (s.m_choose && s.m_vo) {
             s.m_choose(s.m_vo->p_role.roleid);
         }

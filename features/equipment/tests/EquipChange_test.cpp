@@ -112,7 +112,7 @@ TEST_F(EquipChangeTest, TheDrawnPanelShowsTheListTheEmptyTipAndTheTitlesByKind) 
     EXPECT_EQ(textAt(cell->gameObject(), "iconform/levelLb"), "EQUIP_LANGUAGE_LEVEL_STR(2)");
     EXPECT_FALSE(shown(cell->gameObject(), "ownerLb"));
     EXPECT_EQ(cell->gameObject()->findChild("attrpos")->childCount(), 1u);
-    EXPECT_FALSE(shown(root, "contentview/tipLb"));
+    EXPECT_FALSE(shown(root, "tipLb"));
     EXPECT_FALSE(shown(root, "tiptipLb"));
     EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "ITEM_LANGUAGE_ITEM_SELECT_PREVIEW_TITLE_STR");
     EXPECT_EQ(p->getHeroWidgetByIndex(1), cell->m_equipBtn.get());
@@ -120,15 +120,15 @@ TEST_F(EquipChangeTest, TheDrawnPanelShowsTheListTheEmptyTipAndTheTitlesByKind) 
 
     // Hero 8 (attack type 2) holds nothing for place 1: the tip names the attack type.
     p->setData(1, 2, E::EQUIP);
-    EXPECT_TRUE(shown(root, "contentview/tipLb"));
-    EXPECT_EQ(textAt(root, "contentview/tipLb"), "ROLE_LANGUAGE_HAVE_NOT_EQUIP(REA_FOLLOWER_ATTACK_TYPE_2)");
+    EXPECT_TRUE(shown(root, "tipLb"));
+    EXPECT_EQ(textAt(root, "tipLb"), "ROLE_LANGUAGE_HAVE_NOT_EQUIP(REA_FOLLOWER_ATTACK_TYPE_2)");
     p->setData(1, 1, E::TREASURE);
-    EXPECT_EQ(textAt(root, "contentview/tipLb"), "TREASURE_CHANGE_EMPTY_TIP_STR");
+    EXPECT_EQ(textAt(root, "tipLb"), "TREASURE_CHANGE_EMPTY_TIP_STR");
     EXPECT_TRUE(shown(root, "tiptipLb"));
     EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "TREASURE_PREVIEW_TITLE_STR");
     EXPECT_EQ(root->findChild("contentview")->transform()->localPosition().y, 200.0f);
     p->setData(3, 1, E::SOUL);
-    EXPECT_EQ(textAt(root, "contentview/tipLb"), "SOUL_CHANGE_EMPTY_TIP_STR");
+    EXPECT_EQ(textAt(root, "tipLb"), "SOUL_CHANGE_EMPTY_TIP_STR");
     EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "SOUL_PREVIEW_TITLE_STR");
 }
 

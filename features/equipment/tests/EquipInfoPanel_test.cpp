@@ -2,12 +2,14 @@
 // attribute rows, the result tip) and its information side (buttons by source, take-off by kind),
 // shown through the item tip window as the bag opens it.
 #include "features/equipment/tests/EquipInfoTestSupport.h"
+#include "features/equipment/tests/ListRows.h"
 
 #include "defs/ColorDefine.h"
 #include "defs/EquipDefine.h"
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "features/equipment/NewItemTipsGemStonePanel.h"
 #include "features/player/MainCharManager.h"
 #include "ui/widgets/QVIconTab.h"
 
@@ -253,6 +255,40 @@ TEST_F(EquipInfoPanelTest, TheShippedLayoutHoldsEveryNodeThePanelReads) {
     }
     engine::Console::setCapture(false);
     EXPECT_EQ(missing, "");
+}
+
+TEST_F(EquipInfoPanelTest, TheInformationAndGemStonePagesLieInsideTheirViewsOnTheShippedLayout) {
+    const std::string path = "Prefabs/UI/Equip/EquipInfoTip.prefab";
+    auto layout = testing::equipContentPrefab(path);
+    ASSERT_TRUE(layout);
+    assets->templates[path] = layout;
+    const std::string holeCell = "Prefabs/UI/Equip/GemStonecell.prefab";
+    assets->templates[holeCell] = testing::equipContentPrefab(holeCell);
+    // A sword with a stone in its first hole: the information lists its attributes, the stone's
+    // effect and the runes.
+    qz_net::i rec = itemRec(1, 1234, 1, 22);
+    qz_net::gem_stone hole;
+    hole.index = 1;
+    hole.protoid = 4001;
+    rec.stones = {hole};
+    addToBag({rec});
+    ItemVoPtr sword = mgr().getItemData(1);
+    EquipInfoPanel* p = tipPanel(sword, true, EquipDefine::MYEQUIP_TIPS_TYPE_FROM_ROLE);
+    ASSERT_TRUE(p && p->m_infonode && p->m_infonode->activeInHierarchy());
+    ASSERT_TRUE(p->m_gemstonebg->activeSelf());
+    ASSERT_EQ(p->m_attrbg->findChild("attrnode")->childCount(), 1u);
+    EXPECT_EQ(testing::partsPastTheViewsSides(p->m_infonode->findChild("contentview/content")),
+              std::vector<std::string>{});
+
+    // The gem-stone page of the detail window: the punch and inlay sections, the holes and the
+    // effect lines.
+    EquipInfoWnd* w = openInfo(wndData(sword, 1, 5));
+    ASSERT_TRUE(w && w->equipPanel());
+    frames(2);
+    NewItemTipsGemStonePanel* page = w->equipPanel()->m_gemstonePanel.get();
+    ASSERT_TRUE(page && page->gameObject()->activeInHierarchy());
+    EXPECT_EQ(testing::partsPastTheViewsSides(page->gameObject()->findChild("contentview/content")),
+              std::vector<std::string>{});
 }
 
 } // namespace

@@ -14,7 +14,7 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 import math
 
 from prefab import collider, node, panel, widget
-from parts import button, lb, sp, text_button, tip_dot
+from parts import button, lb, shifted, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
 RADIUS = 150
@@ -135,7 +135,9 @@ def gem_choose_cost_wnd():
 
 
 def rob_row():
-    return node("cellTmpl", None, [widget(700, 123)], [
+    # The list hangs each row from (11, -71) below its view's top-left corner: the row's parts sit
+    # round the middle of its place, 700 wide in the 720 of the view and 123 high.
+    return node("cellTmpl", None, [widget(700, 123)], shifted((349, 10), [
         sp("bg", "jiugongge_shuaizidikuang", 700, 118),
         node("head", (-280, 0)),
         lb("nameLb", (-120, 25), 20),
@@ -143,7 +145,7 @@ def rob_row():
         lb("fightLb", (-100, -20), 18),
         sp("foe", "biaoqian_di", 80, 30, (80, 25), [lb("foeLb", None, 16)], active=False),
         text_button("robBtn", "btn_yellow", (250, 0)),
-    ], active=False)
+    ]), active=False)
 
 
 def gem_rob_wnd():
@@ -162,7 +164,9 @@ def gem_rob_wnd():
 
 
 def record_row():
-    return node("cellTmpl", None, [widget(700, 128)], [
+    # The list hangs each row from (17, -49) below its view's top-left corner: the row's parts sit
+    # round the middle of its place, 700 wide in the 720 of the view and 128 high.
+    return node("cellTmpl", None, [widget(700, 128)], shifted((343, -15), [
         sp("bg", "jiugongge_shuaizidikuang", 700, 122),
         sp("iconSp", "icon_rob", 60, 60, (-300, 0)),
         node("recordInfo", (-250, 30), None, [
@@ -172,7 +176,7 @@ def record_row():
         lb("dateLb", (-150, -40), 16),
         text_button("watchBtn", "btn_blue", (260, 0)),
         text_button("revengeBtn", "btn_yellow", (260, 0)),
-    ], active=False)
+    ]), active=False)
 
 
 def gem_record_wnd():
@@ -203,12 +207,14 @@ def gem_stone_unenougth_wnd():
 
 
 def challenge_cell():
-    return node("cellTmpl", None, [widget(220, 82)], [
+    # The list hangs each outpost from (45, -40) below its view's top-left corner: its parts sit
+    # round the middle of its place, 220 wide in the 230 of the view and 82 high.
+    return node("cellTmpl", None, [widget(220, 82)], shifted((70, -1), [
         sp("bg", "zuoyeqian_changtai", 220, 82),
         button("btn", "zuoyeqian_changtai", 220, 82),
         lb("nameLb", None, 20),
         sp("lockSp", "suo", 30, 36, (90, 0), active=False),
-    ], active=False)
+    ]), active=False)
 
 
 def gem_challenge_ui():
@@ -216,7 +222,9 @@ def gem_challenge_ui():
         node("TouchArea", None, [widget(1136, 640), collider(1136, 640)]),
         node("TopRight", (420, 290), None, [node("BuyTitle")]),
         button("closeBtn", "btn_close", 60, 60, (530, 230)),
-        node("list", (-440, 180), [panel(1), widget(240, 420)], [node("content"), challenge_cell()]),
+        # The outposts' view hangs from its top-left corner at the screen's left edge: five rows
+        # high, between the difficulty mark above it and the section switch below it.
+        node("list", (-550, 190), [panel(2, clip=(230, 410))], [node("content"), challenge_cell()]),
         sp("difficultSp", "nandu_kunnan", 120, 40, (-440, 220), active=False),
         text_button("changeBtn", "btn_blue", (-440, -260)),
         text_button("rewardBtn", "btn_blue", (300, -260)),

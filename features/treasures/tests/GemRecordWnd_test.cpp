@@ -2,6 +2,8 @@
 // newest first, a revenge that can be taken shown in place of the replay, an update that changes
 // only the buttons, and a robber's name kept from opening markup of its own.
 #include "engine/Console.h"
+#include "engine/ui/PlayerTap.h"
+#include "features/equipment/tests/ListRows.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemRecordWnd.h"
@@ -55,6 +57,15 @@ protected:
             frame();
         }
         return Global::use<GemManager>().m_gemrecordwnd.get();
+    }
+    static size_t sends(const std::string& request) {
+        const std::string log = testing::CoreTest::logText();
+        size_t n = 0;
+        for (size_t at = log.find(request + " is not sent"); at != std::string::npos;
+             at = log.find(request + " is not sent", at + 1)) {
+            ++n;
+        }
+        return n;
     }
     static bool shown(engine::GameObject* root, std::string_view path) {
         engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
@@ -120,6 +131,52 @@ TEST_F(GemRecordWndTest, ManyRecordsStackInTheListAndTheOldestIsReachedByScrolli
     const float before = w->m_grid->getContainerPos().y;
     w->m_grid->DirectToIndex(7);
     EXPECT_GT(w->m_grid->getContainerPos().y, before);
+}
+
+TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndPassTheDrag) {
+    // Every other record can be revenged: its row shows the revenge button, the others the replay.
+    std::vector<qz_net::t_chip_rob_data> records;
+    for (int32_t id = 1; id <= 8; ++id) {
+        records.push_back(robRecord(id, 100 * id, id % 2));
+    }
+    GemRecordWnd* w = open(records);
+    ASSERT_TRUE(w && w->m_grid);
+    frames(2);
+    EXPECT_EQ(testing::rowPartsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
+    // The first shown button of that name that a tap reaches.
+    const auto reachable = [&](const char* name) -> engine::GameObject* {
+        for (const auto& cell : w->m_cells) {
+            engine::GameObject* btn = cell ? cell->gameObject()->findChildExact(name) : nullptr;
+            if (btn && btn->activeInHierarchy() && engine::ui::PlayerTap::aim(btn).lands) {
+                return btn;
+            }
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* button;
+        const char* request;
+    };
+    for (const Case& k :
+         {Case{"revengeBtn", "treasure_chip_revenge_c2s"}, Case{"watchBtn", "treasure_chip_hint_c2s"}}) {
+        SCOPED_TRACE(k.button);
+        const size_t sent = sends(k.request);
+        // A drag up from the button brings later records up and acts not.
+        engine::GameObject* btn = reachable(k.button);
+        ASSERT_TRUE(btn);
+        const float before = w->m_grid->getContainerPos().y;
+        ASSERT_TRUE(drag(btn, {0.0f, 100.0f}));
+        EXPECT_GT(w->m_grid->getContainerPos().y, before + 30.0f) << "the list did not follow the finger";
+        frames(90);
+        EXPECT_EQ(sends(k.request), sent);
+        // A tap on it where the list came to rest acts.
+        btn = reachable(k.button);
+        ASSERT_TRUE(btn);
+        ASSERT_TRUE(tap(btn));
+        EXPECT_EQ(sends(k.request), sent + 1);
+        w->m_grid->DirectToIndex(0);
+        frames(30);
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // in the server's order with their enemy marks, the robs left as they change, and a refresh that
 // brings no owner clearing the rows.
 #include "engine/Console.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
+#include "features/equipment/tests/ListRows.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemRobWnd.h"
@@ -53,6 +55,15 @@ protected:
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : std::string("<none>");
+    }
+    static size_t sends(const std::string& request) {
+        const std::string log = testing::CoreTest::logText();
+        size_t n = 0;
+        for (size_t at = log.find(request + " is not sent"); at != std::string::npos;
+             at = log.find(request + " is not sent", at + 1)) {
+            ++n;
+        }
+        return n;
     }
     static bool shown(engine::GameObject* root, std::string_view path) {
         engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
@@ -135,6 +146,41 @@ TEST_F(GemRobWndTest, AnOwnersNameShowsAsWritten) {
     GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
     ASSERT_TRUE(w);
     EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "list/content/row_0/nameLb", name));
+}
+
+TEST_F(GemRobWndTest, AnOwnersRowLiesInsideTheViewAndItsRobButtonTakesTheTapAndPassesTheDrag) {
+    qz_net::treasure_chip_owner_list_s2c list;
+    list.chip_protoid = 801;
+    for (int64_t id = 1; id <= 8; ++id) {
+        list.owner_list.push_back(owner(id, "Owner" + std::to_string(id), id % 2));
+    }
+    receive(list);
+    for (int i = 0; i < 10 && !Global::use<GemManager>().m_gemrobwnd; ++i) {
+        frame();
+    }
+    GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
+    ASSERT_TRUE(w && w->m_grid);
+    frames(2);
+    EXPECT_EQ(testing::rowPartsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
+
+    // A drag up from the first owner's rob button brings the later owners up and robs no one.
+    const float before = w->m_grid->getContainerPos().y;
+    ASSERT_TRUE(drag(w->gameObject()->findChildExact("list/content/row_0/robBtn"), {0.0f, 120.0f}));
+    EXPECT_GT(w->m_grid->getContainerPos().y, before + 40.0f) << "the list did not follow the finger";
+    frames(90);
+    EXPECT_EQ(sends("treasure_chip_rob_c2s"), 0u);
+
+    // A tap on a rob button where the list came to rest robs that owner.
+    engine::GameObject* rob = nullptr;
+    for (const auto& c : w->m_cells) {
+        engine::GameObject* btn = c ? c->gameObject()->findChildExact("robBtn") : nullptr;
+        if (!rob && btn && btn->activeInHierarchy() && engine::ui::PlayerTap::aim(btn).lands) {
+            rob = btn;
+        }
+    }
+    ASSERT_TRUE(rob);
+    ASSERT_TRUE(tap(rob));
+    EXPECT_EQ(sends("treasure_chip_rob_c2s"), 1u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // fragment window sent the player there brings that window back; and a touch opens a floor's
 // challenge window only when it did not drag.
 #include "features/campaign/tests/CampaignTestSupport.h"
+#include "features/equipment/tests/ListRows.h"
 #include "features/player/PlayerServices.h"
 #include "features/treasures/GemChallengeUI.h"
 #include "features/treasures/GemManager.h"
@@ -16,6 +17,7 @@
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -321,6 +323,9 @@ protected:
     void SetUp() override {
         stubWindows = false;
         GemSceneTest::SetUp();
+        // The interface stays across the scene change, as the client keeps it: the screen opens
+        // under its window layer, where a finger reaches it.
+        engine::Object::DontDestroyOnLoad(rootGo);
         engine::Console::setCapture(true);
         registerTreasureWindows();
         assets->fixtures["Prefabs/UI/Gem/GemChallengeUI.prefab"] =
@@ -434,6 +439,37 @@ TEST_F(GemChallengeUITest, EnteredForADifficultOutpostItShowsTheMarkAndAPreviewW
         frame();
     }
     EXPECT_EQ(opened, std::vector<std::string>{"PataRewardWnd 6 4002"});
+}
+
+TEST_F(GemChallengeUITest, TheOutpostsLieInsideTheirViewAndADragOnOneScrollsTheListWhileATapChoosesIt) {
+    GemChallengeUI* w = enter(1);
+    ASSERT_TRUE(w && w->m_grid);
+    EXPECT_EQ(w->m_chooseId, 1);
+    EXPECT_EQ(testing::rowPartsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
+    const auto button = [](GemChallengeCell* c) { return c ? c->gameObject()->findChildExact("btn") : nullptr; };
+
+    // A finger that goes down on the first outpost and moves up scrolls the later ones up; the
+    // outpost under it is not chosen.
+    const float before = w->m_grid->getContainerPos().y;
+    ASSERT_TRUE(drag(button(cell(*w, 1)), {0.0f, 120.0f}));
+    EXPECT_GT(w->m_grid->getContainerPos().y, before + 40.0f) << "the list did not follow the finger";
+    frames(90);
+    EXPECT_EQ(w->m_chooseId, 1);
+
+    // A tap on an outpost where the list came to rest chooses it.
+    GemChallengeCell* other = nullptr;
+    for (int32_t id = 2; id <= 12 && !other; ++id) {
+        GemChallengeCell* c = cell(*w, id);
+        if (c && engine::ui::PlayerTap::aim(button(c)).lands) {
+            other = c;
+        }
+    }
+    ASSERT_TRUE(other);
+    const int32_t tapped = other->m_outpostId;
+    ASSERT_TRUE(tap(button(other)));
+    settle();
+    EXPECT_EQ(w->m_chooseId, tapped);
+    EXPECT_EQ(look(other), "zuoyeqian_dangqian");
 }
 
 } // namespace
