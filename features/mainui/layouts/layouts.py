@@ -4,6 +4,7 @@ the main screen also carries the quest tip's node. The two shared reward box pre
 content/Prefabs/UI/MessageBox/. Written by tools/layouts/make_layouts.py.
 """
 
+from parts import scroll_list
 from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
 
 
@@ -238,24 +239,33 @@ def main_panel():
 
 # ---------------------------------------------------------------- reward box previews
 
-def box_reward_bode(extra):
+def box_reward_bode(extra, height=480):
     """The shared body of the two box previews: title, close and take buttons and the item row
-    ("itemform", where copies of the item cell are laid out)."""
+    ("itemform", where copies of the item cell are laid out), the title and the close button along
+    the top edge of a body `height` high and the take button along its bottom edge."""
+    top = height // 2 - 30
     return node("bode", None, None, [
-        node("bgsp", None, [sprite("jiugongge_di", 760, 480)]),
-        node("titleLb", (0, 210), [label(size=26)]),
-        node("closeBtn", (360, 210), tap(64, 64, "btn_close")),
+        node("bgsp", None, [sprite("jiugongge_di", 760, height)]),
+        node("titleLb", (0, top), [label(size=26)]),
+        node("closeBtn", (360, top), tap(64, 64, "btn_close")),
         node("itemform", (0, 60)),
-        node("getBtn", (0, -180), tap(160, 60, "btn_yellow"), [node("btnLb", None, [label()])]),
+        node("getBtn", (0, -(height // 2 - 60)), tap(160, 60, "btn_yellow"), [node("btnLb", None, [label()])]),
     ] + extra)
+
+
+# The box preview's list: a view of 700 x 420 whose top-left corner sits here, between the title
+# row and the take button of a body tall enough to hold all three apart.
+BOX_LIST_VIEW = (700, 420)
+BOX_LIST_AT = (-350, 225)
 
 
 def common_reward_box_wnd():
     return node("CommonRewardBoxWnd", None, [panel(0), widget(1136, 640)], [box_reward_bode([
-        node("conditionLb", (0, -110), [label(size=18, w=600)]),
-        # More items than a row holds scroll in a list.
-        node("contentview", (-350, 170), [widget(700, 420)], active=False),
-    ])])
+        # In the take button's place, which it never shows with.
+        node("conditionLb", (0, -250), [label(size=18, w=600)]),
+        # More items than a row holds scroll in a list, clipped to its own view.
+        scroll_list("contentview", *BOX_LIST_VIEW, pos=BOX_LIST_AT, active=False),
+    ], height=620)])
 
 
 def common_reward_box_with_random_wnd():
