@@ -131,7 +131,9 @@ def top_left(ui_root):
         # Right of the left column's buttons, wholly on the screen.
         node("MiniChat", (240, -420), [widget(360, 60)],
              mini_chat_children(ui_root) + [node("scrollbar", None, [scroll_bar])]),
-        node("TaskMainUITip", (120, -300), [widget(240, 40)], quest_tip_children(ui_root)),
+        # Right of the left column's buttons, whose letter and camp battle buttons stand at its
+        # height, and above the mini chat.
+        node("TaskMainUITip", (200, -300), [widget(240, 40)], quest_tip_children(ui_root)),
         node("utctime", (480, -30), None, [
             node("utcLb", (-40, 0), [label("UTC", 16)]),
             node("utctimeLb", (10, 0), [label("00:00", 16, pivot="Left")]),
@@ -154,7 +156,9 @@ def bottom_right():
         node("bottom", None, None, [
             node("disbottom", None, [slide_down], [
                 node("startpos", (-120, 0)),
-                node("bgsp", (-380, 0), [sprite("bottom_bg", 770, 90, 0, pivot="Right")]),
+                # The row grows leftwards from the start node and its background with it, from the
+                # screen's right edge: at its full width it reaches past the sixth button.
+                node("bgsp", (48, 0), [sprite("bottom_bg", 770, 90, 0, pivot="Right")]),
                 button("packBtn"), button("embattleBtn"), hero, button("rideBtn"),
                 node("maincity", None, None, [button("treasureBtn"), button("emailBtn")]),
             ]),
@@ -204,7 +208,8 @@ def bottom_left():
 def bottom_strip():
     return node("Bottom", (0, -280), None, [
         node("BuildingTaskNodeGo", (0, 60), [widget(400, 40)], [node("desLb", (-60, 0), [label(size=18)]), node("handleBtn", (160, 0), tap(120, 40, "jiugongge_jz_duijianrenwu2"), [node("label", None, [label(size=18)]), node("glow", None, None, active=False)])], active=False),
-        node("OneKeyClooect", (240, 60), None, [
+        # Right of the achievement strip's button.
+        node("OneKeyClooect", (300, 60), None, [
             node("collectBtn", None, tap(120, 48, "btn_collect"), [
                 node("btnLb", None, [label(size=18)]),
                 node("effectGo", None, None),
