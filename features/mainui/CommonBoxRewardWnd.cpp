@@ -172,10 +172,13 @@ void CommonBoxRewardWnd::init() {
     m_itemform = go->findChild("bode/itemform");
     m_gridGo = go->findChild("bode/contentview");
     bindCommon(m_getBtn.get());
-    if (!m_gridGo || !m_itemcell) {
+    // The list lies on the view's content node, so that the view, and not the window's body, is
+    // the list's clip: the title, the buttons and the item row stay outside it.
+    GameObject* content = go->findChild("bode/contentview/content");
+    if (!content || !m_itemcell) {
         return;
     }
-    auto* grid = m_gridGo->AddComponent<QVGridList>();
+    auto* grid = content->AddComponent<QVGridList>();
     setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
                       .cellW = 120,
                       .cellH = 105,

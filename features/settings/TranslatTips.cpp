@@ -4,6 +4,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "features/settings/ScreenCover.h"
 #include "features/settings/TranslatManager.h"
 #include "platform/AndroidBridge.h"
 #include "ui/utils/UIUtils.h"
@@ -52,6 +53,8 @@ void TranslatTips::setUp() {
     if (m_copyBtn) {
         widget::onClick(m_copyBtn.get(), this, [](TranslatTips& s) { s.onClickTextCopy(); });
     }
+    // A press anywhere beside the buttons closes the tip, on every screen.
+    coverScreen(gameObject());
     widget::onPress(gameObject(), this, [](TranslatTips& s, bool pressed) { s.onPressCollider(pressed); });
     if (m_transLb) {
         m_transLb->setText(UIUtils::lanStr(m_data && m_data->p_isShowTranslated ? "COMMON_LANGUAGE_ACTION_RETRANS"

@@ -7,11 +7,15 @@
 #include "features/achievements/AchievementWnd.h"
 #include "features/achievements/tests/AchievementTestSupport.h"
 #include "features/items/ItemManager.h"
+#include "features/mainui/MainUIWnd.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/mainui/tests/FaceTaps.h"
 #include "features/player/TipSources.h"
 #include "tools/peer/AchievementAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +143,30 @@ TEST_F(AchievementEndToEndTest, AQuestBoardAchievementIsClaimedAndReplacedByItsS
     runUntil([] { return false; }, 200);
     EXPECT_TRUE(stored(1003));
     EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), before + 2);
+}
+
+// The main screen's achievement strip takes a tap anywhere on its button, also on the end beside
+// the one-key collect button, which shows when a building's store is full.
+TEST_F(AchievementEndToEndTest, TheMainScreensStripClaimsFromAnywhereOnItsButton) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([] { return stored(BOARD_ACHIEVEMENT) != nullptr; })) << trace();
+    MainUIWnd* hud = Global::use<UICenterManager>().getMainWnd();
+    ASSERT_TRUE(hud);
+    hud->UpdateAchieveFeatureTask();
+    engine::GameObject* strip = hud->nodeOf(HudNode::BottomStrip);
+    engine::GameObject* handle = strip->findChild("BuildingTaskNodeGo/handleBtn");
+    engine::GameObject* collect = strip->findChild("OneKeyClooect/collectBtn");
+    ASSERT_TRUE(handle && collect);
+    ASSERT_TRUE(runUntil([&] { return handle->activeInHierarchy(); })) << trace();
+    widget::show(collect, true);
+    const auto points = testing::facePoints(handle);
+    ASSERT_EQ(points.size(), 5u);
+    for (engine::Vector2 at : points) {
+        EXPECT_EQ(engine::ui::PlayerTap::aim(handle, at).hit, handle) << at.x << ", " << at.y;
+    }
+    // The top corner nearest the collect button claims the finished achievement.
+    ASSERT_TRUE(tapThrough(handle, points[2]));
+    ASSERT_TRUE(runUntil([&] { return claims() == std::vector<int32_t>{BOARD_ACHIEVEMENT}; })) << trace();
 }
 
 } // namespace

@@ -64,7 +64,8 @@ def info_panel():
             labelled("gatherBtn", "btn_gather", 160, 50, (60, 0)),
         ]),
         labelled("callBtn", "btn_call", 160, 50, (-60, -20)),
-        node("callnode", (-60, 60), None, [
+        # Over the rest of the window, whose other controls its background takes the taps of.
+        node("callnode", (-60, 60), [panel(5)], [
             node("callbg", None, [widget(1136, 640), collider(1136, 640)]),
             labelled("forceBtn", "btn_choose", 160, 50, (0, 30)),
             labelled("leagueBtn", "btn_choose", 160, 50, (0, -30)),

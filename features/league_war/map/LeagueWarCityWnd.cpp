@@ -25,6 +25,7 @@
 #include "features/league_war/reports/LeagueWarReportWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/settings/BaseSkillTips.h"
+#include "features/settings/ScreenCover.h"
 #include "tables/ConstantTables.h"
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
@@ -430,6 +431,9 @@ void LeagueWarCityInfoPanel::onClickGather() {
 void LeagueWarCityInfoPanel::onClickCall() {
     if (m_callnode) {
         m_callnode->SetActive(!m_callnode->activeSelf());
+        // Its background closes the list from anywhere on the screen, not only from the design
+        // size around the list.
+        coverScreen(widget::childAt(m_callnode.get(), "callbg"));
     }
 }
 

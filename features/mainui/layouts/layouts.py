@@ -4,6 +4,7 @@ the main screen also carries the quest tip's node. The two shared reward box pre
 content/Prefabs/UI/MessageBox/. Written by tools/layouts/make_layouts.py.
 """
 
+from parts import scroll_list
 from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
 
 
@@ -130,7 +131,9 @@ def top_left(ui_root):
         # Right of the left column's buttons, wholly on the screen.
         node("MiniChat", (240, -420), [widget(360, 60)],
              mini_chat_children(ui_root) + [node("scrollbar", None, [scroll_bar])]),
-        node("TaskMainUITip", (120, -300), [widget(240, 40)], quest_tip_children(ui_root)),
+        # Right of the left column's buttons, whose letter and camp battle buttons stand at its
+        # height, and above the mini chat.
+        node("TaskMainUITip", (200, -300), [widget(240, 40)], quest_tip_children(ui_root)),
         node("utctime", (480, -30), None, [
             node("utcLb", (-40, 0), [label("UTC", 16)]),
             node("utctimeLb", (10, 0), [label("00:00", 16, pivot="Left")]),
@@ -153,7 +156,9 @@ def bottom_right():
         node("bottom", None, None, [
             node("disbottom", None, [slide_down], [
                 node("startpos", (-120, 0)),
-                node("bgsp", (-380, 0), [sprite("bottom_bg", 770, 90, 0, pivot="Right")]),
+                # The row grows leftwards from the start node and its background with it, from the
+                # screen's right edge: at its full width it reaches past the sixth button.
+                node("bgsp", (48, 0), [sprite("bottom_bg", 770, 90, 0, pivot="Right")]),
                 button("packBtn"), button("embattleBtn"), hero, button("rideBtn"),
                 node("maincity", None, None, [button("treasureBtn"), button("emailBtn")]),
             ]),
@@ -203,7 +208,8 @@ def bottom_left():
 def bottom_strip():
     return node("Bottom", (0, -280), None, [
         node("BuildingTaskNodeGo", (0, 60), [widget(400, 40)], [node("desLb", (-60, 0), [label(size=18)]), node("handleBtn", (160, 0), tap(120, 40, "jiugongge_jz_duijianrenwu2"), [node("label", None, [label(size=18)]), node("glow", None, None, active=False)])], active=False),
-        node("OneKeyClooect", (240, 60), None, [
+        # Right of the achievement strip's button.
+        node("OneKeyClooect", (300, 60), None, [
             node("collectBtn", None, tap(120, 48, "btn_collect"), [
                 node("btnLb", None, [label(size=18)]),
                 node("effectGo", None, None),
@@ -238,24 +244,33 @@ def main_panel():
 
 # ---------------------------------------------------------------- reward box previews
 
-def box_reward_bode(extra):
+def box_reward_bode(extra, height=480):
     """The shared body of the two box previews: title, close and take buttons and the item row
-    ("itemform", where copies of the item cell are laid out)."""
+    ("itemform", where copies of the item cell are laid out), the title and the close button along
+    the top edge of a body `height` high and the take button along its bottom edge."""
+    top = height // 2 - 30
     return node("bode", None, None, [
-        node("bgsp", None, [sprite("jiugongge_di", 760, 480)]),
-        node("titleLb", (0, 210), [label(size=26)]),
-        node("closeBtn", (360, 210), tap(64, 64, "btn_close")),
+        node("bgsp", None, [sprite("jiugongge_di", 760, height)]),
+        node("titleLb", (0, top), [label(size=26)]),
+        node("closeBtn", (360, top), tap(64, 64, "btn_close")),
         node("itemform", (0, 60)),
-        node("getBtn", (0, -180), tap(160, 60, "btn_yellow"), [node("btnLb", None, [label()])]),
+        node("getBtn", (0, -(height // 2 - 60)), tap(160, 60, "btn_yellow"), [node("btnLb", None, [label()])]),
     ] + extra)
+
+
+# The box preview's list: a view of 700 x 420 whose top-left corner sits here, between the title
+# row and the take button of a body tall enough to hold all three apart.
+BOX_LIST_VIEW = (700, 420)
+BOX_LIST_AT = (-350, 225)
 
 
 def common_reward_box_wnd():
     return node("CommonRewardBoxWnd", None, [panel(0), widget(1136, 640)], [box_reward_bode([
-        node("conditionLb", (0, -110), [label(size=18, w=600)]),
-        # More items than a row holds scroll in a list.
-        node("contentview", (-350, 170), [widget(700, 420)], active=False),
-    ])])
+        # In the take button's place, which it never shows with.
+        node("conditionLb", (0, -250), [label(size=18, w=600)]),
+        # More items than a row holds scroll in a list, clipped to its own view.
+        scroll_list("contentview", *BOX_LIST_VIEW, pos=BOX_LIST_AT, active=False),
+    ], height=620)])
 
 
 def common_reward_box_with_random_wnd():

@@ -8,8 +8,10 @@
 #include "features/mainui/BoxRewardServices.h"
 #include "features/mainui/CommonBoxRewardWnd.h"
 #include "features/mainui/MainUIItemServices.h"
+#include "features/mainui/tests/FaceTaps.h"
 #include "tables/item.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,54 @@ TEST_F(CommonBoxRewardTest, UpToSixItemsSitInARowAndMoreScrollInTheGrid) {
         EXPECT_EQ(on(w->m_gridGo), c.items > 6) << c.items;
         EXPECT_EQ(w->getShowItemdata().size(), c.items);
         closeAll();
+    }
+}
+
+// With more items than a row holds the list shows in its own view: the title, both buttons and
+// every item stand whole on the screen, and each button takes a tap anywhere on its face.
+TEST_F(CommonBoxRewardTest, AScrollingPreviewKeepsItsTitleButtonsAndItemsInSight) {
+    auto openBox = [this] {
+        return open<CommonBoxRewardWnd>(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, 2,
+                                        {box(9, 10, 7), int32_t(10), seq(10, false)});
+    };
+    auto* w = openBox();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(on(w->m_gridGo) && w->m_grid);
+    frames(3);
+    GameObject* go = w->gameObject();
+    for (const char* part : {"bode/titleLb", "bode/closeBtn", "bode/getBtn"}) {
+        EXPECT_EQ(testing::clippedBy(go->findChild(part)), "") << part;
+    }
+    // The rows hang from the list's content, inside the view's clip.
+    GameObject* content = w->m_grid->gameObject();
+    EXPECT_EQ(content->parent(), w->m_gridGo.get());
+    size_t items = 0;
+    for (size_t i = 0; i < content->childCount(); ++i) {
+        GameObject* cell = content->child(i);
+        if (!cell->activeInHierarchy() || !cell->GetComponent<StandInItemCell>()) {
+            continue;
+        }
+        ++items;
+        // The item cell's own size stands for it: the stand-in draws nothing.
+        cell->GetOrAddComponent<engine::ui::UIWidget>()->setDimensions(96, 96);
+        EXPECT_EQ(testing::clippedBy(cell), "")
+            << cell->transform()->localPosition().x << ", " << cell->transform()->localPosition().y;
+    }
+    EXPECT_EQ(items, 7u);
+    GameObject* get = w->m_getBtn.get();
+    const auto points = testing::facePoints(get);
+    ASSERT_EQ(points.size(), 5u);
+    for (size_t i = 0; i < points.size(); ++i) {
+        ASSERT_TRUE(testing::tapAt(get, points[i], [this] { frame(); }));
+        EXPECT_EQ(seen.size(), i + 1) << "point " << i;
+    }
+    for (engine::Vector2 at : testing::facePoints(go->findChild("bode/closeBtn"))) {
+        ASSERT_TRUE(testing::tapAt(w->gameObject()->findChild("bode/closeBtn"), at, [this] { frame(); }));
+        frames(10);
+        EXPECT_FALSE(pw->isOpen(WndNameDefine::COMMON_BOX_REWARD_WND_NAME)) << at.x << ", " << at.y;
+        w = openBox();
+        ASSERT_TRUE(w);
+        go = w->gameObject();
     }
 }
 

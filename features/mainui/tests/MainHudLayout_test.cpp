@@ -4,13 +4,16 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/MainCityUI.h"
 #include "features/mainui/MainUITipKeys.h"
+#include "features/mainui/QuestTipServices.h"
 #include "features/mainui/ResourceBars.h"
+#include "features/mainui/tests/FaceTaps.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 #include "features/player/MessageBox.h"
 #include "platform/PlatformManager.h"
@@ -34,6 +37,7 @@ protected:
         };
     }
     void TearDown() override {
+        QuestTipHooks::reset();
         m_answers.clear();
         PlatformManager::Instance().resetForTests();
         MainHudTest::TearDown();
@@ -150,6 +154,94 @@ TEST_F(MainHudLayoutTest, ButtonsCloseTheGapsOfHiddenOnes) {
     widget::show(btn(H::Normal, "helpBtn"), true);
     screen()->UpdateBtnVisible("AchieveBtnTip"); // re-lays the right column
     EXPECT_EQ(colBg->height(), 380);
+}
+
+// No part of the screen lies over another's button: the quest tip beside the left column, the
+// one-key collect button beside the achievement strip's. Each button takes a tap anywhere on its
+// face and does its own thing there.
+TEST_F(MainHudLayoutTest, TheLeftColumnAndTheBottomStripTakeTheirTapsAcrossTheirFaces) {
+    registerWnd(std::string(WndNameDefine::FOELETTER_WND_NAME));
+    answer(MainUITipKeys::button(MainUIDefine::MSGBTN), true);
+    int collects = 0;
+    int gatherLists = 0;
+    auto& h = MainUIHooks::get();
+    h.getIsHaveReachBuildingMaxLimitAndNotOver = [] { return true; };
+    h.send_building_res_collect_one_key_c2s = [&collects] { ++collects; };
+    h.send_league_war_query_self_gather_list_c2s = [&gatherLists] { ++gatherLists; };
+    h.showFeatureAchieveTask = [](GameObject&) { return true; };
+    // The quest board's tip, with its two tap areas, stands on its node.
+    QuestTipHooks::get().attachQuestTip = [](GameObject& n) -> engine::Behaviour* {
+        return n.AddComponent<engine::Behaviour>();
+    };
+    ASSERT_TRUE(showMode(1));
+    screen()->UpdateAchieveFeatureTask();
+    GameObject* quest = hud::node(node(H::TopLeft), "TaskMainUITip");
+    ASSERT_TRUE(on(quest)) << "the quest tip shows beside the column";
+    for (const char* area : {"tasksp", "taskbgsp"}) {
+        GameObject* a = hud::node(quest, area);
+        for (engine::Vector2 at : testing::facePoints(a)) {
+            EXPECT_EQ(engine::ui::PlayerTap::aim(a, at).hit, a) << area << " " << at.x << ", " << at.y;
+        }
+    }
+    auto each = [&](GameObject* b, auto acted) {
+        ASSERT_TRUE(on(b)) << engine::ui::PlayerTap::pathOf(b);
+        ASSERT_EQ(testing::facePoints(b).size(), 5u);
+        for (size_t i = 0; i < 5; ++i) {
+            // Taken afresh for each tap: the letter button bobs.
+            ASSERT_TRUE(testing::tapAt(b, testing::facePoints(b)[i], [this] { frame(); }));
+            EXPECT_TRUE(acted(i + 1)) << engine::ui::PlayerTap::pathOf(b) << " point " << i;
+        }
+    };
+    const std::string letters(WndNameDefine::FOELETTER_WND_NAME);
+    each(btn(H::LeftCity, "msgBtn"), [&](size_t n) {
+        frames(3);
+        const bool opened = openArgs[letters].size() == n;
+        pw->hide(letters, {}); // its own background would take the next tap
+        frames(3);
+        return opened;
+    });
+    each(hud::node(node(H::BottomStrip), "OneKeyClooect/collectBtn"),
+         [&](size_t n) { return collects == static_cast<int>(n); });
+    // The strip's button is the achievement feature's; here only the hit test is seen to reach it.
+    GameObject* handle = hud::node(node(H::BottomStrip), "BuildingTaskNodeGo/handleBtn");
+    ASSERT_TRUE(handle && handle->activeInHierarchy());
+    for (engine::Vector2 at : testing::facePoints(handle)) {
+        EXPECT_EQ(engine::ui::PlayerTap::aim(handle, at).hit, handle) << at.x << ", " << at.y;
+    }
+
+    ASSERT_TRUE(showMode(6));
+    ASSERT_TRUE(on(quest) && quest->activeInHierarchy());
+    each(btn(H::LeftCamp, "campbattleBtn"), [&](size_t n) { return gatherLists == static_cast<int>(n); });
+}
+
+// The bottom row's background lies under its buttons however many of them show, and ends at the
+// screen's right edge.
+TEST_F(MainHudLayoutTest, TheBottomRowsBackgroundLiesUnderItsShownButtons) {
+    ASSERT_TRUE(showMode(1));
+    auto* bg = hud::at<engine::ui::UIWidget>(node(H::BottomRow), "bgsp");
+    ASSERT_TRUE(bg);
+    GameObject* root = screen()->gameObject();
+    auto inRoot = [root](const engine::Vector3& world) { return root->transform()->InverseTransformPoint(world); };
+    auto covered = [&](const char* what) {
+        const auto b = bg->worldCorners();
+        const float left = inRoot(b[0]).x;
+        const float right = inRoot(b[2]).x;
+        EXPECT_LE(right, 568.5f) << what;
+        for (const char* name : {"packBtn", "embattleBtn", "heroBtn", "rideBtn", "treasureBtn", "emailBtn"}) {
+            GameObject* b2 = btn(H::BottomRow, name);
+            if (!b2 || !b2->activeInHierarchy()) {
+                continue;
+            }
+            const auto c = b2->findComponent<engine::ui::UIWidget>()->worldCorners();
+            EXPECT_GE(inRoot(c[0]).x, left) << what << " " << name;
+            EXPECT_LE(inRoot(c[2]).x, right) << what << " " << name;
+        }
+    };
+    covered("six buttons");
+    widget::show(btn(H::BottomRow, "rideBtn"), false);
+    widget::show(node(H::BottomCity), false);
+    screen()->reorderRightBottomBottomBtn();
+    covered("three buttons");
 }
 
 TEST_F(MainHudLayoutTest, RedDotsFollowTheirKeysAndOnlyTheirKeys) {

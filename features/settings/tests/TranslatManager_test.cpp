@@ -4,6 +4,8 @@
 #include "features/settings/TranslatTips.h"
 #include "features/settings/tests/TipsTestSupport.h"
 
+#include "features/mainui/tests/FaceTaps.h"
+
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/util/TimeUtils.h"
@@ -303,6 +305,34 @@ TEST_F(TranslatTipTest, APressBesideTheButtonsClosesTheTipAndDeselectsTheCell) {
     run(3);
     EXPECT_NE(std::find(cell->seen.begin(), cell->seen.end(), "deselect by tip"), cell->seen.end());
     EXPECT_EQ(r->content, "hallo");
+}
+
+// On a screen wider than the design the strips left and right of the design's width close the tip
+// as the middle does: a press anywhere but on its buttons.
+TEST_F(TranslatTipTest, OnAWideScreenAPressAnywhereBesideTheButtonsClosesTheTip) {
+    const testing::WideScreen wide(rootGo);
+    ASSERT_GT(UIScreen::Instance().getScreenW(), 1300);
+    auto r = recordOf("hallo");
+    FakeCell* cell = cellShowing(r);
+    int pressed = 0;
+    for (engine::Vector2 at : testing::screenPoints()) {
+        TranslatTips* tip = openTip(cell, {300, 200, 0});
+        ASSERT_TRUE(tip);
+        engine::GameObject* hit = engine::ui::PlayerTap::aim(tip->gameObject(), at).hit;
+        if (hit == tip->m_transBtn.get() || hit == tip->m_copyBtn.get()) {
+            pw->hide(WndNameDefine::TRANSLATE_TIPS, {});
+            run(3);
+            continue;
+        }
+        engine::ui::PlayerTap finger(2);
+        ASSERT_TRUE(finger.begin(tip->gameObject(), at)) << at.x << ", " << at.y << ": " << finger.missed();
+        frame();
+        EXPECT_FALSE(pw->isOpen(WndNameDefine::TRANSLATE_TIPS)) << at.x << ", " << at.y;
+        finger.end();
+        run(3);
+        ++pressed;
+    }
+    EXPECT_GT(pressed, 40) << "the buttons take only the points they lie on";
 }
 
 TEST_F(TranslatTipTest, TheArgumentsMayArriveBeforeTheLayout) {

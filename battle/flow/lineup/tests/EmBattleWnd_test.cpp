@@ -7,6 +7,7 @@
 #include "battle/flow/lineup/EmBattleWnd.h"
 #include "battle/flow/lineup/tests/LineupTestSupport.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -178,6 +179,78 @@ TEST_F(EmBattleWndTest, AnEquipFliesACopyIntoTheSlotAndATakeOutFliesBack) {
     EXPECT_FALSE(window->slotCell(2)->m_skillSp->gameObject()->activeSelf());
     EXPECT_FALSE(window->getLearnSkillCellBySkillId(102)->m_isequipSp->gameObject()->activeSelf());
     EXPECT_TRUE(window->getLearnSkillCellBySkillId(103)->m_isequipSp->gameObject()->activeSelf());
+}
+
+// A rectangle in the window's own space, whose origin is the screen's centre: the design's screen
+// spans 1136 x 640 units around it.
+struct Box {
+    float x0, y0, x1, y1;
+    bool inside(const Box& o) const {
+        constexpr float e = 0.01f;
+        return x0 >= o.x0 - e && x1 <= o.x1 + e && y0 >= o.y0 - e && y1 <= o.y1 + e;
+    }
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "(" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")";
+}
+constexpr Box SCREEN{-568, -320, 568, 320};
+
+Box boxIn(const GameObject* space, const engine::ui::Corners& c) {
+    const Vector3 a = space->transform()->InverseTransformPoint(c[0]);
+    const Vector3 b = space->transform()->InverseTransformPoint(c[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The learned skills a player equips from lie on the screen inside their list's view, which the
+// title bar and the slot bar leave free; in the role face every position's drop place and icon
+// anchor lies on the screen on the board, clear of the left tag's buttons.
+TEST_F(EmBattleWndTest, TheLearnedSkillsAndEveryPositionLieOnTheScreenInTheirPlaces) {
+    ASSERT_TRUE(open());
+    GameObject* root = window->gameObject();
+    auto widgetBox = [root](const GameObject* go) {
+        const auto* w = go ? go->findComponent<engine::ui::UIWidget>() : nullptr;
+        EXPECT_TRUE(w) << (go ? go->name() : "none");
+        return w ? boxIn(root, w->worldCorners()) : Box{};
+    };
+    GameObject* board = root->findChild("content/emRole/leftnode/bgSp");
+    const Box boardBox = widgetBox(board);
+    const Box tagButtons[] = {widgetBox(root->findChild("top/lefttag/goembattleBtn")),
+                              widgetBox(root->findChild("top/lefttag/changeskillBtn"))};
+    for (int p = 1; p <= 5; ++p) {
+        const std::string n = std::to_string(p);
+        for (GameObject* part : {board->findChild("RoleDrag/RoleDragCell" + n + "/containsp"),
+                                 board->findChild("RoleDrag/RoleIconNode/iconSp" + n)}) {
+            ASSERT_TRUE(part) << p;
+            const Box b = widgetBox(part);
+            EXPECT_TRUE(b.inside(SCREEN)) << "position " << p << " " << part->name() << " " << b;
+            EXPECT_TRUE(b.inside(boardBox)) << "position " << p << " " << part->name() << " " << b;
+            for (const Box& t : tagButtons) {
+                EXPECT_FALSE(b.meets(t)) << "position " << p << " " << part->name() << " " << b << " " << t;
+            }
+        }
+    }
+
+    window->onOpenSkill();
+    frames(40, 10); // the panel slides in
+    const auto* view = root->findChild("content/allskill/node/allskillview")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(view && view->hasClipping());
+    const Box viewBox = boxIn(root, view->worldCorners());
+    EXPECT_TRUE(viewBox.inside(SCREEN)) << viewBox;
+    ASSERT_TRUE(window->m_closeBtn);
+    GameObject* titleBar = window->m_closeBtn->parent()->parent();
+    EXPECT_FALSE(viewBox.meets(widgetBox(titleBar))) << viewBox << " under the title bar " << widgetBox(titleBar);
+    for (int32_t slot = 1; slot <= EmBattleData::getTotalSkillSlotNum(); ++slot) {
+        ASSERT_TRUE(window->slotCell(slot)) << slot;
+        const Box s = widgetBox(window->slotCell(slot)->gameObject()->findChild("skillbg"));
+        EXPECT_FALSE(s.meets(viewBox)) << "slot " << slot << " " << s;
+    }
+    for (int32_t skill : {101, 102, 103}) {
+        auto* learned = window->getLearnSkillCellBySkillId(skill);
+        ASSERT_TRUE(learned) << skill;
+        const Box b = widgetBox(learned->gameObject()->findChild("skillbg"));
+        EXPECT_TRUE(b.inside(viewBox)) << "skill " << skill << " " << b << " in " << viewBox;
+    }
 }
 
 TEST_F(EmBattleWndTest, ADropWithoutTargetMovesToTheNeighbourOnlyWhenNear) {

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/tests/PlayerTextChecks.h"
 #include "world/camera/CameraManager.h"
 
@@ -146,6 +147,51 @@ TEST_F(BattleSideWndsTest, TheBoostTipLaysOutSevenCellsARowAndMirrorsTheDefender
     EXPECT_TRUE(tip->info(true)->activeSelf());
     tip->onClickSide(true);
     EXPECT_FALSE(tip->info(true)->activeSelf());
+}
+
+// Each side's boost panel lies on the screen, and every boost cell of its two rows inside it: the
+// defender's cells grow leftwards from the panel's right end as the attacker's grow rightwards
+// from its left end.
+TEST_F(BattleSideWndsTest, TheBoostPanelsLieOnTheScreenWithEveryCellInside) {
+    for (int32_t i = 1; i <= 14; ++i) {
+        view.attackIds.push_back(i);
+        view.defenceIds.push_back(20 + i);
+    }
+    auto& sh = BattleScreenHooks::get();
+    sh.boostItemId = [](int32_t attr) { return attr * 100; };
+    sh.makeItemCell = [](GameObject&, int32_t) {};
+    GameObject* hud = contentLayout("Battle/BattleUI");
+    GameObject* cellTemplate = contentLayout("Item/itemCell");
+    ASSERT_TRUE(hud && cellTemplate);
+    cellTemplate->SetActive(false);
+    auto* tip = hud->AddComponent<BattleAttrAddTip>();
+    tip->setItemGo(cellTemplate);
+    tip->setHaveData();
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    // The screen is 1136 x 640 around the interface's centre, the HUD's origin.
+    auto boxOf = [hud](GameObject* go) {
+        const auto c = go->findComponent<engine::ui::UIWidget>()->worldCorners();
+        const Vector3 a = hud->transform()->InverseTransformPoint(c[0]);
+        const Vector3 b = hud->transform()->InverseTransformPoint(c[2]);
+        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    auto inside = [](const Box& in, const Box& out) {
+        return in.x0 >= out.x0 - 0.01f && in.x1 <= out.x1 + 0.01f && in.y0 >= out.y0 - 0.01f && in.y1 <= out.y1 + 0.01f;
+    };
+    const Box screen{-568, -320, 568, 320};
+    for (bool left : {true, false}) {
+        const Box panel = boxOf(tip->info(left));
+        EXPECT_TRUE(inside(panel, screen)) << (left ? "attacker " : "defender ") << panel.x0 << ".." << panel.x1;
+        GameObject* pos = tip->itemPos(left);
+        ASSERT_EQ(pos->childCount(), 14u);
+        for (size_t j = 0; j < pos->childCount(); ++j) {
+            const Box cell = boxOf(pos->child(j));
+            EXPECT_TRUE(inside(cell, panel))
+                << (left ? "attacker" : "defender") << " cell " << j << " at " << cell.x0 << ", " << cell.y0;
+        }
+    }
 }
 
 TEST_F(BattleSideWndsTest, TheBoostTipHidesSidesWithoutBoostsAndInTeamAndScriptedBattles) {

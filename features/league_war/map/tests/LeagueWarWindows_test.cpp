@@ -15,6 +15,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/league_war/map/LeagueWarCityWnd.h"
 #include "features/league_war/map/LeagueWarGatherWnd.h"
+#include "features/mainui/tests/FaceTaps.h"
 #include "features/player/MessageBox.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -251,6 +252,36 @@ TEST_F(LeagueWarWindowsTest, EachKindOfCallWaitsThirtySecondsAfterItsLastOne) {
             EXPECT_TRUE(tipQueued(s.tip)) << s.tip;
         }
     }
+}
+
+// The call list's background closes it from anywhere on the screen, also on one wider than the
+// design: from the strips beside the design's width and from over the window's other controls.
+TEST_F(LeagueWarWindowsTest, OnAWideScreenATapAnywhereBesideTheCallListClosesIt) {
+    const testing::WideScreen wide(rootGo);
+    LeagueWarCityWnd* wnd = openCity(details(101, S::HADGATHER, 77));
+    ASSERT_TRUE(wnd);
+    LeagueWarCityInfoPanel* info = wnd->infoPanel();
+    joinLeague(5, 3);
+    info->onReceiveCityDetailsUpdate();
+    engine::GameObject* panel = info->gameObject();
+    engine::GameObject* callBtn = panel->findChild("bottom/callBtn");
+    engine::GameObject* list = panel->findChild("bottom/callnode");
+    engine::GameObject* bg = panel->findChild("bottom/callnode/callbg");
+    ASSERT_TRUE(callBtn && list && bg);
+    int closedBeside = 0;
+    for (engine::Vector2 at : testing::screenPoints()) {
+        ASSERT_TRUE(tap(callBtn));
+        ASSERT_TRUE(list->activeSelf());
+        engine::GameObject* hit = engine::ui::PlayerTap::aim(bg, at).hit;
+        if (hit && hit != bg && hit->parent() == list) {
+            info->onClickCall(); // one of the list's own two entries lies there
+            continue;
+        }
+        ASSERT_TRUE(testing::tapAt(bg, at, [this] { frame(); }));
+        EXPECT_FALSE(list->activeSelf()) << at.x << ", " << at.y;
+        ++closedBeside;
+    }
+    EXPECT_GT(closedBeside, 40) << "the list's entries take only the points they lie on";
 }
 
 TEST_F(LeagueWarWindowsTest, TheSeasonsEndTintsTheButtonsBlackButLeavesThemWorking) {
