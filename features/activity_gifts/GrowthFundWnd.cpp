@@ -119,6 +119,8 @@ void ActivityGropUpCell::init() {
     engine::GameObject* go = gameObject();
     if (auto* sp = widget::childAt(go, "rewardSp")) {
         m_rewardTip = sp->GetOrAddComponent<BaseResTips>();
+        // The icon shows its tip while held; a drag that starts on it still scrolls the levels.
+        widget::dragsList(sp);
     }
     if (auto* glow = widget::childAt(go, "getBtn/glowSp")) {
         m_glow = glow->GetOrAddComponent<QVSpriteAnimation>();

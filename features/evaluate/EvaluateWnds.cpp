@@ -22,6 +22,7 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/text/ResourceTip.h"
@@ -85,6 +86,8 @@ void fillRewards(GameObject* root, const Proto::like_hate_reward_protoItem& row)
             if (BaseResTipsBase* tip = addResTips(*icon)) {
                 tip->setProtoId(rewards[i].first, ITEM_TIP_OFFSET_Y, true);
             }
+            // The rules scroll: a drag that starts on a reward still scrolls them.
+            widget::dragsList(icon);
         }
         widget::setText(widget::labelAt(slot, "numLb"), std::to_string(rewards[i].second));
     }
@@ -317,9 +320,12 @@ void EvaluateExplainWnd::initWnd() {
             }
         }
         fillRewards(cell, row);
+        // The slots start 40 after the rank's text and keep the row's spacing between them.
         const float after = xOf(rank) + static_cast<float>(widthOf(rank)) + 40.0f;
+        const float first = xOf(widget::childAt(cell, "reward1"));
         for (size_t i = 0; i < REWARD_SLOTS; ++i) {
-            moveX(widget::childAt(cell, fmt::format("reward{}", i + 1)), after + 120.0f * static_cast<float>(i));
+            GameObject* slot = widget::childAt(cell, fmt::format("reward{}", i + 1));
+            moveX(slot, after + xOf(slot) - first);
         }
     });
     if (m_scroll) {

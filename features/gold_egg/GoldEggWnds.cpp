@@ -759,6 +759,8 @@ void fillGoldEggRewardSlots(GameObject* root, const std::vector<std::vector<int3
         }
         if (GameObject* icon = widget::childAt(slot, "ressp")) {
             icon->GetOrAddComponent<BaseResTips>()->setProtoId(r[0], ITEM_TIP_OFFSET_Y, true);
+            // The rules scroll: a drag that starts on a reward still scrolls them.
+            widget::dragsList(icon);
         }
         widget::setText(widget::labelAt(slot, "resLb"), std::to_string(r[1]));
     }

@@ -3,12 +3,18 @@ cell, the level gifts with their gift cell, the login gift, the open gift, the g
 its grade cell, the charge cards with their card cell and the VIP experience gift. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, tap, widget
-from parts import lb
+from prefab import collider, label, node, panel, sprite, tap, widget
+from parts import lb, shifted
 
 
 def sp(name, spr, pos=None, w=40, h=40):
     return node(name, pos, [sprite(spr, w, h)])
+
+
+def left_lb(name, pos, size=20, **extra):
+    """A label that starts where it stands and runs right: a caption the window lays a picture
+    after, or a line that starts at a row's left edge."""
+    return node(name, pos, [label(size=size, pivot="Left", **extra)])
 
 
 def tip_sp(name, spr, pos=None, w=40, h=40):
@@ -35,16 +41,20 @@ def scroll(name, clip, pos):
 
 
 def growth_cell():
-    return node("growthCell", None, [widget(700, 110)], [
-        lb("levelLb", (-250, 20)),
-        lb("rewardTitleLb", (-250, -20)),
-        tip_sp("rewardSp", "icon_gold", (-150, -20)),
-        lb("rewardNumLb", (-120, -20)),
+    # The list places a row's middle 174 in from its view's left edge and 122 down from its top:
+    # the row's parts sit 176 right and 67 up, so that the rows fill the 700-wide view from its top.
+    # The reward's icon and count follow the caption's text.
+    return node("growthCell", None, [widget(700, 110)], shifted((176, 67), [
+        left_lb("levelLb", (-335, 25)),
+        left_lb("rewardTitleLb", (-335, -15)),
+        tip_sp("rewardSp", "icon_gold", (-240, -15)),
+        left_lb("rewardNumLb", (-220, -15)),
         node("itemPos", (0, 0), [widget(100, 100)]),
         node("hadGet", (250, 0), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
         take_button(pos=(250, 0)),
-        lb("conditionLb", (250, 0)),
-    ])
+        # The condition wraps within the row's right end.
+        node("conditionLb", (250, 0), [label(size=20, w=190, overflow="ResizeHeight")]),
+    ]))
 
 
 def growth_wnd():
@@ -63,13 +73,17 @@ def growth_wnd():
 
 
 def level_gift_cell():
-    return node("giftCell", None, [widget(700, 130)], [
-        lb("titleLb", (-250, 35), 24),
-        lb("conditionLb", (-250, -35)),
-        node("itemPos", (-120, 0), [widget(440, 110)]),
+    # The list places a row's middle 174 in from its view's left edge and 122 down from its top:
+    # the row's parts sit 176 right and 57 up, so that the rows fill the 700-wide view from its top.
+    # The title and the condition share the top line; the four rewards, 110 apart, stand below
+    # them from the row's left edge, clear of the button at its right end.
+    return node("giftCell", None, [widget(700, 130)], shifted((176, 57), [
+        left_lb("titleLb", (-335, 46), 24),
+        left_lb("conditionLb", (-150, 46)),
+        node("itemPos", (-287, -17)),
         node("hadGet", (270, 0), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
         take_button(pos=(270, 0)),
-    ])
+    ]))
 
 
 def level_gift_wnd():
@@ -167,7 +181,8 @@ def send_gold_wnd():
             lb("tipLb", (0, 120)),
             node("price", (0, 20), [widget(300, 50)], [
                 lb("priceStrLb", (-100, 0)),
-                sp("priceSp", "icon_gold", (0, 0)),
+                # The gold's icon shows the gold's tip while held.
+                tip_sp("priceSp", "icon_gold", (0, 0)),
                 lb("priceLb", (60, 0)),
             ]),
             node("getBtn", (0, -150), tap(200, 56, "btn_yellow"), [lb("btnLb")]),
@@ -223,21 +238,23 @@ def google_wnd():
 
 
 def team_cell():
-    # The list places a row's middle 50 left of the middle of the view: the row's parts sit that
-    # much further right, inside the view.
-    return node("TeamRewardCell", None, [widget(700, 105)], [
-        node("content", (50, 0), [widget(700, 105)], [
+    # The list places a row's middle 300 in from its view's left edge and 155 down from its top:
+    # the row's parts sit 50 right and 102.5 up, so that the rows fill the 700-wide view from its
+    # top. The second reward follows the first one's count, and each count its icon.
+    return node("TeamRewardCell", None, [widget(700, 105)], shifted((50, 102.5), [
+        node("content", None, [widget(700, 105)], [
             sp("boxSp", "team_box", (-290, 0), 80, 80),
-            lb("nameLb", (-180, 25)),
-            lb("rewardTitleLb", (-180, -20)),
-            sp("rewardSp1", "icon_gold", (-100, -20), 30, 30),
-            lb("rewardNumLb1", (-70, -20)),
-            sp("rewardSp2", "icon_gold", (0, -20), 30, 30),
-            lb("rewardNumLb2", (30, -20)),
+            left_lb("nameLb", (-240, 25)),
+            left_lb("rewardTitleLb", (-240, -20)),
+            # The rewards' icons show their tips while held.
+            tip_sp("rewardSp1", "icon_gold", (-132, -20), 30, 30),
+            left_lb("rewardNumLb1", (-115, -20)),
+            tip_sp("rewardSp2", "icon_gold", (-40, -20), 30, 30),
+            left_lb("rewardNumLb2", (-25, -20)),
             take_button("getbtn", (250, 0), extra=[node("tipSp", (60, 20), [sprite("red_dot", 24, 24, depth=6)], active=False)]),
             node("timeNode", (250, 0), [widget(200, 60)], [lb("timeTitleLb", (0, 15)), lb("timeLb", (0, -15))]),
         ]),
-    ])
+    ]))
 
 
 def team_wnd():

@@ -116,6 +116,7 @@ TEST_F(CardAndVipWndsTest, EachCardShowsItsStateAndItsButtonAsksForWhatItMayDo) 
     EXPECT_FALSE(on(month, "doubleNode"));
 }
 
+// The amount's row shows only above ten, and its icon shows the gold's tip while held.
 TEST_F(CardAndVipWndsTest, TheVipExperienceRowShowsOnlyAboveTen) {
     Global::use<VIPManager>();
     auto* wnd = open<ActivitySendGoldWnd>(ActivitySendGoldWnd::NAME);
@@ -129,6 +130,14 @@ TEST_F(CardAndVipWndsTest, TheVipExperienceRowShowsOnlyAboveTen) {
             EXPECT_EQ(text(wnd, "sendgold/price/priceLb"), std::to_string(exp));
         }
     }
+    // The amount's gold icon shows the gold's tip while a finger holds it.
+    tables.feed(R"({"res_type_proto": {"4": {"des": "Gold"}}})");
+    receive(qz_net::vip_can_rec_exp_update_s2c(40));
+    ASSERT_TRUE(fingerDown(child(wnd, "sendgold/price/priceSp")));
+    EXPECT_EQ(testing::openItemTipName(), "Gold");
+    fingerUp();
+    EXPECT_EQ(testing::openItemTipName(), std::nullopt);
+
     click(child(wnd, "sendgold/getBtn"));
     EXPECT_EQ(sent("charge_recharge_wnd_c2s") + (openArgs.count("ChargeWnd") ? 1u : 0u), 1u)
         << "the button leads to the charge window whatever the amount";

@@ -2,6 +2,7 @@
 // the player's gold, the login gift is taken once, and an open-gift step costs its gold, counts on
 // and shows its rewards; the peer keeps each claim and refuses it a second time.
 #include "defs/AttrKeyDefine.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/AccCostWnd.h"
@@ -10,6 +11,8 @@
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
 #include "features/activity_gifts/TavernTimeWnds.h"
+#include "features/activity_gifts/tests/RowPlaces.h"
+#include "features/items/testing/ItemEntry.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -120,6 +123,30 @@ TEST_F(GiftsEndToEndTest, AGrowthFundLevelIsTakenOnceAndPaysItsGold) {
     runUntil([] { return false; }, 300);
     EXPECT_EQ(gold(), 200);
     EXPECT_FALSE(mgr.getIsGetGrowthReward(30));
+}
+
+// The fund's levels show whole inside the rows the list gives them, which lie inside its view: the
+// level, the reward's caption, icon and count, the item, and the claim button or the condition; the
+// reward's icon shows its tip while a finger holds it.
+TEST_F(GiftsEndToEndTest, TheFundsLevelsShowWholeInsideTheirRows) {
+    useLauncherTexts();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    Global::use<PopWindowManager>().open(ActivityGropUpWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] { return openGrowthFundWnd() && openGrowthFundWnd()->grid()->GetCellById(int64_t{30}); }))
+        << trace();
+    ActivityGropUpWnd* wnd = openGrowthFundWnd();
+    EXPECT_EQ(testing::drawnPastTheirPlaces(*wnd->grid()), std::vector<std::string>{});
+    engine::GameObject* reached = wnd->grid()->GetCellById(int64_t{10})->gameObject();
+    engine::GameObject* waiting = wnd->grid()->GetCellById(int64_t{30})->gameObject();
+    EXPECT_TRUE(reached->findChild("getBtn")->activeSelf());
+    EXPECT_TRUE(waiting->findChild("conditionLb")->activeSelf()) << "level 30 waits for the lord";
+    for (engine::GameObject* row : {reached, waiting}) {
+        engine::GameObject* icon = row->findChild("rewardSp");
+        ASSERT_TRUE(fingerDown(icon));
+        EXPECT_EQ(testing::openItemTipName(), "Gold") << engine::ui::PlayerTap::pathOf(icon);
+        fingerUp();
+        EXPECT_EQ(testing::openItemTipName(), std::nullopt);
+    }
 }
 
 TEST_F(GiftsEndToEndTest, TheLoginGiftIsTakenOnce) {

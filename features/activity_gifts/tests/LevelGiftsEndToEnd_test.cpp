@@ -5,11 +5,13 @@
 // hold) are logged and change nothing.
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/activity/ActivityListWnds.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/LevelGiftWnd.h"
+#include "features/activity_gifts/tests/RowPlaces.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/player/MainCharManager.h"
@@ -179,6 +181,39 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
     EXPECT_EQ(argAt<int32_t>(opensOf("BoxSuccessWnd")[0], 0), 5);
     EXPECT_FALSE(mgr.getTipsVisibleByType(1));
     EXPECT_FALSE(shown(row->gameObject(), "chooseBtn/tipSp"));
+}
+
+// The gifts show whole inside the rows the list gives them, which lie inside its view: the title,
+// the condition, every reward and the claim button or the claimed mark, each reward where a finger
+// reaches it.
+TEST_F(LevelGiftsEndToEndTest, TheGiftsShowWholeInsideTheirRows) {
+    // The packaged packs, and one of four rewards.
+    tables.feed(R"({"level_pack_proto": {
+        "1": {"level": 5, "reward_type_1": 4, "reward_count_1": 50},
+        "2": {"level": 10, "reward_type_1": 4, "reward_count_1": 100, "reward_type_2": 300044, "reward_count_2": 1},
+        "3": {"level": 100, "reward_type_1": 4, "reward_count_1": 9999, "reward_type_2": 300044, "reward_count_2": 10,
+              "reward_type_3": 300100, "reward_count_3": 20, "reward_type_4": 3, "reward_count_4": 50000}},
+        "activity_proto": {"1": {"name": "Level Gifts", "icon": "i1", "show_type": 1, "order": 1}}})");
+    // The texts as they ship, which the layout must hold.
+    useLauncherTexts();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    pw->open("ActivityLevelGiftWnd", {});
+    ASSERT_TRUE(runUntil([] { return openLevelGiftWnd() && openLevelGiftWnd()->cellOfPack(3); })) << trace();
+    ActivityLevelGiftWnd* wnd = openLevelGiftWnd();
+    EXPECT_EQ(testing::drawnPastTheirPlaces(*wnd->grid()), std::vector<std::string>{});
+    size_t reached = 0;
+    for (int32_t pack : {1, 2, 3}) {
+        for (BaseItem* item : wnd->cellOfPack(pack)->rewardCells()) {
+            if (!item || !item->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(item->m_iconGo.get());
+            EXPECT_TRUE(aim.lands) << engine::ui::PlayerTap::pathOf(item->m_iconGo.get()) << " lies under "
+                                   << engine::ui::PlayerTap::pathOf(aim.hit);
+            ++reached;
+        }
+    }
+    EXPECT_EQ(reached, 7u);
 }
 
 TEST_F(LevelGiftsEndToEndTest, PushesTheClientCannotUseAreLoggedAndChangeNothing) {

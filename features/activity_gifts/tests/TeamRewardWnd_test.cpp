@@ -3,10 +3,12 @@
 #include "features/activity_gifts/GiftRules.h"
 #include "features/activity_gifts/TeamRewardWnd.h"
 #include "features/activity_gifts/tests/GiftSupport.h"
+#include "features/activity_gifts/tests/RowPlaces.h"
 
 #include "core/config/AppConfig.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UISprite.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/team/TeamInstanceManager.h"
@@ -130,6 +132,33 @@ TEST_F(TeamRewardWndTest, BoxesShowReadyCoolingOrLockedAndTheListOpensAtTheFirst
     EXPECT_TRUE(on(ready, "getbtn"));
     EXPECT_EQ(at(ready, "getbtn/btnLb"), "ACTIVITY_LANGUAGE_TEAN_OPEN_STR");
     EXPECT_TRUE(on(ready, "getbtn/glowSp"));
+}
+
+// A box's icon, rewards and button lie inside the row the list gives it, which lies inside the
+// list's view; each reward's icon shows its resource's tip while a finger holds it.
+TEST_F(TeamRewardWndTest, EachRewardShowsItsTipWhileHeldInsideItsRow) {
+    tables.feed(R"({"res_type_proto": {"3": {"des": "Money"}, "4": {"des": "Gold"}}})");
+    boxes({{1, 0}, {2, 100}});
+    auto* wnd = open<ActivityTeamWnd>(ActivityTeamWnd::NAME);
+    ASSERT_TRUE(wnd && wnd->grid());
+    EXPECT_EQ(testing::drawnPastTheirPlaces(*wnd->grid(), {"boxSp", "rewardSp1", "rewardNumLb1", "rewardSp2",
+                                                           "rewardNumLb2", "getbtn", "glowSp", "tipSp"}),
+              std::vector<std::string>{});
+    struct Case {
+        int64_t box;
+        const char* icon;
+        const char* tip;
+    };
+    for (const Case& c : {Case{1, "content/rewardSp1", "Gold"}, Case{1, "content/rewardSp2", "Money"},
+                          Case{2, "content/rewardSp1", "Gold"}, Case{3, "content/rewardSp1", "Gold"}}) {
+        ActivityTeamCell* row = cell(wnd, c.box);
+        ASSERT_TRUE(row) << c.box;
+        engine::GameObject* icon = row->gameObject()->findChild(c.icon);
+        ASSERT_TRUE(fingerDown(icon)) << c.box;
+        EXPECT_EQ(testing::openItemTipName(), c.tip) << engine::ui::PlayerTap::pathOf(icon);
+        fingerUp();
+        EXPECT_EQ(testing::openItemTipName(), std::nullopt) << engine::ui::PlayerTap::pathOf(icon);
+    }
 }
 
 TEST_F(TeamRewardWndTest, EveryBoxCoolingOpensTheListAtTheTopAndArabicPutsTheColonFirst) {

@@ -1,12 +1,14 @@
 // The charge window on the layout it ships: which packs each list holds by the store switches and
 // in what order, the preselected pack's tab and place, the cells' first-charge tag and a held
 // card refused without a purchase, and the gem-shop page's tags whose goods open the buy dialog.
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "features/charging/NewChargeCell.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/charging/SlgShopPanel.h"
 #include "features/charging/tests/ChargeTestSupport.h"
+#include "features/items/testing/ItemEntry.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "protocol/charge_card.h"
 #include "ui/grid/QVGridList.h"
@@ -33,6 +35,11 @@ constexpr const char* GEM_TABLES = R"({
 
 class ChargeWndTest : public ChargeTest {
 protected:
+    void TearDown() override {
+        ChargeTest::TearDown();
+        // Last, for a test that took the items' tips in: the item cells close their tips as they go.
+        testing::resetItemEntry();
+    }
     NewChargeWnd* openWith(std::vector<int32_t> ids, int32_t chargeId = -1, int32_t tab = -1, int32_t extra = -1) {
         charge().onOpenChargeWnd(chargeId, tab, extra);
         qz_net::charge_recharge_wnd_s2c m;
@@ -94,6 +101,41 @@ TEST_F(ChargeWndTest, APreselectedGroupPurchaseOpensTheChestTab) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_currentTab, NewChargeWnd::CHARGE_TAB_INDEX);
     EXPECT_EQ(preselectIndex(w->m_chargeKeys, 3), 3);
+}
+
+// A group-purchase pack turns over at a tap on its face; on its back each reward shows its item's
+// tip while a finger holds it, and the back button turns the pack face up again.
+TEST_F(ChargeWndTest, AGroupPurchasesBackShowsItsRewardsTipsAndTurnsBack) {
+    testing::installItemEntry();
+    tables.feed(R"({"item_proto": {"100": {"name": "Scroll", "type": 2}}})");
+    NewChargeWnd* w = openWith({1, 2, 3, 5}, 5);
+    ASSERT_TRUE(w);
+    NewChargeCell* c = cellOf(w, true, 5);
+    ASSERT_TRUE(c);
+    engine::GameObject* front = c->gameObject()->findChild("front");
+    engine::GameObject* back = c->gameObject()->findChild("back");
+    ASSERT_TRUE(tap(front->findChild("bgSp")));
+    frames(60);
+    ASSERT_TRUE(back->activeSelf());
+    EXPECT_FALSE(front->activeSelf());
+    size_t held = 0;
+    for (size_t i = 0; i < back->findChild("itemPos")->childCount(); ++i) {
+        engine::GameObject* item = back->findChild("itemPos")->child(i);
+        if (!item->activeSelf()) {
+            continue;
+        }
+        engine::GameObject* icon = item->findChild("item/iconsp");
+        ASSERT_TRUE(fingerDown(icon));
+        EXPECT_EQ(testing::openItemTipName(), "Scroll") << engine::ui::PlayerTap::pathOf(icon);
+        fingerUp();
+        EXPECT_EQ(testing::openItemTipName(), std::nullopt);
+        ++held;
+    }
+    EXPECT_EQ(held, 2u) << "the pack's two rewards";
+    ASSERT_TRUE(tap(back->findChild("backBtn")));
+    frames(60);
+    EXPECT_TRUE(front->activeSelf());
+    EXPECT_FALSE(back->activeSelf());
 }
 
 TEST_F(ChargeWndTest, APreselectedPackOnALaterLineOpensInView) {

@@ -4,7 +4,7 @@ content/Prefabs/UI/Rank/ the record of evaluations received and the like ranking
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 from parts import lb, sp
 
 
@@ -37,40 +37,53 @@ def evaluate_record_wnd():
     ])
 
 
-def reward_slot(i):
-    return node("reward%d" % i, (120 * (i - 1), 0), [widget(110, 40)], [
-        sp("iconSp", "icon_gold", 34, 34, (-30, 0)),
-        lb("numLb", (20, 0), 18),
+def left_lb(name, pos, size=20):
+    """A label that starts where it stands and runs right: the rules lay each line out from the
+    view's left edge, and a rank's rewards after its text."""
+    return node(name, pos, [label(size=size, pivot="Left")])
+
+
+def reward_slot(i, y=0):
+    # The count stands just right of its icon, so that three slots fit the rules' narrow view. The
+    # icon shows its reward's tip while held.
+    return node("reward%d" % i, (80 * (i - 1), y), None, [
+        node("iconSp", None, [sprite("icon_gold", 34, 34), collider(34, 34)]),
+        left_lb("numLb", (21, 0), 18),
     ])
 
 
 def explain_row():
-    return node("RowCell", None, [widget(520, 40)], [
-        lb("rankLb", (0, 0), 18),
-        reward_slot(1),
-        reward_slot(2),
-        reward_slot(3),
+    # A row of the rank table: placed 42 apart from the table's top, its parts below the table's
+    # caption.
+    return node("RowCell", None, None, [
+        left_lb("rankLb", (0, -40), 18),
+        reward_slot(1, -40),
+        reward_slot(2, -40),
+        reward_slot(3, -40),
     ])
 
 
 def evaluate_explain_wnd():
-    return node("EvaluateExplainWnd", None, [panel(0), widget(900, 560)], [
-        node("closeBtn", (420, 250), tap(60, 60, "btn_close")),
-        lb("titleLb", (0, 250), 26),
-        node("scroll", (0, -20), [panel(2, clip=(380, 260))], [
-            node("content", (0, 120), [widget(540, 600)], [
-                lb("rankStrLb", (-250, 0), 20),
-                lb("rankLb", (-120, 0), 20),
-                lb("leftStrLb", (-250, -40), 20),
-                sp("likeSp", "dianzandamuzhi", 30, 34, (-100, -40)),
-                lb("likeLb", (-70, -40), 20),
-                sp("hateSp", "dianzandamuzhi1", 30, 34, (0, -40)),
-                lb("hateLb", (30, -40), 20),
-                lb("rewardStrLb", (-250, -80), 20),
-                node("myReward", (-120, -80), None, [reward_slot(1), reward_slot(2), reward_slot(3)]),
-                lb("noRewardLb", (-120, -80), 20, active=False),
-                lb("explainLb", (-250, -120), 18),
-                node("table", (-250, -180), None, [lb("captionLb", (0, 0), 20), explain_row()]),
+    # The rules scroll in a 380 by 260 view that hangs from its top-left corner, and so does their
+    # content: every line starts 10 in from the view's left edge and ends inside its right one.
+    return node("EvaluateExplainWnd", None, [panel(0), widget(460, 400)], [
+        node("closeBtn", (200, 170), tap(60, 60, "btn_close")),
+        lb("titleLb", (0, 170), 26),
+        node("scroll", (-190, 130), [panel(2, clip=(380, 260))], [
+            node("content", None, [widget(10, 10)], [
+                left_lb("rankStrLb", (10, -20)),
+                left_lb("rankLb", (130, -20)),
+                left_lb("leftStrLb", (10, -55)),
+                sp("likeSp", "dianzandamuzhi", 30, 34, (215, -55)),
+                left_lb("likeLb", (235, -55)),
+                sp("hateSp", "dianzandamuzhi1", 30, 34, (290, -55)),
+                left_lb("hateLb", (310, -55)),
+                left_lb("rewardStrLb", (10, -90)),
+                node("myReward", (150, -90), None, [reward_slot(1), reward_slot(2), reward_slot(3)]),
+                node("noRewardLb", (130, -90), [label(size=20, pivot="Left")], active=False),
+                # The text wraps within the view and hangs from its top: the table follows below it.
+                node("explainLb", (10, -115), [label(size=18, w=360, pivot="TopLeft", overflow="ResizeHeight")]),
+                node("table", (10, -150), None, [left_lb("captionLb", (0, -10)), explain_row()]),
             ]),
         ]),
     ])

@@ -9,18 +9,23 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/RichTextView.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/evaluate/EvaluateWnds.h"
 #include "features/mainui/MainUIItemServices.h"
 #include "features/player/MainCharManager.h"
+#include "features/settings/TipWindows.h"
+#include "features/settings/TipsManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/EvaluateAnswers.h"
 #include "tools/peer/testing/InspectionHarness.h"
 #include "ui/root/UIManager.h"
 #include "ui/windows/PopWindowManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -29,6 +34,43 @@ namespace evaluate_end_to_end_test {
 constexpr int64_t OTHER = 4242;
 
 constexpr const char* THUMB_LAYOUT = "Prefabs/UI/Base/BaseDianZan.prefab";
+
+// The shown sprites and the labels with a text below `root` that reach past the clip of `view`, or
+// past its bottom by more than `reach` (as far as the content scrolls up), each with its rectangle
+// in the view's space.
+std::vector<std::string> drawnPastTheView(engine::GameObject* root, const engine::ui::UIPanel& view, float reach) {
+    const engine::Transform* t = view.transform();
+    const engine::ui::Corners clip = view.worldCorners();
+    const engine::Vector3 lo = t->InverseTransformPoint(clip[0]);
+    const engine::Vector3 hi = t->InverseTransformPoint(clip[2]);
+    std::vector<engine::ui::UIWidget*> widgets;
+    root->GetComponentsInChildren(widgets);
+    std::vector<std::string> out;
+    for (engine::ui::UIWidget* w : widgets) {
+        const auto* label = dynamic_cast<engine::ui::UILabel*>(w);
+        if (!w->enabled() || (label ? label->text().empty() : !dynamic_cast<engine::ui::UISprite*>(w))) {
+            continue;
+        }
+        const engine::ui::Corners c = w->worldCorners();
+        const engine::Vector3 a = t->InverseTransformPoint(c[0]);
+        const engine::Vector3 b = t->InverseTransformPoint(c[2]);
+        constexpr float SLACK = 0.5f;
+        if (a.x < lo.x - SLACK || a.y < lo.y - reach - SLACK || b.x > hi.x + SLACK || b.y > hi.y + SLACK) {
+            out.push_back(fmt::format("{} ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                                      engine::ui::PlayerTap::pathOf(w->gameObject()), a.x, a.y, b.x, b.y));
+        }
+    }
+    return out;
+}
+
+// The name the open item tip shows; none while no item tip is open.
+std::optional<std::string> openItemTipName() {
+    const auto tips = Global::get<TipsManager>();
+    if (!tips || !tips->m_itemTips) {
+        return std::nullopt;
+    }
+    return tips->m_itemTips->m_nameLb ? tips->m_itemTips->m_nameLb->text() : std::string();
+}
 
 class EvaluateEndToEndTest : public testing::InspectionHarness {
 protected:
@@ -138,6 +180,64 @@ TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordS
     chat->with([&](peer::PeerChatWorld& w) { inspected = w.inspections; });
     for (const auto& seen : inspected) {
         EXPECT_EQ(seen.roleid, OTHER);
+    }
+}
+
+// The like ranking's rules show whole inside their view: the place, the evaluations left, the own
+// reward and every place range's rewards (three of a range's four); each reward's icon shows its
+// resource's tip while a finger holds it, and a drag from one scrolls the rules.
+TEST_F(EvaluateEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTipWhileHeld) {
+    tables.feed(R"({"like_hate_reward_proto": {
+        "1": {"rankarea": [1, 1], "rewards": [[4, 100]]},
+        "2": {"rankarea": [2, 10], "rewards": [[3, 5000], [4, 30], [5, 200], [6, 100]]},
+        "3": {"rankarea": [11, 100], "rewards": [[5, 20], [3, 1000], [4, 10]]}}})");
+    // The texts as they ship, which the layout must hold.
+    useLauncherTexts();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_TRUE(closeLoginNotice());
+    EvaluateManager& mgr = Global::use<EvaluateManager>();
+    Global::use<PopWindowManager>().open(WndNameDefine::EVALUATE_EXPLAIN_WND_NAME, {int32_t{4}});
+    ASSERT_TRUE(runUntil([&] { return mgr.m_explainwnd && mgr.m_explainwnd->rows().size() == 3; })) << trace();
+    EvaluateExplainWnd& rules = *mgr.m_explainwnd;
+    engine::GameObject* content = rules.gameObject()->findChild("scroll/content");
+    auto* view = rules.gameObject()->findChild("scroll")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(content && view && view->hasClipping());
+    // Below the view, as far as the rules scroll.
+    const float reach =
+        static_cast<float>(content->GetComponent<engine::ui::UIWidget>()->height()) - view->viewSize().y;
+    EXPECT_GT(reach, 0.0f);
+    EXPECT_EQ(drawnPastTheView(content, *view, reach), std::vector<std::string>{});
+
+    // Fourth: the own reward is the second range's. The last range comes into the view once a drag
+    // up from a reward has brought the rules' end up.
+    engine::GameObject* own = content->findChild("myReward");
+    struct Case {
+        engine::GameObject* slot;
+        const char* tip;
+    };
+    const auto press = [&](const Case& c) {
+        ASSERT_TRUE(c.slot);
+        engine::GameObject* icon = c.slot->findChild("iconSp");
+        ASSERT_TRUE(fingerDown(icon));
+        EXPECT_EQ(openItemTipName(), c.tip) << engine::ui::PlayerTap::pathOf(icon);
+        fingerUp();
+        EXPECT_EQ(openItemTipName(), std::nullopt) << engine::ui::PlayerTap::pathOf(icon);
+    };
+    for (const Case& c :
+         {Case{own->findChild("reward1"), "Money"}, Case{own->findChild("reward3"), "Credit"},
+          Case{rules.rows()[0]->findChild("reward1"), "Gold"}, Case{rules.rows()[1]->findChild("reward2"), "Gold"}}) {
+        press(c);
+    }
+    // A range shows its first three rewards.
+    EXPECT_EQ(rules.rows()[1]->findChild("reward3/numLb")->GetComponent<engine::ui::UILabel>()->text(), "200");
+
+    const float before = content->transform()->localPosition().y;
+    ASSERT_TRUE(drag(rules.rows()[1]->findChild("reward1/iconSp"), {0, 120}));
+    runUntil([] { return false; }, 500); // the rules come to rest
+    EXPECT_GT(content->transform()->localPosition().y, before + 20.0f);
+    for (const Case& c :
+         {Case{rules.rows()[2]->findChild("reward1"), "Credit"}, Case{rules.rows()[2]->findChild("reward3"), "Gold"}}) {
+        press(c);
     }
 }
 

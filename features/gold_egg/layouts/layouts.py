@@ -111,31 +111,43 @@ def rank_wnd():
 
 
 def slot(name, x):
-    return node(name, (x, 0), None, [sp("ressp", "res_gold", 40, 40), lb("resLb", (40, 0), 18)])
+    # The count stands just right of its icon, so that three slots fit the rules' narrow view.
+    # The icon shows its reward's tip while held.
+    return node(name, (x, 0), None, [node("ressp", None, [sprite("res_gold", 36, 36), collider(36, 36)]),
+                                     node("resLb", (22, 0), [label(size=18, pivot="Left")])])
 
 
 def slots():
-    return [slot("reward1", 0), slot("reward2", 120), slot("reward3", 240)]
+    return [slot("reward1", 0), slot("reward2", 80), slot("reward3", 160)]
+
+
+def left_lb(name, pos, size=18):
+    """A caption that starts where it stands and runs right, as the rules lay their lines out."""
+    return node(name, pos, [label(size=size, pivot="Left")])
 
 
 def explain_wnd():
-    return node("GoldEggExplainWnd", None, [panel(0), widget(800, 560)], [
-        lb("titleLb", (0, 240), 26),
-        button("btnClose", "btn_close", 64, 64, (360, 240)),
-        node("contentview", None, [panel(2, clip=(380, 260))], [
+    # The rules scroll in a 380 by 260 view that hangs from its top-left corner, and so does their
+    # content: every line starts 10 in from the view's left edge and ends inside its right one.
+    return node("GoldEggExplainWnd", None, [panel(0), widget(460, 400)], [
+        lb("titleLb", (0, 170), 26),
+        button("btnClose", "btn_close", 64, 64, (200, 170)),
+        node("contentview", (-190, 130), [panel(2, clip=(380, 260))], [
             node("content", None, [widget(10, 10)], [
-                lb("rankcaptionLb", (-300, 0), 18),
-                lb("rankLb", (-150, 0), 18),
-                lb("countLb", (100, 0), 18),
-                lb("rewardcaptionLb", (-300, -40), 18),
-                lb("norewardLb", (-150, -40), 18),
-                node("selfreward", (-150, -40), None, slots()),
-                lb("explainLb", (-300, -80), 16),
-                node("rankreward", (-300, -140), None, [
-                    lb("captionLb", None, 18),
+                left_lb("rankcaptionLb", (10, -20)),
+                left_lb("rankLb", (120, -20)),
+                left_lb("countLb", (10, -50)),
+                left_lb("rewardcaptionLb", (10, -85)),
+                left_lb("norewardLb", (130, -85)),
+                node("selfreward", (150, -85), None, slots()),
+                # The text wraps within the view and hangs from its top: the bands follow below it.
+                node("explainLb", (10, -110), [label(size=16, w=360, pivot="TopLeft", overflow="ResizeHeight")]),
+                node("rankreward", (10, -140), None, [
+                    left_lb("captionLb", (0, -10)),
                     node("rewardnode", (0, -40), None, [
-                        node("rewardcell", None, [widget(500, 40)], [
-                            lb("rankLb", None, 18),
+                        # A band's slots follow its rank, 40 after the rank's text.
+                        node("rewardcell", None, [dict(widget(360, 40), pivot="Left")], [
+                            left_lb("rankLb", None),
                             node("rewardnode", (120, 0), None, slots()),
                         ], active=False),
                     ]),

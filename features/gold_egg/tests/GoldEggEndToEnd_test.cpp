@@ -6,13 +6,18 @@
 // claimed from its box; the rank button brings the ranking.
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/GoldEggWnds.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/gold_egg/ServerGiftWnds.h"
+#include "features/items/testing/ItemEntry.h"
 #include "features/login/notices/NoticeWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
@@ -22,10 +27,39 @@
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace kt {
 namespace {
+
+// The shown sprites and the labels with a text below `root` that reach past the clip of `view`, or
+// past its bottom by more than `reach` (as far as the content scrolls up), each with its rectangle
+// in the view's space.
+std::vector<std::string> drawnPastTheView(engine::GameObject* root, const engine::ui::UIPanel& view, float reach) {
+    const engine::Transform* t = view.transform();
+    const engine::ui::Corners clip = view.worldCorners();
+    const engine::Vector3 lo = t->InverseTransformPoint(clip[0]);
+    const engine::Vector3 hi = t->InverseTransformPoint(clip[2]);
+    std::vector<engine::ui::UIWidget*> widgets;
+    root->GetComponentsInChildren(widgets);
+    std::vector<std::string> out;
+    for (engine::ui::UIWidget* w : widgets) {
+        const auto* label = dynamic_cast<engine::ui::UILabel*>(w);
+        if (!w->enabled() || (label ? label->text().empty() : !dynamic_cast<engine::ui::UISprite*>(w))) {
+            continue;
+        }
+        const engine::ui::Corners c = w->worldCorners();
+        const engine::Vector3 a = t->InverseTransformPoint(c[0]);
+        const engine::Vector3 b = t->InverseTransformPoint(c[2]);
+        constexpr float SLACK = 0.5f;
+        if (a.x < lo.x - SLACK || a.y < lo.y - reach - SLACK || b.x > hi.x + SLACK || b.y > hi.y + SLACK) {
+            out.push_back(fmt::format("{} ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                                      engine::ui::PlayerTap::pathOf(w->gameObject()), a.x, a.y, b.x, b.y));
+        }
+    }
+    return out;
+}
 
 class GoldEggEndToEndTest : public testing::ClientHarness {
 protected:
@@ -33,8 +67,8 @@ protected:
         ClientHarness::SetUp();
         // The windows tapped here are the shipped ones, on their own layouts.
         useShippedContent();
-        for (const char* name :
-             {"GoldEggWnd", "GoldEggOtherRewardTipWnd", "GoldEggRankWnd", "GoldEggTargetRewardWnd"}) {
+        for (const char* name : {"GoldEggWnd", "GoldEggOtherRewardTipWnd", "GoldEggRankWnd", "GoldEggTargetRewardWnd",
+                                 "GoldEggExplainWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/GoldEgg/") + name + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/GoldEgg/") + name + ".prefab";
         }
@@ -148,6 +182,69 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     ASSERT_EQ(mgr.m_rankwnd->rows().size(), 1u);
     EXPECT_EQ(mgr.m_rankwnd->rows()[0]->p_rolename, "Top");
     EXPECT_EQ(mgr.m_rankwnd->rows()[0]->p_rank_value, 99);
+}
+
+// The ranking's rule button opens the rules, which show whole inside their view: the captions, the
+// player's own reward and every band's rank and rewards (three of a band's four); each reward's
+// icon shows its resource's tip while a finger holds it, and a drag from one scrolls the rules.
+TEST_F(GoldEggEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTipWhileHeld) {
+    tables.feed(R"({"goldegg_rank_reward_proto": {
+        "1": {"rankarea": [1, 1], "rewards": [[4, 1000]]},
+        "2": {"rankarea": [2, 10], "rewards": [[3, 5000], [4, 300], [5, 200], [6, 100]]},
+        "3": {"rankarea": [11, 100], "rewards": [[5, 20], [3, 1000], [4, 50]]}}})");
+    // The texts as they ship, which the layout must hold.
+    useLauncherTexts();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GoldEggManager& mgr = Global::use<GoldEggManager>();
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsInActivity(); })) << trace();
+    MainUIHooks::get().goldEggOpenWnd();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->isInit(); })) << trace();
+    ASSERT_TRUE(tap(mgr.m_wnd->gameObject()->findChild("righttop/rankBtn")));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_rankwnd && mgr.m_rankwnd->rows().size() == 1; })) << trace();
+    ASSERT_TRUE(tap(mgr.m_rankwnd->gameObject()->findChild("ruleBtn")));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_explainwnd && mgr.m_explainwnd->bands().size() == 3; })) << trace();
+    GoldEggExplainWnd& rules = *mgr.m_explainwnd;
+    engine::GameObject* content = rules.gameObject()->findChild("contentview/content");
+    auto* view = rules.gameObject()->findChild("contentview")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(content && view && view->hasClipping());
+    // Below the view, as far as the rules scroll.
+    const float reach =
+        static_cast<float>(content->GetComponent<engine::ui::UIWidget>()->height()) - view->viewSize().y;
+    EXPECT_GT(reach, 0.0f);
+    EXPECT_EQ(drawnPastTheView(content, *view, reach), std::vector<std::string>{});
+
+    // The player stands fourth: the own reward is the second band's.
+    ASSERT_EQ(rules.bands().size(), 3u);
+    engine::GameObject* own = content->findChild("selfreward");
+    struct Case {
+        engine::GameObject* slot;
+        const char* tip;
+    } cases[] = {{own->findChild("reward1"), "Money"},
+                 {own->findChild("reward3"), "Credit"},
+                 {rules.bands()[0]->gameObject()->findChild("rewardnode/reward1"), "Gold"},
+                 {rules.bands()[1]->gameObject()->findChild("rewardnode/reward2"), "Gold"},
+                 {rules.bands()[2]->gameObject()->findChild("rewardnode/reward1"), "Credit"},
+                 {rules.bands()[2]->gameObject()->findChild("rewardnode/reward3"), "Gold"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.slot);
+        engine::GameObject* icon = c.slot->findChild("ressp");
+        ASSERT_TRUE(fingerDown(icon));
+        EXPECT_EQ(testing::openItemTipName(), c.tip) << engine::ui::PlayerTap::pathOf(icon);
+        fingerUp();
+        EXPECT_EQ(testing::openItemTipName(), std::nullopt) << engine::ui::PlayerTap::pathOf(icon);
+    }
+    // A band shows its first three rewards.
+    EXPECT_EQ(rules.bands()[1]
+                  ->gameObject()
+                  ->findChild("rewardnode/reward3/resLb")
+                  ->GetComponent<engine::ui::UILabel>()
+                  ->text(),
+              "200");
+
+    // The rules run past their view's bottom: a drag up from a reward brings their end up.
+    const float before = content->transform()->localPosition().y;
+    ASSERT_TRUE(drag(rules.bands()[2]->gameObject()->findChild("rewardnode/reward1/ressp"), {0, 60}));
+    EXPECT_GT(content->transform()->localPosition().y, before + 20.0f);
 }
 
 TEST_F(GoldEggEndToEndTest, ATakenServerGiftNamesItsGiverAndLeavesTheList) {

@@ -6,7 +6,7 @@ the preview of every wheel level with its row template. Written by tools/layouts
 import math
 
 from prefab import node, panel, widget
-from parts import button, lb
+from parts import button, lb, shifted
 
 
 def slot(k, radius=190):
@@ -41,10 +41,13 @@ def preview_wnd():
         button("closeBtn", "btn_close", 64, 64, (350, 240)),
         lb("titleLb", (0, 240), 26),
         node("contentview", (-350, 210), [panel(2, clip=(700, 420))], [node("content", None, [widget(10, 10)])]),
-        node("rewardCell", None, [widget(700, 147)], [
+        # The list places a row's middle 3 in from its view's left edge and 57 down from its top:
+        # the row's parts sit 347 right and 16.5 down, so that the row fills the 700-wide view and
+        # its six rewards and its title show whole.
+        node("rewardCell", None, [widget(700, 147)], shifted((347, -16.5), [
             lb("titleLb", (0, 50), 20),
-            node("itempos", (-270, -20)),
-        ], active=False),
+            node("itempos", (-272, -20)),
+        ]), active=False),
     ])
 
 

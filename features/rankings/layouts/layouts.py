@@ -42,8 +42,10 @@ def rank_cell():
         node("like", (60, -20), None, [sp("thumbSp", "dianzandamuzhi", 36, 36), lb("numLb", (60, 0), 20)]),
         node("fight", (60, -20), None, [sp("bgSp", "fight_bg", 160, 30), lb("numLb", None, 20)]),
         button("checkbtn", "btn_yellow", 120, 50, (280, 0), [lb("btnLb")]),
-        button("addbtn", "btn_add", 50, 50, (200, 25)),
-        button("chatbtn", "btn_chat", 50, 50, (200, -25)),
+        # The add and chat pictures answer no tap: without a collider they leave a finger's drag to
+        # the list.
+        sp("addbtn", "btn_add", 50, 50, (200, 25)),
+        sp("chatbtn", "btn_chat", 50, 50, (200, -25)),
     ], active=False)
 
 

@@ -1,6 +1,7 @@
 // A player against the loopback peer: the city's ranking building opens the overview with the
 // player's own places; a row's detail button asks for that list once and shows it, and a second
 // look comes from the cache until the overview closes. A row's view button inspects its player.
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/guide/GuideServices.h"
@@ -131,6 +132,39 @@ TEST_F(RankEndToEndTest, ARowsViewButtonAndHeadInspectThatPlayer) {
         EXPECT_EQ(Global::use<CheckOtherManager>().otherData()->d_role.roleid, 75);
         Global::use<PopWindowManager>().hide("CheckRoleWnd", {});
         ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen("CheckRoleWnd"); })) << trace();
+    }
+}
+
+// The add and chat pictures of a row answer no tap: a finger that goes down on one meets the
+// list, and its drag scrolls the list as a drag between the rows does.
+TEST_F(RankEndToEndTest, ADragFromARowsAddOrChatPictureScrollsTheList) {
+    ranks->with([](peer::PeerRankWorld& w) {
+        std::vector<qz_net::msg_rank_info> rows;
+        for (int32_t i = 1; i <= 8; ++i) {
+            rows.push_back(servedRow(i, 80 + i, "Player"));
+        }
+        w.lists[1] = {rows, 0};
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    RankManager& mgr = Global::use<RankManager>();
+    mgr.send_rank_infos_c2s(1);
+    ASSERT_TRUE(runUntil([&] { return mgr.m_rankDetailwnd && mgr.m_rankDetailwnd->rows().size() == 8u; })) << trace();
+    RankDetailWnd& detail = *mgr.m_rankDetailwnd;
+    ASSERT_TRUE(runUntil([&] { return detail.grid()->GetCellById(GridDataId(int64_t{501})) != nullptr; })) << trace();
+    engine::GameObject* row = detail.grid()->GetCellById(GridDataId(int64_t{501}))->gameObject();
+    for (const char* picture : {"addbtn", "chatbtn"}) {
+        SCOPED_TRACE(picture);
+        engine::GameObject* go = row->findChild(picture);
+        ASSERT_TRUE(go && go->activeInHierarchy());
+        const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(go);
+        ASSERT_TRUE(aim.hit);
+        EXPECT_EQ(aim.hit->name(), "touchwidget") << engine::ui::PlayerTap::pathOf(aim.hit);
+        const float before = detail.grid()->getContainerPos().y;
+        dragFrom(aim.at, {0, 80});
+        EXPECT_GT(detail.grid()->getContainerPos().y, before + 20.0f);
+        // Back to the top, for the next picture.
+        dragFrom(aim.at, {0, -400});
+        runUntil([] { return false; }, 500);
     }
 }
 

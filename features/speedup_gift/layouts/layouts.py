@@ -16,15 +16,18 @@ def content_cell():
     # row's parts sit 258 right and 22 up, so that the row fills the 620-wide view.
     return node("contentcell", None, [widget(620, 148)], shifted((258, 22), [
         sp("bgSp", "jsl_cell_bg", 620, 144),
-        lb("titleLb", (-280, 50), 22),
-        node("itempos", (-280, -10)),
-        # The step's condition wraps within the row, clear of the ranking beside the list.
-        node("desLb", (230, 0), [label(size=18, w=250, overflow="ResizeHeight")]),
-        node("getBtn", (230, 0), tap(130, 54, "btn_yellow"), [
+        # The title starts at the rewards' left edge and runs right.
+        node("titleLb", (-300, 50), [label(size=22, pivot="Left")]),
+        # Five rewards at 0.8 of their size, 98 apart: from 8 in from the row's left edge.
+        node("itempos", (-264, -10)),
+        # The step's condition wraps between the last reward and the row's right edge, where the
+        # claim button and the claimed mark stand once the step is reached.
+        node("desLb", (240, 0), [label(size=18, w=130, overflow="ResizeHeight")]),
+        node("getBtn", (240, 0), tap(130, 54, "btn_yellow"), [
             lb("label"),
             sp("effectSp", "btn_effect", 140, 64, None, None, active=False),
         ], active=False),
-        sp("hadget", "had_get", 120, 50, (230, 0), [lb("label")], active=False),
+        sp("hadget", "had_get", 120, 50, (240, 0), [lb("label")], active=False),
     ]), active=False)
 
 

@@ -1,7 +1,11 @@
 // The speed-up gift event against the loopback peer through the client harness: the event's state
 // comes with the world, the main screen's button asks for the ranking and its answer opens the
 // window, and a reached step is claimed: its items reach the bag and the step shows claimed.
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/speedup_gift/SpeedUpGiftManager.h"
@@ -12,6 +16,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -20,6 +25,40 @@ namespace {
 // The packaged first step: 3600 s for one of item 300100.
 constexpr int32_t STEP = 1;
 constexpr int32_t ITEM = 300100;
+
+// The shown sprites and the labels with a text of a vertical list's shown rows that reach past
+// their rows' places: the list places a row's middle (startX, startY) from its place's top-left
+// corner, and a place spans the view's width and one row's height. Each with its rectangle in its
+// row's space.
+std::vector<std::string> drawnPastTheirPlaces(const QVGridList& grid) {
+    const float left = -static_cast<float>(grid.m_startX);
+    const float right = left + grid.m_width;
+    const float top = -static_cast<float>(grid.m_startY);
+    const float bottom = top - static_cast<float>(grid.cellH);
+    std::vector<std::string> out;
+    for (const auto& row : grid.getAllCells()) {
+        if (!row || !row->activeInHierarchy()) {
+            continue;
+        }
+        std::vector<engine::ui::UIWidget*> widgets;
+        row->GetComponentsInChildren(widgets);
+        for (engine::ui::UIWidget* w : widgets) {
+            const auto* label = dynamic_cast<engine::ui::UILabel*>(w);
+            if (!w->enabled() || (label ? label->text().empty() : !dynamic_cast<engine::ui::UISprite*>(w))) {
+                continue;
+            }
+            const engine::ui::Corners c = w->worldCorners();
+            const engine::Vector3 a = row->transform()->InverseTransformPoint(c[0]);
+            const engine::Vector3 b = row->transform()->InverseTransformPoint(c[2]);
+            constexpr float SLACK = 0.5f;
+            if (a.x < left - SLACK || b.x > right + SLACK || a.y < bottom - SLACK || b.y > top + SLACK) {
+                out.push_back(fmt::format("{} ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                                          engine::ui::PlayerTap::pathOf(w->gameObject()), a.x, a.y, b.x, b.y));
+            }
+        }
+    }
+    return out;
+}
 
 class SpeedUpGiftEndToEndTest : public testing::ClientHarness {
 protected:
@@ -94,6 +133,53 @@ TEST_F(SpeedUpGiftEndToEndTest, TheButtonOpensTheWindowAndAReachedStepIsClaimed)
     runUntil([] { return false; }, 200);
     EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), before + 1);
     EXPECT_TRUE(peerSays([](auto& pw) { return pw.rankQueries == 1; }));
+}
+
+// Every step's title, rewards, notice, claim button and claimed mark show whole inside the row
+// the list gives it, which lies inside the list's view: a step not reached yet says what it takes
+// beside its rewards, and a step of five rewards shows them all, each where a finger reaches it.
+TEST_F(SpeedUpGiftEndToEndTest, TheStepsShowWholeInsideTheirRows) {
+    // The packaged steps, and one of five rewards.
+    tables.feed(R"({"speedup_gift_proto": {
+        "1": {"time": 3600, "reward": [[300100, 1]]},
+        "2": {"time": 36000, "reward": [[300100, 5], [4, 50]]},
+        "3": {"time": 90061, "reward": [[300100, 9], [4, 500], [3, 5000], [5, 70], [6, 20]]}}})");
+    // The texts as they ship, which the layout must hold.
+    useLauncherTexts();
+    ASSERT_TRUE(bootToWorld()) << trace();
+    SpeedUpGiftManager& mgr = Global::use<SpeedUpGiftManager>();
+    ASSERT_TRUE(runUntil([&] { return mgr.checkSpeedUpGiftOpen(); })) << trace();
+    MainUIHooks::get().send_speedup_gift_rank_c2s();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->stepGrid()->GetCellById(GridDataId(int64_t{3})); }))
+        << trace();
+    QVGridList& steps = *mgr.m_wnd->stepGrid();
+    EXPECT_EQ(drawnPastTheirPlaces(steps), std::vector<std::string>{});
+
+    auto* reached = dynamic_cast<SpeedUpContentCell*>(steps.GetCellById(GridDataId(int64_t{1})));
+    auto* far = dynamic_cast<SpeedUpContentCell*>(steps.GetCellById(GridDataId(int64_t{2})));
+    auto* five = dynamic_cast<SpeedUpContentCell*>(steps.GetCellById(GridDataId(int64_t{3})));
+    ASSERT_TRUE(reached && far && five);
+    EXPECT_TRUE(reached->gameObject()->findChild("getBtn")->activeSelf());
+    EXPECT_TRUE(far->gameObject()->findChild("desLb")->activeSelf());
+    size_t shown = 0;
+    for (const auto& item : five->rewards().cells()) {
+        shown += item && item->gameObject()->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 5u);
+    // The rows in the view at rest: a finger on a reward or the claim button reaches it.
+    std::vector<engine::GameObject*> targets{reached->gameObject()->findChild("getBtn")};
+    for (SpeedUpContentCell* row : {reached, far}) {
+        for (const auto& item : row->rewards().cells()) {
+            if (item && item->gameObject()->activeSelf()) {
+                targets.push_back(item->m_iconGo.get());
+            }
+        }
+    }
+    for (engine::GameObject* go : targets) {
+        const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(go);
+        EXPECT_TRUE(aim.lands) << engine::ui::PlayerTap::pathOf(go) << " lies under "
+                               << engine::ui::PlayerTap::pathOf(aim.hit);
+    }
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 // The transfer window: the lists each side offers by what the other holds, the hints of empty
 // sides, the before-and-after comparison of heroes and of mount skills, the cooldown with its
 // forced price, and the request naming the left record as the source.
+#include "engine/ui/UISprite.h"
 #include "features/hero_growth/reborn/HeroRebornManager.h"
 #include "features/hero_growth/reborn/HeroTransferWnd.h"
 #include "features/hero_growth/reborn/tests/RebornWindowsTestSupport.h"
+#include "features/items/testing/ItemEntry.h"
 #include "features/settings/BaseSkillTips.h"
+#include "features/settings/TipWindows.h"
+#include "features/settings/TipsManager.h"
+#include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +37,11 @@ protected:
         initHorses({horseOf(21, 951).lv(5).wk(1).skill(1, 2).skill(2, 3).skill(3, 4).skill(4, 1),
                     horseOf(22, 951).lv(5).skill(1, 1).skill(2, 1).skill(3, 1), horseOf(23, 951).rid(1),
                     horseOf(24, 952)});
+    }
+    void TearDown() override {
+        RebornWindowsTest::TearDown();
+        // Last, for a test that took the items' tips in: the windows close their tips as they go.
+        testing::resetItemEntry();
     }
     HeroTransferWnd* open() {
         return openInto<HeroTransferWnd>(HeroTransferWnd::WND, {}, &HeroRebornManager::m_transferWnd);
@@ -135,6 +145,39 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
         EXPECT_EQ(row->m_afterLb->text(), "COMMON_UN_KONW_STR");
         EXPECT_FALSE(shown(row->m_otherLock.get()));
     }
+}
+
+// A mount skill's icon shows that skill's tip at this side's level while a finger holds it; a drag
+// from it scrolls the mount section, which brings the next skills into its view.
+TEST_F(HeroTransferWndTest, AMountSkillsIconShowsItsTipWhileHeldAndScrollsTheSection) {
+    testing::installItemEntry();
+    HeroTransferWnd* w = open();
+    ASSERT_TRUE(w);
+    w->m_lefttransfercell->onChooseLeftHeroCallBack({21});
+    w->m_rightransfercell->onChooseLeftHeroCallBack({22});
+    const auto& rows = w->m_lefttransfercell->skillRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto tipShown = [] {
+        auto tips = Global::get<TipsManager>();
+        return tips && tips->m_rideSkillTip
+                   ? std::optional(std::pair(tips->m_rideSkillTip->m_skillId, tips->m_rideSkillTip->m_skillLevel))
+                   : std::nullopt;
+    };
+    engine::GameObject* first = rows[0]->m_iconSp->gameObject();
+    ASSERT_TRUE(fingerDown(first));
+    EXPECT_EQ(tipShown(), std::optional(std::pair(11, 2)));
+    fingerUp();
+    EXPECT_EQ(tipShown(), std::nullopt);
+
+    const float before = w->m_ridegrid->getContainerPos().y;
+    ASSERT_TRUE(drag(first, {0, 30}));
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
+    EXPECT_GT(w->m_ridegrid->getContainerPos().y, before + 40.0f);
+    ASSERT_TRUE(fingerDown(rows[1]->m_iconSp->gameObject()));
+    EXPECT_EQ(tipShown(), std::optional(std::pair(12, 3)));
+    fingerUp();
 }
 
 TEST_F(HeroTransferWndTest, ARunningCooldownOffersTheForcedTransferAtItsPrice) {
