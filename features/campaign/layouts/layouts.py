@@ -8,8 +8,8 @@ promotion show) and
 the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, prefab_children, sprite, widget
-from parts import button, lb, sp, wide_button, window
+from prefab import collider, label, node, panel, prefab_children, sprite, widget
+from parts import button, lb, scroll_list, shifted, sp, wide_button, window
 
 
 def bar(name, pos=None, width=300, children=None):
@@ -36,26 +36,48 @@ def role_cell():
 
 
 def reward_cell():
-    return node("rewardCellTmpl", None, [widget(110, 130)], [node("itemAnchor"), lb("addLb", (0, -60), 16)],
-                active=False)
+    # The icon and its bonus below it, together centred on the cell's middle, where the list puts it.
+    return node("rewardCellTmpl", None, [widget(110, 130)],
+                shifted((0, 11), [node("itemAnchor"), lb("addLb", (0, -60), 16)]), active=False)
+
+
+def reward_list():
+    # The rewards run along a row under the heroes, six in sight; the row scrolls to each new one.
+    return scroll_list("rewardGrid", 720, 140, (-380, -80))
+
+
+def scaled(n, k):
+    n["scale"] = [k, k, 1]
+    return n
 
 
 def team_panel():
+    # The ranking's rows on the left, each with its member's random rewards in a row of three
+    # places right of the like button; the members' rewards one a page on the right, between the
+    # page buttons.
     return node("team", (0, -60), [panel(3)], [
         lb("titleLb", (0, 120), 22),
         node("damageRows", (-300, 80)),
-        node("rewardGrid", (100, 60), [panel(4, clip=(118, 170))], [node("content")]),
-        button("leftBtn", "btn_left", 40, 60, (60, 60)),
-        button("rightBtn", "btn_right", 40, 60, (560, 60)),
+        node("rewardGrid", (390, 60), [panel(4, clip=(118, 170))], [node("content")]),
+        button("leftBtn", "btn_left", 40, 60, (360, -25)),
+        button("rightBtn", "btn_right", 40, 60, (538, -25)),
         node("damageTmpl", None, [widget(500, 80)], [
             node("head", (-200, 0)),
             lb("nameLb", (-120, 20), 18),
             bar("bar", (-20, -10), 200),
             lb("barLb", (-20, -10), 16),
-            node("evaluate", (220, 0)),
-            node("itemAnchor", (120, 0)),
+            node("evaluate", (115, 0)),
+            # As high as a row of the ranking, so that its icons stay within their own row; drawn, and
+            # taking its presses, above the panel it lies in.
+            node("rewards", (160, 42), [panel(4, clip=(360, 84))], [node("content")]),
         ], active=False),
-        node("rewardTmpl", None, [widget(118, 160)], [node("itemAnchor"), lb("nameLb", (0, -60), 16)],
+        # An icon of a member's random rewards, drawn small enough for the ranking's rows.
+        node("damageRewardTmpl", None, [widget(120, 84)], [scaled(node("itemAnchor"), 0.7)], active=False),
+        # The list centres a cell 48 in from the view's left and 37 down from its top: the icon and
+        # the name below it sit right and down of that, inside the view.
+        node("rewardTmpl", None, [widget(118, 160)],
+             shifted((11, -13), [node("itemAnchor"),
+                                 node("nameLb", (0, -60), [label(size=16, w=116, h=22, overflow="ShrinkContent")])]),
              active=False),
     ], active=False)
 
@@ -77,7 +99,7 @@ def field_result_wnd():
             ]),
         ], active=False),
         node("roleGrid", (-320, 20)),
-        node("rewardGrid", (-320, -150)),
+        reward_list(),
         role_cell(),
         reward_cell(),
         node("bottom", (0, -270), None, [
@@ -208,8 +230,11 @@ def res_slot(name, pos):
 
 
 def reward_entry():
-    return node("entryTmpl", None, [widget(126, 126)], [node("itemAnchor"), lb("kindLb", (0, -56), 16)],
-                active=False)
+    # The kind of drop shrinks to its place's width rather than run into the next drop's.
+    return node("entryTmpl", None, [widget(126, 126)], [
+        node("itemAnchor"),
+        node("kindLb", (0, -56), [label(size=16, w=120, h=22, overflow="ShrinkContent")]),
+    ], active=False)
 
 
 def field_reward_wnd():
@@ -236,9 +261,11 @@ def field_reward_wnd():
                                       res_slot("firstSlot", (120, 0))]),
         lb("dropStrLb", (120, 0), 20),
         lb("taskTipLb", (120, -190), 16),
-        # The drops' row ends above the challenge button.
-        node("rewardGrid", (-60, -15), [panel(3, clip=(500, 120))], [node("content")]),
-        node("rewardRow", (184, -100)),
+        # The drops' row ends above the challenge button and at the background's right edge.
+        node("rewardGrid", (-60, -15), [panel(3, clip=(440, 120))], [node("content")]),
+        # A few drops stand still in a row of three places, the row moved along by how many there
+        # are; the three places centre on the right column.
+        node("dropRow", (-253, 0), None, [scroll_list("rewardRow", 378, 120, (184, -15))]),
         reward_entry(),
         wide_button("sweepOnceBtn", (-200, -230), spr="btn_blue"),
         wide_button("sweepMoreBtn", (0, -230), spr="btn_blue"),
@@ -341,10 +368,13 @@ def mutil_player_join_wnd():
         lb("levelLb", (-160, 160), 18),
         lb("titleCaptionLb", (-200, 110), 18),
         model_view("modelView", 300, 320, (-200, -40)),
-        lb("dropCaptionLb", (180, 160), 18),
-        node("dropView", (180, 0), [panel(2), widget(556, 264)], [node("content", (-278, 132))]),
-        lb("notifyLb", (180, -170), 16),
-        wide_button("joinBtn", (180, -220), spr="btn_yellow"),
+        # The drops' view hangs from its top-left corner, four icons a row and two rows in sight, clear
+        # of the model (whose drag turns it) and above the notice; the column's captions and button
+        # centre on it.
+        lb("dropCaptionLb", (228, 160), 18),
+        scroll_list("dropView", 556, 264, (-50, 132)),
+        lb("notifyLb", (228, -170), 16),
+        wide_button("joinBtn", (228, -220), spr="btn_yellow"),
     ])
 
 

@@ -74,22 +74,26 @@ World::BaseDataPtr roleData(int64_t id, bool isLord) {
     return d;
 }
 
-// Pressing an item shows its tip beside the cell; releasing hides it.
-void itemTipOnPress(engine::GameObject* item, engine::GameObject* at, int32_t protoId) {
+// Pressing the item's icon shows its tip beside `at`; releasing hides it. The icon keeps its own
+// collider, the one a finger meets, and the item its own actions off.
+void itemTipOnPress(BaseItem* item, engine::GameObject* at, int32_t protoId) {
     if (!item) {
         return;
     }
+    item->is_needAction = false;
+    item->setTouchEnable(true);
     // The tip is placed beside `at`: with it gone there is nothing to show the tip beside.
-    widget::onPress(item, at, [protoId](engine::GameObject& target, bool pressed) {
+    engine::Ref<engine::GameObject> beside(at);
+    item->onPress = [beside, protoId](const ItemVoPtr&, bool pressed) {
         if (!Global::get<TipsManager>()) {
             return;
         }
-        if (pressed) {
-            Global::get<TipsManager>()->DirectOpenItemTip(protoId, &target, ITEM_TIP_OFFSET_Y);
-        } else {
+        if (pressed && beside) {
+            Global::get<TipsManager>()->DirectOpenItemTip(protoId, beside.get(), ITEM_TIP_OFFSET_Y);
+        } else if (!pressed) {
             Global::get<TipsManager>()->DirectCloseItemTip();
         }
-    });
+    };
 }
 
 // A like (1) or hate (2) button for a role, made from its asset under `parent`.
@@ -121,7 +125,8 @@ std::string FieldResultTeamDamageCell::shareText(float value) {
 }
 
 void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, engine::GameObject* roleCell,
-                                        engine::GameObject* itemCell, engine::GameObject* evaluate) {
+                                        engine::GameObject* itemCell, engine::GameObject* evaluate,
+                                        engine::GameObject* rewardTmpl) {
     m_data = data;
     engine::GameObject* root = gameObject();
     // The member's head, from the role cell template, without a name of its own.
@@ -166,14 +171,58 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
     } else {
         widget::setText(lb, fmt::format("{:.1f}%", static_cast<double>(data.permillage) / 10.0));
     }
-    engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
-    for (size_t j = 0; j < data.random_rewards.size(); ++j) {
-        const auto& r = data.random_rewards[j];
-        BaseItem* item = makeRewardItemCell(itemCell, anchor ? anchor : root, r.protoid, r.count);
-        item->gameObject()->transform()->setLocalPosition({120.0f * static_cast<float>(j), 0.0f, 0.0f});
-        itemTipOnPress(item->gameObject(), root, r.protoid);
-        m_rewards.emplace_back(item->gameObject());
+    // The random rewards, a cell each along the row's reward list.
+    QVGridList* grid = addGrid(widget::childAt(root, "rewards/content"), rewardTmpl,
+                               {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                                .cellW = REWARD_W,
+                                .cellH = FieldResultTeam::ROW_HEIGHT - 1,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = REWARD_W / 2,
+                                .startY = -(FieldResultTeam::ROW_HEIGHT - 1) / 2,
+                                .totaladd = true});
+    if (!grid) {
+        LoggerHelper::Error("team result: a ranking row has no reward list or template; its rewards are not shown");
+        return;
     }
+    engine::Ref<FieldResultTeamDamageCell> owner(this);
+    engine::Ref<engine::GameObject> itemTmpl(itemCell);
+    grid->OnCreateCell.add([owner, itemTmpl](engine::GameObject* go) {
+        if (go && owner && !go->GetComponent<FieldResultTeamDamageRewardCell>()) {
+            auto* cell = go->AddComponent<FieldResultTeamDamageRewardCell>();
+            cell->p_itemcellgo = itemTmpl;
+            cell->p_row = owner->gameObject();
+        }
+    });
+    grid->init();
+    m_rewardGrid = grid;
+    std::vector<std::shared_ptr<qz_net::rw>> rewards;
+    for (const auto& r : data.random_rewards) {
+        rewards.push_back(std::make_shared<qz_net::rw>(r));
+    }
+    grid->SetData(toGridData(rewards), 0, true, true);
+    for (size_t j = 0; j < rewards.size(); ++j) {
+        if (auto* c = dynamic_cast<FieldResultTeamDamageRewardCell*>(grid->GetCellByIndex(static_cast<int>(j)))) {
+            m_rewards.emplace_back(c->gameObject());
+        }
+    }
+}
+
+void FieldResultTeamDamageRewardCell::SetData(const GridData& data) {
+    auto d = data.as<qz_net::rw>();
+    if (!d) {
+        LoggerHelper::Error("team result: a ranking row's reward cell was given no reward; it is left as it was");
+        return;
+    }
+    m_data = std::move(d);
+    engine::GameObject* root = gameObject();
+    if (m_item) {
+        engine::Object::Destroy(m_item.get());
+    }
+    engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
+    BaseItem* item = makeRewardItemCell(p_itemcellgo.get(), anchor ? anchor : root, m_data->protoid, m_data->count);
+    m_item = item->gameObject();
+    itemTipOnPress(item, p_row ? p_row.get() : root, m_data->protoid);
 }
 
 std::string FieldResultTeam::rewardLabel(const FieldResultTeamRewardData& d, bool isSelf) {
@@ -260,7 +309,7 @@ void FieldResultTeamRewardCell::SetData(const GridData& data) {
     BaseItem* item = makeRewardItemCell(p_itemcellgo.get(), anchor ? anchor : root, m_data->p_reward.protoid,
                                         m_data->p_reward.count);
     m_item = item->gameObject();
-    itemTipOnPress(item->gameObject(), root, m_data->p_reward.protoid);
+    itemTipOnPress(item, root, m_data->p_reward.protoid);
     const bool self =
         Global::get<MainCharManager>() && Global::get<MainCharManager>()->getIsSelf(m_data->p_role.roleid);
     auto* lb = widget::labelAt(root, "nameLb");
@@ -303,13 +352,14 @@ void FieldResultTeam::playDamage() {
     engine::GameObject* root = gameObject();
     engine::GameObject* rows = widget::childAt(root, "damageRows");
     engine::GameObject* tmpl = widget::childAt(root, "damageTmpl");
+    engine::GameObject* rewardTmpl = widget::childAt(root, "damageRewardTmpl");
     for (size_t j = 0; j < m_data.damageList.size(); ++j) {
         engine::GameObject* parent = rows ? rows : root;
         engine::GameObject* go = tmpl ? engine::Instantiate(tmpl, parent) : engine::GameObject::Create("row", parent);
         go->SetActive(true);
         go->transform()->setLocalPosition({0.0f, -static_cast<float>(ROW_HEIGHT) * static_cast<float>(j), 0.0f});
         auto* cell = go->AddComponent<FieldResultTeamDamageCell>();
-        cell->setData(m_data.damageList[j], m_rolecellGo.get(), m_itemGo.get(), m_evaluateGo.get());
+        cell->setData(m_data.damageList[j], m_rolecellGo.get(), m_itemGo.get(), m_evaluateGo.get(), rewardTmpl);
         m_damagecells.emplace_back(cell);
     }
 }
@@ -427,12 +477,26 @@ std::string FiledResultCell::bonusText(int32_t addPercent) {
     return {};
 }
 
+void FiledResultCell::SetData(const GridData& data) {
+    auto d = data.as<qz_net::rw_add>();
+    if (!d) {
+        LoggerHelper::Error("result window: a reward cell was given no reward; it is left as it was");
+        return;
+    }
+    m_shown = std::move(d);
+    setData(*m_shown, p_itemcellgo.get());
+}
+
 void FiledResultCell::setData(const qz_net::rw_add& data, engine::GameObject* itemCell) {
     m_data = data;
     engine::GameObject* root = gameObject();
+    if (m_item) {
+        engine::Object::Destroy(m_item.get());
+    }
     engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
     BaseItem* item = makeRewardItemCell(itemCell, anchor ? anchor : root, data.reward.protoid, data.reward.count);
-    itemTipOnPress(item->gameObject(), root, data.reward.protoid);
+    m_item = item->gameObject();
+    itemTipOnPress(item, root, data.reward.protoid);
     auto* lb = widget::labelAt(root, "addLb");
     const std::string text = bonusText(data.add_percent);
     widget::show(widget::childAt(root, "addLb"), !text.empty());
@@ -508,6 +572,29 @@ void FieldResultWnd::initWidgets() {
     if (engine::GameObject* team = widget::childAt(root, "team")) {
         m_teamresult = team->AddComponent<FieldResultTeam>();
         team->SetActive(false);
+    }
+    // The rewards run along one row under the heroes, a cell each.
+    QVGridList* grid = addGrid(widget::childAt(root, "rewardGrid/content"), widget::childAt(root, "rewardCellTmpl"),
+                               {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                                .cellW = REWARD_CELL_W,
+                                .cellH = REWARD_CELL_H,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = REWARD_CELL_W / 2,
+                                .startY = -REWARD_CELL_H / 2,
+                                .totaladd = true});
+    if (!grid) {
+        LoggerHelper::Error("result window: the layout has no reward list or template; the rewards are not shown");
+    } else {
+        engine::Ref<FieldResultWnd> self(this);
+        grid->OnCreateCell.add([self](engine::GameObject* go) {
+            if (go && self && !go->GetComponent<FiledResultCell>()) {
+                go->AddComponent<FiledResultCell>()->p_itemcellgo = self->m_itemcellGo;
+            }
+        });
+        grid->init();
+        grid->SetData(GridDataList{});
+        m_rewardGrid = grid;
     }
     widget::show(widget::childAt(root, "bottom"), false);
     auto act = [](void (FieldResultWnd::*fn)()) { return [fn](FieldResultWnd& w) { (w.*fn)(); }; };
@@ -713,18 +800,15 @@ void FieldResultWnd::playreward() {
             id == ResourceTypeDefine::MAIN_EXP) {
             continue;
         }
-        engine::GameObject* root = gameObject();
-        engine::GameObject* grid = widget::childAt(root, "rewardGrid");
-        engine::GameObject* tmpl = widget::childAt(root, "rewardCellTmpl");
-        engine::GameObject* parent = grid ? grid : root;
-        engine::GameObject* go =
-            tmpl ? engine::Instantiate(tmpl, parent) : engine::GameObject::Create("rewardCell", parent);
-        go->SetActive(true);
-        go->transform()->setLocalScale(engine::Vector3::one());
-        go->transform()->setLocalPosition({120.0f * static_cast<float>(p_rewardCells.size()), 0.0f, 0.0f});
-        auto* cell = go->AddComponent<FiledResultCell>();
-        cell->setData(r, m_itemcellGo.get());
-        p_rewardCells.emplace_back(cell);
+        if (!m_rewardGrid) {
+            return;
+        }
+        // The list scrolls to the new reward.
+        m_rewardGrid->AddData(GridData(std::make_shared<qz_net::rw_add>(r)), true);
+        const int last = static_cast<int>(p_rewardCells.size());
+        if (auto* cell = dynamic_cast<FiledResultCell*>(m_rewardGrid->GetCellByIndex(last))) {
+            p_rewardCells.emplace_back(cell);
+        }
         return;
     }
 }

@@ -37,13 +37,29 @@ struct FieldResultTeamRewardData {
 class FieldResultTeamDamageCell : public KetravoBehaviour {
 public:
     std::string_view typeName() const override { return "FieldResultTeamDamageCell"; }
+    static constexpr int32_t REWARD_W = 120;
+    // `rewardTmpl` is the pattern of one random reward's cell.
     void setData(const qz_net::g_outpost_damage& data, engine::GameObject* roleCell, engine::GameObject* itemCell,
-                 engine::GameObject* evaluate);
+                 engine::GameObject* evaluate, engine::GameObject* rewardTmpl);
     // The label of a share: the value × 100 with one decimal and "%".
     static std::string shareText(float value);
     qz_net::g_outpost_damage m_data;
     std::vector<engine::Ref<engine::GameObject>> m_rewards;
     engine::Ref<BaseRoleCell> m_head;
+    // The row's random rewards, a cell each.
+    engine::Ref<QVGridList> m_rewardGrid;
+};
+
+// One random reward of a member's ranking row: its item, whose press shows the tip at the row.
+class FieldResultTeamDamageRewardCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "FieldResultTeamDamageRewardCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    std::shared_ptr<qz_net::rw> m_data;
+    engine::Ref<engine::GameObject> p_itemcellgo;
+    engine::Ref<engine::GameObject> p_row;
+    engine::Ref<engine::GameObject> m_item;
 };
 
 // One member's reward in the team panel's grid: the item and, under it, the member's name or, for
@@ -112,14 +128,21 @@ public:
     engine::Ref<QVBar> p_bar;
 };
 
-// One reward with its bonus percent.
-class FiledResultCell : public KetravoBehaviour {
+// One reward with its bonus percent, a cell of the window's reward list.
+class FiledResultCell : public QVBaseCell {
 public:
     std::string_view typeName() const override { return "FiledResultCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_shown); }
     void setData(const qz_net::rw_add& data, engine::GameObject* itemCell);
     // The bonus label's text and whether it is a raise (an empty text hides the label).
     static std::string bonusText(int32_t addPercent);
     qz_net::rw_add m_data;
+    engine::Ref<engine::GameObject> p_itemcellgo;
+
+private:
+    std::shared_ptr<qz_net::rw_add> m_shown;
+    engine::Ref<engine::GameObject> m_item;
 };
 
 class FieldResultWnd : public CampaignWnd {
@@ -129,6 +152,9 @@ public:
     static constexpr int32_t SHOW_STEP_PLAYROLE = 3;
     static constexpr int32_t SHOW_STEP_PLAYITEM = 4;
     static constexpr int32_t HINT_SWITCH_MS = 2000;
+    // A cell of the reward list.
+    static constexpr int32_t REWARD_CELL_W = 120;
+    static constexpr int32_t REWARD_CELL_H = 140;
     std::string_view typeName() const override { return "FieldResultWnd"; }
 
     void setData(const FieldResultData& data, engine::GameObject* loseModel, engine::GameObject* itemCell,
@@ -168,6 +194,8 @@ public:
     bool m_isshoweffect = false;
     int64_t m_lasteffecttime = 0;
     engine::Ref<FieldResultTeam> m_teamresult;
+    // The rewards other than experience, a cell each as they come.
+    engine::Ref<QVGridList> m_rewardGrid;
 
 private:
     void initWidgets();

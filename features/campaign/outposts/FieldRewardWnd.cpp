@@ -232,28 +232,42 @@ void FieldRewardWnd::setLevelId(int32_t levelId, engine::GameObject* itemCell) {
 }
 
 void FieldRewardWnd::bind() {
-    if (engine::GameObject* area = at("rewardGrid/content")) {
-        auto* grid = area->AddComponent<QVGridList>();
-        engine::GameObject* entry = at("entryTmpl");
-        widget::show(entry, false);
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
-                          .cellW = 126,
-                          .cellH = 126,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 160,
-                          .startY = -50,
-                          .totaladd = true,
-                          .cellPrefabObj = engine::Ref<engine::GameObject>(entry),
-                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
-        engine::Ref<FieldRewardWnd> self(this);
+    engine::GameObject* entry = at("entryTmpl");
+    engine::Ref<FieldRewardWnd> self(this);
+    auto giveCells = [&](QVGridList* grid) {
         m_subs += grid->OnCreateCell.connect(*this, [self](engine::GameObject* go) {
             if (go && self && !go->GetComponent<FieldRewardGridCell>()) {
                 go->AddComponent<FieldRewardGridCell>()->p_itemcellGo = self->m_itemcellGo;
             }
         });
         grid->init(nullptr, nullptr);
+    };
+    // Many drops scroll along the grid.
+    if (QVGridList* grid = addGrid(at("rewardGrid/content"), entry,
+                                   {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                                    .cellW = ENTRY_W,
+                                    .cellH = ENTRY_W,
+                                    .colNum = 1,
+                                    .rowNum = 1,
+                                    .startX = 160,
+                                    .startY = -50,
+                                    .totaladd = true,
+                                    .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}})) {
+        giveCells(grid);
         m_grid = grid;
+    }
+    // A few stand still in the row's places, which the row's move brings under the right column.
+    if (QVGridList* grid = addGrid(at(ROW_PATH + std::string("/content")), entry,
+                                   {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                                    .cellW = ENTRY_W,
+                                    .cellH = ENTRY_W,
+                                    .colNum = 1,
+                                    .rowNum = 1,
+                                    .startX = ENTRY_W / 2,
+                                    .startY = -50,
+                                    .canDrag = false})) {
+        giveCells(grid);
+        m_rowGrid = grid;
     }
     write(at("rewardTitleLb"), UIUtils::lanStr("FIELD_REWARD_WIN_TITLE_STR"));
     write(at("dropStrLb"), UIUtils::lanStr("FIELD_REWARD_DROP_PROPOTITY_STR"));
@@ -392,42 +406,25 @@ void FieldRewardWnd::initResReward() {
 
 void FieldRewardWnd::initRewardCells() {
     m_entries = getRewardEntries(m_levelId, m_playerType);
-    engine::GameObject* row = at("rewardRow");
-    // A refill starts the static row afresh.
-    if (row) {
-        for (size_t i = row->childCount(); i-- > 0;) {
-            engine::Object::DestroyImmediate(row->child(i));
-        }
-    }
+    engine::GameObject* row = at(ROW_PATH);
     const bool useGrid = m_entries.size() >= GRID_FROM;
     widget::show(at("rewardGrid"), useGrid);
     widget::show(row, !useGrid);
-    if (useGrid) {
-        if (m_grid) {
-            std::vector<std::shared_ptr<FieldRewardGridCellData>> data;
-            for (const auto& e : m_entries) {
-                data.push_back(std::make_shared<FieldRewardGridCellData>(e));
-            }
-            m_grid->SetData(toGridData(data), 0, true, true);
-        }
-        return;
-    }
-    if (!row) {
-        return;
-    }
-    engine::GameObject* entryTmpl = at("entryTmpl");
+    std::vector<std::shared_ptr<FieldRewardGridCellData>> data;
     for (const auto& e : m_entries) {
-        engine::GameObject* go =
-            entryTmpl ? engine::Instantiate(entryTmpl, row) : engine::GameObject::Create("entry", row);
-        go->SetActive(true);
-        go->transform()->setLocalScale(engine::Vector3::one());
-        go->transform()->setLocalEulerAngles(engine::Vector3::zero());
-        auto* cell = go->AddComponent<FieldRewardGridCell>();
-        cell->p_itemcellGo = m_itemcellGo;
-        cell->SetData(std::make_shared<FieldRewardGridCellData>(e));
+        data.push_back(std::make_shared<FieldRewardGridCellData>(e));
     }
-    const size_t n = m_entries.size();
-    placeX(row, n == 1 ? ONE_ENTRY_X : n == 2 ? TWO_ENTRY_X : THREE_ENTRY_X);
+    // The list not shown is emptied, so that a refill with another count leaves no cell behind.
+    if (m_grid) {
+        m_grid->SetData(useGrid ? toGridData(data) : GridDataList{}, 0, true, true);
+    }
+    if (m_rowGrid) {
+        m_rowGrid->SetData(useGrid ? GridDataList{} : toGridData(data), 0, true, true);
+    }
+    if (!useGrid && row) {
+        const size_t n = m_entries.size();
+        placeX(row, n == 1 ? ONE_ENTRY_X : n == 2 ? TWO_ENTRY_X : THREE_ENTRY_X);
+    }
 }
 
 // Actions.

@@ -51,6 +51,9 @@ public:
     static constexpr float TWO_ENTRY_X = 252.0f;
     static constexpr float THREE_ENTRY_X = 184.0f;
     static constexpr size_t GRID_FROM = 4;
+    // A drop's place along either list, and where the still row lies.
+    static constexpr int32_t ENTRY_W = 126;
+    static constexpr const char* ROW_PATH = "dropRow/rewardRow";
     static constexpr float ONE_SWEEP_X = 30.0f;
     static constexpr float NIGHTMARE_GAP = 4.0f;
     static constexpr int32_t UNLOCK_SWEEP_LABEL = 10;
@@ -92,6 +95,7 @@ public:
     std::vector<int32_t> m_topRewardId;
     std::vector<FieldRewardGridCellData> m_entries;
     engine::Ref<QVGridList> m_grid;
+    engine::Ref<QVGridList> m_rowGrid;
     engine::Ref<RotateModel> m_model;
 
 private:

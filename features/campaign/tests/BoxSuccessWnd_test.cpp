@@ -3,6 +3,7 @@
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/common/CampaignWndBase.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
+#include "features/campaign/tests/ListViewChecks.h"
 #include "features/chat/ChatServices.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,57 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
         frame();
         EXPECT_EQ(closed, std::vector<int32_t>{type});
     }
+}
+
+// The titled window as it ships: each reward shows inside the view as it comes, and with the rewards
+// of a group's first row its title above them; the view lies on the screen.
+TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItComes) {
+    useShippedLayouts();
+    testing::showShippedWords();
+    std::vector<qz_net::rw> seven;
+    for (int i = 0; i < 7; ++i) {
+        seven.emplace_back(5 + i, 1);
+    }
+    const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven),
+                                                  BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
+    ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, Args{int32_t{102}, groups, Args{}}));
+    BoxSuccessWithTitleWnd* wnd = outposts().m_boxsuccesstitleWnd.get();
+    ASSERT_TRUE(wnd);
+    engine::GameObject* view = at(wnd, "node/contentview");
+    engine::GameObject* content = at(wnd, "node/contentview/content");
+    const testing::Box shown =
+        testing::boxOf(view->GetComponent<engine::ui::UIPanel>()->worldCorners(), *wnd->gameObject());
+    EXPECT_TRUE((testing::Box{-568, -320, 568, 320}.holds(shown))) << shown.text();
+    size_t seen = 0;
+    engine::GameObject* title = nullptr;
+    int rewardsOfTitle = 0;
+    std::vector<std::string> titlesSeen;
+    for (int i = 0; i < 600 && wnd->m_step != 4; ++i) {
+        frame();
+        if (content->childCount() == seen) {
+            continue;
+        }
+        seen = content->childCount();
+        engine::GameObject* newest = content->child(seen - 1);
+        if (!newest->GetComponent<BoxSuccessWithTitleCell>()) {
+            title = newest;
+            rewardsOfTitle = 0;
+            continue;
+        }
+        ++rewardsOfTitle;
+        EXPECT_EQ(testing::partsOutsideView(newest, *view), std::vector<std::string>{}) << "child " << seen - 1;
+        if (title && rewardsOfTitle <= BoxSuccessWithTitleWnd::CELL_ROWNUMS) {
+            const auto outside = testing::partsOutsideView(title, *view);
+            EXPECT_EQ(outside, std::vector<std::string>{}) << "the title over reward " << rewardsOfTitle;
+            if (outside.empty() && rewardsOfTitle == 1) {
+                titlesSeen.push_back(title->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text());
+            }
+        }
+    }
+    ASSERT_EQ(wnd->m_step, 4);
+    EXPECT_EQ(wnd->m_rewardsList.size(), 9u);
+    ASSERT_EQ(titlesSeen.size(), 2u);
+    EXPECT_NE(titlesSeen[0].find("Reward"), std::string::npos) << titlesSeen[0];
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "features/campaign/team/TeamInstanceWnd.h"
 #include "features/campaign/team/tests/TeamTestSupport.h"
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
+#include "features/campaign/tests/ListViewChecks.h"
 #include "features/items/BaseItem.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
@@ -330,6 +331,50 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsLevelsTheFirstStrongestMode
                                        Global::use<FlyWordManager>().m_tipsList.end()),
               std::vector<std::string>{"MULTI_FILED_JOIN_LEVEL_RESTRICT(20)"});
     EXPECT_TRUE(mgr().m_showWnd);
+}
+
+// The drops as the entrance ships them: two rows in sight inside the drops' view, which lies on
+// the screen clear of the model, the notice and the join button.
+TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsDropsInsideTheirViewClearOfTheRest) {
+    useShippedLayouts();
+    testing::showShippedWords();
+    tables.feed(R"({
+      "out_scene_proto": {"7": {"name": "Marsh", "rolelevel_restrict": 20}},
+      "wild_outpost_proto": {"71": {"sceneId": 7, "show_level": 12, "model_id": 31, "showitems": [1, 2, 3, 4, 5]}},
+      "wild_outpost_rewards_proto": {
+        "1": {"outposttype": 3, "rewardId": 9001}, "2": {"outposttype": 3, "rewardId": 9002},
+        "3": {"outposttype": 3, "rewardId": 9003}, "4": {"outposttype": 3, "rewardId": 9004},
+        "5": {"outposttype": 3, "rewardId": 9005}}
+    })");
+    openWnd(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, Args{int32_t{7}});
+    for (int i = 0; i < 50 && !mgr().m_showWnd; ++i) {
+        frame();
+    }
+    MutilPlayerJoinWnd* w = mgr().m_showWnd.get();
+    ASSERT_TRUE(w);
+    frames(3);
+    engine::GameObject* root = w->gameObject();
+    engine::GameObject* view = root->findChildExact("dropView");
+    ASSERT_EQ(w->p_icons.size(), 5u);
+    std::vector<std::pair<float, float>> centres;
+    for (size_t k = 0; k < w->p_icons.size(); ++k) {
+        EXPECT_EQ(testing::partsOutsideView(w->p_icons[k].get(), *view), std::vector<std::string>{}) << k;
+        const auto box = testing::drawnBox(w->p_icons[k].get(), *root);
+        ASSERT_TRUE(box) << k;
+        centres.emplace_back((box->x0 + box->x1) / 2, (box->y0 + box->y1) / 2);
+    }
+    // Four a row, the fifth starting the second row under the first.
+    EXPECT_LT(centres[2].first, centres[3].first);
+    EXPECT_EQ(centres[4].first, centres[0].first);
+    EXPECT_LT(centres[4].second, centres[0].second);
+    const testing::Box shown = testing::boxOf(view->GetComponent<engine::ui::UIPanel>()->worldCorners(), *root);
+    EXPECT_TRUE((testing::Box{-568, -320, 568, 320}.holds(shown))) << shown.text();
+    for (const char* other : {"modelView", "notifyLb", "joinBtn", "dropCaptionLb", "closeBtn"}) {
+        const auto box = testing::drawnBox(root->findChildExact(other), *root);
+        ASSERT_TRUE(box) << other;
+        EXPECT_FALSE(shown.overlaps(*box))
+            << "the drops' view reaches " << other << ": " << shown.text() << " and " << box->text();
+    }
 }
 
 // ---- world chooser and field progress

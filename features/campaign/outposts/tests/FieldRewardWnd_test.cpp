@@ -2,6 +2,7 @@
 // kind of outpost shows, what a challenge or a sweep asks for first, the resource preview and the
 // drop entries with their placing.
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
+#include "features/campaign/tests/ListViewChecks.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/campaign/outposts/BuyCountWnd.h"
@@ -9,6 +10,7 @@
 #include "features/campaign/outposts/TreasureOutpostServices.h"
 #include "features/campaign/tower/TowerServices.h"
 #include "ui/fly/FlyWordHooks.h"
+#include "ui/grid/QVGridList.h"
 
 #include "engine/Console.h"
 
@@ -18,6 +20,7 @@ namespace kt {
 namespace {
 constexpr int32_t CAMPAIGN = 5101; // no purchase, 12 tries
 constexpr int32_t BUYABLE = 5102;  // purchases, 3 tries, task goods
+constexpr int32_t SINGLE = 5103;   // one drop
 constexpr int32_t NIGHTMARE = 5109;
 constexpr int32_t TREASURE = 5106;
 constexpr int32_t AREA = 5107;
@@ -35,6 +38,7 @@ protected:
           "wild_outpost_proto": {
             "5101": {"player_type": 1, "cost": 6, "totalcount": 12, "can_buy_times": 0, "name": "Ford", "battlelevel": 4200, "model_id": 11},
             "5102": {"player_type": 1, "cost": 6, "totalcount": 3, "can_buy_times": 1, "taskgoodsId": 40009},
+            "5103": {"player_type": 1, "cost": 6, "totalcount": 3},
             "5109": {"player_type": 9, "cost": 6, "totalcount": 5, "can_buy_times": 0},
             "5106": {"player_type": 6, "cost": 6},
             "5107": {"player_type": 7, "cost": 6}},
@@ -52,7 +56,8 @@ protected:
             "11": {"outpostId": 5106, "outposttype": 1, "rewardId": 40002, "rewardcount": 1},
             "12": {"outpostId": 5106, "outposttype": 3, "rewardId": 40001, "rewardcount": 1},
             "13": {"outpostId": 5106, "outposttype": 3, "rewardId": 40003, "rewardcount": 1},
-            "14": {"outpostId": 5106, "outposttype": 1, "rewardId": 3, "rewardcount": 9}}
+            "14": {"outpostId": 5106, "outposttype": 1, "rewardId": 3, "rewardcount": 9},
+            "15": {"outpostId": 5103, "outposttype": 3, "rewardId": 40001, "rewardcount": 1}}
         })");
         Services<FlyWordHooks>::get().openBuyPhysicalWnd = [this](bool isAuto) { staminaPrompts.push_back(isAuto); };
     }
@@ -255,12 +260,15 @@ TEST_F(FieldRewardWndTest, DropEntriesByKindOfOutpostAndWhereTheyGo) {
     for (const auto& c :
          std::vector<Case>{{CAMPAIGN, 2, false, 252.0f}, {TREASURE, 3, false, 184.0f}, {BUYABLE, 0, true, 0.0f}}) {
         FieldRewardWnd* w = open(c.level);
-        engine::GameObject* row = w->gameObject()->findChild("rewardRow");
+        engine::GameObject* row = w->gameObject()->findChildExact(FieldRewardWnd::ROW_PATH);
         EXPECT_EQ(shown(w->gameObject(), "rewardGrid"), c.grid) << c.level;
-        EXPECT_EQ(row->childCount(), c.inRow) << c.level;
+        EXPECT_EQ(shown(w->gameObject(), FieldRewardWnd::ROW_PATH), !c.grid) << c.level;
+        ASSERT_TRUE(w->m_rowGrid && w->m_grid);
+        EXPECT_EQ(w->m_rowGrid->GetAllCells().size(), c.inRow) << c.level;
+        EXPECT_EQ(w->m_grid->GetAllCells().size(), c.grid ? 4u : 0u) << c.level;
         if (!c.grid) {
             EXPECT_EQ(row->transform()->localPosition().x, c.x) << c.level;
-            auto* cell = row->child(0)->GetComponent<FieldRewardGridCell>();
+            auto* cell = dynamic_cast<FieldRewardGridCell*>(w->m_rowGrid->GetCellByIndex(0));
             ASSERT_TRUE(cell);
             EXPECT_EQ(text(cell->gameObject(), "kindLb"),
                       c.level == TREASURE ? "FIELD_FIRST_DROP_REWARD_STR" : "FIELD_REWARD_DROP_TYPE_2");
@@ -268,6 +276,68 @@ TEST_F(FieldRewardWndTest, DropEntriesByKindOfOutpostAndWhereTheyGo) {
     }
     EXPECT_EQ(FieldRewardGridCell::kindKey(0), "");
     EXPECT_EQ(FieldRewardGridCell::kindKey(5), "FIELD_REWARD_DROP_TYPE_5");
+}
+
+// The drops as the window ships them: a few stand apart in their row, under the right column, and
+// many scroll along their list; each list's view lies on the window's background above the
+// buttons, and what it shows of a drop lies inside it.
+TEST_F(FieldRewardWndTest, TheDropsStandApartInsideTheirViewAboveTheButtons) {
+    assets->templates.clear();
+    useShippedLayouts();
+    testing::showShippedWords();
+    tables.feed(R"({
+      "item_proto": {"40001": {"name": "Axe", "type": 2}, "40002": {"name": "Bow", "type": 2},
+                     "40003": {"name": "Cap", "type": 2}, "40009": {"name": "Map", "type": 2}}
+    })");
+    setStamina(50);
+    for (int32_t level : {SINGLE, CAMPAIGN, TREASURE, BUYABLE}) {
+        FieldRewardWnd* w = open(level);
+        ASSERT_TRUE(w) << level;
+        frames(5);
+        engine::GameObject* root = w->gameObject();
+        const bool scrolls = w->m_entries.size() >= FieldRewardWnd::GRID_FROM;
+        QVGridList* grid = scrolls ? w->m_grid.get() : w->m_rowGrid.get();
+        engine::GameObject* list = root->findChildExact(scrolls ? "rewardGrid" : FieldRewardWnd::ROW_PATH);
+        ASSERT_TRUE(grid && list) << level;
+        const auto cells = grid->GetAllCells();
+        ASSERT_EQ(cells.size(), w->m_entries.size()) << level;
+        const testing::Box bg = *testing::drawnBox(root->findChildExact("bg"), *root);
+        // What lies on the background above the buttons: the scrolling list's whole view (its drag
+        // reaches across it), the still row's drops.
+        std::vector<testing::Box> placed;
+        if (scrolls) {
+            placed.push_back(testing::boxOf(list->GetComponent<engine::ui::UIPanel>()->worldCorners(), *root));
+        }
+        std::vector<float> centres;
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const auto box = testing::drawnBox(cells[k]->gameObject(), *root);
+            ASSERT_TRUE(box) << level << "/" << k;
+            centres.push_back((box->x0 + box->x1) / 2);
+            // The still row shows every drop whole; the scrolling list at least its first.
+            if (!scrolls || k == 0) {
+                EXPECT_EQ(testing::partsOutsideView(cells[k]->gameObject(), *list), std::vector<std::string>{})
+                    << level << "/" << k;
+            }
+            if (!scrolls) {
+                placed.push_back(*box);
+            }
+        }
+        for (const testing::Box& b : placed) {
+            EXPECT_TRUE(bg.holds(b)) << level << ": " << b.text() << " past the background " << bg.text();
+            for (const char* button : {"challengeBtn", "strategyBtn", "sweepOnceBtn", "sweepMoreBtn"}) {
+                const auto under = testing::drawnBox(root->findChildExact(button), *root);
+                EXPECT_FALSE(under && under->overlaps(b)) << level << ": " << b.text() << " over " << button;
+            }
+        }
+        ASSERT_FALSE(centres.empty()) << level;
+        EXPECT_TRUE(std::is_sorted(centres.begin(), centres.end())) << level;
+        EXPECT_EQ(std::adjacent_find(centres.begin(), centres.end()), centres.end()) << level << ": two at one place";
+        if (!scrolls) {
+            // The row's places centre on the column of the reward title above them.
+            const float middle = (centres.front() + centres.back()) / 2;
+            EXPECT_NEAR(middle, root->findChildExact("rewardTitleLb")->transform()->localPosition().x, 12.0f) << level;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // what they compute (experience sums, stars, tiered prices and maxima, sweep gains), how their
 // shows run, and that each layout holds what its window finds.
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
+#include "features/campaign/tests/ListViewChecks.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/PlayerIds.h"
@@ -16,6 +17,8 @@
 #include "features/campaign/outposts/RoleLevelUpWnd.h"
 #include "features/chat/ChatServices.h"
 #include "features/hero_window/BaseRoleCell.h"
+#include "features/items/BaseItem.h"
+#include "features/items/testing/ItemEntry.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/world_map/WorldManager.h"
 #include "ui/grid/QVGridList.h"
@@ -59,7 +62,7 @@ TEST(CampaignLayoutsTest, EachLayoutHoldsWhatItsWindowFinds) {
           "lose/btns/riseBtn/btnLb",
           "lose/btns/advanceBtn/btnLb",
           "roleGrid",
-          "rewardGrid",
+          "rewardGrid/content",
           "roleCellTmpl/icon",
           "roleCellTmpl/iconFrame",
           "roleCellTmpl/levelLb",
@@ -82,7 +85,8 @@ TEST(CampaignLayoutsTest, EachLayoutHoldsWhatItsWindowFinds) {
           "team/damageTmpl/bar",
           "team/damageTmpl/barLb",
           "team/damageTmpl/evaluate",
-          "team/damageTmpl/itemAnchor",
+          "team/damageTmpl/rewards/content",
+          "team/damageRewardTmpl/itemAnchor",
           "team/rewardTmpl/itemAnchor",
           "team/rewardTmpl/nameLb"}},
         {"Field",
@@ -432,6 +436,185 @@ TEST_F(FieldResultWndTest, ATeamResultWithoutMemberRewardsHidesThePageButtons) {
     frames(60, 50);
     EXPECT_TRUE(team->rewardCells().empty());
     EXPECT_EQ(w->m_step, -1);
+}
+
+// ---------------------------------------------------------------- the result on the screen
+
+// The result window with every layout it loads as shipped (the item, head and like cells too) and
+// the item tips of the items feature, as a player's finger meets them.
+class FieldResultOnScreenTest : public FieldResultWndTest {
+protected:
+    void SetUp() override {
+        FieldResultWndTest::SetUp();
+        assets->templates.clear();
+        useShippedLayouts();
+        testing::installItemEntry();
+        testing::showShippedWords();
+        std::string items = R"({"item_proto": {)";
+        for (int32_t k = 0; k < 9; ++k) {
+            items += (k ? ", " : "") + std::string("\"") + std::to_string(ITEM_A + k) + R"(": {"name": "Item )" +
+                     std::to_string(k) + R"(", "type": 2, "icon": "icon_item"})";
+        }
+        tables.feed(items + "}}");
+    }
+    void TearDown() override {
+        FieldWindowsTest::TearDown();
+        // Last: the item cells close their tips as their windows go down.
+        testing::resetItemEntry();
+    }
+    // What the node draws, seen from the window (whose origin is the screen's centre).
+    static testing::Box drawn(engine::GameObject* go, engine::GameObject* wnd) {
+        const auto box = testing::drawnBox(go, *wnd);
+        EXPECT_TRUE(box) << (go ? go->name() : std::string("<none>")) << " draws nothing";
+        return box.value_or(testing::Box{});
+    }
+    static constexpr testing::Box SCREEN{-568, -320, 568, 320};
+    static BaseItem* itemOf(engine::GameObject* cell) {
+        return cell ? cell->GetComponentInChildren<BaseItem>() : nullptr;
+    }
+};
+
+TEST_F(FieldResultOnScreenTest, ManyRewardsRunAlongTheirListOnTheScreenClearOfTheButtonsAndAHeldOneShowsItsTip) {
+    std::vector<qz_net::rw_add> rewards{added(1, 120)};
+    for (int32_t k = 0; k < 9; ++k) {
+        rewards.push_back(added(ITEM_A + k, k + 1, k == 4 ? -20 : 0));
+    }
+    FieldResultWnd* w = open(win(rewards));
+    ASSERT_TRUE(w);
+    engine::GameObject* root = w->gameObject();
+    for (int i = 0; i < 400 && w->p_rewardCells.size() < 9; ++i) {
+        frame(50);
+    }
+    ASSERT_EQ(w->p_rewardCells.size(), 9u);
+    ASSERT_TRUE(w->m_rewardGrid);
+    for (int i = 0; i < 100 && (w->m_rewardGrid->isTweening() || w->m_rewardGrid->isCoasting()); ++i) {
+        frame(50);
+    }
+    engine::GameObject* list = root->findChildExact("rewardGrid");
+    const testing::Box view = testing::boxOf(list->GetComponent<engine::ui::UIPanel>()->worldCorners(), *root);
+    EXPECT_TRUE(SCREEN.holds(view)) << view.text();
+    // The list follows the rewards as they come: the last is in sight, wholly inside the view.
+    EXPECT_TRUE(w->m_rewardGrid->getCellIsInView(8));
+    EXPECT_FALSE(w->m_rewardGrid->getCellIsInView(0)) << "nine rewards do not all fit: the first scrolled away";
+    std::vector<float> centres;
+    for (int k = 0; k < 9; ++k) {
+        engine::GameObject* cell = w->p_rewardCells[static_cast<size_t>(k)]->gameObject();
+        const testing::Box b = drawn(cell, root);
+        centres.push_back((b.x0 + b.x1) / 2);
+        if (!w->m_rewardGrid->getCellIsInView(k)) {
+            continue;
+        }
+        EXPECT_EQ(testing::partsOutsideView(cell, *list), std::vector<std::string>{}) << "reward " << k;
+        for (const char* button : {"bottom/sureBtn", "bottom/againBtn"}) {
+            EXPECT_FALSE(b.overlaps(drawn(root->findChildExact(button), root))) << "reward " << k << " over " << button;
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(centres.begin(), centres.end()));
+    EXPECT_EQ(std::adjacent_find(centres.begin(), centres.end()), centres.end()) << "two rewards at one place";
+
+    // A finger held on the last reward's icon shows that item's tip; lifting it takes the tip down.
+    BaseItem* last = itemOf(w->p_rewardCells[8]->gameObject());
+    ASSERT_TRUE(last && last->m_iconGo);
+    ASSERT_TRUE(fingerDown(last->m_iconGo.get()));
+    EXPECT_EQ(testing::openItemTipName(), "Item 8");
+    fingerUp();
+    EXPECT_EQ(testing::openItemTipName(), std::nullopt);
+}
+
+TEST_F(FieldResultOnScreenTest, TheTeamsRowsKeepTheirRandomRewardsInTheirOwnPlacesAndAHeldOneShowsItsTip) {
+    Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_ID, World::AttrValue(int64_t{11}));
+    PlayerIds::joined(RoleId(int64_t{11}));
+    FieldResultData d = win({}, 2);
+    for (auto [id, share] : std::vector<std::pair<int64_t, int32_t>>{{11, 600}, {12, 300}, {13, 100}}) {
+        qz_net::g_outpost_damage g;
+        g.role.roleid = id;
+        g.role.rolename = "Ann";
+        g.permillage = share;
+        for (int32_t k = 0; k < 4; ++k) {
+            g.random_rewards.emplace_back(ITEM_A + k, 1);
+        }
+        d.damageList.push_back(g);
+    }
+    qz_net::g_outpost_reward theirs;
+    theirs.role.roleid = 12;
+    theirs.role.rolename = "Ann";
+    theirs.rewards = {qz_net::rw(ITEM_A + 5, 1), qz_net::rw(3, 10)};
+    d.rewardList = {theirs};
+    FieldResultWnd* w = open(d);
+    ASSERT_TRUE(w);
+    FieldResultTeam* team = w->m_teamresult.get();
+    ASSERT_TRUE(team);
+    for (int i = 0; i < 200 && !team->getIsItemRewardEnd(); ++i) {
+        frame(50);
+    }
+    frames(30, 50);
+    engine::GameObject* root = w->gameObject();
+    ASSERT_EQ(team->m_damagecells.size(), 3u);
+    std::vector<testing::Box> controls;
+    for (const char* button : {"leftBtn", "rightBtn"}) {
+        controls.push_back(drawn(team->gameObject()->findChildExact(button), root));
+    }
+    std::vector<testing::Box> views;
+    for (size_t j = 0; j < 3; ++j) {
+        FieldResultTeamDamageCell* row = team->m_damagecells[j].get();
+        engine::GameObject* list = row->gameObject()->findChildExact("rewards");
+        ASSERT_TRUE(list && row->m_rewardGrid) << j;
+        ASSERT_EQ(row->m_rewards.size(), 4u) << j;
+        const testing::Box view = testing::boxOf(list->GetComponent<engine::ui::UIPanel>()->worldCorners(), *root);
+        EXPECT_TRUE(SCREEN.holds(view)) << j << " " << view.text();
+        for (const testing::Box& other : views) {
+            EXPECT_FALSE(view.overlaps(other)) << "row " << j << "'s rewards reach into another row's";
+        }
+        views.push_back(view);
+        if (j != 0) {
+            controls.push_back(drawn(row->gameObject()->findChildExact("evaluate"), root));
+        }
+        std::vector<float> centres;
+        for (size_t k = 0; k < row->m_rewards.size(); ++k) {
+            engine::GameObject* cell = row->m_rewards[k].get();
+            const testing::Box b = drawn(cell, root);
+            centres.push_back((b.x0 + b.x1) / 2);
+            if (!row->m_rewardGrid->getCellIsInView(static_cast<int>(k))) {
+                continue;
+            }
+            EXPECT_EQ(testing::partsOutsideView(cell, *list), std::vector<std::string>{}) << j << "/" << k;
+        }
+        EXPECT_EQ(std::adjacent_find(centres.begin(), centres.end()), centres.end()) << "two rewards at one place";
+        EXPECT_TRUE(row->m_rewardGrid->getCellIsInView(0)) << j;
+    }
+    // No reward list reaches a like button or a page button.
+    for (const testing::Box& view : views) {
+        for (const testing::Box& control : controls) {
+            EXPECT_FALSE(view.overlaps(control)) << view.text() << " over " << control.text();
+        }
+    }
+    // The members' rewards, one a page, inside their view and clear of the page buttons.
+    engine::GameObject* grid = team->gameObject()->findChildExact("rewardGrid");
+    const auto cells = team->rewardCells();
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_TRUE(team->m_grid->getCellIsInView(0));
+    EXPECT_EQ(testing::partsOutsideView(cells[0]->gameObject(), *grid), std::vector<std::string>{});
+    const testing::Box shown = testing::boxOf(grid->GetComponent<engine::ui::UIPanel>()->worldCorners(), *root);
+    EXPECT_TRUE(SCREEN.holds(shown)) << shown.text();
+    for (size_t b = 0; b < 2; ++b) {
+        EXPECT_FALSE(shown.overlaps(controls[b])) << "the rewards' view under a page button";
+        EXPECT_TRUE(SCREEN.holds(controls[b])) << controls[b].text();
+    }
+
+    // A finger on a row's reward icon shows its tip; lifting it takes the tip down.
+    BaseItem* item = itemOf(team->m_damagecells[1]->m_rewards[1].get());
+    ASSERT_TRUE(item && item->m_iconGo);
+    ASSERT_TRUE(fingerDown(item->m_iconGo.get()));
+    EXPECT_EQ(testing::openItemTipName(), "Item 1");
+    fingerUp();
+    EXPECT_EQ(testing::openItemTipName(), std::nullopt);
+    // And on a member's reward in the paged grid.
+    item = itemOf(cells[0]->gameObject());
+    ASSERT_TRUE(item && item->m_iconGo);
+    ASSERT_TRUE(fingerDown(item->m_iconGo.get()));
+    EXPECT_EQ(testing::openItemTipName(), "Item 5");
+    fingerUp();
+    EXPECT_EQ(testing::openItemTipName(), std::nullopt);
 }
 
 // ---------------------------------------------------------------- buy count

@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/campaign/Feature.h"
 #include "features/campaign/team/tests/TeamTestSupport.h"
+#include "features/campaign/tests/ListViewChecks.h"
 #include "features/chat/ChatMiniPanel.h"
 #include "features/player/tests/GuideTargetCases.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
@@ -446,6 +447,33 @@ TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
     release(mgr().m_invWnd->gameObject()->findChildExact("closebtn"));
     frame();
     EXPECT_FALSE(mgr().m_invWnd);
+}
+
+// The friends' rows hang below the list's top edge, where the list puts their middles: each row the
+// view holds shows its head, its texts and its button whole.
+TEST_F(TeamPanelsTest, TheFriendsRowsLieInsideTheListsView) {
+    testing::showShippedWords();
+    tables.feed(R"({"icon_proto": {"4": {"headicon": "head_four"}}, "frame_proto": {"6": {"path": "frame_six"}}})");
+    openWnd(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME);
+    ASSERT_TRUE(mgr().m_invWnd);
+    qz_net::group_can_invite_friends_s2c reply;
+    reply.friends.resize(4);
+    for (size_t k = 0; k < 4; ++k) {
+        reply.friends[k].roleid = 31 + static_cast<int64_t>(k);
+        reply.friends[k].role.rolename = "Friend" + std::to_string(k);
+        reply.friends[k].role.rolelevel = 23;
+        reply.friends[k].role.icon = 4;
+        reply.friends[k].role.frame = 6;
+    }
+    receive(reply);
+    frames(3);
+    ASSERT_TRUE(mgr().m_invWnd->m_grild);
+    engine::GameObject* view = mgr().m_invWnd->gameObject()->findChildExact("InvPanel");
+    const auto cells = mgr().m_invWnd->m_grild->GetAllCells();
+    ASSERT_EQ(cells.size(), 4u);
+    for (size_t k = 0; k < cells.size(); ++k) {
+        EXPECT_EQ(testing::partsOutsideView(cells[k]->gameObject(), *view), std::vector<std::string>{}) << "row " << k;
+    }
 }
 
 TEST_F(TeamPanelsTest, TheMiniChatShowsWorldWhileBrowsingAndTeamInATeam) {
