@@ -7,7 +7,6 @@
 #include "core/Args.h"
 #include "engine/ui/PlayerTap.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/mainui/tests/MainUITestSupport.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
@@ -27,9 +26,7 @@ class TaskObtainEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        testing::loadMainScreenLayouts(*assets);
-        assets->useContentLayouts("Task", {"TaskObtainWnd"});
-        assets->useContentLayouts("Equip", {"EquipSource"});
+        useShippedContent(); // the windows' layouts as they ship
         engine::JsonValue items = testing::shippedRows("item_proto");
         items.set(std::to_string(GOAL), *engine::parseJson(R"({"name": "Relic", "type": 5,
             "otherfrom": [[3, 11], [3, 12], [3, 13], [3, 14], [3, 15], [1, 2]]})"));
@@ -72,6 +69,9 @@ TEST_F(TaskObtainEndToEndTest, ADragFromARowsGoButtonScrollsTheSourcesAndATapSti
     ASSERT_TRUE(tap(goButton(LAST_ROW)));
     ASSERT_TRUE(runUntil([&] { return !opensOf("BlackMarketWnd").empty(); })) << trace();
     EXPECT_EQ(argAt<int32_t>(opensOf("BlackMarketWnd").front(), 0, -1), 1) << "the second shop";
+    for (const char* level : {"[WARNING]", "[ERROR]"}) {
+        EXPECT_EQ(logText().find(level), std::string::npos) << logText();
+    }
 }
 
 } // namespace
