@@ -16,6 +16,7 @@
 #include "features/player/PlayerServices.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
@@ -45,7 +46,7 @@ void ItemCostChooseCell::init() {
         widget::onClick(cell, this, &ItemCostChooseCell::toggle);
         m_itemcell = cell;
     }
-    widget::onClick(root->findChild("bgsp"), this, [](ItemCostChooseCell& c) { c.toggle(); });
+    widget::onRowClick(root->findChild("bgsp"), this, [](ItemCostChooseCell& c) { c.toggle(); });
     widget::setText(m_captionLb.get(), lan("SOUL_COST_ADD_EXP_STR"));
     is_init = true;
 }

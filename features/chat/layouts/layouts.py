@@ -45,7 +45,10 @@ def chat_wnd():
     ])
     private_panel = node("privatePanel", None, [panel(4), widget(520, 260)], [
         node("bg", None, [sprite("common_popup_bg", 520, 260), collider(520, 260)]),
-        node("inputField", (0, 30), [{"type": "UIInput", "characterLimit": 20}, collider(400, 50)], [
+        # As the message field, a widget of its own lifts the name field over the panel's
+        # background, whose box would otherwise take the taps meant for it.
+        node("inputField", (0, 30), [widget(400, 50, 4), {"type": "UIInput", "characterLimit": 20},
+                                     collider(400, 50)], [
             node("inputLb", None, [label(size=22, depth=5, w=380, h=40)]),
             node("tipLb", None, [label(size=20, depth=6)]),
         ]),

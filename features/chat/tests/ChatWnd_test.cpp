@@ -30,6 +30,15 @@ protected:
     void open(C channel) {
         wnd->setData(&store(), channel, inLeagueWar, cellGo, nullptr);
         frame(16);
+        // The window slides in from the side; the player's finger meets it where it comes to rest.
+        engine::Transform* t = wndGo->transform();
+        for (int i = 0; i < 200; ++i) {
+            const engine::Vector3 was = t->position();
+            frame();
+            if (t->position() == was) {
+                break;
+            }
+        }
     }
     std::vector<ChatVoPtr> shown() const {
         std::vector<ChatVoPtr> out;
@@ -119,21 +128,24 @@ TEST_F(ChatWndTest, APrivateMessageNeedsATarget) {
     open(C::PRIVATE);
     ChatInput* in = wnd->chatInput();
     EXPECT_FALSE(in->inputTakesTouches());
+    engine::GameObject* send = wndGo->findChild("input/sendBtn");
     type("[ff0000][-]");
-    in->onSubmit(); // only markup: empty
+    click(send); // only markup: empty
     type("hello");
-    in->onSubmit();
+    click(send);
     EXPECT_EQ(tips(), (std::vector<std::string>{"CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME", "Chat_0010"}));
     EXPECT_EQ(in->input()->value(), "hello"); // a refused text stays
 
+    // Without a target the line's background takes the tap and asks for one.
     ASSERT_FALSE(wnd->choosePrivatePanel()->gameObject()->activeSelf());
-    in->onClickInputBg();
+    click(wndGo->findChild("input/inputBg"));
     ChatChoosePrivatePanel* panel = wnd->choosePrivatePanel();
     ASSERT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_TRUE(panel->hintShown());
-    panel->onInputClick();
+    // The name field lies on the panel's background and takes the player's tap over it.
+    click(panel->gameObject()->findChild("inputField"));
     EXPECT_FALSE(panel->hintShown());
-    panel->onClickSure(); // an empty name
+    click(panel->gameObject()->findChild("sureBtn")); // an empty name
     EXPECT_EQ(tips(), std::vector<std::string>{"CHAT_LANGUAGE_INPUT_ROLENAME"});
 
     // The server found the name: it becomes the target, and a name's markup stays text.
@@ -144,7 +156,8 @@ TEST_F(ChatWndTest, APrivateMessageNeedsATarget) {
     EXPECT_EQ(engine::ui::text::stripMarkup(in->privateLabel()->text()), "CHAT_LANGUAGE_YOUTOOTHER(B[ff0000]ob)");
 
     // Another speak channel forgets the target.
-    wnd->onSelectTab(wnd->getIndexByType(C::WORLD));
+    click(wnd->tabBar().getBtn(wnd->getIndexByType(C::WORLD))->gameObject());
+    EXPECT_EQ(wnd->currentTab(), wnd->getIndexByType(C::WORLD));
     EXPECT_TRUE(store().rolename.empty());
     EXPECT_EQ(in->privateLabel()->text(), "");
 }

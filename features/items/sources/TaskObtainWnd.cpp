@@ -18,6 +18,7 @@
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -294,8 +295,8 @@ void TaskObtainCell::init() {
         dungeon->setText(UIUtils::lanStr("SOUL_FORM_GO_TO_DUNGEON_STR"));
     }
     if (engine::GameObject* go = root->findChild("gobtn")) {
-        widget::onClick(go, this,
-                        [g = engine::Ref<engine::GameObject>(go)](TaskObtainCell& c) { c.onSelectCell(g.get()); });
+        widget::onRowClick(go, this,
+                           [g = engine::Ref<engine::GameObject>(go)](TaskObtainCell& c) { c.onSelectCell(g.get()); });
     }
     is_init = true;
     if (m_data) {

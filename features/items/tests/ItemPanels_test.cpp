@@ -44,6 +44,7 @@ constexpr const char* ITEM_PANELS_TABLES = R"({
     "31": {"name": "Potion", "type": 0, "quality": 1, "iscanuse": 1, "price": 50, "price_type": 3,
            "simple_des": "Heals", "des": "A potion"},
     "32": {"name": "Chest", "type": 0, "detailtype": 61, "iscanuse": 1},
+    "33": {"name": "Coffer", "type": 0, "detailtype": 61, "iscanuse": 1, "price": 20, "price_type": 3},
     "40": {"name": "Letter", "type": 5},
     "201": {"name": "Sword", "type": 1, "quality": 4, "equipslot": 2, "herotype": 1, "price": 100, "price_type": 3,
             "baseattrtype_1": 1, "baseattrvalue_1": 10},
@@ -306,7 +307,7 @@ TEST_F(ItemPanelsTest, ASelectionDeletedFadesTheRightOutAndANewTapRestoresItAtOn
 }
 
 TEST_F(ItemPanelsTest, PropsPanelPlacesItsBlocksAndButtonsByPriceAndText) {
-    addToBag({itemRec(1, 31, 3, 200), itemRec(2, 32, 1, 201)});
+    addToBag({itemRec(1, 31, 3, 200), itemRec(2, 32, 1, 201), itemRec(3, 33, 1, 202)});
     ItemWnd* w = openBag();
     ASSERT_TRUE(w);
     auto* panel = dynamic_cast<ItemPropoPanel*>(w->panel(P::PROP_PANEL));
@@ -317,7 +318,7 @@ TEST_F(ItemPanelsTest, PropsPanelPlacesItsBlocksAndButtonsByPriceAndText) {
         float useX;
         bool preview;
     };
-    for (const Case& c : {Case{1, true, -118.0f, false}, Case{2, false, -247.0f, true}}) {
+    for (const Case& c : {Case{1, true, -118.0f, false}, Case{2, false, -247.0f, true}, Case{3, true, -118.0f, true}}) {
         SCOPED_TRACE(c.id);
         panel->setData(mgr().getItemData(c.id));
         EXPECT_EQ(panel->m_sale->activeSelf(), c.sale);
@@ -328,7 +329,7 @@ TEST_F(ItemPanelsTest, PropsPanelPlacesItsBlocksAndButtonsByPriceAndText) {
         EXPECT_FLOAT_EQ(panel->m_desform->transform()->localPosition().y, -140.0f);
         EXPECT_EQ(panel->m_infogrid->container()->height(), 140 + panel->m_desLb->height() + 60);
     }
-    dynamic_cast<ItemCell*>(w->m_grild->GetCellById(GridDataId(int64_t{1})))->OnCellClick();
+    pick(w, 1);
     EXPECT_EQ(panel->p_data, mgr().getItemData(1));
     EXPECT_EQ(panel->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(3)");
     EXPECT_EQ(panel->m_price1Lb->text(), "50");
@@ -338,22 +339,31 @@ TEST_F(ItemPanelsTest, PropsPanelPlacesItsBlocksAndButtonsByPriceAndText) {
     receive(upd);
     EXPECT_EQ(panel->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
 
-    seen.clear();
-    // The right side has slid in before the player taps its buttons.
-    frames(40, 10.0);
-    click(panel->m_sellBtn.get());
-    frames(10);
-    pw->hide("ItemSellWnd", {});
-    frames(10);
-    pick(w, 2);
-    click(panel->m_previewBtn.get());
-    frames(10);
-    // The preview goes before the player reaches the bag's use button again.
-    pw->hide("BoxPreviewWnd", {});
-    frames(10);
-    click(panel->m_useBtn.get());
-    frames(10);
-    EXPECT_EQ(seen, (std::vector<std::string>{"open ItemSellWnd 1", "open BoxPreviewWnd 1", "open BatchuseWnd 1"}));
+    // A priced box shows the three buttons side by side, an unpriced one the use button moved
+    // out to the left: wherever the player's finger meets a button, it is that button's own, and
+    // each opens its own window.
+    struct Tap {
+        int64_t id;
+        engine::GameObject* btn;
+        const char* wnd;
+    };
+    const Tap taps[] = {{3, panel->m_sellBtn.get(), "ItemSellWnd"},
+                        {3, panel->m_previewBtn.get(), "BoxPreviewWnd"},
+                        {3, panel->m_useBtn.get(), "BatchuseWnd"},
+                        {2, panel->m_previewBtn.get(), "BoxPreviewWnd"},
+                        {2, panel->m_useBtn.get(), "BatchuseWnd"}};
+    for (const Tap& t : taps) {
+        SCOPED_TRACE(::testing::Message() << t.id << " " << engine::ui::PlayerTap::pathOf(t.btn));
+        pick(w, t.id);
+        EXPECT_EQ(faceTakenBy(t.btn), "");
+        seen.clear();
+        click(t.btn);
+        frames(10);
+        EXPECT_EQ(seen, std::vector<std::string>{"open " + std::string(t.wnd) + " 1"});
+        // The window goes before the player reaches the bag's buttons again.
+        pw->hide(t.wnd, {});
+        frames(10);
+    }
 }
 
 TEST_F(ItemPanelsTest, TheUseButtonTakesTheFirstRuleThatMatches) {

@@ -12,6 +12,7 @@
 #include "features/items/sources/TaskObtainWnd.h"
 #include "features/items/tests/ItemPopupTestSupport.h"
 
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/grid/QVGridList.h"
@@ -153,6 +154,30 @@ TEST_F(ItemPopupWndsTest, ThePropsTipOffersUseOnlyForABoostItemTheBagHolds) {
     }
 }
 
+// A box's tip shows the info panel's preview button beside the tip's own confirm button: each
+// takes the player's finger wherever it meets it, and does its own thing.
+TEST_F(ItemPopupWndsTest, TheBoxTipsPreviewAndConfirmTakeTheirOwnTaps) {
+    auto* w = open<PropoTipWnd>("PropoTipsWnd", {int32_t{9001}});
+    ASSERT_TRUE(w);
+    auto* panel = w->m_basepanel ? w->m_basepanel->GetComponent<ItemBaseInfoPanel>() : nullptr;
+    ASSERT_TRUE(panel && panel->m_previewBtn);
+    ASSERT_TRUE(panel->m_previewBtn->activeInHierarchy());
+    engine::GameObject* sure = at(w, "sureBtn");
+    EXPECT_EQ(faceTakenBy(panel->m_previewBtn.get()), "");
+    EXPECT_EQ(faceTakenBy(sure), "");
+    click(panel->m_previewBtn.get());
+    frames(20);
+    auto* preview = dynamic_cast<ItemBoxPreviewWnd*>(pw->getWndByname("BoxPreviewWnd"));
+    ASSERT_TRUE(preview) << "the preview opens the box's contents";
+    EXPECT_TRUE(pw->isOpen("PropoTipsWnd"));
+    pw->hide("BoxPreviewWnd", {});
+    frames(20);
+    click(sure);
+    frames(20);
+    EXPECT_FALSE(pw->isOpen("PropoTipsWnd")) << "the confirm closes the tip";
+    EXPECT_FALSE(pw->isOpen("BoxPreviewWnd"));
+}
+
 TEST_F(ItemPopupWndsTest, TheChooseListFollowsTheCardOrTheBoxOrTheExchangeRequest) {
     struct Case {
         int32_t proto; // 0: the exchange request
@@ -292,6 +317,34 @@ TEST_F(ItemPopupWndsTest, TheSoulChooserKeepsToItsLimitAndHandsOverTheChoice) {
     click(at(w, "emptyform/goBtn"));
     EXPECT_EQ(went, std::vector<std::string>{"dungeon check"});
     ItemSourceHooks::reset();
+}
+
+// More souls than the chooser's view holds: a finger on a soul's background drags the list as a
+// finger between the rows does, and a tap there still chooses.
+TEST_F(ItemPopupWndsTest, ADragFromASoulsBackgroundScrollsTheChooserAndATapStillChooses) {
+    auto data = std::make_shared<ItemCostChooseWndData>();
+    for (int64_t id = 31; id <= 40; ++id) {
+        data->p_alldatas.push_back(owned(id, 8101));
+    }
+    data->p_maxChooseNum = 10;
+    auto* w = open<ItemCostChooseWnd>("ItemCostChooseWnd", {data});
+    ASSERT_TRUE(w);
+    frames(5);
+    auto bgOf = [&](const ItemVoPtr& item) -> engine::GameObject* {
+        QVBaseCell* cell = w->m_grid->GetCellById(GridDataId(item->int64Or(K::ITEM_ATTR_ID)));
+        return cell ? cell->gameObject()->findChild("bgsp") : nullptr;
+    };
+    const ItemVoPtr first = data->p_alldatas.front();
+    const ItemVoPtr last = data->p_alldatas.back();
+    ASSERT_TRUE(engine::ui::PlayerTap::aim(bgOf(first)).lands);
+    EXPECT_FALSE(engine::ui::PlayerTap::aim(bgOf(last)).lands) << "the last soul lies below the view";
+
+    ASSERT_TRUE(drag(bgOf(first), {0, 400}));
+    frames(30);
+    EXPECT_FALSE(w->getIsSelectItem(first)) << "a drag is no tap";
+    ASSERT_TRUE(engine::ui::PlayerTap::aim(bgOf(last)).lands) << "the drag scrolled the last soul into view";
+    click(bgOf(last));
+    EXPECT_TRUE(w->getIsSelectItem(last));
 }
 
 TEST_F(ItemPopupWndsTest, TheEnchantChooserShowsOneEffectLineForThePickedStone) {

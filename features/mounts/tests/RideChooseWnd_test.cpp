@@ -147,8 +147,9 @@ TEST_F(RideChooseWndTest, EmptyFormsByTypeAndClosingCallsNothing) {
         frame();
     }
     ASSERT_TRUE(ride().m_choosewnd);
-    // The refused window lists no candidate to tap; a choice handed in anyway goes nowhere.
-    ride().m_choosewnd->onClickRoleCell(1);
+    // The refused window lists no candidate for the player to tap, and its confirm hands nothing on.
+    QVGridList* grid = ride().m_choosewnd->m_grid.get();
+    EXPECT_TRUE(!grid || !grid->getDatas() || grid->getDatas()->empty());
     click(ride().m_choosewnd->m_sureBtn.get());
     EXPECT_EQ(calls, 0);
     EXPECT_NE(logText().find("RideChooseWnd: opened without its request record"), std::string::npos);

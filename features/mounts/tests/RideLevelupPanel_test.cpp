@@ -253,11 +253,14 @@ TEST_F(RideLevelupPanelTest, LevelUpNeedsAChoiceAndAChoiceNeedsTheMountWindow) {
     ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "RIDE_LANGUAGE_RIDE_LEVEL_UP_CHOOSE_STR");
 
-    // The chooser hands no more than its limit; the panel holds to its slots whatever it is handed.
+    // The chooser hands no more than the mount's limit: two units below the last level the player
+    // taps three heroes, the third is refused, and the panel shows the two chosen.
     openRideWnd();
-    panel->onChooseCallBack({41, 42, 43, 41, 42, 43});
-    EXPECT_EQ(panel->selection().size(), 5u) << "no more heroes than slots";
-    EXPECT_NE(logText().find("6 heroes chosen for 5 slots"), std::string::npos);
+    panel = show(mountAt(9, 3, 5));
+    choose(panel, {41, 42, 43});
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR");
+    EXPECT_EQ(panel->selection(), (std::vector<int64_t>{41, 42}));
+    EXPECT_EQ(slotHeroes(panel), (std::vector<int64_t>{41, 42, 0, 0, 0}));
 }
 
 TEST_F(RideLevelupPanelTest, AttributeChangesRefreshTheirPart) {

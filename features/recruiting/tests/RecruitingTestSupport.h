@@ -65,7 +65,10 @@ struct TavernStage {
     void make(bool cardAnimations = true) {
         building = engine::GameObject::Create("Pub");
         engine::GameObject* d3 = engine::GameObject::Create("3DUI", building.get());
+        // The card table's camera stands where the shipped tavern has it, in front of the cards.
         tableCamera = engine::GameObject::Create("Camera", d3)->AddComponent<engine::Camera>();
+        tableCamera->transform()->setLocalPosition(engine::Vector3(0, 0, -10));
+        tableCamera->fieldOfView = 40.0f;
         for (const char* point : {"CamePullPointWaiter", "CamePullPointHuiShou", "CamePullPointTeHui"}) {
             engine::GameObject::Create(point, building.get());
         }

@@ -4,10 +4,8 @@
 #include "features/hero_window/tests/HeroWindowHarness.h"
 
 #include "defs/AttrKeyDefine.h"
-#include "defs/WndNameDefine.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
 #include "features/hero_window/slots/RoleSlotPanels.h"
 #include "features/hero_window/testing/HeroWindowStandIn.h"
 #include "protocol/soul.h"
@@ -17,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -47,14 +49,23 @@ protected:
         });
     }
 
-    // A tab's equip-all button as a layout has it: a button of that place on the window layer.
-    static void equipButton(engine::GameObject* panel, float x) {
-        engine::GameObject* button = engine::GameObject::Create("equipBtn", panel);
-        button->transform()->setLocalPosition({x, 0, 0});
-        button->AddComponent<engine::ui::UIWidget>()->setDimensions(140, 56);
-        engine::ui::BoxCollider::addWidgetCollider(button);
+    // A tab's panel on its shipped layout, on the window layer where the player's finger reaches
+    // it, as the hero window's tab frame holds it.
+    template <class Panel> Panel* shippedPanel(const std::string& layout) {
+        const std::string path = "Prefabs/UI/Role/" + layout + ".prefab";
+        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = engine::PrefabIO::parse(path, text.str());
+        EXPECT_TRUE(parsed) << path << ": " << (parsed ? std::string() : parsed.error().message);
+        if (!parsed) {
+            return nullptr;
+        }
+        layouts.push_back(*parsed);
+        return engine::Instantiate(parsed->get(), wndLayer())->AddComponent<Panel>();
     }
 
+    std::vector<engine::AssetRef<engine::GameObject>> layouts;
     std::atomic<int64_t> treasureHero{0};
     std::atomic<int64_t> soulHero{0};
 };
@@ -67,18 +78,20 @@ TEST_F(RoleSlotEndToEndTest, EquipAllWearsThroughThePeerAndTheAnswerRedrawsTheWi
     hero->init(A::ATTR_ID, int64_t{501});
 
     // The entry's announcements close as a player closes them.
-    pw->hide(WndNameDefine::NOTICE, {});
-    ASSERT_TRUE(runUntil([&] { return !pw->isOpen(WndNameDefine::NOTICE); }));
-    auto* treasure = engine::GameObject::Create("RoleTreasurePanel", wndLayer())->AddComponent<RoleTreasurePanel>();
-    auto* soul = engine::GameObject::Create("RoleSoulPanel", wndLayer())->AddComponent<RoleSoulPanel>();
-    equipButton(treasure->gameObject(), -200);
-    equipButton(soul->gameObject(), 200);
+    ASSERT_TRUE(closeLoginNotice());
+    // One tab shows at a time, as in the hero window.
+    auto* treasure = shippedPanel<RoleTreasurePanel>("Treasure");
+    auto* soul = shippedPanel<RoleSoulPanel>("SoulPanel");
+    ASSERT_TRUE(treasure && soul);
     treasure->setData(hero);
     soul->setData(hero);
-    tap(treasure->m_equipBtn.get());
+    soul->gameObject()->SetActive(false);
+    ASSERT_TRUE(tap(treasure->m_equipBtn.get()));
     ASSERT_TRUE(runUntil([&] { return wnd->changed.size() == 1; })) << trace();
     EXPECT_EQ(treasureHero.load(), 501);
-    tap(soul->m_equipBtn.get());
+    treasure->gameObject()->SetActive(false);
+    soul->gameObject()->SetActive(true);
+    ASSERT_TRUE(tap(soul->m_equipBtn.get()));
     ASSERT_TRUE(runUntil([&] { return wnd->changed.size() == 2; })) << trace();
     EXPECT_EQ(soulHero.load(), 501);
     EXPECT_EQ(wnd->changed, (std::vector<std::vector<int32_t>>{{10041, 10043}, {11048}}));

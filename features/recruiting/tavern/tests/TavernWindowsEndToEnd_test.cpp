@@ -6,6 +6,7 @@
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "core/assets/AssetManager.h"
+#include "engine/Camera.h"
 #include "features/items/ItemManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -79,20 +80,14 @@ protected:
     NewBarManager& bar() { return *Global::get<NewBarManager>(); }
     NewBarRecruitWnd* recruit() { return dynamic_cast<NewBarRecruitWnd*>(bar().m_recruitwnd.get()); }
     NewBarRecruitSuccessWnd* result() { return dynamic_cast<NewBarRecruitSuccessWnd*>(bar().m_successwnd.get()); }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        if (l->onPress) {
-            l->onPress(go, false);
-        } else {
-            ASSERT_TRUE(l->onClick);
-            l->onClick(go);
-        }
-    }
     // Logged in, the tavern opened at the waiter and the recruit window ready.
     NewBarRecruitWnd* toRecruitWindow() {
         if (!bootToWorld()) {
             ADD_FAILURE() << trace();
+            return nullptr;
+        }
+        // The entry's announcements go as the player closes them, before the tavern is reached.
+        if (!closeLoginNotice()) {
             return nullptr;
         }
         // The result's model loads through the asset manager, which the harness boots without
@@ -107,6 +102,14 @@ protected:
             return nullptr;
         }
         return recruit();
+    }
+    // A player's tap on a button of a turned card, where the card table's camera shows it: the
+    // card and its panel stand in the tavern's scene, not on the interface.
+    bool tapOnCard(engine::GameObject* button) {
+        NewBarWnd* wnd = dynamic_cast<NewBarWnd*>(bar().getBarWnd());
+        engine::GameObject* d3 = wnd ? wnd->p_camera3DUI.get() : nullptr;
+        const engine::Camera* camera = d3 ? d3->GetComponentInChildren<engine::Camera>(true) : nullptr;
+        return tapShown(button, camera, button);
     }
     std::vector<qz_net::recruit_draw_c2s> draws() {
         std::vector<qz_net::recruit_draw_c2s> out;
@@ -127,10 +130,11 @@ TEST_F(TavernWindowsEndToEndTest, OneDrawFromTheNormalCardRevealsTheHeroModel) {
     // The peer's start: the normal draw is free now, the gold one in an hour.
     EXPECT_EQ(w->m_groups[0].leftTimeLb->text(), "NEW_BAR_RESURITE_FREE_NOTICE");
     EXPECT_TRUE(w->m_groups[0].tipsp->activeInHierarchy());
-    tap(w->m_groups[0].tapArea.get());
+    // The player taps the normal card on the table, which turns over, and its one-draw button.
+    ASSERT_TRUE(tap(w->m_groups[0].tapArea.get()));
     NewBarRecruitCard* card = w->card(1);
     ASSERT_TRUE(card);
-    tap(card->m_oneBtn.get());
+    ASSERT_TRUE(tapOnCard(card->m_oneBtn.get()));
     ASSERT_TRUE(runUntil([this] { return result() && result()->m_openValid; })) << trace();
     ASSERT_EQ(draws().size(), 1u);
     EXPECT_EQ(draws()[0].type, 1);
@@ -144,7 +148,7 @@ TEST_F(TavernWindowsEndToEndTest, OneDrawFromTheNormalCardRevealsTheHeroModel) {
     ASSERT_TRUE(runUntil([r] { return r->step() == 7; }, 5000));
     EXPECT_EQ(r->m_heronameLb->text(), "Ash");
     ASSERT_TRUE(r->model());
-    tap(r->m_surebtn.get());
+    ASSERT_TRUE(tap(r->m_surebtn.get()));
     ASSERT_TRUE(runUntil([this] { return !result(); }));
     EXPECT_TRUE(w->gameObject()->activeSelf()) << "the recruit window is back";
 }
@@ -152,11 +156,12 @@ TEST_F(TavernWindowsEndToEndTest, OneDrawFromTheNormalCardRevealsTheHeroModel) {
 TEST_F(TavernWindowsEndToEndTest, TenDrawFromTheGoldCardRevealsTenCellsAndDrawsAgain) {
     NewBarRecruitWnd* w = toRecruitWindow();
     ASSERT_TRUE(w);
-    w->onChooseGold();
+    // The player taps the gold card on the table, which turns over, and its ten-draw button.
+    ASSERT_TRUE(tap(w->m_groups[1].tapArea.get()));
     NewBarRecruitCard* card = w->card(2);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->m_tenCostLb->text(), "2800");
-    tap(card->m_tenBtn.get());
+    ASSERT_TRUE(tapOnCard(card->m_tenBtn.get()));
     ASSERT_TRUE(runUntil([this] { return result() && result()->m_openValid; })) << trace();
     NewBarRecruitSuccessWnd* r = result();
     ASSERT_TRUE(runUntil([r] { return r->step() == 15; }, 5000));
@@ -165,7 +170,7 @@ TEST_F(TavernWindowsEndToEndTest, TenDrawFromTheGoldCardRevealsTenCellsAndDrawsA
     EXPECT_FALSE(bar().getDrawTypeIsFirst(2));
     EXPECT_FALSE(w->m_groups[1].banner->activeSelf()) << "the first paid draw took the gold banner";
     // Again: the same draw once more, its answer replayed in the same window.
-    tap(r->m_againbtn.get());
+    ASSERT_TRUE(tap(r->m_againbtn.get()));
     ASSERT_TRUE(runUntil([this, r] { return draws().size() == 2 && r->step() != 15; }));
     ASSERT_TRUE(runUntil([r] { return r->step() == 15; }, 5000));
     EXPECT_EQ(result(), r);
