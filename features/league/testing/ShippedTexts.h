@@ -43,7 +43,8 @@ public:
             if (it == m_words.end()) {
                 return std::nullopt;
             }
-            return params.empty() ? it->second : CompositeFormat::format(it->second, Args(params.begin(), params.end()));
+            return params.empty() ? it->second
+                                  : CompositeFormat::format(it->second, Args(params.begin(), params.end()));
         };
     }
     ~ShippedTexts() { Services<UIServices>::get().getLanStr = m_saved; }
