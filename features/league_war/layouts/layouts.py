@@ -341,12 +341,14 @@ def report_panel():
     return node("LeagueLastReportPanel", None, None, [
         lb("emptytipLb", (0, 0)),
         scroll((800, 440)),
-        node("LeagueReporttitleCell", None, [widget(800, 60)], [
+        # The list places a group's middle at its view's left edge, its top at the view's top, and the
+        # next group where this one ends: the group's parts sit back by half the view's width.
+        node("LeagueReporttitleCell", None, [widget(800, 60)], shifted((400, 0), [
             node("bgsp", None, [sprite("title_bg", 800, 60), collider(800, 60)], [
                 lb("timeLb", (-200, 0)), sp("rowsp", "arrow", 30, 30, (350, 0)),
             ]),
             node("contentnode", (0, -110)),
-        ], active=False),
+        ]), active=False),
         report_cell(),
     ], active=False)
 

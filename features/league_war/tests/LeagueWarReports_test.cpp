@@ -127,6 +127,21 @@ TEST_F(LeagueWarReportsTest, TheNewestGroupOpensUnfoldedAndFoldsWhenItsAnimation
     EXPECT_EQ(sends("league_war_battle_details_c2s"), 1);
 }
 
+// A city's battle groups and their battles lie inside the view with the package's texts, as the
+// list places the groups, one below another.
+TEST_F(LeagueWarReportsTest, ACitysBattleGroupsLieInsideTheView) {
+    testing::ShippedTexts texts;
+    qz_net::league_war_report_s2c msg;
+    msg.city = 101;
+    msg.reports = {battle(100, 1), battle(300, 1), battle(300, 2), battle(300, 3)};
+    LeagueWarCityReportPanel* panel = openReport(msg);
+    ASSERT_TRUE(panel && panel->getIsReady());
+    frames(3);
+    for (const std::string& fault : testing::rowPartsOutsideView(panel->grid())) {
+        ADD_FAILURE() << fault;
+    }
+}
+
 TEST_F(LeagueWarReportsTest, TheReportWindowOpensOnTheLeagueTabAndListsEachTabNewestFirst) {
     qz_net::league_war_return_self_report_s2c msg;
     for (int32_t t : {100, 300, 200}) {
