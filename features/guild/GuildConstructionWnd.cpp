@@ -74,6 +74,8 @@ void GuildConstructionCell::init() {
     resTip(widget::childAt(go, "expSp"), ResourceTypeDefine::GUILDEXP);
     keyText(widget::labelAt(go, "hadSp/Label"), "GUILD_LANGUAGE_CONSTRUCTION_BTN_HAD_CONSTRUCTION_STR");
     if (engine::GameObject* btn = widget::childAt(go, "constructionbtn")) {
+        // The three tiers stand side by side in the window, not in a list: a drag on the button has
+        // no list to scroll, so the button takes its tap alone.
         widget::onClick(btn, this, [](GuildConstructionCell& s) {
             if (s.is_havedata) {
                 Global::use<GuildManager>().send_guild_donate_c2s(s.m_constructionId);

@@ -116,7 +116,9 @@ public:
     int32_t getBoughtTimes(int32_t shopId) const;
 
     // Invitations.
-    void initInventGuildIds(const qz_net::guild_be_invited_guildids_init_s2c& msg) { reinitInvnetGuildIds(msg.guildids); }
+    void initInventGuildIds(const qz_net::guild_be_invited_guildids_init_s2c& msg) {
+        reinitInvnetGuildIds(msg.guildids);
+    }
     void updateInventGuildIds(const qz_net::guild_be_invited_guildids_update_s2c& msg) {
         reinitInvnetGuildIds(msg.guildids);
     }

@@ -159,7 +159,9 @@ public:
     void send_guild_serach_guild_c2s(const std::string& name) { m_packet.send_guild_serach_guild_c2s(name); }
     void send_guild_apply_c2s(int64_t guildid) { m_packet.send_guild_apply_c2s(guildid); }
     void send_guild_cancel_apply_c2s(int64_t guildid) { m_packet.send_guild_cancel_apply_c2s(guildid); }
-    void send_guild_create_c2s(const std::string& guildname, int32_t badge) { m_packet.send_guild_create_c2s(guildname, badge); }
+    void send_guild_create_c2s(const std::string& guildname, int32_t badge) {
+        m_packet.send_guild_create_c2s(guildname, badge);
+    }
     void send_guild_query_members_c2s(int64_t guildid) { m_packet.send_guild_query_members_c2s(guildid); }
     void send_guild_accept_invite_c2s(int64_t guildid) { m_packet.send_guild_accept_invite_c2s(guildid); }
     void send_guild_query_info_c2s() { m_packet.send_guild_query_info_c2s(); }
@@ -167,13 +169,21 @@ public:
     void send_guild_refuse_apply_c2s(int64_t roleid) { m_packet.send_guild_refuse_apply_c2s(roleid); }
     void send_guild_kick_member_c2s(int64_t roleid) { m_packet.send_guild_kick_member_c2s(roleid); }
     void send_guild_query_position_left_c2s(int64_t roleid) { m_packet.send_guild_query_position_left_c2s(roleid); }
-    void send_guild_appoint_c2s(int64_t roleid, int32_t target_position) { m_packet.send_guild_appoint_c2s(roleid, target_position); }
-    void send_guild_transfer_leader_c2s(int64_t roleid, const std::string& password) { m_packet.send_guild_transfer_leader_c2s(roleid, password); }
+    void send_guild_appoint_c2s(int64_t roleid, int32_t target_position) {
+        m_packet.send_guild_appoint_c2s(roleid, target_position);
+    }
+    void send_guild_transfer_leader_c2s(int64_t roleid, const std::string& password) {
+        m_packet.send_guild_transfer_leader_c2s(roleid, password);
+    }
     void send_guild_query_rank_c2s() { m_packet.send_guild_query_rank_c2s(); }
     void send_guild_query_log_c2s() { m_packet.send_guild_query_log_c2s(); }
     void send_guild_query_own_pay_badge_c2s() { m_packet.send_guild_query_own_pay_badge_c2s(); }
-    void send_guild_change_badge_c2s(int32_t badge, const std::string& guildname) { m_packet.send_guild_change_badge_c2s(badge, guildname); }
-    void send_guild_modify_pw_c2s(const std::string& ori_pw, const std::string& new_pw) { m_packet.send_guild_modify_pw_c2s(ori_pw, new_pw); }
+    void send_guild_change_badge_c2s(int32_t badge, const std::string& guildname) {
+        m_packet.send_guild_change_badge_c2s(badge, guildname);
+    }
+    void send_guild_modify_pw_c2s(const std::string& ori_pw, const std::string& new_pw) {
+        m_packet.send_guild_modify_pw_c2s(ori_pw, new_pw);
+    }
     void send_guild_modify_notice_c2s(const std::string& notice) { m_packet.send_guild_modify_notice_c2s(notice); }
     void send_guild_quit_c2s() { m_packet.send_guild_quit_c2s(); }
     void send_guild_disband_c2s(const std::string& password) { m_packet.send_guild_disband_c2s(password); }
@@ -183,10 +193,14 @@ public:
     void send_guild_welfare_receive_c2s() { m_packet.send_guild_welfare_receive_c2s(); }
     void send_guild_store_buy_c2s(int32_t id) { m_packet.send_guild_store_buy_c2s(id); }
     void send_guild_invite_other_c2s(int64_t roleid) { m_packet.send_guild_invite_other_c2s(roleid); }
-    void send_guild_be_invited_guildids_delete_c2s(int64_t guildid) { m_packet.send_guild_be_invited_guildids_delete_c2s(guildid); }
+    void send_guild_be_invited_guildids_delete_c2s(int64_t guildid) {
+        m_packet.send_guild_be_invited_guildids_delete_c2s(guildid);
+    }
     void send_guild_query_promote_info_c2s() { m_packet.send_guild_query_promote_info_c2s(); }
     void send_guild_promote_up_c2s() { m_packet.send_guild_promote_up_c2s(); }
-    void send_guild_promote_challenge_c2s(int64_t roleid, int32_t target_pos) { m_packet.send_guild_promote_challenge_c2s(roleid, target_pos); }
+    void send_guild_promote_challenge_c2s(int64_t roleid, int32_t target_pos) {
+        m_packet.send_guild_promote_challenge_c2s(roleid, target_pos);
+    }
     void send_guild_abdicate_c2s(int64_t roleid) { m_packet.send_guild_abdicate_c2s(roleid); }
     // Queries.
     bool GetIsHaveGuild() const { return m_data.p_guildid != 0; }

@@ -87,7 +87,7 @@ void GuildMemberListWnd::init() {
                           .colNum = 1,
                           .rowNum = 1,
                           .startX = 277,
-                          .startY = -58,
+                          .startY = -152,
                           .riskDis = -5,
                           .changePageDis = 150});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {

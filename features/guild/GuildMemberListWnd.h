@@ -30,6 +30,7 @@ public:
     // A missing reply is refused (logged).
     void setData(std::shared_ptr<const qz_net::guild_members_s2c> msg);
     const std::vector<GuildMemberInfoVoPtr>& members() const { return m_members; }
+    QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();

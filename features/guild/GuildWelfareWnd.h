@@ -31,8 +31,7 @@ public:
 private:
     void init();
     void drawRewards();
-    void drawRow(std::vector<engine::Ref<BaseItem>>& cells, const std::vector<qz_net::rw>& rewards,
-                 const char* holder);
+    void drawRow(std::vector<engine::Ref<BaseItem>>& cells, const std::vector<qz_net::rw>& rewards, const char* holder);
     void drawCounts();
 
     GuildData* m_data = nullptr;

@@ -9,7 +9,7 @@ activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb, sp, text_input, window
+from parts import button, lb, shifted, sp, text_input, window
 
 
 def icon(name, spr, w, h, pos=None):
@@ -56,7 +56,7 @@ def flag_cell():
     return node("FlagCell", None, [widget(140, 180)], [
         node("flagSp", None, [sprite("guild_badge_1", 120, 120, depth=2), collider(120, 120)]),
         sp("selectSp", "choose_mark", 130, 130, None, active=False),
-        node("buynode", (0, -80), None, [sp("costSp", "icon_gold", 30, 30, (-30, 0)), lb("costLb", (20, 0), 18)]),
+        node("buynode", (0, -80), None, [icon("costSp", "icon_gold", 30, 30, (-30, 0)), lb("costLb", (20, 0), 18)]),
     ])
 
 
@@ -229,9 +229,14 @@ def construction_record_wnd():
     ])
 
 
+# The store's list places goods' middles 215 right of its view's left edge, 361 apart, and 146
+# below its top: the goods' parts sit back by that, in the middle of their place.
+SHOP_CELL_SHIFT = (361 // 2 - 215, -442 // 2 + 146)
+
+
 def shop_cell():
     """Goods of the store: what the next purchase gives and costs, the purchases so far, sold out."""
-    return node("contributecell", None, [widget(361, 442)], [
+    return node("contributecell", None, [widget(361, 442)], shifted(SHOP_CELL_SHIFT, [
         lb("nameLb", (0, 190), 22),
         sp("boxSp", "guild_store_box", 160, 160, (0, 80)),
         node("salenode", None, None, [
@@ -243,7 +248,7 @@ def shop_cell():
         ]),
         lb("leftLb", (0, -120), 18),
         node("sellout", (0, -170), None, [sp("selloutSp", "sold_out", 140, 50), lb("Label")], active=False),
-    ], active=False)
+    ]), active=False)
 
 
 def shop_wnd():
@@ -306,13 +311,25 @@ def confirm_wnd(name, password):
     return window(name, parts)
 
 
+# The log's list places a day 262 right of its view's left edge, its top 112 below the view's top,
+# and the next day where this one ends: a day's parts sit back by that much, in the view's middle
+# and from the top of the day's place down.
+LOG_VIEW = 340
+LOG_DAY_SHIFT = (LOG_VIEW // 2 - 262, 112)
+
+
 def log_wnd():
-    line = node("InfoCell", None, [widget(340, 30)], [
-        node("MsgContent", None, [widget(340, 30)]),
-        node("ChatLabel", None, [label(size=18)], active=False),
+    # A line's rich text lays its words from the top-left corner of its area rightwards and down,
+    # within the view's width.
+    w = LOG_VIEW - 20
+    line = node("InfoCell", None, [widget(w, 30)], [
+        node("MsgContent", (-w // 2, 0), [dict(widget(w, 30), pivot="TopLeft")]),
+        node("ChatLabel", None, [label(size=18, h=20, pivot="TopLeft")], active=False),
     ], active=False)
-    day = node("LogCell", None, [widget(400, 80)], [lb("titleLb", (0, 20), 22), node("lines", (0, -10)), line],
-               active=False)
+    # The title stands below the day's top and the lines start under it, as the day's height counts
+    # them.
+    day = node("LogCell", None, [widget(400, 80)],
+               shifted(LOG_DAY_SHIFT, [lb("titleLb", (0, -12), 22), node("lines", (0, -28)), line]), active=False)
     return window("GuildLogWnd", [
         lb("titleLb", (0, 220), 28),
         button("btnClose", "btn_close", 64, 64, (260, 220)),
@@ -321,14 +338,21 @@ def log_wnd():
     ])
 
 
-def role_row(name, extra):
+# The manage window's lists place a row's middle 273 right of their view's left edge and 67 below
+# its top, one row every 119; another guild's roster 277 and 152: a row's parts sit back by that,
+# in the middle of its place.
+MANAGE_ROW_SHIFT = (225 - 273, -119 // 2 + 67)
+ROSTER_ROW_SHIFT = (240 - 277, -117 // 2 + 152)
+
+
+def role_row(name, extra, shift):
     """A row of one player: head, name, level and power, then the row's own parts."""
-    return node(name, None, [widget(420, 119)], [
+    return node(name, None, [widget(420, 119)], shifted(shift, [
         node("headnode", (-170, 0), hit(90, 90), [sp("frameSp", "head_frame", 90, 90),
                                                          sp("headSp", "head_1", 80, 80)]),
         lb("nameLb", (-60, 35)), lb("levelLb", (60, 35), 18),
         sp("fightbgsp", "fight_bg", 120, 30, (-40, 0)), lb("fightLb", (-40, 0), 18),
-    ] + extra, active=False)
+    ] + extra), active=False)
 
 
 def member_cell():
@@ -341,14 +365,16 @@ def member_cell():
         button("actionbtn", "btn_blue", 100, 44, (160, -20), [lb("btnLb")]),
         node("online", (120, 0), None, [lb("Label", None, 16)]),
         node("offline", (120, 0), None, [lb("strLb", (0, 10), 14), lb("timeLb", (0, -10), 14)], active=False),
-    ])
+    ], MANAGE_ROW_SHIFT)
 
 
 def apply_cell():
+    # The approve and decline buttons stand one above the other in the right-hand column, apart, so
+    # a tap beside one never reaches the other.
     return role_row("ApplyCell", [
-        button("agreebtn", "btn_agree", 100, 44, (100, -30), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 100, 44, (170, -30), [lb("btnLb")]),
-    ])
+        button("agreebtn", "btn_agree", 100, 44, (150, 22), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 100, 44, (150, -28), [lb("btnLb")]),
+    ], MANAGE_ROW_SHIFT)
 
 
 def manage_tab(name, pos, tip=False):
@@ -404,7 +430,7 @@ def member_list_wnd():
         button("btnClose", "btn_close", 64, 64, (260, 240)),
         lb("numLb", (0, 200), 18),
         scroll(clip=(480, 330)),
-        role_row("MemberCell", [lb("positionLb", (120, 35), 18)]),
+        role_row("MemberCell", [lb("positionLb", (120, 35), 18)], ROSTER_ROW_SHIFT),
     ])
 
 

@@ -13,6 +13,7 @@
 #include "features/guild/testing/GuildHarness.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MessageBox.h"
+#include "features/settings/TipsManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -59,6 +60,12 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     GuildChangeFlagCell* paid = wnd.cells()[1].get();
     ASSERT_EQ(paid->badgeId(), PAID_BADGE);
     EXPECT_TRUE(paid->gameObject()->findChild("buynode/costSp")->activeSelf());
+    // Dragged into the view, the price icon takes the finger and shows its resource's tip while held.
+    ASSERT_TRUE(drag(paid->gameObject()->findChild("flagSp"), {0, 160}));
+    ASSERT_TRUE(fingerDown(paid->gameObject()->findChild("buynode/costSp")));
+    EXPECT_TRUE(runUntil([] { return bool(Global::use<TipsManager>().m_itemTips); })) << trace();
+    fingerUp();
+    EXPECT_FALSE(Global::use<TipsManager>().m_itemTips) << "the tip goes with the finger";
 
     tap(paid->gameObject()->findChild("flagSp"));
     wnd.input()->setValue(LANTERNS);

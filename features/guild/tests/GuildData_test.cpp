@@ -70,8 +70,8 @@ TEST_F(GuildDataTest, TheDissolutionCountdownRestartsAtEachReceiptAndStopsAtZero
 TEST_F(GuildDataTest, MembersSortByPositionOrderThenRoleIdAndDuplicatesStayTogether) {
     // Position 2 has the smaller order of 2 and 3; position 9 has no row and goes last.
     GuildData d;
-    for (auto [role, pos] : std::vector<std::pair<int64_t, int32_t>>{
-             {30, 3}, {21, 2}, {9, 9}, {20, 2}, {21, 2}, {5, 6}, {30, 3}}) {
+    for (auto [role, pos] :
+         std::vector<std::pair<int64_t, int32_t>>{{30, 3}, {21, 2}, {9, 9}, {20, 2}, {21, 2}, {5, 6}, {30, 3}}) {
         d.addMemberData(guildMember(role, pos));
     }
     std::vector<std::pair<int64_t, int32_t>> got;
@@ -151,14 +151,13 @@ TEST_F(GuildDataTest, RightsFollowTheTablesOrderNotThePositionNumber) {
         int32_t target;
         bool may;
     } cases[] = {
-        {4, 3, true},   // position 3's order (4) is larger than 4's (3)
-        {4, 5, false},  // equal order
-        {4, 2, false},  // higher
-        {4, 4, false},  // itself
-        {1, 1, true},   // the leader on every position, its own included
-        {1, 2, true},
-        {6, 6, false},  // no right at all
-        {4, 77, false}, // a target position without a row
+        {4, 3, true},                  // position 3's order (4) is larger than 4's (3)
+        {4, 5, false},                 // equal order
+        {4, 2, false},                 // higher
+        {4, 4, false},                 // itself
+        {1, 1, true},                  // the leader on every position, its own included
+        {1, 2, true},   {6, 6, false}, // no right at all
+        {4, 77, false},                // a target position without a row
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GuildRights::positionOver(c.own, c.target, Opt::KICKOUT), c.may) << c.own << " on " << c.target;

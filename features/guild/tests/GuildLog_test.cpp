@@ -2,6 +2,8 @@
 // by its type (the position change up or down, the two links of a removal), entries too short for
 // their type, and the window's days on its shipped layout.
 #include "features/guild/tests/GuildTestSupport.h"
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
@@ -14,9 +16,9 @@
 namespace kt {
 namespace guild_log_test {
 
-constexpr int32_t MAY3_MORNING = 1777802400; // 2026-05-03 10:00 UTC
-constexpr int32_t MAY3_EVENING = 1777838400; // 2026-05-03 20:00 UTC
-constexpr int32_t MAY2 = 1777723200;         // 2026-05-02 12:00 UTC
+constexpr int32_t MAY3_MORNING = 1777802400;   // 2026-05-03 10:00 UTC
+constexpr int32_t MAY3_EVENING = 1777838400;   // 2026-05-03 20:00 UTC
+constexpr int32_t MAY2 = 1777723200;           // 2026-05-02 12:00 UTC
 constexpr int32_t MAY3_LAST_YEAR = 1746313200; // 2025-05-03 23:00 UTC
 
 qz_net::guild_log entry(int32_t type, int32_t at, std::vector<std::string> args = {}) {
@@ -98,8 +100,7 @@ TEST_F(GuildLogTest, WindowShowsADayCellForEachRun) {
     engine::Console::setCapture(true);
     assets->fixtures["Prefabs/UI/Guild/GuildLogWnd.prefab"] = "../../../content/Prefabs/UI/Guild/GuildLogWnd.prefab";
     qz_net::guild_log_list_s2c msg;
-    msg.logs = {entry(3, MAY3_MORNING, {"11", "Al", "0"}), entry(4, MAY3_EVENING, {"11", "Al", "0"}),
-                entry(1, MAY2)};
+    msg.logs = {entry(3, MAY3_MORNING, {"11", "Al", "0"}), entry(4, MAY3_EVENING, {"11", "Al", "0"}), entry(1, MAY2)};
     receive(msg);
     for (int i = 0; i < 20 && !guild().m_logwnd; ++i) {
         frame();
@@ -114,6 +115,34 @@ TEST_F(GuildLogTest, WindowShowsADayCellForEachRun) {
     auto* heading = first->gameObject()->findChild("titleLb")->GetComponent<engine::ui::UILabel>();
     EXPECT_EQ(heading->text().find("GUILD_LANGUAGE_LOG_BIGCELL_TITLE_STR("), 0u);
     EXPECT_GE(first->GetContentHeight(), GuildLogBigCell::p_interval + 2 * 5);
+    for (const auto& e : engine::Console::captured()) {
+        EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+    }
+}
+
+// A day's heading and its lines lie inside the view, as the list places the days, long lines
+// wrapping within its width, down to the last day the drag brings in.
+TEST_F(GuildLogTest, DaysAndTheirLinesLieInsideTheView) {
+    testing::ShippedTexts texts;
+    engine::Console::setCapture(true);
+    assets->fixtures["Prefabs/UI/Guild/GuildLogWnd.prefab"] = "../../../content/Prefabs/UI/Guild/GuildLogWnd.prefab";
+    const std::string name = "Bartholomew Longfellow-Smythe";
+    qz_net::guild_log_list_s2c msg;
+    for (int k = 0; k < 3; ++k) {
+        msg.logs.push_back(entry(2, MAY3_EVENING - k * 60, {"11", name, "0", "12", name, "0", "1", "2"}));
+    }
+    msg.logs.push_back(entry(3, MAY2, {"11", name, "0"}));
+    msg.logs.push_back(entry(6, MAY2 - 60, {"11", name, "0", "12", name, "0"}));
+    receive(msg);
+    for (int i = 0; i < 20 && !guild().m_logwnd; ++i) {
+        frame();
+    }
+    GuildLogWnd* w = guild().m_logwnd.get();
+    ASSERT_TRUE(w);
+    frames(3);
+    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+        ADD_FAILURE() << fault;
+    }
     for (const auto& e : engine::Console::captured()) {
         EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
     }

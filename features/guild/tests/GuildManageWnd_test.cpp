@@ -2,6 +2,8 @@
 // application right, the leader's and a member's bottom row, the own row without an action
 // button, and the roster and applications as the server changes them.
 #include "features/guild/tests/GuildTestSupport.h"
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 
 #include "core/PlayerIds.h"
 #include "defs/AttrKeyDefine.h"
@@ -142,6 +144,56 @@ TEST_F(GuildManageWndTest, ApplicationsByTimeThenRoleAndTheirRemoval) {
     del.roleid = 4;
     receive(del);
     EXPECT_EQ(rows(grid), (std::vector<int64_t>{7, 9}));
+}
+
+// The roster and the applications show their rows inside their views, as the lists place them,
+// down to the last row the drag brings in; an application's approve and decline each take the
+// taps over their whole button, so a tap beside the middle of one never answers with the other.
+TEST_F(GuildManageWndTest, RosterAndApplicationRowsLieInsideTheirViewsAndTheirButtonsApart) {
+    testing::ShippedTexts texts;
+    std::vector<qz_net::guild_member_info> members = {testing::guildMember(ME, 1)};
+    qz_net::guild_apply_list_s2c list;
+    for (int64_t id = 1; id <= 5; ++id) {
+        auto m = testing::guildMember(id, 6);
+        m.role.rolename = "Bartholomew" + std::to_string(id);
+        m.role.rolelevel = 99;
+        m.fightforce = 987654321;
+        m.offline_time = static_cast<int32_t>(id * 90000);
+        members.push_back(m);
+        qz_net::guild_apply_data a;
+        a.roleid = 100 + id;
+        a.role.roleid = 100 + id;
+        a.role.rolename = m.role.rolename;
+        a.fightforce = 987654321;
+        a.apply_time = static_cast<int32_t>(id);
+        list.be_apply_list.push_back(a);
+    }
+    receive(list);
+    GuildMangerWnd* w = open(1, members, Args{int32_t{1}});
+    ASSERT_TRUE(w);
+    frame();
+    QVGridList* grid = w->applyPanel()->grid();
+    for (const std::string& fault : testing::rowPartsOutsideView(grid)) {
+        ADD_FAILURE() << "applications: " << fault;
+    }
+    engine::GameObject* row = grid->GetCellById(GridDataId(int64_t{101}))->gameObject();
+    for (const char* button : {"agreebtn", "refusebtn"}) {
+        for (const std::string& miss : testing::tapsMissingAcross(row->findChild(button))) {
+            ADD_FAILURE() << button << " " << miss;
+        }
+    }
+    click(row->findChild("agreebtn"));
+    EXPECT_EQ(sendsOf("guild_accept_apply_c2s"), 1u);
+    EXPECT_EQ(sendsOf("guild_refuse_apply_c2s"), 0u);
+    click(row->findChild("refusebtn"));
+    EXPECT_EQ(sendsOf("guild_refuse_apply_c2s"), 1u);
+    EXPECT_EQ(sendsOf("guild_accept_apply_c2s"), 1u);
+
+    click(w->gameObject()->findChild("right/memberbtn"));
+    frame();
+    for (const std::string& fault : testing::rowPartsOutsideView(w->memberPanel()->grid())) {
+        ADD_FAILURE() << "roster: " << fault;
+    }
 }
 
 } // namespace guild_manage_wnd_test

@@ -71,7 +71,7 @@ TEST_F(GuildManagerTest, RightsComeFromTheOwnPositionsRow) {
         int32_t position;
         Opt opt;
         bool has;
-    } cases[] = {{1, Opt::ADDMEMBER, true}, {2, Opt::ADDMEMBER, true}, {4, Opt::ADDMEMBER, false},
+    } cases[] = {{1, Opt::ADDMEMBER, true}, {2, Opt::ADDMEMBER, true},     {4, Opt::ADDMEMBER, false},
                  {4, Opt::KICKOUT, true},   {6, Opt::CHANGENOTICE, false}, {9, Opt::ADDMEMBER, false}};
     for (const Case& c : cases) {
         joinGuild(8001, c.position);

@@ -2,6 +2,8 @@
 // with medals for the first three, the own place as sent, and a roster ordered by the position
 // numbers themselves, then role ids.
 #include "features/guild/tests/GuildTestSupport.h"
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
@@ -82,6 +84,28 @@ TEST_F(GuildRankWndTest, AnotherGuildsRosterByPositionNumberThenRoleId) {
     }
     EXPECT_EQ(ids, (std::vector<int64_t>{5, 10, 20, 30}));
     EXPECT_EQ(text(w->gameObject(), "numLb"), "(4/25)");
+}
+
+// Another guild's roster lies inside its view with the package's texts, as the list places the
+// rows from their start, down to the last one.
+TEST_F(GuildRankWndTest, AnotherGuildsRosterLiesInsideItsView) {
+    testing::ShippedTexts texts;
+    qz_net::guild_members_s2c msg;
+    msg.guildid = 9;
+    msg.level = 2;
+    for (int64_t id = 1; id <= 5; ++id) {
+        auto m = testing::guildMember(id, id == 1 ? 1 : 6);
+        m.role.rolename = "Bartholomew" + std::to_string(id);
+        m.role.rolelevel = 99;
+        m.fightforce = 987654321;
+        msg.members.push_back(m);
+    }
+    GuildMemberListWnd* w = openWith(msg, guild().m_memberlistwnd);
+    ASSERT_TRUE(w);
+    frame();
+    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 } // namespace guild_rank_wnd_test

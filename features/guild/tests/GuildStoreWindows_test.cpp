@@ -4,6 +4,8 @@
 // list shorter than its rewards), prices that follow the player's contribution, and the
 // function window's ways on.
 #include "features/guild/tests/GuildTestSupport.h"
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 
 #include "core/testing/RestartCleanUp.h"
 #include "defs/AttrKeyDefine.h"
@@ -209,6 +211,19 @@ TEST_F(GuildStoreWindowsTest, GoodsShowTheirNextPurchaseOrSellOut) {
             EXPECT_EQ(text(go, "salenode/rewardLb"), c.reward) << c.left;
             EXPECT_EQ(text(go, "salenode/priceLb"), c.price) << c.left;
         }
+    }
+}
+
+// The goods, on sale and sold out, lie inside the store's view, names and boxes included.
+TEST_F(GuildStoreWindowsTest, GoodsLieInsideTheStoresView) {
+    testing::ShippedTexts texts;
+    bought({{11, 0}, {12, 1}});
+    GuildShopWnd* w = openStore();
+    ASSERT_TRUE(w);
+    frame();
+    ASSERT_TRUE(w->cellOf(11) && w->cellOf(12));
+    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+        ADD_FAILURE() << fault;
     }
 }
 

@@ -28,7 +28,8 @@ class GuildWelfareWndTest : public testing::GuildTest {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
-        tables.feed(R"({"guild_war_point_type_proto": {"1": {"des": "Small"}, "2": {"des": "Middle"}, "3": {"des": "Big"}}})");
+        tables.feed(
+            R"({"guild_war_point_type_proto": {"1": {"des": "Small"}, "2": {"des": "Middle"}, "3": {"des": "Big"}}})");
         engine::Console::setCapture(true);
         assets->fixtures["Prefabs/UI/Guild/GuildWelfareWnd.prefab"] =
             "../../../content/Prefabs/UI/Guild/GuildWelfareWnd.prefab";

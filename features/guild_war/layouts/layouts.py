@@ -64,14 +64,16 @@ def point_info_wnd():
 
 
 def schedule_wnd():
-    cell = node("CheckScheduleCell", None, [widget(900, 100)], [
+    # The schedule places a round's middle 350 right of its view's left edge: the round's parts sit
+    # back by 110, in the middle of the view's width.
+    cell = node("CheckScheduleCell", None, [widget(900, 100)], shifted((460 - 350, 0), [
         lb("indexLb", (-380, 0)),
         lb("timeLb", (-250, 0)),
         lb("leftnameLb", (-60, 0)),
         labelled("leftBtn", "btn_small", 120, 44, (80, 0)),
         lb("rightnameLb", (220, 0)),
         labelled("rightBtn", "btn_small", 120, 44, (360, 0)),
-    ], active=False)
+    ]), active=False)
     return window("GuildCheckScheduleWnd", [
         lb("titleLb", (0, 250), 26),
         lb("tipLb", (0, -250), 18),
@@ -109,7 +111,7 @@ def tab(name, pos):
                     [sp("iconsp", "tab_icon", 40, 40, (-50, 0)), dot((70, 25))])
 
 
-def round_row(name, results):
+def round_row(name, results, shift=(0, 0)):
     kids = [
         lb("titleLb", (-380, 0)),
         lb("leftnameLb", (-200, 20)), sp("leftsp", "win_biao", 60, 40, (-200, -20)),
@@ -119,7 +121,7 @@ def round_row(name, results):
     ]
     if results:
         kids += [lb("leftresultLb", (-120, -20)), lb("rightresultLb", (180, -20))]
-    return node(name, None, [widget(900, 130)], kids, active=False)
+    return node(name, None, [widget(900, 130)], shifted(shift, kids), active=False)
 
 
 def check_result_wnd():
@@ -150,24 +152,32 @@ def last_record_wnd():
         lb("titleLb", (0, 250), 26),
         button("closeBtn", "btn_close", 60, 60, (440, 250)),
         scroll((920, 340)),
-        round_row("RoundResultCell", False),
+        # The list places a round's middle 437 right of its view's left edge and 13 below its top,
+        # one round every 177: the round's parts sit back by that, in the middle of its place.
+        round_row("RoundResultCell", False, (460 - 437, -177 // 2 + 13)),
     ])
 
 
 def fighter(name, x):
     return node(name, (x, 0), None, [
-        sp("resultsp", "win_biao", 60, 40, (0, 30)), lb("levelLb", (-60, -10)), lb("nameLb", (40, -10)),
-        node("evaluatepos", (60, -40)),
+        sp("resultsp", "win_biao", 60, 40, (0, 30)), lb("levelLb", (-50, -10)), lb("nameLb", (30, -10)),
+        node("evaluatepos", (50, -35)),
     ])
 
 
+# The fights' list places its two columns' middles 358 and 358 + 494 right of its view's left edge,
+# 31 below its top, one line every 127: a fight's parts sit back by 128 and down by 32, from 230 left
+# of that point to 196 right of it, so that both columns lie inside the view.
+DETAIL_SHIFT = (230 - 358, -127 // 2 + 31)
+
+
 def detail_result_wnd():
-    cell = node("DetailResultCell", None, [widget(480, 120)], [
+    cell = node("DetailResultCell", None, [widget(480, 120)], shifted(DETAIL_SHIFT, [
         lb("titleLb", (0, 50)),
-        fighter("left", -150), fighter("right", 100),
-        # Above the right fighter's like button.
-        labelled("checkBtn", "btn_small", 100, 40, (200, 30)),
-    ], active=False)
+        fighter("left", -140), fighter("right", 70),
+        # Above the right fighter's like button, beside its result.
+        labelled("checkBtn", "btn_small", 90, 40, (150, 30)),
+    ]), active=False)
     return window("GuildDetailResultWnd", [
         lb("titleLb", (0, 250), 26),
         button("closeBtn", "btn_close", 60, 60, (440, 250)),
@@ -197,7 +207,9 @@ def apply_explain_wnd():
     kids = [lb("titleLb", (0, 30))]
     for i in (1, 2, 3):
         kids += [lb("nameLb%d" % i, (-200 + 160 * (i - 1), -20)), lb("numLb%d" % i, (-120 + 160 * (i - 1), -20))]
-    cell = node("ExplainCell", None, [widget(620, 105)], kids, active=False)
+    # The list places a limit's middle 324 right of its view's left edge and 1 below its top, one
+    # every 111: the limit's parts sit back by that, in the middle of its place.
+    cell = node("ExplainCell", None, [widget(620, 105)], shifted((320 - 324, -111 // 2 + 1), kids), active=False)
     return window("GuildApplyExplainWnd", [
         lb("titleLb", (0, 250), 26),
         button("closeBtn", "btn_close", 60, 60, (300, 250)),
@@ -211,17 +223,20 @@ def self_apply_wnd():
     # so the member stands above its node, in the strip's middle.
     member = node("RoleCell", None, [widget(130, 116)],
                   [sp("bgsp", "head_bg", 120, 100, (0, 64)), node("rolenode", (0, 64))], active=False)
-    row = node("SignUpCell", None, [widget(900, 144)], [
-        sp("tagsp", "jingong", 60, 40, (-420, 50), [lb("tagLb")]),
-        sp("ownsp", "own_team", 40, 40, (-360, 50), active=False),
-        lb("nameLb", (-250, 50)), lb("timeLb", (0, 50)), lb("numLb", (200, 50)),
-        labelled("joinBtn", "btn_small", 120, 44, (300, 50)),
-        labelled("goBtn", "btn_small", 120, 44, (420, 50)),
+    # The list places a guild's middle 476 right of its view's left edge and 86 below its top, one
+    # every 148: the guild's parts sit back by that, in the middle of its place, its buttons closer
+    # in so that the last ends inside the view.
+    row = node("SignUpCell", None, [widget(900, 144)], shifted((460 - 476, -148 // 2 + 86), [
+        sp("tagsp", "jingong", 60, 40, (-400, 50), [lb("tagLb")]),
+        sp("ownsp", "own_team", 40, 40, (-340, 50), active=False),
+        lb("nameLb", (-230, 50)), lb("timeLb", (0, 50)), lb("numLb", (200, 50)),
+        labelled("joinBtn", "btn_small", 120, 44, (270, 50)),
+        labelled("goBtn", "btn_small", 120, 44, (395, 50)),
         # The member strip's view hangs from its top-left corner: from just below the row's buttons
         # to the row's bottom, so it covers neither those buttons nor the next row's.
         node("roleview", (-450, 28), [panel(4, clip=(900, 104))], [node("content", None, [widget(10, 10)])]),
         member,
-    ], active=False)
+    ]), active=False)
     top = node("top", (-300, 200), None, [lb("captionLb", (-120, 0))] + [
         n for i in (1, 2, 3) for n in (lb("nameLb%d" % i, (160 * (i - 1), 0)), lb("countLb%d" % i, (160 * (i - 1) + 80, 0)))
     ])

@@ -6,7 +6,7 @@ shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb, sp, text_input, window
+from parts import button, lb, shifted, sp, text_input, window
 
 
 # The close button of a full-screen window: in the top-right corner, wholly on the screen.
@@ -52,9 +52,11 @@ def join_cell():
 
 
 def invite_cell():
+    # The accept and refuse buttons stand one above the other in the right-hand column, apart, so a
+    # tap beside one never reaches the other.
     return league_row("InviteCell", [
-        button("agreebtn", "btn_agree", 100, 50, (120, -40), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 100, 50, (170, -40), [lb("btnLb")]),
+        button("agreebtn", "btn_agree", 90, 44, (160, 15), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 90, 44, (160, -35), [lb("btnLb")]),
     ], rank=False)
 
 
@@ -222,15 +224,20 @@ def sub_tabs(member_lb, battle_lb):
     ])
 
 
+# The applicants' list places a row's middle 276 right of its view's left edge and 60 below its top,
+# one row every 146: the row's parts sit back by that much from the middle of its place.
+APPLY_ROW_SHIFT = (225 - 276, -73 + 60)
+
+
 def apply_cell():
-    return node("ApplyCell", None, [widget(420, 146)], [
+    return node("ApplyCell", None, [widget(420, 146)], shifted(APPLY_ROW_SHIFT, [
         node("rolenode", (-150, 0)),
         lb("rolenameLb", (-40, 30)),
         sp("fightsp2", "fight_bg", 140, 30, (-40, -20)),
         lb("fightLb", (-40, -20), 18),
         button("agreeBtn", "btn_agree", 100, 50, (140, 30), [lb("btnLb")]),
         button("refuseBtn", "btn_refuse", 100, 50, (140, -30), [lb("btnLb")]),
-    ], active=False)
+    ]), active=False)
 
 
 def apply_panel():
@@ -249,19 +256,28 @@ def apply_panel():
     ], active=False)
 
 
+# The log's list places a day 267 right of its view's left edge, its top 112 below the view's top,
+# and the next day where this one ends: a day's parts sit back by that much, in the view's middle
+# and from the top of the day's place down.
+LOG_VIEW = 340
+LOG_DAY_SHIFT = (LOG_VIEW // 2 - 267, 112)
+
+
 def log_panel():
     return node("UnionLogPanel", None, None, [
         sub_tabs("btnLb", "btnLb"),
         lb("emptytipLb"),
-        list_view(340, 340),
-        node("LogCell", None, [widget(400, 80)], [
-            lb("dateLb", (0, -10), 22),
-            node("content", (0, -36)),
+        list_view(LOG_VIEW, 340),
+        # The title stands below the day's top and the lines start under it, as the day's height
+        # counts them; a line runs within the view's width.
+        node("LogCell", None, [widget(400, 80)], shifted(LOG_DAY_SHIFT, [
+            lb("dateLb", (0, -12), 22),
+            node("content", (0, -40)),
             node("InfoCell", None, None, [
-                text_area(380, 30),
+                text_area(LOG_VIEW - 20, 30),
                 text_line(),
             ], active=False),
-        ], active=False),
+        ]), active=False),
     ], active=False)
 
 
@@ -288,6 +304,16 @@ def manager_wnd():
 MEMBER_NAME_X = -185
 MEMBER_COLUMN_W = 74
 MEMBER_COLUMNS = {"level": -92, "position": -16, "fight": 60, "contribution": 136, "offlinetime": 212}
+# The two member lists place a row's middle 277 right of their view's left edge, 32 below its top
+# (the management panel), or 284 and 30 (another league's window), one row every 58: a row's parts
+# sit 27 left of that middle, under the header's columns in the middle of the panel's 500 wide
+# view, and a row's background is 4 shorter than its place, so that it lies inside its place in
+# both lists.
+MEMBER_ROW_SHIFT = (250 - 277, 2)
+MEMBER_ROW_H = 54
+# The window's view holds the rows as the panel's does: centred under the header, whose middle is
+# 284 - 27 right of the view's left edge.
+MEMBER_WND_VIEW = (2 * (284 - 27), 340)
 
 
 def sort_column(name, x):
@@ -301,15 +327,15 @@ def member_panel_cell():
         node("LeagueMembertitleCell", None, [widget(500, 40)], [
             sort_column(name, x) for name, x in MEMBER_COLUMNS.items()
         ], active=False),
-        node("LeagueMemberCell", None, [widget(500, 58)], [
-            node("bgsp_un", None, [sprite("row_bg", 500, 58), collider(500, 58)]),
+        node("LeagueMemberCell", None, [widget(500, 58)], shifted(MEMBER_ROW_SHIFT, [
+            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H), collider(500, MEMBER_ROW_H)]),
             node("rolenameLb", (MEMBER_NAME_X, 0), [label(size=18, depth=5), collider(120, 30)]),
             lb("levelLb", (MEMBER_COLUMNS["level"], 0), 18), lb("positionLb", (MEMBER_COLUMNS["position"], 0), 18),
             lb("fightLb", (MEMBER_COLUMNS["fight"], 0), 18),
             lb("contributeLb", (MEMBER_COLUMNS["contribution"], 0), 18),
             lb("onlineLb", (MEMBER_COLUMNS["offlinetime"], 0), 18),
             lb("unonlineLb", (MEMBER_COLUMNS["offlinetime"], 0), 18),
-        ], active=False),
+        ]), active=False),
     ])
 
 
@@ -354,7 +380,7 @@ def member_wnd():
         node("titlesp", (0, 260), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
         button("btnClose", "btn_close", 64, 64, (340, 260)),
         node("titleform", (0, 200)),
-        node("contentnode", None, None, [list_view(600, 340)]),
+        node("contentnode", None, None, [list_view(*MEMBER_WND_VIEW)]),
     ])
 
 

@@ -1,6 +1,8 @@
 // The league management window on its shipped layouts: the tabs that ask for their list once, the
 // application red dot, the information panel, the member list with its sorts and pushes, the
 // application tab, the log days and texts, and the member action and appointment windows.
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 #include "features/league/tests/LeagueTestSupport.h"
 
 #include "defs/LeagueDefine.h"
@@ -530,6 +532,90 @@ TEST_F(LeagueManagementTest, TheLogTabStacksTheRowsOfADayAndSwitchesBetweenItsSu
     EXPECT_TRUE(panel->emptyTip()->activeSelf());
     click(panel->gameObject()->findChild("tag/memberBtn"));
     EXPECT_EQ(panel->grid()->getDatas()->size(), 2u);
+}
+
+// The member, applicant and log lists show their rows inside their views, as the lists place them,
+// down to the last row the drag brings in; the member columns stand under their headings.
+TEST_F(LeagueManagementTest, EveryTabsRowsLieInsideTheirListsView) {
+    testing::ShippedTexts texts;
+    LeagueManagerWnd* w = openManager(1);
+    ASSERT_TRUE(w);
+    // Long names and numbers, and more rows than a view holds.
+    const std::string longName = "Bartholomew1";
+    std::vector<qz_net::league_member_info> members;
+    for (int64_t id = 1; id <= 8; ++id) {
+        auto m = memberRec(id == 1 ? 77 : id, id == 1 ? 1 : 3, 99, 123456789, 9999, id == 8 ? 0 : 200000);
+        m.role.rolename = longName;
+        members.push_back(m);
+    }
+    struct Case {
+        const char* list;
+        std::function<QVGridList*()> show;
+    };
+    const Case cases[] = {
+        {"members",
+         [&]() -> QVGridList* {
+             LeagueManagerMemberPanel* p = showMembers(*w, members);
+             return p ? p->grid() : nullptr;
+         }},
+        {"applicants",
+         [&]() -> QVGridList* {
+             chooseTab(*w, 2);
+             qz_net::league_apply_list_s2c list;
+             for (int64_t id : {31, 32, 33}) {
+                 qz_net::league_apply_data a;
+                 a.roleid = id;
+                 a.role.roleid = id;
+                 a.role.rolename = longName;
+                 a.fightforce = 987654321;
+                 list.be_apply_list.push_back(a);
+             }
+             receive(list);
+             frame();
+             return w->applyPanel() && w->applyPanel()->memberPanel() ? w->applyPanel()->memberPanel()->grid()
+                                                                      : nullptr;
+         }},
+        {"log",
+         [&]() -> QVGridList* {
+             chooseTab(*w, 3);
+             qz_net::league_log_list_s2c msg;
+             const std::vector<std::string> args = {"5", longName, "0", "6", longName, "0", "1", "2"};
+             for (int k = 0; k < 4; ++k) {
+                 msg.logs.push_back(logRec(MAY_2_NOON - k * 60, 1, 2, args));
+             }
+             msg.logs.push_back(logRec(MAY_1_NOON, 1, 5, args));
+             receive(msg);
+             frame();
+             return w->logPanel() ? w->logPanel()->grid() : nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        QVGridList* grid = c.show();
+        ASSERT_TRUE(grid);
+        frames(3);
+        for (const std::string& fault : testing::rowPartsOutsideView(grid)) {
+            ADD_FAILURE() << fault;
+        }
+    }
+
+    // Each column of a member row stands under its heading.
+    chooseTab(*w, 1);
+    LeagueManagerMemberPanel* panel = w->memberPanel();
+    ASSERT_TRUE(panel && panel->grid());
+    engine::GameObject* title = panel->gameObject()->findChild("titlepos")->child(0);
+    auto* row = dynamic_cast<LeagueNewMemberCell*>(panel->grid()->GetCellByIndex(0));
+    ASSERT_TRUE(row);
+    const std::pair<const char*, const char*> columns[] = {{"level", "levelLb"},
+                                                           {"position", "positionLb"},
+                                                           {"fight", "fightLb"},
+                                                           {"contribution", "contributeLb"},
+                                                           {"offlinetime", "onlineLb"}};
+    for (const auto& [heading, value] : columns) {
+        EXPECT_NEAR(title->findChild(heading)->transform()->position().x,
+                    row->gameObject()->findChild(value)->transform()->position().x, 0.002f)
+            << heading;
+    }
 }
 
 TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {

@@ -2,6 +2,8 @@
 // information first, its members built the first time their tab shows, none of the own league's
 // controls), the ranking in the reply's order, another league's read-only member list, and the
 // change of an inspected player's camp or mainland position.
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 #include "features/league/tests/LeagueTestSupport.h"
 
 #include "engine/ui/UIButton.h"
@@ -189,6 +191,37 @@ TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberListOnlyInspects) {
     release(w->gameObject()->findChild("btnClose"));
     frame();
     EXPECT_FALSE(league().m_leaguememberwnd);
+}
+
+// Another league's members lie inside the view with the package's texts, each column under its
+// heading.
+TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberRowsLieInsideTheViewUnderTheirHeadings) {
+    testing::ShippedTexts texts;
+    joinLeague(5, 1);
+    qz_net::league_members_s2c msg;
+    msg.leagueid = 9;
+    for (int64_t id = 901; id <= 908; ++id) {
+        auto m = memberRec(id, id == 901 ? 1 : 3, 99);
+        m.role.rolename = "Bartholomew" + std::to_string(id % 10);
+        m.fightforce = 987654321;
+        m.battle_times = 9999;
+        m.offline_time = id % 2 ? 0 : 200000;
+        msg.members.push_back(m);
+    }
+    receive(msg);
+    LeagueMemberWnd* w = waitFor(league().m_leaguememberwnd);
+    ASSERT_TRUE(w && w->header());
+    frame();
+    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+        ADD_FAILURE() << fault;
+    }
+    auto* row = firstCell<LeagueNewMemberCell>(w->grid());
+    ASSERT_TRUE(row);
+    for (const auto& [heading, value] : {std::pair{"level", "levelLb"}, std::pair{"offlinetime", "onlineLb"}}) {
+        EXPECT_NEAR(w->header()->gameObject()->findChild(heading)->transform()->position().x,
+                    row->gameObject()->findChild(value)->transform()->position().x, 0.002f)
+            << heading;
+    }
 }
 
 TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {

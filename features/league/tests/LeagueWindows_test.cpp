@@ -2,6 +2,8 @@
 // on their shipped layouts: the search and the language filter, the rows' ranks and texts,
 // applications and invitations that change while the window is open, the creation's refusals and
 // choices, and the flag pickers.
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 #include "features/league/tests/LeagueTestSupport.h"
 
 #include "core/lang/ArabicSupport.h"
@@ -217,6 +219,45 @@ TEST_F(LeagueWindowsTest, TheInvitationTabListsInvitingLeaguesOfTheListAndDropsA
     EXPECT_TRUE(shownIds(panel->grid()).empty());
     EXPECT_TRUE(panel->emptyTip()->activeSelf());
     EXPECT_EQ(text(panel->gameObject(), "emptytipLb"), "LEAGUE_INVITE_EMPTY_STR");
+}
+
+// The accept and refuse buttons of an invitation take the taps over all of their own boxes, so a
+// tap beside the middle of one never answers with the other, and the rows lie inside the view.
+TEST_F(LeagueWindowsTest, AnInvitationsAcceptAndRefuseEachTakeTheTapsOnTheirWholeButton) {
+    testing::ShippedTexts texts;
+    for (int32_t id : {2, 3}) {
+        qz_net::league_add_be_invited_s2c inv;
+        inv.leagueid = id;
+        receive(inv);
+    }
+    LeagueJoinWnd* wnd = openJoin({leagueRec(2, "B", 1), leagueRec(3, "C", 1)});
+    ASSERT_TRUE(wnd);
+    click(wnd->gameObject()->findChild("top/invitebtn"));
+    LeagueInvitePanel* panel = wnd->invitePanel();
+    ASSERT_TRUE(panel && panel->grid());
+    frame();
+    for (const std::string& fault : testing::rowPartsOutsideView(panel->grid())) {
+        ADD_FAILURE() << fault;
+    }
+    auto* cell = cellOf<LeagueInviteCell>(panel->grid(), 2);
+    ASSERT_TRUE(cell);
+    for (const char* button : {"agreebtn", "refusebtn"}) {
+        for (const std::string& miss : testing::tapsMissingAcross(cell->gameObject()->findChild(button))) {
+            ADD_FAILURE() << button << " " << miss;
+        }
+    }
+    // A tap right of the accept button's middle accepts.
+    engine::GameObject* agree = cell->gameObject()->findChild("agreebtn");
+    auto* box = agree->GetComponent<engine::ui::BoxCollider>();
+    ASSERT_TRUE(box);
+    const engine::Vector3 right = agree->transform()->TransformPoint({box->size().x * 0.4f, 0, 0});
+    engine::ui::PlayerTap finger(1);
+    ASSERT_TRUE(finger.begin(agree, engine::ui::UICamera::mainCamera()->worldToScreenPoint(right))) << finger.missed();
+    frame();
+    finger.end();
+    frame();
+    EXPECT_EQ(sends("league_accept_invite_c2s"), 1);
+    EXPECT_EQ(sends("league_delete_be_invited_c2s"), 0);
 }
 
 TEST_F(LeagueWindowsTest, CreationRefusesAnEmptyNameAndKeepsItsChoicesAcrossTabs) {

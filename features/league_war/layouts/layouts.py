@@ -217,7 +217,9 @@ def message_cell():
                      active=False),
             ]),
         ])),
-        node("ChatLabel", None, [label(size=22)], active=False),
+        # The rich text lays its words from the top-left corner of their place, rightwards from the
+        # message's area inside the bubble.
+        node("ChatLabel", None, [label(size=22, h=27, pivot="TopLeft")], active=False),
         node("ChatFace", None, [sprite("face_1", 30, 30)], active=False),
     ], active=False)
 
@@ -284,9 +286,10 @@ def check_team_wnd():
             ]),
             node("buyform", (0, -70)),
         ]),
+        # The list's view hangs from its top-left corner, and its background covers it.
         node("contentview", (-428, 60), [panel(2, clip=(856, 280))], [
             node("content", None, [widget(10, 10)]),
-            sp("bgsp", "content_bg", 856, 280),
+            sp("bgsp", "content_bg", 856, 280, (428, -140)),
         ]),
         node("bottom", (0, -250), None, [
             node("timenode", (-200, 0), None, [lb("timestrLb"), lb("timeLb", (140, 0))]),
@@ -339,12 +342,14 @@ def report_panel():
     return node("LeagueLastReportPanel", None, None, [
         lb("emptytipLb", (0, 0)),
         scroll((800, 440)),
-        node("LeagueReporttitleCell", None, [widget(800, 60)], [
+        # The list places a group's middle at its view's left edge, its top at the view's top, and the
+        # next group where this one ends: the group's parts sit back by half the view's width.
+        node("LeagueReporttitleCell", None, [widget(800, 60)], shifted((400, 0), [
             node("bgsp", None, [sprite("title_bg", 800, 60), collider(800, 60)], [
                 lb("timeLb", (-200, 0)), sp("rowsp", "arrow", 30, 30, (350, 0)),
             ]),
             node("contentnode", (0, -110)),
-        ], active=False),
+        ]), active=False),
         report_cell(),
     ], active=False)
 
@@ -378,6 +383,12 @@ def self_report_wnd():
     ])
 
 
+# The duels' list places its two columns' middles 358 and 358 + 494 right of its view's left edge,
+# 31 below its top, one line every 127: a duel's parts sit back by 128 and down by 32, from 230 left
+# of that point to 196 right of it, so that both columns lie inside the view.
+DETAIL_SHIFT = (230 - 358, -127 // 2 + 31)
+
+
 def detail_result_wnd():
     def player(name, x):
         return node(name, (x, 0), None, [lb("levelLb", (-60, 0), 18), lb("nameLb", (20, 0)),
@@ -387,10 +398,10 @@ def detail_result_wnd():
         button("btnClose", "btn_close", 64, 64, (460, 230)),
         node("contentview", (-460, 170), [panel(2, clip=(920, 340))], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0)),
-        node("DetailResultCell", None, [widget(494, 127)], [
-            lb("roundLb", (-220, 40)), player("attacknode", -120), player("defencenode", 120),
-            labelled("watchBtn", "btn_watch", 80, 40, (200, -30)),
-        ], active=False),
+        node("DetailResultCell", None, [widget(494, 127)], shifted(DETAIL_SHIFT, [
+            lb("roundLb", (-180, 40)), player("attacknode", -120), player("defencenode", 80),
+            labelled("watchBtn", "btn_watch", 80, 40, (150, -30)),
+        ]), active=False),
     ])
 
 
@@ -411,7 +422,9 @@ def attack_gather_list_wnd():
         button("btnClose", "btn_close", 64, 64, (450, 280)),
         node("contentview", (-428, 245), [panel(2, clip=(856, 490))], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0)),
-        node("AttackGatherCell", None, [widget(856, 114)], [
+        # The list places a gathering's middle 14 right of its view's left edge and 63 below its top,
+        # one every 114: the gathering's parts sit back by that, in the middle of its place.
+        node("AttackGatherCell", None, [widget(856, 114)], shifted((428 - 14, -114 // 2 + 63), [
             node("flagnode", (-360, 0)), lb("nameLb", (-220, 20)), lb("numLb", (-220, -20), 18),
             node("timenode", (60, 0), None, [
                 lb("gatherstrLb", (0, 25), 18),
@@ -421,7 +434,7 @@ def attack_gather_list_wnd():
                 ]),
             ]),
             labelled("checkBtn", "btn_check", 120, 46, (330, 0)),
-        ], active=False),
+        ]), active=False),
     ])
 
 
@@ -430,10 +443,13 @@ def invite_wnd():
         lb("titleLb", (0, 200), 28),
         button("closebtn", "btn_close", 64, 64, (400, 200)),
         node("contentview", (-380, 130), [panel(2, clip=(760, 260))], [node("content", None, [widget(10, 10)])]),
-        node("InviteCell", None, [widget(760, 118)], [
+        # The list places an invitation's middle 73 right of its view's left edge and 68 below its top,
+        # one every 118: the invitation's flag, name and button sit back by that, in the middle of its
+        # place.
+        node("InviteCell", None, [widget(760, 118)], shifted((380 - 73, -118 // 2 + 68), [
             node("flagnode", (-300, 0)), lb("nameLb", (-150, 0)),
             labelled("actionBtn", "btn_action", 120, 46, (280, 0)),
-        ], active=False),
+        ]), active=False),
     ])
 
 
@@ -489,10 +505,12 @@ def task_wnd():
 
 
 def msg_wnd():
-    event_cell = node("LeagueWarMsgCell", None, [widget(840, 118)], [
+    # The events' list places an event's middle at its view's left edge, 58 below its top, one every
+    # 118: the event's parts sit back by that, in the middle of its place.
+    event_cell = node("LeagueWarMsgCell", None, [widget(840, 118)], shifted((420, -118 // 2 + 58), [
         lb("citynameLb", (-300, 20)), lb("sideLb", (-300, -20), 18), lb("numLb", (0, 0), 18), lb("timeLb", (180, 0), 16),
         labelled("goBtn", "btn_go", 120, 46, (340, 0)),
-    ], active=False)
+    ]), active=False)
     return window("LeagueWarMsgWnd", [
         node("node", None, None, [
             node("toppanel", None, [panel(5)], [

@@ -610,14 +610,20 @@ void LeagueWarCheckTeamWnd::initWnd() {
         widget::show(selfbottom, false);
     }
     engine::GameObject* view = widget::childAt(go, "contentview");
-    auto* clip = view ? view->GetComponent<engine::ui::UIPanel>() : nullptr;
-    const engine::ui::Vector4 baseClip = clip ? clip->baseClipRegion() : engine::ui::Vector4{0, 0, 856, 280};
+    auto* background = widget::spriteAt(go, "contentview/bgsp");
+    // The view hangs from its top-left corner, where the list places its slots: it grows or shrinks
+    // downwards from there, the list's touch area and the background with it.
     auto placeList = [&](float y, float extraHeight) {
         if (view) {
             view->transform()->setLocalPosition({m_gridPos.x, y, m_gridPos.z});
         }
-        if (clip) {
-            clip->setBaseClipRegion({baseClip.x, baseClip.y, 856.0f, 280.0f + extraHeight});
+        const int height = 280 + static_cast<int>(extraHeight);
+        if (m_grid) {
+            m_grid->UpdateComponentSize(856, height);
+        }
+        if (background) {
+            background->setDimensions(856, height);
+            background->transform()->setLocalPosition({428.0f, -static_cast<float>(height) / 2.0f, 0.0f});
         }
     };
     engine::GameObject* single = widget::childAt(go, "top/titlenode/singlenode");

@@ -75,14 +75,14 @@ TEST_F(CampLookupsTest, ASupplyItemIsUsedOnlyAsFarAsWholeItemsFitUnderTheCap) {
     struct Case {
         int32_t proto, count, action, energy, usable;
     } cases[] = {
-        {201, 5, 75, 0, 2},   // 25 left: two whole items of 10
-        {206, 1, 75, 0, 1},   // no more than held
-        {201, 5, 100, 0, 0},  // at the cap
-        {201, 5, 130, 0, 0},  // above it: nothing, never a negative count
-        {202, 5, 0, 0, 0},    // an action item naming energy
-        {203, 5, 0, 0, 0},    // an item that gives nothing
-        {204, 9, 0, 12, 3},   // energy: 18 left, three of 5
-        {205, 5, 0, 0, 0},    // not a supply item
+        {201, 5, 75, 0, 2},  // 25 left: two whole items of 10
+        {206, 1, 75, 0, 1},  // no more than held
+        {201, 5, 100, 0, 0}, // at the cap
+        {201, 5, 130, 0, 0}, // above it: nothing, never a negative count
+        {202, 5, 0, 0, 0},   // an action item naming energy
+        {203, 5, 0, 0, 0},   // an item that gives nothing
+        {204, 9, 0, 12, 3},  // energy: 18 left, three of 5
+        {205, 5, 0, 0, 0},   // not a supply item
     };
     for (const Case& c : cases) {
         holding(c.proto, c.count);

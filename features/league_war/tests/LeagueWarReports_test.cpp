@@ -1,6 +1,8 @@
 // The war's reports on their shipped layouts: a city's battles grouped by time with folding groups,
 // the rounds of the league and of the player with their tab dots, the duels of a battle with the
 // jump back to a watched duel, and the season's end notice.
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 #include "features/league_war/tests/LeagueWarWindowTest.h"
 
 #include "engine/ui/UILabel.h"
@@ -123,6 +125,21 @@ TEST_F(LeagueWarReportsTest, TheNewestGroupOpensUnfoldedAndFoldsWhenItsAnimation
     }
     click(row->findChild("detailBtn"));
     EXPECT_EQ(sends("league_war_battle_details_c2s"), 1);
+}
+
+// A city's battle groups and their battles lie inside the view with the package's texts, as the
+// list places the groups, one below another.
+TEST_F(LeagueWarReportsTest, ACitysBattleGroupsLieInsideTheView) {
+    testing::ShippedTexts texts;
+    qz_net::league_war_report_s2c msg;
+    msg.city = 101;
+    msg.reports = {battle(100, 1), battle(300, 1), battle(300, 2), battle(300, 3)};
+    LeagueWarCityReportPanel* panel = openReport(msg);
+    ASSERT_TRUE(panel && panel->getIsReady());
+    frames(3);
+    for (const std::string& fault : testing::rowPartsOutsideView(panel->grid())) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 TEST_F(LeagueWarReportsTest, TheReportWindowOpensOnTheLeagueTabAndListsEachTabNewestFirst) {
@@ -346,6 +363,33 @@ TEST_F(LeagueWarReportsTest, ACityBattleWaitsForItsFlagLayoutBeforeDrawing) {
     EXPECT_TRUE(cell->getIsReady());
     EXPECT_EQ(text(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(4)");
     engine::Object::DestroyImmediate(go);
+}
+
+// A battle's duels lie inside the view in both columns with the package's texts, the first line's
+// rounds and names included, down to the last line the drag brings in.
+TEST_F(LeagueWarReportsTest, ABattlesDuelsLieInsideTheView) {
+    testing::ShippedTexts texts;
+    qz_net::league_war_battle_details_s2c m;
+    m.city = 101;
+    m.timestamp = 500;
+    for (int32_t r = 1; r <= 5; ++r) {
+        qz_net::l_war_details d;
+        d.round = r;
+        d.attack.rolename = "Bartholomew" + std::to_string(r);
+        d.attack.rolelevel = 99;
+        d.defense.rolename = "Bartholomew" + std::to_string(r);
+        d.defense.rolelevel = 99;
+        d.attack_result = static_cast<uint8_t>(r % 2);
+        d.videoid = 9000 + r;
+        m.details.push_back(d);
+    }
+    receive(m);
+    LeagueWarDetailResultWnd* w = waitFor(war().m_detailresultwnd);
+    ASSERT_TRUE(w && w->getIsReady());
+    frames(3);
+    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 TEST_F(LeagueWarReportsTest, ADuelNamesItsRoundAndLevelsAndColoursOnlyTheAttackerByTitle) {

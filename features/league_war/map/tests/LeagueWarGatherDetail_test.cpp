@@ -1,12 +1,14 @@
 // One gathering in detail on the shipped layouts: what is shown for another league's gathering,
 // for the player's own at a big, small and the king city, the slots with their gaps, the slot and
 // counter updates, and the purchase window's limits, gold test, add-ten clamp and refusals.
+#include "features/league/testing/RowsInView.h"
 #include "features/league_war/tests/LeagueWarWindowTest.h"
 
 #include "core/PlayerIds.h"
 #include "defs/ColorDefine.h"
 #include "engine/Console.h"
 #include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -76,6 +78,27 @@ protected:
         return go && go->activeInHierarchy();
     }
     static void clearTips() { Global::use<FlyWordManager>().m_tipsList.clear(); }
+    // The slot list's background covers the list's view, which hangs from its top-left corner and
+    // takes the height the window gives it; the list's touch area and its height go with it.
+    static void expectBackgroundCoversTheView(const LeagueWarCheckTeamWnd& w) {
+        engine::GameObject* go = w.gameObject();
+        auto* view = go->findChild("contentview")->GetComponent<engine::ui::UIPanel>();
+        auto* bg = go->findChild("contentview/bgsp")->GetComponent<engine::ui::UIWidget>();
+        auto* touch = go->findChild("contentview/touchwidget")->GetComponent<engine::ui::BoxCollider>();
+        ASSERT_TRUE(view && bg && touch && w.grid());
+        const engine::ui::Corners clip = view->worldCorners();
+        const engine::ui::Corners drawn = bg->worldCorners();
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(drawn[k].x, clip[k].x, 1e-3f) << k;
+            EXPECT_NEAR(drawn[k].y, clip[k].y, 1e-3f) << k;
+        }
+        const engine::ui::Vector4 region = view->baseClipRegion();
+        EXPECT_FLOAT_EQ(region.x, region.z / 2) << "the view's left edge at its corner";
+        EXPECT_FLOAT_EQ(region.y, -region.w / 2) << "the view's top edge at its corner";
+        EXPECT_FLOAT_EQ(touch->center().y, region.y);
+        EXPECT_FLOAT_EQ(touch->size().y, region.w);
+        EXPECT_FLOAT_EQ(w.grid()->m_height, region.w);
+    }
     // The slots as the grid holds them: the slot numbers whose slot is held.
     static std::vector<int32_t> heldSlots(const LeagueWarCheckTeamWnd& w, size_t* total) {
         std::vector<int32_t> held;
@@ -122,6 +145,7 @@ TEST_F(LeagueWarGatherDetailTest, AnotherLeaguesGatheringShowsItsOwnerAndSlotsWi
     // The player of the same camp may join a small city's gathering of another league.
     auto first = w->grid()->getDatas()->at(0).as<LeagueWarCheckTeamRoleCellData>();
     EXPECT_TRUE(first->p_iscanjoin);
+    expectBackgroundCoversTheView(*w);
 }
 
 TEST_F(LeagueWarGatherDetailTest, OwnGatheringShowsCountersAndOffersEarlyStartOnlyAtASmallCityWhenAttacking) {
@@ -143,6 +167,7 @@ TEST_F(LeagueWarGatherDetailTest, OwnGatheringShowsCountersAndOffersEarlyStartOn
         ASSERT_TRUE(w) << c.city;
         engine::GameObject* go = w->gameObject();
         EXPECT_TRUE(shown(go, "top/buyform")) << c.city;
+        expectBackgroundCoversTheView(*w);
         EXPECT_EQ(shown(go, "bottom/selfbottom/startBtn"), c.start) << c.city << " " << c.starter;
         EXPECT_EQ(shown(go, "bottom/timenode"), c.start) << c.city << " " << c.starter;
         ASSERT_TRUE(w->buyNode());
@@ -221,6 +246,7 @@ TEST_F(LeagueWarGatherDetailTest, KingCityListsOneLinePerLeagueInsteadOfTheOwner
     size_t total = 0;
     heldSlots(*w, &total);
     EXPECT_EQ(total, 30u);
+    expectBackgroundCoversTheView(*w);
 }
 
 TEST_F(LeagueWarGatherDetailTest, AddButtonsOpenThePurchaseOnlyForThePlayersCurrentGathering) {

@@ -1,6 +1,8 @@
 // The attackers of a defended city and the king city's help invitations on their shipped layouts:
 // rows in the server's order with their countdowns, the invited leagues with their free places,
 // and the candidates without the player's own league, following the invitation pushes.
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 #include "features/league_war/tests/LeagueWarWindowTest.h"
 
 #include "engine/Console.h"
@@ -85,6 +87,45 @@ TEST_F(LeagueWarInviteTest, AttackersKeepTheServersOrderAndAPassedGatheringShows
     auto* second = dynamic_cast<LeagueWarAttackGatherListCell*>(w->grid()->GetCellById(GridDataId(int64_t{71})));
     click(second->gameObject()->findChild("checkBtn"));
     EXPECT_EQ(sends("league_war_query_gather_c2s"), 1);
+}
+
+// The king's invitations and a defended city's attackers lie inside their views with the package's
+// texts: an invitation's flag, name and button, a free place's, and a gathering's flag, name, bar
+// and button.
+TEST_F(LeagueWarInviteTest, InvitationsAndAttackersLieInsideTheirViews) {
+    testing::ShippedTexts texts;
+    qz_net::league_war_king_invited_leagues_s2c invited;
+    invited.leagues = {league(20), league(21)};
+    invited.leagues[0].name = "Northwatch League";
+    receive(invited);
+    LeagueWarInviteWnd* w = waitFor(war().m_invitewnd);
+    ASSERT_TRUE(w && w->getIsReady());
+    frames(3);
+    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+        ADD_FAILURE() << "invitations: " << fault;
+    }
+    auto* first = dynamic_cast<LeagueWarInviteCell*>(w->grid()->GetCellById(GridDataId(int64_t{20})));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->gameObject()->findChild("flagnode")->childCount() > 0) << "the flag shows";
+
+    qz_net::league_war_gather_attack_list_s2c msg;
+    for (int32_t gather : {71, 72, 73, 74, 75}) {
+        qz_net::l_war_gather g;
+        g.gatherid = gather;
+        g.city = 101;
+        g.attack = league(gather);
+        g.attack.name = "Northwatch League";
+        g.attack_member_count = 4;
+        g.gather_left_sec = 300;
+        msg.list.push_back(g);
+    }
+    receive(msg);
+    LeagueWarAttackGatherListWnd* a = waitFor(war().m_attackgatherwnd);
+    ASSERT_TRUE(a && a->getIsReady());
+    frames(3);
+    for (const std::string& fault : testing::rowPartsOutsideView(a->grid())) {
+        ADD_FAILURE() << "attackers: " << fault;
+    }
 }
 
 TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {

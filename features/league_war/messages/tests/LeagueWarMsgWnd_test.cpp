@@ -1,5 +1,7 @@
 // The camp's letter box on its shipped layouts: the board tab loaded on first use with the
 // message's boards, the war events tab, and the two tabs' red dots following the flags.
+#include "features/league/testing/RowsInView.h"
+#include "features/league/testing/ShippedTexts.h"
 #include "features/league_war/tests/LeagueWarTestSupport.h"
 
 #include "engine/Console.h"
@@ -82,6 +84,48 @@ TEST_F(LeagueWarMsgWndTest, TheBoardTabLoadsFirstAndTheDotsFollowTheFlags) {
     w->onSelectTab(1);
     EXPECT_TRUE(events->activeSelf());
     EXPECT_TRUE(shown(tags, "btn2/tipsp")) << "showing a tab does not clear its dot";
+}
+
+// The letters, a long one wrapping within its bubble, and the war events lie inside their lists'
+// views, as the lists place them.
+TEST_F(LeagueWarMsgWndTest, LettersAndEventsLieInsideTheirViews) {
+    testing::ShippedTexts texts;
+    qz_net::force_letter_content_s2c content;
+    for (int32_t id = 1; id <= 3; ++id) {
+        qz_net::force_board b;
+        b.id = id;
+        b.role.roleid = 900 + id;
+        b.role.rolename = "Bartholomew Longfellow";
+        b.content = id == 1 ? "hold the bridge"
+                            : "hold the bridge at dawn and send word when the riders cross the river, then fall back "
+                              "to the hill fort and light the beacon";
+        content.boards.push_back(b);
+    }
+    for (int32_t id = 1; id <= 4; ++id) {
+        qz_net::l_war_event e;
+        e.id = id;
+        e.city = 101;
+        e.faction = static_cast<uint8_t>(1 + id % 2);
+        e.cur_member_count = 4;
+        content.events.push_back(e);
+    }
+    receive(content);
+    LeagueWarMsgManager& msgs = *Global::get<LeagueWarMsgManager>();
+    for (int i = 0; i < 30 && !(msgs.m_msgwnd && msgs.m_msgwnd->boardPanel()); ++i) {
+        frame();
+    }
+    LeagueWarMsgWnd* w = msgs.m_msgwnd.get();
+    ASSERT_TRUE(w && w->boardPanel() && w->boardPanel()->grid());
+    frames(3);
+    for (const std::string& fault : testing::rowPartsOutsideView(w->boardPanel()->grid())) {
+        ADD_FAILURE() << fault;
+    }
+    click(w->gameObject()->findChild("node/toppanel/lefttag/btn2"));
+    ASSERT_TRUE(w->eventPanel() && w->eventPanel()->grid());
+    frames(3);
+    for (const std::string& fault : testing::rowPartsOutsideView(w->eventPanel()->grid())) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMembersAgainstTheLimit) {
