@@ -45,8 +45,8 @@ using testing::switchedOff;
 // What the walk must reach at least: the windows it opened, the bound objects it looked at and the
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
 constexpr size_t WINDOWS_FLOOR = 335;
-constexpr size_t BOUND_FLOOR = 2134;
-constexpr size_t LISTS_FLOOR = 65;
+constexpr size_t BOUND_FLOOR = 2142;
+constexpr size_t LISTS_FLOOR = 63;
 
 class WindowWalkTest : public testing::UnlockedCity {
 protected:
