@@ -12,6 +12,7 @@
 #include "features/guide/GuideServices.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/tween/EaseFuntion.h"
+#include "ui/utils/ScreenCover.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -36,16 +37,6 @@ void swallowTaps(GameObject* go) {
     widget::onClick(go, go, [](GameObject&) {});
 }
 
-// A card that takes every tap of the screen: its box covers the screen as it is, whatever the
-// layout gave it.
-void coverScreen(GameObject* go, const BaseWnd& wnd) {
-    if (auto* box = go ? go->GetComponent<engine::ui::BoxCollider>() : nullptr) {
-        box->setSize(engine::Vector3(static_cast<float>(std::max<int32_t>(1136, wnd.getScreenW())),
-                                     static_cast<float>(wnd.getScreenH()), 0.0f));
-        box->setCenter(engine::Vector3(0.0f, 0.0f, 0.0f));
-    }
-}
-
 } // namespace
 
 // ---- the closing card
@@ -53,7 +44,7 @@ void coverScreen(GameObject* go, const BaseWnd& wnd) {
 void FirstScenarioWnd::_Awake() {
     GameObject* black = gameObject()->findChild("BlackSp");
     if (black) {
-        coverScreen(black, *this);
+        coverScreen(black);
         widget::onClick(black, this, [](FirstScenarioWnd& s) { s.onClickBlack(); });
     }
     m_content = UIUtils::componentAt<UILabel>(gameObject(), "BlackSp/Content");
@@ -110,7 +101,7 @@ void ScenarioBossWnd::_Awake() {
         return;
     }
     m_init = true;
-    coverScreen(m_uitexture->gameObject(), *this);
+    coverScreen(m_uitexture->gameObject());
     swallowTaps(m_uitexture->gameObject());
     m_bossnameLb->setText(UIUtils::lanStr("WND_SCENARIO_BOSSNEME_STR"));
     m_bosscontentLb->setText(UIUtils::lanStr("WND_SCENARIO_BOSSCOME_STR"));

@@ -4,7 +4,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "features/settings/ScreenCover.h"
+#include "ui/utils/ScreenCover.h"
 #include "features/settings/TranslatManager.h"
 #include "platform/AndroidBridge.h"
 #include "ui/utils/UIUtils.h"

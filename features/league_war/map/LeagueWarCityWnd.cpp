@@ -25,7 +25,7 @@
 #include "features/league_war/reports/LeagueWarReportWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/settings/BaseSkillTips.h"
-#include "features/settings/ScreenCover.h"
+#include "ui/utils/ScreenCover.h"
 #include "tables/ConstantTables.h"
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"

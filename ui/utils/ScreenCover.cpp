@@ -1,4 +1,4 @@
-#include "features/settings/ScreenCover.h"
+#include "ui/utils/ScreenCover.h"
 
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIRoot.h"
