@@ -75,8 +75,6 @@ void showReward(engine::GameObject* go, const char* icon, const char* count, con
     if (sp) {
         widget::show(sp, true);
         sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(r.first, ITEM_TIP_OFFSET_Y, true);
-        // The icon shows its tip while held; a drag that starts on it still scrolls the boxes.
-        widget::dragsList(sp->gameObject());
         widget::setSprite(sp, ResourceTypeDefine::getRespath(r.first));
     }
     auto* lb = widget::labelAt(go, count);

@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetEvents.h"
 
@@ -51,6 +52,8 @@ void BaseResTips::init() {
             closeTip();
         }
     };
+    // A tip on a row's picture: the drag that closes the tip also scrolls the row's list.
+    widget::dragsItsList(gameObject());
     is_init = true;
 }
 

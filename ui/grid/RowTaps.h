@@ -4,6 +4,8 @@
 // does. The two are one step: a row never takes a tap and drops the drag.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITools.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetEvents.h"
@@ -23,6 +25,15 @@ inline QVDragScrollView* dragsList(engine::GameObject* go, QVGridList* list = nu
         drag->scrollView = engine::Ref<QVGridList>(list);
     }
     return drag;
+}
+
+// A drag that starts on `go` scrolls the list or scroll area it lies in, when it lies in one; a node
+// that lies in none keeps its drags to itself.
+inline void dragsItsList(engine::GameObject* go) {
+    if (go && (engine::ui::UITools::findInParents<QVGridList>(go) ||
+               engine::ui::UITools::findInParents<engine::ui::UIScrollView>(go))) {
+        dragsList(go);
+    }
 }
 
 // A tap on the row's control calls `fn(owner)` while the owner lives; a drag on it scrolls the list.
