@@ -313,6 +313,10 @@ const UICamera::MouseOrTouch* UICamera::currentTouch() {
 int UICamera::currentTouchID() {
     return ds().currentId;
 }
+bool UICamera::currentTouchDragged() {
+    const MouseOrTouch* t = ds().current;
+    return t && t->dragStarted;
+}
 UICamera::ControlScheme UICamera::currentScheme() {
     return ds().scheme;
 }

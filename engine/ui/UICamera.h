@@ -12,7 +12,8 @@
 //   press(true) when a finger or the left mouse button goes down on it (it becomes selected);
 //   drag start, then drag(delta in pixels) for each move, once the finger travelled more than
 //   the drag threshold (10 pixels for touches, 4 for the mouse; the first delta is the whole
-//   travel); press(false) at release, to the pressed object wherever the release is;
+//   travel); press(false) at release, to the pressed object wherever the release is (after a
+//   drag too: `currentTouchDragged` tells the two apart);
 //   click when released over the pressed object without having dragged;
 //   drag end to the pressed object and drop(dragged) to the object under the finger after a drag;
 //   hover(true/false) as the mouse enters and leaves objects;
@@ -94,6 +95,10 @@ public:
     // The finger being dispatched, during a notification; none otherwise.
     static const MouseOrTouch* currentTouch();
     static int currentTouchID();
+    // Whether the finger being dispatched has travelled past the drag threshold: its release then
+    // ends the drag and is no tap, so a control the drag began on does not act on it. False
+    // outside a notification.
+    static bool currentTouchDragged();
     static ControlScheme currentScheme();
     static void setCurrentScheme(ControlScheme s);
     static bool isDragging();

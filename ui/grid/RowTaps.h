@@ -45,7 +45,8 @@ void onRowClick(engine::GameObject* go, Owner* owner, Fn fn, QVGridList* list = 
     }
 }
 
-// The same for a row's control that acts on the release of its press.
+// The same for a row's control that acts on the release of a tap: the release that ends a drag
+// begun on it ends the list's scroll and presses nothing.
 template <class Owner, class Fn>
 void onRowRelease(engine::GameObject* go, Owner* owner, Fn fn, QVGridList* list = nullptr) {
     if (go) {

@@ -239,6 +239,11 @@ TEST_F(BaseWndTest, NewBaseWndSetsUpOnceAndItsCloseButtonClosesTheNamedWindow) {
     EXPECT_EQ(w->grids, 1);
     EXPECT_EQ(w->fills, 2);
 
+    // A finger that slides off the close button presses nothing: no sound, no close.
+    w->closeName = "ExplainTip";
+    ASSERT_TRUE(drag(w->m_closeBtn->gameObject(), {0, 80}));
+    EXPECT_TRUE(callsLike("sound").empty());
+    EXPECT_EQ(closes["ExplainTip"], 0);
     // The base alone, with the empty name, only plays the sound.
     w->closeName.clear();
     tap(px(100, 50));

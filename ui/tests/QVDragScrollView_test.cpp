@@ -1,4 +1,5 @@
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
@@ -75,25 +76,48 @@ TEST_F(QVDragScrollViewTest, ADisabledDragScrollViewSendsNothing) {
     EXPECT_TRUE(grid->calls.empty());
 }
 
-// A row's control bound with the one row step takes its tap and scrolls the list it lies in.
+// A row's control bound with the one row step takes its tap and scrolls the list it lies in, and
+// a drag begun on it is no tap: neither its click nor the release that ends the drag acts.
 TEST_F(QVDragScrollViewTest, ARowControlTakesItsTapAndPassesItsDragToTheList) {
     GameObject* control = drag->gameObject();
     engine::Object::DestroyImmediate(drag);
-    int taps = 0;
-    widget::onRowClick(control, grid, [&taps](QVGridList&) { ++taps; });
-    TouchInput::touchDown(1, centre());
-    frame();
-    TouchInput::touchUp(1, centre());
-    frame();
-    EXPECT_EQ(taps, 1);
-    TouchInput::touchDown(1, centre());
-    frame();
-    TouchInput::touchMove(1, centre() + Vector2(0, 40));
-    frame();
-    TouchInput::touchUp(1, centre() + Vector2(0, 40));
-    frame();
-    EXPECT_EQ(taps, 1) << "a drag is no tap";
-    EXPECT_THAT(grid->calls, ::testing::Contains("drag 0 40"));
+    using Bind = void (*)(GameObject*, QVGridList*, int*);
+    struct Case {
+        const char* step;
+        Bind bind;
+    };
+    const Case cases[] = {
+        {"onRowClick",
+         [](GameObject* go, QVGridList* g, int* n) { widget::onRowClick(go, g, [n](QVGridList&) { ++*n; }); }},
+        {"onRowRelease",
+         [](GameObject* go, QVGridList* g, int* n) { widget::onRowRelease(go, g, [n](QVGridList&) { ++*n; }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::ui::UIEventListener::get(control)->onClick = nullptr;
+        engine::ui::UIEventListener::get(control)->onPress = nullptr;
+        grid->calls.clear();
+        int taps = 0;
+        c.bind(control, grid, &taps);
+        TouchInput::touchDown(1, centre());
+        frame();
+        TouchInput::touchUp(1, centre());
+        frame();
+        EXPECT_EQ(taps, 1);
+        // Up and back down to where it went down, lifting on the control: still a drag.
+        for (Vector2 lift : {centre() + Vector2(0, 40), centre()}) {
+            TouchInput::touchDown(1, centre());
+            frame();
+            TouchInput::touchMove(1, centre() + Vector2(0, 40));
+            frame();
+            TouchInput::touchMove(1, lift);
+            frame();
+            TouchInput::touchUp(1, lift);
+            frame();
+        }
+        EXPECT_EQ(taps, 1) << "a drag is no tap";
+        EXPECT_THAT(grid->calls, ::testing::Contains("drag 0 40"));
+    }
 }
 
 // Under no grid, a drag scrolls the scroll view the control lies in, as the toolkit's own drag

@@ -1,6 +1,6 @@
 #include "ui/windows/CloseButton.h"
 #include "defs/SoundDefine.h"
-#include "engine/ui/UIEventListener.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/InterfaceSound.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -19,19 +19,12 @@ void closeWindow(std::string_view wndName, CloseSound sound) {
 
 void closeOnRelease(engine::GameObject* button, std::string_view wndName, std::function<void()> after,
                     CloseSound sound) {
-    if (!button) {
-        return;
-    }
-    engine::ui::UIEventListener::get(button)->onPress = [name = std::string(wndName), after = std::move(after),
-                                                         sound](engine::GameObject*, bool pressed) {
-        if (pressed) {
-            return;
-        }
+    widget::onTapRelease(button, [name = std::string(wndName), after = std::move(after), sound] {
         closeWindow(name, sound);
         if (after) {
             after();
         }
-    };
+    });
 }
 
 } // namespace kt

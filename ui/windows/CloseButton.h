@@ -17,8 +17,9 @@ enum class CloseSound { Back, None };
 // Plays the back sound (unless `sound` is None); unless the name is empty, hides that window.
 void closeWindow(std::string_view wndName, CloseSound sound = CloseSound::Back);
 
-// On the button's release, closes the named window, then runs `after` (when given). A missing
-// button is a no-op: the strict layout loader has already reported it.
+// On the release of a tap on the button (not of a drag begun on it), closes the named window,
+// then runs `after` (when given). A missing button is a no-op: the strict layout loader has
+// already reported it.
 void closeOnRelease(engine::GameObject* button, std::string_view wndName, std::function<void()> after = {},
                     CloseSound sound = CloseSound::Back);
 

@@ -117,6 +117,73 @@ TEST_F(TouchTest, SmallMovesStillClickAndDragsGoToThePressedObject) {
                                                   "button drag 188,50", "button release", "button dragend"}));
 }
 
+// A release tells whether it ends a drag: a control acts on a tap's release and leaves the end of
+// a drag begun on it alone. The drag is the finger's whole travel past its threshold, wherever it
+// lifts, and each finger answers for itself.
+TEST_F(TouchTest, AReleaseTellsWhetherItEndsADrag) {
+    GameObject* button = target(layer, "button", {0, 0, 0}, 1);
+    std::vector<std::string> releases;
+    UIEventListener::get(button)->onPress = [&](GameObject*, bool pressed) {
+        if (!pressed) {
+            releases.push_back(UICamera::currentTouchDragged() ? "drag's end" : "tap");
+        }
+    };
+    struct Case {
+        const char* what;
+        bool mouse;
+        std::vector<Vector2> path; // where the finger goes after going down at the button's centre
+        const char* release;
+    };
+    const Case cases[] = {
+        {"a still tap", false, {}, "tap"},
+        {"a tap that wobbles within the threshold", false, {px(6, 0), px(-3, 4)}, "tap"},
+        {"a drag that lifts on the button", false, {px(0, 30), px(0, 20)}, "drag's end"},
+        {"a drag that comes back where it began", false, {px(40, 0), px(0, 0)}, "drag's end"},
+        {"a drag that lifts off the button", false, {px(0, 300)}, "drag's end"},
+        {"a click within the mouse's threshold", true, {px(3, 0)}, "tap"},
+        {"a mouse drag past its smaller threshold", true, {px(5, 0)}, "drag's end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        releases.clear();
+        const Vector2 lift = c.path.empty() ? px(0, 0) : c.path.back();
+        if (c.mouse) {
+            TouchInput::mouseDown(0, px(0, 0));
+        } else {
+            TouchInput::touchDown(1, px(0, 0));
+        }
+        frame();
+        for (Vector2 at : c.path) {
+            if (c.mouse) {
+                TouchInput::mouseMove(at);
+            } else {
+                TouchInput::touchMove(1, at);
+            }
+            frame();
+        }
+        if (c.mouse) {
+            TouchInput::mouseUp(0, lift);
+        } else {
+            TouchInput::touchUp(1, lift);
+        }
+        frame();
+        EXPECT_EQ(releases, std::vector<std::string>{c.release});
+        EXPECT_FALSE(UICamera::currentTouchDragged()) << "outside a notification";
+    }
+
+    // A second finger taps the button while the first drags the list beside it.
+    target(layer, "list", {300, 0, 0}, 1);
+    releases.clear();
+    TouchInput::touchDown(1, px(300, 0));
+    frame();
+    TouchInput::touchMove(1, px(300, 60));
+    frame();
+    tap(px(0, 0), 2);
+    EXPECT_EQ(releases, std::vector<std::string>{"tap"});
+    TouchInput::touchUp(1, px(300, 60));
+    frame();
+}
+
 TEST_F(TouchTest, ClippingPanelsHideWhatLiesOutsideTheirRegion) {
     GameObject* list = window("list", 5);
     auto* p = list->findComponent<UIPanel>();
