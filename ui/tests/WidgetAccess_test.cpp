@@ -232,7 +232,6 @@ TEST_F(WidgetAccessTest, AGridSetUpChangesOnlyTheSettingsItNames) {
     EXPECT_EQ(grid->cellW, 108);
     EXPECT_EQ(grid->cellH, 107);
     EXPECT_EQ(grid->colNum, 4);
-    EXPECT_EQ(grid->m_height, 470.0f);
     EXPECT_FALSE(grid->totaladd);
     EXPECT_EQ(grid->cellPrefabObj.get(), root);
     EXPECT_EQ(grid->dampenSpeed, 15.0f);
@@ -242,7 +241,9 @@ TEST_F(WidgetAccessTest, AGridSetUpChangesOnlyTheSettingsItNames) {
     EXPECT_EQ(grid->m_startX, 33);
     EXPECT_EQ(grid->rowNum, defaults.rowNum);
     EXPECT_EQ(grid->m_startY, defaults.m_startY);
+    // The view's size is the layout's clip region, which the set-up has no say in.
     EXPECT_EQ(grid->m_width, defaults.m_width);
+    EXPECT_EQ(grid->m_height, defaults.m_height);
     EXPECT_EQ(grid->canDrag, defaults.canDrag);
     EXPECT_EQ(grid->cellPrefab, defaults.cellPrefab);
     EXPECT_EQ(grid->minMomentum, defaults.minMomentum);

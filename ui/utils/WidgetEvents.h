@@ -6,6 +6,7 @@
 // the cell passes after the owner when it asks for it.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/TapRelease.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 
@@ -65,19 +66,7 @@ template <detail::ClickableCell Cell, class Owner, class Fn> void onClick(Cell* 
     }
 }
 
-// The release of a tap on `go` calls `fn()`. A release that ends a drag begun on `go` is the drag's
-// end, not a press of the control: a finger that scrolls a list from a row's button, or slides off a
-// close button, does not press it. A missing node is a no-op.
-template <class Fn> void onTapRelease(engine::GameObject* go, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](engine::GameObject*, bool pressed) {
-        if (!pressed && !engine::ui::UICamera::currentTouchDragged()) {
-            fn();
-        }
-    };
-}
+using engine::ui::onTapRelease;
 
 // The release of a tap on `go` (close buttons act on it) calls `fn(owner)` while the owner lives.
 template <class Owner, class Fn> void onRelease(engine::GameObject* go, Owner* owner, Fn fn) {

@@ -1,6 +1,6 @@
 #include "ui/windows/CloseButton.h"
 #include "defs/SoundDefine.h"
-#include "ui/utils/WidgetEvents.h"
+#include "engine/ui/TapRelease.h"
 #include "ui/windows/InterfaceSound.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -19,7 +19,7 @@ void closeWindow(std::string_view wndName, CloseSound sound) {
 
 void closeOnRelease(engine::GameObject* button, std::string_view wndName, std::function<void()> after,
                     CloseSound sound) {
-    widget::onTapRelease(button, [name = std::string(wndName), after = std::move(after), sound] {
+    engine::ui::onTapRelease(button, [name = std::string(wndName), after = std::move(after), sound] {
         closeWindow(name, sound);
         if (after) {
             after();

@@ -1,0 +1,26 @@
+#pragma once
+// The release of a tap, told apart from the release that ends a drag: the camera sends a release
+// after a drag as after a tap, and a control that acts on its release acts only on a tap's.
+#include "engine/GameObject.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventListener.h"
+
+#include <utility>
+
+namespace kt::engine::ui {
+
+// The release of a tap on `go` calls `fn()`. A release that ends a drag begun on `go` is the drag's
+// end, not a press of the control: a finger that scrolls a list from a row's button, or slides off a
+// close button, does not press it. A missing node is a no-op.
+template <class Fn> void onTapRelease(GameObject* go, Fn fn) {
+    if (!go) {
+        return;
+    }
+    UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
+        if (!pressed && !UICamera::currentTouchDragged()) {
+            fn();
+        }
+    };
+}
+
+} // namespace kt::engine::ui
