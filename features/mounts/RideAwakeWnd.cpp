@@ -193,7 +193,7 @@ void RideAwakeWnd::setUp() {
     engine::GameObject* bottom = root->findChild("bottom");
     m_awakeform = middle ? middle->findChild("awakeform") : nullptr;
     m_superawakeform = middle ? middle->findChild("superawakeform") : nullptr;
-    m_empty = bottom ? bottom->findChild("roleview/Empty") : nullptr;
+    m_empty = bottom ? bottom->findChild("Empty") : nullptr;
     m_chooseDatas.clear();
     m_costCells.clear();
 

@@ -108,12 +108,12 @@ void RideChooseWnd::setUp() {
     m_cellTmpl = root->findChild("ChooseRoleCell");
     m_sureBtn = root->findChild("bottom/surebtn");
     m_surebtnLb = UIUtils::componentAt<UILabel>(root, "bottom/surebtn/btnLb");
-    m_empty = root->findChild("contentview/Empty");
-    m_emptytipLb = UIUtils::componentAt<UILabel>(root, "contentview/Empty/emptytipLb");
-    m_goBtn = root->findChild("contentview/Empty/goBtn");
-    m_gobtnLb = UIUtils::componentAt<UILabel>(root, "contentview/Empty/goBtn/butttonLb");
-    m_commonEmpty = root->findChild("contentview/commonEmptyLb");
-    m_commonEmptyLb = UIUtils::componentAt<UILabel>(root, "contentview/commonEmptyLb");
+    m_empty = root->findChild("Empty");
+    m_emptytipLb = UIUtils::componentAt<UILabel>(root, "Empty/emptytipLb");
+    m_goBtn = root->findChild("Empty/goBtn");
+    m_gobtnLb = UIUtils::componentAt<UILabel>(root, "Empty/goBtn/butttonLb");
+    m_commonEmpty = root->findChild("commonEmptyLb");
+    m_commonEmptyLb = UIUtils::componentAt<UILabel>(root, "commonEmptyLb");
     GridShape shape;
     shape.cols = 7;
     shape.rows = 1;

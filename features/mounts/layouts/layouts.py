@@ -2,7 +2,7 @@
 mount windows' layouts there are kept as files). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import label, node, panel, sprite, widget
 from parts import button, lb
 
 
@@ -16,15 +16,16 @@ def ride_choose_wnd():
         button("btnclose", "jiugongge_guanbi", 64, 64, (420, 260)),
         lb("toptipLb", (0, 210), w=700),
         # The list's view hangs from its top-left corner: a view of the list's size centred between
-        # the tip and the button, its empty notes at its centre.
+        # the tip and the button. Its empty notes stand beside it, at its centre, where they show
+        # in the list's place rather than under its clip, on a panel over the list's drag area.
         node("contentview", (-490, 160), [panel(2, (980, 290)), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(980, 290)]),
-            node("Empty", (490, -145), None, [
-                lb("emptytipLb", (0, 40), w=500),
-                button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -40), [lb("butttonLb")]),
-            ], active=False),
-            lb("commonEmptyLb", (490, -145), active=False, w=500),
         ]),
+        node("Empty", (0, 15), [panel(3)], [
+            lb("emptytipLb", (0, 40), w=500),
+            button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -40), [lb("butttonLb")]),
+        ], active=False),
+        node("commonEmptyLb", (0, 15), [panel(3), label(w=500)], active=False),
         cell,
         node("bottom", (0, -250), None, [
             button("surebtn", "jiugongge_anniu_huang", 160, 60, None, [lb("btnLb")]),

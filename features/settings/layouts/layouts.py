@@ -5,7 +5,7 @@ services, items, skills) and the developer's test windows. Written by tools/layo
 """
 
 from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
-from parts import button, lb, scroll_list, sp, wide_button
+from parts import button, lb, scroll_list, shifted, sp, wide_button
 
 
 def close_button(name="closebtn", pos=(420, 250)):
@@ -124,12 +124,14 @@ def main_tower_wnd():
 
 
 def lord_info_cell():
-    return node("LordInfoCell", None, [widget(153, 91)], [
+    # The list puts a row's middle 86 in from its view's right side: the parts sit left of it, so
+    # the counts at the row's right end show whole.
+    return node("LordInfoCell", None, [widget(153, 91)], shifted((-60, 0), [
         sp("infoSp", "ziyuan_1", 60, 60, (-50, 0)),
         lb("curHaveHintLb", (30, 30), 16), lb("curHaveLb", (100, 30), 16),
         lb("perHourEarnHintLb", (30, 0), 16), lb("perHourEarnLb", (100, 0), 16),
         lb("totalHintLb", (30, -30), 16), lb("totalLb", (100, -30), 16),
-    ], active=False)
+    ]), active=False)
 
 
 def lord_info_wnd():
