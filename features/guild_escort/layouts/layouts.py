@@ -175,11 +175,11 @@ def my_record_cell():
         sp("resultSp", "record_win", 60, 60, (-360, 0)),
         record_msg(560, 90),
         text_button("watchBtn", "btn_blue", (320, 0)),
-    ])
+    ], active=False)
 
 
 def guild_record_cell():
-    return node("RecordCell", None, [widget(800, 38)], [record_msg(740, 36)])
+    return node("RecordCell", None, [widget(800, 38)], [record_msg(740, 36)], active=False)
 
 
 def record_tab(name, pos):

@@ -98,7 +98,9 @@ def check_team_wnd():
         lb("numstrLb", (200, 200)), lb("numLb", (320, 200)),
         scroll((920, 340)),
         cell,
-        node("okarea", (0, -250), None, [labelled("okBtn", "btn_big", 160, 50)]),
+        # Another guild's team shows its confirm button, one's own its quit and win purchase: the
+        # window shows the one it wants.
+        node("okarea", (0, -250), None, [labelled("okBtn", "btn_big", 160, 50)], active=False),
         node("ownarea", (300, -250), None, [labelled("quitBtn", "btn_big", 160, 50)]),
         node("winarea", (-300, -250), None, [
             lb("winstrLb"), lb("winLb", (140, 0)), button("buyBtn", "btn_add", 40, 40, (220, 0)),
@@ -125,7 +127,9 @@ def round_row(name, results, shift=(0, 0)):
 
 
 def check_result_wnd():
-    big = node("ResultBigCell", None, [widget(900, 60)], [
+    # The list places a report's middle 446 right of its view's left edge: its parts sit 14 over, in
+    # the middle of the view.
+    big = node("ResultBigCell", None, [widget(900, 60)], shifted((460 - 446, 0), [
         button("bgsp", "report_bg", 900, 56),
         sp("newsp", "new_tag", 40, 24, (-430, 20), active=False),
         sp("arrowsp", "arrow", 24, 24, (420, 0)),
@@ -134,7 +138,7 @@ def check_result_wnd():
         lb("nameLb", (-150, 0)),
         lb("timeLb", (250, 0)),
         node("content", (0, -30), [widget(900, 10)], [node("form")], active=False),
-    ], active=False)
+    ]), active=False)
     return window("GuildCheckBattleResultWnd", [
         lb("titleLb", (0, 270), 26),
         button("closeBtn", "btn_close", 60, 60, (440, 270)),
@@ -220,9 +224,11 @@ def apply_explain_wnd():
 
 def self_apply_wnd():
     # The strip places a member's node near its bottom edge (116 below the strip's top, 104 tall),
-    # so the member stands above its node, in the strip's middle.
-    member = node("RoleCell", None, [widget(130, 116)],
-                  [sp("bgsp", "head_bg", 120, 100, (0, 64)), node("rolenode", (0, 64))], active=False)
+    # so the member stands above its node, in the strip's middle. The head with its name below it
+    # is taller than the strip: it stands a little smaller, head and name inside the strip.
+    head = node("rolenode", (0, 75))
+    head["scale"] = [0.8, 0.8, 1]
+    member = node("RoleCell", None, [widget(130, 116)], [sp("bgsp", "head_bg", 120, 100, (0, 64)), head], active=False)
     # The list places a guild's middle 476 right of its view's left edge and 86 below its top, one
     # every 148: the guild's parts sit back by that, in the middle of its place, its buttons closer
     # in so that the last ends inside the view.

@@ -73,11 +73,12 @@ def flag_pickers():
         node("flagbgview", (-230, 145), [panel(3, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
         node("flagiconview", (10, 145), [panel(4, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
         # A tap on the cell or on its picture picks it: the picture stands beside the cell's
-        # middle (the background on the left, the emblem above), where a tap reaches the cell,
-        # which lies over its list's touch widget.
+        # middle (the background on the right, the emblem above), where a tap reaches the cell,
+        # which lies over its list's touch widget. The list places a background's middle 60 into
+        # its view, so the picture on the right lies inside the view.
         node("FlagbgCell", None, [widget(200, 110, depth=2), collider(200, 110)], [
-            node("flagbgsp", (-50, 0), [sprite("flag_bottom_1", 90, 90, depth=3), collider(90, 90)]),
-            sp("choosesp", "choose_mark", 40, 40, (60, 30), active=False),
+            node("flagbgsp", (50, 0), [sprite("flag_bottom_1", 90, 90, depth=3), collider(90, 90)]),
+            sp("choosesp", "choose_mark", 40, 40, (100, 30), active=False),
         ], active=False),
         node("FlagiconCell", None, [widget(100, 110, depth=2), collider(100, 110)], [
             node("flagiconsp", (0, 26), [sprite("flag_top_1", 48, 48, depth=3), collider(48, 48)]),
@@ -359,7 +360,8 @@ def appoint_wnd():
         list_view(340, 340),
         node("PositionCell", None, [widget(400, 80)], [
             button("btn", "btn_normal", 200, 60, (-60, 0), [lb("btnLb")]),
-            lb("leftLb", (120, 0), 18),
+            # Short of the view's right edge: the list places the row's middle 164 into its 340.
+            lb("leftLb", (106, 0), 18),
         ], active=False),
     ])
 

@@ -59,10 +59,11 @@ def info_panel():
         node("gathertimenode", (-150, 40), None, [lb("gathertimestrLb"), lb("gathertimeLb", (140, 0))]),
         node("gatherstartnode", (-150, 10), None, [lb("gatherstartstrLb"), lb("gatherstartLb", (140, 0))]),
         lb("cannotgatherLb", (0, -20)),
+        # Gathering is offered only where joining a team is not: the panel shows the one it wants.
         node("gathernode", (150, -20), None, [
             sp("costsp", "icon_gather_item", 30, 30, (-90, 0)), lb("costLb", (-50, 0)),
             labelled("gatherBtn", "btn_gather", 160, 50, (60, 0)),
-        ]),
+        ], active=False),
         labelled("callBtn", "btn_call", 160, 50, (-60, -20)),
         # Over the rest of the window, whose other controls its background takes the taps of.
         node("callnode", (-60, 60), [panel(5)], [
@@ -75,8 +76,8 @@ def info_panel():
     return node("LeagueInfoPanel", None, None, [left, right, bottom])
 
 
-def team_row(name, extra=None, active=True):
-    return node(name, None, [widget(480, 100)], [
+def team_row(name, extra=None, active=True, shift=(0, 0)):
+    return node(name, None, [widget(480, 100)], shifted(shift, [
         node("flagnode", (-190, 0)),
         lb("nameLb", (-80, 20)),
         sp("fightbgsp", "fight_bg", 120, 30, (-80, -20)),
@@ -84,14 +85,16 @@ def team_row(name, extra=None, active=True):
         sp("fighticon", "fight_icon", 30, 30, (-150, -20)),
         lb("memberLb", (60, 0), 18),
         labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 50, (180, 0)),
-    ] + (extra or []), active)
+    ] + (extra or [])), active)
 
 
 def signup_panel():
     return node("LeagueSignUpPanel", None, None, [
         node("defendnode", (0, 180), None, team_row("row").get("children", []) + [lb("defendstrLb", (-200, 60))]),
         scroll((500, 260)),
-        team_row("SignUpCell", active=False),
+        # The list places a team's middle at its view's left edge: the team's parts sit half the
+        # view over, inside it.
+        team_row("SignUpCell", active=False, shift=(250, 0)),
         lb("bottomtipLb", (0, -260), 18),
     ], active=False)
 
@@ -286,11 +289,10 @@ def check_team_wnd():
             ]),
             node("buyform", (0, -70)),
         ]),
-        # The list's view hangs from its top-left corner, and its background covers it.
-        node("contentview", (-428, 60), [panel(2, clip=(856, 280))], [
-            node("content", None, [widget(10, 10)]),
-            sp("bgsp", "content_bg", 856, 280, (428, -140)),
-        ]),
+        # The list's view hangs from its top-left corner; its background lies behind it, covering it,
+        # outside the view so that the view holds the slots alone.
+        sp("contentbg", "content_bg", 856, 280, (0, -80)),
+        node("contentview", (-428, 60), [panel(2, clip=(856, 280))], [node("content", None, [widget(10, 10)])]),
         node("bottom", (0, -250), None, [
             node("timenode", (-200, 0), None, [lb("timestrLb"), lb("timeLb", (140, 0))]),
             node("selfbottom", (250, 0), None, [labelled("startBtn", "btn_start", 160, 50)]),
@@ -360,12 +362,14 @@ def self_report_wnd():
         labelled("checkBtn", "btn_check", 100, 40, (250, 20)), labelled("detailBtn", "btn_detail", 100, 40, (250, -30)),
     ], active=False)
     big = node("ResultBigCell", None, [widget(900, 60)], [
-        node("bgsp", None, [sprite("title_bg", 900, 60), collider(900, 60)], [
+        # The list places a report's middle 446 right of its view's left edge: the report sits 4 over
+        # and a little narrower than the view, inside it.
+        node("bgsp", (4, 0), [sprite("title_bg", 892, 60), collider(892, 60)], [
             sp("sidesp", "jingong", 60, 40, (-390, 0), [lb("attackLb", (0, -18), 16), lb("defendLb", (0, -18), 16)]),
             sp("newsp", "new_tag", 40, 20, (-320, 15)), lb("resultLb", (-260, 0)),
             lb("citynameLb", (-100, 0)), lb("timeLb", (200, 0)), sp("arrowsp", "arrow", 30, 30, (400, 0)),
         ]),
-        node("contentnode", (0, -100), [widget(900, 10)], [node("form")]),
+        node("contentnode", (4, -100), [widget(892, 10)], [node("form")]),
     ], active=False)
     return window("LeagueWarSelfReportWnd", [
         node("toppanel", None, [panel(5)], [
@@ -549,8 +553,10 @@ def mainland_appoint_wnd():
         button("closeBtn", "btn_close", 64, 64, (220, 200)),
         node("contentview", (-170, 170), [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
         node("PositionCell", None, [widget(400, 80)], [
-            labelled("posBtn", "btn_position", 220, 60, (-60, 0)),
-            lb("leftLb", (120, 0), 18),
+            # The list places a position's middle 164 right of its view's left edge: the button
+            # and its count stand inside the view's 340.
+            labelled("posBtn", "btn_position", 200, 60, (-60, 0)),
+            lb("leftLb", (106, 0), 18),
         ], active=False),
     ])
 

@@ -610,9 +610,9 @@ void LeagueWarCheckTeamWnd::initWnd() {
         widget::show(selfbottom, false);
     }
     engine::GameObject* view = widget::childAt(go, "contentview");
-    auto* background = widget::spriteAt(go, "contentview/bgsp");
+    auto* background = widget::spriteAt(go, "contentbg");
     // The view hangs from its top-left corner, where the list places its slots: it grows or shrinks
-    // downwards from there, the list's touch area and the background with it.
+    // downwards from there, the list's touch area and the background behind it with it.
     auto placeList = [&](float y, float extraHeight) {
         if (view) {
             view->transform()->setLocalPosition({m_gridPos.x, y, m_gridPos.z});
@@ -623,7 +623,8 @@ void LeagueWarCheckTeamWnd::initWnd() {
         }
         if (background) {
             background->setDimensions(856, height);
-            background->transform()->setLocalPosition({428.0f, -static_cast<float>(height) / 2.0f, 0.0f});
+            background->transform()->setLocalPosition(
+                {m_gridPos.x + 428.0f, y - static_cast<float>(height) / 2.0f, m_gridPos.z});
         }
     };
     engine::GameObject* single = widget::childAt(go, "top/titlenode/singlenode");

@@ -78,12 +78,13 @@ protected:
         return go && go->activeInHierarchy();
     }
     static void clearTips() { Global::use<FlyWordManager>().m_tipsList.clear(); }
-    // The slot list's background covers the list's view, which hangs from its top-left corner and
-    // takes the height the window gives it; the list's touch area and its height go with it.
+    // The slot list's background, behind the list's view, covers it; the view hangs from its
+    // top-left corner and takes the height the window gives it; the list's touch area and its
+    // height go with it.
     static void expectBackgroundCoversTheView(const LeagueWarCheckTeamWnd& w) {
         engine::GameObject* go = w.gameObject();
         auto* view = go->findChild("contentview")->GetComponent<engine::ui::UIPanel>();
-        auto* bg = go->findChild("contentview/bgsp")->GetComponent<engine::ui::UIWidget>();
+        auto* bg = go->findChild("contentbg")->GetComponent<engine::ui::UIWidget>();
         auto* touch = go->findChild("contentview/touchwidget")->GetComponent<engine::ui::BoxCollider>();
         ASSERT_TRUE(view && bg && touch && w.grid());
         const engine::ui::Corners clip = view->worldCorners();
