@@ -4,7 +4,7 @@ tools/layouts/make_layouts.py.
 """
 
 from prefab import node, panel, sprite, tap, widget
-from parts import lb
+from parts import lb, shifted
 
 
 def go_button(name, pos):
@@ -38,11 +38,13 @@ def daily_wnd():
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
         scroll("contentwg", (700, 520)),
-        node("activityCell", None, [widget(700, 109)], [
+        # The list places a row's middle 318 in from its view's left edge, 32 left of the view's
+        # middle: the row's parts sit that much right, its picture inside the view.
+        node("activityCell", None, [widget(700, 109)], shifted((32, 0), [
             node("typeSp", (-280, 0), [sprite("", 80, 80)]),
             lb("titleLb", (-100, 0), 22),
             go_button("detailBtn", (260, 0)),
-        ], active=False),
+        ]), active=False),
     ])
 
 

@@ -3,7 +3,7 @@ tab buttons with the sale badge, the four pages, the charge cell with its front 
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, prefab_children, sprite, widget
+from prefab import collider, label, node, panel, prefab_children, sprite, widget
 from parts import button, lb, scroll_list, sp
 
 
@@ -20,8 +20,11 @@ def charge_cell():
     return node("ChargeCell", None, [widget(323, 434)], [
         node("front", (0, -10), None, [
             button("bgSp", "cz_kuang_di", 310, 420),
-            node("tag", (-110, 180), [sprite("cz_shouchong_biao", 90, 40)], [lb("tagLb", size=16)], active=False),
-            lb("nameLb", (0, 170), 22),
+            # The first top-up ribbon holds its caption and lies inside the card's top-left
+            # corner, which is the view's edge for the first column; the name stands below it.
+            node("tag", (-72, 186), [sprite("cz_shouchong_biao", 150, 36)],
+                 [node("tagLb", None, [label(size=16, w=140, h=30, overflow="ShrinkContent")])], active=False),
+            lb("nameLb", (0, 142), 22),
             sp("iconSp", "cz_icon_1", 160, 160, (4, 12)),
             node("get", (0, -90), None, [
                 sp("goldSp", "icon_gold", 36, 36, (-40, 0)),
@@ -77,9 +80,9 @@ def slg_form():
             button("resBtn", "jiugongge_shangyeqian_ct", 150, 56, (-40, 0), [lb("btnLb")]),
             button("speedBtn", "jiugongge_shangyeqian_ct", 150, 56, (120, 0), [lb("btnLb")]),
         ]),
-        # The lists' views hang from their top-left corners, right of the tabs, and end at the
-        # screen's edge, 3 short of the fourth good's right edge.
-        scroll_list("contentform", 972, 460, (-486, 180)),
+        # The lists' views hang from their top-left corners, just right of the tabs, and end at
+        # the screen's edge, as wide as the four goods with their margins.
+        scroll_list("contentform", 975, 460, (-487, 180)),
         slg_shop_cell(),
     ], active=False)
 

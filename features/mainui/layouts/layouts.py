@@ -146,7 +146,17 @@ def bottom_right():
                   "duration": 0.3}
     slide_right = {"type": "TweenPosition", "enabled": False, "from": [0, 0, 0], "to": [160, 0, 0],
                    "duration": 0.3}
-    hero = button("heroBtn", extra=[node("specialtipsp", (28, 28), [sprite("tip_equip", 24, 24, 6)], active=False)])
+    # The screen lays the bottom row leftwards from its start node, 104 a step, and the right
+    # column upwards from its own, 70 a step, each in its binding order: the buttons stand where it
+    # puts them with all of them shown, off the corner that the display button keeps.
+    def row_at(n):
+        return (-120 - 104 * n, 0)
+
+    def column_at(n):
+        return (0, 100 + 70 * n)
+
+    hero = button("heroBtn", row_at(2),
+                  extra=[node("specialtipsp", (28, 28), [sprite("tip_equip", 24, 24, 6)], active=False)])
     return node("BottomRight", (520, -280), None, [
         # Clear of the bottom row's first button and of the right column's lowest one.
         node("toppanel", (-44, 34), None, [
@@ -155,26 +165,27 @@ def bottom_right():
         ]),
         node("bottom", None, None, [
             node("disbottom", None, [slide_down], [
-                node("startpos", (-120, 0)),
+                node("startpos", row_at(0)),
                 # The row grows leftwards from the start node and its background with it, from the
                 # screen's right edge: at its full width it reaches past the sixth button.
                 node("bgsp", (48, 0), [sprite("bottom_bg", 770, 90, 0, pivot="Right")]),
-                button("packBtn"), button("embattleBtn"), hero, button("rideBtn"),
-                node("maincity", None, None, [button("treasureBtn"), button("emailBtn")]),
+                button("packBtn", row_at(0)), button("embattleBtn", row_at(1)), hero, button("rideBtn", row_at(3)),
+                node("maincity", None, None, [button("treasureBtn", row_at(4)), button("emailBtn", row_at(5))]),
             ]),
         ]),
         node("right", None, None, [
             node("disright", None, [slide_right], [
-                node("startpos", (0, 100)),
+                node("startpos", column_at(0)),
                 node("bgsp", (0, 60), [sprite("right_bg", 90, 380, 0, pivot="Bottom")]),
                 # The column steps 70 upwards: its buttons are smaller than the column's step.
                 node("normal", None, None, [
-                    button("taskBtn", size=64), button("helpBtn", size=64), button("racBtn", size=64),
-                    button("achieveBtn", size=64),
-                    node("maincity", None, None, [button("friendBtn", size=64)]),
+                    button("taskBtn", column_at(1), size=64), button("helpBtn", column_at(2), size=64),
+                    button("racBtn", column_at(3), size=64), button("achieveBtn", column_at(4), size=64),
+                    node("maincity", None, None, [button("friendBtn", column_at(0), size=64)]),
                 ]),
                 node("camp", None, None, [
-                    button("leagueBtn", size=64), button("mapBtn", size=64), button("energyBtn", size=64),
+                    button("leagueBtn", column_at(0), size=64), button("mapBtn", column_at(1), size=64),
+                    button("energyBtn", column_at(2), size=64),
                     # Not laid out with the column: it stands a step above the column's three.
                     button("camptask", (0, 310), lb=False, size=64),
                 ], active=False),

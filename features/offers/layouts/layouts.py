@@ -58,7 +58,9 @@ def pack_cell():
         node("clonenode"),
         node("node", (4, 5), None, [
             node("rolepanel", None, None, [
-                tex("roletexture", 400, 500, (-200, 0)),
+                # The pack's kind sizes and places the picture; it fits the page's height, as the
+                # horizontal list's view is only as high as a page.
+                tex("roletexture", 300, 375, (-200, 0)),
                 node("counttime", (200, 150), None, [lb("captionLb", (-60, 0), 18), lb("timeLb", (60, 0), 18)]),
                 node("content", (200, 0), None, [
                     sp("titleSp", "pack_title", 360, 60, (0, 110)),
