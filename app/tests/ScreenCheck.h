@@ -390,7 +390,9 @@ private:
                 viewsOffScreen.emplace(what + " " + pathBelow(holder, root), "it spans " + rect.text());
             }
             if (!rect.empty()) {
-                lookAtRows(what, root, *grid, rect);
+                // Across the list its rows keep to the list's own view: an outer list's scrolling
+                // brings in what its clip hides, never what lies past the inner view's sides.
+                lookAtRows(what, root, *grid, rect, ScreenRect::ofWorld(view->worldCorners()));
                 lookAtViewContent(what, root, *grid, rect);
             }
         }
@@ -407,7 +409,10 @@ private:
                 if (!w || !w->enabled()) {
                     continue;
                 }
-                const ScreenRect r = ScreenRect::ofWorld(w->worldCorners());
+                const ScreenRect r = clippedBelow(ScreenRect::ofWorld(w->worldCorners()), g, go);
+                if (r.empty()) {
+                    continue;
+                }
                 out = out ? ScreenRect{std::min(out->x0, r.x0), std::min(out->y0, r.y0), std::max(out->x1, r.x1),
                                        std::max(out->y1, r.y1)}
                           : r;
@@ -416,14 +421,25 @@ private:
         return out;
     }
 
+    // What the clips between `part` and `top` (a list in a row, below the row) leave of `r`.
+    static ScreenRect clippedBelow(ScreenRect r, const engine::GameObject& part, const engine::GameObject* top) {
+        for (const engine::GameObject* g = part.parent(); g && g != top; g = g->parent()) {
+            if (const auto* p = g->findComponent<engine::ui::UIPanel>(); p && p->enabled() && p->hasClipping()) {
+                r = r.cut(ScreenRect::ofWorld(p->worldCorners()));
+            }
+        }
+        return r;
+    }
+
     // A shown row lies inside its list's view across the list: only the scrolling may take part
     // of it out of view, at the view's ends, and a row the scrolling has left wholly out is not
     // looked at.
-    void lookAtRows(const std::string& what, engine::GameObject* root, const QVGridList& grid, const ScreenRect& view) {
+    void lookAtRows(const std::string& what, engine::GameObject* root, const QVGridList& grid, const ScreenRect& shown,
+                    const ScreenRect& view) {
         const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
         for (QVBaseCell* cell : grid.GetAllCells()) {
             const std::optional<ScreenRect> row = drawnRect(cell->gameObject());
-            if (!row || row->cut(view).empty()) {
+            if (!row || row->cut(shown).empty()) {
                 continue;
             }
             const bool across = vertical ? row->x0 >= view.x0 - SLACK && row->x1 <= view.x1 + SLACK
@@ -454,7 +470,10 @@ private:
             if (!w || !w->enabled()) {
                 return;
             }
-            const ScreenRect r = ScreenRect::ofWorld(w->worldCorners());
+            const ScreenRect r = clippedBelow(ScreenRect::ofWorld(w->worldCorners()), g, row);
+            if (r.empty()) {
+                return;
+            }
             const float past =
                 vertical ? std::max(view.x0 - r.x0, r.x1 - view.x1) : std::max(view.y0 - r.y0, r.y1 - view.y1);
             if (past > most) {

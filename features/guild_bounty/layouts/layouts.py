@@ -5,7 +5,7 @@ right with its blocks and action rows. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb
+from parts import button, lb, shifted
 
 
 def res_icon(name, pos):
@@ -35,7 +35,9 @@ def tab(i, red):
 
 
 def task_cell():
-    return node("TaskCell", None, [widget(500, 58)], [
+    # The lists place a task's middle 6 in from their views' left edge: its parts sit a half row the
+    # other way, inside the view.
+    return node("TaskCell", None, [widget(500, 58)], shifted((254, 0), [
         node("cell", None, None, [
             node("bgSp", None, [sprite("jiugongge_xuanfudi", 500, 58)]),
             button("btn", "jiugongge_xuanfudi", 500, 58),
@@ -46,7 +48,7 @@ def task_cell():
             node("finishSp", (220, 0), [sprite("yiwancheng", 60, 30)]),
         ]),
         node("title", None, None, [lb("titleLb")]),
-    ], active=False)
+    ]), active=False)
 
 
 def caption_block(name, pos):
@@ -87,17 +89,19 @@ def info_panel():
             ]),
         ]),
         node("goingrow", (0, -220)),
+        # One row of actions shows at a time, the one of the task's state.
         node("publishrow", (0, -220), None, [
             button("publishbtn", "btn_yellow", 160, 56, (80, 0), [lb("btnLb")]),
             res_icon("costSp", (-120, 0)),
             lb("costLb", (-80, 0), 18),
-        ]),
+        ], active=False),
         node("pendingrow", (0, -220), None, [
             button("passbtn", "btn_yellow", 140, 56, (-90, 0), [lb("btnLb")]),
             button("refusebtn", "btn_blue", 140, 56, (90, 0), [lb("btnLb")]),
             lb("timeLb", (0, 45), 16),
-        ]),
-        node("rewardrow", (0, -220), None, [button("getbtn", "btn_yellow", 160, 56, (0, 0), [lb("btnLb")])]),
+        ], active=False),
+        node("rewardrow", (0, -220), None, [button("getbtn", "btn_yellow", 160, 56, (0, 0), [lb("btnLb")])],
+             active=False),
     ])
 
 

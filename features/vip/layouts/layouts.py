@@ -45,7 +45,7 @@ def gift_cell():
     dx, dy = 294, 8
     return node("giftCell", None, [widget(600, 124)], [
         sp("bg", "vip_gift_di", 600, 124, (dx, dy)),
-        node("itemPos", (-260 + dx, dy)),
+        node("itemPos", (-245 + dx, dy)),
         button("buyBtn", "btn_yellow", 140, 56, (220 + dx, dy), [
             sp("priceSp", "icon_gold", 30, 30, (-30, 0)),
             lb("priceLb", (20, 0), 20),
