@@ -9,12 +9,12 @@
 #include "features/items/ItemManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
-#include "features/mainui/tests/FaceTaps.h"
 #include "features/player/TipSources.h"
 #include "tools/peer/AchievementAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 

@@ -11,7 +11,6 @@
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
 #include "features/activity_gifts/TavernTimeWnds.h"
-#include "features/activity_gifts/tests/RowPlaces.h"
 #include "features/items/testing/ItemEntry.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/player/MainCharManager.h"
@@ -20,6 +19,7 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
@@ -135,7 +135,7 @@ TEST_F(GiftsEndToEndTest, TheFundsLevelsShowWholeInsideTheirRows) {
     ASSERT_TRUE(runUntil([] { return openGrowthFundWnd() && openGrowthFundWnd()->grid()->GetCellById(int64_t{30}); }))
         << trace();
     ActivityGropUpWnd* wnd = openGrowthFundWnd();
-    EXPECT_EQ(testing::drawnPastTheirPlaces(*wnd->grid()), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastTheirPlaces(*wnd->grid()), std::vector<std::string>{});
     engine::GameObject* reached = wnd->grid()->GetCellById(int64_t{10})->gameObject();
     engine::GameObject* waiting = wnd->grid()->GetCellById(int64_t{30})->gameObject();
     EXPECT_TRUE(reached->findChild("getBtn")->activeSelf());

@@ -11,7 +11,6 @@
 #include "features/activity/ActivityListWnds.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/LevelGiftWnd.h"
-#include "features/activity_gifts/tests/RowPlaces.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/player/MainCharManager.h"
@@ -22,6 +21,7 @@
 #include "tools/peer/LevelGiftAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -200,7 +200,7 @@ TEST_F(LevelGiftsEndToEndTest, TheGiftsShowWholeInsideTheirRows) {
     pw->open("ActivityLevelGiftWnd", {});
     ASSERT_TRUE(runUntil([] { return openLevelGiftWnd() && openLevelGiftWnd()->cellOfPack(3); })) << trace();
     ActivityLevelGiftWnd* wnd = openLevelGiftWnd();
-    EXPECT_EQ(testing::drawnPastTheirPlaces(*wnd->grid()), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastTheirPlaces(*wnd->grid()), std::vector<std::string>{});
     size_t reached = 0;
     for (int32_t pack : {1, 2, 3}) {
         for (BaseItem* item : wnd->cellOfPack(pack)->rewardCells()) {

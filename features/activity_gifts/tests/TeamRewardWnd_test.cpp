@@ -3,7 +3,7 @@
 #include "features/activity_gifts/GiftRules.h"
 #include "features/activity_gifts/TeamRewardWnd.h"
 #include "features/activity_gifts/tests/GiftSupport.h"
-#include "features/activity_gifts/tests/RowPlaces.h"
+#include "ui/tests/ShownParts.h"
 
 #include "core/config/AppConfig.h"
 #include "engine/Application.h"
@@ -141,8 +141,8 @@ TEST_F(TeamRewardWndTest, EachRewardShowsItsTipWhileHeldInsideItsRow) {
     boxes({{1, 0}, {2, 100}});
     auto* wnd = open<ActivityTeamWnd>(ActivityTeamWnd::NAME);
     ASSERT_TRUE(wnd && wnd->grid());
-    EXPECT_EQ(testing::drawnPastTheirPlaces(*wnd->grid(), {"boxSp", "rewardSp1", "rewardNumLb1", "rewardSp2",
-                                                           "rewardNumLb2", "getbtn", "glowSp", "tipSp"}),
+    EXPECT_EQ(testing::rowsPastTheirPlaces(*wnd->grid(), {"boxSp", "rewardSp1", "rewardNumLb1", "rewardSp2",
+                                                          "rewardNumLb2", "getbtn", "glowSp", "tipSp"}),
               std::vector<std::string>{});
     struct Case {
         int64_t box;

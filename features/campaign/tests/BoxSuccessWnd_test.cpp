@@ -3,8 +3,8 @@
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/common/CampaignWndBase.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
-#include "features/campaign/tests/ListViewChecks.h"
 #include "features/chat/ChatServices.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -272,7 +272,7 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
 // of a group's first row its title above them; the view lies on the screen.
 TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItComes) {
     useShippedLayouts();
-    testing::showShippedWords();
+    const testing::ShippedTexts texts;
     std::vector<qz_net::rw> seven;
     for (int i = 0; i < 7; ++i) {
         seven.emplace_back(5 + i, 1);

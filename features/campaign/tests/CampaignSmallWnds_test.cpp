@@ -10,10 +10,10 @@
 #include "features/campaign/team/TeamInstanceWnd.h"
 #include "features/campaign/team/tests/TeamTestSupport.h"
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
-#include "features/campaign/tests/ListViewChecks.h"
 #include "features/items/BaseItem.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "ui/tests/ShownParts.h"
 
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
@@ -337,7 +337,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsLevelsTheFirstStrongestMode
 // the screen clear of the model, the notice and the join button.
 TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsDropsInsideTheirViewClearOfTheRest) {
     useShippedLayouts();
-    testing::showShippedWords();
+    const testing::ShippedTexts texts;
     tables.feed(R"({
       "out_scene_proto": {"7": {"name": "Marsh", "rolelevel_restrict": 20}},
       "wild_outpost_proto": {"71": {"sceneId": 7, "show_level": 12, "model_id": 31, "showitems": [1, 2, 3, 4, 5]}},

@@ -6,7 +6,7 @@
 #include "features/equipment/EquipGemStoneChangeWnd.h"
 #include "features/equipment/EquipInfoChangePanel.h"
 #include "features/equipment/tests/EquipTestSupport.h"
-#include "features/equipment/tests/ListRows.h"
+#include "ui/tests/ShownParts.h"
 
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/TouchInput.h"
@@ -138,6 +138,8 @@ protected:
 };
 
 TEST_F(EquipChangeRowsTest, ACandidatesRowLiesInItsPlaceAndItsWearButtonTakesTheTapAndPassesTheDrag) {
+    // The texts as they ship: a label then measures as wide as the player reads it.
+    const testing::ShippedTexts texts;
     addToBag({swordWithHoles()});
     for (int i = 0; i < CANDIDATES; ++i) {
         addToBag({itemRec(100 + i, 3002, 1, FIRST_BAG_SLOT + i), itemRec(200 + i, i % 2 ? 5011 : 5001, 1, 300 + i)});
@@ -156,7 +158,7 @@ TEST_F(EquipChangeRowsTest, ACandidatesRowLiesInItsPlaceAndItsWearButtonTakesThe
         const Shown shown = k.show();
         ASSERT_TRUE(shown.grid);
         ASSERT_EQ(shown.grid->getCellsNum(), CANDIDATES);
-        EXPECT_EQ(testing::rowPartsPastTheirPlaces(*shown.grid), std::vector<std::string>{});
+        EXPECT_EQ(testing::rowsPastTheirPlaces(*shown.grid), std::vector<std::string>{});
 
         // A drag up from the first row's wear button brings later rows up and wears nothing.
         auto [btn, slot] = reachableButton(*shown.grid);

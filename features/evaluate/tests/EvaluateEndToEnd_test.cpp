@@ -23,6 +23,7 @@
 #include "tools/peer/EvaluateAnswers.h"
 #include "tools/peer/testing/InspectionHarness.h"
 #include "ui/root/UIManager.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <fmt/format.h>
@@ -34,34 +35,6 @@ namespace evaluate_end_to_end_test {
 constexpr int64_t OTHER = 4242;
 
 constexpr const char* THUMB_LAYOUT = "Prefabs/UI/Base/BaseDianZan.prefab";
-
-// The shown sprites and the labels with a text below `root` that reach past the clip of `view`, or
-// past its bottom by more than `reach` (as far as the content scrolls up), each with its rectangle
-// in the view's space.
-std::vector<std::string> drawnPastTheView(engine::GameObject* root, const engine::ui::UIPanel& view, float reach) {
-    const engine::Transform* t = view.transform();
-    const engine::ui::Corners clip = view.worldCorners();
-    const engine::Vector3 lo = t->InverseTransformPoint(clip[0]);
-    const engine::Vector3 hi = t->InverseTransformPoint(clip[2]);
-    std::vector<engine::ui::UIWidget*> widgets;
-    root->GetComponentsInChildren(widgets);
-    std::vector<std::string> out;
-    for (engine::ui::UIWidget* w : widgets) {
-        const auto* label = dynamic_cast<engine::ui::UILabel*>(w);
-        if (!w->enabled() || (label ? label->text().empty() : !dynamic_cast<engine::ui::UISprite*>(w))) {
-            continue;
-        }
-        const engine::ui::Corners c = w->worldCorners();
-        const engine::Vector3 a = t->InverseTransformPoint(c[0]);
-        const engine::Vector3 b = t->InverseTransformPoint(c[2]);
-        constexpr float SLACK = 0.5f;
-        if (a.x < lo.x - SLACK || a.y < lo.y - reach - SLACK || b.x > hi.x + SLACK || b.y > hi.y + SLACK) {
-            out.push_back(fmt::format("{} ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
-                                      engine::ui::PlayerTap::pathOf(w->gameObject()), a.x, a.y, b.x, b.y));
-        }
-    }
-    return out;
-}
 
 // The name the open item tip shows; none while no item tip is open.
 std::optional<std::string> openItemTipName() {
@@ -206,7 +179,7 @@ TEST_F(EvaluateEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTip
     const float reach =
         static_cast<float>(content->GetComponent<engine::ui::UIWidget>()->height()) - view->viewSize().y;
     EXPECT_GT(reach, 0.0f);
-    EXPECT_EQ(drawnPastTheView(content, *view, reach), std::vector<std::string>{});
+    EXPECT_EQ(testing::partsPastView(content, *view, reach), std::vector<std::string>{});
 
     // Fourth: the own reward is the second range's. The last range comes into the view once a drag
     // up from a reward has brought the rules' end up.

@@ -24,6 +24,7 @@
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GoldEggAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -32,34 +33,6 @@
 
 namespace kt {
 namespace {
-
-// The shown sprites and the labels with a text below `root` that reach past the clip of `view`, or
-// past its bottom by more than `reach` (as far as the content scrolls up), each with its rectangle
-// in the view's space.
-std::vector<std::string> drawnPastTheView(engine::GameObject* root, const engine::ui::UIPanel& view, float reach) {
-    const engine::Transform* t = view.transform();
-    const engine::ui::Corners clip = view.worldCorners();
-    const engine::Vector3 lo = t->InverseTransformPoint(clip[0]);
-    const engine::Vector3 hi = t->InverseTransformPoint(clip[2]);
-    std::vector<engine::ui::UIWidget*> widgets;
-    root->GetComponentsInChildren(widgets);
-    std::vector<std::string> out;
-    for (engine::ui::UIWidget* w : widgets) {
-        const auto* label = dynamic_cast<engine::ui::UILabel*>(w);
-        if (!w->enabled() || (label ? label->text().empty() : !dynamic_cast<engine::ui::UISprite*>(w))) {
-            continue;
-        }
-        const engine::ui::Corners c = w->worldCorners();
-        const engine::Vector3 a = t->InverseTransformPoint(c[0]);
-        const engine::Vector3 b = t->InverseTransformPoint(c[2]);
-        constexpr float SLACK = 0.5f;
-        if (a.x < lo.x - SLACK || a.y < lo.y - reach - SLACK || b.x > hi.x + SLACK || b.y > hi.y + SLACK) {
-            out.push_back(fmt::format("{} ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
-                                      engine::ui::PlayerTap::pathOf(w->gameObject()), a.x, a.y, b.x, b.y));
-        }
-    }
-    return out;
-}
 
 class GoldEggEndToEndTest : public testing::ClientHarness {
 protected:
@@ -211,7 +184,7 @@ TEST_F(GoldEggEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTipW
     const float reach =
         static_cast<float>(content->GetComponent<engine::ui::UIWidget>()->height()) - view->viewSize().y;
     EXPECT_GT(reach, 0.0f);
-    EXPECT_EQ(drawnPastTheView(content, *view, reach), std::vector<std::string>{});
+    EXPECT_EQ(testing::partsPastView(content, *view, reach), std::vector<std::string>{});
 
     // The player stands fourth: the own reward is the second band's.
     ASSERT_EQ(rules.bands().size(), 3u);

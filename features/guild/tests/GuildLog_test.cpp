@@ -2,8 +2,7 @@
 // by its type (the position change up or down, the two links of a removal), entries too short for
 // their type, and the window's days on its shipped layout.
 #include "features/guild/tests/GuildTestSupport.h"
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
+#include "ui/tests/ShownParts.h"
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
@@ -140,7 +139,7 @@ TEST_F(GuildLogTest, DaysAndTheirLinesLieInsideTheView) {
     GuildLogWnd* w = guild().m_logwnd.get();
     ASSERT_TRUE(w);
     frames(3);
-    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->grid())) {
         ADD_FAILURE() << fault;
     }
     for (const auto& e : engine::Console::captured()) {

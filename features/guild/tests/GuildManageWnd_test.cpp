@@ -2,8 +2,7 @@
 // application right, the leader's and a member's bottom row, the own row without an action
 // button, and the roster and applications as the server changes them.
 #include "features/guild/tests/GuildTestSupport.h"
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
+#include "ui/tests/ShownParts.h"
 
 #include "core/PlayerIds.h"
 #include "defs/AttrKeyDefine.h"
@@ -173,7 +172,7 @@ TEST_F(GuildManageWndTest, RosterAndApplicationRowsLieInsideTheirViewsAndTheirBu
     ASSERT_TRUE(w);
     frame();
     QVGridList* grid = w->applyPanel()->grid();
-    for (const std::string& fault : testing::rowPartsOutsideView(grid)) {
+    for (const std::string& fault : testing::rowsPastTheirReach(grid)) {
         ADD_FAILURE() << "applications: " << fault;
     }
     engine::GameObject* row = grid->GetCellById(GridDataId(int64_t{101}))->gameObject();
@@ -191,7 +190,7 @@ TEST_F(GuildManageWndTest, RosterAndApplicationRowsLieInsideTheirViewsAndTheirBu
 
     click(w->gameObject()->findChild("right/memberbtn"));
     frame();
-    for (const std::string& fault : testing::rowPartsOutsideView(w->memberPanel()->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->memberPanel()->grid())) {
         ADD_FAILURE() << "roster: " << fault;
     }
 }

@@ -2,8 +2,7 @@
 // with medals for the first three, the own place as sent, and a roster ordered by the position
 // numbers themselves, then role ids.
 #include "features/guild/tests/GuildTestSupport.h"
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
+#include "ui/tests/ShownParts.h"
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
@@ -103,7 +102,7 @@ TEST_F(GuildRankWndTest, AnotherGuildsRosterLiesInsideItsView) {
     GuildMemberListWnd* w = openWith(msg, guild().m_memberlistwnd);
     ASSERT_TRUE(w);
     frame();
-    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->grid())) {
         ADD_FAILURE() << fault;
     }
 }

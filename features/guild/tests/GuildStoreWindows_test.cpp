@@ -4,8 +4,7 @@
 // list shorter than its rewards), prices that follow the player's contribution, and the
 // function window's ways on.
 #include "features/guild/tests/GuildTestSupport.h"
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
+#include "ui/tests/ShownParts.h"
 
 #include "core/testing/RestartCleanUp.h"
 #include "defs/AttrKeyDefine.h"
@@ -222,7 +221,7 @@ TEST_F(GuildStoreWindowsTest, GoodsLieInsideTheStoresView) {
     ASSERT_TRUE(w);
     frame();
     ASSERT_TRUE(w->cellOf(11) && w->cellOf(12));
-    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->grid())) {
         ADD_FAILURE() << fault;
     }
 }

@@ -11,10 +11,10 @@
 #include "features/guild_quests/GuildTaskWnds.h"
 #include "features/items/ItemManager.h"
 #include "features/player/MainCharManager.h"
-#include "features/tech/tests/ListViewCheck.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/ItemAnswers.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -162,14 +162,8 @@ TEST_F(GuildQuestViewsTest, RowsAndTheInformationLieInsideTheirViews) {
         tap(go->findChild(tab));
         ASSERT_TRUE(runUntil([&] { return wnd.selected() && settled(); })) << trace();
         runUntil([] { return false; }, 300); // the list comes to rest
-        EXPECT_EQ(testing::rowsPastView(wnd.grid()), "");
-        const testing::Pixels view = testing::Pixels::of(info->worldCorners());
-        for (const engine::ui::UIWidget* part : testing::drawnParts(go->findChild("right/scroll/content"))) {
-            const testing::Pixels p = testing::Pixels::of(part->worldCorners());
-            EXPECT_TRUE(p.x0 >= view.x0 - 0.5f && p.x1 <= view.x1 + 0.5f)
-                << engine::ui::PlayerTap::pathOf(part->gameObject()) << " spans " << p.text() << " past the sides of "
-                << view.text();
-        }
+        EXPECT_EQ(testing::rowsPastView(wnd.grid()), std::vector<std::string>{});
+        EXPECT_EQ(testing::partsPastTheSides(go->findChild("right/scroll/content"), *info), std::vector<std::string>{});
     }
 }
 

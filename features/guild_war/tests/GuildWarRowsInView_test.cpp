@@ -8,9 +8,8 @@
 #include "features/guild_war/GuildBattleSelfApplyWnd.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/tests/GuildWarTestSupport.h"
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +157,7 @@ TEST_F(GuildWarRowsInViewTest, EveryWarListsRowsLieInsideItsView) {
         QVGridList* grid = c.show();
         ASSERT_TRUE(grid);
         frames(3);
-        for (const std::string& fault : testing::rowPartsOutsideView(grid)) {
+        for (const std::string& fault : testing::rowsPastTheirReach(grid)) {
             ADD_FAILURE() << fault;
         }
         pw->hideAll();

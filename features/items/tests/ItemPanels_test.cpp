@@ -10,6 +10,7 @@
 #include "features/items/bag/ItemCell.h"
 #include "features/items/suits/ItemSuitWnd.h"
 #include "features/items/tests/ItemTestSupport.h"
+#include "ui/tests/ShownParts.h"
 
 #include "defs/ColorDefine.h"
 #include "defs/FunctionOpenDefine.h"
@@ -355,7 +356,7 @@ TEST_F(ItemPanelsTest, PropsPanelPlacesItsBlocksAndButtonsByPriceAndText) {
     for (const Tap& t : taps) {
         SCOPED_TRACE(::testing::Message() << t.id << " " << engine::ui::PlayerTap::pathOf(t.btn));
         pick(w, t.id);
-        EXPECT_EQ(faceTakenBy(t.btn), "");
+        EXPECT_EQ(testing::tapsMissingAcross(t.btn), std::vector<std::string>{});
         seen.clear();
         click(t.btn);
         frames(10);

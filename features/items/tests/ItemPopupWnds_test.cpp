@@ -163,8 +163,8 @@ TEST_F(ItemPopupWndsTest, TheBoxTipsPreviewAndConfirmTakeTheirOwnTaps) {
     ASSERT_TRUE(panel && panel->m_previewBtn);
     ASSERT_TRUE(panel->m_previewBtn->activeInHierarchy());
     engine::GameObject* sure = at(w, "sureBtn");
-    EXPECT_EQ(faceTakenBy(panel->m_previewBtn.get()), "");
-    EXPECT_EQ(faceTakenBy(sure), "");
+    EXPECT_EQ(testing::tapsMissingAcross(panel->m_previewBtn.get()), std::vector<std::string>{});
+    EXPECT_EQ(testing::tapsMissingAcross(sure), std::vector<std::string>{});
     click(panel->m_previewBtn.get());
     frames(20);
     auto* preview = dynamic_cast<ItemBoxPreviewWnd*>(pw->getWndByname("BoxPreviewWnd"));

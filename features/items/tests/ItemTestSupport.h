@@ -9,9 +9,6 @@
 
 #include "core/EventCenterManager.h"
 #include "defs/ItemAttrKey.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/PlayerTap.h"
-#include "engine/ui/UICamera.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/records.h"
 
@@ -121,30 +118,6 @@ protected:
         Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
             return go.AddComponent<OpenRecorder>();
         };
-    }
-    // Where on a control's face a player's finger lands on something else: points a little inside
-    // each edge and corner of its box, each through the interface camera's hit test. Empty when
-    // the whole face is the control's own; otherwise what the first such tap reaches instead.
-    static std::string faceTakenBy(const engine::GameObject* go) {
-        const auto* box = go ? go->GetComponent<engine::ui::BoxCollider>() : nullptr;
-        engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
-        if (!box || !cam) {
-            return "no box or no interface camera for " + engine::ui::PlayerTap::pathOf(go);
-        }
-        const engine::Vector3 c = box->center();
-        const engine::Vector3 half = box->size() * 0.5f;
-        for (float fx : {-0.9f, 0.0f, 0.9f}) {
-            for (float fy : {-0.8f, 0.0f, 0.8f}) {
-                const engine::Vector3 local(c.x + half.x * fx, c.y + half.y * fy, c.z);
-                const engine::Vector2 at = cam->worldToScreenPoint(go->transform()->TransformPoint(local));
-                const auto aim = engine::ui::PlayerTap::aim(go, at);
-                if (!aim.lands) {
-                    return "a tap at (" + std::to_string(fx) + ", " + std::to_string(fy) + ") of " +
-                           engine::ui::PlayerTap::pathOf(go) + " lands on " + engine::ui::PlayerTap::pathOf(aim.hit);
-                }
-            }
-        }
-        return {};
     }
     // Into the bag as the log-in's list puts them (no notices).
     void addToBag(std::vector<qz_net::i> recs) {

@@ -1,9 +1,8 @@
 // The league management window on its shipped layouts: the tabs that ask for their list once, the
 // application red dot, the information panel, the member list with its sorts and pushes, the
 // application tab, the log days and texts, and the member action and appointment windows.
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
 #include "features/league/tests/LeagueTestSupport.h"
+#include "ui/tests/ShownParts.h"
 
 #include "defs/LeagueDefine.h"
 #include "engine/Console.h"
@@ -594,7 +593,7 @@ TEST_F(LeagueManagementTest, EveryTabsRowsLieInsideTheirListsView) {
         QVGridList* grid = c.show();
         ASSERT_TRUE(grid);
         frames(3);
-        for (const std::string& fault : testing::rowPartsOutsideView(grid)) {
+        for (const std::string& fault : testing::rowsPastTheirReach(grid)) {
             ADD_FAILURE() << fault;
         }
     }

@@ -2,9 +2,8 @@
 // information first, its members built the first time their tab shows, none of the own league's
 // controls), the ranking in the reply's order, another league's read-only member list, and the
 // change of an inspected player's camp or mainland position.
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
 #include "features/league/tests/LeagueTestSupport.h"
+#include "ui/tests/ShownParts.h"
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
@@ -212,7 +211,7 @@ TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberRowsLieInsideTheViewUnderTheirHe
     LeagueMemberWnd* w = waitFor(league().m_leaguememberwnd);
     ASSERT_TRUE(w && w->header());
     frame();
-    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->grid())) {
         ADD_FAILURE() << fault;
     }
     auto* row = firstCell<LeagueNewMemberCell>(w->grid());

@@ -2,9 +2,8 @@
 // on their shipped layouts: the search and the language filter, the rows' ranks and texts,
 // applications and invitations that change while the window is open, the creation's refusals and
 // choices, and the flag pickers.
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
 #include "features/league/tests/LeagueTestSupport.h"
+#include "ui/tests/ShownParts.h"
 
 #include "core/lang/ArabicSupport.h"
 #include "defs/ColorDefine.h"
@@ -236,7 +235,7 @@ TEST_F(LeagueWindowsTest, AnInvitationsAcceptAndRefuseEachTakeTheTapsOnTheirWhol
     LeagueInvitePanel* panel = wnd->invitePanel();
     ASSERT_TRUE(panel && panel->grid());
     frame();
-    for (const std::string& fault : testing::rowPartsOutsideView(panel->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(panel->grid())) {
         ADD_FAILURE() << fault;
     }
     auto* cell = cellOf<LeagueInviteCell>(panel->grid(), 2);

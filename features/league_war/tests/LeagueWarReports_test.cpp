@@ -1,9 +1,8 @@
 // The war's reports on their shipped layouts: a city's battles grouped by time with folding groups,
 // the rounds of the league and of the player with their tab dots, the duels of a battle with the
 // jump back to a watched duel, and the season's end notice.
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
 #include "features/league_war/tests/LeagueWarWindowTest.h"
+#include "ui/tests/ShownParts.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -137,7 +136,7 @@ TEST_F(LeagueWarReportsTest, ACitysBattleGroupsLieInsideTheView) {
     LeagueWarCityReportPanel* panel = openReport(msg);
     ASSERT_TRUE(panel && panel->getIsReady());
     frames(3);
-    for (const std::string& fault : testing::rowPartsOutsideView(panel->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(panel->grid())) {
         ADD_FAILURE() << fault;
     }
 }
@@ -387,7 +386,7 @@ TEST_F(LeagueWarReportsTest, ABattlesDuelsLieInsideTheView) {
     LeagueWarDetailResultWnd* w = waitFor(war().m_detailresultwnd);
     ASSERT_TRUE(w && w->getIsReady());
     frames(3);
-    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->grid())) {
         ADD_FAILURE() << fault;
     }
 }

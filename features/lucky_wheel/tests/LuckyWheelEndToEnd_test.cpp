@@ -16,6 +16,7 @@
 #include "tools/peer/LuckyWheelAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <fmt/format.h>
@@ -28,40 +29,6 @@ std::vector<qz_net::rw> wheelOf(int32_t goldFirst, int32_t firstItem) {
     std::vector<qz_net::rw> out{qz_net::rw(4, goldFirst)};
     for (int32_t i = 1; i < 6; ++i) {
         out.emplace_back(firstItem + i, 1);
-    }
-    return out;
-}
-
-// The shown sprites and the labels with a text of a vertical list's shown rows that reach past
-// their rows' places: the list places a row's middle (startX, startY) from its place's top-left
-// corner, and a place spans the view's width and one row's height. Each with its rectangle in its
-// row's space.
-std::vector<std::string> drawnPastTheirPlaces(const QVGridList& grid) {
-    const float left = -static_cast<float>(grid.m_startX);
-    const float right = left + grid.m_width;
-    const float top = -static_cast<float>(grid.m_startY);
-    const float bottom = top - static_cast<float>(grid.cellH);
-    std::vector<std::string> out;
-    for (const auto& row : grid.getAllCells()) {
-        if (!row || !row->activeInHierarchy()) {
-            continue;
-        }
-        std::vector<engine::ui::UIWidget*> widgets;
-        row->GetComponentsInChildren(widgets);
-        for (engine::ui::UIWidget* w : widgets) {
-            const auto* label = dynamic_cast<engine::ui::UILabel*>(w);
-            if (!w->enabled() || (label ? label->text().empty() : !dynamic_cast<engine::ui::UISprite*>(w))) {
-                continue;
-            }
-            const engine::ui::Corners c = w->worldCorners();
-            const engine::Vector3 a = row->transform()->InverseTransformPoint(c[0]);
-            const engine::Vector3 b = row->transform()->InverseTransformPoint(c[2]);
-            constexpr float SLACK = 0.5f;
-            if (a.x < left - SLACK || b.x > right + SLACK || a.y < bottom - SLACK || b.y > top + SLACK) {
-                out.push_back(fmt::format("{} ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
-                                          engine::ui::PlayerTap::pathOf(w->gameObject()), a.x, a.y, b.x, b.y));
-            }
-        }
     }
     return out;
 }
@@ -164,7 +131,7 @@ TEST_F(LuckyWheelEndToEndTest, ThePreviewShowsEveryLevelsTitleAndSixRewardsInsid
         return mgr.m_prewnd && mgr.m_prewnd->grid() && mgr.m_prewnd->grid()->GetCellById(GridDataId(int64_t{10}));
     })) << trace();
     const QVGridList& levels = *mgr.m_prewnd->grid();
-    EXPECT_EQ(drawnPastTheirPlaces(levels), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastTheirPlaces(levels), std::vector<std::string>{});
     auto* first = dynamic_cast<TurnTablePreCell*>(levels.GetCellById(GridDataId(int64_t{5})));
     ASSERT_TRUE(first);
     ASSERT_EQ(first->cells().size(), 6u);

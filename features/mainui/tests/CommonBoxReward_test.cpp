@@ -8,10 +8,10 @@
 #include "features/mainui/BoxRewardServices.h"
 #include "features/mainui/CommonBoxRewardWnd.h"
 #include "features/mainui/MainUIItemServices.h"
-#include "features/mainui/tests/FaceTaps.h"
 #include "tables/item.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/QuestTipServices.h"
 #include "features/mainui/ResourceBars.h"
-#include "features/mainui/tests/FaceTaps.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 #include "features/player/MessageBox.h"
 #include "platform/PlatformManager.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 

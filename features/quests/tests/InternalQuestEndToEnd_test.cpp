@@ -8,10 +8,10 @@
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestSetup.h"
 #include "features/quests/InternalQuestWnd.h"
-#include "features/tech/tests/ListViewCheck.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/InternalQuestAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +126,9 @@ TEST_F(InternalQuestEndToEndTest, EveryListDrawsItsRowsInsideItsView) {
     ASSERT_TRUE(runUntil([&] { return m.m_commontaskwnd && settled(); })) << trace();
     CommonTaskWnd& w = *m.m_commontaskwnd;
     runUntil([] { return false; }, 200); // the window's opening comes to rest
-    EXPECT_EQ(testing::rowsPastView(w.taskGrid()), "");
-    EXPECT_EQ(testing::rowsPastView(w.itemGrid()), "");
-    EXPECT_EQ(testing::rowsPastView(w.resGrid()), "");
+    EXPECT_EQ(testing::rowsPastView(w.taskGrid()), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastView(w.itemGrid()), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastView(w.resGrid()), std::vector<std::string>{});
 }
 
 } // namespace

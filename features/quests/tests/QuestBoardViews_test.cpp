@@ -13,21 +13,18 @@
 #include "features/quests/QuestBoardWnd.h"
 #include "features/quests/QuestInfoPanel.h"
 #include "features/quests/QuestTip.h"
-#include "features/tech/tests/ListViewCheck.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
 namespace kt {
 namespace quest_board_views_test {
 namespace {
-
-using testing::clippedParts;
-using testing::Pixels;
 
 constexpr int64_t ROLE = 7;
 
@@ -70,20 +67,6 @@ protected:
     static engine::GameObject* at(engine::GameObject* root, const char* path) {
         return root ? root->findChild(path) : nullptr;
     }
-    // The drawn parts below `go` that reach past the sides of `view`, where no drag of it brings
-    // them in.
-    static std::string pastSides(const engine::ui::UIPanel& view, engine::GameObject* go) {
-        const Pixels shown = Pixels::of(view.worldCorners());
-        std::string out;
-        for (const engine::ui::UIWidget* part : testing::drawnParts(go)) {
-            const Pixels p = Pixels::of(part->worldCorners());
-            if (!shown.holds({p.x0, shown.y0, p.x1, shown.y1})) {
-                out += "\n  " + engine::ui::PlayerTap::pathOf(part->gameObject()) + " spans " + p.text() +
-                       " past the sides of " + shown.text();
-            }
-        }
-        return out;
-    }
 
     std::unique_ptr<peer::QuestAnswers> quests;
 };
@@ -118,7 +101,7 @@ TEST_F(QuestBoardViewsTest, RowsCaptionsAndTheTipsNameLieInsideTheirViews) {
         runUntil([] { return false; }, 300); // the list and the panel come to rest
         ASSERT_TRUE(wnd.p_selectData);
         ASSERT_EQ(wnd.m_grild->GetAllCells().size(), t.rows);
-        EXPECT_EQ(testing::rowsPastView(wnd.m_grild.get()), "");
+        EXPECT_EQ(testing::asLines(testing::rowsPastView(wnd.m_grild.get())), "");
         if (t.tab == 1) {
             auto* vip = dynamic_cast<TaskCell*>(wnd.m_grild->GetCellByIndex(0));
             ASSERT_TRUE(vip);
@@ -127,19 +110,21 @@ TEST_F(QuestBoardViewsTest, RowsCaptionsAndTheTipsNameLieInsideTheirViews) {
         }
         const auto* listView = testing::listView(*wnd.m_grild);
         ASSERT_TRUE(listView);
-        EXPECT_TRUE(Pixels::of(wnd.m_listBgSp->worldCorners()).holds(Pixels::of(listView->worldCorners())))
-            << "the list's view " << Pixels::of(listView->worldCorners()).text() << " runs past its background "
-            << Pixels::of(wnd.m_listBgSp->worldCorners()).text();
+        EXPECT_TRUE(
+            testing::onScreen(wnd.m_listBgSp->worldCorners()).holds(testing::onScreen(listView->worldCorners())))
+            << "the list's view " << testing::onScreen(listView->worldCorners()).text() << " runs past its background "
+            << testing::onScreen(wnd.m_listBgSp->worldCorners()).text();
 
-        EXPECT_EQ(pastSides(*infoView, content), "");
+        EXPECT_EQ(testing::partsPastTheSides(content, *infoView), std::vector<std::string>{});
         for (const char* path : t.captions) {
             engine::GameObject* caption = at(content, path);
             ASSERT_TRUE(caption && caption->activeInHierarchy()) << path;
-            EXPECT_EQ(clippedParts(caption), "") << path;
+            EXPECT_EQ(testing::asLines(testing::clippedParts(caption)), "") << path;
         }
         if (t.tab != 2) {
             ASSERT_FALSE(info.m_goalCells.empty());
-            EXPECT_EQ(clippedParts(info.m_goalCells[0]->gameObject()), "") << "the first goal item";
+            EXPECT_EQ(testing::asLines(testing::clippedParts(info.m_goalCells[0]->gameObject())), "")
+                << "the first goal item";
         }
     }
 
@@ -167,9 +152,9 @@ TEST_F(QuestBoardViewsTest, RowsCaptionsAndTheTipsNameLieInsideTheirViews) {
     ASSERT_TRUE(shown && gone);
     const auto* view = at(tipNode, "taskview")->findComponent<engine::ui::UIPanel>();
     ASSERT_TRUE(view && view->hasClipping());
-    EXPECT_EQ(clippedParts(shown->gameObject()), "");
-    const Pixels clip = Pixels::of(view->worldCorners());
-    const Pixels out = Pixels::of(gone->worldCorners());
+    EXPECT_EQ(testing::asLines(testing::clippedParts(shown->gameObject())), "");
+    const testing::Box clip = testing::onScreen(view->worldCorners());
+    const testing::Box out = testing::onScreen(gone->worldCorners());
     EXPECT_TRUE(out.y1 <= clip.y0 || out.y0 >= clip.y1)
         << "the name turned from spans " << out.text() << " inside the view " << clip.text();
 }

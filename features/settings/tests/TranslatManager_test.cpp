@@ -4,7 +4,7 @@
 #include "features/settings/TranslatTips.h"
 #include "features/settings/tests/TipsTestSupport.h"
 
-#include "features/mainui/tests/FaceTaps.h"
+#include "ui/tests/ShownParts.h"
 
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/GameLanguageManager.h"

@@ -14,6 +14,7 @@
 #include "tools/peer/SpeedupGiftAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <fmt/format.h>
@@ -25,40 +26,6 @@ namespace {
 // The packaged first step: 3600 s for one of item 300100.
 constexpr int32_t STEP = 1;
 constexpr int32_t ITEM = 300100;
-
-// The shown sprites and the labels with a text of a vertical list's shown rows that reach past
-// their rows' places: the list places a row's middle (startX, startY) from its place's top-left
-// corner, and a place spans the view's width and one row's height. Each with its rectangle in its
-// row's space.
-std::vector<std::string> drawnPastTheirPlaces(const QVGridList& grid) {
-    const float left = -static_cast<float>(grid.m_startX);
-    const float right = left + grid.m_width;
-    const float top = -static_cast<float>(grid.m_startY);
-    const float bottom = top - static_cast<float>(grid.cellH);
-    std::vector<std::string> out;
-    for (const auto& row : grid.getAllCells()) {
-        if (!row || !row->activeInHierarchy()) {
-            continue;
-        }
-        std::vector<engine::ui::UIWidget*> widgets;
-        row->GetComponentsInChildren(widgets);
-        for (engine::ui::UIWidget* w : widgets) {
-            const auto* label = dynamic_cast<engine::ui::UILabel*>(w);
-            if (!w->enabled() || (label ? label->text().empty() : !dynamic_cast<engine::ui::UISprite*>(w))) {
-                continue;
-            }
-            const engine::ui::Corners c = w->worldCorners();
-            const engine::Vector3 a = row->transform()->InverseTransformPoint(c[0]);
-            const engine::Vector3 b = row->transform()->InverseTransformPoint(c[2]);
-            constexpr float SLACK = 0.5f;
-            if (a.x < left - SLACK || b.x > right + SLACK || a.y < bottom - SLACK || b.y > top + SLACK) {
-                out.push_back(fmt::format("{} ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
-                                          engine::ui::PlayerTap::pathOf(w->gameObject()), a.x, a.y, b.x, b.y));
-            }
-        }
-    }
-    return out;
-}
 
 class SpeedUpGiftEndToEndTest : public testing::ClientHarness {
 protected:
@@ -153,7 +120,7 @@ TEST_F(SpeedUpGiftEndToEndTest, TheStepsShowWholeInsideTheirRows) {
     ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->stepGrid()->GetCellById(GridDataId(int64_t{3})); }))
         << trace();
     QVGridList& steps = *mgr.m_wnd->stepGrid();
-    EXPECT_EQ(drawnPastTheirPlaces(steps), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastTheirPlaces(steps), std::vector<std::string>{});
 
     auto* reached = dynamic_cast<SpeedUpContentCell*>(steps.GetCellById(GridDataId(int64_t{1})));
     auto* far = dynamic_cast<SpeedUpContentCell*>(steps.GetCellById(GridDataId(int64_t{2})));

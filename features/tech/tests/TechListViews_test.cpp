@@ -12,10 +12,10 @@
 #include "features/tech/TechLevelUpWnd.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechVo.h"
-#include "features/tech/tests/ListViewCheck.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,6 @@
 namespace kt {
 namespace tech_list_views_test {
 namespace {
-
-using testing::pastView;
-using testing::rowsPastView;
 
 class TechListViewsTest : public testing::ClientHarness {
 protected:
@@ -66,7 +63,7 @@ TEST_F(TechListViewsTest, EveryListDrawsItsRowsInsideItsView) {
         {WndNameDefine::TECHBUILDINGWND_WND_NAME,
          {building},
          [&] { return bool(t.m_techbuildingwnd); },
-         [&] { return rowsPastView(t.m_techbuildingwnd->m_grid.get()); }},
+         [&] { return testing::asLines(testing::rowsPastView(t.m_techbuildingwnd->m_grid.get())); }},
         // The tree's nodes are placed by the window on the list's content, not as its rows.
         {WndNameDefine::TECHHEROLIST_WND_NAME,
          {},
@@ -79,7 +76,7 @@ TEST_F(TechListViewsTest, EveryListDrawsItsRowsInsideItsView) {
              }
              std::string out;
              for (const auto& cell : w.m_cells) {
-                 out += pastView(*view, cell->gameObject());
+                 out += testing::asLines(testing::partsPastView(cell->gameObject(), *view));
              }
              return out;
          }},
@@ -87,17 +84,17 @@ TEST_F(TechListViewsTest, EveryListDrawsItsRowsInsideItsView) {
          {std::make_shared<TechVo>(SECOND)},
          [&] { return bool(t.m_levelupwnd); },
          [&] {
-             return rowsPastView(t.m_levelupwnd->m_conditiongrid.get()) +
-                    rowsPastView(t.m_levelupwnd->m_leveleffectgrid.get());
+             return testing::asLines(testing::rowsPastView(t.m_levelupwnd->m_conditiongrid.get())) +
+                    testing::asLines(testing::rowsPastView(t.m_levelupwnd->m_leveleffectgrid.get()));
          }},
         {WndNameDefine::TECH_INFO_WND_NAME,
          {std::make_shared<TechVo>(FIRST)},
          [&] { return bool(t.m_techinfownd); },
-         [&] { return rowsPastView(t.m_techinfownd->m_grid.get()); }},
+         [&] { return testing::asLines(testing::rowsPastView(t.m_techinfownd->m_grid.get())); }},
         {WndNameDefine::TECH_DETAIL_WND,
          {std::make_shared<TechVo>(FIRST)},
          [&] { return bool(t.m_techdetailwnd); },
-         [&] { return rowsPastView(t.m_techdetailwnd->m_grid.get()); }},
+         [&] { return testing::asLines(testing::rowsPastView(t.m_techdetailwnd->m_grid.get())); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.wnd));

@@ -3,11 +3,11 @@
 // only the buttons, and a robber's name kept from opening markup of its own.
 #include "engine/Console.h"
 #include "engine/ui/PlayerTap.h"
-#include "features/equipment/tests/ListRows.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemRecordWnd.h"
 #include "protocol/treasure_fragment.h"
+#include "ui/tests/ShownParts.h"
 
 #include "ui/grid/QVGridList.h"
 
@@ -134,6 +134,8 @@ TEST_F(GemRecordWndTest, ManyRecordsStackInTheListAndTheOldestIsReachedByScrolli
 }
 
 TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndPassTheDrag) {
+    // The texts as they ship: a label then measures as wide as the player reads it.
+    const testing::ShippedTexts texts;
     // Every other record can be revenged: its row shows the revenge button, the others the replay.
     std::vector<qz_net::t_chip_rob_data> records;
     for (int32_t id = 1; id <= 8; ++id) {
@@ -142,7 +144,7 @@ TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndP
     GemRecordWnd* w = open(records);
     ASSERT_TRUE(w && w->m_grid);
     frames(2);
-    EXPECT_EQ(testing::rowPartsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
     // The first shown button of that name that a tap reaches.
     const auto reachable = [&](const char* name) -> engine::GameObject* {
         for (const auto& cell : w->m_cells) {

@@ -4,12 +4,12 @@
 #include "engine/Console.h"
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
-#include "features/equipment/tests/ListRows.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemRobWnd.h"
 #include "protocol/treasure_fragment.h"
 #include "ui/tests/PlayerTextChecks.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/UIUtils.h"
 
 #include "ui/grid/QVGridList.h"
@@ -149,6 +149,8 @@ TEST_F(GemRobWndTest, AnOwnersNameShowsAsWritten) {
 }
 
 TEST_F(GemRobWndTest, AnOwnersRowLiesInsideTheViewAndItsRobButtonTakesTheTapAndPassesTheDrag) {
+    // The texts as they ship: a label then measures as wide as the player reads it.
+    const testing::ShippedTexts texts;
     qz_net::treasure_chip_owner_list_s2c list;
     list.chip_protoid = 801;
     for (int64_t id = 1; id <= 8; ++id) {
@@ -161,7 +163,7 @@ TEST_F(GemRobWndTest, AnOwnersRowLiesInsideTheViewAndItsRobButtonTakesTheTapAndP
     GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
     ASSERT_TRUE(w && w->m_grid);
     frames(2);
-    EXPECT_EQ(testing::rowPartsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
 
     // A drag up from the first owner's rob button brings the later owners up and robs no one.
     const float before = w->m_grid->getContainerPos().y;

@@ -5,12 +5,12 @@
 // fragment window sent the player there brings that window back; and a touch opens a floor's
 // challenge window only when it did not drag.
 #include "features/campaign/tests/CampaignTestSupport.h"
-#include "features/equipment/tests/ListRows.h"
 #include "features/player/PlayerServices.h"
 #include "features/treasures/GemChallengeUI.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemTouch.h"
 #include "features/world_map/HeadManager.h"
+#include "ui/tests/ShownParts.h"
 
 #include "defs/GemDefine.h"
 #include "engine/Camera.h"
@@ -445,7 +445,7 @@ TEST_F(GemChallengeUITest, TheOutpostsLieInsideTheirViewAndADragOnOneScrollsTheL
     GemChallengeUI* w = enter(1);
     ASSERT_TRUE(w && w->m_grid);
     EXPECT_EQ(w->m_chooseId, 1);
-    EXPECT_EQ(testing::rowPartsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastTheirPlaces(*w->m_grid), std::vector<std::string>{});
     const auto button = [](GemChallengeCell* c) { return c ? c->gameObject()->findChildExact("btn") : nullptr; };
 
     // A finger that goes down on the first outpost and moves up scrolls the later ones up; the

@@ -2,7 +2,7 @@
 // kind of outpost shows, what a challenge or a sweep asks for first, the resource preview and the
 // drop entries with their placing.
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
-#include "features/campaign/tests/ListViewChecks.h"
+#include "ui/tests/ShownParts.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/campaign/outposts/BuyCountWnd.h"
@@ -284,7 +284,7 @@ TEST_F(FieldRewardWndTest, DropEntriesByKindOfOutpostAndWhereTheyGo) {
 TEST_F(FieldRewardWndTest, TheDropsStandApartInsideTheirViewAboveTheButtons) {
     assets->templates.clear();
     useShippedLayouts();
-    testing::showShippedWords();
+    const testing::ShippedTexts texts;
     tables.feed(R"({
       "item_proto": {"40001": {"name": "Axe", "type": 2}, "40002": {"name": "Bow", "type": 2},
                      "40003": {"name": "Cap", "type": 2}, "40009": {"name": "Map", "type": 2}}

@@ -2,7 +2,7 @@
 // what they compute (experience sums, stars, tiered prices and maxima, sweep gains), how their
 // shows run, and that each layout holds what its window finds.
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
-#include "features/campaign/tests/ListViewChecks.h"
+#include "ui/tests/ShownParts.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/PlayerIds.h"
@@ -449,7 +449,7 @@ protected:
         assets->templates.clear();
         useShippedLayouts();
         testing::installItemEntry();
-        testing::showShippedWords();
+        texts.emplace();
         std::string items = R"({"item_proto": {)";
         for (int32_t k = 0; k < 9; ++k) {
             items += (k ? ", " : "") + std::string("\"") + std::to_string(ITEM_A + k) + R"(": {"name": "Item )" +
@@ -458,6 +458,7 @@ protected:
         tables.feed(items + "}}");
     }
     void TearDown() override {
+        texts.reset(); // the language service as the fixture wired it, before the fixture goes down
         FieldWindowsTest::TearDown();
         // Last: the item cells close their tips as their windows go down.
         testing::resetItemEntry();
@@ -469,6 +470,7 @@ protected:
         return box.value_or(testing::Box{});
     }
     static constexpr testing::Box SCREEN{-568, -320, 568, 320};
+    std::optional<testing::ShippedTexts> texts;
     static BaseItem* itemOf(engine::GameObject* cell) {
         return cell ? cell->GetComponentInChildren<BaseItem>() : nullptr;
     }

@@ -12,12 +12,12 @@
 #include "engine/ui/UISprite.h"
 #include "features/campaign/Feature.h"
 #include "features/campaign/team/tests/TeamTestSupport.h"
-#include "features/campaign/tests/ListViewChecks.h"
 #include "features/chat/ChatMiniPanel.h"
 #include "features/player/tests/GuideTargetCases.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -452,7 +452,7 @@ TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
 // The friends' rows hang below the list's top edge, where the list puts their middles: each row the
 // view holds shows its head, its texts and its button whole.
 TEST_F(TeamPanelsTest, TheFriendsRowsLieInsideTheListsView) {
-    testing::showShippedWords();
+    const testing::ShippedTexts texts;
     tables.feed(R"({"icon_proto": {"4": {"headicon": "head_four"}}, "frame_proto": {"6": {"path": "frame_six"}}})");
     openWnd(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME);
     ASSERT_TRUE(mgr().m_invWnd);

@@ -1,8 +1,8 @@
 // One gathering in detail on the shipped layouts: what is shown for another league's gathering,
 // for the player's own at a big, small and the king city, the slots with their gaps, the slot and
 // counter updates, and the purchase window's limits, gold test, add-ten clamp and refusals.
-#include "features/league/testing/RowsInView.h"
 #include "features/league_war/tests/LeagueWarWindowTest.h"
+#include "ui/tests/ShownParts.h"
 
 #include "core/PlayerIds.h"
 #include "defs/ColorDefine.h"

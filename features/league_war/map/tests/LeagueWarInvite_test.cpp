@@ -1,9 +1,8 @@
 // The attackers of a defended city and the king city's help invitations on their shipped layouts:
 // rows in the server's order with their countdowns, the invited leagues with their free places,
 // and the candidates without the player's own league, following the invitation pushes.
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
 #include "features/league_war/tests/LeagueWarWindowTest.h"
+#include "ui/tests/ShownParts.h"
 
 #include "engine/Console.h"
 #include "engine/Time.h"
@@ -101,7 +100,7 @@ TEST_F(LeagueWarInviteTest, InvitationsAndAttackersLieInsideTheirViews) {
     LeagueWarInviteWnd* w = waitFor(war().m_invitewnd);
     ASSERT_TRUE(w && w->getIsReady());
     frames(3);
-    for (const std::string& fault : testing::rowPartsOutsideView(w->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->grid())) {
         ADD_FAILURE() << "invitations: " << fault;
     }
     auto* first = dynamic_cast<LeagueWarInviteCell*>(w->grid()->GetCellById(GridDataId(int64_t{20})));
@@ -123,7 +122,7 @@ TEST_F(LeagueWarInviteTest, InvitationsAndAttackersLieInsideTheirViews) {
     LeagueWarAttackGatherListWnd* a = waitFor(war().m_attackgatherwnd);
     ASSERT_TRUE(a && a->getIsReady());
     frames(3);
-    for (const std::string& fault : testing::rowPartsOutsideView(a->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(a->grid())) {
         ADD_FAILURE() << "attackers: " << fault;
     }
 }

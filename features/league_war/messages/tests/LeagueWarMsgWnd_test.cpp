@@ -1,8 +1,7 @@
 // The camp's letter box on its shipped layouts: the board tab loaded on first use with the
 // message's boards, the war events tab, and the two tabs' red dots following the flags.
-#include "features/league/testing/RowsInView.h"
-#include "features/league/testing/ShippedTexts.h"
 #include "features/league_war/tests/LeagueWarTestSupport.h"
+#include "ui/tests/ShownParts.h"
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
@@ -117,13 +116,13 @@ TEST_F(LeagueWarMsgWndTest, LettersAndEventsLieInsideTheirViews) {
     LeagueWarMsgWnd* w = msgs.m_msgwnd.get();
     ASSERT_TRUE(w && w->boardPanel() && w->boardPanel()->grid());
     frames(3);
-    for (const std::string& fault : testing::rowPartsOutsideView(w->boardPanel()->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->boardPanel()->grid())) {
         ADD_FAILURE() << fault;
     }
     click(w->gameObject()->findChild("node/toppanel/lefttag/btn2"));
     ASSERT_TRUE(w->eventPanel() && w->eventPanel()->grid());
     frames(3);
-    for (const std::string& fault : testing::rowPartsOutsideView(w->eventPanel()->grid())) {
+    for (const std::string& fault : testing::rowsPastTheirReach(w->eventPanel()->grid())) {
         ADD_FAILURE() << fault;
     }
 }
