@@ -108,6 +108,19 @@ engine::GameObject* evaluateButton(engine::GameObject* asset, engine::GameObject
     return go;
 }
 
+// A reward cell's item, made anew from `itemCell` at the cell's "itemAnchor" (else its root) in
+// place of the one it showed; its tip shows beside `tipAt` while the item is held.
+void showRewardItem(engine::Ref<engine::GameObject>& shown, engine::GameObject* root, engine::GameObject* itemCell,
+                    int32_t protoId, int32_t count, engine::GameObject* tipAt) {
+    if (shown) {
+        engine::Object::Destroy(shown.get());
+    }
+    engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
+    BaseItem* item = makeRewardItemCell(itemCell, anchor ? anchor : root, protoId, count);
+    shown = item->gameObject();
+    itemTipOnPress(item, tipAt, protoId);
+}
+
 void leaveBattle(Leave how) {
     if (Global::get<BattleManager>()) {
         Global::get<BattleManager>()->onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, how);
@@ -216,13 +229,7 @@ void FieldResultTeamDamageRewardCell::SetData(const GridData& data) {
     }
     m_data = std::move(d);
     engine::GameObject* root = gameObject();
-    if (m_item) {
-        engine::Object::Destroy(m_item.get());
-    }
-    engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
-    BaseItem* item = makeRewardItemCell(p_itemcellgo.get(), anchor ? anchor : root, m_data->protoid, m_data->count);
-    m_item = item->gameObject();
-    itemTipOnPress(item, p_row ? p_row.get() : root, m_data->protoid);
+    showRewardItem(m_item, root, p_itemcellgo.get(), m_data->protoid, m_data->count, p_row ? p_row.get() : root);
 }
 
 std::string FieldResultTeam::rewardLabel(const FieldResultTeamRewardData& d, bool isSelf) {
@@ -302,14 +309,7 @@ void FieldResultTeamRewardCell::SetData(const GridData& data) {
     }
     m_data = std::move(d);
     engine::GameObject* root = gameObject();
-    if (m_item) {
-        engine::Object::Destroy(m_item.get());
-    }
-    engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
-    BaseItem* item = makeRewardItemCell(p_itemcellgo.get(), anchor ? anchor : root, m_data->p_reward.protoid,
-                                        m_data->p_reward.count);
-    m_item = item->gameObject();
-    itemTipOnPress(item, root, m_data->p_reward.protoid);
+    showRewardItem(m_item, root, p_itemcellgo.get(), m_data->p_reward.protoid, m_data->p_reward.count, root);
     const bool self =
         Global::get<MainCharManager>() && Global::get<MainCharManager>()->getIsSelf(m_data->p_role.roleid);
     auto* lb = widget::labelAt(root, "nameLb");
@@ -490,13 +490,7 @@ void FiledResultCell::SetData(const GridData& data) {
 void FiledResultCell::setData(const qz_net::rw_add& data, engine::GameObject* itemCell) {
     m_data = data;
     engine::GameObject* root = gameObject();
-    if (m_item) {
-        engine::Object::Destroy(m_item.get());
-    }
-    engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
-    BaseItem* item = makeRewardItemCell(itemCell, anchor ? anchor : root, data.reward.protoid, data.reward.count);
-    m_item = item->gameObject();
-    itemTipOnPress(item, root, data.reward.protoid);
+    showRewardItem(m_item, root, itemCell, data.reward.protoid, data.reward.count, root);
     auto* lb = widget::labelAt(root, "addLb");
     const std::string text = bonusText(data.add_percent);
     widget::show(widget::childAt(root, "addLb"), !text.empty());
