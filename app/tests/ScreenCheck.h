@@ -277,9 +277,13 @@ public:
     std::string faults() const {
         std::string out;
         const std::pair<const char*, const std::map<std::string, std::string>*> kinds[] = {
-            {"not what a tap at its centre hits", &unreached}, {"past the screen", &offScreen},
-            {"overlapping another control", &overlaps},        {"a list's view past the screen", &viewsOffScreen},
-            {"a row cut at its list's sides", &rowsCut},       {"not a row, in a list's view", &foreignInView}};
+            {"not what a tap at its centre hits", &unreached},
+            {"past the screen", &offScreen},
+            {"overlapping another control", &overlaps},
+            {"a list's view past the screen", &viewsOffScreen},
+            {"a row cut at its list's sides", &rowsCut},
+            {"not a row, in a list's view", &foreignInView},
+            {"a row's collider that drops the list's drag", &dragsDropped}};
         for (const auto& [kind, faults] : kinds) {
             for (const auto& [where, why] : *faults) {
                 out += "\n  " + where + ": " + kind + " (" + why + ")";
@@ -289,7 +293,7 @@ public:
     }
     bool clean() const {
         return unreached.empty() && offScreen.empty() && overlaps.empty() && viewsOffScreen.empty() &&
-               rowsCut.empty() && foreignInView.empty();
+               rowsCut.empty() && foreignInView.empty() && dragsDropped.empty();
     }
 
     // The bound objects seen (window and path).
@@ -306,6 +310,8 @@ public:
     std::map<std::string, std::string> rowsCut;
     // What lies in a list's view beside its rows.
     std::map<std::string, std::string> foreignInView;
+    // The colliders of shown rows that take a touch and pass no drag to their list.
+    std::map<std::string, std::string> dragsDropped;
 
 private:
     struct Bound {
@@ -421,6 +427,34 @@ private:
         return out;
     }
 
+    // Every collider of a shown row passes a drag that starts on it to the list, itself or through
+    // a node of the row above it: a collider that takes the touch and drops the drag stops the list
+    // under a player's finger.
+    void lookAtRowColliders(const std::string& what, engine::GameObject* root, const QVGridList& grid, QVBaseCell& cell,
+                            const ScreenRect& shown) {
+        engine::GameObject* row = cell.gameObject();
+        eachActiveNode(row, [&](engine::GameObject& g) {
+            const auto* box = g.findComponent<engine::ui::BoxCollider>();
+            if (!box || !box->enabled()) {
+                return;
+            }
+            for (const engine::GameObject* at = &g; at; at = at == row ? nullptr : at->parent()) {
+                if (at->findComponent<QVDragScrollView>() || at->findComponent<engine::ui::UIDragScrollView>() ||
+                    (at != row && at->findComponent<QVGridList>())) {
+                    return;
+                }
+            }
+            const std::optional<ScreenRect> r = touchRect(g);
+            if (!r || r->cut(shown).empty()) {
+                return;
+            }
+            dragsDropped.emplace(what + " " + pathBelow(&g, root),
+                                 std::string(boundToTouch(g) ? "it takes a tap" : "nothing is bound to it") +
+                                     " and drops a drag begun on it, in the list " +
+                                     pathBelow(grid.gameObject(), root));
+        });
+    }
+
     // What the clips between `part` and `top` (a list in a row, below the row) leave of `r`.
     static ScreenRect clippedBelow(ScreenRect r, const engine::GameObject& part, const engine::GameObject* top) {
         for (const engine::GameObject* g = part.parent(); g && g != top; g = g->parent()) {
@@ -444,6 +478,7 @@ private:
             }
             const bool across = vertical ? row->x0 >= view.x0 - SLACK && row->x1 <= view.x1 + SLACK
                                          : row->y0 >= view.y0 - SLACK && row->y1 <= view.y1 + SLACK;
+            lookAtRowColliders(what, root, grid, *cell, shown);
             if (!across) {
                 rowsCut.emplace(what + " " + pathBelow(grid.gameObject(), root),
                                 "a row spans " + row->text() + " in a view of " + view.text() + ", " +

@@ -12,6 +12,7 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIServices.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/WidgetAccess.h"
 
 namespace kt {
@@ -110,6 +111,8 @@ void ConstructActionBtn::InitAction(GameObject* button, UISprite* icon, UILabel*
             runConstructAction(m_data, hud::serverNow());
         }
     });
+    // On a row of a list, a drag that starts on the button scrolls the list.
+    widget::dragsItsList(button);
     templateCame();
 }
 

@@ -43,7 +43,8 @@ def attr_add_show_wnd():
         lb("titleLb", (0, 180), 26),
         button("closeBtn", "jiugongge_guanbi", 64, 64, (300, 180)),
         scroll(560, 320, (-280, 140)),
-        node("showcell", None, [widget(110, 110), collider(110, 110)], [node("itempos")], active=False),
+        # The row's item takes its taps, press and drag itself: the row's own box takes none.
+        node("showcell", None, [widget(110, 110)], [node("itempos")], active=False),
     ])
 
 

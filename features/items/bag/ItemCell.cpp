@@ -200,7 +200,7 @@ void ItemSuitCell::init() {
         m_sourceLb->setText(UIUtils::lanStr("EQUIP_LANGUAGE_FRAGMENTFROM_STR"));
     }
     if (m_sourceBtn) {
-        widget::onClick(
+        widget::onRowClick(
             m_sourceBtn.get(), this,
             [btn = engine::Ref<engine::GameObject>(m_sourceBtn.get())](ItemSuitCell& c) { c.onEquip(btn.get()); });
     }
