@@ -58,15 +58,6 @@ protected:
         }
         return Global::use<GemManager>().m_gemrecordwnd.get();
     }
-    static size_t sends(const std::string& request) {
-        const std::string log = testing::CoreTest::logText();
-        size_t n = 0;
-        for (size_t at = log.find(request + " is not sent"); at != std::string::npos;
-             at = log.find(request + " is not sent", at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     static bool shown(engine::GameObject* root, std::string_view path) {
         engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
         return go && go->activeInHierarchy();
@@ -162,7 +153,7 @@ TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndP
     for (const Case& k :
          {Case{"revengeBtn", "treasure_chip_revenge_c2s"}, Case{"watchBtn", "treasure_chip_hint_c2s"}}) {
         SCOPED_TRACE(k.button);
-        const size_t sent = sends(k.request);
+        const int sent = testing::CoreTest::sends(k.request);
         // A drag up from the button brings later records up and acts not.
         engine::GameObject* btn = reachable(k.button);
         ASSERT_TRUE(btn);
@@ -170,12 +161,12 @@ TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndP
         ASSERT_TRUE(drag(btn, {0.0f, 100.0f}));
         EXPECT_GT(w->m_grid->getContainerPos().y, before + 30.0f) << "the list did not follow the finger";
         frames(90);
-        EXPECT_EQ(sends(k.request), sent);
+        EXPECT_EQ(testing::CoreTest::sends(k.request), sent);
         // A tap on it where the list came to rest acts.
         btn = reachable(k.button);
         ASSERT_TRUE(btn);
         ASSERT_TRUE(tap(btn));
-        EXPECT_EQ(sends(k.request), sent + 1);
+        EXPECT_EQ(testing::CoreTest::sends(k.request), sent + 1);
         w->m_grid->DirectToIndex(0);
         frames(30);
     }

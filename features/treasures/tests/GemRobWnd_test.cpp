@@ -56,15 +56,6 @@ protected:
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : std::string("<none>");
     }
-    static size_t sends(const std::string& request) {
-        const std::string log = testing::CoreTest::logText();
-        size_t n = 0;
-        for (size_t at = log.find(request + " is not sent"); at != std::string::npos;
-             at = log.find(request + " is not sent", at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     static bool shown(engine::GameObject* root, std::string_view path) {
         engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
         return go && go->activeInHierarchy();
@@ -170,7 +161,7 @@ TEST_F(GemRobWndTest, AnOwnersRowLiesInsideTheViewAndItsRobButtonTakesTheTapAndP
     ASSERT_TRUE(drag(w->gameObject()->findChildExact("list/content/row_0/robBtn"), {0.0f, 120.0f}));
     EXPECT_GT(w->m_grid->getContainerPos().y, before + 40.0f) << "the list did not follow the finger";
     frames(90);
-    EXPECT_EQ(sends("treasure_chip_rob_c2s"), 0u);
+    EXPECT_EQ(testing::CoreTest::sends("treasure_chip_rob_c2s"), 0);
 
     // A tap on a rob button where the list came to rest robs that owner.
     engine::GameObject* rob = nullptr;
@@ -182,7 +173,7 @@ TEST_F(GemRobWndTest, AnOwnersRowLiesInsideTheViewAndItsRobButtonTakesTheTapAndP
     }
     ASSERT_TRUE(rob);
     ASSERT_TRUE(tap(rob));
-    EXPECT_EQ(sends("treasure_chip_rob_c2s"), 1u);
+    EXPECT_EQ(testing::CoreTest::sends("treasure_chip_rob_c2s"), 1);
 }
 
 } // namespace

@@ -71,15 +71,6 @@ protected:
         return out;
     }
     static std::string green(int32_t n) { return "[80E426]" + std::to_string(n) + "[-]"; }
-    size_t sends(const std::string& request) const {
-        const std::string log = testing::CoreTest::logText();
-        size_t n = 0;
-        for (size_t at = log.find(request + " is not sent"); at != std::string::npos;
-             at = log.find(request + " is not sent", at + 1)) {
-            ++n;
-        }
-        return n;
-    }
 };
 
 TEST_F(GemStoneTest, ASocketIsDrilledWhenListedHoldsAStoneWhenItsProtoIsSetAndTheNextFollowsTheDrilled) {
@@ -126,7 +117,7 @@ TEST_F(GemStoneTest, TheShortfallWindowOffersWhatTheBagMakesCappedAtTheNeedWithM
                                                     ItemUtil::getItemNameWithHtml(12) + ")\nGEMSTONE_COMPOSE_TIP[-]");
     EXPECT_EQ(text(root, "compose/sureBtn/btnLb"), "Common_notice_text_0001");
     w->onClickSure();
-    EXPECT_EQ(sends("gem_stone_auto_compose_c2s"), 1u);
+    EXPECT_EQ(testing::CoreTest::sends("gem_stone_auto_compose_c2s"), 1);
     // The window waits for the reply, which closes it after telling the item windows.
     EXPECT_TRUE(Global::use<GemStoneManager>().m_gemstoneunenougthwnd);
     qz_net::gem_stone_auto_compose_success_s2c done;
@@ -155,7 +146,7 @@ TEST_F(GemStoneTest, MoreMakeableThanWantedShowsTheNeedAndNoneMakeableOffersOnly
     EXPECT_TRUE(shown(w->gameObject(), "unable"));
     EXPECT_EQ(text(w->gameObject(), "unable/fieldBtn/btnLb"), "GEMSTONE_GOFIELD_GET_STR");
     w->onClickSure();
-    EXPECT_EQ(sends("gem_stone_auto_compose_c2s"), 0u);
+    EXPECT_EQ(testing::CoreTest::sends("gem_stone_auto_compose_c2s"), 0);
 }
 
 TEST_F(GemStoneTest, EachSuccessFliesItsTipEvenWithNoItemWindowOpen) {
