@@ -163,29 +163,18 @@ inline std::optional<Box> drawnBox(const engine::GameObject* root, const engine:
     return out;
 }
 
-// How a label counts: by its whole rectangle (where its text draws, and for a label of a fixed
-// width, how far its text may run), or only by the point it is laid from. The point is the laxer
-// rule, for a test that must pass over a known fault of a layout it does not own; it says why.
-enum class Labels { ByRectangle, ByAnchor };
-
 // The drawn parts below `root` that reach past `bounds` of `in`'s space, one line each with where
-// each lies (a label with the start of its text); empty when all lie inside.
+// each lies (a label with the start of its text); empty when all lie inside. A label counts by its
+// whole rectangle: where its text draws, and for a label of a fixed width, how far its text may run.
 // Only the parts `counts` takes count, when given.
 inline std::vector<std::string> partsPast(const engine::GameObject* root, const engine::GameObject& in,
                                           const Box& bounds,
-                                          const std::function<bool(const engine::ui::UIWidget&)>& counts = {},
-                                          Labels labels = Labels::ByRectangle) {
+                                          const std::function<bool(const engine::ui::UIWidget&)>& counts = {}) {
     std::vector<std::string> out;
     eachDrawn(root, in, [&](const engine::ui::UIWidget& w, const Box& drawn) {
         const auto* label = dynamic_cast<const engine::ui::UILabel*>(&w);
-        Box b = drawn;
-        float slack = 0.5f;
-        if (label && labels == Labels::ByAnchor) {
-            const engine::Vector3 at = in.transform()->InverseTransformPoint(w.transform()->position());
-            b = {at.x, at.y, at.x, at.y};
-            slack = -1.0f; // a label laid from a point on the edge shows half of its text or none
-        }
-        if ((!counts || counts(w)) && !bounds.holds(b, slack)) {
+        const Box& b = drawn;
+        if ((!counts || counts(w)) && !bounds.holds(b, 0.5f)) {
             out.push_back(engine::ui::PlayerTap::pathOf(w.gameObject()) +
                           (label ? " '" + label->text().substr(0, 30) + "'" : "") + " spans " + b.text() + " past " +
                           bounds.text());
@@ -321,26 +310,24 @@ inline std::vector<std::string> rowsPastTheirPlaces(const QVGridList& list, cons
 
 // The drawn parts below `root` that reach past the sides of the clipped view `view` leaves (its
 // left and right edges for a list that scrolls up and down), where no drag of it brings them in.
-inline std::vector<std::string> partsPastTheSides(const engine::GameObject* root, const engine::ui::UIPanel& view,
-                                                  Labels labels = Labels::ByRectangle) {
+inline std::vector<std::string> partsPastTheSides(const engine::GameObject* root, const engine::ui::UIPanel& view) {
     if (!view.hasClipping()) {
         return {engine::ui::PlayerTap::pathOf(view.gameObject()) + " has no clipped view"};
     }
     Box sides = boxOf(view.worldCorners(), *view.gameObject());
     sides.y0 = -1e9f;
     sides.y1 = 1e9f;
-    return partsPast(root, *view.gameObject(), sides, {}, labels);
+    return partsPast(root, *view.gameObject(), sides);
 }
 
 // The drawn parts under `content` (a list's one scrolled block) that reach past its view's sides.
-inline std::vector<std::string> partsPastTheViewsSides(const engine::GameObject* content,
-                                                       Labels labels = Labels::ByRectangle) {
+inline std::vector<std::string> partsPastTheViewsSides(const engine::GameObject* content) {
     const engine::GameObject* holder = content ? content->parent() : nullptr;
     const auto* view = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
     if (!view || !view->hasClipping()) {
         return {"the block " + engine::ui::PlayerTap::pathOf(content) + " has no clipped view"};
     }
-    return partsPastTheSides(content, *view, labels);
+    return partsPastTheSides(content, *view);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -279,13 +279,8 @@ TEST_F(EquipInfoPanelTest, TheInformationAndGemStonePagesLieInsideTheirViewsOnTh
     ASSERT_TRUE(p && p->m_infonode && p->m_infonode->activeInHierarchy());
     ASSERT_TRUE(p->m_gemstonebg->activeSelf());
     ASSERT_EQ(p->m_attrbg->findChild("attrnode")->childCount(), 1u);
-    // Its labels count by the points they are laid from: the shipped layout lays the attribute
-    // lines (sized to their text) and the runes' note (340 wide) from x 176 of a view 360 wide, so
-    // "Physical Attack +50" already runs 6 units past the view's side. The layout is another's to
-    // fix; this check then counts labels by their rectangles as the gem-stone page's below does.
-    EXPECT_EQ(
-        testing::partsPastTheViewsSides(p->m_infonode->findChild("contentview/content"), testing::Labels::ByAnchor),
-        std::vector<std::string>{});
+    EXPECT_EQ(testing::partsPastTheViewsSides(p->m_infonode->findChild("contentview/content")),
+              std::vector<std::string>{});
 
     // The gem-stone page of the detail window: the punch and inlay sections, the holes and the
     // effect lines.
