@@ -135,6 +135,14 @@ protected:
         openWnd(WndNameDefine::FIELD_RESULT_WND, Args{d});
         return outposts().m_resultWnd.get();
     }
+    // The window's team result once every reward has come in; none when it has none.
+    FieldResultTeam* settledTeamResult(FieldResultWnd& w) {
+        FieldResultTeam* team = w.m_teamresult.get();
+        for (int i = 0; team && i < 200 && !team->getIsItemRewardEnd(); ++i) {
+            frame(50);
+        }
+        return team;
+    }
     static FieldResultData win(std::vector<qz_net::rw_add> rewards, int32_t type = 0) {
         FieldResultData d;
         d.battleType = type;
@@ -344,11 +352,8 @@ TEST_F(FieldResultWndTest, ATeamMatesNameShowsAsWritten) {
     d.rewardList = {theirs};
     FieldResultWnd* w = open(d);
     ASSERT_TRUE(w);
-    FieldResultTeam* team = w->m_teamresult.get();
+    FieldResultTeam* team = settledTeamResult(*w);
     ASSERT_TRUE(team);
-    for (int i = 0; i < 200 && !team->getIsItemRewardEnd(); ++i) {
-        frame(50);
-    }
     ASSERT_EQ(team->m_damagecells.size(), 1u);
     EXPECT_TRUE(testing::showsLiterally(team->m_damagecells[0]->gameObject(), "nameLb", pal.rolename));
     const auto cells = team->rewardCells();
@@ -381,11 +386,8 @@ TEST_F(FieldResultWndTest, ATeamResultRanksTheMembersAndListsTheirRewards) {
     d.rewardList = {mine, theirs};
     FieldResultWnd* w = open(d);
     ASSERT_TRUE(w);
-    FieldResultTeam* team = w->m_teamresult.get();
+    FieldResultTeam* team = settledTeamResult(*w);
     ASSERT_TRUE(team);
-    for (int i = 0; i < 200 && !team->getIsItemRewardEnd(); ++i) {
-        frame(50);
-    }
     frames(60, 50); // the bars count up
     ASSERT_EQ(team->m_damagecells.size(), 3u);
     const std::vector<std::string> ends{"60.0%", "30.0%", "10.0%"};
@@ -544,11 +546,8 @@ TEST_F(FieldResultOnScreenTest, TheTeamsRowsKeepTheirRandomRewardsInTheirOwnPlac
     d.rewardList = {theirs};
     FieldResultWnd* w = open(d);
     ASSERT_TRUE(w);
-    FieldResultTeam* team = w->m_teamresult.get();
+    FieldResultTeam* team = settledTeamResult(*w);
     ASSERT_TRUE(team);
-    for (int i = 0; i < 200 && !team->getIsItemRewardEnd(); ++i) {
-        frame(50);
-    }
     frames(30, 50);
     engine::GameObject* root = w->gameObject();
     ASSERT_EQ(team->m_damagecells.size(), 3u);
