@@ -189,6 +189,21 @@ inline bool clippedAway(const engine::GameObject& go, engine::Vector2 px) {
     return false;
 }
 
+// The node of the clip that leaves the object's pixel out, named below `root`.
+inline std::string clipName(const engine::GameObject& go, engine::Vector2 px, const engine::GameObject* root) {
+    engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+    const engine::Vector3 world = cam ? cam->screenToWorldPoint(px) : engine::Vector3{px.x, px.y, 0};
+    for (const engine::GameObject* g = &go; g; g = g->parent()) {
+        for (const auto& c : g->components()) {
+            const auto* p = dynamic_cast<const engine::ui::UIPanel*>(c.get());
+            if (p && p->enabled() && p->hasClipping() && !p->isVisible(world)) {
+                return pathBelow(g, root);
+            }
+        }
+    }
+    return {};
+}
+
 inline bool onScreen(engine::Vector2 px) {
     return px.x >= 0 && px.y >= 0 && px.x <= static_cast<float>(engine::ui::Screen::width()) &&
            px.y <= static_cast<float>(engine::ui::Screen::height());
@@ -240,10 +255,13 @@ public:
                 return;
             }
             const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(&go);
+            const std::string key = what + " " + pathBelow(&go, root);
             if (clippedAway(go, aim.at)) {
+                // A list's drag brings it in, and it is looked at then; one that no drag brings
+                // in is out of the player's reach.
+                hiddenAtRest.try_emplace(key, clipName(go, aim.at, root));
                 return;
             }
-            const std::string key = what + " " + pathBelow(&go, root);
             boundSeen.insert(key);
             if (!aim.lands && !coveredOnPurpose(go, aim.hit)) {
                 unreached.emplace(key, onScreen(aim.at) ? "a tap there lands on " + pathBelow(aim.hit, root)
@@ -289,11 +307,25 @@ public:
                 out += "\n  " + where + ": " + kind + " (" + why + ")";
             }
         }
+        for (const auto& [where, clip] : neverBroughtIn()) {
+            out += "\n  " + where + ": hidden by a clip that no drag brought it out of (" + clip + ")";
+        }
         return out;
     }
     bool clean() const {
         return unreached.empty() && offScreen.empty() && overlaps.empty() && viewsOffScreen.empty() &&
-               rowsCut.empty() && foreignInView.empty() && dragsDropped.empty();
+               rowsCut.empty() && foreignInView.empty() && dragsDropped.empty() && neverBroughtIn().empty();
+    }
+
+    // The bound objects a clip hid whenever they were looked at, with the clip's node.
+    std::map<std::string, std::string> neverBroughtIn() const {
+        std::map<std::string, std::string> out;
+        for (const auto& [key, clip] : hiddenAtRest) {
+            if (!boundSeen.contains(key)) {
+                out.emplace(key, clip);
+            }
+        }
+        return out;
     }
 
     // The bound objects seen (window and path).
@@ -312,6 +344,8 @@ public:
     std::map<std::string, std::string> foreignInView;
     // The colliders of shown rows that take a touch and pass no drag to their list.
     std::map<std::string, std::string> dragsDropped;
+    // The bound objects a clip hid when they were looked at, with the clip's node.
+    std::map<std::string, std::string> hiddenAtRest;
 
 private:
     struct Bound {
@@ -483,8 +517,68 @@ private:
                 rowsCut.emplace(what + " " + pathBelow(grid.gameObject(), root),
                                 "a row spans " + row->text() + " in a view of " + view.text() + ", " +
                                     farthestOut(cell->gameObject(), view, vertical));
+            } else {
+                lookAtHiddenParts(what, root, grid, *cell, view, vertical);
             }
         }
+    }
+
+    // The parts a row shows only with some data (a badge, a second state, one of several
+    // alternatives) lie inside the view as well: each inactive part of the shown row is shown in
+    // turn, with what holds it, where the list placed the row, and put back as it was.
+    void lookAtHiddenParts(const std::string& what, engine::GameObject* root, const QVGridList& grid, QVBaseCell& cell,
+                           const ScreenRect& view, bool vertical) {
+        engine::GameObject* row = cell.gameObject();
+        std::vector<engine::GameObject*> hidden;
+        collectInactive(row, hidden);
+        for (engine::GameObject* part : hidden) {
+            // A list inside the row lays its own rows; its template is no part of this row.
+            if (part->findComponent<QVGridList>() || holdsList(row, part)) {
+                continue;
+            }
+            std::vector<engine::GameObject*> switched;
+            for (engine::GameObject* g = part; g && g != row; g = g->parent()) {
+                if (!g->activeSelf()) {
+                    switched.push_back(g);
+                }
+            }
+            for (auto it = switched.rbegin(); it != switched.rend(); ++it) {
+                (*it)->SetActive(true);
+            }
+            const std::optional<ScreenRect> r = drawnRect(part);
+            if (r && !r->empty()) {
+                const float past =
+                    vertical ? std::max(view.x0 - r->x0, r->x1 - view.x1) : std::max(view.y0 - r->y0, r->y1 - view.y1);
+                if (past > SLACK) {
+                    rowsCut.try_emplace(what + " " + pathBelow(grid.gameObject(), root) + " [" + pathBelow(part, row) +
+                                            " shown]",
+                                        "shown, it spans " + r->text() + " in a view of " + view.text() + ", " +
+                                            std::to_string(static_cast<int>(std::lround(past))) + " px past");
+                }
+            }
+            for (engine::GameObject* g : switched) {
+                g->SetActive(false);
+            }
+        }
+    }
+
+    static void collectInactive(engine::GameObject* go, std::vector<engine::GameObject*>& out) {
+        for (size_t i = 0; i < go->childCount(); ++i) {
+            engine::GameObject* c = go->child(i);
+            if (!c->activeSelf()) {
+                out.push_back(c);
+            }
+            collectInactive(c, out);
+        }
+    }
+    // Whether a list lies between the row and its part.
+    static bool holdsList(const engine::GameObject* row, const engine::GameObject* part) {
+        for (const engine::GameObject* g = part->parent(); g && g != row; g = g->parent()) {
+            if (g->findComponent<QVGridList>()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The part of a row that reaches farthest past its view's sides, and how far.

@@ -385,6 +385,48 @@ private:
         return best;
     }
 
+    // Whether the far end of what the list's content draws (its rows, and what its owner lays in
+    // it beside them) lies inside its view: a last row taller than the view, or sections the owner
+    // places past the rows, show only once dragged to that end. What a list inside a row hides is
+    // that list's to show.
+    static float endPast(QVGridList& grid, const ScreenRect& view, std::string* part = nullptr) {
+        const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
+        engine::GameObject* content = grid.gameObject();
+        std::optional<float> far;
+        eachActiveNode(content, [&](engine::GameObject& g) {
+            const auto* w = g.findComponent<engine::ui::UIWidget>();
+            const auto* label = g.findComponent<engine::ui::UILabel>();
+            if (!w || !draws(g) || (label && label->text().empty())) {
+                return;
+            }
+            ScreenRect r = ScreenRect::ofWorld(w->worldCorners());
+            for (const engine::GameObject* up = g.parent(); up && up != content; up = up->parent()) {
+                if (const auto* p = up->findComponent<engine::ui::UIPanel>(); p && p->enabled() && p->hasClipping()) {
+                    r = r.cut(ScreenRect::ofWorld(p->worldCorners()));
+                }
+            }
+            if (r.empty()) {
+                return;
+            }
+            // Later content lies lower in a vertical list, further right in a horizontal one.
+            const float at = vertical ? -r.y0 : r.x1;
+            if (!far || at > *far) {
+                far = at;
+                if (part) {
+                    *part = pathBelow(&g, content);
+                }
+            }
+        });
+        return far ? std::max(0.0f, *far - (vertical ? -view.y0 : view.x1)) : 0.0f;
+    }
+    static bool endShown(QVGridList& grid, const ScreenRect& view) { return endPast(grid, view) <= ScreenCheck::SLACK; }
+    static std::string endHidden(QVGridList& grid, const ScreenRect& view) {
+        std::string part;
+        const float past = endPast(grid, view, &part);
+        return ", its content's end hidden (" + part + " " + std::to_string(static_cast<int>(std::lround(past))) +
+               " px past the view)";
+    }
+
     // Whether the grid's last row shows inside its view.
     static bool lastRowShown(QVGridList& grid, const ScreenRect& view) {
         const GridDataList* rows = grid.getDatas();
@@ -411,7 +453,8 @@ private:
         const std::optional<ScreenRect> outer = clipOf(*holder);
         const ScreenRect view =
             outer ? ScreenRect::ofWorld(panel->worldCorners()).cut(*outer) : ScreenRect::ofWorld(panel->worldCorners());
-        if (view.empty() || lastRowShown(*grid, view)) {
+        const auto allShown = [&] { return lastRowShown(*grid, view) && endShown(*grid, view); };
+        if (view.empty() || allShown()) {
             return;
         }
         const std::string list = what + " " + pathBelow(grid->gameObject(), root);
@@ -422,12 +465,17 @@ private:
             const engine::Vector3 at = grid->getContainerPos();
             return vertical ? at.y : -at.x;
         };
-        const float reach = 0.6f * (vertical ? view.y1 - view.y0 : view.x1 - view.x0);
+        // A third of the view at a time, so that what lies at one rest's edge lies inside the next.
+        const float reach = 0.35f * (vertical ? view.y1 - view.y0 : view.x1 - view.x0);
         const engine::Vector2 by = vertical ? engine::Vector2{0, reach} : engine::Vector2{-reach, 0};
+        // A player reading a list moves it and holds it before lifting the finger, so that it does
+        // not coast past what lies between.
+        constexpr int STEPS = 8;
+        constexpr int HOLD_FRAMES = 6;
         for (int drag = 0; drag < 40; ++drag) {
             engine::GameObject* on = nullptr;
             const std::optional<engine::Vector2> from = dragStart(*grid, view, on);
-            if (!from) {
+            if (!from && grid->getDatas() && !grid->getDatas()->empty()) {
                 listFaults.emplace(list, "no row of it shows in its view to drag");
                 return;
             }
@@ -435,12 +483,14 @@ private:
             const engine::Ref<engine::GameObject> page(root);
             if (on) {
                 std::string missed;
-                if (!this->drag(on, by, &missed)) {
+                if (!this->drag(on, by, &missed, STEPS, HOLD_FRAMES)) {
                     listFaults.emplace(list, missed);
                     return;
                 }
             } else {
-                dragFrom(*from, by);
+                // A list whose content its owner lays out itself, rows of none: a finger on its
+                // middle.
+                dragFrom(from ? *from : view.centre(), by, STEPS, HOLD_FRAMES);
             }
             if (!page || !grid || !atRest(root)) {
                 return;
@@ -451,13 +501,14 @@ private:
                 return;
             }
             screen.look(windowOf(what), root);
-            if (lastRowShown(*grid, view)) {
+            if (allShown()) {
                 return;
             }
             if (progress() <= before + 0.5f) {
-                listFaults.emplace(list, "does not scroll under a drag from " +
-                                             (on ? pathBelow(on, root) : std::string("a row's middle")) +
-                                             ", its last row hidden");
+                listFaults.emplace(list,
+                                   "does not scroll under a drag from " +
+                                       (on ? pathBelow(on, root) : std::string("a row's middle")) +
+                                       (lastRowShown(*grid, view) ? endHidden(*grid, view) : ", its last row hidden"));
                 return;
             }
         }

@@ -117,7 +117,9 @@ def rule_row(i):
     for k in (1, 2, 3):
         parts += [node("rewardsp%d" % k, (-100 + k * 120, 0), [sprite("icon_res", 30, 30), collider(30, 30)]),
                   lb("rewardLb%d" % k, (-60 + k * 120, 0), 18)]
-    return node("RuleCell_%d" % i, (0, 80 - i * 50), None, parts)
+    # The four rows stand 50 apart about the view's middle, all inside its 220 height: the content
+    # is no taller than the view, so nothing is left to scroll to.
+    return node("RuleCell_%d" % i, (0, 125 - i * 50), None, parts)
 
 
 def reward_rule_wnd():

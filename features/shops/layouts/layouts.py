@@ -176,8 +176,12 @@ def black_market_wnd():
 def rush_row():
     # The list hangs each row from a point just inside the row's top-left corner, so the children are
     # placed from there.
+    # The five rewards stand 130 apart in the item position's own space; at 0.6 of that they keep
+    # left of the price and the rush button, the fifth inside the row.
+    items = node("itemPos", (50, -46))
+    items["scale"] = [0.6, 0.6, 1]
     return node("RewardCell", None, [widget(560, 153)], [
-        node("itemPos", (60, -46)),
+        items,
         lb("leftcountLb", (120, -116), 18),
         # The price's icon shows the gold's tip while held.
         node("costSp", (420, -36), [sprite("icon_gold", 30, 30), collider(30, 30)]),

@@ -66,9 +66,13 @@ def speedup_gift_wnd():
 
 
 def preview_cell():
+    # The five rewards stand 118 apart in the item position's own space; at 0.7 of that all five
+    # fit right of the band's title, inside the row and its height.
+    items = node("itempos", (-120, 0))
+    items["scale"] = [0.7, 0.7, 1]
     return node("previewcell", None, [widget(560, 78)], [
         lb("titleLb", (-220, 0), 20),
-        node("itempos", (-120, 0)),
+        items,
     ], active=False)
 
 

@@ -555,7 +555,8 @@ protected:
     // answers where the finger went down. As a tap does, it waits a little for the object to stand
     // still; when the hit test still answers something else it touches nothing and fails the test,
     // or, given `missed`, says there why.
-    bool drag(engine::GameObject* go, engine::Vector2 by, std::string* missed = nullptr, int steps = 8) {
+    bool drag(engine::GameObject* go, engine::Vector2 by, std::string* missed = nullptr, int steps = 8,
+              int holdFrames = 0) {
         const engine::Ref<engine::GameObject> ref(go);
         runUntil([&] { return !ref || (!moving(*ref) && engine::ui::PlayerTap::aim(ref.get()).lands); }, 3000);
         const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(ref.get());
@@ -570,18 +571,22 @@ protected:
             }
             return false;
         }
-        dragFrom(aim.at, by, steps);
+        dragFrom(aim.at, by, steps, holdFrames);
         return true;
     }
     // A drag from a pixel over whatever lies there (a touch area that picks what is under the
-    // finger itself), with a finger of its own.
-    void dragFrom(engine::Vector2 at, engine::Vector2 by, int steps = 8) {
+    // finger itself), with a finger of its own. `holdFrames` keeps the finger still at the end
+    // before it lifts, as a player who places a list rather than flicks it.
+    void dragFrom(engine::Vector2 at, engine::Vector2 by, int steps = 8, int holdFrames = 0) {
         steps = std::max(steps, 1);
         engine::ui::TouchInput::touchDown(DRAG_FINGER, at);
         tapFrame();
         for (int i = 1; i <= steps; ++i) {
             const float k = static_cast<float>(i) / static_cast<float>(steps);
             engine::ui::TouchInput::touchMove(DRAG_FINGER, {at.x + by.x * k, at.y + by.y * k});
+            tapFrame();
+        }
+        for (int i = 0; i < holdFrames; ++i) {
             tapFrame();
         }
         engine::ui::TouchInput::touchUp(DRAG_FINGER, {at.x + by.x, at.y + by.y});
