@@ -433,6 +433,7 @@ private:
                 // Across the list its rows keep to the list's own view: an outer list's scrolling
                 // brings in what its clip hides, never what lies past the inner view's sides.
                 lookAtRows(what, root, *grid, rect, ScreenRect::ofWorld(view->worldCorners()));
+                lookAtOwnContent(what, root, *grid, ScreenRect::ofWorld(view->worldCorners()));
                 lookAtViewContent(what, root, *grid, rect);
             }
         }
@@ -579,6 +580,53 @@ private:
             }
         }
         return false;
+    }
+
+    // What the list's owner lays in its content beside the rows (sections of an information
+    // panel, hand-placed cells) keeps to the view across the list as a row does.
+    void lookAtOwnContent(const std::string& what, engine::GameObject* root, const QVGridList& grid,
+                          const ScreenRect& view) {
+        const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
+        engine::GameObject* content = grid.gameObject();
+        for (size_t i = 0; i < content->childCount(); ++i) {
+            engine::GameObject* part = content->child(i);
+            if (!part->activeInHierarchy() || part->findComponent<QVBaseCell>()) {
+                continue;
+            }
+            eachActiveNode(part, [&](engine::GameObject& g) {
+                if (g.findComponent<QVBaseCell>() || g.findComponent<QVGridList>()) {
+                    return;
+                }
+                const engine::ui::UIWidget* w = drawnWidget(g);
+                if (!w) {
+                    return;
+                }
+                const ScreenRect r = clippedBelow(ScreenRect::ofWorld(w->worldCorners()), g, content);
+                if (r.empty()) {
+                    return;
+                }
+                const float past =
+                    vertical ? std::max(view.x0 - r.x0, r.x1 - view.x1) : std::max(view.y0 - r.y0, r.y1 - view.y1);
+                if (past > SLACK) {
+                    rowsCut.try_emplace(what + " " + pathBelow(&g, root),
+                                        "laid in the list's content, it spans " + r.text() + " in a view of " +
+                                            view.text() + ", " + std::to_string(static_cast<int>(std::lround(past))) +
+                                            " px past");
+                }
+            });
+        }
+    }
+
+    // The picture or text a node draws, if any.
+    static const engine::ui::UIWidget* drawnWidget(const engine::GameObject& g) {
+        for (const auto* w : {static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UILabel>()),
+                              static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UISprite>()),
+                              static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UITexture>())}) {
+            if (w && w->enabled()) {
+                return w;
+            }
+        }
+        return nullptr;
     }
 
     // The part of a row that reaches farthest past its view's sides, and how far.

@@ -22,6 +22,7 @@
 #include "tables/RowLookup.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
@@ -35,7 +36,6 @@ using K = ItemAttrKey;
 using T = ItemDefine::ItemType;
 
 namespace {
-
 
 void open(std::string_view name, const Args& args = {}) {
     Global::use<PopWindowManager>().open(name, args);
@@ -215,8 +215,8 @@ void ItemPropoPanel::fill() {
 
 void ItemPropoPanel::updatePanel() {
     if (is_init && p_data) {
-        widget::setText(m_countLb.get(),
-                        UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
+        widget::setText(m_countLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM",
+                                                         {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
     }
 }
 
@@ -365,6 +365,8 @@ void ItemEquipPanel::initScript() {
             cell->SetActive(true);
             cell->transform()->setLocalPosition({90.0f * static_cast<float>(i), 0.0f, 0.0f});
             cell->transform()->setLocalScale({1, 1, 1});
+            // A finger on a hole scrolls the information as one beside it does.
+            widget::dragsItsList(cell->findChild("inlaybgsp"));
             m_gemstonecells.emplace_back(cell);
         }
     }
@@ -699,8 +701,9 @@ void ItemGemStonePanel::fill() {
     widget::show(m_strengthform.get(), attrs);
     widget::show(m_attrform.get(), attrs);
     if (attrs) {
-        widget::setText(m_strengthLb.get(),
-                        UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
+        widget::setText(
+            m_strengthLb.get(),
+            UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
                             {std::to_string(level), std::to_string(ItemUtil::getEquipGemStoneMaxLevel(proto()))}));
         buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item), [](int32_t t, int32_t v) {
             return std::pair{ItemUtil::getAttrOnlyStr(t), addText(t, v)};
@@ -754,7 +757,7 @@ void ItemSoulPanel::updateIU() {
     if (attrs) {
         widget::setText(m_strengthLb.get(),
                         UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
-                            {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
+                                        {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
         const std::vector<int32_t> raised = ItemUtil::getEnhanveEffectKeysByProtoId(proto());
         const int32_t n = buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item),
                                          [&](int32_t t, int32_t v) {
