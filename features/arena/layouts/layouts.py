@@ -3,7 +3,7 @@ the rival cards from the window's own card template, the challenges left, the sk
 buttons). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
+from prefab import collider, label, node, panel, sprite, widget
 from parts import button, fight_record_row, lb, scroll_list, sp, text_button, tip_dot, yellow_button
 
 
@@ -142,9 +142,11 @@ def arena_explain_wnd():
                     tip_icon("moneyIcon", "icon_money", 30, 30, (200, 0)),
                     lb("moneyLb", (230, 0), 18),
                 ]),
-                lb("explainLb", (40, -110), 18),
+                # The rules' text wraps within the view from its top-left corner; the bands
+                # follow below however long it runs.
+                node("explainLb", (20, -100), [label(size=18, w=520, pivot="TopLeft", overflow="ResizeHeight")]),
                 node("bands", (40, -180), None, [
-                    lb("captionLb", (0, 0), 20),
+                    node("captionLb", (0, 0), [label(size=20, pivot="Left")]),
                     # A band row hangs from its middle: its left edge at the table's.
                     node("rows", (250, -40)),
                 ]),

@@ -142,7 +142,7 @@ def limit_page():
         node("content", (210, -26), None, [
             sp("titleSp", "xs_biaoti_di", 300, 50, (0, 150)),
             sp("titleSp2", "xs_biaoti_di2", 300, 50, (0, 150)),
-            texture("bgTex", 500, 100, (0, -140)),
+            texture("bgTex", 500, 100, (0, -136)),
             lb("titleLb", (0, 150), 24),
             node("talk", (0, 100), None, [lb("talkLb", size=18)]),
             lb("vipexpLb", (0, -60), 18),

@@ -19,6 +19,11 @@ def tab(name, pos, extra=None):
     return labelled(name, "jiugongge_touming_di", 160, 60, pos, [sp("iconsp", "tab_icon", 40, 40, (-50, 0))] + (extra or []))
 
 
+def left_lb(name, pos=None, size=20):
+    """A caption that starts at its position and runs right."""
+    return node(name, pos, [label(size=size, pivot="Left")])
+
+
 def pair(caption, value, pos):
     return [lb(caption, pos), lb(value, (pos[0] + 120, pos[1]))]
 
@@ -43,13 +48,16 @@ def info_panel():
         *pair("ownerstrLb", "ownerLb", (50, -20)),
         *pair("fightstrLb", "fightLb", (50, -50)),
         node("conquernode", (50, -90), None, [
-            lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (200, 0)),
+            left_lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (200, 0)),
         ]),
-        lb("joinconditionLb", (50, -200), 18),
+        # The condition wraps within the view from the captions' left edge.
+        node("joinconditionLb", (50, -200), [label(size=18, w=430, pivot="Left", overflow="ResizeHeight")]),
         node("dailynode", (50, -220), None, [
-            lb("dailystrLb"), node("dailyposnode", (0, -40)),
+            left_lb("dailystrLb"), node("dailyposnode", (0, -40)),
+            # A reward line from the captions' left edge: its icon, then its amount.
             node("DailyrewardCell", None, [widget(300, 40)], [
-                node("ressp", (-100, 0), [sprite("icon_medal", 30, 30), collider(30, 30)]), lb("rewardLb", (20, 0), 18),
+                node("ressp", (15, 0), [sprite("icon_medal", 30, 30), collider(30, 30)]),
+                node("rewardLb", (40, 0), [label(size=18, pivot="Left")]),
             ], active=False),
         ]),
     ]
