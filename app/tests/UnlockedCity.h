@@ -242,16 +242,58 @@ protected:
             btn = closingControl(wnd->gameObject());
         }
         std::string missed;
+        const engine::Ref<engine::GameObject> tappedOn(btn);
         const bool tapped = tapOrHide ? btn && btn->activeInHierarchy() && tap(btn, &missed) : press(btn);
-        if (!tapped) {
+        // A window without a close control that closes on a tap beside it is left that way.
+        const bool besideTapped = !tapped && !btn && wnd && wnd->getIsNeedClickClose() && tapBeside(*wnd);
+        if (!tapped && !besideTapped) {
             pw->hide(name, {});
         }
         runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+        if (besideTapped && (pw->isOpen(name) || shown)) {
+            closeFaults.try_emplace(name, "the screen beside it");
+            pw->hide(name, {});
+            runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+        }
+        if (tapped && (pw->isOpen(name) || shown)) {
+            // A player's tap on the window's close control leaves the window.
+            closeFaults.try_emplace(name, tappedOn ? pathBelow(tappedOn.get(), shown.get()) : std::string("its close"));
+            pw->hide(name, {});
+            runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+        }
         if (std::getenv("KT_WALK_DEBUG") && (pw->isOpen(name) || shown)) {
             std::cout << "close " << name << " tapped=" << tapped << " missed=" << missed
                       << " open=" << pw->isOpen(name) << " shown=" << bool(shown)
                       << " active=" << (shown ? shown->activeSelf() : false) << "\n";
         }
+    }
+
+    // A player's tap on the window's background box where the hit test reaches it, beside what
+    // the window shows; false when it shows nowhere.
+    bool tapBeside(BaseWnd& wnd) {
+        // A presentation takes the tap beside it once it has played; one that its own button
+        // alone closes never does.
+        const engine::Ref<engine::GameObject> shown(wnd.gameObject());
+        if (!runUntil([&] { return !shown || wnd.canClose; }, 8000)) {
+            return false;
+        }
+        engine::GameObject* box = shown ? wnd.bgCollider.get() : nullptr;
+        if (!box || !box->activeInHierarchy()) {
+            return false;
+        }
+        const float w = static_cast<float>(engine::ui::Screen::width());
+        const float h = static_cast<float>(engine::ui::Screen::height());
+        for (int i = 0; i <= 8; ++i) {
+            for (int j = 0; j <= 8; ++j) {
+                const engine::Vector2 at{2.0f + (w - 4.0f) * static_cast<float>(i) / 8.0f,
+                                         2.0f + (h - 4.0f) * static_cast<float>(j) / 8.0f};
+                if (!engine::ui::PlayerTap::aim(box, at).lands) {
+                    continue;
+                }
+                return tapThrough(box, at);
+            }
+        }
+        return false;
     }
 
     // A window's shown control whose name says it closes the window (its "closebtn", "CloseBtn",
@@ -316,6 +358,8 @@ protected:
     ScreenCheck screen;
     // The lists that do not scroll under a player's drag, with why; and how many were dragged.
     std::map<std::string, std::string> listFaults;
+    // The windows a tap on their close control left open, with the control.
+    std::map<std::string, std::string> closeFaults;
     size_t listsDragged = 0;
 
 private:

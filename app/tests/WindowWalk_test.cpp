@@ -216,6 +216,9 @@ TEST_F(WindowWalkTest, EveryRegisteredWindowTakesATapOnEveryControlAndScrollsEve
             m_report += "\n  " + name + ": a way to a window the client does not register";
         }
     }
+    for (const auto& [window, control] : closeFaults) {
+        m_report += "\n  " + window + ": a tap on " + control + " left it open";
+    }
     EXPECT_TRUE(m_report.empty()) << "the walk:" << m_report;
     EXPECT_TRUE(listFaults.empty()) << "lists that a player's drag does not scroll to their last rows:" << listReport();
     EXPECT_TRUE(screen.clean()) << "of the " << screen.boundSeen.size()
