@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/Services.h"
-#include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/RankDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -20,6 +19,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/inspection/CheckOtherManager.h"
+#include "features/league/LeagueUtil.h"
 #include "features/mainui/ResourceBars.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
@@ -69,10 +69,9 @@ void GuildRowCell::initRow() {
     if (engine::GameObject* flag = widget::childAt(go, "flagSp")) {
         m_flagcell = flag->GetOrAddComponent<GuildFalgCell>();
     }
-    const std::string leader = UIUtils::lanStr("GUILD_LANGUAGE_GUILD_LEADER_STR");
-    const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
-    const bool reversed = colonFirstInArabic() && GameLanguageManager::Instance().isArabic();
-    widget::setText(widget::labelAt(go, "leaderstrLb"), reversed ? colon + leader : leader + colon);
+    widget::setText(widget::labelAt(go, "leaderstrLb"),
+                    LeagueUtil::leaderCaption(colonFirstInArabic() ? LeagueUtil::ArabicColon::First
+                                                                   : LeagueUtil::ArabicColon::Last));
     auto tapOf = [&](const char* path, std::function<void(const GuildinfoVo&)> fn) {
         engine::GameObject* part = widget::childAt(go, path);
         if (!part) {

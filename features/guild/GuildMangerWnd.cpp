@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/PlayerIds.h"
 #include "core/Services.h"
-#include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -20,6 +19,7 @@
 #include "features/guild/GuildRowText.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/inspection/CheckOtherManager.h"
+#include "features/league/LeagueUtil.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
@@ -75,10 +75,8 @@ void GuildMangerWnd::init() {
     keyText(widget::labelAt(go, "left/rankbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_RANK_STR");
     keyText(widget::labelAt(go, "bottom/posbtn/btnLb"), "GUILD_LANGUAGE_CHANGE_INPROVE_STR");
     keyText(widget::labelAt(go, "bottom/passwordbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_PASSWORD_STR");
-    const std::string leader = UIUtils::lanStr("GUILD_LANGUAGE_GUILD_LEADER_STR");
-    const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
     auto* caption = widget::labelAt(go, "left/leaderstrLb");
-    widget::setText(caption, GameLanguageManager::Instance().isArabic() ? colon + leader : leader + colon);
+    widget::setText(caption, LeagueUtil::leaderCaption());
     if (auto* name = widget::labelAt(go, "left/leaderLb"); name && caption) {
         const engine::Vector3 at = caption->transform()->localPosition();
         name->transform()->setLocalPosition({at.x + static_cast<float>(caption->width()) + 2, at.y, 0});

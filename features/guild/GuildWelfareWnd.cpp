@@ -13,6 +13,8 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -41,13 +43,27 @@ void GuildWelfareWnd::init() {
     keyText(widget::labelAt(go, "left/levelstrLb"), "GUILD_LANGUAGE_WELFARE_LEVEL_STR");
     keyText(widget::labelAt(go, "left/posstrLb"), "GUILD_LANGUAGE_WELFARE_POS_STR");
     keyText(widget::labelAt(go, "left/contributestrLb"), "GUILD_LANGUAGE_WELFARE_DENOTE_STR");
-    keyText(widget::labelAt(go, "right/tipLb"), "GUILD_LANGUAGE_WELFARE_TIP_STR");
-    keyText(widget::labelAt(go, "right/pointstrLb"), "GUILD_LANGUAGE_WELFARE_GUILDBATTLE_REWARD_STR");
-    keyText(widget::labelAt(go, "right/ownstrLb"), "GUILD_LANGUAGE_WELFARE_OWN_POINT_STR");
-    keyText(widget::labelAt(go, "right/emptyLb"), "GUILD_LANGUAGE_WELFARE_GUILDBATTLE_REWARD_EMPTY_STR");
-    keyText(widget::labelAt(go, "right/pointtipLb"), "GUILD_LANGUAGE_WELFARE_GUILDBATTLE_TIP_STR");
+    keyText(widget::labelAt(go, "right/scroll/content/tipLb"), "GUILD_LANGUAGE_WELFARE_TIP_STR");
+    keyText(widget::labelAt(go, "right/scroll/content/pointstrLb"), "GUILD_LANGUAGE_WELFARE_GUILDBATTLE_REWARD_STR");
+    keyText(widget::labelAt(go, "right/scroll/content/ownstrLb"), "GUILD_LANGUAGE_WELFARE_OWN_POINT_STR");
+    keyText(widget::labelAt(go, "right/scroll/content/emptyLb"), "GUILD_LANGUAGE_WELFARE_GUILDBATTLE_REWARD_EMPTY_STR");
+    keyText(widget::labelAt(go, "right/scroll/content/pointtipLb"), "GUILD_LANGUAGE_WELFARE_GUILDBATTLE_TIP_STR");
     keyText(widget::labelAt(go, "getbtn/btnLb"), "GUILD_LANGUAGE_WELFARE_GET_BTN_STR");
     keyText(widget::labelAt(go, "hadSp/Label"), "COMMON_HAD_CLAMINED_STR");
+    // The right side scrolls as one: a grid with no rows of its own holds the content and its drag.
+    if (engine::GameObject* content = widget::childAt(go, "right/scroll/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 155,
+                          .startY = -82,
+                          .changePageDis = 100,
+                          .irregularity = true});
+        grid->init();
+        grid->setContainerSize(CONTENT_W, CONTENT_H);
+        m_scroll = grid;
+    }
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_WELFARE_NAME);
     widget::onClick(widget::childAt(go, "getbtn"), this,
                     [](auto&) { Global::use<GuildManager>().send_guild_welfare_receive_c2s(); });
@@ -97,9 +113,9 @@ void GuildWelfareWnd::updateWelfareReward(const qz_net::guild_welfare_update_inf
 }
 
 void GuildWelfareWnd::drawRewards() {
-    drawRow(m_baseCells, m_base, "right/basenode");
-    drawRow(m_pointCells, m_points, "right/pointnode");
-    widget::show(widget::childAt(gameObject(), "right/emptyLb"), m_points.empty());
+    drawRow(m_baseCells, m_base, "right/scroll/content/basenode");
+    drawRow(m_pointCells, m_points, "right/scroll/content/pointnode");
+    widget::show(widget::childAt(gameObject(), "right/scroll/content/emptyLb"), m_points.empty());
     drawCounts();
 }
 
@@ -147,15 +163,17 @@ void GuildWelfareWnd::drawCounts() {
         int64_t row;
         int32_t count;
     };
-    const Kind kinds[3] = {{"right/smallLb", 1, m_small}, {"right/middleLb", 2, m_middle}, {"right/bigLb", 3, m_big}};
+    const Kind kinds[3] = {{"right/scroll/content/smallLb", 1, m_small},
+                           {"right/scroll/content/middleLb", 2, m_middle},
+                           {"right/scroll/content/bigLb", 3, m_big}};
     engine::ui::UILabel* before = nullptr;
     for (const Kind& k : kinds) {
         auto* lb = widget::labelAt(gameObject(), k.label);
         const auto* row = Proto::findRow<Proto::guild_war_point_type_proto>(k.row, "its points are not named");
         const std::string name = row ? std::string(row->des) : std::string();
-        widget::setText(lb, HtmlUtils::getWidgetColorText(
-                                name + "(" + HtmlUtils::getWidgetColorText(std::to_string(k.count), "ffffff") + ")",
-                                "ffffc8"));
+        widget::setText(
+            lb, HtmlUtils::getWidgetColorText(
+                    name + "(" + HtmlUtils::getWidgetColorText(std::to_string(k.count), "ffffff") + ")", "ffffc8"));
         if (lb && before) {
             const engine::Vector3 prev = before->transform()->localPosition();
             const engine::Vector3 own = lb->transform()->localPosition();

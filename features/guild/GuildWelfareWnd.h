@@ -13,10 +13,14 @@ namespace kt {
 
 class BaseItem;
 class GuildData;
+class QVGridList;
 
 class GuildWelfareWnd : public BaseWnd {
 public:
     static constexpr float ITEM_STEP = 126.0f;
+    // The right side's content, which scrolls in its view.
+    static constexpr int CONTENT_W = 500;
+    static constexpr int CONTENT_H = 350;
     std::string_view typeName() const override { return "GuildWelfareWnd"; }
 
     // A missing guild or reply is refused (logged).
@@ -27,6 +31,7 @@ public:
 
     const std::vector<engine::Ref<BaseItem>>& baseCells() const { return m_baseCells; }
     const std::vector<engine::Ref<BaseItem>>& pointCells() const { return m_pointCells; }
+    QVGridList* scroll() const { return m_scroll.get(); }
 
 private:
     void init();
@@ -43,6 +48,7 @@ private:
     int32_t m_big = 0;
     std::vector<engine::Ref<BaseItem>> m_baseCells;
     std::vector<engine::Ref<BaseItem>> m_pointCells;
+    engine::Ref<QVGridList> m_scroll;
     bool m_isinit = false;
 };
 

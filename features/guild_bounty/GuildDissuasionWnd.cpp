@@ -35,6 +35,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -768,13 +769,7 @@ void GuildDissuasionWnd::initScript() {
 void GuildDissuasionWnd::initTab() {
     m_tabbar = std::make_unique<QVIconTab>();
     m_tabbar->isSetEnabled = false;
-    engine::GameObject* go = gameObject();
-    for (int32_t i = 0; i < 4; ++i) {
-        const std::string path = "tabs/tab" + std::to_string(i);
-        m_tabbar->addBtn(QVIconButton(UIUtils::componentAt<engine::ui::UIButton>(go, path),
-                                      widget::labelAt(go, path + "/btnLb"), widget::spriteAt(go, path + "/iconSp"),
-                                      "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
+    addIconTabsAt(*m_tabbar, gameObject(), "tabs/tab", 4, "2ji_yeqian_di", "jiugongge_touming_di", 2);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onclickSelectTab(index); });
 }
 

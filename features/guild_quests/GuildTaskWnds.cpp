@@ -37,6 +37,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
@@ -418,10 +419,10 @@ void GuildTaskWnd::setData(const GuildTaskData* data, engine::GameObject* cellTe
 void GuildTaskWnd::init() {
     engine::GameObject* go = gameObject();
     if (engine::GameObject* top = widget::childAt(go, "top"); top && Global::get<PopWindowManager>()) {
+        // The bar serves for its resources; the window's own close button closes it, so the bar's
+        // copy of one is put away rather than left as a second.
         const WndTitleParts parts = attachWndTitle(top, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-        if (parts.close) {
-            closeOnRelease(parts.close, W::GUILD_TASK_WND_NAME);
-        }
+        widget::show(parts.close, false);
     }
     if (engine::GameObject* right = widget::childAt(go, "right")) {
         m_infoPanel = right->AddComponent<GuildInfoPanel>();
@@ -479,13 +480,7 @@ void GuildTaskWnd::initTab() {
     m_tabSubs.clear();
     m_tabbar = std::make_unique<QVIconTab>();
     m_tabbar->isSetEnabled = false;
-    engine::GameObject* go = gameObject();
-    for (int32_t i = 0; i < 4; ++i) {
-        const std::string path = "tabs/tab" + std::to_string(i);
-        m_tabbar->addBtn(QVIconButton(UIUtils::componentAt<engine::ui::UIButton>(go, path),
-                                      widget::labelAt(go, path + "/btnLb"), widget::spriteAt(go, path + "/iconSp"),
-                                      "jiugongge_zuoyeqian_dq", "jiugongge_zuoyeqian_ct", 2));
-    }
+    addIconTabsAt(*m_tabbar, gameObject(), "tabs/tab", 4, "jiugongge_zuoyeqian_dq", "jiugongge_zuoyeqian_ct", 2);
     m_tabSubs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onclickSelectTab(index); });
 }
 

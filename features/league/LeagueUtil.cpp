@@ -179,10 +179,11 @@ std::string LeagueUtil::languageName(int32_t languageId) {
     return std::string(row->name);
 }
 
-std::string LeagueUtil::leaderCaption() {
+std::string LeagueUtil::leaderCaption(ArabicColon arabic) {
     const std::string leader = UIUtils::lanStr("GUILD_LANGUAGE_GUILD_LEADER_STR");
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
-    return GameLanguageManager::Instance().isArabic() ? colon + leader : leader + colon;
+    const bool colonFirst = arabic == ArabicColon::First && GameLanguageManager::Instance().isArabic();
+    return colonFirst ? colon + leader : leader + colon;
 }
 
 std::string LeagueUtil::underlinedName(std::string_view name) {

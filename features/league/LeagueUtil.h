@@ -50,8 +50,10 @@ public:
     static int32_t getLeagueMaxMagicSaveTimes();
     // The name of a language of mutil_language_setting; empty (logged) without a row.
     static std::string languageName(int32_t languageId);
-    // The leader caption ("Leader" + ":"), the other way round in Arabic.
-    static std::string leaderCaption();
+    // The leader caption ("Leader" + ":"), the other way round in Arabic unless the list keeps the
+    // colon last there too (the guild ranking's rows do).
+    enum class ArabicColon { First, Last };
+    static std::string leaderCaption(ArabicColon arabic = ArabicColon::First);
     // A player-written name as an underlined label text: its own markup cannot open codes.
     static std::string underlinedName(std::string_view name);
 };

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -14,6 +15,20 @@
 #include "ui/windows/UIServices.h"
 
 namespace kt::hud {
+
+void bobFromRest(engine::GameObject* mark) {
+    if (!mark) {
+        return;
+    }
+    const auto* bob = mark->findComponent<engine::ui::TweenPosition>();
+    const engine::Vector3 rest = bob ? bob->from : mark->transform()->localPosition();
+    if (auto* t = UIUtils::addpositionTween(mark, rest, rest + engine::Vector3(0.0f, 10.0f, 0.0f), 0, 0.0f,
+                                            UIUtils::Method::Linear, 1.0f)) {
+        t->style = engine::ui::UITweener::Style::PingPong;
+        t->resetToBeginning();
+        t->playForward();
+    }
+}
 
 engine::GameObject* node(const engine::GameObject* root, std::string_view path) {
     if (!root) {

@@ -65,6 +65,11 @@ template <class T> T* at(const engine::GameObject* root, std::string_view path) 
     engine::GameObject* go = node(root, path);
     return go ? go->GetComponent<T>() : nullptr;
 }
+// Starts a marker bobbing from its place at rest to 10 units above it and back, linearly over a
+// second, without end. A repeat restarts the bob from the place at rest, not from where the last
+// bob left the marker, so that a marker shown again and again does not creep upwards. None does
+// nothing.
+void bobFromRest(engine::GameObject* mark);
 using widget::setSprite;
 using widget::setText;
 // The main interface layer the screen's panels hang under; none before the interface is up.

@@ -4,12 +4,10 @@
 #include "defs/MainCityDefine.h"
 #include "defs/MainUIDefine.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/UICenterManager.h"
-#include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
 namespace kt {
@@ -89,11 +87,9 @@ void MainCityUI::setActitityVisible(std::string_view buildingname, bool visible)
         return;
     }
     widget::show(marker, visible);
-    if (auto* t = UIUtils::addpositionTween(marker, 0, 0.0f, UIUtils::Method::Linear, 1.0f, 10.0f, 0.0f)) {
-        t->style = engine::ui::UITweener::Style::PingPong;
-        t->resetToBeginning();
-        t->playForward();
-    }
+    // Each call restarts the bounce from the marker's place at rest: restarting from wherever the
+    // last bounce had carried it would lift the marker a little higher with every refresh.
+    hud::bobFromRest(marker);
 }
 
 void MainCityUI::UpdataAllCityUITips() {

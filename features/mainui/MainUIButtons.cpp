@@ -236,20 +236,12 @@ struct MainUIButtonRules {
         }
     }
     // A discount mark of a purchase cell: shown by its answer, bobbing when shown (the stamina
-    // mark bobs either way). A refresh restarts the bob from the mark's place at rest, not from
-    // where the last bob left it, so that the mark does not creep upwards refresh by refresh.
+    // mark bobs either way), each refresh from the mark's place at rest.
     static void saleMark(MainUIWnd& w, std::string_view cell, bool on, bool bobAlways) {
         GameObject* mark = hud::node(w.nodeOf(H::Purchase), std::string(cell) + "/sale");
         widget::show(mark, on);
-        if (mark && (on || bobAlways)) {
-            const auto* bob = mark->findComponent<engine::ui::TweenPosition>();
-            const engine::Vector3 rest = bob ? bob->from : mark->transform()->localPosition();
-            if (auto* t = UIUtils::addpositionTween(mark, rest, rest + engine::Vector3(0.0f, 10.0f, 0.0f), 0, 0.0f,
-                                                    UIUtils::Method::Linear, 1.0f)) {
-                t->style = engine::ui::UITweener::Style::PingPong;
-                t->resetToBeginning();
-                t->playForward();
-            }
+        if (on || bobAlways) {
+            hud::bobFromRest(mark);
         }
     }
 

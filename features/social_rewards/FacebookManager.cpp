@@ -24,6 +24,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -230,7 +231,42 @@ void FacebookWnd::build() {
     for (const char* dot : {"top/likeBtn/tipsp", "top/shareBtn/tipsp", "top/inviteBtn/tipsp"}) {
         widget::show(widget::childAt(root, dot), false);
     }
+    buildLikeGrid();
     buildInviteGrid();
+}
+
+void FacebookWnd::buildLikeGrid() {
+    GameObject* content = widget::childAt(gameObject(), "like/scroll/content");
+    GameObject* cell = widget::childAt(gameObject(), "like/adTmpl");
+    QVGridList* grid = addGrid(content, cell,
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 680,
+                                .cellH = 152,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = 276,
+                                .startY = -36,
+                                .riskDis = -10,
+                                .changePageDis = 100,
+                                .totaladd = true,
+                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    if (!grid) {
+        LoggerHelper::Error("social rewards: the like panel has no video list or no video template; no video is shown");
+        return;
+    }
+    engine::Ref<FacebookWnd> self(this);
+    grid->OnCreateCell.add([self](GameObject* go) {
+        if (!self || !go) {
+            return;
+        }
+        auto* c = go->GetComponent<FBLikeCell>();
+        if (!c) {
+            c = go->AddComponent<FBLikeCell>();
+        }
+        c->setCellsObject(self->m_itemgo.get(), self->m_data ? self->m_data->m_likeVo.m_fansCount : 0);
+    });
+    grid->init();
+    m_likeGrid = grid;
 }
 
 void FacebookWnd::buildInviteGrid() {
@@ -287,93 +323,24 @@ void FacebookWnd::updateUI(int32_t kind) {
 
 void FacebookWnd::fillLike() {
     m_ads.clear();
-    m_adSubs.clear();
-    GameObject* list = widget::childAt(gameObject(), "like/ads");
-    GameObject* tmpl = widget::childAt(gameObject(), "like/adTmpl");
-    widget::show(tmpl, false);
-    while (list && list->childCount() > 0) {
-        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
-    }
-    engine::Ref<FacebookWnd> self(this);
     Proto::AdInfo::Instance().ListItem([&](const Proto::AdInfoItem& row) {
-        const auto adId = Proto::decimalRowId<Proto::AdInfo>(row.id);
-        if (!adId) {
-            return;
+        if (const auto adId = Proto::decimalRowId<Proto::AdInfo>(row.id)) {
+            m_ads.push_back(*adId);
         }
-        const int32_t id = *adId;
-        const size_t i = m_ads.size();
-        m_ads.push_back(id);
-        if (!list) {
-            return;
-        }
-        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("ad", list);
-        go->setName("ad" + std::to_string(i));
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3(0, -152.0f * static_cast<float>(i), 0));
-        widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("WATCH_AD_BUTTON"));
-        widget::onClick(widget::childAt(go, "watchBtn"), this, [id](FacebookWnd& w) { w.onWatch(id); });
-        GameObject* rewards = widget::childAt(go, "rewards");
-        const size_t n = std::min(row.RewardId.size(), row.RewardCount.size());
-        for (size_t r = 0; rewards && r < n; ++r) {
-            GameObject* item =
-                m_itemgo ? engine::Instantiate(m_itemgo.get(), rewards) : GameObject::Create("item", rewards);
-            item->SetActive(true);
-            item->transform()->setLocalPosition(engine::Vector3(112.0f * static_cast<float>(r), -16, 0));
-            auto vo = std::make_shared<ItemVo>();
-            if (vo->initDataByProtoId(row.RewardId[r], row.RewardCount[r], 0)) {
-                item->GetOrAddComponent<BaseItem>()->SetData(vo);
-            }
-        }
-        if (ADManager* ads = ADManager::instance()) {
-            if (IAdplacement* placement = ads->GetAdplacementById(row.AdId)) {
-                m_adSubs += placement->OnTimeUpdate.connect(*this, [self, i] {
-                    if (self) {
-                        self->drawAd(i);
-                    }
-                });
-            }
-        }
-        drawAd(i);
     });
+    if (m_likeGrid) {
+        // New cells every time, laid out from the first video.
+        m_likeGrid->ClearCells();
+        std::vector<GridData> ids;
+        for (int32_t id : m_ads) {
+            ids.emplace_back(int64_t{id});
+        }
+        m_likeGrid->SetData(GridDataList(std::move(ids)), 0, true, true);
+    }
     if (m_data && m_data->m_likeVo.m_fansCount > 0) {
         widget::setText(widget::labelAt(gameObject(), "like/fansLb"),
                         UIUtils::lanStr("FACEBOOK_LIKE_INFO_STR", {std::to_string(m_data->m_likeVo.m_fansCount)}));
     }
-}
-
-void FacebookWnd::drawAd(size_t index) {
-    if (index >= m_ads.size()) {
-        return;
-    }
-    const auto* row = Proto::findRow<Proto::AdInfo>(m_ads[index], Proto::mayLack);
-    GameObject* go = widget::childAt(gameObject(), "like/ads/ad" + std::to_string(index));
-    if (!row || !go) {
-        return;
-    }
-    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(row->Desc)));
-    // Before the ad service knows the placement, no play is counted.
-    int32_t played = 0;
-    if (ADManager* ads = ADManager::instance()) {
-        if (IAdplacement* placement = ads->GetAdplacementById(row->AdId)) {
-            played = placement->PlayedTimes();
-        }
-    }
-    widget::setText(widget::labelAt(go, "countLb"),
-                    "(" + std::to_string(played) + "/" + std::to_string(row->MaxTimes) + ")");
-}
-
-void FacebookWnd::onWatch(int32_t adRow) {
-    const auto* row = Proto::findRow<Proto::AdInfo>(adRow, Proto::mayLack);
-    ADManager* ads = ADManager::instance();
-    if (!row || !ads) {
-        Global::use<FlyWordManager>().showSystemTips("Play Failed");
-        return;
-    }
-    ads->playAd(row->AdId, [](bool ok) {
-        if (!ok) {
-            Global::use<FlyWordManager>().showSystemTips("Play Failed");
-        }
-    });
 }
 
 void FacebookWnd::fillShare() {
@@ -425,6 +392,120 @@ void FacebookWnd::fillInvite() {
         }
         m_inviteGrid->SetData(GridDataList(std::move(ids)), m_curLevel, true, true);
     }
+}
+
+// ---------------------------------------------------------------- rewarded video
+
+void FBLikeCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("WATCH_AD_BUTTON"));
+    widget::onRowClick(widget::childAt(go, "watchBtn"), this, [](FBLikeCell& c) { c.onWatch(); });
+}
+
+void FBLikeCell::setCellsObject(GameObject* itemcellGo, int32_t fansCount) {
+    init();
+    is_cellready = true;
+    m_fansCount = fansCount;
+    m_itemcellGo = itemcellGo;
+    if (is_havedata) {
+        buildRewards();
+    }
+}
+
+void FBLikeCell::SetData(const GridData& data) {
+    const auto id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error("social rewards: a video row that is not a row id is not shown");
+        return;
+    }
+    m_id = static_cast<int32_t>(*id);
+    const auto* row = Proto::findRow<Proto::AdInfo>(int64_t{m_id}, "the video is not drawn");
+    IAdplacement* placement = nullptr;
+    if (ADManager* ads = ADManager::instance(); ads && row) {
+        placement = ads->GetAdplacementById(row->AdId);
+    }
+    // One redraw per time update, however often the cell is given data.
+    m_timeSub.disconnect();
+    init();
+    is_havedata = true;
+    if (is_cellready) {
+        updateUI();
+    }
+    buildRewards();
+    if (placement) {
+        engine::Ref<FBLikeCell> self(this);
+        m_timeSub = placement->OnTimeUpdate.connect([self] {
+            if (self) {
+                self->updateUI();
+            }
+        });
+    }
+}
+
+void FBLikeCell::updateUI() {
+    const auto* row = Proto::findRow<Proto::AdInfo>(int64_t{m_id}, Proto::mayLack);
+    if (!row) {
+        return;
+    }
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(row->Desc)));
+    // Before the ad service knows the placement, no play is counted.
+    int32_t played = 0;
+    if (ADManager* ads = ADManager::instance()) {
+        if (IAdplacement* placement = ads->GetAdplacementById(row->AdId)) {
+            played = placement->PlayedTimes();
+        }
+    }
+    widget::setText(widget::labelAt(go, "countLb"),
+                    "(" + std::to_string(played) + "/" + std::to_string(row->MaxTimes) + ")");
+}
+
+void FBLikeCell::buildRewards() {
+    // Once per cell, when both the row and the item template are known.
+    if (!m_itemcells.empty() || !m_itemcellGo || !is_havedata) {
+        return;
+    }
+    const auto* row = Proto::findRow<Proto::AdInfo>(int64_t{m_id}, Proto::mayLack);
+    GameObject* node = widget::childAt(gameObject(), "rewards");
+    if (!row || !node) {
+        return;
+    }
+    const size_t n = std::min(row->RewardId.size(), row->RewardCount.size());
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* item = engine::Instantiate(m_itemcellGo.get(), node);
+        item->SetActive(true);
+        item->transform()->setLocalPosition(engine::Vector3(112.0f * static_cast<float>(i), -16, 0));
+        auto vo = std::make_shared<ItemVo>();
+        if (vo->initDataByProtoId(row->RewardId[i], row->RewardCount[i], 0)) {
+            auto* cell = item->GetOrAddComponent<BaseItem>();
+            cell->is_needShowName = false;
+            cell->SetData(vo);
+        }
+        m_itemcells.emplace_back(item);
+    }
+}
+
+void FBLikeCell::onWatch() {
+    const auto* row = Proto::findRow<Proto::AdInfo>(int64_t{m_id}, Proto::mayLack);
+    ADManager* ads = ADManager::instance();
+    if (!row || !ads) {
+        Global::use<FlyWordManager>().showSystemTips("Play Failed");
+        return;
+    }
+    ads->playAd(row->AdId, [](bool ok) {
+        if (!ok) {
+            Global::use<FlyWordManager>().showSystemTips("Play Failed");
+        }
+    });
+}
+
+void FBLikeCell::_OnDestroy() {
+    m_timeSub.disconnect();
+    QVBaseCell::_OnDestroy();
 }
 
 // ---------------------------------------------------------------- invite tier

@@ -40,6 +40,39 @@ class QVGridList;
 
 // One invitation tier: its friend count in the title, its rewards, and whether it was complete
 // when the cell was made (the tier reached then).
+// One rewarded video of the like panel: its title, its rewards, its watch button and its play
+// count, which it redraws at each time update of its ad placement (subscribed once however often
+// it receives data, and no longer once it is gone).
+class FBLikeCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "FBLikeCell"; }
+    void setCellsObject(engine::GameObject* itemcellGo, int32_t fansCount);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(int64_t{m_id}); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_id}); }
+    // Plays the row's video; a missing row or ad service says the play failed.
+    void onWatch();
+
+    int32_t adRow() const { return m_id; }
+
+protected:
+    void _OnDestroy() override;
+
+private:
+    void init();
+    void updateUI();
+    void buildRewards();
+
+    int32_t m_id = 0;
+    int32_t m_fansCount = 0;
+    engine::Ref<engine::GameObject> m_itemcellGo;
+    std::vector<engine::Ref<engine::GameObject>> m_itemcells;
+    engine::Connection m_timeSub;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+};
+
 class FBInviteCell : public QVBaseCell {
 public:
     std::string_view typeName() const override { return "FBInviteCell"; }
@@ -122,9 +155,9 @@ public:
     int32_t curLevel() const { return m_curLevel; }
     const std::vector<int32_t>& inviteTiers() const { return m_tiers; }
     QVGridList* inviteGrid() const { return m_inviteGrid.get(); }
-    // The like panel: the rewarded-video rows in table order, and a row's watch button.
+    // The like panel: the rewarded-video rows in table order, and their list.
     const std::vector<int32_t>& adRows() const { return m_ads; }
-    void onWatch(int32_t adRow);
+    QVGridList* likeGrid() const { return m_likeGrid.get(); }
 
 protected:
     // The share panel goes with the window and lets go of the logo it shows.
@@ -132,11 +165,11 @@ protected:
 
 private:
     void build();
+    void buildLikeGrid();
     void buildInviteGrid();
     void fillLike();
     void fillShare();
     void fillInvite();
-    void drawAd(size_t index);
 
     FacebookData* m_data = nullptr;
     engine::Ref<engine::GameObject> m_itemgo;
@@ -144,8 +177,8 @@ private:
     std::vector<int32_t> m_tiers;
     engine::Ref<QVGridList> m_inviteGrid;
     std::vector<int32_t> m_ads;
+    engine::Ref<QVGridList> m_likeGrid;
     bool m_shareFilled = false;
-    engine::Connections m_adSubs;
 };
 
 } // namespace kt

@@ -3,7 +3,10 @@
 #include "ui/widgets/QVTabbar.h"
 
 #include "defs/ColorDefine.h"
+#include "engine/Console.h"
+#include "engine/Instantiate.h"
 #include "ui/tests/WidgetTestSupport.h"
+#include "ui/widgets/TabSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,32 @@ TEST_F(TabTest, IconTabPressShowsSelectedAtOnceAndAReleaseOutsideUndoesIt) {
     for (auto* x : b) {
         EXPECT_EQ(x->normalSprite(), "norm");
     }
+}
+
+// A tab bar that has taken its buttons copies whole: the mark that makes a button a tab comes
+// along, with no engine error for a type the copy cannot make.
+TEST_F(TabTest, CopyingATabBarThatHasTakenItsButtonsKeepsTheirTabMarks) {
+    GameObject* bar = child(layer, "bar");
+    auto b = buttons(2, bar);
+    QVIconTab tab;
+    for (auto* x : b) {
+        tab.addBtn(QVIconButton(x, nullptr, nullptr, "sel", "norm", 1));
+    }
+    ASSERT_TRUE(b[0]->gameObject()->GetComponent<TabButton>());
+    engine::Console::setCapture(true);
+    engine::Console::clearCaptured();
+    GameObject* copy = engine::Instantiate(bar, layer);
+    ASSERT_TRUE(copy);
+    for (const auto& e : engine::Console::captured()) {
+        EXPECT_NE(e.type, engine::LogType::Error) << e.text;
+        EXPECT_NE(e.type, engine::LogType::Warning) << e.text;
+    }
+    for (const char* name : {"tab0", "tab1"}) {
+        GameObject* copied = copy->findChild(name);
+        ASSERT_TRUE(copied) << name;
+        EXPECT_TRUE(copied->GetComponent<TabButton>()) << name;
+    }
+    engine::Console::setCapture(false);
 }
 
 TEST_F(TabTest, IconTabsWithEnablingSwitchTheCurrentButtonOff) {

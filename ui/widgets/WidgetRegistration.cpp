@@ -14,6 +14,7 @@
 #include "ui/widgets/QVBar.h"
 #include "ui/widgets/QVButton.h"
 #include "ui/widgets/QVTabbar.h"
+#include "ui/widgets/TabSupport.h"
 
 namespace kt {
 
@@ -31,6 +32,7 @@ void registerWidgetComponents() {
     byName<QVButtonSound>("QVButtonSound");
     byName<QVLongPressButton>("QVLongPressButton");
     byName<QVTabbar>("QVTabbar");
+    byName<TabButton>("TabButton");
     byName<QVBar>("QVBar");
     byName<QVSpriteAnimation>("QVSpriteAnimation");
     byName<QVWordSprite>("QVWordSprite");

@@ -180,6 +180,11 @@ def create_success_wnd():
     ])
 
 
+def left_lb(name, pos, size=20):
+    """A label that starts where it stands and runs right."""
+    return node(name, pos, [label(size=size, pivot="Left")])
+
+
 def close_button():
     return button("btnClose", "btn_close", 64, 64, (530, 286))
 
@@ -444,15 +449,25 @@ def welfare_wnd():
             lb("posstrLb", (-60, 60)), lb("posLb", (60, 60)),
             lb("contributestrLb", (-60, 20)), lb("contributeLb", (60, 20)),
         ]),
+        # The right side scrolls in a view of its content's size, 500 x 350, that hangs from its
+        # top-left corner; the parts are laid from that corner, texts centred on the middle and the
+        # reward rows 60 in, so that four rewards of 96 at 126-unit steps keep inside.
         node("right", (120, 0), None, [
-            lb("tipLb", (0, 200), 18),
-            node("basenode", (-200, 130)),
-            lb("pointstrLb", (0, 40), 20),
-            node("pointnode", (-200, -30)),
-            lb("emptyLb", (0, -30), 18),
-            lb("ownstrLb", (-200, -110), 18),
-            lb("smallLb", (-100, -110), 18), lb("middleLb", (0, -110), 18), lb("bigLb", (100, -110), 18),
-            lb("pointtipLb", (0, -150), 16),
+            node("scroll", (-250, 175), [panel(2, clip=(500, 350))], [
+                node("content", None, [widget(500, 350)], [
+                    lb("tipLb", (250, -20), 18),
+                    node("basenode", (60, -95)),
+                    lb("pointstrLb", (250, -165), 20),
+                    node("pointnode", (60, -230)),
+                    lb("emptyLb", (250, -230), 18),
+                    # The held counts run on from the caption: the window sets each after the one
+                    # before it, from its left end.
+                    left_lb("ownstrLb", (20, -300), 18),
+                    left_lb("smallLb", (140, -300), 18), left_lb("middleLb", (240, -300), 18),
+                    left_lb("bigLb", (340, -300), 18),
+                    lb("pointtipLb", (250, -330), 16),
+                ]),
+            ]),
         ]),
         button("getbtn", "btn_yellow", 160, 60, (120, -250), [lb("btnLb")]),
         sp("hadSp", "had_claimed", 160, 60, (120, -250), [lb("Label")], active=False),

@@ -5,11 +5,14 @@
 #include "ui/tests/ShownParts.h"
 
 #include "core/PlayerIds.h"
+#include "core/lang/GameLanguageManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Console.h"
+#include "engine/ui/UILabel.h"
 #include "features/guild/GuildMangerWnd.h"
 #include "features/player/testing/WindowParts.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,22 @@ protected:
         return ids;
     }
 };
+
+// The leader caption puts the colon first in Arabic, and the leader's name follows the caption.
+TEST_F(GuildManageWndTest, TheLeaderCaptionByLanguage) {
+    const ELanguage before = GameLanguageManager::Instance().Lan();
+    for (ELanguage lan : {ELanguage::EN, ELanguage::AR}) {
+        GameLanguageManager::Instance().setLan(lan);
+        GuildMangerWnd* w = open(1, {testing::guildMember(ME, 1)});
+        ASSERT_TRUE(w);
+        auto* caption = w->gameObject()->findChild("left/leaderstrLb")->GetComponent<engine::ui::UILabel>();
+        EXPECT_EQ(caption->text(), lan == ELanguage::AR ? "Common_ChineseMaohao_STRGUILD_LANGUAGE_GUILD_LEADER_STR"
+                                                        : "GUILD_LANGUAGE_GUILD_LEADER_STRCommon_ChineseMaohao_STR");
+        Global::use<PopWindowManager>().hide("GuildManageWnd", {});
+        frame();
+    }
+    GameLanguageManager::Instance().setLan(before);
+}
 
 TEST_F(GuildManageWndTest, OfflineTimesAtTheirBoundaries) {
     struct Case {

@@ -4,6 +4,7 @@
 #include "features/guild/tests/GuildTestSupport.h"
 #include "ui/tests/ShownParts.h"
 
+#include "core/lang/GameLanguageManager.h"
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -65,6 +66,21 @@ TEST_F(GuildRankWndTest, PlacesFollowTheReply) {
         }
         EXPECT_EQ(text(go, "levelLb"), "Lv.1");
     }
+}
+
+// The ranking's rows keep the leader caption's colon last in Arabic too, where the other lists put
+// it first.
+TEST_F(GuildRankWndTest, TheLeaderCaptionKeepsItsColonLastInArabic) {
+    const ELanguage before = GameLanguageManager::Instance().Lan();
+    GameLanguageManager::Instance().setLan(ELanguage::AR);
+    qz_net::guild_rank_s2c msg;
+    msg.guilds.push_back(testing::guildRec(1, "G1"));
+    GuildRankWnd* w = openWith(msg, guild().m_rankwnd);
+    ASSERT_TRUE(w);
+    QVBaseCell* cell = w->grid()->GetCellById(GridDataId(int64_t{1}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(text(cell->gameObject(), "leaderstrLb"), "GUILD_LANGUAGE_GUILD_LEADER_STRCommon_ChineseMaohao_STR");
+    GameLanguageManager::Instance().setLan(before);
 }
 
 TEST_F(GuildRankWndTest, AnotherGuildsRosterByPositionNumberThenRoleId) {

@@ -72,8 +72,8 @@ TEST_F(GuildWelfareWndTest, ClaimStateRewardCellsAndPointCounts) {
     EXPECT_TRUE(shown(go, "getbtn"));
     EXPECT_FALSE(shown(go, "hadSp"));
     EXPECT_EQ(active(w->baseCells()), 2u);
-    EXPECT_TRUE(shown(go, "right/emptyLb")) << "no war-point reward";
-    EXPECT_EQ(go->findChild("right/middleLb")->GetComponent<engine::ui::UILabel>()->text(),
+    EXPECT_TRUE(shown(go, "right/scroll/content/emptyLb")) << "no war-point reward";
+    EXPECT_EQ(go->findChild("right/scroll/content/middleLb")->GetComponent<engine::ui::UILabel>()->text(),
               "[ffffc8]Middle([ffffff]0[-])[-]");
 
     // The state update swaps the button for the marker in the open window.
@@ -90,7 +90,7 @@ TEST_F(GuildWelfareWndTest, ClaimStateRewardCellsAndPointCounts) {
     receive(up);
     EXPECT_EQ(active(w->baseCells()), 1u);
     EXPECT_EQ(w->baseCells().size(), 2u);
-    EXPECT_FALSE(shown(go, "right/emptyLb"));
+    EXPECT_FALSE(shown(go, "right/scroll/content/emptyLb"));
     up.base_welfare = rewards(3);
     receive(up);
     ASSERT_EQ(w->baseCells().size(), 3u);

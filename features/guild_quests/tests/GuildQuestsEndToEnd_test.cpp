@@ -4,6 +4,8 @@
 // item reaches the bag), dispatches two copies of an entry (the peer takes their price in gold),
 // and collects the dispatcher's reward of a copy its taker delivered.
 #include "defs/AttrKeyDefine.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild/testing/GuildHarness.h"
@@ -132,7 +134,31 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     EXPECT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 3; })) << trace();
     EXPECT_FALSE(mgr.getIshaveMyDisFin());
 
+    // The shown tab wears the selected look, the others the plain one.
+    for (int tab = 0; tab < 4; ++tab) {
+        const auto* btn = go->findChild("tabs/tab" + std::to_string(tab))->GetComponent<engine::ui::UIButton>();
+        ASSERT_TRUE(btn) << tab;
+        EXPECT_EQ(btn->normalSprite(), tab == 3 ? "jiugongge_zuoyeqian_dq" : "jiugongge_zuoyeqian_ct") << tab;
+    }
+
+    // One close button shows, the window's own: the title bar's copy is put away.
     engine::GameObject* close = go->findChild("btnClose");
+    std::vector<std::string> shownCloses;
+    std::vector<engine::GameObject*> todo{go};
+    while (!todo.empty()) {
+        engine::GameObject* at = todo.back();
+        todo.pop_back();
+        if (!at->activeInHierarchy()) {
+            continue;
+        }
+        if (at->name() == "btnClose") {
+            shownCloses.push_back(engine::ui::PlayerTap::pathOf(at));
+        }
+        for (size_t i = 0; i < at->childCount(); ++i) {
+            todo.push_back(at->child(i));
+        }
+    }
+    EXPECT_EQ(shownCloses, std::vector<std::string>{engine::ui::PlayerTap::pathOf(close)});
     ASSERT_TRUE(tap(close));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
 }

@@ -14,8 +14,8 @@
 #include "features/guide/GuideManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
-#include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVBar.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
@@ -34,7 +34,8 @@ void HeroExpTogCell::initCell() {
     m_checkSp = UIUtils::componentAt<engine::ui::UISprite>(go, "Checkmark");
     m_nameLb = widget::labelAt(go, "nameLb");
     widget::show(m_checkSp ? m_checkSp->gameObject() : nullptr, false);
-    widget::onRowClick(m_bgSp ? m_bgSp->gameObject() : nullptr, this, [](HeroExpTogCell& c) {
+    // The toggles stand in a fixed column, not in a list: a touch on one has no list to drag.
+    widget::onClick(m_bgSp ? m_bgSp->gameObject() : nullptr, this, [](HeroExpTogCell& c) {
         if (c.onClickTog) {
             c.onClickTog(c.m_num);
         }

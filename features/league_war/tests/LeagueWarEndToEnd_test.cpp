@@ -35,7 +35,7 @@
 #include "features/league_war/map/LeagueWarCityWnd.h"
 #include "features/league_war/map/LeagueWarGatherWnd.h"
 #include "features/league_war/map/LeagueWarInviteWnd.h"
-#include "features/league_war/reports/LeagueWarReportWnd.h"
+#include "features/league_war/reports/LeagueWarDetailResultWnd.h"
 #include "features/league_war/tasks/LeagueWarTaskManager.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIServices.h"

@@ -18,7 +18,7 @@
 #include "features/city/map/BuildingEntries.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/map/LeagueWarCityWnd.h"
-#include "features/league_war/reports/LeagueWarReportWnd.h"
+#include "features/league_war/reports/LeagueWarDetailResultWnd.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"

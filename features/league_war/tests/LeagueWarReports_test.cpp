@@ -7,7 +7,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/league_war/map/LeagueWarCityWnd.h"
-#include "features/league_war/reports/LeagueWarReportWnd.h"
+#include "features/league_war/reports/LeagueWarCityReportPanel.h"
+#include "features/league_war/reports/LeagueWarDetailResultWnd.h"
+#include "features/league_war/reports/LeagueWarSeasonEndWnd.h"
+#include "features/league_war/reports/LeagueWarSelfReportWnd.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
 

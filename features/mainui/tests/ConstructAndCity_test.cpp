@@ -177,16 +177,26 @@ TEST_F(ConstructAndCityTest, PlatesHideBehindOtherSceneryAndFollowTheirBuildings
     EXPECT_EQ(plates->plateOf("heishi")->transform()->position().x, 10.0f);
     EXPECT_EQ(label(plates->plateOf("heishi"), "nameLb"), "CITY_MAIN_BUILDING_heishi");
 
-    // The marker restarts its bounce from where it stands at each call.
+    // The marker restarts its bounce at each call from its place at rest, not from where the last
+    // bounce had carried it: shown again and again, it stays within 10 units of its rest.
     GameObject* marker = hud::node(plates->plateOf("heishi"), "activitySp");
+    const engine::Vector3 rest = marker->transform()->localPosition();
     plates->setActitityVisible("heishi", true);
     frames(10, 50.0);
     const engine::Vector3 mid = marker->transform()->localPosition();
+    ASSERT_GT(mid.y, rest.y) << "the bounce has lifted the marker";
     plates->setActitityVisible("heishi", true);
     auto* bounce = marker->findComponent<engine::ui::TweenPosition>();
     ASSERT_TRUE(bounce);
-    EXPECT_EQ(bounce->from.y, mid.y);
-    EXPECT_EQ(bounce->to.y, mid.y + 10);
+    EXPECT_EQ(bounce->from.y, rest.y);
+    EXPECT_EQ(bounce->to.y, rest.y + 10);
+    EXPECT_EQ(marker->transform()->localPosition().y, rest.y) << "the restart begins at the rest";
+    for (int shown = 0; shown < 3; ++shown) {
+        frames(7, 50.0);
+        plates->setActitityVisible("heishi", true);
+    }
+    frames(10, 50.0);
+    EXPECT_LE(marker->transform()->localPosition().y, rest.y + 10);
 
     // Pulling the camera out hides the plates; back in shows them.
     screen()->onCameraPull(true);

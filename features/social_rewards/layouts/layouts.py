@@ -7,11 +7,14 @@ from parts import button, lb, tip_dot, yellow_button
 
 
 def ad_cell():
+    # The list stands a row's middle 276 in from its view's left edge and 36 below its top edge,
+    # 152 a row: the row's parts lie from 36 above that point to 116 below it, the rewards (96
+    # high, their centres 16 below the rewards' place) starting 220 left of it.
     return node("adTmpl", None, [widget(680, 152)], [
-        lb("titleLb", (-200, 50)),
-        node("rewards", (-300, 0)),
-        yellow_button("watchBtn", (240, 0)),
-        lb("countLb", (240, -50), 18),
+        lb("titleLb", (-120, 10)),
+        node("rewards", (-220, -50)),
+        yellow_button("watchBtn", (270, -30)),
+        lb("countLb", (270, -90), 18),
     ], active=False)
 
 
@@ -33,16 +36,20 @@ def facebook_wnd():
             yellow_button("shareBtn", (0, 0), [tip_dot("tipsp")]),
             yellow_button("inviteBtn", (200, 0), [tip_dot("tipsp")]),
         ]),
-        # The three panels show at once: the like panel's ads above the share rewards on the left,
-        # the invite list on the right. The invite list's 700-wide view would reach past the screen
-        # beside the 680-wide ads, so that panel shows at three fifths of its size, its view hanging
-        # from its top-left corner below the panel's tips.
-        node("like", (-200, 0), None, [lb("tipLb", (0, 240)), lb("fansLb", (0, 130), active=False),
-                                        node("ads", (0, 170)), ad_cell(), yellow_button("likeBtn", (0, -270))]),
-        # The share tip wraps inside the panel's width, so that it ends at the screen's left edge.
-        node("share", (-420, -40), None, [node("tipLb", (0, 70), [label(size=20, w=290, overflow="ResizeHeight")]),
-                                           node("items", (0, 0)),
-                                           yellow_button("shareBtn", (0, -200))]),
+        # The three panels show at once, side by side, each at three fifths of its size: two 700-wide
+        # list views and the share rewards would not fit the screen at their own size. The like
+        # list on the left and the invite list on the right hang from their views' top-left
+        # corners below their panels' tips; the share rewards stand between them.
+        scaled(node("like", (-340, 0), None, [
+            lb("tipLb", (0, 160)), lb("fansLb", (0, 130), active=False),
+            node("scroll", (-350, 80), [panel(2, clip=(700, 380))], [node("content", None, [widget(10, 10)])]),
+            ad_cell(),
+            yellow_button("likeBtn", (0, -330))]), 0.6),
+        # The share tip wraps inside the rewards' width; three rewards a line, 155 apart.
+        scaled(node("share", (-86, 0), None, [
+            node("tipLb", (155, 160), [label(size=20, w=290, overflow="ResizeHeight")]),
+            node("items", (0, 60)),
+            yellow_button("shareBtn", (155, -330))]), 0.6),
         scaled(node("invite", (360, 0), None, [
             lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
             node("scroll", (-358, 80), [panel(3, clip=(700, 380))], [node("content", None, [widget(10, 10)])]),

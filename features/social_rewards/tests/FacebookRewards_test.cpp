@@ -6,6 +6,7 @@
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/social_rewards/FacebookManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/UIUtils.h"
 
 #include <algorithm>
@@ -157,15 +158,39 @@ TEST_F(FacebookRewardsTest, TheLikePanelListsTheRewardedVideosWithTheirPlayCount
     auto* w = dynamic_cast<FacebookWnd*>(openWnd(FacebookManager::WND));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->adRows(), (std::vector<int32_t>{4, 2}));
-    engine::GameObject* first = w->gameObject()->findChild("like/ads/ad0");
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "AD_FOUR");
-    EXPECT_EQ(first->findChild("countLb")->GetComponent<engine::ui::UILabel>()->text(), "(0/3)");
+    QVGridList* grid = w->likeGrid();
+    ASSERT_TRUE(grid);
+    // The videos are the list's rows in table order, the first row 36 below the view's top.
+    auto* first = dynamic_cast<FBLikeCell*>(grid->GetCellByIndex(0));
+    auto* second = dynamic_cast<FBLikeCell*>(grid->GetCellByIndex(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->adRow(), 4);
+    EXPECT_EQ(second->adRow(), 2);
+    EXPECT_EQ(first->gameObject()->transform()->localPosition(), engine::Vector3(276, -36, 0));
+    EXPECT_EQ(second->gameObject()->transform()->localPosition(), engine::Vector3(276, -188, 0));
+    engine::GameObject* go = first->gameObject();
+    EXPECT_EQ(go->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "AD_FOUR");
+    EXPECT_EQ(go->findChild("countLb")->GetComponent<engine::ui::UILabel>()->text(), "(0/3)");
+    EXPECT_EQ(go->findChild("watchBtn/btnLb")->GetComponent<engine::ui::UILabel>()->text(), "WATCH_AD_BUTTON");
     // Reward ids without a count are not shown.
-    EXPECT_EQ(first->findChild("rewards")->childCount(), 1u);
+    EXPECT_EQ(go->findChild("rewards")->childCount(), 1u);
+    // Each row's parts lie in the row's own band of the view.
+    EXPECT_EQ(testing::rowsPastTheirPlaces(*grid), std::vector<std::string>{});
+    EXPECT_EQ(testing::rowsPastView(grid), std::vector<std::string>{});
     // Without an ad service the watch button fails at once.
-    w->onWatch(4);
+    ASSERT_TRUE(tap(go->findChild("watchBtn")));
     EXPECT_TRUE(tipShown("Play Failed"));
+
+    // A refresh of the like state makes the rows anew, from the first video.
+    qz_net::facebook_like_init_s2c like;
+    like.fans_count = 300;
+    receive(like);
+    frame();
+    EXPECT_EQ(grid->getCellsNum(), 2);
+    auto* again = dynamic_cast<FBLikeCell*>(grid->GetCellByIndex(0));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->adRow(), 4);
+    EXPECT_EQ(grid->m_firstSelectIndex, 0);
 }
 
 TEST_F(FacebookRewardsTest, ShareRewardsOpenTheRewardWindowWithTheWindowClosed) {

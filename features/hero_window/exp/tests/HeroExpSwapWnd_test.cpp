@@ -86,7 +86,10 @@ TEST_F(HeroExpSwapWndTest, TogglesChooseTheNumberAndShowItsExperienceAndCost) {
     EXPECT_EQ(text(node, "upbtn/btnLb"), "7");
     EXPECT_EQ(text(node, "expParBg/expLb"), "500/2000");
 
+    // The toggles stand in no list: the first touch of one finds no list to drag and says nothing.
+    const size_t beforeTouch = logText().size();
     click(w->m_togcells[2]->m_bgSp->gameObject());
+    EXPECT_EQ(logText().find("[WARNING]", beforeTouch), std::string::npos) << logText().substr(beforeTouch);
     EXPECT_EQ(w->m_selectnum, 50);
     EXPECT_EQ(chosen(w), std::vector<int32_t>{50});
     EXPECT_EQ(w->m_togcells[2]->m_nameLb->text(),
