@@ -57,6 +57,9 @@ constexpr int32_t POINT = 1;
 constexpr int32_t LORD_PROTO = 1;
 // The content's one league flag: its background and emblem.
 constexpr int32_t LEAGUE_FLAG = 10001;
+// Another guild's van on the escort map, and the shipped goods its crew carries.
+constexpr int64_t OTHER_VAN = 501;
+constexpr int32_t ESCORT_GOODS = 1;
 // The shipped main field and its first outpost; the shipped attribute boost.
 constexpr int32_t FIELD = 2;
 constexpr int32_t OUTPOST = 101;
@@ -180,11 +183,31 @@ TEST_F(SceneWindowsTest, TheGuildBossSceneShowsItsWindowAndItsCloseLeadsHome) {
 // The guild's escort entry enters the escort map with another guild's van on it; the map's close
 // leads back to the guild hall.
 TEST_F(SceneWindowsTest, TheGuildEscortMapShowsItsWindowAndItsCloseLeadsHome) {
+    arrange<peer::GuildEscortAnswers, peer::PeerGuildEscortWorld>([](peer::PeerGuildEscortWorld& w) {
+        qz_net::g_cargo van;
+        van.id = OTHER_VAN;
+        van.guildid = 77;
+        van.guildname = "Wolves";
+        van.left_sec = 3000;
+        qz_net::g_c_role crew;
+        crew.roleid = 4242;
+        crew.rolename = "Carter";
+        crew.rolelevel = 10;
+        crew.icon = 1;
+        crew.frame = 1;
+        crew.goods_id = ESCORT_GOODS;
+        van.roles = {crew};
+        w.cargos = {van};
+    });
     ASSERT_TRUE(bootIntoCity()) << trace();
     GuildEscortManager& escort = Global::use<GuildEscortManager>();
     escort.applyGoCargoMap(true);
     const std::string name(W::GUILDESCORT_WND_NAME);
     if (reach(name, [&] { return inScene(GuildEscortManager::ESCORT_SCENE) && escort.p_isInEscort; })) {
+        if (escort.data().p_carDatas.size() != 1) {
+            m_report += "\n  " + name + ": the map shows " + std::to_string(escort.data().p_carDatas.size()) +
+                        " vans, not the other guild's one";
+        }
         close(name);
         backInCity(name);
     }
