@@ -729,18 +729,23 @@ const WalkWays guildActivityWays{
       {}}},
     // The interfaces of the activities' own scenes.
     {W::GUILDBOSS_UIWND_NAME,
-     WalkWays::notOpenedAlone("the boss scene's interface: it comes with the boss scene, which leaves the city")},
+     WalkWays::notOpenedAlone("the boss scene's interface: it comes with the boss scene, which leaves the city; the "
+                              "scene windows' test enters the scene and looks at it")},
     {W::GUILDESCORT_WND_NAME,
-     WalkWays::notOpenedAlone("the escort map's interface: it comes with the escort map, which leaves the city")},
+     WalkWays::notOpenedAlone("the escort map's interface: it comes with the escort map, which leaves the city; the "
+                              "scene windows' test enters the map and looks at it")},
     {W::GUILDBATTLE_UI_WND_NAME,
-     WalkWays::notOpenedAlone("the war map's interface: it comes with the war map, which leaves the city")},
+     WalkWays::notOpenedAlone("the war map's interface: it comes with the war map, which leaves the city; the scene "
+                              "windows' test enters the map and looks at it")},
     {W::GUILDBATTLE_BEGIN_WND_NAME,
-     WalkWays::notOpenedAlone(
-         "the war's round as it begins: it comes with the war's show scene, which leaves the city")},
+     WalkWays::notOpenedAlone("the war's round as it begins: it comes with the war's show scene, which leaves the "
+                              "city; the scene windows' test shows a round from the war map and looks at it")},
     {W::GUILDBATTLE_RESULT_NAME,
-     WalkWays::notOpenedAlone("the war's round as it ends: it comes over the war's show scene, which leaves the city")},
+     WalkWays::notOpenedAlone("the war's round as it ends: it comes over the war's show scene, which leaves the city; "
+                              "the scene windows' test plays a round to it and looks at it")},
     {W::GUILDBATTLE_END_WND_NAME,
-     WalkWays::notOpenedAlone("the war's end: the client enters the war's show scene to show it, leaving the city")},
+     WalkWays::notOpenedAlone("the war's end: the client enters the war's show scene to show it, leaving the city; "
+                              "the scene windows' test reaches it from a round's result and looks at it")},
 };
 
 } // namespace

@@ -127,7 +127,8 @@ const WalkWays heroWays{
                                                    return Args{ItemVoPtr(card)};
                                                })},
     {W::CREATE_ROLE, WalkWays::notOpenedAlone("the role creation is the entry of an account without a role, in its own "
-                                              "scene before the city")},
+                                              "scene before the city: the scene windows' test logs in "
+                                              "without a role and looks at it")},
 };
 
 } // namespace

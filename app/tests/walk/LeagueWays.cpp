@@ -626,7 +626,8 @@ const WalkWays leagueWays{
       {}}},
     {WndNameDefine::LEAGUEWAR_KINGUI_WND,
      WalkWays::notOpenedAlone("the throne's window belongs to the king's scene: the throne's answer enters "
-                              "that scene before it opens, and its close leaves for the war map")},
+                              "that scene before it opens, and its close leaves for the war map; the scene "
+                              "windows' test asks for the throne and looks at it")},
     {LeagueWarMsgManager::MSG_WND,
      {[](WalkContext& c) {
           arrangeGatherings(c);

@@ -300,8 +300,10 @@ def begin_wnd():
         labelled("quitBtn", "btn_small", 120, 44, (480, 280)),
         begin_side("lefttop", -380), begin_side("righttop", 380),
         begin_list("leftlist", -430), begin_list("rightlist", 430),
-        button("leftshowBtn", "btn_unfold", 40, 40, (-540, 0)),
-        button("rightshowBtn", "btn_unfold", 40, 40, (540, 0)),
+        # The unfold buttons lie below their lists' views, beside the fold buttons: a list shown
+        # over them would take their taps.
+        button("leftshowBtn", "btn_unfold", 40, 40, (-540, -200)),
+        button("rightshowBtn", "btn_unfold", 40, 40, (540, -200)),
         node("mid", None, None, [
             lb("indexLb", (0, 120)), lb("timeLb", (0, 60), 30), lb("leftnameLb", (-150, 0)), lb("rightnameLb", (150, 0)),
             labelled("lastBtn", "btn_small", 160, 50, (0, -100)),
