@@ -8,6 +8,7 @@
 // shipped table lists the ids appended to it.
 #include "core/lang/LanguageManager.h"
 #include "core/lang/TextFamily.h"
+#include "core/tables/TableLanguage.h"
 #include "defs/BuildingDefine.h"
 #include "defs/CampDefine.h"
 #include "defs/ChatDefine.h"
@@ -34,6 +35,7 @@
 #include "tables/equip_attr.h"
 #include "tables/gem_stone.h"
 #include "tables/item.h"
+#include "tables/language.h"
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
 #include "tables/skill_college.h"
@@ -1153,6 +1155,180 @@ TEST_F(ShippedTextsTest, EveryTextKeyAShippedTableHoldsHasAnEnglishText) {
     }
     EXPECT_GT(tables, 0u);
     EXPECT_TRUE(missing.empty()) << "text keys of the shipped tables without an English text:" << missing;
+}
+
+// The keys shown in more than one place, each with its places, as app/tests/shared_text_keys.txt
+// keeps them so that whoever writes a text reads every place it stands in. A place is a product
+// source (its path without the extension: a header and its source are one place) or "table:" and a
+// shipped table whose rows hold the key; "(piece)" marks a key the code only joins to others (a
+// separator, a unit), whose blanks at its ends are its own. The list is whole: every key the code
+// names in more than one source is listed with exactly the sources that name it.
+struct SharedKey {
+    std::set<std::string> sources;
+    std::set<std::string> tables;
+    bool piece = false;
+    int line = 0;
+};
+std::map<std::string, SharedKey> sharedKeys() {
+    std::map<std::string, SharedKey> out;
+    std::istringstream in(readText(fs::path(KT_SOURCE_DIR) / "app" / "tests" / "shared_text_keys.txt"));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) {
+            line.erase(hash);
+        }
+        std::istringstream words(line);
+        std::string key;
+        if (!(words >> key)) {
+            continue;
+        }
+        SharedKey& k = out[key];
+        k.line = n;
+        for (std::string place; words >> place;) {
+            if (place == "(piece)") {
+                k.piece = true;
+            } else if (place.starts_with("table:")) {
+                k.tables.insert(place.substr(6));
+            } else {
+                k.sources.insert(place);
+            }
+        }
+    }
+    return out;
+}
+
+// A source's place: its path without the extension and line.
+std::string placeOf(const std::string& where) {
+    const std::string path = where.substr(0, where.rfind(':'));
+    return path.substr(0, path.rfind('.'));
+}
+
+std::string placesLine(const std::string& key, const std::set<std::string>& sources, const SharedKey* listed) {
+    std::string out = key + (listed && listed->piece ? " (piece)" : "");
+    for (const std::string& t : listed ? listed->tables : std::set<std::string>{}) {
+        out += " table:" + t;
+    }
+    for (const std::string& s : sources) {
+        out += " " + s;
+    }
+    return out;
+}
+
+// Whether a shipped table's rows hold the string anywhere.
+bool tableHolds(const std::string& table, const std::string& key) {
+    const auto doc = engine::parseJson(readText(fs::path(KT_SOURCE_DIR) / "content" / "GameData" / (table + ".bytes")));
+    if (!doc) {
+        return false;
+    }
+    const auto holds = [&](const auto& self, const engine::JsonValue& v) -> bool {
+        if (v.isString()) {
+            return v.asString() == key;
+        }
+        if (v.isArray()) {
+            return std::any_of(v.items().begin(), v.items().end(), [&](const auto& i) { return self(self, i); });
+        }
+        if (v.isObject()) {
+            for (const auto& [name, member] : v.members()) {
+                if (self(self, member)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    return holds(holds, *doc);
+}
+
+bool blankAtAnEnd(std::string_view w) {
+    return !w.empty() &&
+           (std::isspace(static_cast<unsigned char>(w.front())) || std::isspace(static_cast<unsigned char>(w.back())));
+}
+
+TEST_F(ShippedTextsTest, EveryKeyShownInMoreThanOnePlaceHasAFittingTextInEveryOpenLanguage) {
+    const std::map<std::string, SharedKey> listed = sharedKeys();
+    ASSERT_FALSE(listed.empty());
+
+    // The list against the code: each key named in two sources or more, with those sources.
+    std::map<std::string, std::set<std::string>> named;
+    for (const auto& [key, sites] : inventory().keys) {
+        for (const Site& s : sites) {
+            named[key].insert(placeOf(s.where));
+        }
+    }
+    std::string stale;
+    for (const auto& [key, places] : named) {
+        const auto it = listed.find(key);
+        if (places.size() < 2 && it == listed.end()) {
+            continue;
+        }
+        if (it == listed.end() || it->second.sources != places) {
+            stale += "\n  " + placesLine(key, places, it == listed.end() ? nullptr : &it->second);
+        }
+    }
+    for (const auto& [key, k] : listed) {
+        if (!named.contains(key) && !k.sources.empty()) {
+            stale += "\n  " + key + " (line " + std::to_string(k.line) + ") is named by no source any more";
+        }
+        for (const std::string& t : k.tables) {
+            if (!tableHolds(t, key)) {
+                stale += "\n  " + key + " (line " + std::to_string(k.line) + "): no row of " + t + " holds it";
+            }
+        }
+    }
+    EXPECT_TRUE(stale.empty()) << "app/tests/shared_text_keys.txt differs from the code; the lines as they stand:"
+                               << stale;
+
+    // The open languages and the overlay each ships for the language table; a key an overlay lacks
+    // shows its English text.
+    std::vector<std::pair<std::string, std::optional<engine::JsonValue>>> overlays;
+    Proto::mutil_language_setting::Instance().ListItem([&](const Proto::mutil_language_settingItem& row) {
+        const int32_t lan = static_cast<int32_t>(std::stol(std::string(row.id)));
+        if (row.isopen != 1 || lan == TableLanguage::lan(ELanguage::EN)) {
+            return;
+        }
+        const std::string code = TableLanguage::getLanShort(lan, true);
+        const fs::path file =
+            fs::path(KT_SOURCE_DIR) / "content" / "GameData" / ("localization_language_" + code + ".bytes");
+        std::optional<engine::JsonValue> doc;
+        if (fs::exists(file)) {
+            if (auto parsed = engine::parseJson(readText(file))) {
+                doc = std::move(*parsed);
+            } else {
+                ADD_FAILURE() << file << " cannot be read";
+            }
+        }
+        overlays.emplace_back(code, std::move(doc));
+    });
+    EXPECT_FALSE(overlays.empty());
+
+    // Each text reads on its own wherever the key stands: no blank at an end for a join to lean on
+    // (a title shows it, the join makes its own), and every language takes the same arguments.
+    std::string faults;
+    for (const auto& [key, k] : listed) {
+        const std::optional<std::string> english = word(key);
+        if (!english || english->empty()) {
+            faults += "\n  " + key + ": no English text";
+            continue;
+        }
+        if (!k.piece && blankAtAnEnd(*english)) {
+            faults += "\n  " + key + ": the English text \"" + *english + "\" has a blank at an end";
+        }
+        for (const auto& [code, overlay] : overlays) {
+            const engine::JsonValue* row = overlay && overlay->isObject() ? overlay->get(key) : nullptr;
+            const engine::JsonValue* w = row && row->isObject() ? row->get("word") : nullptr;
+            if (!row) {
+                continue;
+            }
+            if (!w || !w->isString() || w->asString().empty()) {
+                faults += "\n  " + key + ": an empty " + code + " text";
+            } else if (!k.piece && blankAtAnEnd(w->asString())) {
+                faults += "\n  " + key + ": the " + code + " text has a blank at an end";
+            } else if (formatItems(w->asString()) != formatItems(*english)) {
+                faults += "\n  " + key + ": the " + code + " text takes other arguments than the English one";
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "keys shown in more than one place without a fitting text:" << faults;
 }
 
 } // namespace

@@ -551,6 +551,12 @@ const Proto::building_effect_show_protoItem* showRow(const std::string& key) {
     const auto* row = Proto::findRow<Proto::building_effect_show_proto>(key);
     return row;
 }
+
+// An effect's name with its amount after it. The name stands alone as a column title too, so it
+// carries no space of its own: the join puts one between them.
+std::string named(std::string name, const std::string& amount) {
+    return name.empty() ? amount : std::move(name) + " " + amount;
+}
 } // namespace
 
 std::string BuildingUtil::getSlgEffectIcon(const std::string& key) {
@@ -571,15 +577,15 @@ std::string BuildingUtil::getSlgEffectLevelUpDesStr(const std::string& key, int3
     const int32_t id = getEffectIdAndParamsOneByStrkey(key).first;
     std::string out = getSlgEffectOnlyStr(key);
     if (isPercentEffect(id)) {
-        return out + "+" + oneDecimal(value / 10.0) + "%";
+        return named(std::move(out), "+" + oneDecimal(value / 10.0) + "%");
     }
     if (isHourEffect(id)) {
-        return out + "-" + oneDecimal(value / 3600.0) + "h";
+        return named(std::move(out), "-" + oneDecimal(value / 3600.0) + "h");
     }
     if (static_cast<Effect>(id) == Effect::SPEED_UP_TIME) {
-        return out + "-" + oneDecimal(value / 60.0) + "m";
+        return named(std::move(out), "-" + oneDecimal(value / 60.0) + "m");
     }
-    return out + "+" + std::to_string(value);
+    return named(std::move(out), "+" + std::to_string(value));
 }
 
 std::string BuildingUtil::getSlgEffectDesStr(const std::string& key, int32_t value) {
@@ -587,15 +593,15 @@ std::string BuildingUtil::getSlgEffectDesStr(const std::string& key, int32_t val
     const auto* row = showRow(key);
     std::string out = row ? UIUtils::lanStr(row->des) : std::string();
     if (isPercentEffect(id)) {
-        return out + "+" + oneDecimal(value / 10.0) + "%";
+        return named(std::move(out), "+" + oneDecimal(value / 10.0) + "%");
     }
     if (isHourEffect(id)) {
-        return out + oneDecimal(value / 3600.0) + "h";
+        return named(std::move(out), oneDecimal(value / 3600.0) + "h");
     }
     if (static_cast<Effect>(id) == Effect::SPEED_UP_TIME) {
-        return out + oneDecimal(value / 60.0) + "m";
+        return named(std::move(out), oneDecimal(value / 60.0) + "m");
     }
-    return out + "+" + std::to_string(value);
+    return named(std::move(out), "+" + std::to_string(value));
 }
 
 std::string BuildingUtil::getSlgEffectDesStr(int32_t effectId, int32_t param, int32_t value) {

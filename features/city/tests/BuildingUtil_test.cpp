@@ -163,9 +163,11 @@ TEST_F(BuildingUtilTest, PicturesChangeAtTheirThresholds) {
 }
 
 TEST_F(BuildingUtilTest, EffectTextsCarryTheirUnits) {
-    EXPECT_EQ(BuildingUtil::getSlgEffectLevelUpDesStr("12_0", 90), "UP_12-1.5m");
-    EXPECT_EQ(BuildingUtil::getSlgEffectDesStr(12, 0, 90), "DES_12"
-                                                           "1.5m");
+    // The effect's name stands alone as a column title, so the join puts the space between name
+    // and amount.
+    EXPECT_EQ(BuildingUtil::getSlgEffectLevelUpDesStr("12_0", 90), "UP_12 -1.5m");
+    EXPECT_EQ(BuildingUtil::getSlgEffectDesStr(12, 0, 90), "DES_12 1.5m");
+    EXPECT_EQ(BuildingUtil::getSlgEffectOnlyStr("12_0"), "UP_12");
     EXPECT_EQ(BuildingUtil::getSlgEffectValueStr(16, 0, 155), "15.5%");
     EXPECT_EQ(BuildingUtil::getSlgEffectValueStr(4, 0, 5400), "1.5h");
     EXPECT_EQ(BuildingUtil::getSlgEffectValueStr(9, 17, 40), "40");

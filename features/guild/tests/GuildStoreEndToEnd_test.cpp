@@ -183,5 +183,22 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     EXPECT_TRUE(mgr.m_wnd->node("memberbtn")->activeSelf());
 }
 
+// What a player reads on the store in English, on the package's restock hour: sold-out goods say
+// how many were bought of how many, and the restock line names the hour of the day it comes at.
+TEST_F(GuildStoreEndToEndTest, SoldOutGoodsReadTheirBoughtCountAndTheStoreItsRestockHour) {
+    useLauncherTexts();
+    tables.feed(R"({"refresh_time_proto": {"11": {"time": 0}}})");
+    guilds->with([](peer::PeerGuildWorld& w) { w.bought[11] = 3; });
+    enterGuildWnd();
+    GuildManager& mgr = Global::use<GuildManager>();
+    tap(mgr.m_wnd->node("Shoper"));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_shopwnd && mgr.m_shopwnd->cellOf(11); }, 3000)) << trace();
+    engine::GameObject* goods = mgr.m_shopwnd->cellOf(11)->gameObject();
+    EXPECT_FALSE(goods->findChild("salenode")->activeSelf());
+    EXPECT_TRUE(goods->findChild("sellout")->activeSelf());
+    EXPECT_EQ(text(goods, "leftLb"), "Bought: 3/3");
+    EXPECT_EQ(text(mgr.m_shopwnd->gameObject(), "refreshLb"), "Restocks daily at 0:00");
+}
+
 } // namespace guild_store_end_to_end_test
 } // namespace kt

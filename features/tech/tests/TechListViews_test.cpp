@@ -125,6 +125,24 @@ TEST_F(TechListViewsTest, EveryListDrawsItsRowsInsideItsView) {
     }
 }
 
+// An effect line of the level-up window reads as the player sees it on the shipped texts: the
+// effect's name, one space and the amount (the name also stands alone as a column title, so the
+// join makes the space).
+TEST_F(TechListViewsTest, TheLevelUpWindowsEffectLinesPutOneSpaceBetweenNameAndAmount) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    TechManager& t = *Global::get<TechManager>();
+    pw->open(WndNameDefine::TECH_LEVELUP_WND_NAME, {std::make_shared<TechVo>(SECOND)});
+    ASSERT_TRUE(runUntil([&] { return bool(t.m_levelupwnd) && settled(); })) << trace();
+    std::vector<std::string> lines;
+    for (QVBaseCell* cell : t.m_levelupwnd->m_leveleffectgrid->GetAllCells()) {
+        auto* row = dynamic_cast<TechLevelUpEffectCell*>(cell);
+        if (row && row->m_effectLb && row->gameObject()->activeInHierarchy()) {
+            lines.push_back(row->m_effectLb->text());
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Hero attack +10"}));
+}
+
 } // namespace
 } // namespace tech_list_views_test
 } // namespace kt

@@ -2,6 +2,7 @@
 // initialisation, the charge window's VIP page shows the player's level's gift, whose buy button
 // brings it back bought with its rewards while the next level's gift offers no button yet, and
 // taking the waiting experience raises the level on both sides.
+#include "engine/ui/UILabel.h"
 #include "features/charging/ChargeManager.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/vip/NewVIPWnd.h"
@@ -85,6 +86,29 @@ TEST_F(VipEndToEndTest, AGiftIsBoughtAndTheWaitingExperienceRaisesTheLevel) {
         EXPECT_EQ(w.level, 2);
         EXPECT_EQ(w.bought, std::vector<int32_t>{LEVEL_1_GIFT});
     });
+}
+
+// The panel's header as a player reads it in English: the experience waiting, then, once the take
+// button took it all, a tip that offers nothing beside the claimed button.
+TEST_F(VipEndToEndTest, TheHeaderOffersOnlyTheExperienceThatWaits) {
+    useLauncherTexts();
+    ASSERT_TRUE(bootToWorld()) << trace();
+    VIPManager& vip = Global::use<VIPManager>();
+    ASSERT_TRUE(runUntil([&] { return vip.getVipCanGetExp() == 200; })) << trace();
+    Global::use<ChargeManager>().onOpenChargeWnd(-1, NewChargeWnd::VIP_TAB_INDEX, -1);
+    ASSERT_TRUE(giftCell(LEVEL_1_GIFT)) << trace();
+    engine::GameObject* panel = vip.pannel()->gameObject();
+    const auto text = [&](std::string_view path) {
+        engine::GameObject* go = panel->findChild(path);
+        auto* label = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return label ? label->text() : std::string("<none>");
+    };
+    EXPECT_EQ(text("tipLb"), "VIP EXP waiting to be claimed: 200 (over 10)");
+    EXPECT_EQ(text("getBtn/btnLb"), "Claim");
+
+    ASSERT_TRUE(tap(panel->findChild("getBtn"))) << trace();
+    ASSERT_TRUE(runUntil([&] { return vip.getVipCanGetExp() == 0 && text("getBtn/btnLb") == "Claimed"; })) << trace();
+    EXPECT_EQ(text("tipLb"), "VIP EXP from top-ups shows here once over 10.");
 }
 
 } // namespace
