@@ -76,11 +76,12 @@ def level_gift_cell():
     # The list places a row's middle 174 in from its view's left edge and 122 down from its top:
     # the row's parts sit 176 right and 57 up, so that the rows fill the 700-wide view from its top.
     # The title and the condition share the top line; the four rewards, 110 apart, stand below
-    # them from the row's left edge, clear of the button at its right end.
+    # them from the row's left edge, clear of the button at its right end. The list stops 2 short
+    # of its content's end, so the rewards' frames end 2 above the row's bottom edge.
     return node("giftCell", None, [widget(700, 130)], shifted((176, 57), [
         left_lb("titleLb", (-335, 46), 24),
         left_lb("conditionLb", (-150, 46)),
-        node("itemPos", (-287, -17)),
+        node("itemPos", (-287, -15)),
         node("hadGet", (270, 0), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
         take_button(pos=(270, 0)),
     ]))

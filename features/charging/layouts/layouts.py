@@ -4,7 +4,7 @@ the gem-shop page with its tag buttons and goods cell). Written by tools/layouts
 """
 
 from prefab import collider, label, node, panel, prefab_children, sprite, widget
-from parts import button, lb, scroll_list, sp
+from parts import button, lb, scroll_list, shifted, sp
 
 
 def tab_button(i):
@@ -63,14 +63,16 @@ def charge_cell():
 
 
 def slg_shop_cell():
-    return node("SlgShopCell", None, [widget(240, 240)], [
+    # The list places a good's middle 4 below the middle of its 248-high place: the good's parts sit
+    # 4 higher, so that its frame ends above the last line's bottom edge where the list stops.
+    return node("SlgShopCell", None, [widget(240, 240)], shifted((0, 4), [
         button("bg", "shop_cell_bg", 240, 240),
         node("itemPos", (0, 30)),
         lb("nameLb", (0, -50), 18),
         # The price's icon shows its resource's tip while held.
         node("priceIcon", (-30, -90), [sprite("icon_gold", 30, 30), collider(30, 30)]),
         lb("priceLb", (10, -90), 18),
-    ], active=False)
+    ]), active=False)
 
 
 def slg_form():

@@ -6,7 +6,7 @@ tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb, sp
+from parts import button, lb, shifted, sp
 
 
 def action(name, y):
@@ -83,8 +83,9 @@ def gold_egg_wnd():
 
 def rank_cell():
     # The list places a row's middle 29 left of the middle of its view: the row's parts sit that
-    # much further right, inside the view.
-    return node("Rankcell", None, [widget(700, 102)], [
+    # much further right, inside the view. It places it 16 below the middle of its 102-high place,
+    # too: the parts sit 16 higher, so that the last head ends inside the view where the list stops.
+    return node("Rankcell", None, [widget(700, 102)], shifted((0, 16), [
         sp("topSp", "ph_haihang1", 70, 70, (-271, 0)),
         lb("rankLb", (-271, 0), 28),
         node("role", (-171, 0), None, [
@@ -93,7 +94,7 @@ def rank_cell():
         ]),
         lb("nameLb", (29, 20), 22),
         lb("countLb", (29, -20), 20),
-    ], active=False)
+    ]), active=False)
 
 
 def rank_wnd():

@@ -107,7 +107,8 @@ def seat(name, x):
             sp("levelBg", "level_bg", 28, 28, (40, 10), [lb("levelLb", None, 16)]),
             lb("goodsLb", (0, -40), 16),
         ], active=False),
-        node("wait", (0, 0), None, [lb("waitLb", None, 18)]),
+        # An empty seat's note wraps inside its frame: a long one never runs into the next seat.
+        node("wait", (0, 50), None, [node("waitLb", None, [label(size=18, w=96, overflow="ResizeHeight")])]),
         # Narrower than the seat, so that the two seats' buttons keep apart.
         labelled("actionBtn", "btn_yellow", 120, 56, (0, -85)),
         node("cost", (0, -50), None, [icon("costSp", "icon_gold", 26, 26, (-20, 0)), lb("costLb", (20, 0), 16)],

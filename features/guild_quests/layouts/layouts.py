@@ -37,9 +37,10 @@ def left_lb(name, pos=None, size=20):
 def task_cell():
     """A quest of a list: its name, VIP mark, stars, recommended level and finish mark. The list
     places a row 11 in from the left edge of its view, which is 480 wide, so the row's parts sit 229
-    to the right of that point and span the view but for 5 on either side."""
+    to the right of that point and span the view but for 5 on either side; and 56 below the top of
+    its 73-high place, so they sit 19 above that point, in the middle of the place."""
     return node("TaskCell", None, [widget(500, 73)], [
-        node("cell", None, None, shifted((229, 0), [
+        node("cell", None, None, shifted((229, 19), [
             node("bgsp", None, tap(470, 70, "jiugongge_xuanfudi")),
             left_lb("tasknameLb", (-180, 10), 20),
             sp("finishtagsp", "rwb_yiwancheng_biao", 60, 30, (195, 0), active=False),

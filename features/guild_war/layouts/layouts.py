@@ -163,24 +163,30 @@ def last_record_wnd():
 
 
 def fighter(name, x):
+    # The result and the level stand on one line, the name, which may carry a title, on the line
+    # below across the fighter's width; the like button, whose thumb is 72 high, stands beside
+    # both at the fighter's right end.
     return node(name, (x, 0), None, [
-        sp("resultsp", "win_biao", 60, 40, (0, 30)), lb("levelLb", (-50, -10)), lb("nameLb", (30, -10)),
-        node("evaluatepos", (50, -35)),
+        sp("resultsp", "win_biao", 60, 40, (-40, 8)), lb("levelLb", (25, 8)), lb("nameLb", (5, -30)),
+        node("evaluatepos", (110, -24)),
     ])
 
 
 # The fights' list places its two columns' middles 358 and 358 + 494 right of its view's left edge,
-# 31 below its top, one line every 127: a fight's parts sit back by 128 and down by 32, from 230 left
-# of that point to 196 right of it, so that both columns lie inside the view.
-DETAIL_SHIFT = (230 - 358, -127 // 2 + 31)
+# 31 below its top, one line every 127: a fight's parts sit back by 128, from 230 left of that point
+# to 196 right of it, so that both columns lie inside the view. The list stops 16 short of its
+# content's end: the parts sit 29 lower, from 31 above that point to 80 below it, so that the last
+# line's like buttons show inside the view where it stops.
+DETAIL_SHIFT = (230 - 358, -29)
 
 
 def detail_result_wnd():
     cell = node("DetailResultCell", None, [widget(480, 120)], shifted(DETAIL_SHIFT, [
-        lb("titleLb", (0, 50)),
-        fighter("left", -140), fighter("right", 70),
-        # Above the right fighter's like button, beside its result.
-        labelled("checkBtn", "btn_small", 90, 40, (150, 30)),
+        # The round's title and the check button share the top line, the button over the
+        # defender's like button.
+        lb("titleLb", (-17, 46)),
+        fighter("left", -160), fighter("right", 53),
+        labelled("checkBtn", "btn_small", 90, 36, (140, 42)),
     ]), active=False)
     return window("GuildDetailResultWnd", [
         lb("titleLb", (0, 250), 26),
@@ -191,12 +197,14 @@ def detail_result_wnd():
 
 
 def apply_list_wnd():
-    # The list places its first row 90 below the view's top and 316 from its left edge: the row's
-    # parts sit back up by that, so the rows fill the view from its top and end where the content does.
-    cell = node("CheckApplyCell", None, [widget(900, 56)], shifted((144, 60), [
+    # The list places its first row 90 below the view's top and 316 from its left edge, one every
+    # 59, and stops 16 short of its content's end: the row's parts sit back up by that, within the
+    # 43 from the top of its place, so the rows fill the view from its top and the last one shows
+    # whole where the list stops.
+    cell = node("CheckApplyCell", None, [widget(900, 56)], shifted((144, 68), [
         lb("rankLb", (-400, 0)), lb("nameLb", (-250, 0)), lb("levelLb", (-60, 0)),
         sp("fightbgsp", "fight_bg", 160, 30, (120, 0), [lb("fightLb")]),
-        labelled("teamBtn", "btn_small", 120, 44, (360, 0)),
+        labelled("teamBtn", "btn_small", 120, 40, (360, 0)),
     ]), active=False)
     return window("GuildBattleApplyListWnd", [
         lb("titleLb", (0, 250), 26),

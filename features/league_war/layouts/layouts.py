@@ -271,7 +271,9 @@ def self_buy_node():
 
 
 def team_member_cell():
-    return node("LeagueTeamMemberCell", None, [widget(136, 202)], [
+    # The list places a slot's middle 140 below the top of its 202-high place: the slot's parts sit
+    # 39 higher, in the middle of the place, so the last line of slots ends inside the view.
+    return node("LeagueTeamMemberCell", None, [widget(136, 202)], shifted((0, 39), [
         sp("bgsp", "slot_bg", 136, 202),
         sp("otherbg", "slot_other_bg", 136, 202), sp("selfbg", "slot_self_bg", 136, 202, active=False),
         lb("indexLb", (0, 85)),
@@ -279,7 +281,7 @@ def team_member_cell():
         sp("possp", "force_tag", 30, 30, (-45, 60)),
         lb("nameLb", (0, -40), 18),
         labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 46, (0, -80)),
-    ], active=False)
+    ]), active=False)
 
 
 def check_team_wnd():
@@ -398,9 +400,11 @@ def self_report_wnd():
 
 
 # The duels' list places its two columns' middles 358 and 358 + 494 right of its view's left edge,
-# 31 below its top, one line every 127: a duel's parts sit back by 128 and down by 32, from 230 left
-# of that point to 196 right of it, so that both columns lie inside the view.
-DETAIL_SHIFT = (230 - 358, -127 // 2 + 31)
+# 31 below its top, one line every 127: a duel's parts sit back by 128, from 230 left of that point
+# to 196 right of it, so that both columns lie inside the view. The list stops 16 short of its
+# content's end: the parts sit 29 lower, from 31 above that point to 80 below it, so that the last
+# line's parts show inside the view where it stops.
+DETAIL_SHIFT = (230 - 358, -29)
 
 
 def detail_result_wnd():

@@ -90,11 +90,12 @@ def gift_code_wnd():
 
 
 def language_cell():
-    # The list hangs each language from its left edge: the children sit in the middle of its place.
-    return node("Languagecell", None, [widget(412, 62)], [
+    # The list hangs each language from its left edge and 9 below the middle of its 62-high line:
+    # the children sit in the middle of its place, so the last line ends inside the view.
+    return node("Languagecell", None, [widget(412, 62)], shifted((0, 9), [
         node("bgsp", (206, 0), [sprite("yuyan_weixuanzhong", 400, 56), collider(400, 56)]),
         lb("nameLb", (206, 0), size=22),
-    ], active=False)
+    ]), active=False)
 
 
 def language_setting_wnd():

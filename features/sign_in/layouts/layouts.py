@@ -5,16 +5,18 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, node, panel, sprite, widget
-from parts import button, lb, sp
+from parts import button, lb, shifted, sp
 
 
-def day_cell(w):
-    return node("DataCell", None, [widget(w, 50)], [
+def day_cell(w, rise):
+    # The calendar places a day's middle `rise` below the middle of its 50-high band of the view:
+    # the day's parts sit that much higher, so the six weeks fill the view to its bottom edge.
+    return node("DataCell", None, [widget(w, 50)], shifted((0, rise), [
         button("bgsp", "jiugongge_liang_di", w, 50),
         lb("dataLb", (0, 0), 20),
         sp("repsirsp", "sign_repair_mark", 30, 30, (30, -12), active=False),
         sp("signtagsp", "sign_done_mark", 40, 40, (0, 0), active=False),
-    ], active=False)
+    ]), active=False)
 
 
 def box(name, x):
@@ -62,7 +64,7 @@ def sign_wnd():
                 sp("hadgetsp", "sign_had_get", 120, 60, (0, -90), active=False),
             ]),
         ]),
-        day_cell(104),
+        day_cell(104, 8),
     ])
 
 
@@ -108,7 +110,7 @@ def activity_sign_wnd():
         lb("signstrLb", (-420, -200), 18),
         lb("signLb", (-320, -200), 18),
         boxes("boxes", (120, -200)),
-        day_cell(98),
+        day_cell(98, 3),
     ])
 
 
