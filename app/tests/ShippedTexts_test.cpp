@@ -4,8 +4,9 @@
 // language look-ups, and the literals shaped as text keys wherever they stand (constants, tables of
 // keys, the helpers that pass a key on). Literals that only look like keys (configuration names,
 // window, layer and scene names, enumerators' names written to the log) are named below with the
-// reason they are no texts. Keys made at run time from a prefix are covered where the code or a
-// shipped table lists the ids appended to it.
+// reason they are no texts. A key the code joins at run time from a prefix and a value belongs to a
+// text family the code declares beside the join, every member of which has a text, and the ids the
+// shipped tables hand such a join are members of its family.
 #include "core/lang/LanguageManager.h"
 #include "core/lang/TextFamily.h"
 #include "defs/ErrorMsgDefine.h"

@@ -52,16 +52,16 @@ const Proto::out_scene_protoItem* sceneRow(int32_t sceneId) {
 const TextFamily BLACK_MARKET_SHOP_TEXTS{"BLACKMARKET_LANGUAGE_SHOP_TITLE_", 0, 2};
 
 // The field shops a source names by their field: the fields whose scene holds a shop.
-const TextFamily FIELD_SHOP_TEXTS{"FIELD_SHOP_NAME_", [] {
-                                      std::vector<std::string> fields;
-                                      Proto::out_scene_proto::Instance().ListItem(
-                                          [&](const Proto::out_scene_protoItem& row) {
-                                              if (row.shoptag == 1) {
-                                                  fields.push_back(row.id.str());
-                                              }
-                                          });
-                                      return fields;
-                                  }};
+std::vector<std::string> fieldsWithAShop() {
+    std::vector<std::string> fields;
+    Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& row) {
+        if (row.shoptag == 1) {
+            fields.push_back(row.id.str());
+        }
+    });
+    return fields;
+}
+const TextFamily FIELD_SHOP_TEXTS{"FIELD_SHOP_NAME_", fieldsWithAShop};
 
 constexpr engine::Color byte(int r, int g, int b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
