@@ -1,12 +1,17 @@
 #pragma once
 // Attribute-effect type numbers with which skill effects describe an attribute change, and the
 // default per-mille values of three battle attributes. A final type is its flat type plus 1000.
+#include "core/lang/TextFamily.h"
+
 #include <cstdint>
 
 namespace kt {
 
 class AttrEffectDefine {
 public:
+    // No attribute: a hero or mount whose collection grants no bonus names it.
+    static constexpr int32_t ATTR_EFFECT_NONE = 0;
+
     // flat
     static constexpr int32_t ATTR_EFFECT_FORCE_POWER = 1;
     static constexpr int32_t ATTR_EFFECT_MAGIC_POWER = 2;
@@ -52,6 +57,10 @@ public:
     static constexpr int32_t ATTR_EFFECT_FINNAL_FORCE_DEFENSE = 1003;
     static constexpr int32_t ATTR_EFFECT_FINNAL_MAGIC_DEFENSE = 1004;
     static constexpr int32_t ATTR_EFFECT_FINNAL_HPMAX = 1005;
+
+    // The name of each flat and percentage type, and of no attribute; the final types are never
+    // shown by name.
+    static const TextFamily TEXTS;
 
     // defaults (per mille)
     static constexpr int32_t DEFAULT_CRITICAL_DAMAGE = 1500;

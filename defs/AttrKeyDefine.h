@@ -2,6 +2,8 @@
 // Keys of the attribute bags of the player, the lord, heroes, mounts and battle units. The server
 // sends typed attributes whose value type follows from the key's range of 1000; the keys from
 // 1000000 up are kept by the client only.
+#include "core/lang/TextFamily.h"
+
 #include <array>
 #include <cstdint>
 
@@ -130,6 +132,9 @@ public:
     // The same, read as 64-bit.
     static constexpr std::array<int32_t, 1> ATTRS_FLY_RECORD_KEYINT64 = {4004};
     // Attributes kept in tenths of a percent and shown as "+" value / 10 "%".
+    // The name of each attribute a window lists by its key: the battle attributes, HP, maximum HP,
+    // fighting force and the first attack's cooldown.
+    static const TextFamily TEXTS;
     static constexpr std::array<int32_t, 13> ATTRS_PERCENT_KEYS = {3918, 3934, 3922, 3938, 3916, 3920, 3932,
                                                                    3924, 3942, 3940, 3936, 3944, 3948};
 };

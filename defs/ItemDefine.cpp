@@ -1,5 +1,9 @@
 #include "defs/ItemDefine.h"
 
+#include "tables/item.h"
+
+#include <set>
+
 namespace kt {
 
 std::string_view ItemDefine::getQualityKuang(int32_t quality) {
@@ -20,5 +24,17 @@ std::string_view ItemDefine::getQualityKuang(int32_t quality) {
         return ITEMQUALITYKUANG_1;
     }
 }
+
+const TextFamily ItemDefine::QUALITY_TEXTS{
+    "QUALITY_COLOR_", [] {
+        std::set<int64_t> qualities = {1, 2, 3, 4};
+        Proto::item_proto::Instance().ListItem(
+            [&](const Proto::item_protoItem& row) { qualities.insert(row.quality); });
+        std::vector<std::string> out;
+        for (const int64_t q : qualities) {
+            out.push_back(std::to_string(q));
+        }
+        return out;
+    }};
 
 } // namespace kt

@@ -1,6 +1,8 @@
 #pragma once
 // Item types, qualities, cost detail types, sources, bag and equipment tabs, special prototype ids
 // and the frame sprite of each quality.
+#include "core/lang/TextFamily.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -271,6 +273,9 @@ public:
 
     // The item frame sprite of a quality; an unknown quality gives the first frame.
     static std::string_view getQualityKuang(int32_t quality);
+    // The name of each quality an item can have: those the one-key sale chooses (1 to 4) and every
+    // quality the item table gives.
+    static const TextFamily QUALITY_TEXTS;
 };
 
 } // namespace kt

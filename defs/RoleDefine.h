@@ -15,6 +15,8 @@ public:
     static constexpr std::array<int32_t, 6> ROLE_EQUIPSLOT = {4, 5, 3, 1, 6, 2};
     // The name of each equipment slot (1 to 6) on an item.
     static const TextFamily EQUIPSLOT_TEXTS;
+    // The longer name of each equipment slot (1 to 6), beside an item's name in its detail.
+    static const TextFamily EQUIPSLOT_NAME_TEXTS;
     // Portrait background sprite.
     static constexpr std::string_view ROLE_AREAN_NORMAL_BG_PATH = "touxiangdi";
     // Template of the training cell.

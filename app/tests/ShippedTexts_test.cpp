@@ -4,8 +4,9 @@
 // language look-ups, and the literals shaped as text keys wherever they stand (constants, tables of
 // keys, the helpers that pass a key on). Literals that only look like keys (configuration names,
 // window, layer and scene names, enumerators' names written to the log) are named below with the
-// reason they are no texts. Keys made at run time from a prefix are covered where the code or a
-// shipped table lists the ids appended to it.
+// reason they are no texts. A key the code joins at run time from a prefix and a value belongs to a
+// text family the code declares beside the join, every member of which has a text, and the ids the
+// shipped tables hand such a join are members of its family.
 #include "core/lang/LanguageManager.h"
 #include "core/lang/TextFamily.h"
 #include "core/tables/TableLanguage.h"
@@ -16,21 +17,18 @@
 #include "defs/GemDefine.h"
 #include "defs/ItemDefine.h"
 #include "defs/LeagueDefine.h"
-#include "defs/LoadingDefine.h"
-#include "defs/MainCityDefine.h"
-#include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/SpellEffectDefine.h"
 #include "defs/TaskDefine.h"
 #include "engine/Json.h"
-#include "features/guild/GuildWnd.h"
 #include "features/hero_window/books/RoleBookCells.h"
 #include "features/items/ItemTables.h"
-#include "features/lord/LibraryWnds.h"
 #include "features/mounts/RideInfoWnd.h"
-#include "features/recruiting/HeroCollectionParts.h"
+#include "features/player/MessageBox.h"
+#include "features/world_map/WorldManager.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "protocol/login_request_info.h"
 #include "tables/buff_effect.h"
 #include "tables/equip_attr.h"
 #include "tables/gem_stone.h"
@@ -40,6 +38,7 @@
 #include "tables/servant_hero.h"
 #include "tables/skill_college.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/DialogManager.h"
 
 #include "engine/testing/SourcePaths.h"
 
@@ -76,6 +75,8 @@ struct Literal {
     bool prefix = false;            // followed by "+": the first part of a key made at run time
     std::string assignedTo;         // the variable it is assigned to, outside any call
     size_t offset = 0;
+    std::string outerCall;    // the named call around that call ("" for none)
+    size_t outerArgument = 0; // which argument of it that call is
 };
 
 // A call handed a variable alone as one of its arguments: where a key kept in a variable goes.
@@ -306,7 +307,7 @@ SourceScan scanSource(std::string_view s) {
                 }
                 i = j + 1;
             }
-            Literal lit{text, at, "", 0, 0, {}, false, "", i};
+            Literal lit{text, at, "", 0, 0, {}, false, "", i, "", 0};
             size_t next = i;
             while (next < n && std::isspace(static_cast<unsigned char>(s[next]))) {
                 ++next;
@@ -317,6 +318,14 @@ SourceScan scanSource(std::string_view s) {
                 lit.call = call->call;
                 lit.argument = call->commas;
                 call->members.push_back(out.size());
+                for (Frame* f = call; f != frames.data();) {
+                    --f;
+                    if (f->open == '(' && !transparent(f->call)) {
+                        lit.outerCall = f->call;
+                        lit.outerArgument = f->commas;
+                        break;
+                    }
+                }
             }
             if (assignment && (!call || static_cast<size_t>(call - frames.data()) < assignment->second)) {
                 lit.assignedTo = assignment->first;
@@ -513,6 +522,7 @@ using Named = std::map<std::string, std::vector<Site>>;
 
 struct Inventory {
     Named keys;
+    Named joins; // the prefixes of keys joined at run time from a prefix and a value
     size_t files = 0;
     std::vector<std::pair<std::string, int32_t>> shownCodes; // literal codes handed to the error display
 };
@@ -536,6 +546,41 @@ std::set<std::string> declaredFamilies(std::string_view source) {
         out.insert((*it)[1].str());
     }
     return out;
+}
+
+// A prefix shaped as the head of a text key, standing where no call takes it: the key it begins is
+// given back or kept ("COLLEGE_LANGUAGE_MAGIC_GREDIT_").
+bool keyHeadShaped(std::string_view s) {
+    return s.size() > 1 && s.back() == '_' && std::isupper(static_cast<unsigned char>(s[0])) &&
+           std::all_of(s.begin(), s.end(), identChar);
+}
+
+// The prefix of a key a literal joins at run time, when the joined key goes where a key goes: the
+// literal followed by "+" ("X_" + n), or a format of one item at its end (fmt::format("X_{}", n)),
+// handed to a look-up or given back.
+std::optional<std::string> joinedPrefix(std::string_view path, const Literal& lit) {
+    auto takesKey = [&](const std::string& call, size_t argument) {
+        const KeyTaker* t = keyTaker(path, call);
+        return t && argument >= t->key && argument < t->key + t->keys;
+    };
+    if (lit.prefix) {
+        if (takesKey(lit.call, lit.argument) || (lit.call.empty() && keyHeadShaped(lit.text))) {
+            return lit.text;
+        }
+        return std::nullopt;
+    }
+    const size_t colon = lit.call.rfind("::");
+    const std::string_view call =
+        colon == std::string::npos ? std::string_view(lit.call) : std::string_view(lit.call).substr(colon + 2);
+    if (call != "format" || lit.argument != 0 || !lit.text.ends_with("{}") ||
+        std::count(lit.text.begin(), lit.text.end(), '{') != 1) {
+        return std::nullopt;
+    }
+    const std::string head = lit.text.substr(0, lit.text.size() - 2);
+    if (takesKey(lit.outerCall, lit.outerArgument) || (lit.outerCall.empty() && keyHeadShaped(head))) {
+        return head;
+    }
+    return std::nullopt;
 }
 
 // The keys of one source text, the configuration's own names left out.
@@ -592,6 +637,10 @@ void collect(Inventory& inv, const std::string& path, std::string_view source,
         const KeyTaker* taker = keyTaker(path, lit.call);
         const bool handed = taker && lit.argument >= taker->key && lit.argument < taker->key + taker->keys;
         const bool lookedUp = handed && identifier(lit.text);
+        if (const std::optional<std::string> head = joinedPrefix(path, lit)) {
+            inv.joins[*head].push_back({path + ":" + std::to_string(lit.line), std::nullopt});
+            continue;
+        }
         if (lit.prefix || familyPrefixes.contains(lit.text) || (!lookedUp && !keyShaped(lit.text))) {
             continue;
         }
@@ -755,6 +804,59 @@ void f(bool b, int n) {
     EXPECT_EQ(city.keys.at("BUILT_STR").front().parameters, 2u);
 }
 
+// The joined keys whose prefix no declared family has, each with where it is joined.
+std::string undeclaredJoins(const Inventory& inv, const std::set<std::string, std::less<>>& declared) {
+    std::string out;
+    for (const auto& [prefix, sites] : inv.joins) {
+        if (!declared.contains(prefix)) {
+            out += "\n  " + prefix + "  joined at " + sitesOf(sites);
+        }
+    }
+    return out;
+}
+
+// Every way the code joins a key from a prefix and a value is found, and one whose prefix no
+// family declares is named; joins that make no key (a child's name) are left alone.
+TEST(ShippedTextsScan, FindsEveryJoinedKeyAndNamesThoseOfNoDeclaredFamily) {
+    const std::string source = R"src(
+const TextFamily KNOWN{"KNOWN_TYPE_", 1, 3};
+std::string titleKey(int n) {
+    return "RETURNED_TITLE_" + std::to_string(n);
+}
+void f(int n, const std::string& name) {
+    label->setText(UIUtils::lanStr("PLANTED_TYPE_" + std::to_string(n)));
+    lan(fmt::format("FORMATTED_TYPE_{}", n), {std::to_string(n)});
+    std::string key = "KEPT_TIP_" + name;
+    widget::setText(label, UIUtils::lanStr(key));
+    label->setText(UIUtils::lanStr("KNOWN_TYPE_" + std::to_string(n)));
+    label->setText(UIUtils::lanStr(KNOWN.key(n)));
+    GameObject* slot = root->findChild("Slot_" + std::to_string(n));
+    GameObject* pos = root->findChild(fmt::format("StartPos_{}", n));
+    label->setText(UIUtils::lanStr("LABEL_STR", {"Args_" + name}));
+    label->setText("x" + std::to_string(n));
+}
+)src";
+    Inventory inv;
+    collect(inv, "features/some/SomeWnd.cpp", source, {});
+    std::set<std::string> joined;
+    for (const auto& [prefix, sites] : inv.joins) {
+        joined.insert(prefix);
+    }
+    EXPECT_EQ(joined, (std::set<std::string>{"FORMATTED_TYPE_", "KEPT_TIP_", "KNOWN_TYPE_", "PLANTED_TYPE_",
+                                             "RETURNED_TITLE_"}));
+    EXPECT_EQ(inv.joins.at("PLANTED_TYPE_").front().where, "features/some/SomeWnd.cpp:7");
+    EXPECT_FALSE(inv.keys.contains("PLANTED_TYPE_"));
+
+    const std::string faults = undeclaredJoins(inv, {"KNOWN_TYPE_"});
+    for (const char* planted : {"PLANTED_TYPE_", "FORMATTED_TYPE_", "KEPT_TIP_", "RETURNED_TITLE_"}) {
+        EXPECT_NE(faults.find(planted), std::string::npos) << planted << " passes in:" << faults;
+    }
+    EXPECT_EQ(faults.find("KNOWN_TYPE_"), std::string::npos) << faults;
+    EXPECT_TRUE(
+        undeclaredJoins(inv, {"KNOWN_TYPE_", "PLANTED_TYPE_", "FORMATTED_TYPE_", "KEPT_TIP_", "RETURNED_TITLE_"})
+            .empty());
+}
+
 TEST(ShippedTextsScan, ReadsFormatItemsAsTheFormatterDoes) {
     const std::pair<const char*, std::set<size_t>> cases[] = {
         {"{0} left", {0}},
@@ -853,25 +955,15 @@ TEST_F(ShippedTextsTest, EveryServerErrorTheCodeNamesHasItsErrorText) {
     EXPECT_TRUE(missing.empty()) << "server errors without a text:" << missing;
 }
 
-// A family of keys made at run time: a prefix and the ids the code appends to it, with where those
-// ids come from. Ids that only the server names (error numbers of a failed request, an enemy's
-// kind) are no family here: no shipped content lists them.
-struct Family {
+// The ids shipped tables hand to a loop that builds keys, with the family the loop's code declares
+// and where the ids come from. A family declares the members its loop can ask for; an id a table
+// hands it outside them would show no text.
+struct ShippedIds {
     const char* prefix;
     const char* from;
     std::function<std::vector<std::string>()> ids;
 };
 
-template <class... T> std::vector<std::string> numbers(T... n) {
-    return {std::to_string(static_cast<int64_t>(n))...};
-}
-std::vector<std::string> range(int64_t first, int64_t last) {
-    std::vector<std::string> out;
-    for (int64_t n = first; n <= last; ++n) {
-        out.push_back(std::to_string(n));
-    }
-    return out;
-}
 template <class C> std::vector<std::string> listed(const C& values) {
     std::vector<std::string> out;
     for (const auto& v : values) {
@@ -883,12 +975,13 @@ template <class C> std::vector<std::string> listed(const C& values) {
     }
     return out;
 }
-// The values a shipped table's rows give through `of` (0, a table's "none", left out).
-template <class T, class F> std::vector<std::string> column(F of) {
+// The values a shipped table's rows give through `of`: 0, a table's "none", left out unless the
+// windows show it as it stands (`withZero`).
+template <class T, class F> std::vector<std::string> column(F of, bool withZero = false) {
     std::vector<std::string> out;
     T::Instance().ListItem([&](const typename T::Item& row) {
         for (int64_t v : of(row)) {
-            if (v != 0) {
+            if (v != 0 || withZero) {
                 out.push_back(std::to_string(v));
             }
         }
@@ -936,58 +1029,10 @@ std::vector<std::string> itemSources(ItemDefine::ItemFromType kind, int64_t offs
     });
 }
 
-const std::vector<Family>& families() {
-    static const std::vector<Family> all = {
-        {"CHAT_LANGUAGE_CHANEL_NAME_", "the chat channels",
-         [] { return range(value(ChatChannelType::SYSTEM), value(ChatChannelType::LEAGUE)); }},
-        {"SIGN_LANGUAGE_MONTH_STR_", "the months of the calendar", [] { return range(1, 12); }},
-        {"LIBRARY_BOOKNAME_", "the library's shelves", [] { return range(1, LibraryWnd::BOOK_NUM); }},
-        {"CITY_MAIN_BUILDING_", "the city's name plates", [] { return listed(MainCityDefine::BUILDINGS); }},
-        {"CAMP_SHOP_NAME_TYPE_", "the camp shops",
-         [] {
-             using S = CampDefine::CampShopType;
-             return numbers(value(S::KING_SHOP), value(S::COUNTRY_SHOP), value(S::PERSONAL_SHOP),
-                            value(S::NORMAL_SHOP));
-         }},
-        {"FIELD_BUY_LEFT_DES_TYPE_", "the kinds of a tries purchase",
-         [] {
-             using B = OutPostDefine::OutPostBuyLeftType;
-             return numbers(value(B::AUTO), value(B::BEAUTO));
-         }},
-        {"FIELD_REWARD_DROP_TYPE_", "the labelled kinds of a team level's rewards",
-         [] {
-             using R = OutPostDefine::OutPostRewardType;
-             return numbers(value(R::NORMAL), value(R::TASK));
-         }},
-        {"GUILD_LANGUAGE_TITLE_STR_", "the guild hall's characters", [] { return listed(GuildWnd::m_order); }},
-        {"GUILD_TASK_LANGUAGE_TAG_STR_", "the guild quest tabs",
-         [] {
-             using G = TaskDefine::GuildTaskTabType;
-             return range(value(G::CANACCEPT), value(G::MYDIS));
-         }},
-        {"GUILD_TASK_LANGUAGE_EMPTY_TIP_", "the guild quest tabs",
-         [] {
-             using G = TaskDefine::GuildTaskTabType;
-             return range(value(G::CANACCEPT), value(G::MYDIS));
-         }},
-        {"TASK_LANGUAGE_EMPTY_TIP_", "the quest board's tabs",
-         [] {
-             using Q = TaskDefine::TaskTabType;
-             return numbers(value(Q::CANACCEPT), value(Q::VIP), value(Q::MINE));
-         }},
-        {"BAR_LANGUAGE_COLLECT_TAG_", "the collection's star tabs",
-         [] { return range(1, hero_collection::AlbumFrame::TABS); }},
-        {"BAR_LANGUAGE_INTRODUCE_", "the force, magic and endurance titles of a tavern hero",
-         [] { return range(1, 3); }},
-        {"Loading_type_", "the loading screen's kinds with a tip of their own",
-         [] { return numbers(value(Module::LoadingDefine::LoadingType::CHANGE_SCENE)); }},
-        {"BUILDING_RES_DETAIL_TIPS_", "the resource buildings",
-         [] { return listed(BuildingDefine::RES_BUILD_TYPE_ARR); }},
-        {"COLLEGE_LANGUAGE_MAGIC_GREDIT_", "the college tiers and skill_school_proto.level",
-         [] {
-             return joined(range(1, 5), column<Proto::skill_school_proto>(
-                                            [](const auto& r) { return std::vector<int64_t>{r.level}; }));
-         }},
+const std::vector<ShippedIds>& shippedIds() {
+    static const std::vector<ShippedIds> all = {
+        {"COLLEGE_LANGUAGE_MAGIC_GREDIT_", "skill_school_proto.level",
+         [] { return column<Proto::skill_school_proto>([](const auto& r) { return std::vector<int64_t>{r.level}; }); }},
         {"ROLE_LANGUAGE_MAGIC_LEVEL_", "skill_school_proto.level",
          [] { return column<Proto::skill_school_proto>([](const auto& r) { return std::vector<int64_t>{r.level}; }); }},
         {"ROLE_LANGUAGE_LIBRARY_LEVEL_", "library_proto.book_race but the special race",
@@ -997,8 +1042,6 @@ const std::vector<Family>& families() {
                                                                         : std::vector<int64_t>{r.book_race};
              });
          }},
-        {"QUALITY_COLOR_", "item_proto.quality",
-         [] { return column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.quality}; }); }},
         {"ITEM_LANGUAGE_SLOT_", "the hero's equipment slots and item_proto.equipslot",
          [] {
              return joined(listed(RoleDefine::ROLE_EQUIPSLOT),
@@ -1009,41 +1052,39 @@ const std::vector<Family>& families() {
              return joined(listed(RoleDefine::ROLE_EQUIPSLOT),
                            column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.equipslot}; }));
          }},
-        {"REA_FOLLOWER_ATTACK_TYPE_", "the attack types, item_proto.herotype and servant_hero_proto.attack_type",
+        {"REA_FOLLOWER_ATTACK_TYPE_", "item_proto.herotype and servant_hero_proto.attack_type",
          [] {
-             using A = RoleDefine::RoleAttackType;
              return joined(
-                 numbers(value(A::PHY_ATTACK), value(A::MAGIC_ATACK)),
                  column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.herotype}; }),
                  column<Proto::servant_hero_proto>([](const auto& r) { return std::vector<int64_t>{r.attack_type}; }));
          }},
         {"Attr_Key_", "the attributes a mount's page lists", [] { return listed(RideInfoWnd::SHOW_ATTRS); }},
         {"Attr_Effect_",
          "item_proto.baseattrtype_*, equip_attr_contrast_proto, gem_stone_attr_proto.attrs and "
-         "servant_hero_proto.attr_type",
+         "servant_hero_proto.attr_type (whose 0 the collection windows show as it stands)",
          [] {
-             return joined(
-                 column<Proto::item_proto>([](const auto& r) {
-                     return std::vector<int64_t>{r.baseattrtype_1, r.baseattrtype_2, r.baseattrtype_3,
-                                                 r.baseattrtype_4};
-                 }),
-                 column<Proto::equip_attr_contrast_proto>([](const auto& r) {
-                     std::vector<int64_t> out(r.phyaddeffect.begin(), r.phyaddeffect.end());
-                     out.insert(out.end(), r.magicaddeffect.begin(), r.magicaddeffect.end());
-                     return out;
-                 }),
-                 column<Proto::gem_stone_attr_proto>([](const auto& r) {
-                     std::vector<int64_t> out;
-                     for (const auto& [type, amount] : items_detail::pairsOf(r.attrs)) {
-                         out.push_back(type);
-                     }
-                     return out;
-                 }),
-                 column<Proto::servant_hero_proto>([](const auto& r) { return std::vector<int64_t>{r.attr_type}; }));
+             return joined(column<Proto::item_proto>([](const auto& r) {
+                               return std::vector<int64_t>{r.baseattrtype_1, r.baseattrtype_2, r.baseattrtype_3,
+                                                           r.baseattrtype_4};
+                           }),
+                           column<Proto::equip_attr_contrast_proto>([](const auto& r) {
+                               std::vector<int64_t> out(r.phyaddeffect.begin(), r.phyaddeffect.end());
+                               out.insert(out.end(), r.magicaddeffect.begin(), r.magicaddeffect.end());
+                               return out;
+                           }),
+                           column<Proto::gem_stone_attr_proto>([](const auto& r) {
+                               std::vector<int64_t> out;
+                               for (const auto& [type, amount] : items_detail::pairsOf(r.attrs)) {
+                                   out.push_back(type);
+                               }
+                               return out;
+                           }),
+                           column<Proto::servant_hero_proto>(
+                               [](const auto& r) { return std::vector<int64_t>{r.attr_type}; }, true));
          }},
-        {"BATTLE_DEBUFF_EFFECT_RESIST_", "the effects an effect_proto resistance row names",
+        {"BATTLE_DEBUFF_EFFECT_RESIST_", "the states an effect_proto resistance row names",
          [] { return effectArgs(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_EFFECT_RESIST, true); }},
-        {"BATTLE_DEBUFF_EFFECT_ADD_", "the effect an effect_proto skill damage row names",
+        {"BATTLE_DEBUFF_EFFECT_ADD_", "the state mode an effect_proto skill damage row names",
          [] { return effectArgs(SpellEffectDefine::SPELL_EFFECT_ACTIVE_SKILLDMGADD, false); }},
         {"BLACKMARKET_LANGUAGE_SHOP_TITLE_", "item_proto.otherfrom black market sources",
          [] { return itemSources(ItemDefine::ItemFromType::FROMBLACKMARKET, -1); }},
@@ -1053,19 +1094,30 @@ const std::vector<Family>& families() {
     return all;
 }
 
-TEST_F(ShippedTextsTest, EveryKeyMadeFromShippedIdsHasAnEnglishText) {
-    std::string missing;
-    for (const Family& f : families()) {
-        const std::vector<std::string> ids = f.ids();
+// Every id a shipped table hands a loop is a member of the family the loop's code declares (whose
+// members the test below gives a text each).
+TEST_F(ShippedTextsTest, EveryKeyMadeFromShippedIdsIsAMemberOfItsDeclaredFamily) {
+    std::map<std::string, const TextFamily*, std::less<>> declared;
+    for (const TextFamily* f : TextFamily::all()) {
+        declared.emplace(f->prefix(), f);
+    }
+    std::string faults;
+    for (const ShippedIds& s : shippedIds()) {
+        const auto it = declared.find(std::string_view(s.prefix));
+        if (it == declared.end()) {
+            faults += "\n  " + std::string(s.prefix) + " is declared by no code";
+            continue;
+        }
+        const std::vector<std::string> members = it->second->members();
+        const std::set<std::string> known(members.begin(), members.end());
+        const std::vector<std::string> ids = s.ids();
         for (const std::string& id : std::set<std::string>(ids.begin(), ids.end())) {
-            const std::string key = f.prefix + id;
-            const std::optional<std::string> w = word(key);
-            if (!w || w->empty()) {
-                missing += "\n  " + key + " (" + f.from + ")";
+            if (!known.contains(id)) {
+                faults += "\n  " + std::string(s.prefix) + id + " (" + s.from + ") is no member";
             }
         }
     }
-    EXPECT_TRUE(missing.empty()) << "keys made at run time without an English text:" << missing;
+    EXPECT_TRUE(faults.empty()) << "ids of the shipped tables outside the families their loops declare:" << faults;
 }
 
 // The families of keys a loop builds, as the code that builds them declares them: every member has
@@ -1082,8 +1134,12 @@ TEST_F(ShippedTextsTest, EveryMemberOfADeclaredFamilyHasAnEnglishText) {
         for (int i = 0; i < f->arguments(); ++i) {
             wanted.insert(static_cast<size_t>(i));
         }
-        for (int64_t n = f->first(); n <= f->last(); ++n) {
-            const std::string key = f->key(n);
+        const std::vector<std::string> members = f->members();
+        if (members.empty()) {
+            faults += "\n  " + std::string(f->prefix()) + " has no member";
+        }
+        for (const std::string& member : members) {
+            const std::string key = f->key(member);
             const std::optional<std::string> w = word(key);
             if (!w || w->empty()) {
                 faults += "\n  " + key + (w ? " (empty)" : " (no text)");
@@ -1103,6 +1159,53 @@ TEST_F(ShippedTextsTest, EveryMemberOfADeclaredFamilyHasAnEnglishText) {
         }
     }
     EXPECT_TRUE(unseen.empty()) << "key families the sources declare that the running client lacks:" << unseen;
+}
+
+// A key the code joins from a prefix and a value is a member of a declared family, so that every
+// member it can ask for is known and has a text: a loop-built key of no family fails here.
+TEST_F(ShippedTextsTest, EveryKeyTheCodeJoinsBelongsToADeclaredFamily) {
+    std::set<std::string, std::less<>> declared;
+    for (const TextFamily* f : TextFamily::all()) {
+        declared.emplace(f->prefix());
+    }
+    const Inventory& inv = inventory();
+    EXPECT_FALSE(inv.joins.empty());
+    const std::string faults = undeclaredJoins(inv, declared);
+    EXPECT_TRUE(faults.empty()) << "keys joined from a prefix that no text family declares:" << faults;
+}
+
+// The client as it runs, on the package's own texts.
+class ShippedTextsShownTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        useShippedContent();
+        useLauncherTexts();
+        recordRestarts();
+        ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    }
+};
+
+// The exit dialog says why the server ended the stay, whatever code it sends: a code with a text of
+// its own shows that text, any other the general one naming the code, never an empty dialog; its
+// button restarts the game to the login, telling the server.
+TEST_F(ShippedTextsShownTest, TheExitDialogSaysWhyTheServerEndedTheStay) {
+    const std::pair<int32_t, std::string> cases[] = {
+        {3, "The server has ended your session. Please sign in again."},
+        {77, "The server has ended your session (reason 77). Please sign in again."},
+    };
+    for (const auto& [code, said] : cases) {
+        qz_net::user_exit_s2c msg;
+        msg.err_no = code;
+        Global::use<WorldManager>().recv_user_exit_s2c(msg);
+        ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().topDialog() != nullptr; })) << trace();
+        auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().topDialog());
+        ASSERT_TRUE(box && box->data()) << code;
+        EXPECT_EQ(box->data()->info, said) << code;
+        box->onLeft();
+        ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().topDialog() == nullptr; })) << code;
+    }
+    EXPECT_EQ(restarts(), (std::vector<bool>{false, false})) << "a plain restart, which tells the server";
 }
 
 // A table's column that holds a text key (a building's name, an effect's line) shows the text the key

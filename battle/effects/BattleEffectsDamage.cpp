@@ -14,6 +14,7 @@
 #include "battle/effects/BattleEffectsShield.h"
 #include "core/Global.h"
 #include "core/lang/LanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 
@@ -193,6 +194,13 @@ BattleSkillRateParts BattleEffectHooks::skillRateParts(const BattleBaseControlle
 
 namespace {
 
+// A resistance's state key (1 every state, then burn, poison, freeze, stun, paralysis, vampirism,
+// injury, sheep and knock-down), each text given the resistance in whole percent.
+const TextFamily RESIST_TEXTS{"BATTLE_DEBUFF_EFFECT_RESIST_", 1, 10, 1};
+// A skill damage bonus's state mode (1 any state, then burn, poison, freeze, stun, paralysis,
+// vampirism and injury), each text given the bonus in percent.
+const TextFamily STATE_DAMAGE_TEXTS{"BATTLE_DEBUFF_EFFECT_ADD_", 1, 8, 1};
+
 // An attribute list's tip: a key's name, a value signed (a percentage for keys above 100 and the
 // item rules' percentage keys), or, for no argument of the list, every pair as the item texts write it.
 std::string attrsText(const std::vector<int32_t>& args, int32_t argIndex) {
@@ -232,7 +240,7 @@ std::string BattleEffectModsText::resistances(const std::vector<int32_t>& args, 
         if (!out.empty()) {
             out += ",";
         }
-        out += Global::use<LanguageManager>().getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_RESIST_{}", args[i]),
+        out += Global::use<LanguageManager>().getLanStr(RESIST_TEXTS.key(args[i]),
                                                         {BattleBaseEffect::wholeTenths(args[i + 1])});
     }
     return out;
@@ -260,7 +268,7 @@ std::string BattleEffectModsText::firstInTenthsPercent(const std::vector<int32_t
 
 std::string BattleEffectModsText::stateDamageAdd(const std::vector<int32_t>& args, int32_t) {
     return Global::use<LanguageManager>().getLanStr(
-        fmt::format("BATTLE_DEBUFF_EFFECT_ADD_{}", EffectRules::argOf(args, 0)),
+        STATE_DAMAGE_TEXTS.key(EffectRules::argOf(args, 0)),
         {BattleBaseEffect::tenths(std::abs(int64_t{EffectRules::argOf(args, 1)}))});
 }
 

@@ -4,6 +4,7 @@
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "engine/Console.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
@@ -54,11 +55,14 @@ std::string StringUtils::GetASCIISpaces(int32_t num) {
     return repeat(" ", num);
 }
 
+// The months' short names.
+const TextFamily MONTH_TEXTS{"SIGN_LANGUAGE_MONTH_STR_", 1, 12};
+
 std::string StringUtils::getMonthShortStr(int32_t month) {
     if (GameLanguageManager::Instance().isSpecialDateFormat()) {
         return std::to_string(month);
     }
-    return Global::use<LanguageManager>().getLanStr("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(month));
+    return Global::use<LanguageManager>().getLanStr(MONTH_TEXTS.key(month));
 }
 
 std::string StringUtils::getDayShortStr(int32_t day) {

@@ -4,6 +4,7 @@
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "core/assets/ResourceManager.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/RoleUtil.h"
@@ -176,10 +177,16 @@ void CampListPanel::drawWhenReady() {
 
 // Shops.
 
+// The camp shops' names, by shop type.
+const TextFamily CAMP_SHOP_NAMES{"CAMP_SHOP_NAME_TYPE_",
+                                 std::vector<int64_t>{static_cast<int64_t>(CampDefine::CampShopType::KING_SHOP),
+                                                      static_cast<int64_t>(CampDefine::CampShopType::COUNTRY_SHOP),
+                                                      static_cast<int64_t>(CampDefine::CampShopType::PERSONAL_SHOP),
+                                                      static_cast<int64_t>(CampDefine::CampShopType::NORMAL_SHOP)}};
+
 void CampShopCell::SetData(int32_t shopType) {
     m_type = shopType;
-    widget::setText(widget::labelAt(gameObject(), "nameLb"),
-                    UIUtils::lanStr("CAMP_SHOP_NAME_TYPE_" + std::to_string(shopType)));
+    widget::setText(widget::labelAt(gameObject(), "nameLb"), UIUtils::lanStr(CAMP_SHOP_NAMES.key(shopType)));
     widget::onClick(widget::childAt(gameObject(), "btn"), this,
                     [](CampShopCell& c) { CampHooks::call("a camp shop", &CampServices::openShop, c.m_type); });
 }

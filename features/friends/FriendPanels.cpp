@@ -1,6 +1,7 @@
 #include "features/friends/FriendPanels.h"
 
 #include "core/Global.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
@@ -298,6 +299,11 @@ void FriendListPanel::removeData(const FriendVoPtr& vo) {
     }
 }
 
+// What made a role an enemy, shown in place of its online state.
+const TextFamily ENEMY_KIND_TEXTS{"FRIEND_LANGUAGE_ENEMY_TYPE_",
+                                  static_cast<int64_t>(FriendDefine::FriendEnemySubType::ROBMINE),
+                                  static_cast<int64_t>(FriendDefine::FriendEnemySubType::TREASURECHIP)};
+
 FriendListPanel::RowLook FriendListPanel::rowLook(const FriendVo& vo, int32_t subType, int64_t now) {
     RowLook look;
     if (subType == static_cast<int32_t>(FT::FRIEND)) {
@@ -318,7 +324,7 @@ FriendListPanel::RowLook FriendListPanel::rowLook(const FriendVo& vo, int32_t su
     const bool enemy = vo.p_type == static_cast<int32_t>(FT::ENEMY);
     look.grey = vo.p_online != 1;
     if (enemy) {
-        look.onlineText = UIUtils::lanStr("FRIEND_LANGUAGE_ENEMY_TYPE_" + std::to_string(vo.p_sub_type));
+        look.onlineText = UIUtils::lanStr(ENEMY_KIND_TEXTS.key(vo.p_sub_type));
         look.onlineColor = ColorDefine::RED;
     } else if (vo.p_online == 1) {
         look.onlineText = UIUtils::lanStr("GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");

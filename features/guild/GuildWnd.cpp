@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Services.h"
 #include "core/lang/GameLanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
@@ -169,6 +170,10 @@ void GuildWnd::onBuildingReady() {
     templateCame();
 }
 
+// The guild hall's characters, in hall order.
+const TextFamily HALL_TITLES{"GUILD_LANGUAGE_TITLE_STR_",
+                             std::vector<int64_t>(GuildWnd::m_order.begin(), GuildWnd::m_order.end())};
+
 void GuildWnd::placeCharacters() {
     engine::GameObject* hall = hallRoot();
     if (!hall) {
@@ -186,8 +191,7 @@ void GuildWnd::placeCharacters() {
             continue;
         }
         m_roleTitle.emplace_back(title);
-        widget::setText(widget::labelAt(title, "Label"),
-                        UIUtils::lanStr("GUILD_LANGUAGE_TITLE_STR_" + std::to_string(entry)));
+        widget::setText(widget::labelAt(title, "Label"), UIUtils::lanStr(HALL_TITLES.key(entry)));
         widget::onClick(title, this, [entry](GuildWnd& w) { w.requestOpenDetail(entry); });
         m_titleTips[entry] = title->findChild("tipsp");
         if (!hall) {

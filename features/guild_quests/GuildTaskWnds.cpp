@@ -1,6 +1,7 @@
 #include "features/guild_quests/GuildTaskWnds.h"
 
 #include "core/Global.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ExplainDefine.h"
@@ -58,6 +59,10 @@ constexpr int32_t CANACCEPT = static_cast<int32_t>(TaskDefine::GuildTaskTabType:
 constexpr int32_t CANDIS = static_cast<int32_t>(TaskDefine::GuildTaskTabType::CANDIS);
 constexpr int32_t MYACCEPT = static_cast<int32_t>(TaskDefine::GuildTaskTabType::MYACCEPT);
 constexpr int32_t MYDIS = static_cast<int32_t>(TaskDefine::GuildTaskTabType::MYDIS);
+
+// Each tab's caption, and what its list says when it is empty.
+const TextFamily TAB_TEXTS{"GUILD_TASK_LANGUAGE_TAG_STR_", CANACCEPT, MYDIS};
+const TextFamily EMPTY_TAB_TEXTS{"GUILD_TASK_LANGUAGE_EMPTY_TIP_", CANACCEPT, MYDIS};
 
 using IntList = Proto::TableList<int32_t>;
 
@@ -429,7 +434,7 @@ void GuildTaskWnd::init() {
     }
     for (int32_t i = 0; i < 4; ++i) {
         widget::setText(widget::labelAt(go, "tabs/tab" + std::to_string(i) + "/btnLb"),
-                        UIUtils::lanStr("GUILD_TASK_LANGUAGE_TAG_STR_" + std::to_string(i)));
+                        UIUtils::lanStr(TAB_TEXTS.key(i)));
     }
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_WND_NAME);
@@ -554,7 +559,7 @@ void GuildTaskWnd::onLeftEmpty() {
     widget::show(widget::childAt(go, "left/bgSp"), false);
     auto* empty = widget::labelAt(go, "left/emptyLb");
     widget::show(empty, true);
-    widget::setText(empty, UIUtils::lanStr("GUILD_TASK_LANGUAGE_EMPTY_TIP_" + std::to_string(m_selectTab)));
+    widget::setText(empty, UIUtils::lanStr(EMPTY_TAB_TEXTS.key(m_selectTab)));
     p_selectData.reset();
     widget::show(widget::childAt(go, "right"), false);
 }

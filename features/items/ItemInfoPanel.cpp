@@ -3,6 +3,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -136,9 +137,10 @@ void ItemBaseInfoPanel::fillTop() {
         const auto* row = Proto::findRow<Proto::item_proto>(int64_t{targetOf(item)});
         const int32_t herotype = row ? row->herotype : 0;
         fillAttackType(m_attackLb.get(), m_attackSp.get(), herotype);
-        widget::setText(m_slotLb.get(), UIUtils::lanStr("Common_Brackets_Str",
-                                                        {UIUtils::lanStr("ROLE_LANGUAGE_EQUIPSLOT_NAME_" +
-                                                                         std::to_string(row ? row->equipslot : 0))}));
+        widget::setText(
+            m_slotLb.get(),
+            UIUtils::lanStr("Common_Brackets_Str",
+                            {UIUtils::lanStr(RoleDefine::EQUIPSLOT_NAME_TEXTS.key(row ? row->equipslot : 0))}));
         if (m_nameLb && m_nameLb->width() > 300) {
             m_nameLb->setOverflowMethod(engine::ui::UILabel::Overflow::ResizeHeight);
             m_nameLb->setWidth(300);

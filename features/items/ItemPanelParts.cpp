@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
@@ -196,7 +197,7 @@ int32_t wornSuitPieces(const ItemVo& item, bool own) {
 
 std::string sellItemText(const ItemVo& item) {
     return std::to_string(item.int32Or(K::ITEM_ATTR_COUNT)) + UIUtils::lanStr("EQUIP_LANGUAGE_ONE_EQUIP_STR") +
-           UIUtils::lanStr("QUALITY_COLOR_" + std::to_string(item.int32Or(K::ITEM_ATTR_QUALITY)));
+           UIUtils::lanStr(ItemDefine::QUALITY_TEXTS.key(item.int32Or(K::ITEM_ATTR_QUALITY)));
 }
 
 std::string sellResList(const ItemVo& item) {

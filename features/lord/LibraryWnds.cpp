@@ -1,6 +1,7 @@
 #include "features/lord/LibraryWnds.h"
 
 #include "core/lang/GameLanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CollegeDefine.h"
@@ -123,6 +124,9 @@ void LibraryTouch::onClickCollider(GameObject*) {
     }
 }
 
+// The library's shelves, one book each.
+const TextFamily BOOK_NAMES{"LIBRARY_BOOKNAME_", 1, LibraryWnd::BOOK_NUM};
+
 void LibraryWnd::onLoadFin() {
     GameObject* go = gameObject();
     for (int32_t n = 0; n < BOOK_NUM; ++n) {
@@ -130,7 +134,7 @@ void LibraryWnd::onLoadFin() {
         m_books[static_cast<size_t>(n)] = book;
         m_bookNames[static_cast<size_t>(n)] = lord::at<eui::UILabel>(book, "nameLb");
         m_bookHighlights[static_cast<size_t>(n)] = book ? book->findChild("lightsp") : nullptr;
-        lord::setLan(m_bookNames[static_cast<size_t>(n)].get(), "LIBRARY_BOOKNAME_" + std::to_string(n + 1));
+        lord::setLan(m_bookNames[static_cast<size_t>(n)].get(), BOOK_NAMES.key(n + 1));
         widget::show(m_bookHighlights[static_cast<size_t>(n)].get(), false);
     }
     if (GameObject* area = go->findChild("TouchArea")) {

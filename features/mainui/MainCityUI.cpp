@@ -1,5 +1,6 @@
 #include "features/mainui/MainCityUI.h"
 
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MainCityDefine.h"
 #include "defs/MainUIDefine.h"
@@ -14,6 +15,10 @@ namespace kt {
 
 using engine::GameObject;
 using engine::ui::UILabel;
+
+// The city's name plates, one per building.
+const TextFamily PLATE_TEXTS{"CITY_MAIN_BUILDING_", std::vector<std::string>(MainCityDefine::BUILDINGS.begin(),
+                                                                             MainCityDefine::BUILDINGS.end())};
 
 void MainCityUI::init() {
     if (m_isInit) {
@@ -35,7 +40,7 @@ void MainCityUI::init() {
         if (name == MainCityDefine::BUILD_PAIHANGBANG) {
             m_rankLb = engine::Ref<UILabel>(label);
         }
-        hud::setText(label, hud::lan("CITY_MAIN_BUILDING_" + std::string(name)));
+        hud::setText(label, hud::lan(PLATE_TEXTS.key(name)));
         GameObject* anchor = city ? city->findChildExact("Colliders/" + std::string(name) + "/UITag") : nullptr;
         m_plates.push_back({std::string(name), engine::Ref<GameObject>(plate), engine::Ref<GameObject>(anchor)});
     }

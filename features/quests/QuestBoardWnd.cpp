@@ -1,6 +1,7 @@
 #include "features/quests/QuestBoardWnd.h"
 
 #include "core/Global.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
@@ -442,6 +443,12 @@ void TaskWnd::selectIndex(int32_t index) {
     }
 }
 
+// What an empty tab's list says, for the tabs that list quests.
+const TextFamily EMPTY_TAB_TIPS{"TASK_LANGUAGE_EMPTY_TIP_",
+                                std::vector<int64_t>{static_cast<int64_t>(TaskDefine::TaskTabType::CANACCEPT),
+                                                     static_cast<int64_t>(TaskDefine::TaskTabType::VIP),
+                                                     static_cast<int64_t>(TaskDefine::TaskTabType::MINE)}};
+
 void TaskWnd::showEmpty(int32_t type) {
     if (m_emptyTipsLb) {
         show(m_emptyTipsLb->gameObject(), true);
@@ -457,7 +464,7 @@ void TaskWnd::showEmpty(int32_t type) {
     if (idle && type != MINE) {
         setText(m_emptyTipsLb.get(), UIUtils::lanStr("TASK_LANGUAGE_NOT_IN_REFRESHTIME_TIP"));
     } else {
-        setText(m_emptyTipsLb.get(), UIUtils::lanStr("TASK_LANGUAGE_EMPTY_TIP_" + std::to_string(type)));
+        setText(m_emptyTipsLb.get(), UIUtils::lanStr(EMPTY_TAB_TIPS.key(type)));
         if (m_listBgSp) {
             show(m_listBgSp->gameObject(), false);
         }

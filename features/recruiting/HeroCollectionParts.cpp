@@ -1,7 +1,9 @@
 #include "features/recruiting/HeroCollectionParts.h"
 
 #include "core/lang/GameLanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/NewBarDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -71,6 +73,9 @@ engine::GameObject* addTitleBar(engine::GameObject* tmpl, engine::GameObject* pa
     return bar;
 }
 
+// The star tabs' captions, one per tab of the album frame.
+const TextFamily STAR_TAB_TEXTS{"BAR_LANGUAGE_COLLECT_TAG_", 1, AlbumFrame::TABS};
+
 void addStarTabs(QVIconTab& bar, engine::GameObject* tags, int32_t count,
                  std::map<int32_t, engine::Ref<engine::GameObject>>& tips) {
     for (int32_t i = 0; i < count; ++i) {
@@ -81,7 +86,7 @@ void addStarTabs(QVIconTab& bar, engine::GameObject* tags, int32_t count,
         }
         UILabel* lb = UIUtils::componentAt<UILabel>(btn, "btnLb");
         if (lb) {
-            lb->setText(UIUtils::lanStr("BAR_LANGUAGE_COLLECT_TAG_" + n));
+            lb->setText(UIUtils::lanStr(STAR_TAB_TEXTS.key(n)));
         }
         bar.addBtn(QVIconButton(btn->GetOrAddComponent<engine::ui::UIButton>(), lb,
                                 UIUtils::componentAt<UISprite>(btn, "iconsp"), "zuoyeqian_dangqian",
@@ -106,7 +111,7 @@ void fillBonusRows(engine::GameObject* parent, engine::GameObject* tmpl, const O
         row->transform()->setLocalScale(engine::Vector3(1, 1, 1));
         row->transform()->setLocalPosition(
             engine::Vector3(static_cast<float>((i % 4) * 234), static_cast<float>((i / 4) * -28), 0));
-        const std::string name = UIUtils::lanStr("Attr_Effect_" + std::to_string(type));
+        const std::string name = UIUtils::lanStr(AttrEffectDefine::TEXTS.key(type));
         UILabel* title = UIUtils::componentAt<UILabel>(row, "attrstrLb");
         UILabel* value = UIUtils::componentAt<UILabel>(row, "attrLb");
         widget::setText(title, arabic ? " :" + name : name + "\xEF\xBC\x9A");

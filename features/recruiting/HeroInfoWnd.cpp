@@ -1,6 +1,7 @@
 #include "features/recruiting/HeroInfoWnd.h"
 
 #include "core/lang/GameLanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/CreatureDefine.h"
@@ -525,6 +526,9 @@ void NewBarInfoWnd::setModel() {
     showModel(RoleUtil::getHeroOrRideModelId(p_selectId, p_advanceId), liveStage(), "NewBarInfoWnd");
 }
 
+// What each of the first three attribute titles (force, magic, endurance) explains while held.
+const TextFamily ATTR_TITLE_TIPS{"BAR_LANGUAGE_INTRODUCE_", 1, 3};
+
 void NewBarInfoWnd::onAttrTitlePress(int32_t which, engine::GameObject* title, bool pressed) {
     if (!m_tip) {
         return;
@@ -533,7 +537,7 @@ void NewBarInfoWnd::onAttrTitlePress(int32_t which, engine::GameObject* title, b
         m_tip->SetActive(false);
         return;
     }
-    widget::setText(m_tipLb, UIUtils::lanStr("BAR_LANGUAGE_INTRODUCE_" + std::to_string(which)));
+    widget::setText(m_tipLb, UIUtils::lanStr(ATTR_TITLE_TIPS.key(which)));
     if (auto* bg = UIUtils::componentAt<UISprite>(m_tip.get(), "bgsp")) {
         bg->setWidth(static_cast<int>(printedWidth(m_tipLb.get())) + 40);
     }

@@ -3,6 +3,7 @@
 #include "ui/utils/WidgetEvents.h"
 
 #include "core/Global.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BuildingDefine.h"
@@ -100,6 +101,11 @@ SimpleWndManager::SimpleWndManager() : m_packet(this) {
 
 SimpleWndManager::~SimpleWndManager() = default;
 
+// The resource buildings' detail tips.
+const TextFamily RES_BUILDING_TIPS{
+    "BUILDING_RES_DETAIL_TIPS_",
+    std::vector<int64_t>(BuildingDefine::RES_BUILD_TYPE_ARR.begin(), BuildingDefine::RES_BUILD_TYPE_ARR.end())};
+
 std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BuildingBriefVo& building) {
     auto vo = std::make_shared<BuildingDetailVo>();
     vo->p_locationID = building.p_locationID;
@@ -144,7 +150,7 @@ std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BuildingBr
         titles = {level, effectTitle(Effect::RES_PRODCTION_PER_HOUR, buildingResType(type))};
         columns = {num(Effect::RES_PRODCTION_PER_HOUR)};
     } else if (std::find(resBuildings.begin(), resBuildings.end(), type) != resBuildings.end()) {
-        tipsKey = "BUILDING_RES_DETAIL_TIPS_" + std::to_string(type);
+        tipsKey = RES_BUILDING_TIPS.key(type);
         titles = {level, effectTitle(Effect::RES_PRODCTION_PER_HOUR, buildingResType(type)),
                   effectTitle(Effect::RES_AMOUNT_LIMIT, buildingResType(type))};
         columns = {num(Effect::RES_PRODCTION_PER_HOUR), num(Effect::RES_AMOUNT_LIMIT)};

@@ -4,6 +4,8 @@
 #include "core/Global.h"
 #include "core/PlayerIds.h"
 #include "core/SchedulerManager.h"
+#include "core/lang/LanguageManager.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "core/road/RoadReport.h"
 #include "core/sound/SoundManager.h"
@@ -566,9 +568,23 @@ void WorldManager::recv_role_join_map_s2c(const qz_net::role_join_map_s2c& msg) 
     sendMapComplete();
 }
 
+// The reasons for ending a stay that have a text of their own. The codes are the server's, and it
+// may send one the client has never heard of: that one reads as the general text naming its code,
+// never as an empty dialog.
+const TextFamily EXIT_REASON_TEXTS{"USER_EXIT_ERRNO_", std::vector<int64_t>{3}};
+
+std::string WorldManager::exitReasonText(int32_t code) {
+    const std::string key = EXIT_REASON_TEXTS.key(code);
+    const std::optional<std::string_view> own = LanguageManager::findWord(key);
+    if (own && !own->empty()) {
+        return UIUtils::lanStr(key);
+    }
+    return UIUtils::lanStr("USER_EXIT_REASON_UNKNOWN_STR", {std::to_string(code)});
+}
+
 void WorldManager::recv_user_exit_s2c(const qz_net::user_exit_s2c& msg) {
     Global::use<LoadingManager>().clearAllLoading();
-    showExitOrReLogin(UIUtils::lanStr("USER_EXIT_ERRNO_" + std::to_string(msg.err_no)));
+    showExitOrReLogin(exitReasonText(msg.err_no));
 }
 
 void WorldManager::recv_client_log_fetch_s2c(const qz_net::client_log_fetch_s2c& msg) {
@@ -580,7 +596,7 @@ void WorldManager::pushLogToServer(const std::string& logTag) {
 }
 
 void WorldManager::recv_request_proc_error_s2c(const qz_net::request_proc_error_s2c& msg) {
-    showExitOrReLogin(UIUtils::lanStr("USER_EXIT_ERRNO_" + std::to_string(msg.err_no)));
+    showExitOrReLogin(exitReasonText(msg.err_no));
 }
 
 } // namespace kt

@@ -102,6 +102,9 @@ public:
     void recv_init_role_finish_s2c(const qz_net::init_role_finish_s2c& msg);
     void recv_role_join_map_s2c(const qz_net::role_join_map_s2c& msg);
     void recv_user_exit_s2c(const qz_net::user_exit_s2c& msg);
+    // What the exit dialog says for the server's reason code: the code's own text, or the general
+    // one naming the code.
+    static std::string exitReasonText(int32_t code);
     void recv_request_proc_error_s2c(const qz_net::request_proc_error_s2c& msg);
     void recv_client_log_fetch_s2c(const qz_net::client_log_fetch_s2c& msg);
     // Uploads the log file the server named (relative to the persistent data folder).

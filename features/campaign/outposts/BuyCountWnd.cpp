@@ -1,5 +1,6 @@
 #include "features/campaign/outposts/BuyCountWnd.h"
 
+#include "core/lang/TextFamily.h"
 #include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignServices.h"
@@ -329,6 +330,11 @@ void FiledBuyLeftCountWnd::initWidgets() {
     closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
 }
 
+// What a tries purchase explains, by its kind.
+const TextFamily BUY_KIND_TEXTS{"FIELD_BUY_LEFT_DES_TYPE_",
+                                std::vector<int64_t>{static_cast<int64_t>(OutPostDefine::OutPostBuyLeftType::AUTO),
+                                                     static_cast<int64_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO)}};
+
 void FiledBuyLeftCountWnd::draw() {
     engine::GameObject* root = gameObject();
     auto* des = widget::labelAt(root, "desLb");
@@ -346,7 +352,7 @@ void FiledBuyLeftCountWnd::draw() {
         }
         widget::setSprite(icon, ResourceTypeDefine::getRespath(res));
     } else {
-        widget::setText(des, UIUtils::lanStr("FIELD_BUY_LEFT_DES_TYPE_" + std::to_string(p_kind)));
+        widget::setText(des, UIUtils::lanStr(BUY_KIND_TEXTS.key(p_kind)));
     }
     m_buycount = m_defaultnum;
     const bool guild = isKind(p_buyType, K::BUY_GUILD_MAX_WIN_TIMES);

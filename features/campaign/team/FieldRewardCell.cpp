@@ -1,5 +1,6 @@
 #include "features/campaign/team/FieldRewardCell.h"
 
+#include "core/lang/TextFamily.h"
 #include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -63,6 +64,11 @@ void FieldRewardCell::setdata(int32_t protoId, int32_t count, int32_t type, bool
     }
 }
 
+// The labelled kinds of a team level's rewards.
+const TextFamily REWARD_KIND_TEXTS{"FIELD_REWARD_DROP_TYPE_",
+                                   std::vector<int64_t>{static_cast<int64_t>(OutPostDefine::OutPostRewardType::NORMAL),
+                                                        static_cast<int64_t>(OutPostDefine::OutPostRewardType::TASK)}};
+
 void FieldRewardCell::initCell() {
     ItemUtil::setItemBgSp(m_frameSp.get(), m_protoid);
     if (m_protoid < FIRST_ITEM) {
@@ -82,7 +88,7 @@ void FieldRewardCell::initCell() {
         widget::show(m_equipTypeSp.get(), item && isFragmentLike(item->type));
     }
     widget::setText(m_countLb.get(), "x" + std::to_string(m_count));
-    widget::setText(m_typeLb.get(), UIUtils::lanStr("FIELD_REWARD_DROP_TYPE_" + std::to_string(m_type)));
+    widget::setText(m_typeLb.get(), UIUtils::lanStr(REWARD_KIND_TEXTS.key(m_type)));
     widget::show(m_typeLb.get(), !IsMutilty);
     widget::show(m_nameLb.get(), IsMutilty);
 }

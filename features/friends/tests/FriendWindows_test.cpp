@@ -20,9 +20,12 @@
 #include "features/mainui/tests/ShippedTitles.h"
 #include "protocol/kvobject.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/text/QVSpriteAnimation.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kt {
 namespace friend_windows_test {
@@ -293,13 +296,17 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
         float inspectX, chatX;
         std::string online;
     };
+    // What the rows read is the package's own text: an enemy's row says what made it one, online or
+    // not, in place of its online state.
+    std::optional<testing::ShippedTexts> texts(std::in_place);
     const std::vector<Case> cases{
-        {vo(1, 1, 1, 1), 1, true, true, false, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
-        {vo(1, 2, 1, 1), 1, true, false, true, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
-        {vo(1, 0, 0, 1), 1, true, false, false, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
-        {vo(2, 0, 0, 1), 2, false, false, false, true, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
-        {vo(4, 1, 0, 1, 2), 4, false, false, false, false, 0, -72, "FRIEND_LANGUAGE_ENEMY_TYPE_2"},
-        {vo(4, 0, 0, 0, 3), 4, false, false, false, false, 0, -72, "FRIEND_LANGUAGE_ENEMY_TYPE_3"},
+        {vo(1, 1, 1, 1), 1, true, true, false, false, -72, -136, "Online"},
+        {vo(1, 2, 1, 1), 1, true, false, true, false, -72, -136, "Online"},
+        {vo(1, 0, 0, 1), 1, true, false, false, false, -72, -136, "Online"},
+        {vo(2, 0, 0, 1), 2, false, false, false, true, -72, -136, "Online"},
+        {vo(4, 1, 0, 1, 1), 4, false, false, false, false, 0, -72, "Robbed your mine"},
+        {vo(4, 1, 0, 1, 2), 4, false, false, false, false, 0, -72, "Robbed your guild escort"},
+        {vo(4, 0, 0, 0, 3), 4, false, false, false, false, 0, -72, "Robbed your treasure fragment"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto look = FriendListPanel::rowLook(cases[i].v, cases[i].subType, 0);
@@ -313,6 +320,7 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
     }
     EXPECT_TRUE(FriendListPanel::rowLook(vo(4, 0, 0, 1), 4, 0).onlineColor == ColorDefine::RED);
     EXPECT_TRUE(FriendListPanel::rowLook(vo(1, 0, 0, 0), 1, 0).grey);
+    texts.reset();
     // The gift button of a friend whose gift was taken and to whom stamina went says so.
     FriendWnd* w = friendWnd(Args{0, 0});
     ASSERT_TRUE(w);

@@ -20,7 +20,7 @@ std::string OneKeySellReckoning::piecesText() const {
     for (const auto& [quality, count] : pieces) {
         if (count >= 1) {
             text += std::to_string(count) + lan("EQUIP_LANGUAGE_ONE_EQUIP_STR") +
-                    lan("QUALITY_COLOR_" + std::to_string(quality));
+                    lan(ItemDefine::QUALITY_TEXTS.key(quality));
         }
     }
     return text;

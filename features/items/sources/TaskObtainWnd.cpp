@@ -1,5 +1,6 @@
 #include "features/items/sources/TaskObtainWnd.h"
 
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/FunctionOpenDefine.h"
@@ -45,6 +46,22 @@ const Proto::out_scene_protoItem* sceneRow(int32_t sceneId) {
     const auto* r = Proto::findRow<Proto::out_scene_proto>(int64_t{sceneId});
     return r;
 }
+
+// The black market's shops a source names (its number less one): the college, general and stone
+// shops.
+const TextFamily BLACK_MARKET_SHOP_TEXTS{"BLACKMARKET_LANGUAGE_SHOP_TITLE_", 0, 2};
+
+// The field shops a source names by their field: the fields whose scene holds a shop.
+std::vector<std::string> fieldsWithAShop() {
+    std::vector<std::string> fields;
+    Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& row) {
+        if (row.shoptag == 1) {
+            fields.push_back(row.id.str());
+        }
+    });
+    return fields;
+}
+const TextFamily FIELD_SHOP_TEXTS{"FIELD_SHOP_NAME_", fieldsWithAShop};
 
 constexpr engine::Color byte(int r, int g, int b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
@@ -178,7 +195,7 @@ std::optional<TaskObtainLine> describeTaskObtain(const TaskObtainVo& vo) {
     case From::FROMBLACKMARKET:
         simpleLine(line, "blackLb",
                    UIUtils::lanStr("BLACKMARKET_LANGUAGE_BLACK_MARKET_STR") +
-                       UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_TITLE_" + std::to_string(vo.p_levelId - 1)),
+                       UIUtils::lanStr(BLACK_MARKET_SHOP_TEXTS.key(vo.p_levelId - 1)),
                    "ITEM_LANGUAGE_FORM_BLACKMARKET_STR");
         break;
     case From::FROMVIPGIFT:
@@ -189,7 +206,7 @@ std::optional<TaskObtainLine> describeTaskObtain(const TaskObtainVo& vo) {
         simpleLine(line, "boxLb", UIUtils::lanStr("ITEM_LANGUAGE_FORM_BOX_STR"), "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");
         break;
     case From::FROMSHOP:
-        simpleLine(line, "fiedlshopLb", UIUtils::lanStr("FIELD_SHOP_NAME_" + std::to_string(vo.p_levelId)),
+        simpleLine(line, "fiedlshopLb", UIUtils::lanStr(FIELD_SHOP_TEXTS.key(vo.p_levelId)),
                    "ITEM_LANGUAGE_FORM_FIELDSHOP_GO_BTN_STR");
         break;
     case From::FORMACTIVITY:

@@ -5,6 +5,7 @@
 #include "core/assets/PathManager.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/CompositeFormat.h"
+#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
@@ -95,6 +96,10 @@ void LoadingWnd::setShow(bool show) {
     setMsgSpShow(false);
 }
 
+// The loading kinds with a tip of their own: a scene change.
+const TextFamily LOADING_KIND_TIPS{
+    "Loading_type_", std::vector<int64_t>{static_cast<int64_t>(Module::LoadingDefine::LoadingType::CHANGE_SCENE)}};
+
 void LoadingWnd::setType(LoadingType type, const Args& args) {
     switch (type) {
     case LoadingType::CHANGE_SCENE: {
@@ -125,7 +130,7 @@ void LoadingWnd::setType(LoadingType type, const Args& args) {
                 }
             }
         } else {
-            tip = UIUtils::lanStr("Loading_type_" + std::to_string(static_cast<int32_t>(type)));
+            tip = UIUtils::lanStr(LOADING_KIND_TIPS.key(static_cast<int32_t>(type)));
         }
         m_textStatu = 0;
         m_textshow = tip;

@@ -8,7 +8,9 @@
 #include "engine/ui/UISprite.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "protocol/mount.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,19 @@ TEST_F(RideCollectWndTest, NothingCollectedShowsGreyEntriesZeroBonusesAndAnEmpty
     EXPECT_FALSE(shown(cellOf(w, 962)->m_formvipSp->gameObject()));
     EXPECT_EQ(cellOf(w, 951)->m_formvipSp->spriteName(), "huodong_biao");
     EXPECT_EQ(dots(w), std::vector<bool>(6, false));
+}
+
+// The package's mount grants no attribute (type 0): its entry names that in the package's words
+// beside the "+0", as every other entry names its attribute.
+TEST_F(RideCollectWndTest, TheShippedMountOfNoAttributeSaysSoBesideItsBonus) {
+    tables.feed(testing::shippedTables({"servant_hero_proto"}));
+    const testing::ShippedTexts texts;
+    collection({2}, {});
+    RideCollectWnd* w = open();
+    ASSERT_TRUE(w);
+    RideCollectCell* shipped = cellOf(w, 2);
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->m_attrLb->text(), "No bonus+0");
 }
 
 TEST_F(RideCollectWndTest, CollectedBonusesAddUpAndPromptedMountsAreMarked) {

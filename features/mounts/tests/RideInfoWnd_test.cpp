@@ -8,6 +8,8 @@
 #include "engine/ui/UISprite.h"
 #include "features/mounts/RideSkillPanel.h"
 #include "features/mounts/RideUtil.h"
+#include "tools/peer/testing/ShippedTables.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,16 @@ TEST_F(RideInfoWndTest, ATableOnlyMountShowsItsLocksBonusAndNeighbours) {
         pw->hide(WndNameDefine::RIDE_INFO_WND_NAME, {});
         frame();
     }
+}
+
+// The package's mount grants no attribute (type 0): its bonus line names that in the package's
+// words beside the "+0", not a bare number.
+TEST_F(RideInfoWndTest, TheShippedMountOfNoAttributeSaysSoOnItsBonusLine) {
+    tables.feed(testing::shippedTables({"servant_hero_proto", "horse_to_skill_proto", "skill_proto"}));
+    const testing::ShippedTexts texts;
+    RideInfoWnd* w = open({RideUtil::getProtoRideVo(2, 0, 0, 0, 0)});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_bonusLb->text(), "No bonus+0");
 }
 
 TEST_F(RideInfoWndTest, ShowingOnlyHidesTheArrowsAndSteppingReplacesTheMount) {
