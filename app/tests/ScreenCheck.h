@@ -533,8 +533,9 @@ private:
         std::vector<engine::GameObject*> hidden;
         collectInactive(row, hidden);
         for (engine::GameObject* part : hidden) {
-            // A list inside the row lays its own rows; its template is no part of this row.
-            if (part->findComponent<QVGridList>() || holdsList(row, part)) {
+            // A list inside the row lays its own rows; its template is no part of this row. Nor is
+            // the pattern the row copies its shown parts from: its copies are looked at.
+            if (part->findComponent<QVGridList>() || holdsList(row, part) || copiedIn(row, part->name())) {
                 continue;
             }
             std::vector<engine::GameObject*> switched;
@@ -571,6 +572,12 @@ private:
             }
             collectInactive(c, out);
         }
+    }
+    // Whether the row shows a copy of the node named `name`.
+    static bool copiedIn(engine::GameObject* row, const std::string& name) {
+        bool found = false;
+        eachActiveNode(row, [&](engine::GameObject& g) { found = found || g.name() == name + "(Clone)"; });
+        return found;
     }
     // Whether a list lies between the row and its part.
     static bool holdsList(const engine::GameObject* row, const engine::GameObject* part) {

@@ -290,7 +290,8 @@ protected:
                 if (!engine::ui::PlayerTap::aim(box, at).lands) {
                     continue;
                 }
-                return tapThrough(box, at);
+                std::string missed;
+                return tapThrough(box, at, &missed);
             }
         }
         return false;

@@ -504,6 +504,10 @@ protected:
     // A tap at a pixel that must land on `surface`: a touch area that picks what shows under the
     // finger itself (a book of the library room, an area of the world map).
     bool tapThrough(engine::GameObject* surface, engine::Vector2 at) { return tapAt(surface, at); }
+    // The same tap, which says in `missed` why it touched nothing instead of failing the test.
+    bool tapThrough(engine::GameObject* surface, engine::Vector2 at, std::string* missed) {
+        return tapAt(surface, at, missed);
+    }
     // A player's tap on an object of a scene, through the touch area over it that picks what lies
     // under the finger: the finger goes down where the scene's camera shows the object. The test
     // fails, and nothing is touched, when the camera does not show it.
