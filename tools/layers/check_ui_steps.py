@@ -106,12 +106,20 @@ NO_WORK = ("return", "if")
 
 code_of = source_checks.code_of
 blank_strings = source_checks.blank_strings
+_BLOCKS = {}
+
+
+def blocks_of(code):
+    """source_checks.blocks, read once for each text (the steps read a file's bodies several times)."""
+    if code not in _BLOCKS:
+        _BLOCKS[code] = source_checks.blocks(code)
+    return _BLOCKS[code]
 
 
 def functions(code):
     """(line number, name, parameters, body) of each function body that no other encloses."""
     return [(code.count("\n", 0, b.start) + 1, b.name, b.params, code[b.start:b.end])
-            for b in source_checks.blocks(code) if not b.lambda_ and not b.enclosed]
+            for b in blocks_of(code) if not b.lambda_ and not b.enclosed]
 
 
 def binds_release(body, button):
@@ -168,7 +176,7 @@ class Scope:
             seen.add(r)
             if r not in plains:
                 code = plain_code(sources[r])
-                named = [(b.name.split("::")[-1], code[b.start:b.end]) for b in source_checks.blocks(code) if b.name]
+                named = [(b.name.split("::")[-1], code[b.start:b.end]) for b in blocks_of(code) if b.name]
                 plains[r] = (code, named)
             for name, body in plains[r][1]:
                 self.bodies.setdefault(name, []).append(body)
@@ -211,7 +219,7 @@ class Scope:
 def close_step_faults(rel, plain, scope):
     found = []
     helpers = set()
-    for b in source_checks.blocks(plain):
+    for b in blocks_of(plain):
         if b.enclosed and not b.lambda_:
             continue
         body = plain[b.start:b.end]
@@ -223,7 +231,7 @@ def close_step_faults(rel, plain, scope):
             if PLAYS_BACK.search(full) or re.search(r"\bcloseWindow\s*\(", full):
                 helpers.add(b.start)
     lines = set()
-    spans = [(b.start, b.end) for b in source_checks.blocks(plain) if b.start in helpers]
+    spans = [(b.start, b.end) for b in blocks_of(plain) if b.start in helpers]
     for start in helpers:
         number = plain.count("\n", 0, start) + 1
         lines.add(number)
@@ -329,7 +337,7 @@ class ClassFlags:
             if r not in sources:
                 continue
             code = plains[r][0] if r in plains else plain_code(sources[r])
-            top = [b for b in source_checks.blocks(code) if not b.enclosed and not b.lambda_]
+            top = [b for b in blocks_of(code) if not b.enclosed and not b.lambda_]
             outside = list(code)
             for b in top:
                 outside[b.start:b.end] = " " * (b.end - b.start)
@@ -450,7 +458,10 @@ def file_faults(rel, text, wnd_names, sounds, sources, plains):
     if rel not in READY_FILES and rel.startswith(WINDOW_AREAS):
         fns = functions(plain)
         once = {name.split("::")[-1] for _, name, _, body in fns if runs_once(body)}
-        cls = ClassFlags(rel, sources, plains)
+        stem = ("class", rel.rsplit(".", 1)[0])
+        if stem not in plains:
+            plains[stem] = ClassFlags(rel, sources, plains)
+        cls = plains[stem]
         for number, name, params, body in fns:
             if data_ready_by_hand(rel, number, body, once, cls):
                 found.append(f"{rel}:{number}: the data flag and the set-up written by hand; report to WndDrawsWhenReady")
