@@ -343,7 +343,7 @@ void AccountUnBindConfirmWnd::onLoadFin() {
         }
         m_input->setDefaultText(UIUtils::lanStr("Account_Unbind_confirm_input_str", {word()}));
     }
-    widget::onClick(widget::childAt(root, "cancelBtn"), this, &AccountUnBindConfirmWnd::closeWnd);
+    closeOnRelease(widget::childAt(root, "cancelBtn"), WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, {}, CloseSound::None);
     widget::onClick(widget::childAt(root, "okBtn"), this, &AccountUnBindConfirmWnd::onOk);
     is_init = true;
     widget::setText(widget::labelAt(root, "titleLb"), lan("Common_notice_text_0007"));
@@ -370,10 +370,6 @@ void AccountUnBindConfirmWnd::onOk() {
     if (cb) {
         cb();
     }
-}
-
-void AccountUnBindConfirmWnd::closeWnd() {
-    Global::use<PopWindowManager>().hide(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, {});
 }
 
 // Binding window.
@@ -759,7 +755,7 @@ void LogoutAccountInfoWnd::onLoadFin() {
     GameObject* root = gameObject();
     widget::onClick(widget::childAt(root, "fbBtn"), this, &LogoutAccountInfoWnd::onClickFB);
     widget::onClick(widget::childAt(root, "googleBtn"), this, &LogoutAccountInfoWnd::onClickGoogle);
-    widget::onClick(widget::childAt(root, "cancelBtn"), this, &LogoutAccountInfoWnd::onClickCancel);
+    closeOnRelease(widget::childAt(root, "cancelBtn"), WndNameDefine::LOGOUT_ACCOUNT_INFO_WND);
     widget::onClick(widget::childAt(root, "quitBtn"), this, &LogoutAccountInfoWnd::onClickQuit);
     closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::LOGOUT_ACCOUNT_INFO_WND);
     const std::pair<const char*, const char*> fixed[] = {
@@ -799,10 +795,6 @@ void LogoutAccountInfoWnd::onClickFB() {
 
 void LogoutAccountInfoWnd::onClickGoogle() {
     bindWith(Provider::Google, refreshAccountWindows);
-}
-
-void LogoutAccountInfoWnd::onClickCancel() {
-    closeWindow(WndNameDefine::LOGOUT_ACCOUNT_INFO_WND);
 }
 
 void LogoutAccountInfoWnd::onClickQuit() {

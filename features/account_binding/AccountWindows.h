@@ -64,7 +64,6 @@ public:
     void onLoadFin() override;
     void setCallBack(std::function<void()> cb) { m_successCb = std::move(cb); }
     void onOk();
-    void closeWnd();
     engine::ui::UIInput* input() const { return m_input.get(); }
 
 private:
@@ -165,7 +164,6 @@ public:
     void initWnd();
     void onClickFB();
     void onClickGoogle();
-    void onClickCancel();
     void onClickQuit();
 
 private:

@@ -22,6 +22,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -80,8 +81,7 @@ void ArenaExplainWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    widget::onRelease(widget::childAt(root, "closeBtn"), this,
-                      [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
 }
 
 void ArenaExplainWnd::initWnd() {
@@ -160,8 +160,7 @@ void ArenaBreakWnd::build() {
     setText(widget::labelAt(root, "rewardCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_STR"));
     setText(widget::labelAt(root, "mailLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_BY_MAIL_STR"));
     setText(widget::labelAt(root, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
-    widget::onClick(widget::childAt(root, "sureBtn"), this,
-                    [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
+    closeOnRelease(widget::childAt(root, "sureBtn"), NAME, {}, CloseSound::None);
 }
 
 void ArenaBreakWnd::initWnd() {

@@ -18,6 +18,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowSlide.h"
 
@@ -75,8 +76,7 @@ void ArenaRecordWnd::build() {
                                    go->AddComponent<ArenaRecordCell>()->setRoleCellGo(self->m_rolecellgo.get());
                                }
                            });
-    widget::onRelease(widget::childAt(root, "closeBtn"), this,
-                      [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
 }
 
 void ArenaRecordWnd::initWnd() {

@@ -30,6 +30,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -306,8 +307,7 @@ void ArenaShopWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    widget::onRelease(widget::childAt(root, "closeBtn"), this,
-                      [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     if (Global::get<MainCharManager>()) {
         m_honourWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_HONOUR,
                             World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));

@@ -10,6 +10,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -63,8 +64,7 @@ void ChargeSuccessWnd::bind() {
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "confirmBtn/label"), UIUtils::lanStr("Common_notice_text_0001"));
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    widget::onClick(widget::childAt(root, "confirmBtn"), this,
-                    [](auto&) { Global::use<PopWindowManager>().hide(NAME, {}); });
+    closeOnRelease(widget::childAt(root, "confirmBtn"), NAME, {}, CloseSound::None);
 }
 
 void ChargeSuccessWnd::setData(const qz_net::charge_success_s2c& msg) {

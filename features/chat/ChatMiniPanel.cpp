@@ -47,9 +47,8 @@ std::string channelText(ChatChannelType type) {
 
 void ChatMiniCell::SetData(const GridData& data) {
     m_data = data.as<ChatVo>();
-    m_ishavedata = m_data != nullptr;
-    if (m_isinit && m_ishavedata) {
-        layout();
+    if (m_data) {
+        dataCame();
     }
 }
 
@@ -59,10 +58,7 @@ int ChatMiniCell::GetContentHeight() {
 
 void ChatMiniCell::_Awake() {
     QVBaseCell::_Awake();
-    m_isinit = true;
-    if (m_ishavedata) {
-        layout();
-    }
+    templateCame();
 }
 
 RichLine ChatMiniCell::getRichLine(const ChatVo& vo) {

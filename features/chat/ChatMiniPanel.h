@@ -16,7 +16,7 @@
 namespace kt {
 
 class ChatGrid;
-class ChatMiniCell : public QVBaseCell {
+class ChatMiniCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::function<void(ChatMiniCell*)> onUpdate;
     std::function<void(ChatMiniCell*)> onClick;
@@ -38,6 +38,12 @@ public:
 
 private:
     void layout();
+    // A message lays out once the cell has woken and its message has come.
+    void drawWhenReady() override {
+        if (m_data) {
+            layout();
+        }
+    }
 
     engine::Ref<engine::ui::UIWidget> m_back;
     engine::Ref<engine::ui::UIWidget> m_widget;
@@ -45,8 +51,6 @@ private:
     std::unique_ptr<RichTextView> m_richText;
     engine::Connection m_richSub;
     ChatVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int m_updateFrames = 0; // frames left of the update routine
 };
 

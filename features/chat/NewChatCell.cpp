@@ -57,9 +57,8 @@ GameObject* NewChatCell::part(std::string_view path) const {
 void NewChatCell::SetData(const GridData& data) {
     m_data = data.as<ChatVo>();
     init();
-    m_ishavedata = m_data != nullptr;
-    if (m_ishavecellgo && m_data) {
-        updateInfo();
+    if (m_data) {
+        dataCame();
     }
 }
 
@@ -72,16 +71,13 @@ int NewChatCell::GetContentHeight() {
 }
 
 void NewChatCell::setCellGo(GameObject* evaluateGo) {
-    m_ishavecellgo = true;
     init();
-    if (evaluateGo && m_evaluateAnchor) {
+    if (!templateHasCome() && evaluateGo && m_evaluateAnchor) {
         // The cell never shows the tip (its anchor is hidden on every refresh); it is made for the
         // layout's sake.
         m_evaluateGo = engine::Instantiate(evaluateGo, m_evaluateAnchor.get());
     }
-    if (m_ishavedata) {
-        updateInfo();
-    }
+    templateCame();
 }
 
 void NewChatCell::init() {

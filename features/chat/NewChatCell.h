@@ -21,7 +21,7 @@ namespace engine::ui {
 class UISprite;
 }
 
-class NewChatCell : public QVBaseCell, public TranslatDisplay {
+class NewChatCell : public QVBaseCell, public TranslatDisplay, public DrawsWhenReady {
 public:
     static constexpr int32_t kLongPressMs = 500;
     static constexpr float kDragCancel = 10.0f;
@@ -76,6 +76,12 @@ private:
 
     void init();
     void updateInfo();
+    // A message shows once the cell has its template and its message, in either order.
+    void drawWhenReady() override {
+        if (m_data) {
+            updateInfo();
+        }
+    }
     void updateMarks();
     void placeParts();
     void setChanelname();
@@ -96,8 +102,6 @@ private:
     TranslationMark m_transMark;
     std::array<Mark, 5> m_marks; // king-guild tag, like, dislike, mainland position, camp position
     bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_ishavecellgo = false;
     bool m_ispressing = false;
     bool m_isSelect = false;
     int64_t m_pressstarttiem = 0;

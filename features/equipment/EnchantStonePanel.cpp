@@ -42,13 +42,13 @@ void EnchantStonePanel::init() {
 }
 
 void EnchantStonePanel::setItemCellGo(engine::GameObject* itemcellgo) {
-    if (!m_iscellready && itemcellgo) {
+    if (!itemcellgo) {
+        return;
+    }
+    // The item cell template is taken once: the panel binds its parts and makes its cell from it.
+    if (!templateHasCome()) {
         m_itemCellGo = itemcellgo;
-        m_iscellready = true;
-        if (!templateHasCome()) {
-            init();
-            templateCame(); // no data yet: data binds the widgets itself
-        }
+        init();
         if (m_itemposNode) {
             auto* cell = engine::Instantiate(itemcellgo, m_itemposNode.get())->AddComponent<BaseItem>();
             cell->is_needShowCount = false;
@@ -56,9 +56,7 @@ void EnchantStonePanel::setItemCellGo(engine::GameObject* itemcellgo) {
             m_itemcell = cell;
         }
     }
-    if (dataHasCome()) {
-        draw();
-    }
+    templateCame();
 }
 
 void EnchantStonePanel::setData(const ItemVoPtr& equipment) {
@@ -69,7 +67,7 @@ void EnchantStonePanel::setData(const ItemVoPtr& equipment) {
     m_itemdata = equipment;
     m_enchantstoneid = equipment->int32Or(K::ITEM_ATTR_ENCHANT_STONE);
     m_enchantStone = m_enchantstoneid != 0 ? tableItem(m_enchantstoneid, 0, 0) : nullptr;
-    dataCame([this] { init(); });
+    dataCame();
 }
 
 void EnchantStonePanel::draw() {

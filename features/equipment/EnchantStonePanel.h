@@ -24,7 +24,7 @@ public:
     void setData(const ItemVoPtr& equipment);
     // A success relayed from the item services: isAdd for an attach, false for a detach.
     void onUpdateEnchantInfo(int32_t protoid, int32_t slot, bool isAdd);
-    bool getIsReady() const { return m_iscellready && dataHasCome(); }
+    bool getIsReady() const { return readyToDraw(); }
     void enchantOrRemove();
 
     ItemVoPtr m_itemdata;
@@ -32,7 +32,6 @@ public:
     ItemVoPtr m_enchantStone;
     engine::Ref<engine::GameObject> m_itemCellGo;
     engine::Ref<BaseItem> m_itemcell;
-    bool m_iscellready = false;
 
 private:
     void init();

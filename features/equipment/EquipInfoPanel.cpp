@@ -89,10 +89,7 @@ int32_t EquipInfoPanel::getFinalTarget(int32_t protoId) const {
 void EquipInfoPanel::setItemCellGo(engine::GameObject* itemcellgo, engine::GameObject* gemstonecellgo) {
     m_itemcellgo = itemcellgo;
     m_gemstonecellgo = gemstonecellgo;
-    m_iscellready = true;
-    if (m_ishavedata) {
-        refresh();
-    }
+    templateCame();
 }
 
 void EquipInfoPanel::setData(int32_t protoId, const ItemVoPtr& item, bool showinfo, int32_t sourcetype, bool isEnchant,
@@ -106,10 +103,7 @@ void EquipInfoPanel::setData(int32_t protoId, const ItemVoPtr& item, bool showin
     m_from_type = sourcetype;
     m_gemstonedata = gemstonedata;
     isshowinfo = m_isfragment || ispreview ? true : showinfo;
-    m_ishavedata = true;
-    if (m_iscellready) {
-        refresh();
-    }
+    dataCame();
 }
 
 void EquipInfoPanel::refresh() {

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ class NewItemTipsGemStonePanel;
 class NewItemTipsTreasurePanel;
 class NewItemTipsSoulPanel;
 
-class EquipInfoPanel : public KetravoBehaviour {
+class EquipInfoPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     // Layout of the information list.
     static constexpr int32_t TITLEHEIGHT = -52;
@@ -102,8 +103,6 @@ public:
     bool m_isequipGemStone = false;
     std::shared_ptr<GemStoneVo> m_gemstonedata;
     bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
     engine::Ref<engine::GameObject> m_itemcellgo, m_gemstonecellgo;
     int32_t m_posY = 0;
     std::vector<engine::Ref<engine::GameObject>> m_effectcells;
@@ -136,6 +135,8 @@ protected:
 private:
     void init();
     void refresh();
+    // The gear shows once its cell templates and its item have both come, and again on each.
+    void drawWhenReady() override { refresh(); }
     void initLeftInfo();
     void initEquipAttr();
     void initHunInfo();

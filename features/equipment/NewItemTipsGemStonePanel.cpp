@@ -90,21 +90,17 @@ void NewItemTipsGemStonePanel::build() {
     widget::setText(widget::labelAt(root, node + "inlayinfo/inlaystrLb"), lan("EQUIP_INLAY_TITLE_STR"));
     widget::setText(widget::labelAt(root, node + "inlayinfo/buyBtn/btnLb"), lan("Common_Buy_Str"));
     widget::setText(widget::labelAt(root, node + "inlayinfo/effectnode/effectstrLb"), lan("EQUIP_GEMSTONE_ATTR_STR"));
-    m_isinit = true;
 }
 
 void NewItemTipsGemStonePanel::setCellGo(engine::GameObject* gemstonecellgo, engine::GameObject* itemcellgo) {
-    if (!m_iscellready) {
+    // The templates are taken once; the panel is built from them then, and draws on every call
+    // once the equipment has come.
+    if (!templateHasCome()) {
         m_gemstonecellgo = gemstonecellgo;
         m_itemcellgo = itemcellgo;
-        m_iscellready = true;
-        if (!m_isinit) {
-            build();
-        }
+        build();
     }
-    if (getIsReady()) {
-        refreshAll();
-    }
+    templateCame();
 }
 
 void NewItemTipsGemStonePanel::setData(const ItemVoPtr& equipment) {
@@ -113,10 +109,7 @@ void NewItemTipsGemStonePanel::setData(const ItemVoPtr& equipment) {
         return;
     }
     m_itemdata = equipment;
-    m_ishavedata = true;
-    if (getIsReady()) {
-        refreshAll();
-    }
+    dataCame();
 }
 
 void NewItemTipsGemStonePanel::refreshAll() {

@@ -7,6 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <vector>
 
@@ -20,13 +21,13 @@ class UIEffect;
 class EquipGemStoneCell;
 class EquipGemStoneEffectCell;
 
-class NewItemTipsGemStonePanel : public KetravoBehaviour {
+class NewItemTipsGemStonePanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "NewItemTipsGemStonePanel"; }
 
     void setCellGo(engine::GameObject* gemstonecellgo, engine::GameObject* itemcellgo);
     void setData(const ItemVoPtr& equipment);
-    bool getIsReady() const { return m_isinit && m_ishavedata && m_iscellready; }
+    bool getIsReady() const { return readyToDraw(); }
 
     void onPunchSuccess(int32_t slot, int32_t hole_index);
     void onPunchFail();
@@ -40,9 +41,6 @@ public:
     void _OnDestroy() override;
 
     ItemVoPtr m_itemdata;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
     engine::Ref<engine::GameObject> m_itemcellgo, m_gemstonecellgo;
 
     engine::Ref<QVGridList> m_grid;
@@ -55,6 +53,7 @@ public:
 private:
     void build();
     void refreshAll();
+    void drawWhenReady() override { refreshAll(); }
     void refreshPunch();
     void refreshHoles();
     void refreshEffects();

@@ -93,41 +93,26 @@ int32_t NewItemTipsGemStoneStrengthPanel::composeCount() {
     return std::clamp(n, 1, COST_PLACES);
 }
 
-void NewItemTipsGemStoneStrengthPanel::_Awake() {
-    KetravoBehaviour::_Awake();
-    m_awake = true;
-    if (!m_isinit) {
-        init();
-    }
-    readiness();
-}
-
 void NewItemTipsGemStoneStrengthPanel::_OnDestroy() {
     m_slgbuysuccesskey.disconnect();
     KetravoBehaviour::_OnDestroy();
 }
 
 void NewItemTipsGemStoneStrengthPanel::setItemCellGo(engine::GameObject* itemcellgo) {
-    m_itemcellgo = itemcellgo;
-    m_iscellready = true;
-    readiness();
+    if (!templateHasCome()) {
+        m_itemcellgo = itemcellgo;
+        init();
+        createCostCells();
+    }
+    templateCame();
 }
 
 void NewItemTipsGemStoneStrengthPanel::setData(const ItemVoPtr& data, const std::shared_ptr<GemStoneVo>& gemstonedata) {
     m_itemdata = data;
     m_gemstonedata = gemstonedata;
-    m_ishavedata = data != nullptr;
-    readiness();
-}
-
-void NewItemTipsGemStoneStrengthPanel::readiness() {
-    if (!ready()) {
-        return;
+    if (data) {
+        dataCame();
     }
-    if (!m_isitemcellready) {
-        createCostCells();
-    }
-    updateUI();
 }
 
 void NewItemTipsGemStoneStrengthPanel::init() {
@@ -168,7 +153,6 @@ void NewItemTipsGemStoneStrengthPanel::init() {
     widget::setText(m_levelstrLb.get(), UIUtils::lanStr("GEMSTONE_LEVEL_STR"));
     widget::setText(m_levelupBtnLb.get(), UIUtils::lanStr("GEM_STONE_LEVEL_UP_STR"));
     widget::setText(m_bottomtipLb.get(), UIUtils::lanStr("GEM_STONE_LEVEL_UP_TIP_STR"));
-    m_isinit = true;
 }
 
 void NewItemTipsGemStoneStrengthPanel::createCostCells() {
@@ -184,7 +168,6 @@ void NewItemTipsGemStoneStrengthPanel::createCostCells() {
         go->SetActive(true);
         m_itemcostcells.emplace_back(cell);
     }
-    m_isitemcellready = true;
 }
 
 void NewItemTipsGemStoneStrengthPanel::updateUI() {
@@ -203,7 +186,7 @@ void NewItemTipsGemStoneStrengthPanel::updateUI() {
 }
 
 void NewItemTipsGemStoneStrengthPanel::updateLevel() {
-    if (!m_isinit || !m_itemdata) {
+    if (!templateHasCome() || !m_itemdata) {
         return;
     }
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
@@ -279,26 +262,26 @@ void NewItemTipsGemStoneStrengthPanel::onClickLevelUp() {
 
 void NewItemTipsGemStoneStrengthPanel::onGemStoneComposeInBagSuccess(engine::GameObject* flyendform,
                                                                      std::function<void()> playendcall) {
-    if (m_isinit) {
+    if (templateHasCome()) {
         playSuccess(flyendform, std::move(playendcall));
     }
 }
 
 void NewItemTipsGemStoneStrengthPanel::onGemStoneComposeInEquipSuccess(int32_t, int32_t, engine::GameObject* flyendform,
                                                                        std::function<void()> playendcall) {
-    if (m_isinit) {
+    if (templateHasCome()) {
         playSuccess(flyendform, std::move(playendcall));
     }
 }
 
 void NewItemTipsGemStoneStrengthPanel::onGemStoneAutoComposeSuccess(int32_t, int32_t) {
-    if (m_isinit) {
+    if (templateHasCome()) {
         updateCost();
     }
 }
 
 void NewItemTipsGemStoneStrengthPanel::OnSlgBuySuccess() {
-    if (ready()) {
+    if (readyToDraw() && m_itemdata) {
         updateCost();
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <algorithm>
 #include <array>
@@ -59,7 +60,7 @@ private:
     void drawWhenReady() override;
 };
 
-class NewItemTipsGemStoneStrengthPanel : public KetravoBehaviour {
+class NewItemTipsGemStoneStrengthPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     static constexpr int32_t COST_PLACES = 3;
     static constexpr float FLY_TIME = 0.6f;
@@ -88,21 +89,16 @@ public:
     std::vector<engine::Ref<NewItemTipsGemStoneStrengthCostCell>> m_itemcostcells;
     ItemVoPtr m_itemdata;
     std::shared_ptr<GemStoneVo> m_gemstonedata;
-    bool m_isinit = false;
-    bool m_awake = false;
-    bool m_ishavedata = false;
-    bool m_iscellready = false;
-    bool m_isitemcellready = false;
     engine::Ref<engine::GameObject> m_itemcellgo;
     int32_t m_flyfinisnnum = 0;
 
 protected:
-    void _Awake() override;
     void _OnDestroy() override;
 
 private:
-    bool ready() const { return m_awake && m_isinit && m_ishavedata && m_iscellready; }
-    void readiness();
+    // The stone shows once the item cell template (from which the panel builds its parts and its
+    // cost cells) and the stone have both come.
+    void drawWhenReady() override { updateUI(); }
     void init();
     void createCostCells();
     void updateUI();

@@ -191,10 +191,9 @@ void GuideWnd::setData(const Step* row) {
         LoggerHelper::ErrorF("GuideWnd: opened without a step");
     }
     m_data = row;
-    m_ishavedata = row != nullptr;
     findParts();
-    if (m_iscompleteopen && m_ishavedata) {
-        initWnd();
+    if (row) {
+        dataCame();
     }
 }
 
@@ -204,10 +203,7 @@ void GuideWnd::reOpenWnd(const Args& list) {
 
 void GuideWnd::completedOpen() {
     BaseWnd::completedOpen();
-    m_iscompleteopen = true;
-    if (m_ishavedata) {
-        initWnd();
-    }
+    templateCame();
 }
 
 bool GuideWnd::hasTouchArea() const {

@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <cstdint>
 #include <string_view>
@@ -45,7 +46,7 @@ public:
     static engine::Vector3 GetPointBaseOnUIRoot(const engine::Transform* transform, engine::Vector3 v);
 };
 
-class GuideWnd : public BaseWnd {
+class GuideWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     using Step = Proto::guide_show_configItem;
 
@@ -90,6 +91,8 @@ public:
 private:
     bool findParts();
     void initWnd();
+    // A step lays out once the window has opened and its step has come, in either order.
+    void drawWhenReady() override { initWnd(); }
     // The target's centre and size; false when it cannot be found.
     bool CalcClickLocAndSize(GuideArea& area);
     bool sceneTarget(engine::GameObject* go, float side, GuideArea& area) const;
@@ -101,8 +104,6 @@ private:
 
     const Step* m_data = nullptr;
     bool m_isinit = false;
-    bool m_iscompleteopen = false;
-    bool m_ishavedata = false;
     bool ClickAreaSpriteNotFind = false;
     bool m_ishide = false;
     bool m_ismoveing = false;

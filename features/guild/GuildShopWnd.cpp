@@ -58,16 +58,12 @@ int64_t held(int32_t type) {
 // Goods cell.
 
 void GuildShopCell::init() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "salenode/buybtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_BUY_BTN_STR"));
     widget::setText(widget::labelAt(go, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
     if (engine::GameObject* btn = widget::childAt(go, "salenode/buybtn")) {
         widget::onRowClick(btn, this, [](GuildShopCell& s) {
-            if (s.is_havedata) {
+            if (s.sells()) {
                 Global::use<GuildManager>().send_guild_store_buy_c2s(s.m_shopId);
             }
         });
@@ -95,14 +91,19 @@ void GuildShopCell::SetData(const GridData& data) {
         LoggerHelper::Error("GuildShopCell: goods that are not a number are not shown");
         return;
     }
-    init();
     m_shopId = static_cast<int32_t>(*id);
+    dataCame([this] { init(); });
+}
+
+bool GuildShopCell::sells() const {
+    return dataHasCome() && Proto::findRow<Proto::guild_store_proto>(int64_t{m_shopId}, Proto::mayLack);
+}
+
+void GuildShopCell::drawWhenReady() {
     const auto* row = Proto::findRow<Proto::guild_store_proto>(int64_t{m_shopId}, "the goods are not shown");
     if (!row) {
-        is_havedata = false;
         return;
     }
-    is_havedata = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "nameLb"), std::string(row->name));
     widget::setSprite(widget::spriteAt(go, "boxSp"), std::string(row->icon));
@@ -110,7 +111,7 @@ void GuildShopCell::SetData(const GridData& data) {
 }
 
 void GuildShopCell::updateState() {
-    if (!is_havedata) {
+    if (!dataHasCome()) {
         return;
     }
     const auto* row = Proto::findRow<Proto::guild_store_proto>(m_shopId, Proto::mayLack);

@@ -7,6 +7,7 @@
 #include "protocol/guild_donation.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace kt {
 
 class QVGridList;
 
-class GuildShopCell : public QVBaseCell {
+class GuildShopCell : public QVBaseCell, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildShopCell"; }
     void SetData(const GridData& data) override;
@@ -26,11 +27,13 @@ public:
     int32_t shopId() const { return m_shopId; }
 
 private:
+    // The cell binds its parts on its first goods and shows each goods whose row it finds.
     void init();
+    void drawWhenReady() override;
+    // Goods of a row the store holds: only they are shown and bought.
+    bool sells() const;
     void onContributeChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
     void placeAfter(const char* caption, const char* sprite, const char* label);
-    bool is_init = false;
-    bool is_havedata = false;
     hud::AttrWatch<MainCharManager> m_contributeWatch;
     int32_t m_shopId = 0;
 };

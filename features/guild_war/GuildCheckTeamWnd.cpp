@@ -362,11 +362,8 @@ void GuildCheckTeamWnd::setUp() {
         LoggerHelper::Error("GuildCheckTeamWnd: the layout has no list or no slot; no slot is listed");
     }
     closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME);
-    widget::onClick(widget::childAt(root, "okarea/okBtn"), this, [](GuildCheckTeamWnd&) {
-        if (Global::get<PopWindowManager>()) {
-            Global::use<PopWindowManager>().hide(WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, {});
-        }
-    });
+    closeOnRelease(widget::childAt(root, "okarea/okBtn"), WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, {},
+                   CloseSound::None);
     widget::onClick(widget::childAt(root, "ownarea/quitBtn"), this, [](GuildCheckTeamWnd& w) {
         const int32_t protoid = w.m_data.p_protoid;
         confirm(UIUtils::lanStr("GUILDBATTLE_LANGUAGE_CANCLE_TIP_STR"),

@@ -9,6 +9,7 @@
 #include "features/items/ItemUtil.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/data/AttrValue.h"
 
@@ -36,8 +37,7 @@ void HeroLevelUpWnd::init() {
         m_attrGo->SetActive(false);
     }
     if (m_bgSp) {
-        widget::onClick(m_bgSp->gameObject(), this,
-                        [](auto&) { Global::use<PopWindowManager>().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {}); });
+        closeOnRelease(m_bgSp->gameObject(), WndNameDefine::HERO_UPLEVEL_WND_NAME, {}, CloseSound::None);
     }
     is_init = true;
 }

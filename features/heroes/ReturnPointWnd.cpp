@@ -48,7 +48,7 @@ void ReturnPointWnd::init() {
     m_sureBtnLb = UIUtils::componentAt<engine::ui::UILabel>(go, "Node/sureBtn/sureBtnLb");
     const std::string name(WndNameDefine::RETURN_POINT_WND_NAME);
     closeOnRelease(m_closeBtn.get(), name);
-    widget::onClick(m_sureBtn.get(), this, [name](auto&) { Global::use<PopWindowManager>().hide(name, {}); });
+    closeOnRelease(m_sureBtn.get(), name, {}, CloseSound::None);
     if (m_titleLb) {
         m_titleLb->setText(UIUtils::lanStr("POINT_RETURN_TITLE_STR"));
     }

@@ -64,7 +64,7 @@ void ItemCounterWnd::buildCounter(const char* wndName, const char* title, const 
     widget::onClick(root->findChild("addTenBtn"), this, [](ItemCounterWnd& w) { w.onAddTen(); });
     widget::onClick(root->findChild("actionBtn"), this, [](ItemCounterWnd& w) { w.onAction(); });
     std::string name = wndName;
-    widget::onRelease(root->findChild("closeBtn"), this, [name](ItemCounterWnd&) { closeWindow(name); });
+    closeOnRelease(root->findChild("closeBtn"), name);
     m_counter.n = m_defaultnum;
     widget::setText(m_titleLb.get(), lan(title));
     widget::setText(m_actionLb.get(), lan(action));

@@ -49,8 +49,7 @@ void ItemBoxPreviewWnd::build() {
     widget::setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
     m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -60, true}, m_itemcellgo.get(),
                               [](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
-    widget::onRelease(root->findChild("closeBtn"), this,
-                      [](ItemBoxPreviewWnd&) { closeWindow(WndNameDefine::ITEM_BOXPREVIEW_WND); });
+    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::ITEM_BOXPREVIEW_WND);
     is_init = true;
 }
 

@@ -15,8 +15,7 @@ namespace kt {
 using namespace item_popup;
 using K = ItemAttrKey;
 
-namespace {
-}
+namespace {}
 
 void PropoTipWnd::onOpened() {
     auto at = [this](size_t i) -> engine::GameObject* {
@@ -55,8 +54,7 @@ void PropoTipWnd::build() {
         m_basepanel = engine::Instantiate(m_iteminfoGo.get(), m_infoform.get());
         m_basepanel->GetOrAddComponent<ItemBaseInfoPanel>()->setItemCellGo(m_itemcellGo.get());
     }
-    widget::onRelease(root->findChild("closeBtn"), this,
-                      [](PropoTipWnd&) { closeWindow(WndNameDefine::PROPO_TIP_WND_NAME); });
+    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::PROPO_TIP_WND_NAME);
     widget::onClick(m_sureBtn.get(), this, [](PropoTipWnd& w) { w.onClickSure(); });
     widget::setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
     is_init = true;

@@ -71,8 +71,7 @@ void RideWithRolePreWnd::setUp() {
     m_renderPushed = true;
     ride_ui::setText(m_wndtitleLb, UIUtils::lanStr("RIED_WITH_ROLE_PRE_BTN_STR"));
     if (m_closeBtn) {
-        widget::onRelease(m_closeBtn->gameObject(), this,
-                          [](RideWithRolePreWnd&) { closeWindow(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME); });
+        closeOnRelease(m_closeBtn->gameObject(), WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME);
     }
     bindModelTouch(m_roletexture.get(), &m_stage, this);
     templateCame();

@@ -67,7 +67,12 @@ void MessageBox::_Awake() {
             tween->method = engine::ui::UITweener::Method::EaseOut;
         }
     }
-    widget::onRelease(m_closeBtn.get(), this, [](MessageBox& s) { closeWindow(s.wndName()); });
+    // The box goes by the name of its kind of dialog, known only once its dialog has come.
+    closeOnRelease(m_closeBtn.get(), {}, [self = engine::Ref<MessageBox>(this)] {
+        if (self) {
+            self->hidden();
+        }
+    });
     isInit = true;
     initUI();
 }

@@ -70,7 +70,6 @@ std::string ScoreTableGetRewardRecordCell::lineText(const scoretable::ScoreTable
 }
 
 void ScoreTableGetRewardRecordCell::init() {
-    m_isinit = true;
     GameObject* root = gameObject();
     GameObject* content = widget::childAt(root, "MsgContent");
     if (!content) {
@@ -87,15 +86,11 @@ void ScoreTableGetRewardRecordCell::init() {
 
 void ScoreTableGetRewardRecordCell::SetData(const GridData& data) {
     m_data = data.as<scoretable::ScoreTableTurnRecordVo>();
-    m_ishavedata = m_data != nullptr;
     if (!m_data) {
         LoggerHelper::Error("ScoreTableGetRewardRecordCell: a line that is no prize record is not shown");
         return;
     }
-    if (!m_isinit) {
-        init();
-    }
-    updateInfo();
+    dataCame([this] { init(); });
 }
 
 void ScoreTableGetRewardRecordCell::updateInfo() {

@@ -21,7 +21,7 @@ class RichTextView;
 
 using ScoreTableTurnRecordPtr = std::shared_ptr<scoretable::ScoreTableTurnRecordVo>;
 
-class ScoreTableGetRewardRecordCell : public QVBaseCell {
+class ScoreTableGetRewardRecordCell : public QVBaseCell, public WndDrawsWhenReady {
 public:
     ScoreTableGetRewardRecordCell();
     ~ScoreTableGetRewardRecordCell() override;
@@ -38,12 +38,12 @@ public:
     bool p_needaction = true;
 
 private:
+    // The cell binds its line on its first record and shows each record.
     void init();
     void updateInfo();
+    void drawWhenReady() override { updateInfo(); }
     ScoreTableTurnRecordPtr m_data;
     std::unique_ptr<RichTextView> m_richText;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 class ScoreTableGetRewardRecordPanel : public KetravoBehaviour, public WndDrawsWhenReady {

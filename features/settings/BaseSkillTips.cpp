@@ -31,18 +31,15 @@ void takeOverHandlers(T* self, void (T::*press)(engine::GameObject*, bool),
 } // namespace
 
 void BaseSkillTips::setSkillId(int32_t skillId, int32_t posydis) {
-    if (!is_havedata) {
-        takeOverHandlers(this, &BaseSkillTips::onPress, &BaseSkillTips::OnDraged);
-    }
     // A cell that changes its skill never leaves the old skill's tip on screen.
     closeTip(&TipsManager::DirectCloseSkillTip);
     m_skillId = skillId;
     m_posydis = posydis;
-    is_havedata = true;
+    dataCame([this] { takeOverHandlers(this, &BaseSkillTips::onPress, &BaseSkillTips::OnDraged); });
 }
 
 void BaseSkillTips::onPress(engine::GameObject* /*go*/, bool pressed) {
-    if (!is_havedata || m_skillId == 0) {
+    if (!dataHasCome() || m_skillId == 0) {
         return;
     }
     if (pressed) {
@@ -64,15 +61,12 @@ void BaseSkillTips::_OnDestroy() {
 }
 
 void RideSkillTip::setSkillData(int32_t skillId, int32_t level, int32_t posxdis, int32_t posydis) {
-    if (!is_havedata) {
-        takeOverHandlers(this, &RideSkillTip::onPress, &RideSkillTip::onDrag);
-    }
     closeTip(&TipsManager::DirectCloseRideSkillTip);
     m_skillId = skillId;
     m_skilllevel = level;
     m_posxdis = posxdis;
     m_posydis = posydis;
-    is_havedata = true;
+    dataCame([this] { takeOverHandlers(this, &RideSkillTip::onPress, &RideSkillTip::onDrag); });
 }
 
 void RideSkillTip::onPress(engine::GameObject* /*go*/, bool pressed) {
@@ -100,22 +94,18 @@ void RideSkillTip::_OnDestroy() {
 void BaseExplainTips::init() {
     m_explainSp = gameObject()->GetComponent<engine::ui::UISprite>();
     takeOverHandlers(this, &BaseExplainTips::onPress, &BaseExplainTips::OnDraged);
-    is_init = true;
 }
 
 void BaseExplainTips::setExplainId(int32_t explainId, int32_t posydis) {
-    if (!is_init) {
-        init();
-    }
     closeTip(&TipsManager::DirectCloseExplainTip);
     m_explainId = explainId;
     m_posydis = posydis;
-    is_havedata = true;
+    dataCame([this] { init(); });
 }
 
 void BaseExplainTips::onPress(engine::GameObject* go, bool pressed) {
     // Explanation 0 is passed on as any other id.
-    if (!is_havedata) {
+    if (!dataHasCome()) {
         return;
     }
     if (pressed) {
@@ -135,23 +125,5 @@ void BaseExplainTips::_OnDestroy() {
         closeTip(&TipsManager::DirectCloseExplainTip);
     }
 }
-
-void ItemPressEvent::_Awake() {
-    KetravoBehaviour::_Awake();
-    m_go = gameObject();
-    m_sprit = gameObject()->GetComponent<engine::ui::UISprite>();
-    engine::GameObject* target = m_sprit ? m_sprit->gameObject() : gameObject();
-    widget::onPress(target, this, [go = engine::Ref<engine::GameObject>(target)](ItemPressEvent& e, bool pressed) {
-        e.OnPressed(go.get(), pressed);
-    });
-    m_isinit = true;
-}
-
-void ItemPressEvent::setData(int32_t itemId) {
-    m_itemId = itemId;
-    m_ishavedata = true;
-}
-
-void ItemPressEvent::OnPressed(engine::GameObject* /*go*/, bool /*pressed*/) {}
 
 } // namespace kt

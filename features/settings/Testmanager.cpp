@@ -17,6 +17,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -85,8 +86,7 @@ void TestWnd::_Awake() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("closeBtn");
     if (m_closeBtn) {
-        widget::onClick(m_closeBtn.get(), this,
-                        [](auto&) { Global::use<PopWindowManager>().hide(WndNameDefine::TEST_WND, {}); });
+        closeOnRelease(m_closeBtn.get(), WndNameDefine::TEST_WND);
     }
     m_sprite = UIUtils::componentAt<engine::ui::UISprite>(root, "bgSp");
     m_scrollView = UIUtils::componentAt<engine::ui::UIScrollView>(root, "contentScrollView");

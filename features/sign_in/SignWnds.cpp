@@ -90,7 +90,7 @@ GameObject* addSignRewardCell(GameObject* itemCell, GameObject* parent, int32_t 
 // ---------------------------------------------------------------- calendar window
 
 void SignWnd::onLoadFin() {
-    if (m_built) {
+    if (templateHasCome()) {
         return;
     }
     GameObject* go = gameObject();
@@ -110,10 +110,7 @@ void SignWnd::onLoadFin() {
                              .riskDis = 2,
                              .canDrag = false});
     m_boxesCell = takeSignBoxes(go, "bottom/");
-    m_built = true;
-    if (m_iscellready) {
-        initWnd(false);
-    }
+    templateCame();
 }
 
 void SignWnd::setItemCell(GameObject* itemcellgo) {
@@ -122,10 +119,7 @@ void SignWnd::setItemCell(GameObject* itemcellgo) {
         closeOnRelease(widget::childAt(gameObject(), "closebtn"), W::SIGN_WND_NAME);
     }
     m_itemcellGo = itemcellgo;
-    m_iscellready = true;
-    if (m_built) {
-        initWnd(false);
-    }
+    dataCame();
 }
 
 void SignWnd::initWnd(bool /*first*/) {
@@ -240,8 +234,7 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
             // The player's means are the server's to check: a shortfall comes back as its error.
             Global::use<SignManager>().send_sign_in_remedy_c2s(s.m_repairday);
         });
-        widget::onClick(widget::childAt(go, "bode/cancelBtn"), this,
-                        [](auto&) { Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
+        closeOnRelease(widget::childAt(go, "bode/cancelBtn"), W::SIGN_REPAIR_WND_NAME, {}, CloseSound::None);
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_REPAIR_WND_NAME);
     }
     m_repairday = day;

@@ -20,7 +20,7 @@ class SignAccCell;
 engine::GameObject* addSignRewardCell(engine::GameObject* itemCell, engine::GameObject* parent, int32_t protoId,
                                       int32_t count, float scale, float x, float y, bool showName);
 
-class SignWnd : public BaseWnd {
+class SignWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t BOXES = 5;
     std::string_view typeName() const override { return "SignWnd"; }
@@ -36,19 +36,19 @@ public:
     int32_t row = 6;
     QVGridList* grid() const { return m_grid.get(); }
     const std::vector<engine::Ref<SignAccCell>>& boxes() const { return m_boxesCell; }
-    bool isFilled() const { return m_built && m_iscellready; }
+    bool isFilled() const { return readyToDraw(); }
 
 private:
     void initBottom();
     void updateCount();
     void initLeft(int32_t today);
     void redrawDay(int32_t day);
+    // The calendar fills once its own layout is built and the item cell template has come.
+    void drawWhenReady() override { initWnd(false); }
 
     engine::Ref<QVGridList> m_grid;
     std::vector<engine::Ref<SignAccCell>> m_boxesCell;
     engine::Ref<engine::GameObject> m_itemcellGo;
-    bool m_built = false;
-    bool m_iscellready = false;
     bool m_closeRegistered = false;
 };
 

@@ -146,8 +146,7 @@ void GemChooseCostWnd::build() {
     }
     widget::onClick(widget::childAt(root, "confirmBtn"), this,
                     [fn = act(&GemChooseCostWnd::onClickConfirm)](auto&) { fn(); });
-    widget::onRelease(widget::childAt(root, "closeBtn"), this,
-                      [fn = act(&GemChooseCostWnd::onClickClose)](auto&) { fn(); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), WND);
     widget::onClick(widget::childAt(root, "empty/goBtn"), this,
                     [fn = act(&GemChooseCostWnd::onClickGoToTavern)](auto&) { fn(); });
 }
@@ -199,10 +198,6 @@ void GemChooseCostWnd::onClickConfirm() {
         m_data->p_chooseCall(m_picked);
     }
     Global::use<PopWindowManager>().hide(WND, {});
-}
-
-void GemChooseCostWnd::onClickClose() {
-    closeWindow(WND);
 }
 
 void GemChooseCostWnd::onClickGoToTavern() {

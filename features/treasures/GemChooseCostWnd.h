@@ -55,7 +55,6 @@ public:
     void onChoose(const ItemVoPtr& item);
     bool isPicked(int64_t itemId) const;
     void onClickConfirm();
-    void onClickClose();
     void onClickGoToTavern();
 
     std::shared_ptr<GemChooseCostData> m_data;

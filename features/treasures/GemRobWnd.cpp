@@ -16,6 +16,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/data/BaseData.h"
 
@@ -137,7 +138,7 @@ void GemRobWnd::build() {
     }
     widget::onClick(widget::childAt(root, "refreshBtn"), this, [fn = act(&GemRobWnd::onClickRefresh)](auto&) { fn(); });
     widget::onClick(widget::childAt(root, "left/buyBtn"), this, [fn = act(&GemRobWnd::onClickBuy)](auto&) { fn(); });
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [fn = act(&GemRobWnd::onClickClose)](auto&) { fn(); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), WND);
 }
 
 void GemRobWnd::fill() {
@@ -188,10 +189,6 @@ void GemRobWnd::onClickRefresh() {
 
 void GemRobWnd::onClickBuy() {
     Global::use<GemManager>().openBuyRobTimesWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
-}
-
-void GemRobWnd::onClickClose() {
-    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 } // namespace kt

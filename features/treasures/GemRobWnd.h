@@ -53,7 +53,6 @@ public:
     void onRob(int64_t roleId);
     void onClickRefresh();
     void onClickBuy();
-    void onClickClose();
 
     int32_t m_chipProtoId = 0;
     std::vector<qz_net::t_chip_owner> m_owners;

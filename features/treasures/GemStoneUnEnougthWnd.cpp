@@ -49,16 +49,14 @@ void GemStoneUnEnougthWnd::init() {
             }
         };
     };
-    widget::onRelease(widget::childAt(root, "closeBtn"), this,
-                      [fn = act(&GemStoneUnEnougthWnd::onClickClose)](auto&) { fn(); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), WND);
     widget::onClick(widget::childAt(root, "unable/fieldBtn"), this,
                     [fn = act(&GemStoneUnEnougthWnd::onClickGoField)](auto&) { fn(); });
     widget::onClick(widget::childAt(root, "unable/shopBtn"), this,
                     [fn = act(&GemStoneUnEnougthWnd::onClickGoShop)](auto&) { fn(); });
     widget::onClick(widget::childAt(root, "compose/sureBtn"), this,
                     [fn = act(&GemStoneUnEnougthWnd::onClickSure)](auto&) { fn(); });
-    widget::onClick(widget::childAt(root, "compose/cancelBtn"), this,
-                    [fn = act(&GemStoneUnEnougthWnd::onClickCancel)](auto&) { fn(); });
+    closeOnRelease(widget::childAt(root, "compose/cancelBtn"), WND, {}, CloseSound::None);
 }
 
 void GemStoneUnEnougthWnd::fill() {
@@ -90,10 +88,6 @@ void GemStoneUnEnougthWnd::fill() {
             HtmlUtils::getWidgetColorText(lines, ColorDefine::NORMALDESCOLOR));
 }
 
-void GemStoneUnEnougthWnd::onClickClose() {
-    closeWindow(WND);
-}
-
 void GemStoneUnEnougthWnd::onClickGoField() {
     Global::use<GemStoneManager>().onGoFiledGetGemStone(m_protoId);
 }
@@ -107,10 +101,6 @@ void GemStoneUnEnougthWnd::onClickSure() {
         return;
     }
     Global::use<GemStoneManager>().send_gem_stone_auto_compose_c2s(m_protoId, m_cancomposecount);
-}
-
-void GemStoneUnEnougthWnd::onClickCancel() {
-    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 } // namespace kt

@@ -20,11 +20,9 @@ public:
     std::string_view typeName() const override { return "GemStoneUnEnougthWnd"; }
     void setData(int32_t protoId, int32_t needcount);
 
-    void onClickClose();
     void onClickGoField();
     void onClickGoShop();
     void onClickSure();
-    void onClickCancel();
 
     int32_t m_protoId = 0;
     int32_t m_needcount = 0;

@@ -17,7 +17,8 @@ lives, so a late input on a destroyed window is dropped. Faults:
     under a namespace of its own;
   - a forwarder of its own, known by what it does whatever its name: a function or a lambda outside
     ui/utils/ that is handed a handler (a std::function, a member or function pointer, an `auto` or
-    a template type) and does nothing but find the node and hand the handler on to widget::on...
+    a template type, or any of these under a name of the tree's own: an alias, or a struct that
+    only holds one) and does nothing but find the node and hand the handler on to widget::on...
     or the listener, itself or wrapped in a lambda that only calls it. A step with an action of its
     own (a close button that plays the sound and hides its window, a row that also passes its drag
     to the list) is no forwarder.
@@ -87,9 +88,62 @@ def split_top(text, sep=","):
     return [p.strip() for p in parts if p.strip()]
 
 
-def handler_params(params, template_types):
+ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*([^;]+);|\btypedef\s+([^;]+?)\s*\b(\w+)\s*;")
+FUNCTION_MEMBER = re.compile(r"\w\s*\(")
+RECORD = re.compile(r"\b(?:struct|class)\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{")
+
+
+def handler_kinds(sources):
+    """The type names that carry a handler under a name of their own: an alias of a std::function
+    or of a function pointer (or of another such alias), and a struct or class that holds one."""
+    aliases, records = [], []
+    for lines in sources.values():
+        text = "\n".join(lines) if isinstance(lines, list) else lines
+        if "using" not in text and "typedef" not in text and "std::function" not in text:
+            continue
+        code = source_checks.blank_strings(source_checks.code_of(text)[0])
+        for m in ALIAS.finditer(code):
+            aliases.append((m.group(1), m.group(2)) if m.group(1) else (m.group(4), m.group(3)))
+        for m in RECORD.finditer(code):
+            body = code[m.end():call_end_brace(code, m.end() - 1)]
+            # Its own members only: what its member functions' bodies hold is left out.
+            depth, own = 0, []
+            for c in body:
+                depth += (c == "{") - (c == "}")
+                own.append(c if depth == 0 and c != "}" else " ")
+            records.append((m.group(1), [ln.strip() for ln in re.split(r"[;{}]", "".join(own)) if ln.strip()]))
+    carries = re.compile(r"std::function\s*<|\(\s*(?:[\w:]*::)?\*\s*\w*\s*\)\s*\(")
+    kinds = set()
+    grew = True
+    while grew:
+        grew = False
+        known = re.compile(r"^(?:std::function\s*<" + "".join(rf"|(?:[\w]+::)*{re.escape(k)}\b" for k in kinds) + ")")
+        for name, target in aliases:
+            if name not in kinds and (carries.search(target) or known.search(target.strip())):
+                kinds.add(name)
+                grew = True
+        for name, members in records:
+            if name in kinds or any(FUNCTION_MEMBER.search(re.sub(r"<[^<>]*(?:<[^<>]*>[^<>]*)*>", "", m)) for m in members):
+                continue  # a class with steps of its own is no wrapper of a handler
+            if any(known.search(re.sub(r"^(?:const|mutable|static)\s+", "", m)) for m in members):
+                kinds.add(name)
+                grew = True
+    return kinds
+
+
+def call_end_brace(code, open_brace):
+    depth = 0
+    for j in range(open_brace, len(code)):
+        depth += (code[j] == "{") - (code[j] == "}")
+        if depth == 0:
+            return j
+    return len(code)
+
+
+def handler_params(params, template_types, kinds=frozenset()):
     """The names of the parameters that hand in a handler: a std::function, a member or function
-    pointer, an `auto` or a template type taken by value or reference."""
+    pointer, an `auto` or a template type taken by value or reference, or a type of the tree that
+    carries one under a name of its own (an alias, a struct that holds it)."""
     names = []
     for p in split_top(params):
         p = p.split("=", 1)[0].strip()
@@ -101,7 +155,8 @@ def handler_params(params, template_types):
         if not m:
             continue
         kind = re.sub(r"\b(?:const|volatile)\b|&&|&", " ", m.group(1)).strip()
-        if "std::function<" in kind or (("*" not in kind) and (kind in ("auto", *template_types))):
+        bare = re.sub(r"^(?:[\w]+::)*", "", kind)
+        if "std::function<" in kind or (("*" not in kind) and (kind in ("auto", *template_types) or bare in kinds)):
             names.append(m.group(2))
     return names
 
@@ -141,16 +196,19 @@ def acts(text, handlers):
     return [c for c in CALL.findall(text) if c not in PLUMBING and c not in handlers]
 
 
-def forwarders(rel, code):
-    """Functions and lambdas handed a handler that only hand it on to a binding: (line, name)."""
+def forwarders(rel, code, kinds=frozenset()):
+    """Functions and lambdas handed a handler that only hand it on to a binding: (line, name). A
+    member of the handler (the function a struct holds) is the handler."""
     found = []
     for b in source_checks.blocks(code):
         template = TEMPLATE.search(code[max(0, b.head - 400):b.head])
         types = re.findall(r"\b(?:class|typename)\s*(?:\.\.\.)?\s*(\w+)", template.group(1)) if template else []
-        handlers = handler_params(b.params, types)
+        handlers = handler_params(b.params, types, kinds)
         if not handlers:
             continue
         body = code[b.start + 1:b.end - 1]
+        held = re.compile(r"\b(" + "|".join(map(re.escape, handlers)) + r")\s*(?:\.|->)\s*\w+")
+        body = held.sub(lambda m: m.group(1), body)
         spans = binding_spans(body)
         word = re.compile(r"\b(?:" + "|".join(map(re.escape, handlers)) + r")\b")
         if not any(word.search(body[s:e]) for s, e in spans):
@@ -175,6 +233,7 @@ def enclosing(blocks, offset):
 
 def faults(sources):
     found = []
+    kinds = handler_kinds({rel: lines for rel, lines in sources.items() if not exempt(rel)})
     for rel, lines in sources.items():
         test = is_test(rel)
         holders = set()
@@ -202,7 +261,7 @@ def faults(sources):
         if test or exempt(rel):
             continue
         code = source_checks.blank_strings(source_checks.code_of("\n".join(lines))[0])
-        for number, name in forwarders(rel, code):
+        for number, name in forwarders(rel, code, kinds):
             found.append(f"{rel}:{number}: {name} only hands its handler on to a binding; "
                          "call widget::onClick/onRelease/onPress at the call site")
         if rel.startswith("ui/windows/"):
@@ -255,6 +314,21 @@ def selftest():
         "features/a/Support.h": ("namespace a_ui {\nusing widget::onClick;\nusing kt::widget::onRelease;\n}\n"
                                  "template <class T, class F> void onReleaseOf(T* owner, std::string_view path, F fn) {\n"
                                  "    widget::onRelease(widget::childAt(owner->gameObject(), path), owner, std::move(fn));\n}\n"),
+        # A forwarder whose handler goes by an alias (or an alias of one), or is wrapped in a struct
+        # that only holds it; a struct with steps of its own, or a step that acts, is no wrapper.
+        "features/b/Tap.h": (
+            "using Tap = std::function<void()>;\n"                                                  # 1
+            "using Taps = Tap;\n"                                                                   # 2
+            "struct Wrapped { Tap fn; };\n"                                                         # 3
+            "struct Named { std::function<void(Wnd&)> run; int id = 0; };\n"                        # 4
+            "void tapOn(engine::GameObject* go, Tap tap) { widget::onClick(go, go, [tap](auto&) { tap(); }); }\n"  # 5 fault
+            "void tapAll(engine::GameObject* go, const Taps& t) { widget::onClick(go, go, [t](auto&) { t(); }); }\n"  # 6 fault
+            "void wrapped(engine::GameObject* go, Wrapped w) { widget::onClick(go, go, [w](auto&) { w.fn(); }); }\n"  # 7 fault
+            "void named(engine::GameObject* go, Wnd* o, const Named& n) { widget::onClick(go, o, n.run); }\n"  # 8 fault
+            "struct Row { void draw(); std::function<void()> fn; };\n"                             # 9
+            "void row(engine::GameObject* go, const Row& r) { widget::onClick(go, go, [r](auto&) { r.draw(); }); }\n"  # 10
+            "void acts(engine::GameObject* go, Tap tap) { widget::onClick(go, go, [tap](auto&) { playSound(CLICK); tap(); }); }\n"  # 11
+        ),
         "ui/utils/Widgets.h": (
             "void onTap(engine::GameObject* go, std::function<void()> action);\n"
             "template <class O, class F> void onClick(engine::GameObject* go, O* owner, F fn) {\n"
@@ -289,6 +363,10 @@ def selftest():
         "features/a/Wnd.cpp:25: Wnd::hook only hands its handler on",
         "features/a/Wnd.cpp:27: click only hands its handler on",
         "features/a/tests/Wnd_test.cpp:3: widget::onTap",
+        "features/b/Tap.h:5: tapOn only hands its handler on",
+        "features/b/Tap.h:6: tapAll only hands its handler on",
+        "features/b/Tap.h:7: wrapped only hands its handler on",
+        "features/b/Tap.h:8: named only hands its handler on",
         "ui/windows/BaseWnd.cpp:5: the window frame binds only",
         "ui/windows/Frame.cpp:2: the window frame binds only",
         "ui/windows/Frame.cpp:3: widget::onTap",

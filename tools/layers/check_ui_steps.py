@@ -14,17 +14,23 @@ In product code (tests, testing helpers, tools and benchmarks left out), faults:
     (the class that window goes by) are not window names; core lies below the constants;
   - the reward window: only ui/windows/RewardWnd opens "BoxSuccessWnd" (call openRewardWnd);
   - close buttons: the one close step is ui/windows/CloseButton's, known by what it does whatever
-    its name: a release (or press) binding whose handler plays the back sound by hand (its constant,
-    its file, or a helper that plays it) and hides or closes a window, through the functions it calls,
-    is a fault (bind closeOnRelease; a handler that does more calls closeWindow); so is a function
-    other than closeOnRelease that is handed a button and binds its release to play the back sound
-    or to call closeWindow;
-  - the data-ready step: no function sets a window's data flag (m_...havedata/hasData/isInitData...
-    = true) and sets up or draws behind its set-up flag of any spelling (m_isinit, m_isInit, m_bInit,
-    m_inited...), by hand, in any form (`if (!m_init) { init(); }`, `if (m_isinit) initWnd();`, the
-    flag alone or with others, braced or not, either order), or through a one-time set-up of the
-    file that leaves when its set-up flag is up: the window reports to WndDrawsWhenReady. List cells
-    keep the cell base's own pair (is_havedata).
+    its name: a tap, release or press binding whose handler plays the back sound by hand (its
+    constant, its file, or a helper that plays it) and hides or closes a window (or hides its own
+    node), through the functions it calls or the member functions it hands on (`act(&Wnd::onClose)`),
+    is a fault; so is one whose handler does nothing but close its window, with or without the
+    sound (bind closeOnRelease; a handler that does more calls closeWindow); so is a function other
+    than closeOnRelease that is handed a button and binds its release to play the back sound or to
+    call closeWindow;
+  - the data-ready step, known by what it does whatever its flags are called: no window, panel or
+    cell keeps by hand the pair of arrivals that WndDrawsWhenReady keeps. A function raises a data
+    flag (m_...havedata/hasData/isInitData..., or any bool flag the class declares that another of
+    its functions waits on before it draws) and sets up or draws behind its set-up flag of any
+    spelling (m_isinit, m_isInit, m_bInit, m_inited...): in a condition of any form (the flag alone
+    or with others, calls or comparisons, through a one-line getter), braced or not, either order,
+    after leaving while the set-up has not come, or through a one-time set-up of the file that
+    leaves when its set-up flag is up; or two functions each raise a flag of any name and draw the
+    same when the other's is up. The window reports to WndDrawsWhenReady. List cells keep the cell
+    base's own pair (is_havedata), which the class does not declare itself.
 Exits 0 when the tree is clean, 1 with one line per fault otherwise.
 """
 
@@ -32,6 +38,7 @@ import os
 import re
 import sys
 import tempfile
+from dataclasses import dataclass
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import source_checks  # noqa: E402
@@ -68,8 +75,13 @@ BUTTON_PARAM = re.compile(r"\bGameObject\s*\*\s*(\w+)")
 PLAYS_BACK = re.compile(r"\bBACKSOUND\b|\"back\.mp3\"")
 
 # A close step: the back sound played by hand and a window hidden or closed.
-HIDES = re.compile(r"\b(?:hide|hidden|close|Close|Hide)\w*\s*\(")
-RELEASE_BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Release|Press|Row(?:Release|Press))\s*(?:<[^<>;{}]*>)?\s*\("
+HIDES = re.compile(r"\b(?:hide|hidden|close|Close|Hide)\w*\s*\(|\b[sS]et_?[aA]ctive\s*\(\s*false\s*\)")
+# A window closed: through the close step's own call, or by the window manager.
+CLOSES_WINDOW = re.compile(r"\bcloseWindow\s*\(|PopWindowManager\s*>\s*\(\s*\)\s*\.\s*(?:hide|close)\w*\s*\(")
+# What a handler that only closes its window may call besides: look-ups, the window's name, a guard.
+CLOSE_PLUMBING = {"use", "get", "hide", "close", "closeWindow", "move", "string", "string_view", "if", "return"}
+MEMBER_POINTER = re.compile(r"&\s*(?:[\w:]*::)?(\w+)\b(?!\s*\()")
+RELEASE_BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Click|Release|Press|Row(?:Click|Release|Press))\s*(?:<[^<>;{}]*>)?\s*\("
                              r"|UIEventListener(?:::get\s*\(|>\s*\()[^;{}]*?->\s*onPress\s*=")
 CALL = re.compile(r"(?<![\w])([A-Za-z_]\w*)\s*(?:<[^<>;{}()]*>)?\s*\(")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
@@ -78,18 +90,36 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 DATA_FLAG = r"m_\w*(?:ha(?:ve|s)_?data|is_?data|init_?data|data_?init|data_?came|data_?ready)\w*"
 DATA_FLAG_SET = re.compile(r"\b" + DATA_FLAG + r"\s*=\s*true\b", re.I)
 SET_UP_FLAG = re.compile(r"\b(?:this->)?(m_\w*init\w*)\b", re.I)
-SET_UP_GUARD = re.compile(r"\bif\s*\(([^(){};]*)\)\s*")
 READY_FILES = ("ui/windows/DrawsWhenReady.h", "ui/windows/WndDrawsWhenReady.h")
+# Where windows, panels and cells live; the engine's and the tables' own flags are no data-ready step.
+WINDOW_AREAS = ("app/", "battle/", "features/", "ui/", "world/")
+# A member flag the class declares itself; the `is_` pair a cell inherits from its base is the
+# base's own and is not read here.
+BOOL_MEMBER = re.compile(r"\bbool\s+(m_\w+)\s*(?:=\s*\w+\s*|\{\s*\w*\s*\})?;")
+# A flag read as the class's own member (not another object's).
+OWN_WORD = re.compile(r"(?<![\w.>])(?:this->)?(m_\w+)\b")
+RAISE = re.compile(r"(?<![\w.>])(?:this->)?(m_\w+)\s*=(?!=)\s*(?!false\b)")
+IF = re.compile(r"\bif\s*\(")
+GETTER = re.compile(r"^\{\s*return\b([^;{}]*);\s*\}$")
+NO_WORK = ("return", "if")
 
 
 code_of = source_checks.code_of
 blank_strings = source_checks.blank_strings
+_BLOCKS = {}
+
+
+def blocks_of(code):
+    """source_checks.blocks, read once for each text (the steps read a file's bodies several times)."""
+    if code not in _BLOCKS:
+        _BLOCKS[code] = source_checks.blocks(code)
+    return _BLOCKS[code]
 
 
 def functions(code):
     """(line number, name, parameters, body) of each function body that no other encloses."""
     return [(code.count("\n", 0, b.start) + 1, b.name, b.params, code[b.start:b.end])
-            for b in source_checks.blocks(code) if not b.lambda_ and not b.enclosed]
+            for b in blocks_of(code) if not b.lambda_ and not b.enclosed]
 
 
 def binds_release(body, button):
@@ -146,7 +176,7 @@ class Scope:
             seen.add(r)
             if r not in plains:
                 code = plain_code(sources[r])
-                named = [(b.name.split("::")[-1], code[b.start:b.end]) for b in source_checks.blocks(code) if b.name]
+                named = [(b.name.split("::")[-1], code[b.start:b.end]) for b in blocks_of(code) if b.name]
                 plains[r] = (code, named)
             for name, body in plains[r][1]:
                 self.bodies.setdefault(name, []).append(body)
@@ -165,11 +195,20 @@ class Scope:
         return "\n".join(out)
 
     def handler(self, arg):
-        """What a handler argument runs: a lambda's text, or the body of the function it names."""
+        """What a handler argument runs: a lambda's text, or the body of the function it names; a
+        handler that hands on member functions (`act(&Wnd::onClickClose)`, a lambda calling what
+        such a step made) runs their bodies."""
         named = re.fullmatch(r"&?\s*(?:[\w:]*::)?(\w+)", arg.strip())
         if named and named.group(1) in self.bodies:
             return "\n".join(self.bodies[named.group(1)])
-        return arg
+        handed = [b for m in MEMBER_POINTER.findall(arg) for b in self.bodies.get(m, [])]
+        return "\n".join(handed) if handed else arg
+
+    def only_closes(self, text):
+        """The text closes its window and does nothing else."""
+        if not CLOSES_WINDOW.search(text):
+            return False
+        return all(c in CLOSE_PLUMBING or re.search(r"[Nn]ame$", c) for c in CALL.findall(text))
 
     def closes(self, text):
         """The text plays the back sound by hand and hides or closes a window."""
@@ -180,7 +219,7 @@ class Scope:
 def close_step_faults(rel, plain, scope):
     found = []
     helpers = set()
-    for b in source_checks.blocks(plain):
+    for b in blocks_of(plain):
         if b.enclosed and not b.lambda_:
             continue
         body = plain[b.start:b.end]
@@ -192,6 +231,7 @@ def close_step_faults(rel, plain, scope):
             if PLAYS_BACK.search(full) or re.search(r"\bcloseWindow\s*\(", full):
                 helpers.add(b.start)
     lines = set()
+    spans = [(b.start, b.end) for b in blocks_of(plain) if b.start in helpers]
     for start in helpers:
         number = plain.count("\n", 0, start) + 1
         lines.add(number)
@@ -204,9 +244,15 @@ def close_step_faults(rel, plain, scope):
             end = plain.find(";", m.end())
             handler = plain[m.end():end if end >= 0 else len(plain)]
         number = plain.count("\n", 0, m.start()) + 1
-        if number not in lines and scope.closes(scope.handler(handler)):
+        if number in lines or any(a <= m.start() < e for a, e in spans):
+            continue
+        runs = scope.handler(handler)
+        if scope.closes(runs):
             found.append(f"{rel}:{number}: a close step written by hand (the back sound and a hide); "
                          "use closeOnRelease, or closeWindow in a handler that does more")
+        elif scope.only_closes(runs):
+            found.append(f"{rel}:{number}: a close button bound by hand (its handler only closes the window); "
+                         "use closeOnRelease")
     return found
 
 
@@ -214,40 +260,144 @@ def set_up_flag_in(condition):
     return any(not re.fullmatch(DATA_FLAG, f, re.I) for f in SET_UP_FLAG.findall(condition))
 
 
-def guarded_set_up(body):
-    """A set-up flag (alone or with others) guarding a call: a set-up or a draw, braced or not."""
-    for m in SET_UP_GUARD.finditer(body):
-        if not set_up_flag_in(m.group(1)):
-            continue
-        rest = body[m.end():]
-        if rest.startswith("{"):
-            depth = 0
-            for j, c in enumerate(rest):
-                depth += (c == "{") - (c == "}")
-                if depth == 0:
-                    break
-            guarded = rest[1:j]
-        else:
-            guarded = rest.split(";", 1)[0]
-        if any(c not in ("return", "if") for c in CALL.findall(guarded)):
-            return True
-    return False
+def paren_end(code, open_paren):
+    """The offset just past the parenthesis that closes the one at `open_paren`."""
+    depth = 0
+    for j in range(open_paren, len(code)):
+        depth += (code[j] == "(") - (code[j] == ")")
+        if depth == 0:
+            return j + 1
+    return len(code)
+
+
+def guarded_part(body, after_condition):
+    """What an if guards (a braced block's inside, or its one statement) and where it ends."""
+    rest = body[after_condition:]
+    at = after_condition + len(rest) - len(rest.lstrip())
+    if body.startswith("{", at):
+        depth = 0
+        for j in range(at, len(body)):
+            depth += (body[j] == "{") - (body[j] == "}")
+            if depth == 0:
+                return body[at + 1:j], j + 1
+        return body[at + 1:], len(body)
+    end = body.find(";", at)
+    end = len(body) if end < 0 else end
+    return body[at:end], end + 1
+
+
+def work(text):
+    """The calls of a text that do something: neither a return nor a test."""
+    return [c for c in CALL.findall(text) if c not in NO_WORK]
+
+
+@dataclass
+class Guard:
+    condition: str  # with the bodies of the one-line getters it calls
+    reads: set  # the class's own flags it reads
+    guarded: str  # what it guards
+    at: int
+    rest: str  # when it only leaves, the body after it; else empty
+
+
+def guards(body, getters):
+    out = []
+    for m in IF.finditer(body):
+        close = paren_end(body, m.end() - 1)
+        condition = body[m.end():close - 1]
+        condition += " ".join(" " + getters[c] for c in set(CALL.findall(condition)) if c in getters)
+        guarded, end = guarded_part(body, close)
+        leaves = re.fullmatch(r"\s*return\s*;?\s*", guarded) is not None
+        out.append(Guard(condition, set(OWN_WORD.findall(condition)), guarded, m.start(), body[end:] if leaves else ""))
+    return out
 
 
 def runs_once(body):
     """A one-time set-up: its body opens by leaving when its set-up flag is up."""
-    m = SET_UP_GUARD.match(body.lstrip("{ \n\t"))
-    if not m or not set_up_flag_in(m.group(1)):
+    inner = body.lstrip("{ \n\t")
+    m = IF.match(inner)
+    if not m:
         return False
-    return bool(re.match(r"\{?\s*return\b", body.lstrip("{ \n\t")[m.end():]))
+    close = paren_end(inner, m.end() - 1)
+    up = [f for f in re.findall(r"(?<!!)(?<!!this->)\b(?:this->)?(m_\w*init\w*)\b", inner[m.end():close - 1], re.I)
+          if not re.fullmatch(DATA_FLAG, f, re.I)]
+    return bool(up) and bool(re.match(r"\s*\{?\s*return\b", inner[close:]))
 
 
-def data_ready_by_hand(body, once):
-    """The function sets the data flag and sets up or draws behind a set-up flag: in its own body,
-    or through a one-time set-up of the file that it calls."""
-    if not DATA_FLAG_SET.search(body):
-        return False
-    return guarded_set_up(body) or any(c in once for c in CALL.findall(body))
+class ClassFlags:
+    """What the file's class keeps by hand: the bool member flags it declares (in its header and its
+    source, outside function bodies), its one-line getters, and each function's guards and raises."""
+
+    def __init__(self, rel, sources, plains):
+        stem = rel.rsplit(".", 1)[0]
+        self.flags = set()
+        self.getters = {}
+        fns = []
+        for r in (stem + ".h", stem + ".cpp"):
+            if r not in sources:
+                continue
+            code = plains[r][0] if r in plains else plain_code(sources[r])
+            top = [b for b in blocks_of(code) if not b.enclosed and not b.lambda_]
+            outside = list(code)
+            for b in top:
+                outside[b.start:b.end] = " " * (b.end - b.start)
+                body = code[b.start:b.end]
+                g = GETTER.match(body)
+                if g and b.name:
+                    self.getters[b.name.split("::")[-1]] = g.group(1)
+                fns.append((r, code.count("\n", 0, b.start) + 1, body))
+            self.flags |= set(BOOL_MEMBER.findall("".join(outside)))
+        self.functions = [(r, n, body, guards(body, self.getters), self.raises(body)) for r, n, body in fns]
+
+    def raises(self, body):
+        """Flag: (where, latched) for each of the class's flags (or data flags by name) the body sets."""
+        out = {}
+        for m in RAISE.finditer(body):
+            f = m.group(1)
+            if f in self.flags or re.fullmatch(DATA_FLAG, f, re.I):
+                latched = bool(re.match(r"true\b", body[m.end():]))
+                if f not in out or (latched and not out[f][1]):
+                    out[f] = (m.start(), latched)
+        return out
+
+    def waited_on(self, flag, but):
+        """The flag is read to decide a draw: in a guard of another function that does work, or in a getter."""
+        if any(re.search(rf"\b{flag}\b", g) for g in self.getters.values()):
+            return True
+        return any((r, n) != but and any(flag in g.reads and work(g.guarded) for g in gs)
+                   for r, n, _, gs, _ in self.functions)
+
+
+def data_ready_by_hand(rel, number, body, once, cls):
+    """The function keeps the data-ready step by hand: it raises a data flag and sets up or draws
+    behind a set-up flag (in any condition, or after leaving while the set-up has not come, or
+    through a one-time set-up of the file); or it is one half of a pair, raising its flag and
+    drawing when the other's is up while another function raises that one and draws the same
+    when this one's is up."""
+    gs = guards(body, cls.getters)
+    raised = cls.raises(body)
+    for a, (at, latched) in raised.items():
+        by_name = bool(re.fullmatch(DATA_FLAG, a, re.I))
+        if not by_name and (not latched or set_up_flag_in(a) or not cls.waited_on(a, (rel, number))):
+            continue
+        for g in gs:
+            if not any(b != a and set_up_flag_in(b) for b in SET_UP_FLAG.findall(g.condition)):
+                continue
+            if work(g.guarded) or (g.rest and at < g.at and work(g.rest)):
+                return True
+        if by_name and any(c in once for c in CALL.findall(body)):
+            return True
+    for a in raised:
+        for g in gs:
+            draws = set(work(g.guarded))
+            for b in g.reads - {a}:
+                if not draws:
+                    continue
+                for r, n, _, other, other_raised in cls.functions:
+                    if (r, n) != (rel, number) and b in other_raised and a not in other_raised and any(
+                            a in h.reads and draws & set(work(h.guarded)) for h in other):
+                        return True
+    return False
 
 
 def window_names(sources):
@@ -305,11 +455,15 @@ def file_faults(rel, text, wnd_names, sounds, sources, plains):
         found += close_step_faults(rel, plain, scope)
 
     # The data-ready step.
-    if rel not in READY_FILES:
+    if rel not in READY_FILES and rel.startswith(WINDOW_AREAS):
         fns = functions(plain)
         once = {name.split("::")[-1] for _, name, _, body in fns if runs_once(body)}
+        stem = ("class", rel.rsplit(".", 1)[0])
+        if stem not in plains:
+            plains[stem] = ClassFlags(rel, sources, plains)
+        cls = plains[stem]
         for number, name, params, body in fns:
-            if data_ready_by_hand(body, once):
+            if data_ready_by_hand(rel, number, body, once, cls):
                 found.append(f"{rel}:{number}: the data flag and the set-up written by hand; report to WndDrawsWhenReady")
     return found
 
@@ -486,6 +640,62 @@ SELFTEST_CASES = {
                              "    }\n"
                              "}\n"
                              "void GWnd::setData(const D& d) { m_data = d; if (m_isinit) { initWnd(); } }\n"),
+    # The data-ready step in the forms it took past the names: a guard that leaves, a guard with a
+    # call or a comparison in it, a data flag of its own name the set-up waits on, a pair of any
+    # names that each draw when the other's flag is up (one through a getter); an end of life that
+    # releases what the set-up made, and a mode set before a set-up, are no data-ready step.
+    "features/h/Forms.h": ("class HWnd {\n"
+                           "    bool m_gotData = false;\n"
+                           "    bool m_isinit = false;\n"
+                           "};\n"
+                           "class PWnd {\n"
+                           "    bool ready() const { return m_isopen && m_gotrow; }\n"
+                           "    bool m_isopen = false;\n"
+                           "    bool m_gotrow = false;\n"
+                           "};\n"
+                           "class QWnd {\n"
+                           "    bool m_isDestroy = false;\n"
+                           "    bool m_isTitle = false;\n"
+                           "};\n"),
+    "features/h/Forms.cpp": ("void AWnd::setData(const D& d) {\n"
+                             "    m_hasData = true;\n"
+                             "    if (!m_isinit) {\n"
+                             "        return;\n"
+                             "    }\n"
+                             "    initList();\n"
+                             "}\n"
+                             "void BWnd::setData(const D& d) { m_hasData = true; if (m_isinit && gameObject()) initList(); }\n"
+                             "void CWnd::setData(const D& d) { m_hasData = true; if (m_isinit && m_data.size() > 0) initList(); }\n"
+                             "void HWnd::setData(const D& d) { m_data = d; m_gotData = true; if (m_isinit) initList(); }\n"
+                             "void HWnd::init() { m_isinit = true; if (m_gotData) { initList(); } }\n"
+                             "void PWnd::opened() { m_isopen = true; if (m_gotrow) show(); }\n"
+                             "void PWnd::setRow(const R* r) { m_gotrow = r != nullptr; if (ready()) show(); }\n"
+                             "void QWnd::_OnDestroy() { m_isDestroy = true; if (m_isInit) release(); }\n"
+                             "void QWnd::setTitle(bool t) { m_isTitle = t; if (!m_isInit) init(); }\n"
+                             "void QWnd::refresh() { if (!m_isinit) { return; } m_isTitle = true; draw(); }\n"),
+    # Close steps in the forms they took past the release binding: a tap binding, a hide of the
+    # window's own node, a handler handed on through a member pointer (bare, or in a lambda that
+    # calls what the step made), and buttons whose handler only closes the window (the close step
+    # with or without its sound); a handler that does more calls closeWindow, and a tip that hides
+    # its own node without closing a window is no close button.
+    "features/k/Closes.cpp": ("void KWnd::bind() {\n"
+                              "    widget::onClick(m_close.get(), this, [](KWnd&) { widget::playSound(SoundDefine::BACKSOUND); hideWnd(); });\n"
+                              "    widget::onRelease(m_back.get(), this, [](KWnd& w) {\n"
+                              "        widget::playSound(SoundDefine::BACKSOUND);\n"
+                              "        w.gameObject()->setActive(false);\n"
+                              "    });\n"
+                              "    widget::onRelease(m_x.get(), this, act(&KWnd::onClickClose));\n"
+                              "    widget::onRelease(m_y.get(), this, [fn = act(&KWnd::onClickShut)](auto&) { fn(); });\n"
+                              "    widget::onRelease(m_z.get(), this, [](KWnd& w) { closeWindow(w.wndName()); });\n"
+                              "    widget::onClick(m_q.get(), this, [](KWnd&) { Global::use<PopWindowManager>().hide(NAME, {}); });\n"
+                              "    widget::onClick(m_ok.get(), this, [](KWnd& w) { w.send(); closeWindow(NAME); });\n"
+                              "    widget::onRelease(m_tip.get(), this, [](KWnd& w) { w.gameObject()->SetActive(false); });\n"
+                              "}\n"
+                              "void KWnd::onClickClose() {\n"
+                              "    widget::playSound(SoundDefine::BACKSOUND);\n"
+                              "    Global::use<PopWindowManager>().hide(NAME, {});\n"
+                              "}\n"
+                              "void KWnd::onClickShut() { Global::use<PopWindowManager>().hide(NAME, {}); }\n"),
     "ui/windows/DrawsWhenReady.h": ("void dataCame(F f) {\n"
                                     "    m_dataCame = true;\n"
                                     "    if (m_templateInit) { draw(); }\n"
@@ -513,12 +723,26 @@ SELFTEST_WANT = [
     "features/f/Wnds.cpp:13: a close step written by hand",
     "features/f/Wnds.cpp:14: a close step written by hand",
     "features/f/Wnds.cpp:15: a close step written by hand",
+    "features/f/Wnds.cpp:18: a close step written by hand",
     "features/f/Wnds.cpp:19: a close step written by hand",
     "features/g/Ready.cpp:1: the data flag and the set-up written by hand",
     "features/g/Ready.cpp:6: the data flag and the set-up written by hand",
     "features/g/Ready.cpp:13: the data flag and the set-up written by hand",
     "features/g/Ready.cpp:19: the data flag and the set-up written by hand",
     "features/g/Ready.cpp:20: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:1: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:8: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:9: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:10: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:11: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:12: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:13: the data flag and the set-up written by hand",
+    "features/k/Closes.cpp:2: a close step written by hand",
+    "features/k/Closes.cpp:3: a close step written by hand",
+    "features/k/Closes.cpp:7: a close step written by hand",
+    "features/k/Closes.cpp:8: a close button bound by hand",
+    "features/k/Closes.cpp:9: a close button bound by hand",
+    "features/k/Closes.cpp:10: a close button bound by hand",
 ]
 
 

@@ -436,7 +436,7 @@ TEST_F(AccountBindingTest, ThePromptBeforeQuittingBindsOnTheSpotAndQuitsOrGoesOn
     click(w->gameObject()->findChild("quitBtn"));
     EXPECT_EQ(seen, std::vector<std::string>{"exit proactive"});
     EXPECT_TRUE(binding().m_LogoutAccoutInfoWnd) << "quitting does not close the window first";
-    click(w->gameObject()->findChild("cancelBtn"));
+    release(w->gameObject()->findChild("cancelBtn"));
     settle();
     EXPECT_FALSE(binding().m_LogoutAccoutInfoWnd);
 }

@@ -78,9 +78,7 @@ void FieldWorldWnd::setWorldMaoId(int32_t id) {
 
 void FieldWorldWnd::draw() {
     GameObject* root = gameObject();
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](FieldWorldWnd&) {
-        Global::use<PopWindowManager>().hide(WndNameDefine::OUTPOST_WND_NAME, {});
-    });
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::OUTPOST_WND_NAME);
     if (GameObject* area = widget::childAt(root, "areaSp")) {
         area->transform()->setLocalPosition(engine::Vector3::zero());
     }

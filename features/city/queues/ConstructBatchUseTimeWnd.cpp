@@ -94,7 +94,7 @@ void ConstructBatchUseTimeWnd::init(engine::GameObject* queueBarGo) {
     widget::onClick(node->findChild("buttonnode/reduceonebtn"), this, [](W& w) { w.onReduceOne(); });
     widget::onClick(node->findChild("buttonnode/reducetenbtn"), this, [](W& w) { w.onReduceTen(); });
     widget::onClick(node->findChild("bottom/usebtn"), this, [](W& w) { w.onUse(); });
-    widget::onClick(node->findChild("bottom/quitbtn"), this, [](W&) { Global::use<PopWindowManager>().hide(WND, {}); });
+    closeOnRelease(node->findChild("bottom/quitbtn"), WND, {}, CloseSound::None);
     closeOnRelease(node->findChild("closebtn"), WND);
     widget::setText(m_useBtnLb.get(), lan("Common_notice_text_0001"));
     widget::setText(m_quitBtnLb.get(), lan("Common_notice_text_0002"));

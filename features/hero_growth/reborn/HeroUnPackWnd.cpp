@@ -63,9 +63,6 @@ void showItem(BaseItem* cell, const reborn::ItemShow& item) {
 
 void HeroRebornWnd::_Awake() {
     BaseWnd::_Awake();
-    if (m_isinit) {
-        return;
-    }
     engine::GameObject* root = gameObject();
     m_unpackNameLb = UIUtils::componentAt<UILabel>(root, "unpack/nameLb");
     m_transferNameLb = UIUtils::componentAt<UILabel>(root, "transfer/nameLb");
@@ -76,7 +73,6 @@ void HeroRebornWnd::_Awake() {
     setText(m_unpackNameLb, UIUtils::lanStr("HERO_UNPACK_NAME"));
     setText(UIUtils::componentAt<UILabel>(root, "unpack/goBtn/btnLb"), UIUtils::lanStr("MULTI_JOIN_WND_JOIN"));
     setText(UIUtils::componentAt<UILabel>(root, "transfer/goBtn/btnLb"), UIUtils::lanStr("MULTI_JOIN_WND_JOIN"));
-    m_isinit = true;
 }
 
 void HeroRebornWnd::onUnpack() {

@@ -35,7 +35,6 @@ public:
     engine::Ref<engine::ui::UILabel> m_unpackNameLb, m_transferNameLb;
 
 private:
-    bool m_isinit = false;
 };
 
 class HeroUnPackWnd : public RebornActionWnd {

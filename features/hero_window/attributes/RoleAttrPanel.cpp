@@ -68,11 +68,10 @@ using role_skill_text::skillLine;
 
 void RoleSpecialCell::setSpecialInfo(int32_t skillId, int32_t upgradeLevel, const World::BaseData& herodata,
                                      bool /*isself*/) {
-    if (!m_isinit) {
+    dataCame([this] {
         p_specialLb = widget::labelAt(gameObject(), "specialLb");
         p_conditionLb = widget::labelAt(gameObject(), "conditionLb");
-        m_isinit = true;
-    }
+    });
     const auto skill = skills::BaseSkillData::createSkillProtoData(skillId);
     const std::string name = lan("COMMON_MAOHAO_STR", {skill ? skill->m_skillname : std::string()});
     widget::setText(p_specialLb.get(), skillLine(skill.get(), name, GameLanguageManager::Instance().isArabic()));

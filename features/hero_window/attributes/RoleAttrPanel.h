@@ -9,6 +9,7 @@
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/hero_window/RoleTabResults.h"
 #include "features/hero_window/attributes/RoleAttrCell.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace kt {
 class QVGridList;
 
 // One special skill of a hero, with the advance level it still needs.
-class RoleSpecialCell : public KetravoBehaviour {
+class RoleSpecialCell : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "RoleSpecialCell"; }
 
@@ -31,7 +32,10 @@ public:
     engine::Ref<engine::ui::UILabel> p_specialLb;
     engine::Ref<engine::ui::UILabel> p_conditionLb;
     int32_t m_height = 0;
-    bool m_isinit = false;
+
+private:
+    // The entry binds its labels on its first skill and lays each skill out as it is given.
+    void drawWhenReady() override {}
 };
 
 class RoleAttrPanel : public RoleBasePanel {

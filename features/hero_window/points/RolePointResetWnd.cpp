@@ -68,8 +68,7 @@ void RolePointResetWnd::initUI() {
         });
     }
     widget::onClick(bode ? bode->findChild("sureBtn") : nullptr, this, [](RolePointResetWnd& w) { w.onClickSell(); });
-    widget::onRelease(bode ? bode->findChild("closeBtn") : nullptr, this,
-                      [](RolePointResetWnd&) { closeWindow(WndNameDefine::ROLE_POINT_RESET_WND_NAME); });
+    closeOnRelease(bode ? bode->findChild("closeBtn") : nullptr, WndNameDefine::ROLE_POINT_RESET_WND_NAME);
 }
 
 void RolePointResetWnd::resetcost() {
@@ -153,8 +152,7 @@ void RoleResInfoWnd::_Start() {
     fillRoleResources(root, true);
     widget::setText(widget::labelAt(root, "titleLb"), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(root, "middle/phytipLb"), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
-    widget::onRelease(root->findChild("closebtn"), this,
-                      [](RoleResInfoWnd&) { closeWindow(WndNameDefine::ROLE_RESINFO_WND_NAME); });
+    closeOnRelease(root->findChild("closebtn"), WndNameDefine::ROLE_RESINFO_WND_NAME);
 }
 
 } // namespace kt

@@ -256,7 +256,7 @@ TEST_F(RoleManagerTest, TheRefundWindowShowsOneIconPer200UnitsAndBothButtonsOnly
     EXPECT_TRUE(none->itemCells().empty());
     EXPECT_EQ(none->m_itemnode->transform()->localPosition().x, 0.0f);
     calls->clear();
-    click(none->m_sureBtn.get());
+    release(none->m_sureBtn.get());
     frame();
     EXPECT_FALSE(pw->isOpen("ReturnPointWnd"));
     EXPECT_EQ(std::find(calls->begin(), calls->end(), "sound back.mp3"), calls->end()); // silently

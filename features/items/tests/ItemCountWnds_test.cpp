@@ -111,9 +111,12 @@ TEST_F(ItemCountWndsTest, BatchUseSpeaksOnlyWhenTheActionCapStopsIt) {
     click(at(w, "addOneBtn"));
     EXPECT_EQ(textAt(w, "countLb"), "7");
     EXPECT_TRUE(tips().empty());
+    // The chooser's close is every close button's: on the tap's release, with the back sound.
+    const size_t backs = callsLike("sound back.mp3").size();
     release(at(w, "closeBtn"));
     frames(20);
     EXPECT_FALSE(pw->isOpen("BatchuseWnd"));
+    EXPECT_EQ(callsLike("sound back.mp3").size() - backs, 1u);
 }
 
 TEST_F(ItemCountWndsTest, BatchBuyIsBoundByTheGoldAndPricesTheCount) {

@@ -162,23 +162,17 @@ void LeagueWarAttackGatherListWnd::initWnd() {
 // Invitations.
 
 void LeagueWarInviteCell::setFlagCellGo(engine::GameObject* go) {
-    m_iscellready = true;
-    if (!m_isinit) {
-        m_isinit = true;
+    if (!templateHasCome()) {
         m_flagcell = makeLeagueFlagCell(go, widget::childAt(gameObject(), "flagnode"));
         widget::onRowClick(widget::childAt(gameObject(), "actionBtn"), this,
                            [](LeagueWarInviteCell& c) { c.onClickactionBtn(); });
     }
-    if (m_data) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void LeagueWarInviteCell::SetData(const GridData& data) {
     m_data = data.as<LeagueWarLeagueBaseVo>();
-    if (m_data && m_iscellready) {
-        updateUI();
-    }
+    dataCame();
 }
 
 GridDataId LeagueWarInviteCell::GetDataId() {
@@ -287,9 +281,7 @@ void LeagueWarInviteWnd::onDeleteInviteLeague(int32_t leagueid) {
 }
 
 void LeagueWarInviteListCell::setCellGo(engine::GameObject* cellgo, engine::GameObject* flagcellgo) {
-    m_iscellready = true;
-    if (!m_isinit) {
-        m_isinit = true;
+    if (!templateHasCome()) {
         if (cellgo) {
             engine::GameObject* go = engine::Instantiate(cellgo, widget::childAt(gameObject(), "cellposNode"));
             go->SetActive(true);
@@ -300,16 +292,12 @@ void LeagueWarInviteListCell::setCellGo(engine::GameObject* cellgo, engine::Game
         widget::onRowClick(widget::childAt(gameObject(), "actionBtn"), this,
                            [](LeagueWarInviteListCell& c) { c.onClickactionBtn(); });
     }
-    if (getIsReady()) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void LeagueWarInviteListCell::SetData(const GridData& data) {
     m_data = data.as<LeaguebinfoVo>();
-    if (getIsReady()) {
-        updateUI();
-    }
+    dataCame();
 }
 
 GridDataId LeagueWarInviteListCell::GetDataId() {

@@ -59,7 +59,7 @@ private:
 };
 
 // An invited league, or a free place (a record without data).
-class LeagueWarInviteCell : public QVBaseCell {
+class LeagueWarInviteCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarInviteCell"; }
     void setFlagCellGo(engine::GameObject* go);
@@ -70,8 +70,12 @@ public:
     void onClickactionBtn();
 
 private:
-    bool m_isinit = false;
-    bool m_iscellready = false;
+    // A free place (no data) draws nothing over its template.
+    void drawWhenReady() override {
+        if (m_data) {
+            updateUI();
+        }
+    }
     std::shared_ptr<LeagueWarLeagueBaseVo> m_data;
     engine::Ref<LeagueFlagCell> m_flagcell;
 };
@@ -94,14 +98,14 @@ private:
     engine::Ref<QVGridList> m_grid;
 };
 
-class LeagueWarInviteListCell : public QVBaseCell {
+class LeagueWarInviteListCell : public QVBaseCell, public DrawsWhenReady {
 public:
     std::string_view typeName() const override { return "LeagueWarInviteListCell"; }
     void setCellGo(engine::GameObject* cellgo, engine::GameObject* flagcellgo);
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    bool getIsReady() const { return m_isinit && m_iscellready && m_data != nullptr; }
+    bool getIsReady() const { return readyToDraw() && m_data != nullptr; }
     void updateUI();
     void updateInviteState();
     void onUpdateInviteState();
@@ -109,8 +113,11 @@ public:
     std::function<bool(int32_t)> p_getIsInvitedFunc;
 
 private:
-    bool m_isinit = false;
-    bool m_iscellready = false;
+    void drawWhenReady() override {
+        if (m_data) {
+            updateUI();
+        }
+    }
     std::shared_ptr<LeaguebinfoVo> m_data;
     engine::Ref<LeagueCell> m_leaguecell;
 };

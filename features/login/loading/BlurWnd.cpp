@@ -10,21 +10,15 @@ void BlurWnd::_Awake() {
     if (engine::GameObject* n = gameObject()->findChild("blurTexture")) {
         m_texture = n->GetComponent<engine::ui::UITexture>();
     }
-    m_isinit = true;
-    if (m_ishavedate) {
-        initTexture();
-    }
+    templateCame();
 }
 
 void BlurWnd::setBlurTexture(engine::ui::TexturePtr texture) {
     m_blurtexture = std::move(texture);
-    m_ishavedate = true;
     if (m_texture) {
         m_texture->setEnabled(true);
     }
-    if (m_isinit) {
-        initTexture();
-    }
+    dataCame();
 }
 
 void BlurWnd::initTexture() {

@@ -4,11 +4,12 @@
 #include "engine/Ref.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIForward.h"
+#include "ui/windows/DrawsWhenReady.h"
 #include "ui/windows/UIServices.h"
 
 namespace kt {
 
-class BlurWnd : public BlurWndBase {
+class BlurWnd : public BlurWndBase, public DrawsWhenReady {
 public:
     void _Awake() override;
     std::string_view typeName() const override { return "BlurWnd"; }
@@ -20,9 +21,10 @@ public:
 
     engine::Ref<engine::Transform> m_transform;
     engine::Ref<engine::ui::UITexture> m_texture;
-    bool m_isinit = false;
-    bool m_ishavedate = false;
     engine::ui::TexturePtr m_blurtexture;
+
+private:
+    void drawWhenReady() override { initTexture(); }
 };
 
 } // namespace kt

@@ -51,7 +51,6 @@ void setButtonSprite(GameObject* button, std::string_view name) {
 // ---- ServerLeftAreaCell ----
 
 void ServerLeftAreaCell::init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     m_tagBtn = widget::childAt(go, "tag");
     m_nameLb = widget::labelAt(go, "servelLb");
@@ -59,16 +58,18 @@ void ServerLeftAreaCell::init() {
 }
 
 void ServerLeftAreaCell::SetData(const GridData& data) {
-    if (!m_isinit) {
-        init();
-    }
     m_data = data.as<ServerListVo>();
-    m_ishavedata = m_data != nullptr;
     if (!m_data) {
         LoggerHelper::Error("server list: a group cell was given no group");
         return;
     }
-    widget::setText(m_nameLb, m_data->groupName());
+    dataCame([this] { init(); });
+}
+
+void ServerLeftAreaCell::drawWhenReady() {
+    if (m_data) {
+        widget::setText(m_nameLb, m_data->groupName());
+    }
 }
 
 GridDataId ServerLeftAreaCell::GetDataId() {
@@ -82,8 +83,9 @@ void ServerLeftAreaCell::setOnchoose() {
 }
 
 void ServerLeftAreaCell::setSelected(bool selected) {
-    if (!m_isinit) {
+    if (!templateHasCome()) {
         init();
+        templateCame();
     }
     setButtonSprite(m_tagBtn.get(), selected ? SELECTED_SPRITE : UNSELECTED_SPRITE);
     if (m_nameLb) {
@@ -105,7 +107,6 @@ std::string_view ServerZoneCell::stateSprite(uint32_t state) {
 }
 
 void ServerZoneCell::init() {
-    m_isinit = true;
     GameObject* go = gameObject();
     m_nameLb = widget::labelAt(go, "servernameLb");
     m_normalbgSp = widget::childAt(go, "normalbgSp");
@@ -116,13 +117,16 @@ void ServerZoneCell::init() {
 }
 
 void ServerZoneCell::SetData(const GridData& data) {
-    if (!m_isinit) {
-        init();
-    }
     m_data = data.as<ServerZoneVO>();
-    m_ishavedata = m_data != nullptr;
     if (!m_data) {
         LoggerHelper::Error("server list: a server cell was given no server");
+        return;
+    }
+    dataCame([this] { init(); });
+}
+
+void ServerZoneCell::drawWhenReady() {
+    if (!m_data) {
         return;
     }
     ServerListManager& sl = Global::use<ServerListManager>();
@@ -283,7 +287,7 @@ std::vector<ServerZoneCell*> ServerListWnd::zoneCells() const {
     std::vector<ServerZoneCell*> out;
     if (m_rightGrid) {
         for (QVBaseCell* c : m_rightGrid->GetAllCells()) {
-            if (auto* z = dynamic_cast<ServerZoneCell*>(c); z && z->m_ishavedata) {
+            if (auto* z = dynamic_cast<ServerZoneCell*>(c); z && z->m_data) {
                 out.push_back(z);
             }
         }
@@ -295,7 +299,7 @@ std::vector<ServerLeftAreaCell*> ServerListWnd::groupCells() const {
     std::vector<ServerLeftAreaCell*> out;
     if (m_leftGrid) {
         for (QVBaseCell* c : m_leftGrid->GetAllCells()) {
-            if (auto* g = dynamic_cast<ServerLeftAreaCell*>(c); g && g->m_ishavedata) {
+            if (auto* g = dynamic_cast<ServerLeftAreaCell*>(c); g && g->m_data) {
                 out.push_back(g);
             }
         }

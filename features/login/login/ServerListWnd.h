@@ -8,6 +8,7 @@
 #include "features/login/serverlist/ServerListManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WndDrawsWhenReady.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +20,7 @@ namespace kt {
 class QVGridList;
 
 // One group of the left list.
-class ServerLeftAreaCell : public QVBaseCell {
+class ServerLeftAreaCell : public QVBaseCell, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view SELECTED_SPRITE = "jiugongge_zuoyeqian_dq";
     static constexpr std::string_view UNSELECTED_SPRITE = "jiugongge_zuoyeqian_ct";
@@ -35,15 +36,15 @@ public:
     engine::Ref<engine::ui::UILabel> m_nameLb;
     ServerListPtr m_data;
     std::function<void(const ServerListPtr&)> p_chooseFunc;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
+    // The cell binds its parts on its first group (or its first selection), and shows each group.
     void init();
+    void drawWhenReady() override;
 };
 
 // One server, in the right list or as the last-server cell.
-class ServerZoneCell : public QVBaseCell {
+class ServerZoneCell : public QVBaseCell, public WndDrawsWhenReady {
 public:
     static constexpr std::string_view CHOSEN_SPRITE = "jiugongge_xuanfuxuanzhong";
     static constexpr std::string_view NORMAL_SPRITE = "jiugongge_xuanfudi";
@@ -64,11 +65,11 @@ public:
     engine::Ref<engine::GameObject> m_newTag;
     engine::Ref<engine::GameObject> m_icon;
     ServerZonePtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 private:
+    // The cell binds its parts on its first server, and shows each server.
     void init();
+    void drawWhenReady() override;
 };
 
 class ServerListWnd : public BaseWnd {

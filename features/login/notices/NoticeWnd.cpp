@@ -15,6 +15,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <cmath>
@@ -252,8 +253,7 @@ void NoticeWnd::_Awake() {
     if (GameObject* panel = widget::childAt(go, "Panel")) {
         m_panel = panel->GetOrAddComponent<NoticePanel>();
     }
-    widget::onClick(m_btnOk.get(), this,
-                    [](auto&) { Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {}); });
+    closeOnRelease(m_btnOk.get(), WndNameDefine::NOTICE, {}, CloseSound::None);
 }
 
 void NoticeWnd::refreshUI() {

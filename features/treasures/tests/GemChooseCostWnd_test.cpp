@@ -103,7 +103,9 @@ TEST_F(GemChooseCostWndTest, PicksStopAtTheLimitAndOnlyConfirmHandsThemBack) {
     EXPECT_TRUE(marked(*w, 2));
     EXPECT_EQ(ids(data->p_hadchooseDatas), std::vector<int64_t>{1});
 
-    w->onClickClose();
+    // The close button, tapped as a player taps it, closes without choosing.
+    ASSERT_TRUE(tap(w->gameObject()->findChildExact("closeBtn")));
+    frame();
     EXPECT_TRUE(calls.empty());
     w = open(data);
     ASSERT_TRUE(w);

@@ -139,6 +139,26 @@ TEST_F(GemRobWndTest, AnOwnersNameShowsAsWritten) {
     EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "list/content/row_0/nameLb", name));
 }
 
+// The close button closes the window as every close button does: on the player's tap, with the
+// back sound.
+TEST_F(GemRobWndTest, TheCloseButtonClosesTheWindowWithTheBackSound) {
+    qz_net::treasure_chip_owner_list_s2c list;
+    list.chip_protoid = 801;
+    list.owner_list = {owner(2, "O", 0)};
+    receive(list);
+    for (int i = 0; i < 10 && !Global::use<GemManager>().m_gemrobwnd; ++i) {
+        frame();
+    }
+    GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(pw->isOpen(GemRobWnd::WND));
+    const size_t before = callsLike("sound back.mp3").size();
+    ASSERT_TRUE(tap(w->gameObject()->findChildExact("closeBtn")));
+    frames(2);
+    EXPECT_FALSE(pw->isOpen(GemRobWnd::WND));
+    EXPECT_EQ(callsLike("sound back.mp3").size() - before, 1u);
+}
+
 TEST_F(GemRobWndTest, AnOwnersRowLiesInsideTheViewAndItsRobButtonTakesTheTapAndPassesTheDrag) {
     // The texts as they ship: a label then measures as wide as the player reads it.
     const testing::ShippedTexts texts;

@@ -135,7 +135,8 @@ TEST_F(GemStoneTest, MoreMakeableThanWantedShowsTheNeedAndNoneMakeableOffersOnly
     EXPECT_EQ(w->m_cancomposecount, 2);
     EXPECT_EQ(text(w->gameObject(), "compose/countLb"), "[78AACA]CURRENT_CAN_COMPOSEGEM_STONE_NUM(" + green(2) + "," +
                                                             ItemUtil::getItemNameWithHtml(13) + ")[-]");
-    w->onClickCancel();
+    ASSERT_TRUE(tap(w->gameObject()->findChildExact("compose/cancelBtn")));
+    frame();
     EXPECT_FALSE(Global::use<GemStoneManager>().m_gemstoneunenougthwnd);
 
     w = open(12, 1);
