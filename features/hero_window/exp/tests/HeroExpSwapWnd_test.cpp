@@ -154,7 +154,7 @@ TEST_F(HeroExpSwapWndTest, ARushOfTwoLevelsRunsTwoFullFillsAndTheTipSummarises) 
     ASSERT_TRUE(tip);
     EXPECT_EQ(text(tip->gameObject(), "tipLb"), lan("HERO_EXP_RUSH_OVER_TIP_STR", {"5", "35"}));
     EXPECT_EQ(text(tip->gameObject(), "titleLb"), lan("SHAIZI_RESULT_WND_TITLE_STR"));
-    click(tip->gameObject()->findChild("sureBtn"));
+    release(tip->gameObject()->findChild("sureBtn"));
     frame();
     EXPECT_FALSE(pw->getWndByname("RoleExpRushTipWnd"));
     EXPECT_TRUE(pw->getWndByname("RoleExpRushWnd"));
