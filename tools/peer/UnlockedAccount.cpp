@@ -6,6 +6,7 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CrossLimitAnswers.h"
 #include "tools/peer/DungeonAnswers.h"
+#include "tools/peer/FriendAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
@@ -46,6 +47,13 @@ constexpr int32_t SHARPNESS_STONE = 700001;
 constexpr int32_t LORD_MAIN_HAND = 1; // the lord's wearing slot of a main-hand piece
 constexpr int32_t MAIN_HAND = 1;      // the sword's equipment slot
 constexpr int32_t FIRST_BAG_SLOT = 200;
+// More rows of each list than its view shows at once.
+constexpr int32_t RELATIONS = 12;
+constexpr int32_t MAILS = 12;
+// The kinds of relation to another role.
+constexpr uint8_t FRIEND = 1;
+constexpr uint8_t BLACK_LISTED = 3;
+constexpr uint8_t ENEMY = 4;
 
 // The activities the hub lists as running: every one of the content's whose row leads to a window.
 // The social page has a row but no window behind it, and the restricted gift's row only checks its
@@ -302,6 +310,58 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         achievements->with([](PeerAchievementWorld& w) {
             w.achieves = {qz_net::ac(1001, 1, 40)};
             w.rewards[1001] = {qz_net::rw(GOLD_RES, 50)};
+        });
+    }
+    // The player's relations, more of each kind than the friends' list shows at once: friends,
+    // enemies made by robbing a mine, escorting and the treasure chips, roles on the black list, and
+    // roles asking to be friends.
+    if (auto* friends = families.find<FriendAnswers>()) {
+        friends->with([](PeerFriendWorld& w) {
+            const auto someone = [&w](int64_t id, const std::string& name, uint8_t type, int32_t subType) {
+                qz_net::f r;
+                r.roleid = id;
+                r.role.roleid = id;
+                r.role.rolename = name;
+                r.role.rolelevel = 20 + static_cast<int32_t>(id % 20);
+                r.role.icon = 1;
+                r.role.frame = 1;
+                r.type = type;
+                r.sub_type = subType;
+                r.fightforce = 8000 + 350 * (id % 30);
+                r.online = id % 3 == 0 ? 1 : 0;
+                r.offline_time = r.online ? 0 : static_cast<int32_t>(3600 * (id % 7 + 1));
+                r.make_rel_timestamp = w.now - static_cast<int32_t>(86400 * (id % 9));
+                return r;
+            };
+            for (int32_t i = 1; i <= RELATIONS; ++i) {
+                w.relations.push_back(someone(9400 + i, "Friend " + std::to_string(i), FRIEND, 0));
+                w.relations.push_back(someone(9500 + i, "Foe " + std::to_string(i), ENEMY, 1 + i % 3));
+                w.applications.push_back(someone(9700 + i, "Stranger " + std::to_string(i), 0, 0));
+            }
+            for (int32_t i = 1; i <= 3; ++i) {
+                w.relations.push_back(someone(9600 + i, "Pest " + std::to_string(i), BLACK_LISTED, 0));
+            }
+        });
+    }
+    // The mailbox holds more mails of each tab than the list shows at once, the older read.
+    if (auto* mail = families.find<MailAnswers>()) {
+        mail->with([](PeerMailWorld& w) {
+            const int32_t now = static_cast<int32_t>(std::time(nullptr));
+            for (int32_t i = 1; i <= MAILS; ++i) {
+                for (const int32_t type : {1, 3}) {
+                    qz_net::mi m;
+                    m.mailid = type * 1000 + i;
+                    m.type = type;
+                    m.detail_type = type == 1 ? 1011 : 1012;
+                    m.from = type == 1 ? "Steward" : "Herald";
+                    m.title = "Supplies " + std::to_string(i);
+                    m.content = "Stores for the campaign season.";
+                    m.systemitems = {qz_net::rw(GOLD_RES, 10 * i)};
+                    m.send_time = now - 3600 * i;
+                    m.has_read = i > 3 ? 1 : 0;
+                    w.mails.push_back(m);
+                }
+            }
         });
     }
     // A foe robbed the player's mine an hour ago.

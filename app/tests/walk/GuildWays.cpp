@@ -154,6 +154,15 @@ const WalkWays guildWays{
     {W::GUILD_APPLY_WND_NAME,
      {[](WalkContext& c) {
           leaveGuild(c);
+          // Every guild listed but the one applied to invited the player, as the server pushes
+          // invitations that came while the player had a guild.
+          std::vector<int64_t> invited;
+          for (const qz_net::gbase_info& g : otherGuilds()) {
+              if (g.guildid != 8502) {
+                  invited.push_back(g.guildid);
+              }
+          }
+          arrives(qz_net::guild_be_invited_guildids_update_s2c(invited));
           arrives(qz_net::guild_list_s2c(otherGuilds(), {8502}));
       },
       {}}},

@@ -21,6 +21,7 @@
 #include "features/league_war/map/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/messages/LeagueWarMsgManager.h"
 #include "protocol/camp.h"
+#include "protocol/league_membership.h"
 #include "protocol/league_shop.h"
 #include "protocol/league_war_report.h"
 #include "protocol/mainland.h"
@@ -69,11 +70,10 @@ struct OtherLeague {
     const char* name;
     int32_t camp;
 };
-constexpr OtherLeague LEAGUES[] = {{7101, "Iron Banner", OWN_CAMP},
-                                   {7102, "Grey Wolves", OWN_CAMP},
-                                   {7103, "Salt Road", OTHER_CAMP},
-                                   {7104, "High Moor", OWN_CAMP},
-                                   {7105, "Ember Guard", OTHER_CAMP}};
+constexpr OtherLeague LEAGUES[] = {{7101, "Iron Banner", OWN_CAMP},   {7102, "Grey Wolves", OWN_CAMP},
+                                   {7103, "Salt Road", OTHER_CAMP},   {7104, "High Moor", OWN_CAMP},
+                                   {7105, "Ember Guard", OTHER_CAMP}, {7106, "Stone Ford", OWN_CAMP},
+                                   {7107, "Pale Hand", OWN_CAMP},     {7108, "North Watch", OWN_CAMP}};
 constexpr const char* OWN_LEAGUE_NAME = "Walkers";
 
 qz_net::display_role role(const Someone& s, int32_t level = 40) {
@@ -462,6 +462,13 @@ const WalkWays leagueWays{
     {WndNameDefine::LEAGUE_JOIN_WND,
      {[](WalkContext& c) {
           arrangeLeagues(c);
+          // Every league of the player's camp invited the player, as the server pushes each
+          // invitation when it comes.
+          for (const OtherLeague& l : LEAGUES) {
+              if (l.camp == OWN_CAMP) {
+                  arrives(qz_net::league_add_be_invited_s2c(l.id));
+              }
+          }
           Global::use<LeagueManager>().send_league_enter_c2s();
       },
       {}}},
