@@ -11,8 +11,10 @@
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/evaluate/EvaluateManager.h"
+#include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/rankings/RankManager.h"
+#include "features/score_table/ScoreTableManager.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BuyresMananger.h"
 #include "features/shops/CrossLimit.h"
@@ -232,6 +234,16 @@ const WalkWays activityWays{
      WalkWays::args(W::SIGN_ACC_REWARD_WND_NAME, [](WalkContext&) { return Args{int32_t{3}}; })},
     // The main screen's achievements button opens the first group.
     {W::ACHIEVEMENT_WND_NAME, WalkWays::args(W::ACHIEVEMENT_WND_NAME, [](WalkContext&) { return Args{int32_t{1}}; })},
+    // The gold egg's panel opens on the server's answer with the player's place in its ranking, and
+    // a ranking row's explanation on the place of that row.
+    {W::GOLDEGG_WND_NAME, {[](WalkContext&) { Global::use<GoldEggManager>().onOpenGoldEggWnd(); }, {}}},
+    {W::GOLDEGG_EXPLAIN_WND_NAME,
+     WalkWays::args(W::GOLDEGG_EXPLAIN_WND_NAME, [](WalkContext&) { return Args{int32_t{1}}; })},
+    // The score table and its sequence panel open on the server's answers to their requests.
+    {W::SCORETABLEWND_WND_NAME,
+     {[](WalkContext&) { Global::use<ScoreTableManager>().send_score_table_open_panel_c2s(); }, {}}},
+    {W::SCORETABLESEQ_WND_NAME,
+     {[](WalkContext&) { Global::use<ScoreTableManager>().send_score_table_open_seq_panel_c2s(); }, {}}},
 };
 
 } // namespace

@@ -25,6 +25,10 @@
 #include "features/settings/BaseTranslatVo.h"
 #include "protocol/chat.h"
 #include "protocol/inspection.h"
+#include "ui/utils/UIUtils.h"
+
+#include <any>
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -180,6 +184,29 @@ const WalkWays frameWays{
       {}}},
     // The invitation panel's first gift.
     {WndNameDefine::FRIEND_GIFT_WND_NAME, tipOf(WndNameDefine::FRIEND_GIFT_WND_NAME, 1)},
+    // The main screen's friends button: the friends' page, its first tab.
+    {WndNameDefine::FRIEND_WND_NAME, WalkWays::args(WndNameDefine::FRIEND_WND_NAME,
+                                                    [](WalkContext&) {
+                                                        return Args{0, 0};
+                                                    })},
+    // A level gained: one level and the stamina the lord holds after it.
+    {WndNameDefine::ROLE_LEVEL_UP_WND, WalkWays::args(WndNameDefine::ROLE_LEVEL_UP_WND,
+                                                      [](WalkContext&) {
+                                                          return Args{int32_t{1}, int32_t{200}};
+                                                      })},
+    // The account window's bind button, for an account not bound yet.
+    {WndNameDefine::ACCOUNT_BIND_WND,
+     WalkWays::args(WndNameDefine::ACCOUNT_BIND_WND, [](WalkContext&) { return Args{false}; })},
+    // The notice that the account is bound to the social network's account already.
+    {WndNameDefine::ACCOUNT_TIPS_WND,
+     WalkWays::args(WndNameDefine::ACCOUNT_TIPS_WND,
+                    [](WalkContext&) {
+                        return Args{std::any(), true, UIUtils::lanStr("Account_Login_Fb_Same_account_tips_str")};
+                    })},
+    // The bind window's unbind button asks before it unbinds.
+    {WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND,
+     WalkWays::args(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND,
+                    [](WalkContext&) { return Args{std::function<void()>([] {})}; })},
 };
 
 } // namespace
