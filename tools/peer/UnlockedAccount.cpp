@@ -97,7 +97,8 @@ constexpr PlacedBuilding MORE_BUILDINGS[] = {
 
 } // namespace
 
-void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid) {
+void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid, AccountRows rows) {
+    const bool filled = rows == AccountRows::Filled;
     {
         std::lock_guard lock(world.mu);
         PeerRole& role = world.rolesOf(uid).front();
@@ -110,13 +111,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         role.stamina = 200;
     }
     // The lord wears a sword with a ruby set in its first hole and the second punched empty; the
-    // bag holds a spare sword to sell, rubies to set and a stone to enchant the sword with. The
-    // world initialisation hands the bag over.
+    // bag holds a spare sword to sell, rubies to set and a stone to enchant the sword with (a fresh
+    // account's lord wears the sword, and its bag is empty). The world initialisation hands the
+    // bag over.
     if (auto* items = families.find<ItemAnswers>()) {
         const int64_t worn = items->addItem(WOODEN_SWORD, 1, LORD_MAIN_HAND, 1, MAIN_HAND);
-        items->addItem(WOODEN_SWORD, 1, FIRST_BAG_SLOT, 1, MAIN_HAND);
-        items->addItem(RUBY, 3, FIRST_BAG_SLOT + 1, 2);
-        items->addItem(SHARPNESS_STONE, 1, FIRST_BAG_SLOT + 2, 3);
         items->with([worn](PeerItemWorld& w) {
             for (PeerItem& it : w.items) {
                 if (it.rec.itemid == worn) {
@@ -124,6 +123,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 }
             }
         });
+        if (filled) {
+            items->addItem(WOODEN_SWORD, 1, FIRST_BAG_SLOT, 1, MAIN_HAND);
+            items->addItem(RUBY, 3, FIRST_BAG_SLOT + 1, 2);
+            items->addItem(SHARPNESS_STONE, 1, FIRST_BAG_SLOT + 2, 3);
+        }
         std::lock_guard lock(world.mu);
         world.setLoginPart(ItemAnswers::family.name, {.messages = [items](const PeerRole&) {
                                return std::vector<qz_net::MessagePtr>{items->initMessage()};
@@ -291,22 +295,26 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     if (auto* rush = families.find<CrossLimitAnswers>()) {
-        rush->with([](PeerCrossLimitWorld& w) {
+        rush->with([filled](PeerCrossLimitWorld& w) {
             w.running = true;
             w.leftSec = RUNS_A_WEEK;
             w.refreshLeftSec = 3600;
-            w.pool = {qz_net::x_svr_rush_buy_pool_data(1, 10), qz_net::x_svr_rush_buy_pool_data(2, 0)};
+            if (filled) {
+                w.pool = {qz_net::x_svr_rush_buy_pool_data(1, 10), qz_net::x_svr_rush_buy_pool_data(2, 0)};
+            }
         });
     }
     if (auto* racing = families.find<RacingAnswers>()) {
-        racing->with([](PeerRacingWorld& w) {
+        racing->with([filled](PeerRacingWorld& w) {
             w.running = true;
             w.leftSec = RUNS_A_WEEK;
-            w.outposts = {qz_net::racing_data(101, 0)};
+            if (filled) {
+                w.outposts = {qz_net::racing_data(101, 0)};
+            }
         });
     }
     // The packaged main achievement (lord level 5) is reached and waits to be claimed.
-    if (auto* achievements = families.find<AchievementAnswers>()) {
+    if (auto* achievements = families.find<AchievementAnswers>(); achievements && filled) {
         achievements->with([](PeerAchievementWorld& w) {
             w.achieves = {qz_net::ac(1001, 1, 40)};
             w.rewards[1001] = {qz_net::rw(GOLD_RES, 50)};
@@ -315,7 +323,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     // The player's relations, more of each kind than the friends' list shows at once: friends,
     // enemies made by robbing a mine, escorting and the treasure chips, roles on the black list, and
     // roles asking to be friends.
-    if (auto* friends = families.find<FriendAnswers>()) {
+    if (auto* friends = families.find<FriendAnswers>(); friends && filled) {
         friends->with([](PeerFriendWorld& w) {
             const auto someone = [&w](int64_t id, const std::string& name, uint8_t type, int32_t subType) {
                 qz_net::f r;
@@ -344,7 +352,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     // The mailbox holds more mails of each tab than the list shows at once, the older read.
-    if (auto* mail = families.find<MailAnswers>()) {
+    if (auto* mail = families.find<MailAnswers>(); mail && filled) {
         mail->with([](PeerMailWorld& w) {
             const int32_t now = static_cast<int32_t>(std::time(nullptr));
             for (int32_t i = 1; i <= MAILS; ++i) {
@@ -365,7 +373,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     // A foe robbed the player's mine an hour ago.
-    if (auto* mail = families.find<MailAnswers>()) {
+    if (auto* mail = families.find<MailAnswers>(); mail && filled) {
         mail->with([](PeerMailWorld& w) {
             qz_net::fl letter;
             letter.id = 1;
