@@ -47,9 +47,9 @@ using testing::switchedOff;
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
 constexpr size_t WINDOWS_FLOOR = 335;
 constexpr size_t BOUND_FLOOR = 2142;
-constexpr size_t LISTS_FLOOR = 68;
+constexpr size_t LISTS_FLOOR = 69;
 // What the walk of a fresh account's world must see at least: the pages that show a list of none.
-constexpr size_t EMPTY_FLOOR = 129;
+constexpr size_t EMPTY_FLOOR = 127;
 
 class WindowWalkTest : public testing::UnlockedCity {
 protected:
@@ -60,7 +60,7 @@ protected:
         runUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
         closeAllButMainScreen({}, true);
         testing::WalkContext context{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
-                                     *families};
+                                     *families, accountRows == peer::AccountRows::None};
         if (const auto way = testing::WalkWays::all().find(name); way != testing::WalkWays::all().end()) {
             way->second.open(context);
         } else {

@@ -20,6 +20,7 @@
 #include "tools/peer/RacingAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
+#include "tools/peer/TeamAnswers.h"
 #include "tools/peer/VipAnswers.h"
 
 #include <ctime>
@@ -50,6 +51,7 @@ constexpr int32_t FIRST_BAG_SLOT = 200;
 // More rows of each list than its view shows at once.
 constexpr int32_t RELATIONS = 12;
 constexpr int32_t MAILS = 12;
+constexpr int32_t TEAMS = 10;
 // The kinds of relation to another role.
 constexpr uint8_t FRIEND = 1;
 constexpr uint8_t BLACK_LISTED = 3;
@@ -348,6 +350,31 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             }
             for (int32_t i = 1; i <= 3; ++i) {
                 w.relations.push_back(someone(9600 + i, "Pest " + std::to_string(i), BLACK_LISTED, 0));
+            }
+        });
+    }
+    // The content's team level has more open teams than its list shows at once, and more of the
+    // player's friends may be invited to a team than the invitation's list shows.
+    if (auto* teams = families.find<TeamAnswers>(); teams && filled) {
+        teams->with([](PeerTeamWorld& w) {
+            std::vector<qz_net::group_o>& open = w.open[TeamAnswers::TEAM_LEVEL];
+            for (int32_t i = 1; i <= TEAMS; ++i) {
+                qz_net::group_o g;
+                g.groupid = TeamAnswers::FIRST_GROUP + 100 + i;
+                g.leadername = "Captain " + std::to_string(i);
+                g.member_count = 1 + i % 3;
+                open.push_back(g);
+            }
+            for (int32_t i = 1; i <= RELATIONS; ++i) {
+                qz_net::group_f f;
+                f.roleid = 9400 + i;
+                f.role.roleid = f.roleid;
+                f.role.rolename = "Friend " + std::to_string(i);
+                f.role.rolelevel = 20 + i;
+                f.role.icon = 1;
+                f.role.frame = 1;
+                f.fightforce = 8000 + 350 * i;
+                w.friends.push_back(f);
             }
         });
     }

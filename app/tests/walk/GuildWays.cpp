@@ -158,7 +158,7 @@ const WalkWays guildWays{
           // invitations that came while the player had a guild.
           std::vector<int64_t> invited;
           for (const qz_net::gbase_info& g : otherGuilds()) {
-              if (g.guildid != 8502) {
+              if (g.guildid != 8502 && !c.freshAccount) {
                   invited.push_back(g.guildid);
               }
           }

@@ -465,7 +465,7 @@ const WalkWays leagueWays{
           // Every league of the player's camp invited the player, as the server pushes each
           // invitation when it comes.
           for (const OtherLeague& l : LEAGUES) {
-              if (l.camp == OWN_CAMP) {
+              if (l.camp == OWN_CAMP && !c.freshAccount) {
                   arrives(qz_net::league_add_be_invited_s2c(l.id));
               }
           }
@@ -646,6 +646,15 @@ const WalkWays leagueWays{
           becomeThroneKing(c);
           arrangeCampSeats(c);
           Global::use<MainLandManager>().send_mainland_query_position_left_c2s(MEMBERS[3].id);
+      },
+      {}}},
+    // The camp's gathering button: the gatherings the player's league joined, as the server lists
+    // them.
+    {WndNameDefine::LEAGUEWAR_GATHER_WND,
+     {[](WalkContext& c) {
+          ensureLeague(c);
+          arrangeGatherings(c);
+          Global::use<LeagueWarManager>().send_league_war_query_self_gather_list_c2s();
       },
       {}}},
     {WndNameDefine::MAINLAND_HISTORY_WND,
