@@ -51,7 +51,7 @@ constexpr int32_t LEAGUE_MEMBER = 3;
 constexpr int32_t SMALL_CITY = 1; // the content's league cities: 1 small, 2 big
 constexpr int32_t BIG_CITY = 2;
 constexpr int32_t DEFENDED = 9101; // a gathering that defends the big city, and its attackers
-constexpr int32_t ATTACKERS[] = {9102, 9103, 9104};
+constexpr int32_t ATTACKERS[] = {9102, 9103, 9104, 9106, 9107, 9108, 9109, 9110, 9111};
 constexpr int32_t BATTLE_TIME = 1714500000;
 // Items of the content, for goods.
 constexpr int32_t ITEMS[] = {300044, 300100, 300200, 300201, 300300, 300400, 320031, 400101, 400102};
@@ -179,12 +179,14 @@ void ensureLeague(WalkContext& c) {
             p.left_count = position == 2 ? 2 : 0;
             w.placesLeft.push_back(p);
         }
+        // The members joined over more days than the log's list shows at once, two a day.
         w.logs.clear();
-        for (const Someone& s : MEMBERS) {
+        for (int32_t k = 0; k < 2 * 12; ++k) {
+            const Someone& s = MEMBERS[static_cast<size_t>(k) % std::size(MEMBERS)];
             qz_net::league_log log;
             log.type = 1;
             log.subtype = 3; // joined
-            log.timestamp = w.now - static_cast<int32_t>(s.id % 10) * 3600;
+            log.timestamp = w.now - (12 - k / 2) * 86400 - (k % 2) * 3600;
             log.args = {std::to_string(s.id), s.name, "0"}; // who joined: id, name and title
             w.logs.push_back(log);
         }
@@ -217,7 +219,7 @@ void arrangeCampSeats(WalkContext& c) {
             w.forcePlacesLeft.push_back(l);
         }
         w.mainlandSeats.clear();
-        for (size_t i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < std::size(MEMBERS); ++i) {
             qz_net::mainland_position p;
             p.position = THRONE_MEMBER;
             p.role = role(MEMBERS[i]);
@@ -252,8 +254,8 @@ void becomeThroneKing(WalkContext& c) {
     }
 }
 
-// Gatherings at the big city: one of a league of the camp defending it and three attacking it, and
-// one of the player's camp at the small city.
+// Gatherings at the big city: one of a league of the camp defending it and more attacking it than
+// their lists show at once, and one of the player's camp at the small city.
 void arrangeGatherings(WalkContext& c) {
     withWar(c, [](peer::PeerLeagueWarWorld& w) {
         if (!w.gatherings.empty()) {
@@ -309,10 +311,10 @@ void arrangeGatherings(WalkContext& c) {
         w.invited = {LEAGUES[0].id, LEAGUES[1].id};
         // The camp's letter board.
         w.boards.clear();
-        for (int32_t i = 0; i < 6; ++i) {
+        for (int32_t i = 0; i < 12; ++i) {
             qz_net::force_board b;
             b.id = w.nextBoardId++;
-            b.role = role(MEMBERS[static_cast<size_t>(i)]);
+            b.role = role(MEMBERS[static_cast<size_t>(i) % std::size(MEMBERS)]);
             b.content = "Gather at the big city before the night falls.";
             b.force_position = i == 0 ? CAMP_KING : CAMP_MEMBER;
             b.mainland_position = THRONE_MEMBER;
@@ -321,7 +323,7 @@ void arrangeGatherings(WalkContext& c) {
         }
         // The throne's seasons.
         w.epics.clear();
-        for (int32_t season = 1; season <= 6; ++season) {
+        for (int32_t season = 1; season <= 12; ++season) {
             qz_net::epic e;
             e.season = season;
             e.server_name = "Peer One";
@@ -359,7 +361,7 @@ qz_net::l_war_report battleLine(int32_t timestamp, uint8_t index, uint8_t result
 // The player's and the league's battle reports, as the server answers the report request.
 qz_net::league_war_return_self_report_s2c selfReports() {
     qz_net::league_war_return_self_report_s2c msg;
-    for (int32_t day = 0; day < 4; ++day) {
+    for (int32_t day = 0; day < 10; ++day) {
         qz_net::l_war_self_report r;
         r.city = day % 2 == 0 ? BIG_CITY : SMALL_CITY;
         r.faction = static_cast<uint8_t>(1 + day % 2);
