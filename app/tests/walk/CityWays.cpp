@@ -380,6 +380,12 @@ const WalkWays cityWays{
                                              })},
 
     // The arena.
+    // The arena's buy of more challenges.
+    {N::FIELD_BUY_LEFT_COUNT_WND,
+     {[](WalkContext&) {
+          Global::use<ArenaManager>().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+      },
+      {}}},
     {N::ARENA_RECORD_WND_NAME,
      {[](WalkContext&) {
           // The answer to the record button, for a player who has fought on the ladder.

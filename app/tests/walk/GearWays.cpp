@@ -3,11 +3,15 @@
 // with what their buttons and cells hand them.
 #include "app/tests/walk/WalkWays.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/GemStoneDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/items/ChooseItemWnd.h"
+#include "features/items/ItemBatchWnds.h"
+#include "features/items/ItemChooseWnd.h"
+#include "features/items/ItemCostChooseWnd.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
@@ -18,9 +22,11 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "protocol/treasure_fragment.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowIds.h"
 #include "tables/equip_attr.h"
 #include "tables/gem_stone.h"
+#include "tables/item.h"
 #include "tables/servant_hero.h"
 
 #include <memory>
@@ -179,6 +185,49 @@ const WalkWays gearWays{
                                                     [](WalkContext&) {
                                                         return Args{firstGemStone(), int32_t{2}};
                                                     })},
+    // The hero exchange's result slot, once the heroes to give are chosen: the heroes to receive.
+    {W::ITEM_CHOOSE_WND, WalkWays::args(W::ITEM_CHOOSE_WND,
+                                        [](WalkContext&) {
+                                            auto vo = std::make_shared<ItemChooseVo>();
+                                            vo->p_type = ItemChooseVo::HeroExchange;
+                                            vo->p_chooseCallBack = [](int32_t) {};
+                                            return Args{nullptr, false, vo};
+                                        })},
+    // The shortage window's batch use of a carried resource item, the first the content has.
+    {W::ITEM_BATCH_USE_WND, WalkWays::args(W::ITEM_BATCH_USE_WND,
+                                           [](WalkContext&) {
+                                               const std::optional<int32_t> pack =
+                                                   firstRow<Proto::item_proto>([](const Proto::item_protoItem& row) {
+                                                       return row.type ==
+                                                                  static_cast<int32_t>(ItemDefine::ItemType::COST) &&
+                                                              !row.use_param.empty() && row.use_param[0] &&
+                                                              row.use_param[0]->size() >= 2;
+                                                   });
+                                               return pack ? Args{item_popup::tableItem(*pack, 5, 0)} : Args{};
+                                           })},
+    // A hole's punch without drills: the drills to buy.
+    {W::ITEM_BATCH_BUY_WND, WalkWays::args(W::ITEM_BATCH_BUY_WND,
+                                           [](WalkContext&) {
+                                               auto data = std::make_shared<ItemBatchBuyData>();
+                                               data->p_buyprotoId = Proto::GemStoneCommon::value(
+                                                   GemStoneDefine::GEMSTONE_PUNCH_PROTO_KEY);
+                                               data->p_type = ItemBatchBuyData::TYPE_DRILL;
+                                               return Args{data};
+                                           })},
+    // The soul panel's cost slot: the bag's items to feed it, five at most.
+    {W::ITEM_COST_CHOOSE_WND,
+     WalkWays::args(W::ITEM_COST_CHOOSE_WND,
+                    [](WalkContext&) {
+                        auto data = std::make_shared<ItemCostChooseWndData>();
+                        for (int32_t slot = SPARE_PIECE_SLOT; slot < SPARE_PIECE_SLOT + 3; ++slot) {
+                            if (ItemVoPtr item = Global::use<ItemManager>().getItemDataBySlot(slot)) {
+                                data->p_alldatas.push_back(item);
+                            }
+                        }
+                        data->p_maxChooseNum = 5;
+                        data->p_chooseCall = [](const ItemList&) {};
+                        return Args{data};
+                    })},
     // A caller's choice among no candidates, one at most.
     {W::GEM_CHOOSE_WND_NAME, WalkWays::args(W::GEM_CHOOSE_WND_NAME,
                                             [](WalkContext&) {
