@@ -19,6 +19,7 @@
 #include "features/shops/BuyresMananger.h"
 #include "features/shops/CrossLimit.h"
 #include "features/sign_in/SignManager.h"
+#include "features/speedup_gift/SpeedUpGiftManager.h"
 #include "protocol/black_market.h"
 #include "protocol/charge_card.h"
 #include "protocol/evaluation.h"
@@ -216,6 +217,10 @@ const WalkWays activityWays{
           arrives(rank);
       },
       {}}},
+    // The event window's preview button, on the event's data.
+    {W::SPEEDUPPREVIEW_WND_NAME,
+     WalkWays::args(W::SPEEDUPPREVIEW_WND_NAME,
+                    [](WalkContext&) { return Args{Global::use<SpeedUpGiftManager>().sharedData()}; })},
     // The store's confirmation of the first charge pack.
     {W::CHARGE_SUCCESS_WND,
      {[](WalkContext&) {
