@@ -48,6 +48,8 @@ constexpr int32_t SHARPNESS_STONE = 700001;
 constexpr int32_t LORD_MAIN_HAND = 1; // the lord's wearing slot of a main-hand piece
 constexpr int32_t MAIN_HAND = 1;      // the sword's equipment slot
 constexpr int32_t FIRST_BAG_SLOT = 200;
+// Goods of the content the bag holds stacks of.
+constexpr int32_t BAG_GOODS[] = {300044, 300100, 300200, 300201, 300300, 300400, 320031, 400102};
 // More rows of each list than its view shows at once.
 constexpr int32_t RELATIONS = 12;
 constexpr int32_t MAILS = 12;
@@ -129,6 +131,13 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             items->addItem(WOODEN_SWORD, 1, FIRST_BAG_SLOT, 1, MAIN_HAND);
             items->addItem(RUBY, 3, FIRST_BAG_SLOT + 1, 2);
             items->addItem(SHARPNESS_STONE, 1, FIRST_BAG_SLOT + 2, 3);
+            // More stacks of the content's potions, scrolls and stones than the bag shows at once.
+            int32_t slot = FIRST_BAG_SLOT + 3;
+            for (int32_t stack = 0; stack < 4; ++stack) {
+                for (const int32_t proto : BAG_GOODS) {
+                    items->addItem(proto, 5 + stack, slot++, 2);
+                }
+            }
         }
         std::lock_guard lock(world.mu);
         world.setLoginPart(ItemAnswers::family.name, {.messages = [items](const PeerRole&) {
