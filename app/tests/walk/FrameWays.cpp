@@ -184,6 +184,24 @@ const WalkWays frameWays{
       {}}},
     // The invitation panel's first gift.
     {WndNameDefine::FRIEND_GIFT_WND_NAME, tipOf(WndNameDefine::FRIEND_GIFT_WND_NAME, 1)},
+    // The main screen's chat button, after more lines came on each channel than the chat's list
+    // shows at once (to a fresh account, none came yet).
+    {WndNameDefine::CHAT_WND,
+     {[](WalkContext& c) {
+          for (const ChatChannelType channel :
+               {ChatChannelType::WORLD, ChatChannelType::GUILD, ChatChannelType::FORCE, ChatChannelType::LEAGUE}) {
+              for (int i = 1; i <= (c.freshAccount ? 0 : 15); ++i) {
+                  qz_net::chat_s2c line;
+                  line.info.type = static_cast<int32_t>(channel);
+                  line.info.role = otherLord();
+                  line.info.msginfo = "Line " + std::to_string(i) + ": the caravan leaves at dawn.";
+                  line.info.force = 1;
+                  arrives(line);
+              }
+          }
+          c.pw.open(WndNameDefine::CHAT_WND, {});
+      },
+      {}}},
     // The main screen's friends button: the friends' page, its first tab.
     {WndNameDefine::FRIEND_WND_NAME, WalkWays::args(WndNameDefine::FRIEND_WND_NAME,
                                                     [](WalkContext&) {
