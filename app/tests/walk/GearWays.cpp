@@ -95,6 +95,17 @@ std::shared_ptr<EquipInfoWndData> setStoneInfo() {
     return data;
 }
 
+// More rows than a list shows at once.
+constexpr int LONG_LIST = 12;
+
+// The content's first treasure fragment.
+int32_t firstFragment() {
+    return firstRow<Proto::item_proto>([](const Proto::item_protoItem& row) {
+               return row.type == static_cast<int32_t>(ItemDefine::ItemType::TREASUREFRAGMENT);
+           })
+        .value_or(0);
+}
+
 WalkWay mountWindow(std::string_view name) {
     return WalkWays::args(name, [](WalkContext&) { return Args{firstMount()}; });
 }
@@ -138,12 +149,40 @@ const WalkWays gearWays{
                                             [](WalkContext&) {
                                                 return Args{firstMount(), int32_t{1}};
                                             })},
-    // The fragment window's enemies and records buttons, as the server's answers bring them (no
-    // owner and no record yet).
-    {W::GEM_ROB_NAME,
-     WalkWays::args(W::GEM_ROB_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_owner_list_s2c{}}; })},
-    {W::GEM_RECORD_NAME,
-     WalkWays::args(W::GEM_RECORD_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_return_records_s2c{}}; })},
+    // The fragment window's enemies and records buttons, as the server's answers bring them: more
+    // owners of the content's first fragment and more robberies than either list shows at once (to
+    // a fresh account, none).
+    {W::GEM_ROB_NAME, WalkWays::args(W::GEM_ROB_NAME,
+                                     [](WalkContext& c) {
+                                         qz_net::treasure_chip_owner_list_s2c owners;
+                                         owners.chip_protoid = firstFragment();
+                                         for (int i = 1; i <= (c.freshAccount ? 0 : LONG_LIST); ++i) {
+                                             qz_net::t_chip_owner o;
+                                             o.role = displayRole(9800 + i, "Owner " + std::to_string(i), 30 + i);
+                                             o.fightforce = 9000 + 400 * i;
+                                             o.is_foe = i % 3 == 0 ? 1 : 0;
+                                             owners.owner_list.push_back(o);
+                                         }
+                                         return Args{owners};
+                                     })},
+    {W::GEM_RECORD_NAME, WalkWays::args(W::GEM_RECORD_NAME,
+                                        [](WalkContext& c) {
+                                            qz_net::treasure_chip_return_records_s2c records;
+                                            for (int i = 1; i <= (c.freshAccount ? 0 : LONG_LIST); ++i) {
+                                                qz_net::t_chip_rob_data r;
+                                                r.recordid = i;
+                                                r.rob_role =
+                                                    displayRole(9800 + i, "Owner " + std::to_string(i), 30 + i);
+                                                r.chip_protoid = firstFragment();
+                                                r.timestamp = 1700000000 - 3600 * i;
+                                                r.can_revenge = i % 2;
+                                                r.is_new = i <= 2 ? 1 : 0;
+                                                r.rob_result = static_cast<uint8_t>(i % 2);
+                                                r.videoid = 96000 + i;
+                                                records.records.push_back(r);
+                                            }
+                                            return Args{records};
+                                        })},
     // A suit piece's tip and its suit button, as an item cell of the piece opens them.
     {W::UN_EQUIP_WND_NAME, WalkWays::args(W::UN_EQUIP_WND_NAME,
                                           [](WalkContext&) {
