@@ -54,6 +54,14 @@ constexpr int32_t BAG_GOODS[] = {300044, 300100, 300200, 300201, 300300, 300400,
 constexpr int32_t RELATIONS = 12;
 constexpr int32_t MAILS = 12;
 constexpr int32_t TEAMS = 10;
+constexpr int32_t HEROES = 12;
+// A hero's record: its kind (2, a hero beside the lord), level and prototype; the content's hero
+// and the ids the heroes are given.
+constexpr uint32_t HERO_KIND = 1004;
+constexpr uint32_t HERO_LEVEL = 2002;
+constexpr uint32_t HERO_PROTO = 3014;
+constexpr int32_t CONTENT_HERO = 1;
+constexpr int64_t FIRST_HERO = 60000;
 // The kinds of relation to another role.
 constexpr uint8_t FRIEND = 1;
 constexpr uint8_t BLACK_LISTED = 3;
@@ -254,11 +262,20 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     }
     // The experience rush's discount and critical activities run.
     if (auto* heroes = families.find<HeroAnswers>()) {
-        heroes->with([](PeerHeroWorld& w) {
+        heroes->with([filled](PeerHeroWorld& w) {
             w.rushActTag = 1;
             w.rushActLeft = RUNS_A_WEEK;
             w.rushCritActTag = 1;
             w.rushCritActLeft = RUNS_A_WEEK;
+            // More heroes beside the lord than the hero lists show at once, of the content's hero.
+            for (int32_t i = 1; i <= (filled ? HEROES : 0); ++i) {
+                qz_net::ho h;
+                h.objectid = FIRST_HERO + i;
+                h.attrs = {qz_net::kvobject(HERO_KIND, qz_net::KvValue(uint8_t{2})),
+                           qz_net::kvobject(HERO_LEVEL, qz_net::KvValue(static_cast<int16_t>(10 + i))),
+                           qz_net::kvobject(HERO_PROTO, qz_net::KvValue(int32_t{CONTENT_HERO}))};
+                w.heroes.push_back(h);
+            }
         });
     }
     if (auto* vip = families.find<VipAnswers>()) {
