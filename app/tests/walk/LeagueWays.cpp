@@ -179,6 +179,16 @@ void ensureLeague(WalkContext& c) {
             p.left_count = position == 2 ? 2 : 0;
             w.placesLeft.push_back(p);
         }
+        // More roles of the camp ask to join than the applications' list shows at once.
+        w.applicants.clear();
+        for (int32_t i = 1; i <= 12; ++i) {
+            qz_net::league_apply_data a;
+            a.roleid = 820000 + i;
+            a.role = displayRole(a.roleid, "Applicant " + std::to_string(i), 20 + i);
+            a.fightforce = 6000 + 250 * i;
+            a.apply_time = w.now - 1800 * i;
+            w.applicants.push_back(a);
+        }
         // The members joined over more days than the log's list shows at once, two a day.
         w.logs.clear();
         for (int32_t k = 0; k < 2 * 12; ++k) {
