@@ -17,6 +17,7 @@
 #include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/QuestAnswers.h"
 #include "tools/peer/RacingAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
@@ -55,6 +56,8 @@ constexpr int32_t RELATIONS = 12;
 constexpr int32_t MAILS = 12;
 constexpr int32_t TEAMS = 10;
 constexpr int32_t HEROES = 12;
+constexpr int32_t BOARD_QUESTS = 12;
+constexpr int32_t CONTENT_QUEST = 1; // the content's quest of the board
 // A hero's record: its kind (2, a hero beside the lord), level and prototype; the content's hero
 // and the ids the heroes are given.
 constexpr uint32_t HERO_KIND = 1004;
@@ -401,6 +404,19 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 f.role.frame = 1;
                 f.fightforce = 8000 + 350 * i;
                 w.friends.push_back(f);
+            }
+        });
+    }
+    // The quest board offers more of the content's quests than its list shows at once.
+    if (auto* quests = families.find<QuestAnswers>(); quests && filled) {
+        quests->with([](PeerQuestWorld& w) {
+            for (int32_t i = 1; i <= BOARD_QUESTS; ++i) {
+                qz_net::q offer;
+                offer.questid = 5000 + i;
+                offer.protoid = CONTENT_QUEST;
+                offer.state = 2;
+                offer.leftsec = 600 * i;
+                w.board.push_back(offer);
             }
         });
     }
