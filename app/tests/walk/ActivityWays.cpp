@@ -26,6 +26,7 @@
 #include "protocol/gold_egg.h"
 #include "protocol/ranking_racing.h"
 #include "protocol/sign_in_speedup.h"
+#include "tools/peer/ScoreTableAnswers.h"
 
 #include <ctime>
 #include <memory>
@@ -245,8 +246,27 @@ const WalkWays activityWays{
     {W::GOLDEGG_EXPLAIN_WND_NAME,
      WalkWays::args(W::GOLDEGG_EXPLAIN_WND_NAME, [](WalkContext&) { return Args{int32_t{1}}; })},
     // The score table and its sequence panel open on the server's answers to their requests.
+    // Other lords' turns landed on more prizes than the table's record shows at once (a fresh
+    // account's server saw none yet).
     {W::SCORETABLEWND_WND_NAME,
-     {[](WalkContext&) { Global::use<ScoreTableManager>().send_score_table_open_panel_c2s(); }, {}}},
+     {[](WalkContext& c) {
+          if (auto* table = c.families.find<peer::ScoreTableAnswers>(); table && !c.freshAccount) {
+              table->with([](peer::PeerScoreTableWorld& w) {
+                  w.records.clear();
+                  for (int32_t i = 1; i <= 12; ++i) {
+                      qz_net::score_table_turn_record r;
+                      r.timestamp = 1700000000 - 600 * i;
+                      r.server_name = "Peer One";
+                      r.role = displayRole(9900 + i, "Turner " + std::to_string(i), 30 + i);
+                      r.item_protoid = 300044;
+                      r.item_count = i;
+                      w.records.push_back(r);
+                  }
+              });
+          }
+          Global::use<ScoreTableManager>().send_score_table_open_panel_c2s();
+      },
+      {}}},
     {W::SCORETABLESEQ_WND_NAME,
      {[](WalkContext&) { Global::use<ScoreTableManager>().send_score_table_open_seq_panel_c2s(); }, {}}},
 };
