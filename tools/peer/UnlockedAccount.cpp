@@ -56,6 +56,9 @@ constexpr int32_t RELATIONS = 12;
 constexpr int32_t MAILS = 12;
 constexpr int32_t TEAMS = 10;
 constexpr int32_t HEROES = 12;
+constexpr int32_t SERVERS = 40;
+constexpr int32_t FIRST_GROUP_SERVERS = 16;
+constexpr int32_t SERVERS_A_GROUP = 3;
 constexpr int32_t BOARD_QUESTS = 12;
 constexpr int32_t CONTENT_QUEST = 1; // the content's quest of the board
 // A hero's record: its kind (2, a hero beside the lord), level and prototype; the content's hero
@@ -116,6 +119,18 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     const bool filled = rows == AccountRows::Filled;
     {
         std::lock_guard lock(world.mu);
+        // More servers in more groups than the server list shows at once, and more servers in the
+        // account's group than its page shows.
+        for (int32_t i = 2; i <= SERVERS; ++i) {
+            PeerServer server;
+            server.uniqueServerId = std::to_string(i);
+            server.serverId = "s" + std::to_string(i);
+            server.name = "Peer " + std::to_string(i);
+            server.state = i % 3 == 0 ? 2 : 3;
+            server.groupIndex = i <= FIRST_GROUP_SERVERS ? 1 : 2 + (i - FIRST_GROUP_SERVERS - 1) / SERVERS_A_GROUP;
+            server.group = server.groupIndex == 1 ? "Loopback" : "Realm " + std::to_string(server.groupIndex);
+            world.servers.push_back(server);
+        }
         PeerRole& role = world.rolesOf(uid).front();
         role.level = 40;
         role.lordProto = 1;
