@@ -98,7 +98,7 @@ protected:
         useChannel(std::make_shared<PlatformAndroidGooglePlay>());
         families = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
                                                         peer::PeerFamilies::Scope::Program, unlockedCityFamilies());
-        peer::unlockEverything(world, *families, "1001");
+        peer::unlockEverything(world, *families, "1001", accountRows);
     }
     void TearDown() override {
         ClientHarness::TearDown();
@@ -356,6 +356,9 @@ protected:
     }
 
     std::unique_ptr<peer::PeerFamilies> families;
+    // Whether the account's lists hold rows (a fixture of a fresh account's lists sets None before
+    // the set-up).
+    peer::AccountRows accountRows = peer::AccountRows::Filled;
     ScreenCheck screen;
     // The lists that do not scroll under a player's drag, with why; and how many were dragged.
     std::map<std::string, std::string> listFaults;

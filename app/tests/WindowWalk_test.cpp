@@ -8,7 +8,8 @@
 // looked at too. It fails naming the window, the object and what lies there instead, and it fails
 // when it reached fewer windows or bound objects than it keeps as its floor, so that a walk that
 // quietly reaches less cannot pass. A window that cannot be opened alone is in one list, with the
-// reason.
+// reason. A second walk goes through the same windows in a fresh account's world, whose lists are
+// empty, and looks at each empty form a player meets there.
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "core/Args.h"
@@ -45,8 +46,10 @@ using testing::switchedOff;
 // What the walk must reach at least: the windows it opened, the bound objects it looked at and the
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
 constexpr size_t WINDOWS_FLOOR = 335;
-constexpr size_t BOUND_FLOOR = 2142;
-constexpr size_t LISTS_FLOOR = 63;
+constexpr size_t BOUND_FLOOR = 2215;
+constexpr size_t LISTS_FLOOR = 92;
+// What the walk of a fresh account's world must see at least: the pages that show a list of none.
+constexpr size_t EMPTY_FLOOR = 125;
 
 class WindowWalkTest : public testing::UnlockedCity {
 protected:
@@ -57,7 +60,7 @@ protected:
         runUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
         closeAllButMainScreen({}, true);
         testing::WalkContext context{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
-                                     *families};
+                                     *families, accountRows == peer::AccountRows::None};
         if (const auto way = testing::WalkWays::all().find(name); way != testing::WalkWays::all().end()) {
             way->second.open(context);
         } else {
@@ -108,6 +111,7 @@ protected:
         if (!shown) {
             return;
         }
+        noteEmptyLists(what, root);
         dragLists(what, root);
         if (!shown) {
             return;
@@ -155,7 +159,102 @@ protected:
         }
     }
 
+    // The lists the page shows with no row, by page and list: what the player meets there is the
+    // list's empty form.
+    void noteEmptyLists(const std::string& what, engine::GameObject* root) {
+        std::vector<QVGridList*> grids;
+        root->GetComponentsInChildren(grids);
+        for (QVGridList* grid : grids) {
+            const engine::GameObject* holder = grid->gameObject()->parent();
+            const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+            const GridDataList* rows = grid->getDatas();
+            if (grid->gameObject()->activeInHierarchy() && panel && panel->enabled() && grid->isInit() &&
+                (!rows || rows->empty())) {
+                m_emptySeen.insert(what + " " + pathBelow(grid->gameObject(), root));
+            }
+        }
+    }
+
+    // Walks every registered window but those the activity hub awaits, and reports what it saw;
+    // `floors` holds the walk to what it reaches in the unlocked account's world.
+    // `beyondReach` names the windows the account's world gives a player no way to, with why.
+    void walkEveryWindow(bool floors, const std::map<std::string, std::string_view, std::less<>>& beyondReach = {}) {
+        ASSERT_TRUE(bootIntoCity()) << trace();
+        lookAtMainScreen("in the city");
+        for (const std::string& line : newFaults()) {
+            m_report += "\n  boot: " + line;
+        }
+        for (const std::string& name : testing::WalkWays::givenTwice()) {
+            m_report += "\n  " + name + ": two ways to it are given";
+        }
+        const auto awaited = awaitedActivityPanels();
+        std::vector<std::string> names = pw->registeredNames();
+        // A developer may walk only the windows whose names hold one of the comma-separated parts
+        // of KT_WALK_ONLY (the floors then do not hold).
+        const char* only = std::getenv("KT_WALK_ONLY");
+        const auto chosen = [&](const std::string& name) {
+            if (!only) {
+                return true;
+            }
+            std::stringstream parts(only);
+            for (std::string part; std::getline(parts, part, ',');) {
+                if (!part.empty() && name.find(part) != std::string::npos) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        size_t notAlone = 0;
+        for (const std::string& name : names) {
+            const auto way = testing::WalkWays::all().find(name);
+            if (way != testing::WalkWays::all().end() && !way->second.open) {
+                notAlone += way->second.notAlone.empty() ? 0 : 1;
+                if (way->second.notAlone.empty()) {
+                    m_report += "\n  " + name + ": neither a way to it nor why it cannot be opened alone";
+                }
+                continue;
+            }
+            if (std::find(awaited.begin(), awaited.end(), name) != awaited.end() || !chosen(name) ||
+                beyondReach.contains(name)) {
+                continue;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            walk(name);
+            if (std::getenv("KT_WALK_DEBUG")) {
+                std::cout << "walk: " << name << " "
+                          << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                   start)
+                                 .count()
+                          << " ms\n"
+                          << std::flush;
+            }
+        }
+        for (const auto& [name, way] : testing::WalkWays::all()) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) {
+                m_report += "\n  " + name + ": a way to a window the client does not register";
+            }
+        }
+        for (const auto& [window, control] : closeFaults) {
+            m_report += "\n  " + window + ": a tap on " + control + " left it open";
+        }
+        EXPECT_TRUE(m_report.empty()) << "the walk:" << m_report;
+        EXPECT_TRUE(listFaults.empty()) << "lists that a player's drag does not scroll to their last rows:"
+                                        << listReport();
+        EXPECT_TRUE(screen.clean()) << "of the " << screen.boundSeen.size()
+                                    << " shown objects bound to a tap, press, drag or touch:" << screen.faults();
+        if (!only && floors) {
+            EXPECT_GE(m_windows, WINDOWS_FLOOR) << "the walk opened fewer windows than it did";
+            EXPECT_GE(screen.boundSeen.size(), BOUND_FLOOR) << "the walk looked at fewer bound objects than it did";
+            EXPECT_GE(listsDragged, LISTS_FLOOR) << "the walk dragged fewer lists than it did";
+        }
+        std::cout << "walked " << m_windows << " of " << names.size() << " windows (" << notAlone
+                  << " not opened alone), " << m_tabs << " tabs, " << listsDragged << " lists dragged, "
+                  << m_emptySeen.size() << " lists seen empty, " << screen.boundSeen.size() << " bound objects\n";
+    }
+
     std::string m_report;
+    // The pages' lists seen with no row.
+    std::set<std::string> m_emptySeen;
     // The tab buttons the pages of the window being walked showed so far.
     std::set<std::string> m_tabsSeen;
     size_t m_windows = 0;
@@ -163,74 +262,24 @@ protected:
 };
 
 TEST_F(WindowWalkTest, EveryRegisteredWindowTakesATapOnEveryControlAndScrollsEveryList) {
-    ASSERT_TRUE(bootIntoCity()) << trace();
-    lookAtMainScreen("in the city");
-    for (const std::string& line : newFaults()) {
-        m_report += "\n  boot: " + line;
+    walkEveryWindow(true);
+}
+
+// The same walk in a fresh account's world: the account keeps what opens every window (its level,
+// buildings and running activities), but its bag, relations, mails, letters, achievements, the
+// rush buy's pool and the racing's outposts are empty, and so are the lists of the families whose
+// world nothing arranges. Each window and page shows its lists' empty forms, which the screen
+// check looks at as it looks at full ones.
+class FreshAccountWindowWalkTest : public WindowWalkTest {
+protected:
+    FreshAccountWindowWalkTest() { accountRows = peer::AccountRows::None; }
+};
+
+TEST_F(FreshAccountWindowWalkTest, EveryRegisteredWindowShowsItsEmptyListsAsAPlayerMeetsThem) {
+    walkEveryWindow(false, {{"ItemSellWnd", "the sale is of an item of the bag, which is empty"}});
+    if (!std::getenv("KT_WALK_ONLY")) {
+        EXPECT_GE(m_emptySeen.size(), EMPTY_FLOOR) << "the walk saw fewer empty lists than it did";
     }
-    for (const std::string& name : testing::WalkWays::givenTwice()) {
-        m_report += "\n  " + name + ": two ways to it are given";
-    }
-    const auto awaited = awaitedActivityPanels();
-    std::vector<std::string> names = pw->registeredNames();
-    // A developer may walk only the windows whose names hold one of the comma-separated parts of
-    // KT_WALK_ONLY (the floors then do not hold).
-    const char* only = std::getenv("KT_WALK_ONLY");
-    const auto chosen = [&](const std::string& name) {
-        if (!only) {
-            return true;
-        }
-        std::stringstream parts(only);
-        for (std::string part; std::getline(parts, part, ',');) {
-            if (!part.empty() && name.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    };
-    size_t notAlone = 0;
-    for (const std::string& name : names) {
-        const auto way = testing::WalkWays::all().find(name);
-        if (way != testing::WalkWays::all().end() && !way->second.open) {
-            notAlone += way->second.notAlone.empty() ? 0 : 1;
-            if (way->second.notAlone.empty()) {
-                m_report += "\n  " + name + ": neither a way to it nor why it cannot be opened alone";
-            }
-            continue;
-        }
-        if (std::find(awaited.begin(), awaited.end(), name) != awaited.end() || !chosen(name)) {
-            continue;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        walk(name);
-        if (std::getenv("KT_WALK_DEBUG")) {
-            std::cout << "walk: " << name << " "
-                      << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                             .count()
-                      << " ms\n"
-                      << std::flush;
-        }
-    }
-    for (const auto& [name, way] : testing::WalkWays::all()) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
-            m_report += "\n  " + name + ": a way to a window the client does not register";
-        }
-    }
-    for (const auto& [window, control] : closeFaults) {
-        m_report += "\n  " + window + ": a tap on " + control + " left it open";
-    }
-    EXPECT_TRUE(m_report.empty()) << "the walk:" << m_report;
-    EXPECT_TRUE(listFaults.empty()) << "lists that a player's drag does not scroll to their last rows:" << listReport();
-    EXPECT_TRUE(screen.clean()) << "of the " << screen.boundSeen.size()
-                                << " shown objects bound to a tap, press, drag or touch:" << screen.faults();
-    if (!only) {
-        EXPECT_GE(m_windows, WINDOWS_FLOOR) << "the walk opened fewer windows than it did";
-        EXPECT_GE(screen.boundSeen.size(), BOUND_FLOOR) << "the walk looked at fewer bound objects than it did";
-        EXPECT_GE(listsDragged, LISTS_FLOOR) << "the walk dragged fewer lists than it did";
-    }
-    std::cout << "walked " << m_windows << " of " << names.size() << " windows (" << notAlone << " not opened alone), "
-              << m_tabs << " tabs, " << listsDragged << " lists dragged, " << screen.boundSeen.size()
-              << " bound objects\n";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CrossLimitAnswers.h"
 #include "tools/peer/DungeonAnswers.h"
+#include "tools/peer/FriendAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
@@ -16,9 +17,11 @@
 #include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/QuestAnswers.h"
 #include "tools/peer/RacingAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
+#include "tools/peer/TeamAnswers.h"
 #include "tools/peer/VipAnswers.h"
 
 #include <ctime>
@@ -46,6 +49,29 @@ constexpr int32_t SHARPNESS_STONE = 700001;
 constexpr int32_t LORD_MAIN_HAND = 1; // the lord's wearing slot of a main-hand piece
 constexpr int32_t MAIN_HAND = 1;      // the sword's equipment slot
 constexpr int32_t FIRST_BAG_SLOT = 200;
+// Goods of the content the bag holds stacks of.
+constexpr int32_t BAG_GOODS[] = {300044, 300100, 300200, 300201, 300300, 300400, 320031, 400102};
+// More rows of each list than its view shows at once.
+constexpr int32_t RELATIONS = 12;
+constexpr int32_t MAILS = 12;
+constexpr int32_t TEAMS = 10;
+constexpr int32_t HEROES = 12;
+constexpr int32_t SERVERS = 40;
+constexpr int32_t FIRST_GROUP_SERVERS = 16;
+constexpr int32_t SERVERS_A_GROUP = 3;
+constexpr int32_t BOARD_QUESTS = 12;
+constexpr int32_t CONTENT_QUEST = 1; // the content's quest of the board
+// A hero's record: its kind (2, a hero beside the lord), level and prototype; the content's hero
+// and the ids the heroes are given.
+constexpr uint32_t HERO_KIND = 1004;
+constexpr uint32_t HERO_LEVEL = 2002;
+constexpr uint32_t HERO_PROTO = 3014;
+constexpr int32_t CONTENT_HERO = 1;
+constexpr int64_t FIRST_HERO = 60000;
+// The kinds of relation to another role.
+constexpr uint8_t FRIEND = 1;
+constexpr uint8_t BLACK_LISTED = 3;
+constexpr uint8_t ENEMY = 4;
 
 // The activities the hub lists as running: every one of the content's whose row leads to a window.
 // The social page has a row but no window behind it, and the restricted gift's row only checks its
@@ -89,9 +115,22 @@ constexpr PlacedBuilding MORE_BUILDINGS[] = {
 
 } // namespace
 
-void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid) {
+void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid, AccountRows rows) {
+    const bool filled = rows == AccountRows::Filled;
     {
         std::lock_guard lock(world.mu);
+        // More servers in more groups than the server list shows at once, and more servers in the
+        // account's group than its page shows.
+        for (int32_t i = 2; i <= SERVERS; ++i) {
+            PeerServer server;
+            server.uniqueServerId = std::to_string(i);
+            server.serverId = "s" + std::to_string(i);
+            server.name = "Peer " + std::to_string(i);
+            server.state = i % 3 == 0 ? 2 : 3;
+            server.groupIndex = i <= FIRST_GROUP_SERVERS ? 1 : 2 + (i - FIRST_GROUP_SERVERS - 1) / SERVERS_A_GROUP;
+            server.group = server.groupIndex == 1 ? "Loopback" : "Realm " + std::to_string(server.groupIndex);
+            world.servers.push_back(server);
+        }
         PeerRole& role = world.rolesOf(uid).front();
         role.level = 40;
         role.lordProto = 1;
@@ -102,13 +141,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         role.stamina = 200;
     }
     // The lord wears a sword with a ruby set in its first hole and the second punched empty; the
-    // bag holds a spare sword to sell, rubies to set and a stone to enchant the sword with. The
-    // world initialisation hands the bag over.
+    // bag holds a spare sword to sell, rubies to set and a stone to enchant the sword with (a fresh
+    // account's lord wears the sword, and its bag is empty). The world initialisation hands the
+    // bag over.
     if (auto* items = families.find<ItemAnswers>()) {
         const int64_t worn = items->addItem(WOODEN_SWORD, 1, LORD_MAIN_HAND, 1, MAIN_HAND);
-        items->addItem(WOODEN_SWORD, 1, FIRST_BAG_SLOT, 1, MAIN_HAND);
-        items->addItem(RUBY, 3, FIRST_BAG_SLOT + 1, 2);
-        items->addItem(SHARPNESS_STONE, 1, FIRST_BAG_SLOT + 2, 3);
         items->with([worn](PeerItemWorld& w) {
             for (PeerItem& it : w.items) {
                 if (it.rec.itemid == worn) {
@@ -116,6 +153,18 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 }
             }
         });
+        if (filled) {
+            items->addItem(WOODEN_SWORD, 1, FIRST_BAG_SLOT, 1, MAIN_HAND);
+            items->addItem(RUBY, 3, FIRST_BAG_SLOT + 1, 2);
+            items->addItem(SHARPNESS_STONE, 1, FIRST_BAG_SLOT + 2, 3);
+            // More stacks of the content's potions, scrolls and stones than the bag shows at once.
+            int32_t slot = FIRST_BAG_SLOT + 3;
+            for (int32_t stack = 0; stack < 4; ++stack) {
+                for (const int32_t proto : BAG_GOODS) {
+                    items->addItem(proto, 5 + stack, slot++, 2);
+                }
+            }
+        }
         std::lock_guard lock(world.mu);
         world.setLoginPart(ItemAnswers::family.name, {.messages = [items](const PeerRole&) {
                                return std::vector<qz_net::MessagePtr>{items->initMessage()};
@@ -231,11 +280,20 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     }
     // The experience rush's discount and critical activities run.
     if (auto* heroes = families.find<HeroAnswers>()) {
-        heroes->with([](PeerHeroWorld& w) {
+        heroes->with([filled](PeerHeroWorld& w) {
             w.rushActTag = 1;
             w.rushActLeft = RUNS_A_WEEK;
             w.rushCritActTag = 1;
             w.rushCritActLeft = RUNS_A_WEEK;
+            // More heroes beside the lord than the hero lists show at once, of the content's hero.
+            for (int32_t i = 1; i <= (filled ? HEROES : 0); ++i) {
+                qz_net::ho h;
+                h.objectid = FIRST_HERO + i;
+                h.attrs = {qz_net::kvobject(HERO_KIND, qz_net::KvValue(uint8_t{2})),
+                           qz_net::kvobject(HERO_LEVEL, qz_net::KvValue(static_cast<int16_t>(10 + i))),
+                           qz_net::kvobject(HERO_PROTO, qz_net::KvValue(int32_t{CONTENT_HERO}))};
+                w.heroes.push_back(h);
+            }
         });
     }
     if (auto* vip = families.find<VipAnswers>()) {
@@ -283,29 +341,123 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     if (auto* rush = families.find<CrossLimitAnswers>()) {
-        rush->with([](PeerCrossLimitWorld& w) {
+        rush->with([filled](PeerCrossLimitWorld& w) {
             w.running = true;
             w.leftSec = RUNS_A_WEEK;
             w.refreshLeftSec = 3600;
-            w.pool = {qz_net::x_svr_rush_buy_pool_data(1, 10), qz_net::x_svr_rush_buy_pool_data(2, 0)};
+            if (filled) {
+                w.pool = {qz_net::x_svr_rush_buy_pool_data(1, 10), qz_net::x_svr_rush_buy_pool_data(2, 0)};
+            }
         });
     }
     if (auto* racing = families.find<RacingAnswers>()) {
-        racing->with([](PeerRacingWorld& w) {
+        racing->with([filled](PeerRacingWorld& w) {
             w.running = true;
             w.leftSec = RUNS_A_WEEK;
-            w.outposts = {qz_net::racing_data(101, 0)};
+            if (filled) {
+                w.outposts = {qz_net::racing_data(101, 0)};
+            }
         });
     }
     // The packaged main achievement (lord level 5) is reached and waits to be claimed.
-    if (auto* achievements = families.find<AchievementAnswers>()) {
+    if (auto* achievements = families.find<AchievementAnswers>(); achievements && filled) {
         achievements->with([](PeerAchievementWorld& w) {
             w.achieves = {qz_net::ac(1001, 1, 40)};
             w.rewards[1001] = {qz_net::rw(GOLD_RES, 50)};
         });
     }
+    // The player's relations, more of each kind than the friends' list shows at once: friends,
+    // enemies made by robbing a mine, escorting and the treasure chips, roles on the black list, and
+    // roles asking to be friends.
+    if (auto* friends = families.find<FriendAnswers>(); friends && filled) {
+        friends->with([](PeerFriendWorld& w) {
+            const auto someone = [&w](int64_t id, const std::string& name, uint8_t type, int32_t subType) {
+                qz_net::f r;
+                r.roleid = id;
+                r.role.roleid = id;
+                r.role.rolename = name;
+                r.role.rolelevel = 20 + static_cast<int32_t>(id % 20);
+                r.role.icon = 1;
+                r.role.frame = 1;
+                r.type = type;
+                r.sub_type = subType;
+                r.fightforce = 8000 + 350 * (id % 30);
+                r.online = id % 3 == 0 ? 1 : 0;
+                r.offline_time = r.online ? 0 : static_cast<int32_t>(3600 * (id % 7 + 1));
+                r.make_rel_timestamp = w.now - static_cast<int32_t>(86400 * (id % 9));
+                return r;
+            };
+            for (int32_t i = 1; i <= RELATIONS; ++i) {
+                w.relations.push_back(someone(9400 + i, "Friend " + std::to_string(i), FRIEND, 0));
+                w.relations.push_back(someone(9500 + i, "Foe " + std::to_string(i), ENEMY, 1 + i % 3));
+                w.applications.push_back(someone(9700 + i, "Stranger " + std::to_string(i), 0, 0));
+            }
+            for (int32_t i = 1; i <= 3; ++i) {
+                w.relations.push_back(someone(9600 + i, "Pest " + std::to_string(i), BLACK_LISTED, 0));
+            }
+        });
+    }
+    // The content's team level has more open teams than its list shows at once, and more of the
+    // player's friends may be invited to a team than the invitation's list shows.
+    if (auto* teams = families.find<TeamAnswers>(); teams && filled) {
+        teams->with([](PeerTeamWorld& w) {
+            std::vector<qz_net::group_o>& open = w.open[TeamAnswers::TEAM_LEVEL];
+            for (int32_t i = 1; i <= TEAMS; ++i) {
+                qz_net::group_o g;
+                g.groupid = TeamAnswers::FIRST_GROUP + 100 + i;
+                g.leadername = "Captain " + std::to_string(i);
+                g.member_count = 1 + i % 3;
+                open.push_back(g);
+            }
+            for (int32_t i = 1; i <= RELATIONS; ++i) {
+                qz_net::group_f f;
+                f.roleid = 9400 + i;
+                f.role.roleid = f.roleid;
+                f.role.rolename = "Friend " + std::to_string(i);
+                f.role.rolelevel = 20 + i;
+                f.role.icon = 1;
+                f.role.frame = 1;
+                f.fightforce = 8000 + 350 * i;
+                w.friends.push_back(f);
+            }
+        });
+    }
+    // The quest board offers more of the content's quests than its list shows at once.
+    if (auto* quests = families.find<QuestAnswers>(); quests && filled) {
+        quests->with([](PeerQuestWorld& w) {
+            for (int32_t i = 1; i <= BOARD_QUESTS; ++i) {
+                qz_net::q offer;
+                offer.questid = 5000 + i;
+                offer.protoid = CONTENT_QUEST;
+                offer.state = 2;
+                offer.leftsec = 600 * i;
+                w.board.push_back(offer);
+            }
+        });
+    }
+    // The mailbox holds more mails of each tab than the list shows at once, the older read.
+    if (auto* mail = families.find<MailAnswers>(); mail && filled) {
+        mail->with([](PeerMailWorld& w) {
+            const int32_t now = static_cast<int32_t>(std::time(nullptr));
+            for (int32_t i = 1; i <= MAILS; ++i) {
+                for (const int32_t type : {1, 3}) {
+                    qz_net::mi m;
+                    m.mailid = type * 1000 + i;
+                    m.type = type;
+                    m.detail_type = type == 1 ? 1011 : 1012;
+                    m.from = type == 1 ? "Steward" : "Herald";
+                    m.title = "Supplies " + std::to_string(i);
+                    m.content = "Stores for the campaign season.";
+                    m.systemitems = {qz_net::rw(GOLD_RES, 10 * i)};
+                    m.send_time = now - 3600 * i;
+                    m.has_read = i > 3 ? 1 : 0;
+                    w.mails.push_back(m);
+                }
+            }
+        });
+    }
     // A foe robbed the player's mine an hour ago.
-    if (auto* mail = families.find<MailAnswers>()) {
+    if (auto* mail = families.find<MailAnswers>(); mail && filled) {
         mail->with([](PeerMailWorld& w) {
             qz_net::fl letter;
             letter.id = 1;

@@ -11,7 +11,12 @@ namespace kt::peer {
 class PeerFamilies;
 struct PeerWorld;
 
+// Whether the account's lists hold rows: its bag, relations, mails, letters, achievements and the
+// rush buy's pool and the racing's outposts; a fresh account's hold none.
+enum class AccountRows { Filled, None };
+
 // Arranges the world of user `uid`'s role and of the families made.
-void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid);
+void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid,
+                      AccountRows rows = AccountRows::Filled);
 
 } // namespace kt::peer

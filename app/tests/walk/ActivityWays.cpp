@@ -11,18 +11,22 @@
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/evaluate/EvaluateManager.h"
+#include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/rankings/RankManager.h"
+#include "features/score_table/ScoreTableManager.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BuyresMananger.h"
 #include "features/shops/CrossLimit.h"
 #include "features/sign_in/SignManager.h"
+#include "features/speedup_gift/SpeedUpGiftManager.h"
 #include "protocol/black_market.h"
 #include "protocol/charge_card.h"
 #include "protocol/evaluation.h"
 #include "protocol/gold_egg.h"
 #include "protocol/ranking_racing.h"
 #include "protocol/sign_in_speedup.h"
+#include "tools/peer/ScoreTableAnswers.h"
 
 #include <ctime>
 #include <memory>
@@ -214,6 +218,10 @@ const WalkWays activityWays{
           arrives(rank);
       },
       {}}},
+    // The event window's preview button, on the event's data.
+    {W::SPEEDUPPREVIEW_WND_NAME,
+     WalkWays::args(W::SPEEDUPPREVIEW_WND_NAME,
+                    [](WalkContext&) { return Args{Global::use<SpeedUpGiftManager>().sharedData()}; })},
     // The store's confirmation of the first charge pack.
     {W::CHARGE_SUCCESS_WND,
      {[](WalkContext&) {
@@ -232,6 +240,35 @@ const WalkWays activityWays{
      WalkWays::args(W::SIGN_ACC_REWARD_WND_NAME, [](WalkContext&) { return Args{int32_t{3}}; })},
     // The main screen's achievements button opens the first group.
     {W::ACHIEVEMENT_WND_NAME, WalkWays::args(W::ACHIEVEMENT_WND_NAME, [](WalkContext&) { return Args{int32_t{1}}; })},
+    // The gold egg's panel opens on the server's answer with the player's place in its ranking, and
+    // a ranking row's explanation on the place of that row.
+    {W::GOLDEGG_WND_NAME, {[](WalkContext&) { Global::use<GoldEggManager>().onOpenGoldEggWnd(); }, {}}},
+    {W::GOLDEGG_EXPLAIN_WND_NAME,
+     WalkWays::args(W::GOLDEGG_EXPLAIN_WND_NAME, [](WalkContext&) { return Args{int32_t{1}}; })},
+    // The score table and its sequence panel open on the server's answers to their requests.
+    // Other lords' turns landed on more prizes than the table's record shows at once (a fresh
+    // account's server saw none yet).
+    {W::SCORETABLEWND_WND_NAME,
+     {[](WalkContext& c) {
+          if (auto* table = c.families.find<peer::ScoreTableAnswers>(); table && !c.freshAccount) {
+              table->with([](peer::PeerScoreTableWorld& w) {
+                  w.records.clear();
+                  for (int32_t i = 1; i <= 12; ++i) {
+                      qz_net::score_table_turn_record r;
+                      r.timestamp = 1700000000 - 600 * i;
+                      r.server_name = "Peer One";
+                      r.role = displayRole(9900 + i, "Turner " + std::to_string(i), 30 + i);
+                      r.item_protoid = 300044;
+                      r.item_count = i;
+                      w.records.push_back(r);
+                  }
+              });
+          }
+          Global::use<ScoreTableManager>().send_score_table_open_panel_c2s();
+      },
+      {}}},
+    {W::SCORETABLESEQ_WND_NAME,
+     {[](WalkContext&) { Global::use<ScoreTableManager>().send_score_table_open_seq_panel_c2s(); }, {}}},
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "features/dungeon/DunGeonManager.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/items/ItemVo.h"
+#include "features/quests/QuestBoardManager.h"
 #include "features/settings/SimpleWndManager.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechVo.h"
@@ -380,6 +381,14 @@ const WalkWays cityWays{
                                              })},
 
     // The arena.
+    // The quest board's tap asks for the board's quests, whose answer opens the board.
+    {N::TASK_WND_NAME, {[](WalkContext&) { Global::use<TaskManager>().send_quest_query_list_c2s(); }, {}}},
+    // The arena's buy of more challenges.
+    {N::FIELD_BUY_LEFT_COUNT_WND,
+     {[](WalkContext&) {
+          Global::use<ArenaManager>().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+      },
+      {}}},
     {N::ARENA_RECORD_WND_NAME,
      {[](WalkContext&) {
           // The answer to the record button, for a player who has fought on the ladder.

@@ -25,6 +25,10 @@
 #include "features/settings/BaseTranslatVo.h"
 #include "protocol/chat.h"
 #include "protocol/inspection.h"
+#include "ui/utils/UIUtils.h"
+
+#include <any>
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -180,6 +184,47 @@ const WalkWays frameWays{
       {}}},
     // The invitation panel's first gift.
     {WndNameDefine::FRIEND_GIFT_WND_NAME, tipOf(WndNameDefine::FRIEND_GIFT_WND_NAME, 1)},
+    // The main screen's chat button, after more lines came on each channel than the chat's list
+    // shows at once (to a fresh account, none came yet).
+    {WndNameDefine::CHAT_WND,
+     {[](WalkContext& c) {
+          for (const ChatChannelType channel :
+               {ChatChannelType::WORLD, ChatChannelType::GUILD, ChatChannelType::FORCE, ChatChannelType::LEAGUE}) {
+              for (int i = 1; i <= (c.freshAccount ? 0 : 15); ++i) {
+                  qz_net::chat_s2c line;
+                  line.info.type = static_cast<int32_t>(channel);
+                  line.info.role = otherLord();
+                  line.info.msginfo = "Line " + std::to_string(i) + ": the caravan leaves at dawn.";
+                  line.info.force = 1;
+                  arrives(line);
+              }
+          }
+          c.pw.open(WndNameDefine::CHAT_WND, {});
+      },
+      {}}},
+    // The main screen's friends button: the friends' page, its first tab.
+    {WndNameDefine::FRIEND_WND_NAME, WalkWays::args(WndNameDefine::FRIEND_WND_NAME,
+                                                    [](WalkContext&) {
+                                                        return Args{0, 0};
+                                                    })},
+    // A level gained: one level and the stamina the lord holds after it.
+    {WndNameDefine::ROLE_LEVEL_UP_WND, WalkWays::args(WndNameDefine::ROLE_LEVEL_UP_WND,
+                                                      [](WalkContext&) {
+                                                          return Args{int32_t{1}, int32_t{200}};
+                                                      })},
+    // The account window's bind button, for an account not bound yet.
+    {WndNameDefine::ACCOUNT_BIND_WND,
+     WalkWays::args(WndNameDefine::ACCOUNT_BIND_WND, [](WalkContext&) { return Args{false}; })},
+    // The notice that the account is bound to the social network's account already.
+    {WndNameDefine::ACCOUNT_TIPS_WND,
+     WalkWays::args(WndNameDefine::ACCOUNT_TIPS_WND,
+                    [](WalkContext&) {
+                        return Args{std::any(), true, UIUtils::lanStr("Account_Login_Fb_Same_account_tips_str")};
+                    })},
+    // The bind window's unbind button asks before it unbinds.
+    {WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND,
+     WalkWays::args(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND,
+                    [](WalkContext&) { return Args{std::function<void()>([] {})}; })},
 };
 
 } // namespace

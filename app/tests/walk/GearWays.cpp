@@ -3,11 +3,15 @@
 // with what their buttons and cells hand them.
 #include "app/tests/walk/WalkWays.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/GemStoneDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/items/ChooseItemWnd.h"
+#include "features/items/ItemBatchWnds.h"
+#include "features/items/ItemChooseWnd.h"
+#include "features/items/ItemCostChooseWnd.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
@@ -18,9 +22,11 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "protocol/treasure_fragment.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowIds.h"
 #include "tables/equip_attr.h"
 #include "tables/gem_stone.h"
+#include "tables/item.h"
 #include "tables/servant_hero.h"
 
 #include <memory>
@@ -89,6 +95,17 @@ std::shared_ptr<EquipInfoWndData> setStoneInfo() {
     return data;
 }
 
+// More rows than a list shows at once.
+constexpr int LONG_LIST = 12;
+
+// The content's first treasure fragment.
+int32_t firstFragment() {
+    return firstRow<Proto::item_proto>([](const Proto::item_protoItem& row) {
+               return row.type == static_cast<int32_t>(ItemDefine::ItemType::TREASUREFRAGMENT);
+           })
+        .value_or(0);
+}
+
 WalkWay mountWindow(std::string_view name) {
     return WalkWays::args(name, [](WalkContext&) { return Args{firstMount()}; });
 }
@@ -132,12 +149,40 @@ const WalkWays gearWays{
                                             [](WalkContext&) {
                                                 return Args{firstMount(), int32_t{1}};
                                             })},
-    // The fragment window's enemies and records buttons, as the server's answers bring them (no
-    // owner and no record yet).
-    {W::GEM_ROB_NAME,
-     WalkWays::args(W::GEM_ROB_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_owner_list_s2c{}}; })},
-    {W::GEM_RECORD_NAME,
-     WalkWays::args(W::GEM_RECORD_NAME, [](WalkContext&) { return Args{qz_net::treasure_chip_return_records_s2c{}}; })},
+    // The fragment window's enemies and records buttons, as the server's answers bring them: more
+    // owners of the content's first fragment and more robberies than either list shows at once (to
+    // a fresh account, none).
+    {W::GEM_ROB_NAME, WalkWays::args(W::GEM_ROB_NAME,
+                                     [](WalkContext& c) {
+                                         qz_net::treasure_chip_owner_list_s2c owners;
+                                         owners.chip_protoid = firstFragment();
+                                         for (int i = 1; i <= (c.freshAccount ? 0 : LONG_LIST); ++i) {
+                                             qz_net::t_chip_owner o;
+                                             o.role = displayRole(9800 + i, "Owner " + std::to_string(i), 30 + i);
+                                             o.fightforce = 9000 + 400 * i;
+                                             o.is_foe = i % 3 == 0 ? 1 : 0;
+                                             owners.owner_list.push_back(o);
+                                         }
+                                         return Args{owners};
+                                     })},
+    {W::GEM_RECORD_NAME, WalkWays::args(W::GEM_RECORD_NAME,
+                                        [](WalkContext& c) {
+                                            qz_net::treasure_chip_return_records_s2c records;
+                                            for (int i = 1; i <= (c.freshAccount ? 0 : LONG_LIST); ++i) {
+                                                qz_net::t_chip_rob_data r;
+                                                r.recordid = i;
+                                                r.rob_role =
+                                                    displayRole(9800 + i, "Owner " + std::to_string(i), 30 + i);
+                                                r.chip_protoid = firstFragment();
+                                                r.timestamp = 1700000000 - 3600 * i;
+                                                r.can_revenge = i % 2;
+                                                r.is_new = i <= 2 ? 1 : 0;
+                                                r.rob_result = static_cast<uint8_t>(i % 2);
+                                                r.videoid = 96000 + i;
+                                                records.records.push_back(r);
+                                            }
+                                            return Args{records};
+                                        })},
     // A suit piece's tip and its suit button, as an item cell of the piece opens them.
     {W::UN_EQUIP_WND_NAME, WalkWays::args(W::UN_EQUIP_WND_NAME,
                                           [](WalkContext&) {
@@ -179,6 +224,49 @@ const WalkWays gearWays{
                                                     [](WalkContext&) {
                                                         return Args{firstGemStone(), int32_t{2}};
                                                     })},
+    // The hero exchange's result slot, once the heroes to give are chosen: the heroes to receive.
+    {W::ITEM_CHOOSE_WND, WalkWays::args(W::ITEM_CHOOSE_WND,
+                                        [](WalkContext&) {
+                                            auto vo = std::make_shared<ItemChooseVo>();
+                                            vo->p_type = ItemChooseVo::HeroExchange;
+                                            vo->p_chooseCallBack = [](int32_t) {};
+                                            return Args{nullptr, false, vo};
+                                        })},
+    // The shortage window's batch use of a carried resource item, the first the content has.
+    {W::ITEM_BATCH_USE_WND, WalkWays::args(W::ITEM_BATCH_USE_WND,
+                                           [](WalkContext&) {
+                                               const std::optional<int32_t> pack =
+                                                   firstRow<Proto::item_proto>([](const Proto::item_protoItem& row) {
+                                                       return row.type ==
+                                                                  static_cast<int32_t>(ItemDefine::ItemType::COST) &&
+                                                              !row.use_param.empty() && row.use_param[0] &&
+                                                              row.use_param[0]->size() >= 2;
+                                                   });
+                                               return pack ? Args{item_popup::tableItem(*pack, 5, 0)} : Args{};
+                                           })},
+    // A hole's punch without drills: the drills to buy.
+    {W::ITEM_BATCH_BUY_WND, WalkWays::args(W::ITEM_BATCH_BUY_WND,
+                                           [](WalkContext&) {
+                                               auto data = std::make_shared<ItemBatchBuyData>();
+                                               data->p_buyprotoId = Proto::GemStoneCommon::value(
+                                                   GemStoneDefine::GEMSTONE_PUNCH_PROTO_KEY);
+                                               data->p_type = ItemBatchBuyData::TYPE_DRILL;
+                                               return Args{data};
+                                           })},
+    // The soul panel's cost slot: the bag's items to feed it, five at most.
+    {W::ITEM_COST_CHOOSE_WND,
+     WalkWays::args(W::ITEM_COST_CHOOSE_WND,
+                    [](WalkContext&) {
+                        auto data = std::make_shared<ItemCostChooseWndData>();
+                        for (int32_t slot = SPARE_PIECE_SLOT; slot < SPARE_PIECE_SLOT + 3; ++slot) {
+                            if (ItemVoPtr item = Global::use<ItemManager>().getItemDataBySlot(slot)) {
+                                data->p_alldatas.push_back(item);
+                            }
+                        }
+                        data->p_maxChooseNum = 5;
+                        data->p_chooseCall = [](const ItemList&) {};
+                        return Args{data};
+                    })},
     // A caller's choice among no candidates, one at most.
     {W::GEM_CHOOSE_WND_NAME, WalkWays::args(W::GEM_CHOOSE_WND_NAME,
                                             [](WalkContext&) {

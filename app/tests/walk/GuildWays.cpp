@@ -154,6 +154,15 @@ const WalkWays guildWays{
     {W::GUILD_APPLY_WND_NAME,
      {[](WalkContext& c) {
           leaveGuild(c);
+          // Every guild listed but the one applied to invited the player, as the server pushes
+          // invitations that came while the player had a guild.
+          std::vector<int64_t> invited;
+          for (const qz_net::gbase_info& g : otherGuilds()) {
+              if (g.guildid != 8502 && !c.freshAccount) {
+                  invited.push_back(g.guildid);
+              }
+          }
+          arrives(qz_net::guild_be_invited_guildids_update_s2c(invited));
           arrives(qz_net::guild_list_s2c(otherGuilds(), {8502}));
       },
       {}}},
@@ -539,8 +548,9 @@ const WalkWays guildActivityWays{
     {W::GUILDHELPWND_WND_NAME,
      {[](WalkContext& c) {
           foundGuild(c);
+          // More of the player's own requests and of the others' than either list shows at once.
           qz_net::guild_queue_help_panel_s2c panel;
-          for (int i = 1; i <= ROWS; ++i) {
+          for (int i = 1; i <= 2 * ROWS; ++i) {
               qz_net::guild_q_help h;
               h.id = 500 + i;
               h.role = person(9200 + i, "Member " + std::to_string(i));
@@ -549,7 +559,7 @@ const WalkWays guildActivityWays{
               h.queue_value = 2;
               h.cur_count = i % 5;
               h.max_count = 5;
-              (i <= 2 ? panel.self_list : panel.other_list).push_back(h);
+              (i <= ROWS ? panel.self_list : panel.other_list).push_back(h);
           }
           panel.obt_contribute_today = 30;
           arrives(panel);
@@ -638,7 +648,7 @@ const WalkWays guildActivityWays{
           qz_net::guild_war_check_team_s2c team;
           team.protoid = POINT;
           team.guildid = 8501;
-          for (int i = 1; i <= ROWS; ++i) {
+          for (int i = 1; i <= 2 * ROWS; ++i) {
               team.members.push_back(warMember(i));
           }
           team.apply_left_sec = 3600;
@@ -650,7 +660,7 @@ const WalkWays guildActivityWays{
      {[](WalkContext& c) {
           foundGuild(c);
           qz_net::guild_war_return_self_report_s2c reports;
-          for (int i = 1; i <= ROWS; ++i) {
+          for (int i = 1; i <= 2 * ROWS; ++i) {
               qz_net::g_war_self_report r;
               r.protoid = POINT;
               r.faction = static_cast<uint8_t>(1 + i % 2);

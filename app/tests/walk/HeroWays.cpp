@@ -13,7 +13,12 @@
 #include "features/items/ItemVo.h"
 #include "features/lord/CollegeManager.h"
 #include "protocol/college_item_sale.h"
+#include "protocol/hero_exchange.h"
 #include "protocol/hero_roster.h"
+#include "tables/RowIds.h"
+#include "tables/hero_growth.h"
+#include "tables/servant_hero.h"
+#include "tools/peer/HeroExchangeAnswers.h"
 
 #include <memory>
 
@@ -117,6 +122,33 @@ const WalkWays heroWays{
                         const auto altars = Global::use<BuildingManager>().getbuildingVoByType(HERO_ALTAR);
                         return altars.empty() ? Args{} : Args{altars.front()};
                     })},
+    // The exchange window's attribute button: the server's list holds an entry of every exchange
+    // the content has, each asking for two of its heroes, as the list's refresh brings them.
+    {W::HEROATTREXCHANGE_WND_NAME,
+     {[](WalkContext& c) {
+          std::vector<int32_t> heroes;
+          Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& row) {
+              if (const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id); id && heroes.size() < 2) {
+                  heroes.push_back(static_cast<int32_t>(*id));
+              }
+          });
+          qz_net::hero_attr_exchange_update_s2c list;
+          list.attr_left_sec = 3600;
+          Proto::hero_attr_exchange_proto::Instance().ListItem([&](const Proto::hero_attr_exchange_protoItem& row) {
+              if (const auto id = Proto::decimalRowId<Proto::hero_attr_exchange_proto>(row.id)) {
+                  qz_net::attr_exchange e;
+                  e.id = static_cast<uint8_t>(*id);
+                  e.hero_list = heroes;
+                  list.attr_exchange_list.push_back(e);
+              }
+          });
+          if (auto* exchange = c.families.find<peer::HeroExchangeAnswers>()) {
+              exchange->with([&](peer::PeerHeroExchangeWorld& w) { w.attrList = list.attr_exchange_list; });
+          }
+          arrives(list);
+          c.pw.open(W::HEROATTREXCHANGE_WND_NAME, {});
+      },
+      {}}},
     // The bag's use of a transfer card.
     {W::ITEM_TRANSFER_CARD_WND, WalkWays::args(W::ITEM_TRANSFER_CARD_WND,
                                                [](WalkContext&) {

@@ -21,6 +21,7 @@
 #include "features/league_war/map/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/messages/LeagueWarMsgManager.h"
 #include "protocol/camp.h"
+#include "protocol/league_membership.h"
 #include "protocol/league_shop.h"
 #include "protocol/league_war_report.h"
 #include "protocol/mainland.h"
@@ -50,7 +51,7 @@ constexpr int32_t LEAGUE_MEMBER = 3;
 constexpr int32_t SMALL_CITY = 1; // the content's league cities: 1 small, 2 big
 constexpr int32_t BIG_CITY = 2;
 constexpr int32_t DEFENDED = 9101; // a gathering that defends the big city, and its attackers
-constexpr int32_t ATTACKERS[] = {9102, 9103, 9104};
+constexpr int32_t ATTACKERS[] = {9102, 9103, 9104, 9106, 9107, 9108, 9109, 9110, 9111};
 constexpr int32_t BATTLE_TIME = 1714500000;
 // Items of the content, for goods.
 constexpr int32_t ITEMS[] = {300044, 300100, 300200, 300201, 300300, 300400, 320031, 400101, 400102};
@@ -69,11 +70,10 @@ struct OtherLeague {
     const char* name;
     int32_t camp;
 };
-constexpr OtherLeague LEAGUES[] = {{7101, "Iron Banner", OWN_CAMP},
-                                   {7102, "Grey Wolves", OWN_CAMP},
-                                   {7103, "Salt Road", OTHER_CAMP},
-                                   {7104, "High Moor", OWN_CAMP},
-                                   {7105, "Ember Guard", OTHER_CAMP}};
+constexpr OtherLeague LEAGUES[] = {{7101, "Iron Banner", OWN_CAMP},   {7102, "Grey Wolves", OWN_CAMP},
+                                   {7103, "Salt Road", OTHER_CAMP},   {7104, "High Moor", OWN_CAMP},
+                                   {7105, "Ember Guard", OTHER_CAMP}, {7106, "Stone Ford", OWN_CAMP},
+                                   {7107, "Pale Hand", OWN_CAMP},     {7108, "North Watch", OWN_CAMP}};
 constexpr const char* OWN_LEAGUE_NAME = "Walkers";
 
 qz_net::display_role role(const Someone& s, int32_t level = 40) {
@@ -179,12 +179,24 @@ void ensureLeague(WalkContext& c) {
             p.left_count = position == 2 ? 2 : 0;
             w.placesLeft.push_back(p);
         }
+        // More roles of the camp ask to join than the applications' list shows at once.
+        w.applicants.clear();
+        for (int32_t i = 1; i <= 12; ++i) {
+            qz_net::league_apply_data a;
+            a.roleid = 820000 + i;
+            a.role = displayRole(a.roleid, "Applicant " + std::to_string(i), 20 + i);
+            a.fightforce = 6000 + 250 * i;
+            a.apply_time = w.now - 1800 * i;
+            w.applicants.push_back(a);
+        }
+        // The members joined over more days than the log's list shows at once, two a day.
         w.logs.clear();
-        for (const Someone& s : MEMBERS) {
+        for (int32_t k = 0; k < 2 * 12; ++k) {
+            const Someone& s = MEMBERS[static_cast<size_t>(k) % std::size(MEMBERS)];
             qz_net::league_log log;
             log.type = 1;
             log.subtype = 3; // joined
-            log.timestamp = w.now - static_cast<int32_t>(s.id % 10) * 3600;
+            log.timestamp = w.now - (12 - k / 2) * 86400 - (k % 2) * 3600;
             log.args = {std::to_string(s.id), s.name, "0"}; // who joined: id, name and title
             w.logs.push_back(log);
         }
@@ -217,7 +229,7 @@ void arrangeCampSeats(WalkContext& c) {
             w.forcePlacesLeft.push_back(l);
         }
         w.mainlandSeats.clear();
-        for (size_t i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < std::size(MEMBERS); ++i) {
             qz_net::mainland_position p;
             p.position = THRONE_MEMBER;
             p.role = role(MEMBERS[i]);
@@ -252,8 +264,8 @@ void becomeThroneKing(WalkContext& c) {
     }
 }
 
-// Gatherings at the big city: one of a league of the camp defending it and three attacking it, and
-// one of the player's camp at the small city.
+// Gatherings at the big city: one of a league of the camp defending it and more attacking it than
+// their lists show at once, and one of the player's camp at the small city.
 void arrangeGatherings(WalkContext& c) {
     withWar(c, [](peer::PeerLeagueWarWorld& w) {
         if (!w.gatherings.empty()) {
@@ -309,10 +321,10 @@ void arrangeGatherings(WalkContext& c) {
         w.invited = {LEAGUES[0].id, LEAGUES[1].id};
         // The camp's letter board.
         w.boards.clear();
-        for (int32_t i = 0; i < 6; ++i) {
+        for (int32_t i = 0; i < 12; ++i) {
             qz_net::force_board b;
             b.id = w.nextBoardId++;
-            b.role = role(MEMBERS[static_cast<size_t>(i)]);
+            b.role = role(MEMBERS[static_cast<size_t>(i) % std::size(MEMBERS)]);
             b.content = "Gather at the big city before the night falls.";
             b.force_position = i == 0 ? CAMP_KING : CAMP_MEMBER;
             b.mainland_position = THRONE_MEMBER;
@@ -321,7 +333,7 @@ void arrangeGatherings(WalkContext& c) {
         }
         // The throne's seasons.
         w.epics.clear();
-        for (int32_t season = 1; season <= 6; ++season) {
+        for (int32_t season = 1; season <= 12; ++season) {
             qz_net::epic e;
             e.season = season;
             e.server_name = "Peer One";
@@ -359,7 +371,7 @@ qz_net::l_war_report battleLine(int32_t timestamp, uint8_t index, uint8_t result
 // The player's and the league's battle reports, as the server answers the report request.
 qz_net::league_war_return_self_report_s2c selfReports() {
     qz_net::league_war_return_self_report_s2c msg;
-    for (int32_t day = 0; day < 4; ++day) {
+    for (int32_t day = 0; day < 10; ++day) {
         qz_net::l_war_self_report r;
         r.city = day % 2 == 0 ? BIG_CITY : SMALL_CITY;
         r.faction = static_cast<uint8_t>(1 + day % 2);
@@ -462,6 +474,13 @@ const WalkWays leagueWays{
     {WndNameDefine::LEAGUE_JOIN_WND,
      {[](WalkContext& c) {
           arrangeLeagues(c);
+          // Every league of the player's camp invited the player, as the server pushes each
+          // invitation when it comes.
+          for (const OtherLeague& l : LEAGUES) {
+              if (l.camp == OWN_CAMP && !c.freshAccount) {
+                  arrives(qz_net::league_add_be_invited_s2c(l.id));
+              }
+          }
           Global::use<LeagueManager>().send_league_enter_c2s();
       },
       {}}},
@@ -640,6 +659,15 @@ const WalkWays leagueWays{
           becomeThroneKing(c);
           arrangeCampSeats(c);
           Global::use<MainLandManager>().send_mainland_query_position_left_c2s(MEMBERS[3].id);
+      },
+      {}}},
+    // The camp's gathering button: the gatherings the player's league joined, as the server lists
+    // them.
+    {WndNameDefine::LEAGUEWAR_GATHER_WND,
+     {[](WalkContext& c) {
+          ensureLeague(c);
+          arrangeGatherings(c);
+          Global::use<LeagueWarManager>().send_league_war_query_self_gather_list_c2s();
       },
       {}}},
     {WndNameDefine::MAINLAND_HISTORY_WND,

@@ -28,12 +28,14 @@ namespace kt::testing {
 // What a way may use: the client's window manager, the peer's world (locked while the way reads
 // or changes it), frames of the running client until a condition holds (false at the limit), and
 // the peer's answer families, whose worlds hold what each family answers (arranged through their
-// `with`) and whose peer pushes what the server would push.
+// `with`) and whose peer pushes what the server would push; and whether the account is a fresh
+// one, to which nothing of the account's own came yet (no invitation, for one).
 struct WalkContext {
     PopWindowManager& pw;
     peer::PeerWorld& world;
     std::function<bool(const std::function<bool()>&)> runUntil;
     peer::PeerFamilies& families;
+    bool freshAccount = false;
 };
 
 // The first row of table T, in table order, that `keep` keeps; a table without one is logged.
