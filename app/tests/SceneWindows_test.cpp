@@ -8,6 +8,7 @@
 // way sends, answered by the peer, waited for at rest, run through the screen check with its lists
 // dragged, and left as the player leaves it; a window that does not come fails naming it.
 #include "app/tests/UnlockedCity.h"
+#include "app/tests/walk/WalkWays.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/EmBattleWnd.h"
@@ -20,6 +21,7 @@
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_escort/GuildEscortManager.h"
+#include "features/guild_escort/testing/EscortHarness.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/king/MainLandManager.h"
@@ -70,17 +72,6 @@ constexpr int32_t GROUP_SKILL = 2;
 constexpr int32_t POSITIONS = 4;
 // More rows than the lists of these windows show at once.
 constexpr int ROWS = 12;
-
-// Another player, as the server shows one in a ranking or on a throne.
-qz_net::display_role someone(int64_t id, std::string name, int32_t level) {
-    qz_net::display_role r;
-    r.roleid = id;
-    r.rolename = std::move(name);
-    r.rolelevel = level;
-    r.icon = 1;
-    r.frame = 1;
-    return r;
-}
 
 qz_net::g_war_battle_m warSide(int64_t role, uint8_t result, int64_t before, int64_t after) {
     qz_net::g_war_battle_m m;
@@ -164,7 +155,7 @@ TEST_F(SceneWindowsTest, TheGuildBossSceneShowsItsWindowAndItsCloseLeadsHome) {
         w.selfDamage = 1200;
         for (int i = 1; i <= ROWS; ++i) {
             qz_net::g_boss_d_rank r;
-            r.role = someone(4200 + i, "Striker " + std::to_string(i), 30);
+            r.role = testing::displayRole(4200 + i, "Striker " + std::to_string(i), 30);
             r.damage = 2000 - 100 * i;
             w.others.push_back(r);
         }
@@ -183,22 +174,8 @@ TEST_F(SceneWindowsTest, TheGuildBossSceneShowsItsWindowAndItsCloseLeadsHome) {
 // The guild's escort entry enters the escort map with another guild's van on it; the map's close
 // leads back to the guild hall.
 TEST_F(SceneWindowsTest, TheGuildEscortMapShowsItsWindowAndItsCloseLeadsHome) {
-    arrange<peer::GuildEscortAnswers, peer::PeerGuildEscortWorld>([](peer::PeerGuildEscortWorld& w) {
-        qz_net::g_cargo van;
-        van.id = OTHER_VAN;
-        van.guildid = 77;
-        van.guildname = "Wolves";
-        van.left_sec = 3000;
-        qz_net::g_c_role crew;
-        crew.roleid = 4242;
-        crew.rolename = "Carter";
-        crew.rolelevel = 10;
-        crew.icon = 1;
-        crew.frame = 1;
-        crew.goods_id = ESCORT_GOODS;
-        van.roles = {crew};
-        w.cargos = {van};
-    });
+    arrange<peer::GuildEscortAnswers, peer::PeerGuildEscortWorld>(
+        [](peer::PeerGuildEscortWorld& w) { w.cargos = {testing::otherGuildVan(OTHER_VAN, ESCORT_GOODS)}; });
     ASSERT_TRUE(bootIntoCity()) << trace();
     GuildEscortManager& escort = Global::use<GuildEscortManager>();
     escort.applyGoCargoMap(true);
@@ -285,7 +262,7 @@ TEST_F(SceneWindowsTest, TheGuildWarMapARoundFromItsBeginningToItsResultAndTheWa
 // the war map, and the camp's way home to the city.
 TEST_F(SceneWindowsTest, TheThroneShowsTheKingsWindowAndItsCloseLeadsToTheWarMap) {
     arrange<peer::LeagueWarAnswers, peer::PeerLeagueWarWorld>([](peer::PeerLeagueWarWorld& w) {
-        w.god = someone(990, "Rex", 40);
+        w.god = testing::displayRole(990, "Rex", 40);
         w.godProtoid = LORD_PROTO;
         w.godLeague.id = 501;
         w.godLeague.name = "Lanterns";

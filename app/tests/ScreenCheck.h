@@ -53,6 +53,17 @@ template <class F> void eachActiveNode(engine::GameObject* go, const F& visit) {
     }
 }
 
+// Every node below `go` that is switched off itself, in the layout's order.
+inline void collectInactive(engine::GameObject* go, std::vector<engine::GameObject*>& out) {
+    for (size_t i = 0; i < go->childCount(); ++i) {
+        engine::GameObject* c = go->child(i);
+        if (!c->activeSelf()) {
+            out.push_back(c);
+        }
+        collectInactive(c, out);
+    }
+}
+
 // Whether a click, press, drag or touch of a player is bound to the object: an event listener's
 // handler, a button's click list, or a control that acts on the touch itself.
 inline bool boundToTouch(const engine::GameObject& go) {
@@ -564,15 +575,6 @@ private:
         }
     }
 
-    static void collectInactive(engine::GameObject* go, std::vector<engine::GameObject*>& out) {
-        for (size_t i = 0; i < go->childCount(); ++i) {
-            engine::GameObject* c = go->child(i);
-            if (!c->activeSelf()) {
-                out.push_back(c);
-            }
-            collectInactive(c, out);
-        }
-    }
     // Whether the row shows a copy of the node named `name`.
     static bool copiedIn(engine::GameObject* row, const std::string& name) {
         bool found = false;

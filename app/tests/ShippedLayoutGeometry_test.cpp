@@ -24,6 +24,7 @@
 namespace kt {
 namespace {
 
+using testing::collectInactive;
 using testing::eachActiveNode;
 using testing::holds;
 using testing::pathBelow;
@@ -92,16 +93,6 @@ protected:
             for (engine::GameObject* g : switched) {
                 g->SetActive(false);
             }
-        }
-    }
-
-    static void collectInactive(engine::GameObject* go, std::vector<engine::GameObject*>& out) {
-        for (size_t i = 0; i < go->childCount(); ++i) {
-            engine::GameObject* c = go->child(i);
-            if (!c->activeSelf()) {
-                out.push_back(c);
-            }
-            collectInactive(c, out);
         }
     }
 

@@ -235,72 +235,60 @@ void FacebookWnd::build() {
     buildInviteGrid();
 }
 
-void FacebookWnd::buildLikeGrid() {
-    GameObject* content = widget::childAt(gameObject(), "like/scroll/content");
-    GameObject* cell = widget::childAt(gameObject(), "like/adTmpl");
-    QVGridList* grid = addGrid(content, cell,
+namespace {
+
+// The like and invite panels' lists: one row of 680 by 152 per entry, from `startY` below the view's
+// top; each new row gets its cell component, and `give` hands it what the window holds.
+template <class Cell, class Give>
+QVGridList* panelGrid(GameObject* root, const char* content, const char* tmpl, int startY, const char* missing,
+                      engine::Ref<FacebookWnd> self, Give give) {
+    QVGridList* grid = addGrid(widget::childAt(root, content), widget::childAt(root, tmpl),
                                {.direction = QVGridList::ScrollDirection::VERTICAL,
                                 .cellW = 680,
                                 .cellH = 152,
                                 .colNum = 1,
                                 .rowNum = 1,
                                 .startX = 276,
-                                .startY = -36,
+                                .startY = startY,
                                 .riskDis = -10,
                                 .changePageDis = 100,
                                 .totaladd = true,
                                 .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
     if (!grid) {
-        LoggerHelper::Error("social rewards: the like panel has no video list or no video template; no video is shown");
-        return;
+        LoggerHelper::Error(missing);
+        return nullptr;
     }
-    engine::Ref<FacebookWnd> self(this);
-    grid->OnCreateCell.add([self](GameObject* go) {
+    grid->OnCreateCell.add([self, give](GameObject* go) {
         if (!self || !go) {
             return;
         }
-        auto* c = go->GetComponent<FBLikeCell>();
+        Cell* c = go->GetComponent<Cell>();
         if (!c) {
-            c = go->AddComponent<FBLikeCell>();
+            c = go->AddComponent<Cell>();
         }
-        c->setCellsObject(self->m_itemgo.get(), self->m_data ? self->m_data->m_likeVo.m_fansCount : 0);
+        give(*self, *c);
     });
     grid->init();
-    m_likeGrid = grid;
+    return grid;
+}
+
+} // namespace
+
+void FacebookWnd::buildLikeGrid() {
+    m_likeGrid = panelGrid<FBLikeCell>(
+        gameObject(), "like/scroll/content", "like/adTmpl", -36,
+        "social rewards: the like panel has no video list or no video template; no video is shown",
+        engine::Ref<FacebookWnd>(this), [](FacebookWnd& w, FBLikeCell& c) {
+            c.setCellsObject(w.m_itemgo.get(), w.m_data ? w.m_data->m_likeVo.m_fansCount : 0);
+        });
 }
 
 void FacebookWnd::buildInviteGrid() {
-    GameObject* content = widget::childAt(gameObject(), "invite/scroll/content");
-    GameObject* cell = widget::childAt(gameObject(), "invite/tierTmpl");
-    QVGridList* grid = addGrid(content, cell,
-                               {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                .cellW = 680,
-                                .cellH = 152,
-                                .colNum = 1,
-                                .rowNum = 1,
-                                .startX = 276,
-                                .startY = -33,
-                                .riskDis = -10,
-                                .changePageDis = 100,
-                                .totaladd = true,
-                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
-    if (!grid) {
-        LoggerHelper::Error("social rewards: the invite panel has no tier list or no tier template; no tier is shown");
-        return;
-    }
-    engine::Ref<FacebookWnd> self(this);
-    grid->OnCreateCell.add([self](GameObject* go) {
-        if (!self || !go) {
-            return;
-        }
-        auto* c = go->GetComponent<FBInviteCell>();
-        if (!c) {
-            c = go->AddComponent<FBInviteCell>();
-        }
-        c->setCellsObject(self->m_itemgo.get(), self->m_curLevel);
-    });
-    grid->init();
-    m_inviteGrid = grid;
+    m_inviteGrid = panelGrid<FBInviteCell>(
+        gameObject(), "invite/scroll/content", "invite/tierTmpl", -33,
+        "social rewards: the invite panel has no tier list or no tier template; no tier is shown",
+        engine::Ref<FacebookWnd>(this),
+        [](FacebookWnd& w, FBInviteCell& c) { c.setCellsObject(w.m_itemgo.get(), w.m_curLevel); });
 }
 
 void FacebookWnd::_OnDestroy() {

@@ -14,6 +14,24 @@
 
 namespace kt::testing {
 
+// Another guild's van, `id` of "Wolves", with one crew member who carries the goods given.
+inline qz_net::g_cargo otherGuildVan(int64_t id, int32_t goodsId) {
+    qz_net::g_cargo other;
+    other.id = id;
+    other.guildid = 77;
+    other.guildname = "Wolves";
+    other.left_sec = 3000;
+    qz_net::g_c_role crew;
+    crew.roleid = 4242;
+    crew.rolename = "Carter";
+    crew.rolelevel = 10;
+    crew.icon = 1;
+    crew.frame = 1;
+    crew.goods_id = goodsId;
+    other.roles = {crew};
+    return other;
+}
+
 class GuildEscortHarness : public ClientHarness {
 protected:
     static constexpr int64_t OTHER_VAN = 501;
@@ -23,21 +41,7 @@ protected:
         ClientHarness::TearDown();
         escort.reset();
     }
-    // Another guild's van, OTHER_VAN of "Wolves", with one crew member who carries the goods given.
-    static qz_net::g_cargo otherVan(int32_t goodsId) {
-        qz_net::g_cargo other;
-        other.id = OTHER_VAN;
-        other.guildid = 77;
-        other.guildname = "Wolves";
-        other.left_sec = 3000;
-        qz_net::g_c_role crew;
-        crew.roleid = 4242;
-        crew.rolename = "Carter";
-        crew.rolelevel = 10;
-        crew.goods_id = goodsId;
-        other.roles = {crew};
-        return other;
-    }
+    static qz_net::g_cargo otherVan(int32_t goodsId) { return otherGuildVan(OTHER_VAN, goodsId); }
     peer::PeerGuildEscortWorld peerWorld() {
         peer::PeerGuildEscortWorld copy;
         escort->with([&](peer::PeerGuildEscortWorld& w) { copy = w; });
