@@ -23,6 +23,7 @@
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/testing/EscortHarness.h"
 #include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/testing/WarFighters.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/king/MainLandManager.h"
 #include "features/login/loading/LoadingManager.h"
@@ -72,21 +73,6 @@ constexpr int32_t GROUP_SKILL = 2;
 constexpr int32_t POSITIONS = 4;
 // More rows than the lists of these windows show at once.
 constexpr int ROWS = 12;
-
-qz_net::g_war_battle_m warSide(int64_t role, uint8_t result, int64_t before, int64_t after) {
-    qz_net::g_war_battle_m m;
-    m.roleid = role;
-    m.rolename = "Fighter " + std::to_string(role);
-    m.heros = {qz_net::g_war_m_hero(1, 1), qz_net::g_war_m_hero(2, 1)};
-    m.hpmax_before = before;
-    m.hpmax_full_before = 1000;
-    m.hpmax_after = after;
-    m.hpmax_full_after = 1000;
-    m.result = result;
-    m.straight = result == 1 ? 1 : 0;
-    m.straight_max = 3;
-    return m;
-}
 
 class SceneWindowsTest : public testing::UnlockedCity {
 protected:
@@ -216,8 +202,8 @@ TEST_F(SceneWindowsTest, TheGuildWarMapARoundFromItsBeginningToItsResultAndTheWa
             qz_net::g_war_b_overview f;
             f.room = room;
             f.section = 1;
-            f.attack = warSide(10 + room, 1, 1000, 700);
-            f.defense = warSide(20 + room, 2, 900, 0);
+            f.attack = testing::warFighter(10 + room, 1, 1000, 700, 1);
+            f.defense = testing::warFighter(20 + room, 2, 900, 0, 0);
             f.battle_time = 10;
             round.overview.list.push_back(f);
         }

@@ -18,6 +18,7 @@
 #include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/testing/WarFighters.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/HeadManager.h"
@@ -57,22 +58,7 @@ qz_net::g_war_p_data point(int32_t id, int64_t guild, const char* name) {
 }
 
 qz_net::g_war_battle_m side(int64_t role, uint8_t result, int64_t before, int64_t after, uint8_t straight) {
-    qz_net::g_war_battle_m m;
-    m.roleid = role;
-    m.rolename = "R" + std::to_string(role);
-    m.heros = {qz_net::g_war_m_hero(1, 1), qz_net::g_war_m_hero(2, 1)};
-    m.hpmax_before = before;
-    m.hpmax_full_before = 1000;
-    m.hpmax_after = after;
-    m.hpmax_full_after = 1000;
-    m.result = result;
-    m.straight = straight;
-    m.straight_max = 3;
-    // The loser's second hero falls at the first hit.
-    if (result == 2) {
-        m.dead_list = {qz_net::g_war_dead(2, 5)};
-    }
-    return m;
+    return testing::warFighter(role, result, before, after, straight);
 }
 
 qz_net::g_war_b_overview fight(int32_t room, int32_t section, qz_net::g_war_battle_m a, qz_net::g_war_battle_m d) {
