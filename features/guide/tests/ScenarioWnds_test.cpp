@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "features/guide/ScenarioWnds.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,26 @@ TEST_F(ScenarioWndsTest, ATalkBoxWithoutRotationFliesStraightUpAndCloses) {
     runFor(0.6f);
     frames(3);
     EXPECT_FALSE(pw->isOpen(WndNameDefine::SCENARIOTALK_WND_NAME));
+}
+
+// The closing card's black takes every tap of the screen, on a phone of any shape: a tap that
+// reached the battle beneath would act there.
+TEST_F(ScenarioWndsTest, TheClosingCardCoversTheScreenAtEveryAspect) {
+    const struct { int w, h; } screens[] = {{1024, 768}, {1136, 640}, {2340, 1080}, {2560, 1080}};
+    for (const auto& size : screens) {
+        const testing::WideScreen screen(rootGo, size.w, size.h);
+        auto* w = dynamic_cast<FirstScenarioWnd*>(openWnd(WndNameDefine::FIRSTSCENARIO_WND_NAME));
+        ASSERT_TRUE(w) << size.w << " x " << size.h;
+        frames(2);
+        engine::GameObject* black = w->gameObject()->findChild("BlackSp");
+        ASSERT_TRUE(black);
+        for (engine::Vector2 at : testing::screenPoints()) {
+            EXPECT_TRUE(engine::ui::PlayerTap::aim(black, at).lands)
+                << size.w << " x " << size.h << " at (" << at.x << ", " << at.y << ")";
+        }
+        pw->hide(WndNameDefine::FIRSTSCENARIO_WND_NAME, {});
+        frames(3);
+    }
 }
 
 TEST_F(ScenarioWndsTest, TheBossCardShowsTheGreySceneItOwns) {
