@@ -8,6 +8,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/building_cost.h"
 #include "tables/city_building.h"
@@ -565,6 +566,11 @@ std::string BuildingUtil::getSlgEffectOnlyStr(const std::string& key) {
 
 std::string BuildingUtil::getSlgEffectStr(int32_t effectId, int32_t param) {
     return getSlgEffectOnlyStr(getEffectKey(effectId, param));
+}
+
+std::string BuildingUtil::getSlgEffectStr(const Proto::FixedRow<Proto::building_effect_show_proto>& effect) {
+    const auto* row = effect.find();
+    return row ? UIUtils::lanStr(row->levelupdes) : std::string();
 }
 
 std::string BuildingUtil::getSlgEffectLevelUpDesStr(const std::string& key, int32_t value) {

@@ -8,6 +8,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "features/city/BuildingData.h"
 #include "features/settings/SimpleWndManager.h"
+#include "tables/FixedRows.h"
 
 #include <cstdint>
 #include <optional>
@@ -105,6 +106,8 @@ public:
     static std::string getSlgEffectIcon(const std::string& key);
     static std::string getSlgEffectOnlyStr(const std::string& key);
     static std::string getSlgEffectStr(int32_t effectId, int32_t param);
+    // The text of an effect row the client reads by its fixed key.
+    static std::string getSlgEffectStr(const Proto::FixedRow<Proto::building_effect_show_proto>& effect);
     static std::string getSlgEffectLevelUpDesStr(const std::string& key, int32_t value);
     static std::string getSlgEffectDesStr(const std::string& key, int32_t value);
     static std::string getSlgEffectDesStr(int32_t effectId, int32_t param, int32_t value);

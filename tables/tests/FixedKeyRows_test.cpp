@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/testing/SourcePaths.h"
+#include "tables/FixedRows.h"
 #include "tables/TableRegistry.h"
 #include "tables/tests/FixedKeyScan.h"
 #include "tables/tests/TableTestSupport.h"
@@ -102,7 +103,7 @@ TEST_F(FixedKeyRowsTest, EveryRowTheClientAsksForByAFixedKeyShips) {
         {"gem_stone_common_proto", "6", "features/items/ItemBatchWnds.cpp"},                // a constant table reader
         {"sundry_mall_common_proto", "1", "features/shops/MallShopWnd.cpp"},                // a template's table
         {"activity_proto", "3", "features/activity_gifts/DailyGiftWnds.cpp"},               // an enumerator
-        {"build_com_proto", "11", "features/city/map/BuildingUITouch.cpp"},                 // a direct look-up
+        {"explain_proto", "12", "features/evaluate/EvaluateWnds.cpp"},                      // a direct look-up
     };
     for (const auto& s : seen) {
         EXPECT_TRUE(std::any_of(
@@ -129,6 +130,39 @@ TEST_F(FixedKeyRowsTest, EveryRowTheClientAsksForByAFixedKeyShips) {
         }
     }
     EXPECT_TRUE(missing.empty()) << "rows the client asks for that the package does not ship:" << missing;
+
+    // The content check asks for the rows of the shared list: each key the code still names
+    // itself is one of its entries, needing no fewer values than the code reads.
+    std::string unlisted;
+    for (const auto& l : scan.lookups) {
+        if (l.mayLack) {
+            continue;
+        }
+        const auto rows = allFixedRows();
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const FixedRowEntry& e) {
+            return e.table == l.table && e.key == l.key && e.values >= l.values;
+        });
+        if (!listed) {
+            unlisted += "\n  " + l.table + " row " + l.key + " (" + l.where + ", " + l.via + ")";
+        }
+    }
+    EXPECT_TRUE(unlisted.empty()) << "rows read by a fixed key that tables/FixedRows.h does not list:" << unlisted;
+}
+
+// Every row of the shared list ships, with the values its reader needs, and each entry names a
+// table the loader has: the list is what the content check asks of a package.
+TEST_F(FixedKeyRowsTest, EveryRowOfTheSharedListShips) {
+    std::string missing;
+    for (const FixedRowEntry& e : allFixedRows()) {
+        TableBase* t = table(std::string(e.table));
+        ASSERT_NE(t, nullptr) << e.table;
+        const void* row = t->findRaw(e.key);
+        const size_t held = row ? valuesIn(*t, row).value_or(0) : 0;
+        if (row == nullptr || held < e.values) {
+            missing += "\n  " + std::string(e.table) + " row " + std::string(e.key);
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "listed rows the package lacks:" << missing;
 }
 
 } // namespace
