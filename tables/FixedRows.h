@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 // clang-format off
 #define KT_FIXED_ROWS(X) \
@@ -31,117 +33,123 @@
     X(EFFECT_STORAGE_IRON, building_effect_show_proto, "11_16", 0, "the warehouse's detail and the mine's output windows") \
     X(EFFECT_STORAGE_GRAIN, building_effect_show_proto, "11_17", 0, "the warehouse's detail and the farm's output windows") \
     X(EFFECT_STORAGE_CRYSTAL, building_effect_show_proto, "11_18", 0, "the warehouse's detail and the crystal tower's output windows") \
+    /* The lords and their models at the role's creation and its change. */ \
+    X(LORD_MALE, lord_hero_proto, "1", 0, "the role creation's male lord") \
+    X(LORD_FEMALE, lord_hero_proto, "2", 0, "the role creation's female lord") \
+    X(MODEL_CREATE_MALE, model_config, "3", 0, "the role creation's male model") \
+    X(MODEL_CREATE_FEMALE, model_config, "4", 0, "the role creation's female model") \
+    X(MODEL_CHANGE_MALE, model_config, "1", 0, "the role change's male model") \
+    X(MODEL_CHANGE_FEMALE, model_config, "2", 0, "the role change's female model") \
     /* The city map's settings. */ \
     X(CITY_NO_FREE_TIME_QUEUES, build_com_proto, "6", 0, "the queues' free finish") \
     X(CITY_HELP_DAILY_LIMIT, build_com_proto, "9", 1, "the guild help's daily limit") \
     X(CITY_BUILDING_SCALE, build_com_proto, "10", 1, "the city map's building scale") \
     X(CITY_FIELD_OF_VIEW, build_com_proto, "11", 2, "the city map's pinch limits") \
     X(CITY_SCENE, map_proto, "10002", 0, "the city camera's placement") \
-    /* The rest, by table and key. */ \
-    X(ACC_CHARGE_HORSE_REWARD_1, acc_charge_horse_reward_proto, "1", 0, "AccChargeBoxWnd, AccChargeChooseWnd, AccChargeWnd") \
-    X(ACC_CHARGE_REWARD_1, acc_charge_reward_proto, "1", 0, "AccChargeBoxWnd, AccChargeChooseWnd") \
-    X(ACTIVITY_21, activity_proto, "21", 0, "ActivitySignWnd") \
-    X(ACTIVITY_3, activity_proto, "3", 0, "CoreWiring") \
-    X(ARENA_COMMON_1, arena_common_proto, "1", 0, "ArenaData, ArenaShop") \
-    X(BM_RES_MALL_COMMON_1, bm_res_mall_common_proto, "1", 0, "BlackMarketData, ResShopWnd") \
-    X(BUILD_COM_6, build_com_proto, "6", 0, "ConstructQueueRules") \
-    X(BUILD_106, build_proto, "106", 0, "ExchangeBuildingWnd") \
-    X(BUILD_2, build_proto, "2", 0, "TechBuildingWnd") \
-    X(COLLEGE_MALL_COMMON_1, college_mall_common_proto, "1", 0, "CollegeShop") \
-    X(COMMON_DATA_1, common_data_proto, "1", 0, "ChangeNameWnd") \
-    X(COMMON_DATA_101, common_data_proto, "101", 0, "HeroExchangeManager") \
-    X(COMMON_DATA_102, common_data_proto, "102", 0, "HeroExchangeManager") \
-    X(COMMON_DATA_2, common_data_proto, "2", 0, "RoleAddPointExpPanel") \
-    X(COMMON_DATA_3, common_data_proto, "3", 0, "RoleAddPointExpPanel") \
-    X(COMMON_DATA_4, common_data_proto, "4", 0, "MainCharManager") \
-    X(COMMON_DATA_5, common_data_proto, "5", 0, "ItemUtilWear") \
-    X(COMMON_DATA_6, common_data_proto, "6", 0, "FieldRewardWnd, OutPostData") \
-    X(COMMON_DATA_7, common_data_proto, "7", 0, "BattleCore") \
-    X(DICE_COMMON_1, dice_common_proto, "1", 0, "DiceBoardWnd") \
-    X(DUNGEON_COMMON_1, dungeon_common_proto, "1", 0, "DunGeonFateWnd, ItemCarduseWnd") \
-    X(DUNGEON_COMMON_2, dungeon_common_proto, "2", 0, "DunGeonUIWnd") \
-    X(DUNGEON_COMMON_7, dungeon_common_proto, "7", 0, "DunGeonUIWnd") \
-    X(EQUIP_ENHANCE_COMMON_1, equip_enhance_common_proto, "1", 0, "EquipStrengthSide, ItemUtilAttr") \
-    X(EXPLAIN_12, explain_proto, "12", 0, "EvaluateWnds") \
-    X(EXPLAIN_13, explain_proto, "13", 0, "GoldEggWnds") \
-    X(EXPLAIN_2, explain_proto, "2", 0, "ArenaInfoWnds") \
-    X(FIRST_CHARGE_1, first_charge_proto, "1", 0, "FirstChargeWnd, NewLimitChargeWnd") \
-    X(FORCE_COMMON_3, force_common_proto, "3", 1, "CampWindows") \
-    X(FORCE_COMMON_4, force_common_proto, "4", 1, "CampData") \
-    X(FORCE_COMMON_6, force_common_proto, "6", 1, "CampSupplyWnds") \
-    X(FORCE_COMMON_7, force_common_proto, "7", 1, "CampSupplyWnds") \
-    X(FORCE_COMMON_8, force_common_proto, "8", 1, "LeagueWarLetterBoard") \
-    X(FRIEND_COMMON_1, friend_common_proto, "1", 0, "FriendInventPanel, FriendManager") \
-    X(GEM_STONE_COMMON_1, gem_stone_common_proto, "1", 0, "ItemUtilGem, NewItemTipsGemStonePanel") \
-    X(GEM_STONE_COMMON_2, gem_stone_common_proto, "2", 0, "ItemUtilGem") \
-    X(GEM_STONE_COMMON_3, gem_stone_common_proto, "3", 0, "ItemUtilGem, NewItemTipsGemStonePanel") \
-    X(GEM_STONE_COMMON_5, gem_stone_common_proto, "5", 0, "ItemBatchWnds, NewItemTipsGemStonePanel") \
-    X(GEM_STONE_COMMON_6, gem_stone_common_proto, "6", 0, "ItemBatchWnds") \
-    X(GOLDEGG_COMMON_1, goldegg_common_proto, "1", 0, "GoldEggWnds") \
-    X(GROWTH_UP_COMMON_1, growth_up_common_proto, "1", 0, "GrowthFundWnd") \
-    X(GUILD_BOUNTY_COMMON_2, guild_bounty_common_proto, "2", 0, "GuildDissuasionManager") \
-    X(GUILD_BOUNTY_COMMON_3, guild_bounty_common_proto, "3", 0, "GuildDissuasionManager") \
-    X(GUILD_BOUNTY_COMMON_5, guild_bounty_common_proto, "5", 0, "GuildDissuasionManager") \
-    X(GUILD_COMMON_1, guild_common_proto, "1", 0, "BuyCountWnd, GuildBossUIWnd, GuildChangeFlagWnd, GuildCheckTeamWnd, GuildCreatePanel, GuildEscortData, GuildTaskWnds, GuildWnd") \
-    X(GUILD_FUNC_1, guild_func_proto, "1", 0, "GuildBattleManager") \
-    X(GUILD_FUNC_2, guild_func_proto, "2", 0, "GuildActivityWnd") \
-    X(GUILD_WAR_POINT_TYPE_1, guild_war_point_type_proto, "1", 0, "GuildWelfareWnd") \
-    X(GUILD_WAR_POINT_TYPE_2, guild_war_point_type_proto, "2", 0, "GuildWelfareWnd") \
-    X(GUILD_WAR_POINT_TYPE_3, guild_war_point_type_proto, "3", 0, "GuildWelfareWnd") \
-    X(HERO_EXCHANGE_1, hero_exchange_proto, "1", 0, "HeroExchangeWnd") \
-    X(INTERNAL_QUEST_REFRESH_1, internal_quest_refresh_proto, "1", 0, "ItemUtilDisplay") \
-    X(K_G_BOSS_ACT_COMMON_1, k_g_boss_act_common_proto, "1", 0, "BossAndDrawWnds") \
-    X(LEAGUE_COMMON_1, league_common_proto, "1", 1, "LeagueManagerWnd, LeagueUtil") \
-    X(LEAGUE_COMMON_14, league_common_proto, "14", 1, "LeagueDialogs") \
-    X(LEAGUE_COMMON_2, league_common_proto, "2", 1, "LeagueJoinWnd") \
-    X(LEAGUE_COMMON_3, league_common_proto, "3", 1, "LeagueChangeFlagWnd") \
-    X(LEAGUE_GATHER_3, league_gather_proto, "3", 0, "LeagueWarManager") \
-    X(LEAGUE_WAR_COMMON_10, league_war_common_proto, "10", 1, "LeagueUtil") \
-    X(LEAGUE_WAR_COMMON_11, league_war_common_proto, "11", 1, "LeagueUtil") \
-    X(LEAGUE_WAR_COMMON_13, league_war_common_proto, "13", 1, "LeagueWarData") \
-    X(LEAGUE_WAR_COMMON_14, league_war_common_proto, "14", 1, "LeagueUtil") \
-    X(LEAGUE_WAR_COMMON_16, league_war_common_proto, "16", 1, "LeagueUtil") \
-    X(LEAGUE_WAR_COMMON_18, league_war_common_proto, "18", 1, "LeagueWarCheckTeamWnd") \
-    X(LEAGUE_WAR_COMMON_19, league_war_common_proto, "19", 1, "LeagueWarCheckTeamWnd") \
-    X(LEAGUE_WAR_COMMON_20, league_war_common_proto, "20", 1, "LeagueWarCheckTeamWnd") \
-    X(LEAGUE_WAR_COMMON_21, league_war_common_proto, "21", 1, "LeagueWarCheckTeamWnd") \
-    X(LEAGUE_WAR_COMMON_23, league_war_common_proto, "23", 1, "LeagueWarCheckTeamWnd, LeagueWarData") \
-    X(LEAGUE_WAR_COMMON_27, league_war_common_proto, "27", 1, "LeagueWarCityWnd") \
-    X(LEAGUE_WAR_COMMON_28, league_war_common_proto, "28", 1, "LeagueWarCityWnd") \
-    X(LEAGUE_WAR_COMMON_29, league_war_common_proto, "29", 1, "LeagueWarCityWnd") \
-    X(LEAGUE_WAR_COMMON_3, league_war_common_proto, "3", 1, "LeagueWarCityWnd") \
-    X(LEAGUE_WAR_COMMON_30, league_war_common_proto, "30", 1, "LeagueWarCityWnd") \
-    X(LEAGUE_WAR_COMMON_4, league_war_common_proto, "4", 2, "LeagueWarCityWnd") \
-    X(LEAGUE_WAR_COMMON_5, league_war_common_proto, "5", 2, "LeagueWarCityWnd") \
-    X(LEAGUE_WAR_COMMON_6, league_war_common_proto, "6", 2, "LeagueWarCityWnd") \
-    X(LEAGUE_WAR_COMMON_7, league_war_common_proto, "7", 2, "LeagueWarCityWnd") \
-    X(LEVELATTR_GROWUP_1, levelattr_growup_proto, "1", 0, "RoleLevelUpWnd") \
-    X(LIKE_HATE_COMMON_1, like_hate_common_proto, "1", 0, "EvaluateManager") \
-    X(LOGIN_GIFT_1, login_gift_proto, "1", 0, "LoginGiftWnd") \
-    X(LUXURY_TEN_HERO_FREE_1, luxury_ten_hero_free_proto, "1", 0, "BossAndDrawWnds") \
-    X(MAINLAND_POS_1, mainland_pos_proto, "1", 0, "MainLandManager") \
-    X(MISC_COMMON_1, misc_common_proto, "1", 0, "BuyresMananger, HeroInfoData") \
-    X(POINTS_COMMON_1, points_common_proto, "1", 0, "BuyCountWnd, ItemCarduseWnd, RolePointResetWnd") \
-    X(REFRESH_TIME_11, refresh_time_proto, "11", 0, "GuildShopWnd") \
-    X(REFRESH_TIME_4, refresh_time_proto, "4", 0, "CollegeShop") \
-    X(REFRESH_TIME_5, refresh_time_proto, "5", 0, "StoneShopWnd") \
-    X(REFRESH_TIME_6, refresh_time_proto, "6", 0, "TeamInstanceWnd") \
-    X(REGISTER_GIFT_1, register_gift_proto, "1", 0, "AccountWindows, LoginRegistGiftManager") \
-    X(SCORE_COST_1, score_cost_proto, "1", 0, "ScoreTableWnd") \
-    X(SCORE_COST_2, score_cost_proto, "2", 0, "ScoreTableWnd") \
-    X(SNACK_PHYSICAL_1, snack_physical_proto, "1", 0, "CardWnd, DailyGiftWnds") \
-    X(SNACK_PHYSICAL_2, snack_physical_proto, "2", 0, "CardWnd") \
-    X(SNACK_PHYSICAL_3, snack_physical_proto, "3", 0, "CardWnd") \
-    X(STONE_MALL_COMMON_1, stone_mall_common_proto, "1", 0, "StoneShopWnd") \
-    X(SUNDRY_MALL_COMMON_1, sundry_mall_common_proto, "1", 0, "MallShopWnd") \
-    X(TECH_TYPE_1, tech_type_proto, "1", 0, "TechHeroListWnd") \
-    X(TIMES_PRICE_0, times_price_proto, "0", 0, "RefreshedShopWnd") \
-    X(TREASURE_COMMON_1, treasure_common_proto, "1", 0, "GemManager") \
-    X(TREASURE_COMMON_4, treasure_common_proto, "4", 0, "ItemUtilDisplay, NewItemTipsTreasurePanel") \
-    X(TREASURE_COMMON_5, treasure_common_proto, "5", 0, "ItemUtilDisplay, NewItemTipsTreasurePanel") \
-    X(TREASURE_COMMON_6, treasure_common_proto, "6", 0, "NewItemTipsTreasurePanel") \
-    X(X_SVR_CHAT_3, x_svr_chat_proto, "3", 0, "ChatManager") \
-    X(X_SVR_CHAT_4, x_svr_chat_proto, "4", 0, "ChatManager")
+    /* The features' settings and texts. */ \
+    X(HORSE_RECHARGE_FIRST_TIER, acc_charge_horse_reward_proto, "1", 0, "the horse recharge windows") \
+    X(RECHARGE_FIRST_TIER, acc_charge_reward_proto, "1", 0, "the recharge reward windows") \
+    X(ACTIVITY_SIGN_IN, activity_proto, "21", 0, "the sign-in window's title") \
+    X(ACTIVITY_MEAL, activity_proto, "3", 0, "the meal activity's times") \
+    X(ARENA_SETTINGS, arena_common_proto, "1", 0, "the arena's free challenges and shop refreshes") \
+    X(BLACK_MARKET_SETTINGS, bm_res_mall_common_proto, "1", 0, "the black market's purchases and refreshes") \
+    X(BUILDING_EXCHANGE, build_proto, "106", 0, "the exchange building window's title") \
+    X(BUILDING_TECH_TOWER, build_proto, "2", 0, "the technology building window's title") \
+    X(COLLEGE_SHOP_SETTINGS, college_mall_common_proto, "1", 0, "the college shop") \
+    X(COMMON_CHANGE_NAME_CARD, common_data_proto, "1", 0, "the rename window's card price") \
+    X(COMMON_HERO_UNPACK_CD_TIME, common_data_proto, "101", 0, "the hero exchange's clear price") \
+    X(COMMON_HERO_UNPACK_FORCE_COST, common_data_proto, "102", 0, "the hero exchange's clear price") \
+    X(COMMON_MAX_LORD_LEVEL, common_data_proto, "2", 0, "the points panel's level cap") \
+    X(COMMON_MAX_HERO_LEVEL, common_data_proto, "3", 0, "the points panel's level cap") \
+    X(COMMON_STAMINA_OVER_TIP, common_data_proto, "4", 0, "the stamina tip") \
+    X(COMMON_EQUIP_ENHANCE_TIP, common_data_proto, "5", 0, "the equipment enhance tip") \
+    X(COMMON_NIGHTMARE_MAX_CHALLENGES, common_data_proto, "6", 0, "the nightmare field's challenge cap") \
+    X(COMMON_NIGHTMARE_SKILL_USES, common_data_proto, "7", 0, "the nightmare battle's leader skill uses") \
+    X(DICE_SETTINGS, dice_common_proto, "1", 0, "the dice board's reset cost") \
+    X(DUNGEON_COST, dungeon_common_proto, "1", 0, "the dungeon's price") \
+    X(DUNGEON_TOTAL_LEVEL, dungeon_common_proto, "2", 0, "the dungeon's level count") \
+    X(DUNGEON_RESET_COST, dungeon_common_proto, "7", 0, "the dungeon's reset price") \
+    X(EQUIP_ENHANCE_SETTINGS, equip_enhance_common_proto, "1", 0, "the equipment enhancement") \
+    X(EXPLAIN_EVALUATE, explain_proto, "12", 0, "the evaluation window's explanation") \
+    X(EXPLAIN_GOLD_EGG, explain_proto, "13", 0, "the gold egg rules") \
+    X(EXPLAIN_ARENA, explain_proto, "2", 0, "the arena rules") \
+    X(FIRST_CHARGE, first_charge_proto, "1", 0, "the first-charge windows") \
+    X(CAMP_CHANGE_COST, force_common_proto, "3", 1, "the camp change price") \
+    X(CAMP_JOIN_CD, force_common_proto, "4", 1, "the camp join cool-down") \
+    X(CAMP_MAX_ACTION, force_common_proto, "6", 1, "the camp supply window") \
+    X(CAMP_MAX_ENERGY, force_common_proto, "7", 1, "the camp supply window") \
+    X(CAMP_LEAVE_MESSAGE_COST, force_common_proto, "8", 1, "the league war letter board") \
+    X(FRIEND_SETTINGS, friend_common_proto, "1", 0, "the friend code reward") \
+    X(GEM_MAX_PUNCH_NUM, gem_stone_common_proto, "1", 0, "the gem sockets") \
+    X(GEM_LEVELUP_NEED_COUNT, gem_stone_common_proto, "2", 0, "the gem level-up") \
+    X(GEM_PUNCH_COST_COUNT, gem_stone_common_proto, "3", 0, "the gem socket price") \
+    X(GEM_PUNCH_ITEM, gem_stone_common_proto, "5", 0, "the gem socket item") \
+    X(GEM_BUY_PUNCH_COST, gem_stone_common_proto, "6", 0, "the gem socket purchase") \
+    X(GOLD_EGG_SETTINGS, goldegg_common_proto, "1", 0, "the gold egg prices") \
+    X(GROWTH_FUND_SETTINGS, growth_up_common_proto, "1", 0, "the growth fund") \
+    X(GUILD_BOUNTY_REFRESH_COST, guild_bounty_common_proto, "2", 0, "the guild bounty") \
+    X(GUILD_BOUNTY_REFRESH_TIME, guild_bounty_common_proto, "3", 0, "the guild bounty") \
+    X(GUILD_BOUNTY_PUBLISH_VIP_LEVEL, guild_bounty_common_proto, "5", 0, "the guild bounty") \
+    X(GUILD_SETTINGS, guild_common_proto, "1", 0, "the guild windows") \
+    X(GUILD_FUNC_BATTLE, guild_func_proto, "1", 0, "the guild battle's opening") \
+    X(GUILD_FUNC_BOSS, guild_func_proto, "2", 0, "the guild boss's opening") \
+    X(GUILD_WAR_POINTS_SMALL, guild_war_point_type_proto, "1", 0, "the guild welfare window") \
+    X(GUILD_WAR_POINTS_MIDDLE, guild_war_point_type_proto, "2", 0, "the guild welfare window") \
+    X(GUILD_WAR_POINTS_BIG, guild_war_point_type_proto, "3", 0, "the guild welfare window") \
+    X(HERO_EXCHANGE_SETTINGS, hero_exchange_proto, "1", 0, "the hero exchange refreshes") \
+    X(INTERNAL_QUEST_REFRESH, internal_quest_refresh_proto, "1", 0, "the quest star bonus") \
+    X(KING_BOSS_SETTINGS, k_g_boss_act_common_proto, "1", 0, "the boss activity's levels") \
+    X(LEAGUE_MAX_MEMBERS, league_common_proto, "1", 1, "the league member count") \
+    X(LEAGUE_RENAME_COST, league_common_proto, "14", 1, "the league rename price") \
+    X(LEAGUE_CREATE_COST, league_common_proto, "2", 1, "the league creation price") \
+    X(LEAGUE_FLAG_COST, league_common_proto, "3", 1, "the league flag price") \
+    X(LEAGUE_GATHER_SEASON, league_gather_proto, "3", 0, "the league war season day") \
+    X(LEAGUE_WAR_ENERGY_COST, league_war_common_proto, "10", 1, "the league war's energy cost") \
+    X(LEAGUE_WAR_ACTION_COST, league_war_common_proto, "11", 1, "the league war's action cost") \
+    X(LEAGUE_WAR_MAX_INVITES, league_war_common_proto, "13", 1, "the league war's invitation slots") \
+    X(LEAGUE_WAR_MAX_WINS, league_war_common_proto, "14", 1, "the league war's win streak") \
+    X(LEAGUE_WAR_MAGIC_WINS, league_war_common_proto, "16", 1, "the league war's win streak") \
+    X(LEAGUE_WAR_MAX_WIN_COST, league_war_common_proto, "18", 1, "the league war's team check") \
+    X(LEAGUE_WAR_MAX_WIN_SAVE_COST, league_war_common_proto, "19", 1, "the league war's team check") \
+    X(LEAGUE_WAR_MAGIC_WIN_COST, league_war_common_proto, "20", 1, "the league war's team check") \
+    X(LEAGUE_WAR_MAGIC_WIN_SAVE_COST, league_war_common_proto, "21", 1, "the league war's team check") \
+    X(LEAGUE_WAR_MAGIC_WIN_DEFAULT, league_war_common_proto, "23", 1, "the league war's team check") \
+    X(LEAGUE_WAR_REWARD_AW_A, league_war_common_proto, "27", 1, "the league war city's rewards") \
+    X(LEAGUE_WAR_REWARD_AL_A, league_war_common_proto, "28", 1, "the league war city's rewards") \
+    X(LEAGUE_WAR_REWARD_DW_A, league_war_common_proto, "29", 1, "the league war city's rewards") \
+    X(LEAGUE_WAR_COST_ITEM, league_war_common_proto, "3", 1, "the league war city's cost item") \
+    X(LEAGUE_WAR_REWARD_DL_A, league_war_common_proto, "30", 1, "the league war city's rewards") \
+    X(LEAGUE_WAR_REWARD_AW, league_war_common_proto, "4", 2, "the league war city's rewards") \
+    X(LEAGUE_WAR_REWARD_AL, league_war_common_proto, "5", 2, "the league war city's rewards") \
+    X(LEAGUE_WAR_REWARD_DW, league_war_common_proto, "6", 2, "the league war city's rewards") \
+    X(LEAGUE_WAR_REWARD_DL, league_war_common_proto, "7", 2, "the league war city's rewards") \
+    X(LEVEL_UP_STAMINA, levelattr_growup_proto, "1", 0, "the lord level-up window") \
+    X(EVALUATE_MAX_TIMES, like_hate_common_proto, "1", 0, "the evaluations' daily count") \
+    X(LOGIN_GIFT, login_gift_proto, "1", 0, "the login gift window") \
+    X(LUXURY_DRAW_HERO, luxury_ten_hero_free_proto, "1", 0, "the luxury draw's featured hero") \
+    X(MAINLAND_KING, mainland_pos_proto, "1", 0, "the king's title") \
+    X(MISC_SETTINGS, misc_common_proto, "1", 0, "the experience rush and stamina purchase") \
+    X(POINTS_SETTINGS, points_common_proto, "1", 0, "the point prices") \
+    X(REFRESH_GUILD_SHOP, refresh_time_proto, "11", 0, "the guild shop's refresh time") \
+    X(REFRESH_COLLEGE_SHOP, refresh_time_proto, "4", 0, "the college shop's refresh time") \
+    X(REFRESH_STONE_SHOP, refresh_time_proto, "5", 0, "the stone shop's renewal time") \
+    X(REFRESH_TEAM_BOX, refresh_time_proto, "6", 0, "the team instance box") \
+    X(REGISTER_GIFT, register_gift_proto, "1", 0, "the registration gift") \
+    X(SCORE_TABLE_ONE_TIME, score_cost_proto, "1", 0, "the score table's single draw") \
+    X(SCORE_TABLE_TEN_TIMES, score_cost_proto, "2", 0, "the score table's ten draws") \
+    X(STAMINA_MEAL_1, snack_physical_proto, "1", 0, "the daily meals' stamina") \
+    X(STAMINA_MEAL_2, snack_physical_proto, "2", 0, "the daily meals' stamina") \
+    X(STAMINA_MEAL_3, snack_physical_proto, "3", 0, "the daily meals' stamina") \
+    X(STONE_SHOP_SETTINGS, stone_mall_common_proto, "1", 0, "the stone shop") \
+    X(SUNDRY_SHOP_SETTINGS, sundry_mall_common_proto, "1", 0, "the sundry shop's free refreshes") \
+    X(TECH_HERO_TREE, tech_type_proto, "1", 0, "the hero technology tree's title") \
+    X(TIMES_PRICE_SHOP_REFRESH, times_price_proto, "0", 0, "the shops' refresh price") \
+    X(TREASURE_FREE_ROBS, treasure_common_proto, "1", 0, "the free robs") \
+    X(TREASURE_MAX_LEVEL, treasure_common_proto, "4", 0, "the treasure level cap") \
+    X(TREASURE_SELL_FACTOR, treasure_common_proto, "5", 0, "the treasure sale price and level-up") \
+    X(TREASURE_UNLOCK_LEVEL, treasure_common_proto, "6", 0, "the treasure tips") \
+    X(CHAT_MAINLAND_COST, x_svr_chat_proto, "3", 0, "the mainland chat price") \
+    X(CHAT_FORCE_COST, x_svr_chat_proto, "4", 0, "the camp chat price")
 
 // clang-format on
 
@@ -170,6 +178,23 @@ template <class T> struct FixedRow {
     const typename U::Item* find(std::string_view what = {},
                                  kt::SourceLocation loc = kt::SourceLocation::current()) const {
         return findRow<U>(key, what, loc);
+    }
+    // The number the key spells, for a reader that takes a numeric id; a key that is no number
+    // does not compile there.
+    consteval int32_t id() const {
+        int32_t v = 0;
+        for (char c : key) {
+            if (c < '0' || c > '9') {
+                throw "the key is no number";
+            }
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    }
+    // The same, with `what` formatted from `args` (only when the row is missing).
+    template <class U = T, class... A>
+    const typename U::Item* findF(kt::LogFormat<std::type_identity_t<A>...> what, A&&... args) const {
+        return findRowF<U>(key, what, std::forward<A>(args)...);
     }
 };
 

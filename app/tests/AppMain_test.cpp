@@ -250,8 +250,9 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
         "GameData/building_effect_show_proto.bytes: no row '8_0', " + fixed + "the hero altar's detail window",
         "GameData/building_effect_show_proto.bytes: no row '9_7', " + fixed +
             "the rune giant's detail and output windows",
-        "GameData/league_war_common_proto.bytes: no row '20', " + fixed + "LeagueWarCheckTeamWnd",
-        "GameData/league_war_common_proto.bytes: row '4' holds 1 of the 2 values " + fixed + "LeagueWarCityWnd",
+        "GameData/league_war_common_proto.bytes: no row '20', " + fixed + "the league war's team check",
+        "GameData/league_war_common_proto.bytes: row '4' holds 1 of the 2 values " + fixed +
+            "the league war city's rewards",
         "GameData/map_proto.bytes: no row '10002', " + fixed + "the city camera's placement",
     };
     std::sort(expected.begin(), expected.end());

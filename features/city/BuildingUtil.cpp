@@ -105,6 +105,11 @@ std::string BuildingUtil::getBuildingName(int32_t type) {
     return row ? UIUtils::lanStr(row->namekey) : std::string();
 }
 
+std::string BuildingUtil::getBuildingName(const Proto::FixedRow<Proto::build_proto>& type) {
+    const auto* row = type.find("the building has no name");
+    return row ? UIUtils::lanStr(row->namekey) : std::string();
+}
+
 std::string BuildingUtil::getBuildingFuncDes(int32_t type) {
     const auto* row = typeRow(type);
     return row ? std::string(row->funcdeskey) : std::string();

@@ -41,6 +41,8 @@ class BuildingUtil {
 public:
     // Names and pictures.
     static std::string getBuildingName(int32_t type);
+    // The name of a building type the client names by its fixed key.
+    static std::string getBuildingName(const Proto::FixedRow<Proto::build_proto>& type);
     static std::string getBuildingFuncDes(int32_t type);
     static int32_t getBuildingMaxLevel(int32_t type);
     // The level equals the maximum (the record's own test accepts any level from it up).

@@ -10,6 +10,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -144,18 +145,20 @@ void GuildWelfareWnd::drawRow(std::vector<engine::Ref<BaseItem>>& cells, const s
 void GuildWelfareWnd::drawCounts() {
     struct Kind {
         const char* label;
-        int64_t row;
+        const Proto::FixedRow<Proto::guild_war_point_type_proto>& row;
         int32_t count;
     };
-    const Kind kinds[3] = {{"right/smallLb", 1, m_small}, {"right/middleLb", 2, m_middle}, {"right/bigLb", 3, m_big}};
+    const Kind kinds[3] = {{"right/smallLb", Proto::fixed_rows::GUILD_WAR_POINTS_SMALL, m_small},
+                           {"right/middleLb", Proto::fixed_rows::GUILD_WAR_POINTS_MIDDLE, m_middle},
+                           {"right/bigLb", Proto::fixed_rows::GUILD_WAR_POINTS_BIG, m_big}};
     engine::ui::UILabel* before = nullptr;
     for (const Kind& k : kinds) {
         auto* lb = widget::labelAt(gameObject(), k.label);
-        const auto* row = Proto::findRow<Proto::guild_war_point_type_proto>(k.row, "its points are not named");
+        const auto* row = k.row.find("its points are not named");
         const std::string name = row ? std::string(row->des) : std::string();
-        widget::setText(lb, HtmlUtils::getWidgetColorText(
-                                name + "(" + HtmlUtils::getWidgetColorText(std::to_string(k.count), "ffffff") + ")",
-                                "ffffc8"));
+        widget::setText(
+            lb, HtmlUtils::getWidgetColorText(
+                    name + "(" + HtmlUtils::getWidgetColorText(std::to_string(k.count), "ffffff") + ")", "ffffc8"));
         if (lb && before) {
             const engine::Vector3 prev = before->transform()->localPosition();
             const engine::Vector3 own = lb->transform()->localPosition();

@@ -2,6 +2,7 @@
 // keys come from the sources themselves (their constants, their constant-table readers and the
 // helpers over them), so a new look-up of a row the package lacks fails here. A reader that takes
 // a missing row as an answer (Proto::mayLack) is left out; a list reader needs the entries it reads.
+// Each such key is an entry of the shared list too, so the content check asks any package for it.
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "engine/Application.h"
@@ -20,6 +21,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace Proto {
 namespace {
@@ -96,14 +99,10 @@ TEST_F(FixedKeyRowsTest, EveryRowTheClientAsksForByAFixedKeyShips) {
         const char* in;
     };
     const Seen seen[] = {
-        {"league_common_proto", "2", "features/league/LeagueJoinWnd.cpp"},                      // a class's helper
-        {"league_war_common_proto", "20", "features/league_war/map/LeagueWarCheckTeamWnd.cpp"}, // a conditional
-        {"force_common_proto", "7", "features/camp/CampSupplyWnds.cpp"}, // a helper a header declares
-        {"common_data_proto", "3", "features/hero_window/points/RoleAddPointExpPanel.cpp"}, // a local constant
-        {"gem_stone_common_proto", "6", "features/items/ItemBatchWnds.cpp"},                // a constant table reader
-        {"sundry_mall_common_proto", "1", "features/shops/MallShopWnd.cpp"},                // a template's table
-        {"activity_proto", "3", "features/activity_gifts/DailyGiftWnds.cpp"},               // an enumerator
-        {"explain_proto", "12", "features/evaluate/EvaluateWnds.cpp"},                      // a direct look-up
+        {"build_com_proto", "1", "features/city/BuildingUtil.cpp"},             // a class's helper
+        {"activity_discount_proto", "17", "features/shops/BuyresMananger.cpp"}, // a helper a header declares
+        {"activity_proto", "3", "features/activity_gifts/DailyGiftWnds.cpp"},   // an enumerator
+        {"league_war_common_proto", "25", "features/world_map/SceneHeads.cpp"}, // a direct look-up
     };
     for (const auto& s : seen) {
         EXPECT_TRUE(std::any_of(
@@ -163,6 +162,12 @@ TEST_F(FixedKeyRowsTest, EveryRowOfTheSharedListShips) {
         }
     }
     EXPECT_TRUE(missing.empty()) << "listed rows the package lacks:" << missing;
+
+    // Readers of one row share its entry: the check asks for each row once.
+    std::set<std::pair<std::string_view, std::string_view>> rows;
+    for (const FixedRowEntry& e : allFixedRows()) {
+        EXPECT_TRUE(rows.emplace(e.table, e.key).second) << e.table << " row " << e.key << " is listed twice";
+    }
 }
 
 } // namespace
