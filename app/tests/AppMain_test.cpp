@@ -231,11 +231,14 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
     };
     // Each kind of reader: the detail window's column titles and a resource window's hint (effect
     // rows), the city map's settings (a row gone, a row short of the values read), the city scene,
-    // and the constants a feature reads (a row gone, a row short).
+    // a lord and a lord's model at the role's creation, and the constants a feature reads (a row
+    // gone, a row short).
     edit("building_effect_show_proto", without({"2_0", "4_0", "13_0", "8_0", "9_7"}));
     edit("build_com_proto", without({"9"}));
     edit("build_com_proto", cutTo("11", 1));
     edit("map_proto", without({"10002"}));
+    edit("lord_hero_proto", without({"2"}));
+    edit("model_config", without({"3"}));
     edit("league_war_common_proto", without({"20"}));
     edit("league_war_common_proto", cutTo("4", 1));
 
@@ -254,10 +257,12 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
         "GameData/league_war_common_proto.bytes: row '4' holds 1 of the 2 values " + fixed +
             "the league war city's rewards",
         "GameData/map_proto.bytes: no row '10002', " + fixed + "the city camera's placement",
+        "GameData/lord_hero_proto.bytes: no row '2', " + fixed + "the role creation's female lord",
+        "GameData/model_config.bytes: no row '3', " + fixed + "the role creation's male model",
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(cut.faults, expected);
-    EXPECT_NE(cut.summary.find(" 10 fault(s)"), std::string::npos) << cut.summary;
+    EXPECT_NE(cut.summary.find(" 12 fault(s)"), std::string::npos) << cut.summary;
 }
 
 } // namespace
