@@ -46,6 +46,11 @@
     X(CITY_BUILDING_SCALE, build_com_proto, "10", 1, "the city map's building scale") \
     X(CITY_FIELD_OF_VIEW, build_com_proto, "11", 2, "the city map's pinch limits") \
     X(CITY_SCENE, map_proto, "10002", 0, "the city camera's placement") \
+    /* The scenes of the city's buildings. */ \
+    X(SCENE_MAGIC_SCHOOL, map_proto, "10003", 0, "the magic school's view") \
+    X(SCENE_BLACK_MARKET, map_proto, "10004", 0, "the black market's view") \
+    X(SCENE_PUB, map_proto, "10005", 0, "the pub's view") \
+    X(SCENE_GUILD, map_proto, "10006", 0, "the guild's view and its music") \
     /* The features' settings and texts. */ \
     X(HORSE_RECHARGE_FIRST_TIER, acc_charge_horse_reward_proto, "1", 0, "the horse recharge windows") \
     X(RECHARGE_FIRST_TIER, acc_charge_reward_proto, "1", 0, "the recharge reward windows") \
