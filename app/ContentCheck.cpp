@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Prefab.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
@@ -108,6 +109,38 @@ std::string languageNames(const std::vector<int32_t>& languages, bool isData) {
     return names;
 }
 
+// The number of entries of a row's list `values`, or none when its table has no such list.
+std::optional<size_t> valuesIn(const Proto::TableBase& table, const void* row) {
+    for (const auto& c : table.descriptor().columns) {
+        if (c.name == "values" && c.type == Proto::ColumnType::IntList) {
+            return reinterpret_cast<const Proto::TableList<int32_t>*>(static_cast<const char*>(row) + c.offset)->size();
+        }
+    }
+    return std::nullopt;
+}
+
+// Every row the client reads from this table by a fixed key is there, with the values it reads.
+void checkFixedRows(std::string_view name, const Proto::TableBase& table, const std::string& file,
+                    ContentReport& report) {
+    for (const Proto::FixedRowEntry& entry : Proto::allFixedRows()) {
+        if (entry.table != name) {
+            continue;
+        }
+        ++report.fixedRows;
+        const void* row = table.findRaw(entry.key);
+        if (row == nullptr) {
+            report.faults.push_back(
+                {file, fmt::format("no row '{}', read by a fixed key for {}", entry.key, entry.reader)});
+            continue;
+        }
+        const size_t held = valuesIn(table, row).value_or(0);
+        if (held < entry.values) {
+            report.faults.push_back({file, fmt::format("row '{}' holds {} of the {} values read by a fixed key for {}",
+                                                       entry.key, held, entry.values, entry.reader)});
+        }
+    }
+}
+
 void checkTables(const fs::path& root, const std::vector<int32_t>& languages, ContentReport& report) {
     // Overlays by table name: "<table>_language_<code>.bytes".
     std::map<std::string, std::vector<std::string>, std::less<>> present;
@@ -151,6 +184,8 @@ void checkTables(const fs::path& root, const std::vector<int32_t>& languages, Co
         const bool parsed = !made->parseFailed();
         if (!parsed) {
             report.faults.push_back({file, placeOf(made->parseError(), *text)});
+        } else {
+            checkFixedRows(name, *made, file, report);
         }
         for (const auto& [overlayName, askedBy] : overlays) {
             const std::string overlayFile = "GameData/" + overlayName;

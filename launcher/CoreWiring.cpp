@@ -27,6 +27,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/VoiceDevice.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/TableRegistry.h"
 #include "tables/activity.h"
@@ -118,9 +119,8 @@ std::vector<AdInfoRow> adInfoRows() {
 
 // The daily meal times: the "time" column of activity row 3, one [hour, minute, second] each.
 std::vector<std::vector<int32_t>> mealTimes() {
-    constexpr int64_t kMealActivity = 3;
     std::vector<std::vector<int32_t>> times;
-    const auto* row = Proto::findRow<Proto::activity_proto>(kMealActivity);
+    const auto* row = Proto::fixed_rows::ACTIVITY_MEAL.find();
     if (!row) {
         return times;
     }

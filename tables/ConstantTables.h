@@ -2,6 +2,7 @@
 // The constant tables: one setting per row, under a key the game's constants name. Each table has
 // one typed reader here; a missing row (or a value list too short) is logged once with what the
 // reader does instead, and reads as none.
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/dungeon.h"
@@ -31,6 +32,15 @@ template <class T> struct ConstantTable {
                          kt::SourceLocation loc = kt::SourceLocation::current()) {
         return find(key, what, loc).value_or(0);
     }
+    // The same, of a row the client reads by its fixed key (tables/FixedRows.h).
+    static std::optional<int32_t> find(const FixedRow<T>& row, std::string_view what = {},
+                                       kt::SourceLocation loc = kt::SourceLocation::current()) {
+        return find(RowKey(row.key), what, loc);
+    }
+    static int32_t value(const FixedRow<T>& row, std::string_view what = {},
+                         kt::SourceLocation loc = kt::SourceLocation::current()) {
+        return find(RowKey(row.key), what, loc).value_or(0);
+    }
 };
 
 // A table whose rows hold a list `values`.
@@ -52,6 +62,15 @@ template <class T> struct ConstantListTable {
     static int32_t first(const RowKey& key, std::string_view what = {},
                          kt::SourceLocation loc = kt::SourceLocation::current()) {
         return at(key, 0, what, loc).value_or(0);
+    }
+    // The same, of a row the client reads by its fixed key (tables/FixedRows.h).
+    static std::optional<int32_t> at(const FixedRow<T>& row, size_t index, std::string_view what = {},
+                                     kt::SourceLocation loc = kt::SourceLocation::current()) {
+        return at(RowKey(row.key), index, what, loc);
+    }
+    static int32_t first(const FixedRow<T>& row, std::string_view what = {},
+                         kt::SourceLocation loc = kt::SourceLocation::current()) {
+        return at(RowKey(row.key), 0, what, loc).value_or(0);
     }
 };
 

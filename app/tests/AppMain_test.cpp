@@ -1,11 +1,14 @@
 #include "app/AppMain.h"
+#include "engine/Json.h"
 #include "engine/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -147,6 +150,119 @@ TEST_F(AppRun, StopsCleanlyOnSigterm) {
     // Stopped on the way: nothing waits for the player yet.
     EXPECT_EXIT(stopped(), ::testing::ExitedWithCode(EXIT_FAULT), "");
     EXPECT_NE(logOf(dir).find("stopping after"), std::string::npos);
+}
+
+// The content check asks the content for every row the client reads by a key fixed in its code:
+// a package without one is found by the check, with the table and the key, not by the player who
+// opens the window that reads it.
+TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
+    namespace fs = std::filesystem;
+    const fs::path content = tempDir() / "content";
+    // A death test's child runs the test again up to its check: it finds the copy made, and makes
+    // it afresh.
+    fs::copy(std::string(KT_SOURCE_DIR) + "/content", content,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // The check as the program runs it, with its exit status; its reports and its closing line
+    // are caught in files.
+    struct Checked {
+        std::vector<std::string> faults; // each "bad content: " report, in name order
+        std::string summary;
+    };
+    auto check = [&](const std::string& name, int status) {
+        const fs::path err = tempDir() / (name + ".err");
+        const fs::path out = tempDir() / (name + ".out");
+        Options o;
+        o.dataDir = (tempDir() / "app").string();
+        o.contentDir = content.string();
+        o.checkContent = true;
+        auto child = [&] {
+            if (!std::freopen(err.c_str(), "w", stderr) || !std::freopen(out.c_str(), "w", stdout)) {
+                std::_Exit(99);
+            }
+            std::exit(run(o));
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(status), "") << name;
+        Checked c;
+        std::ifstream in(err);
+        const std::string said = "ketravo: bad content: ";
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with(said)) {
+                c.faults.push_back(line.substr(said.size()));
+            }
+        }
+        std::sort(c.faults.begin(), c.faults.end());
+        std::stringstream text;
+        text << std::ifstream(out).rdbuf();
+        c.summary = text.str();
+        return c;
+    };
+
+    const Checked shipped = check("shipped", 0);
+    EXPECT_TRUE(shipped.faults.empty()) << shipped.faults.front();
+    EXPECT_NE(shipped.summary.find(" 0 fault(s)"), std::string::npos) << shipped.summary;
+
+    // One table of the copy, its rows edited.
+    auto edit = [&](const std::string& table, const std::function<void(kt::engine::JsonValue::Object&)>& change) {
+        const fs::path file = content / "GameData" / (table + ".bytes");
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        auto rows = kt::engine::parseJson(text.str());
+        ASSERT_TRUE(rows.ok()) << table;
+        change(rows->mutableMembers());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << kt::engine::toJsonText(*rows);
+    };
+    auto without = [](std::initializer_list<const char*> keys) {
+        return [keys](kt::engine::JsonValue::Object& rows) {
+            for (const char* key : keys) {
+                const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& m) { return m.first == key; });
+                ASSERT_NE(at, rows.end()) << key;
+                rows.erase(at);
+            }
+        };
+    };
+    auto cutTo = [](const char* key, size_t count) {
+        return [key, count](kt::engine::JsonValue::Object& rows) {
+            const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& m) { return m.first == key; });
+            ASSERT_NE(at, rows.end()) << key;
+            auto& values = at->second.mutableMembers().front().second.mutableItems();
+            ASSERT_GT(values.size(), count) << key;
+            values.resize(count);
+        };
+    };
+    // Each kind of reader: the detail window's column titles and a resource window's hint (effect
+    // rows), the city map's settings (a row gone, a row short of the values read), the city scene,
+    // a lord and a lord's model at the role's creation, and the constants a feature reads (a row
+    // gone, a row short).
+    edit("building_effect_show_proto", without({"2_0", "4_0", "13_0", "8_0", "9_7"}));
+    edit("build_com_proto", without({"9"}));
+    edit("build_com_proto", cutTo("11", 1));
+    edit("map_proto", without({"10002"}));
+    edit("lord_hero_proto", without({"2"}));
+    edit("model_config", without({"3"}));
+    edit("league_war_common_proto", without({"20"}));
+    edit("league_war_common_proto", cutTo("4", 1));
+
+    const Checked cut = check("cut", EXIT_FAULT);
+    const std::string fixed = "read by a fixed key for ";
+    std::vector<std::string> expected = {
+        "GameData/build_com_proto.bytes: no row '9', " + fixed + "the guild help's daily limit",
+        "GameData/build_com_proto.bytes: row '11' holds 1 of the 2 values " + fixed + "the city map's pinch limits",
+        "GameData/building_effect_show_proto.bytes: no row '13_0', " + fixed + "the alchemy lab's detail window",
+        "GameData/building_effect_show_proto.bytes: no row '2_0', " + fixed + "the technology tower's detail window",
+        "GameData/building_effect_show_proto.bytes: no row '4_0', " + fixed + "the alchemy lab's detail window",
+        "GameData/building_effect_show_proto.bytes: no row '8_0', " + fixed + "the hero altar's detail window",
+        "GameData/building_effect_show_proto.bytes: no row '9_7', " + fixed +
+            "the rune giant's detail and output windows",
+        "GameData/league_war_common_proto.bytes: no row '20', " + fixed + "the league war's team check",
+        "GameData/league_war_common_proto.bytes: row '4' holds 1 of the 2 values " + fixed +
+            "the league war city's rewards",
+        "GameData/map_proto.bytes: no row '10002', " + fixed + "the city camera's placement",
+        "GameData/lord_hero_proto.bytes: no row '2', " + fixed + "the role creation's female lord",
+        "GameData/model_config.bytes: no row '3', " + fixed + "the role creation's male model",
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(cut.faults, expected);
+    EXPECT_NE(cut.summary.find(" 12 fault(s)"), std::string::npos) << cut.summary;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CommonValueDefine.h"
 #include "defs/CreatureDefine.h"
+#include "tables/FixedRows.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -949,11 +950,11 @@ void BattleCore::prepareBattleTeam(const qz_net::team_bdata& team, Faction facti
         if (member.location == BattleDefine::TEAM_POSITION_LEADER) {
             if (faction == Faction::ATTACK &&
                 (m_battletype == BattleType::FEILD_3WAVE || m_battletype == BattleType::REAL_OUTPOST)) {
-                constexpr std::string_view uses = CommonValueDefine::COMMON_NIGHTMARE_USESKILL_TIMES_VALUE;
-                if (const auto* row = tables.commonData().Find(uses)) {
+                if (const auto* row = tables.commonData().Find(Proto::fixed_rows::COMMON_NIGHTMARE_SKILL_USES.key)) {
                     unit->setCanuseTimes(row->value);
                 } else {
-                    LoggerHelper::ErrorF("battle core: common_data_proto has no row {}", uses);
+                    LoggerHelper::ErrorF("battle core: common_data_proto has no row {}",
+                                         Proto::fixed_rows::COMMON_NIGHTMARE_SKILL_USES.key);
                 }
             }
             for (const auto& dis : team.dis_skills) {

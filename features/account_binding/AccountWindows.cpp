@@ -29,6 +29,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/Sdks.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
@@ -551,7 +552,7 @@ void AccountBindGiftWnd::_Awake() {
         widget::show(widget::childAt(root, "res" + std::to_string(i)), false);
     }
     m_shown = 0;
-    if (const auto* row = Proto::findRow<Proto::register_gift_proto>(int64_t{1}, "the bind gift shows no rewards")) {
+    if (const auto* row = Proto::fixed_rows::REGISTER_GIFT.find("the bind gift shows no rewards")) {
         const size_t n = std::min<size_t>(row->rw.size(), RES_COUNT);
         for (size_t i = 0; i < n; ++i) {
             const auto& pair = row->rw[i];

@@ -10,6 +10,7 @@
 #include "features/charging/ChargeManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
@@ -44,8 +45,8 @@ bool isCard(int32_t type) {
     return type == MONTH_CARD || type == SUPER_CARD || type == STAMINA_CARD;
 }
 
-std::string staminaOf(int64_t row) {
-    const auto* r = Proto::findRow<Proto::snack_physical_proto>(row);
+std::string staminaOf(const Proto::FixedRow<Proto::snack_physical_proto>& meal) {
+    const auto* r = meal.find();
     if (!r) {
         return "0";
     }
@@ -224,7 +225,9 @@ void ActivityCardWnd::init() {
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_CARD_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "tipLb"),
-                    UIUtils::lanStr("CARD_LANGUAGE_TOP_TIP_STR", {staminaOf(1), staminaOf(2), staminaOf(3)}));
+                    UIUtils::lanStr("CARD_LANGUAGE_TOP_TIP_STR", {staminaOf(Proto::fixed_rows::STAMINA_MEAL_1),
+                                                                  staminaOf(Proto::fixed_rows::STAMINA_MEAL_2),
+                                                                  staminaOf(Proto::fixed_rows::STAMINA_MEAL_3)}));
 }
 
 void ActivityCardWnd::onCardUpdate() {

@@ -15,6 +15,7 @@
 #include "features/activity_gifts/GiftWndAccess.h"
 #include "net/SendRequest.h"
 #include "protocol/activity.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
@@ -94,7 +95,7 @@ void ActivityFoodWnd::init() {
     } else {
         LoggerHelper::Error("ActivityFoodShopWnd: activity_proto row 3 does not give three meal times; none shown");
     }
-    const auto* stamina = Proto::findRow<Proto::snack_physical_proto>(int64_t{1}, "the tip shows 0");
+    const auto* stamina = Proto::fixed_rows::STAMINA_MEAL_1.find("the tip shows 0");
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FOOD_LANGUAGE_GETPYH_TIP",
                                                                   {std::to_string(stamina ? stamina->physical : 0)}));
 }

@@ -17,6 +17,7 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/player/MainLordManager.h"
 #include "platform/PlatformManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
@@ -56,7 +57,7 @@ void hideOverlay() {
 }
 
 const Proto::recharge_protoItem* fundCharge() {
-    const auto* common = Proto::findRow<Proto::growth_up_common_proto>(int64_t{1}, "the fund cannot be bought");
+    const auto* common = Proto::fixed_rows::GROWTH_FUND_SETTINGS.find("the fund cannot be bought");
     if (!common) {
         return nullptr;
     }
@@ -247,7 +248,7 @@ void ActivityGropUpWnd::init() {
 }
 
 void ActivityGropUpWnd::buy() {
-    const auto* common = Proto::findRow<Proto::growth_up_common_proto>(int64_t{1}, "the fund cannot be bought");
+    const auto* common = Proto::fixed_rows::GROWTH_FUND_SETTINGS.find("the fund cannot be bought");
     if (!common) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/utils/UIUtils.h"
@@ -37,7 +38,7 @@ void ActivityLoginGiftWnd::init() {
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* items = widget::childAt(go, "itemPos");
-    if (const auto* row = Proto::findRow<Proto::login_gift_proto>(int64_t{1}, "the gift shows empty")) {
+    if (const auto* row = Proto::fixed_rows::LOGIN_GIFT.find("the gift shows empty")) {
         int32_t i = 0;
         for (const auto& pair : row->rewards) {
             if (!pair || pair->size() < 2) {

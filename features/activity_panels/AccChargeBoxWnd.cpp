@@ -9,6 +9,7 @@
 #include "features/activity_panels/PanelSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "ui/utils/UIUtils.h"
@@ -39,12 +40,12 @@ engine::Ref<AccChargeBoxPreviewWnd>& previewSlot() {
 std::vector<std::pair<int32_t, int32_t>> boxRewards(int32_t type) {
     const Proto::IntegerListList* list = nullptr;
     if (type == ACC_CHARGE_HORSE) {
-        if (const auto* row = Proto::findRowF<Proto::acc_charge_horse_reward_proto>(
-                int64_t{1}, "AccChargeBoxWnd: the box of activity {} shows empty", type)) {
+        if (const auto* row = Proto::fixed_rows::HORSE_RECHARGE_FIRST_TIER.findF(
+                "AccChargeBoxWnd: the box of activity {} shows empty", type)) {
             list = &row->three_rewards;
         }
-    } else if (const auto* row = Proto::findRowF<Proto::acc_charge_reward_proto>(
-                   int64_t{1}, "AccChargeBoxWnd: the box of activity {} shows empty", type)) {
+    } else if (const auto* row = Proto::fixed_rows::RECHARGE_FIRST_TIER.findF(
+                   "AccChargeBoxWnd: the box of activity {} shows empty", type)) {
         list = &row->three_rewards;
     }
     std::vector<std::pair<int32_t, int32_t>> out;

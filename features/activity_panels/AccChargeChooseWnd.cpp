@@ -12,6 +12,7 @@
 #include "features/mounts/RideUtil.h"
 #include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "tables/servant_hero.h"
@@ -46,12 +47,12 @@ engine::Ref<AccChargeChooseWnd>& chooseSlot() {
 GridDataList offered(int32_t type) {
     const Proto::TableList<int32_t>* list = nullptr;
     if (type == ACC_CHARGE_HORSE) {
-        if (const auto* row = Proto::findRowF<Proto::acc_charge_horse_reward_proto>(
-                int64_t{1}, "AccChargeChooseWnd: activity {} offers nothing to choose", type)) {
+        if (const auto* row = Proto::fixed_rows::HORSE_RECHARGE_FIRST_TIER.findF(
+                "AccChargeChooseWnd: activity {} offers nothing to choose", type)) {
             list = &row->seven_rewards;
         }
-    } else if (const auto* row = Proto::findRowF<Proto::acc_charge_reward_proto>(
-                   int64_t{1}, "AccChargeChooseWnd: activity {} offers nothing to choose", type)) {
+    } else if (const auto* row = Proto::fixed_rows::RECHARGE_FIRST_TIER.findF(
+                   "AccChargeChooseWnd: activity {} offers nothing to choose", type)) {
         list = &row->seven_rewards;
     }
     GridDataList out;

@@ -16,6 +16,7 @@
 #include "features/activity_panels/PanelSupport.h"
 #include "features/charging/ChargeManager.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "tables/activity.h"
@@ -86,7 +87,7 @@ int32_t ActivityAccChargeHorseWnd::activityType() const {
 }
 
 std::string ActivityAccChargeHorseWnd::rewardText() const {
-    const auto* row = Proto::findRow<Proto::acc_charge_horse_reward_proto>(int64_t{1}, "no least value shown");
+    const auto* row = Proto::fixed_rows::HORSE_RECHARGE_FIRST_TIER.find("no least value shown");
     return UIUtils::lanStr("ACTIVITY_ACCCHARGE_HORSE_TIP_STR", {std::to_string(row ? row->minvalue : 0)});
 }
 

@@ -21,6 +21,7 @@
 #include "features/login/loading/LoadingManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
@@ -76,8 +77,8 @@ std::string plain(const std::string& v) {
 
 // The boss level: the first of row 1's levels; none (logged) without it.
 std::optional<int32_t> bossLevel(const Proto::k_g_boss_act_common_protoItem** common = nullptr) {
-    const auto* row = Proto::findRowF<Proto::k_g_boss_act_common_proto>(int64_t{1}, "{}: there is no boss level",
-                                                                        WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME);
+    const auto* row = Proto::fixed_rows::KING_BOSS_SETTINGS.findF("{}: there is no boss level",
+                                                                  WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME);
     if (common) {
         *common = row;
     }
@@ -262,7 +263,7 @@ void ActivityBeatBossWnd::Update() {
 
 namespace {
 int32_t featuredHero() {
-    const auto* row = Proto::findRow<Proto::luxury_ten_hero_free_proto>(int64_t{1}, "no hero is featured");
+    const auto* row = Proto::fixed_rows::LUXURY_DRAW_HERO.find("no hero is featured");
     if (!row) {
         return 0;
     }

@@ -18,6 +18,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/loading/LoadingManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
@@ -470,7 +471,7 @@ void YaoShaiziTipWnd::fill() {
     widget::setText(widget::labelAt(go, "resultLb"),
                     HtmlUtils::getWidgetColorText(UIUtils::lanStr("SHAIZI_RESULT_TIP_STR", {point, name}),
                                                   ColorDefine::NORMALDESCOLOR));
-    const auto* common = Proto::findRow<Proto::dice_common_proto>(int64_t{1}, "the reset shows no cost");
+    const auto* common = Proto::fixed_rows::DICE_SETTINGS.find("the reset shows no cost");
     widget::setText(widget::labelAt(go, "costwg/costLb"), common ? std::to_string(common->cost) : std::string());
 }
 

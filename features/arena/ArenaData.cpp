@@ -1,6 +1,7 @@
 #include "features/arena/ArenaData.h"
 
 #include "core/log/LoggerHelper.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/arena.h"
@@ -12,7 +13,7 @@ namespace kt {
 namespace {
 
 const Proto::arena_common_protoItem* settings() {
-    const auto* row = Proto::findRow<Proto::arena_common_proto>(int64_t{1}, "the arena counts no free challenges");
+    const auto* row = Proto::fixed_rows::ARENA_SETTINGS.find("the arena counts no free challenges");
     return row;
 }
 

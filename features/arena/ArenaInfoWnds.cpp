@@ -13,6 +13,7 @@
 #include "features/arena/ArenaSupport.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainLordManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/arena.h"
@@ -94,7 +95,7 @@ void ArenaExplainWnd::initWnd() {
             rank == 0 ? UIUtils::lanStr(ARENA_OFF_LADDER) : std::to_string(rank));
 
     UILabel* explain = widget::labelAt(root, "page/content/explainLb");
-    const auto* text = Proto::findRow<Proto::explain_proto>(int64_t{EXPLAIN_ID}, "the rules show no explanation");
+    const auto* text = Proto::fixed_rows::EXPLAIN_ARENA.find("the rules show no explanation");
     setText(explain, text ? std::string(text->des) : std::string());
     int32_t explainH = 0;
     if (explain) {

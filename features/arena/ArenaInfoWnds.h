@@ -19,7 +19,6 @@ class ArenaExplainRewardCell;
 class ArenaExplainWnd : public NewBaseWnd {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ARENA_EXPLAIN_WND_NAME;
-    static constexpr int32_t EXPLAIN_ID = 2;
     static constexpr float BAND_ROW_H = 52;
     static constexpr int32_t PAGE_WIDTH = 540;
     static constexpr int32_t PAGE_EXTRA = 180;

@@ -17,6 +17,7 @@
 #include "features/items/ItemVo.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/TimesPrice.h"
 #include "tables/arena.h"
@@ -225,7 +226,7 @@ void ArenaShopBigCell::RefreshTimes() {
         return;
     }
     GameObject* root = gameObject();
-    const auto* common = Proto::findRow<Proto::arena_common_proto>(int64_t{1}, "the shop offers no refresh");
+    const auto* common = Proto::fixed_rows::ARENA_SETTINGS.find("the shop offers no refresh");
     const int32_t freeTimes = common ? common->shopfreetimes : 0;
     const int32_t paidTimes = common ? common->shopcosttimes : 0;
     const auto& prices = Proto::times_price_proto::Instance();

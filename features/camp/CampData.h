@@ -4,6 +4,7 @@
 #include "defs/CampDefine.h"
 #include "protocol/camp.h"
 #include "protocol/records.h"
+#include "tables/FixedRows.h"
 
 #include <cstdint>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
 
 // First value of a force_common_proto row; 0 (logged) when the row is missing or empty.
 int32_t campConstValue(std::string_view key);
+// The same, of a setting the client reads by its fixed key.
+int32_t campConstValue(const Proto::FixedRow<Proto::force_common_proto>& row);
 
 // The camp rights of a position of force_pos_proto: whether its row lists the operation, and
 // whether a holder of `own` may act on a holder of `target` (position 1 on anyone, else a strictly

@@ -75,8 +75,7 @@ int32_t CampUtil::value(int32_t restype) {
 }
 
 int32_t CampUtil::cap(int32_t restype) {
-    return campConstValue(isAction(restype) ? CampDefine::CAMP_CONST_VALUE_MAXACTION
-                                            : CampDefine::CAMP_CONST_VALUE_MAXENERGY);
+    return campConstValue(isAction(restype) ? Proto::fixed_rows::CAMP_MAX_ACTION : Proto::fixed_rows::CAMP_MAX_ENERGY);
 }
 
 float CampUtil::fill(int32_t value, int32_t cap) {

@@ -475,8 +475,8 @@ void CampInfoWnd::onClickAction() {
         return;
     }
     DialogArgs args;
-    args.info = UIUtils::lanStr("CAMP_CHANGE_COST_STR",
-                                {std::to_string(campConstValue(CampDefine::CAMP_CONST_VALUE_CHANGECOST))});
+    args.info =
+        UIUtils::lanStr("CAMP_CHANGE_COST_STR", {std::to_string(campConstValue(Proto::fixed_rows::CAMP_CHANGE_COST))});
     engine::Ref<CampInfoWnd> self(this);
     args.btnLeftFunc = [self, force](MessageResult) {
         // The camp shown when the choice is made.

@@ -11,6 +11,7 @@
 #include "features/player/MainLordManager.h"
 #include "protocol/campaign_outpost.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/equip_attr.h"
@@ -226,7 +227,7 @@ int32_t OutPostData::getLeftCountByLevelId(int32_t levelId) const {
     }
     if (row->player_type == static_cast<int32_t>(PlayerType::FIELD_NIGHTMARE_SINGLE)) {
         // Without the daily cap no nightmare win can be counted against it: none is left.
-        const auto cap = Proto::CommonData::find(CommonValueDefine::COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE,
+        const auto cap = Proto::CommonData::find(Proto::fixed_rows::COMMON_NIGHTMARE_MAX_CHALLENGES,
                                                  "no nightmare challenge is left");
         if (!cap) {
             return 0;

@@ -10,6 +10,7 @@
 #include "features/charging/ChargeManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/first_charge.h"
 #include "ui/text/QVSpriteAnimation.h"
@@ -84,7 +85,7 @@ void FirstChargeWnd::setItemCellGo(engine::GameObject* itemCell) {
 
 void FirstChargeWnd::buildItems() {
     engine::GameObject* anchor = widget::childAt(gameObject(), "itemPos");
-    const auto* row = Proto::findRow<Proto::first_charge_proto>("1", "FirstChargeWnd shows no rewards");
+    const auto* row = Proto::fixed_rows::FIRST_CHARGE.find("FirstChargeWnd shows no rewards");
     if (!row || !anchor || !m_itemcellGo) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
@@ -61,7 +62,7 @@ template <class Row> PageLook lookOf(const Row& r) {
 
 std::optional<PageLook> pageLook(const D& d) {
     if (d.p_type == D::FIRSTCHARGE) {
-        if (const auto* r = Proto::findRow<Proto::first_charge_proto>("1", "the first-charge page stays empty")) {
+        if (const auto* r = Proto::fixed_rows::FIRST_CHARGE.find("the first-charge page stays empty")) {
             return lookOf(*r);
         }
         return std::nullopt;

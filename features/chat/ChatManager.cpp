@@ -9,6 +9,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/chat.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
 #include "ui/fly/FlyWordManager.h"
@@ -195,10 +196,10 @@ int32_t ChatManager::getChatLeftFreeTimesByType(ChatChannelType type) const {
 
 int32_t ChatManager::getChatCostByType(ChatChannelType type) const {
     if (type == ChatChannelType::FORCE) {
-        return getChatConstValue(ChatDefine::CHAT_CONST_FORCE_COST).value_or(0);
+        return getChatConstValue(Proto::fixed_rows::CHAT_FORCE_COST.key).value_or(0);
     }
     if (type == ChatChannelType::MAINLAND) {
-        return getChatConstValue(ChatDefine::CHAT_CONST_MAINLAND_COST).value_or(0);
+        return getChatConstValue(Proto::fixed_rows::CHAT_MAINLAND_COST.key).value_or(0);
     }
     return 0;
 }

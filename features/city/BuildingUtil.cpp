@@ -8,6 +8,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/building_cost.h"
 #include "tables/city_building.h"
@@ -101,6 +102,11 @@ const Proto::building_effect_protoItem* effectRow(int32_t type, int32_t level) {
 
 std::string BuildingUtil::getBuildingName(int32_t type) {
     const auto* row = typeRow(type);
+    return row ? UIUtils::lanStr(row->namekey) : std::string();
+}
+
+std::string BuildingUtil::getBuildingName(const Proto::FixedRow<Proto::build_proto>& type) {
+    const auto* row = type.find("the building has no name");
     return row ? UIUtils::lanStr(row->namekey) : std::string();
 }
 
@@ -571,6 +577,11 @@ std::string BuildingUtil::getSlgEffectOnlyStr(const std::string& key) {
 
 std::string BuildingUtil::getSlgEffectStr(int32_t effectId, int32_t param) {
     return getSlgEffectOnlyStr(getEffectKey(effectId, param));
+}
+
+std::string BuildingUtil::getSlgEffectStr(const Proto::FixedRow<Proto::building_effect_show_proto>& effect) {
+    const auto* row = effect.find();
+    return row ? UIUtils::lanStr(row->levelupdes) : std::string();
 }
 
 std::string BuildingUtil::getSlgEffectLevelUpDesStr(const std::string& key, int32_t value) {

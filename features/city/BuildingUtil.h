@@ -8,6 +8,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "features/city/BuildingData.h"
 #include "features/settings/SimpleWndManager.h"
+#include "tables/FixedRows.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,8 @@ class BuildingUtil {
 public:
     // Names and pictures.
     static std::string getBuildingName(int32_t type);
+    // The name of a building type the client names by its fixed key.
+    static std::string getBuildingName(const Proto::FixedRow<Proto::build_proto>& type);
     static std::string getBuildingFuncDes(int32_t type);
     static int32_t getBuildingMaxLevel(int32_t type);
     // The level equals the maximum (the record's own test accepts any level from it up).
@@ -105,6 +108,8 @@ public:
     static std::string getSlgEffectIcon(const std::string& key);
     static std::string getSlgEffectOnlyStr(const std::string& key);
     static std::string getSlgEffectStr(int32_t effectId, int32_t param);
+    // The text of an effect row the client reads by its fixed key.
+    static std::string getSlgEffectStr(const Proto::FixedRow<Proto::building_effect_show_proto>& effect);
     static std::string getSlgEffectLevelUpDesStr(const std::string& key, int32_t value);
     static std::string getSlgEffectDesStr(const std::string& key, int32_t value);
     static std::string getSlgEffectDesStr(int32_t effectId, int32_t param, int32_t value);

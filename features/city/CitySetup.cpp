@@ -112,7 +112,9 @@ void installCityServices() {
                                       const std::vector<int32_t>& columns) {
         return BuildingUtil::getBuildingDetailInfo(location, type, maxLevel, columns);
     };
-    simple.getSlgEffectStr = [](int32_t effect, int32_t param) { return BuildingUtil::getSlgEffectStr(effect, param); };
+    simple.getSlgEffectStr = [](const Proto::FixedRow<Proto::building_effect_show_proto>& effect) {
+        return BuildingUtil::getSlgEffectStr(effect);
+    };
     simple.buildingBriefOf = [](const std::any& record) -> std::shared_ptr<BuildingBriefVo> {
         const auto* vo = std::any_cast<BaseBuildingVoPtr>(&record);
         return vo ? buildingBriefOf(*vo) : nullptr;

@@ -29,6 +29,7 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/dungeon.h"
 #include "ui/root/UIManager.h"
@@ -349,7 +350,7 @@ void DunGeonFateWnd::initWnd() {
         playFlyAction();
     }
     setText(widget::labelAt(gameObject(), "fate/cost/costLb"),
-            std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_COST_KEY)));
+            std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::DUNGEON_COST)));
 }
 
 void DunGeonFateWnd::playFlyAction() {

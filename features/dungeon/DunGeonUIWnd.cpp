@@ -21,6 +21,7 @@
 #include "features/mainui/ResourceBars.h"
 #include "features/quests/InternalQuestServices.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/dungeon.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -214,7 +215,7 @@ void DunGeonUIWnd::initWnd() {
 void DunGeonUIWnd::drawProgress() {
     setText(widget::labelAt(gameObject(), "progressLb"),
             std::to_string(Global::use<DunGeonManager>().getLastBeatIndex()) + "/" +
-                std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_TOTAL_LEVEL_KEY)));
+                std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::DUNGEON_TOTAL_LEVEL)));
 }
 
 void DunGeonUIWnd::drawFate() {
@@ -317,9 +318,8 @@ void DunGeonUIWnd::onClickReset() {
         return;
     }
     DialogArgs args;
-    args.info =
-        UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
-                        {std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
+    args.info = UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
+                                {std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::DUNGEON_RESET_COST))});
     args.btnLeftFunc = resetConfirmed();
     Global::use<DialogManager>().ShowCommonDialog(args);
 }

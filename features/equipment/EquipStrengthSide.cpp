@@ -21,6 +21,7 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/equip_enhance.h"
 #include "ui/text/ResourceTip.h"
@@ -217,8 +218,7 @@ void EquipStrengthSide::setGoldpriceLabel() {
     }
     int32_t price = 0;
     if (row->rate != 100) {
-        const auto* common =
-            Proto::findRow<Proto::equip_enhance_common_proto>(int64_t{1}, "the gold price is not shown");
+        const auto* common = Proto::fixed_rows::EQUIP_ENHANCE_SETTINGS.find("the gold price is not shown");
         if (!common) {
             return;
         }

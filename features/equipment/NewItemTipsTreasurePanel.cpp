@@ -13,6 +13,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/treasure.h"
 #include "ui/windows/PopWindowManager.h"
@@ -28,8 +29,8 @@ namespace {
 constexpr engine::Color RED{246 / 255.0f, 28 / 255.0f, 28 / 255.0f, 1.0f};
 constexpr engine::Color GREEN{77 / 255.0f, 213 / 255.0f, 23 / 255.0f, 1.0f};
 
-int32_t common(int32_t row) {
-    if (const auto* r = Proto::findRow<Proto::treasure_common_proto>(row, "the treasure tip reads 0 for it")) {
+int32_t common(const Proto::FixedRow<Proto::treasure_common_proto>& setting) {
+    if (const auto* r = setting.find("the treasure tip reads 0 for it")) {
         return r->value;
     }
     return 0;
@@ -144,7 +145,7 @@ void NewItemTipsTreasurePanel::updateLevel() {
     }
     const ItemVo& t = *m_itemdata;
     const int32_t level = t.int32Or(K::ITEM_ATTR_ENHANCE);
-    const int32_t top = common(4);
+    const int32_t top = common(Proto::fixed_rows::TREASURE_MAX_LEVEL);
     if (level < top) {
         widget::show(m_topform.get(), true);
         widget::setText(m_levelLb.get(), std::to_string(level));
@@ -172,7 +173,7 @@ void NewItemTipsTreasurePanel::updateLevel() {
             }
             widget::setText(row.after.get(), ItemUtil::getAttrEffectShowNumStr(after[i].first, after[i].second));
         }
-        widget::show(m_unlockTipSp.get(), unlocksAt(level + 1, common(6)));
+        widget::show(m_unlockTipSp.get(), unlocksAt(level + 1, common(Proto::fixed_rows::TREASURE_UNLOCK_LEVEL)));
     } else {
         widget::show(m_topform.get(), false);
         widget::show(m_unlockTipSp.get(), false);
@@ -193,7 +194,7 @@ void NewItemTipsTreasurePanel::updateCost() {
         m_costitemItemcell->SetData(m_itemdata);
     }
     const auto spare = static_cast<int32_t>(spareTreasures(t).size());
-    const int32_t need = common(5);
+    const int32_t need = common(Proto::fixed_rows::TREASURE_SELL_FACTOR);
     widget::setText(m_costitemLb.get(), std::to_string(spare) + "/" + std::to_string(need));
     colour(m_costitemLb.get(), spare < need);
 }

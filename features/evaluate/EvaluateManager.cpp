@@ -13,6 +13,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
@@ -67,8 +68,7 @@ int32_t EvaluateManager::getBeLikeOrHideTimes(int32_t type) const {
 }
 
 int32_t EvaluateManager::getLeftLikeOrHideTimes(int32_t type) const {
-    const auto* row = Proto::findRow<Proto::like_hate_common_proto>(EvaluateDefine::COMMON_PROTO_MAX_TIMES_VALUE,
-                                                                    "no evaluation counts as left");
+    const auto* row = Proto::fixed_rows::EVALUATE_MAX_TIMES.find("no evaluation counts as left");
     if (!row) {
         return 0;
     }

@@ -15,6 +15,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
@@ -43,7 +44,6 @@ using W = WndNameDefine;
 using engine::GameObject;
 constexpr const char* RECORD_COLOR = "ffffff";
 constexpr size_t REWARD_SLOTS = 3;
-constexpr int32_t EXPLAIN_ID = static_cast<int32_t>(ExplainDefine::ExplainType::EVALUATE);
 
 std::string thumbSprite(int32_t type) {
     return std::string(type == EvaluateKind::LIKE ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME);
@@ -272,7 +272,7 @@ void EvaluateExplainWnd::initWnd() {
     widget::setText(widget::labelAt(content, "hateLb"), std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateKind::HATE)));
 
     auto* explain = widget::labelAt(content, "explainLb");
-    if (const auto* row = Proto::findRow<Proto::explain_proto>(int64_t{EXPLAIN_ID}, "the explanation is empty")) {
+    if (const auto* row = Proto::fixed_rows::EXPLAIN_EVALUATE.find("the explanation is empty")) {
         widget::setText(explain, std::string(row->des));
     } else {
         widget::setText(explain, "");

@@ -21,6 +21,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/player/FunctionOpenManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/friend.h"
@@ -111,8 +112,7 @@ void FriendInventPanel::setData() {
         widget::setText(widget::labelAt(root, "submit/rewardTitleLb"),
                         UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_REWARD_STR"));
         widget::setText(widget::labelAt(root, "code/codeLb"), mgr.getInventCode());
-        if (const auto* common =
-                Proto::findRow<Proto::friend_common_proto>(std::string_view("1"), "no code reward shown")) {
+        if (const auto* common = Proto::fixed_rows::FRIEND_SETTINGS.find("no code reward shown")) {
             if (GameObject* icon = widget::childAt(root, "submit/rewardIcon")) {
                 widget::setSprite(widget::spriteAt(root, "submit/rewardIcon"),
                                   ResourceTypeDefine::getRespath(common->reward_type));

@@ -13,6 +13,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/friend.h"
@@ -41,8 +42,7 @@ int32_t kind(Tip t) {
 } // namespace
 
 std::string friendInviteRewardText() {
-    const auto* common =
-        Proto::findRow<Proto::friend_common_proto>(std::string_view("1"), "the code reward is not named");
+    const auto* common = Proto::fixed_rows::FRIEND_SETTINGS.find("the code reward is not named");
     if (!common) {
         return {};
     }

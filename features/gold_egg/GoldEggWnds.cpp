@@ -29,6 +29,7 @@
 #include "features/items/ItemVo.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/exchange_explain.h"
@@ -63,12 +64,9 @@ using W = WndNameDefine;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr int32_t EXPLAIN_ID = 13;
 constexpr int32_t REWARD_SLOTS = 3;
 constexpr int32_t BAND_ROW = 42;
 constexpr int32_t GOLDEGG_RANK_TYPE = 7;
-// The single row of goldegg_common_proto.
-constexpr std::string_view GOLDEGG_COMMON_PROTO_KEY = "1";
 
 std::vector<std::vector<int32_t>> pairsOf(const Proto::IntegerListList& lists) {
     std::vector<std::vector<int32_t>> out;
@@ -290,8 +288,7 @@ void GoldEggWnd::_init() {
         attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     widget::setText(title.title, lan("GOLD_EGG_TITLE_STR"));
     closeOnRelease(title.close, W::GOLDEGG_WND_NAME);
-    const auto* common =
-        Proto::findRow<Proto::goldegg_common_proto>(GOLDEGG_COMMON_PROTO_KEY, "the smash buttons show no price");
+    const auto* common = Proto::fixed_rows::GOLD_EGG_SETTINGS.find("the smash buttons show no price");
     const std::pair<const char*, int32_t> actions[] = {{"action_1", 1}, {"action_10", 2}, {"action_50", 3}};
     for (const auto& [name, grade] : actions) {
         GameObject* go = widget::childAt(root, std::string("left/normal/") + name);
@@ -891,7 +888,7 @@ void GoldEggExplainWnd::initWnd() {
                                                          ColorDefine::NORMALNUMCOLOR_HTML)}),
                 ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
     auto* explain = widget::labelAt(go, c + "explainLb");
-    const auto* text = Proto::findRow<Proto::explain_proto>(int64_t{EXPLAIN_ID}, "the rules show no explanation");
+    const auto* text = Proto::fixed_rows::EXPLAIN_GOLD_EGG.find("the rules show no explanation");
     widget::setText(explain, text ? std::string(text->des) : std::string());
     int32_t explainH = 0;
     if (explain) {

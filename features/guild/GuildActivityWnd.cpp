@@ -9,6 +9,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildServices.h"
 #include "features/league/LeagueServices.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
@@ -52,7 +53,7 @@ void GuildActivityWnd::show() {
 
 void GuildActivityWnd::initBoss() {
     engine::GameObject* go = gameObject();
-    const bool open = Global::use<GuildManager>().getFuncIsopen(BOSS_FUNC);
+    const bool open = Global::use<GuildManager>().getFuncIsopen(Proto::fixed_rows::GUILD_FUNC_BOSS);
     auto* des = widget::labelAt(go, "boss/desLb");
     auto* level = widget::labelAt(go, "boss/levelLb");
     widget::show(level, !open);
@@ -97,7 +98,7 @@ void GuildActivityWnd::onClickBusiness() {
 
 void GuildActivityWnd::onClickBoss() {
     const GuildManager& mgr = Global::use<GuildManager>();
-    if (mgr.GetIsHaveGuild() && mgr.getFuncIsopen(BOSS_FUNC)) {
+    if (mgr.GetIsHaveGuild() && mgr.getFuncIsopen(Proto::fixed_rows::GUILD_FUNC_BOSS)) {
         GuildHooks::call("guild boss", &S::bossEnterMap);
     }
 }

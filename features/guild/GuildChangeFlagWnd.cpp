@@ -9,6 +9,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/text/ResourceTip.h"
@@ -31,7 +32,7 @@ constexpr engine::Color PRICE{239 / 255.0f, 218 / 255.0f, 172 / 255.0f, 1.0f};
 using widget::keyText;
 
 int64_t renameCost() {
-    const auto* common = Proto::findRow<Proto::guild_common_proto>("1", "a new name reads as free");
+    const auto* common = Proto::fixed_rows::GUILD_SETTINGS.find("a new name reads as free");
     if (!common) {
         return 0;
     }

@@ -20,6 +20,7 @@
 #include "features/items/ItemUtil.h"
 #include "features/items/inspection/CheckOtherManager.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
@@ -81,7 +82,7 @@ void GuildCreatePanel::init() {
 
 void GuildCreatePanel::initPanel() {
     init();
-    if (const auto* common = Proto::findRow<Proto::guild_common_proto>("1", "the creation cost is not shown")) {
+    if (const auto* common = Proto::fixed_rows::GUILD_SETTINGS.find("the creation cost is not shown")) {
         showCost(m_costSp.get(), m_costLb.get(), common->create_cost_type, common->create_cost);
     }
     if (!m_built) {

@@ -64,7 +64,6 @@ namespace {
 using W = WndNameDefine;
 using D = GuildDefine;
 
-
 // Only an open window is closed: the windows not built yet are never open.
 void hide(std::string_view name) {
     if (Global::get<PopWindowManager>() && Global::use<PopWindowManager>().isOpen(name)) {
@@ -431,8 +430,8 @@ void GuildManager::registerWindows() {
         using P = std::shared_ptr<const qz_net::guild_members_s2c>;
         w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
     };
-    registerWindow<GuildMemberListWnd>(W::GUILD_MEMBER_LIST_WND_NAME, WindowLayer::Wnd,
-                                       &GuildManager::m_memberlistwnd, std::move(roster));
+    registerWindow<GuildMemberListWnd>(W::GUILD_MEMBER_LIST_WND_NAME, WindowLayer::Wnd, &GuildManager::m_memberlistwnd,
+                                       std::move(roster));
 
     LayoutWindowCalls<GuildWelfareWnd> welfare;
     welfare.opened = [layoutAt](GuildWelfareWnd& w, const Layouts& objs, const Args& list) {
@@ -531,8 +530,7 @@ void GuildManager::recv_guild_be_invited_guildids_init_s2c(const qz_net::guild_b
     m_data.initInventGuildIds(msg);
 }
 
-void GuildManager::recv_guild_be_invited_guildids_update_s2c(
-    const qz_net::guild_be_invited_guildids_update_s2c& msg) {
+void GuildManager::recv_guild_be_invited_guildids_update_s2c(const qz_net::guild_be_invited_guildids_update_s2c& msg) {
     m_data.updateInventGuildIds(msg);
 }
 
@@ -545,8 +543,7 @@ void GuildManager::recv_guild_invite_other_success_s2c(const qz_net::guild_invit
     systemTip("CHECK_LANGUAGE_INVENT_SUCCESS_TIP_STR");
 }
 
-void GuildManager::recv_guild_be_invited_guildids_delete_s2c(
-    const qz_net::guild_be_invited_guildids_delete_s2c& msg) {
+void GuildManager::recv_guild_be_invited_guildids_delete_s2c(const qz_net::guild_be_invited_guildids_delete_s2c& msg) {
     m_data.deleteInventGuildId(msg.guildids);
     if (m_jionwnd) {
         m_jionwnd->onDeleteInviteSuccess(msg.guildids);
@@ -868,10 +865,12 @@ bool GuildManager::getIshaveCompetenceToPosition(Opt type, int32_t position) con
 
 bool GuildManager::getFuncIsopen(int32_t funcId) const {
     const auto* row = Proto::findRow<Proto::guild_func_proto>(int64_t{funcId}, "that function stays closed");
-    if (!row) {
-        return false;
-    }
-    return m_data.p_guild_level >= row->openlevel;
+    return row && m_data.p_guild_level >= row->openlevel;
+}
+
+bool GuildManager::getFuncIsopen(const Proto::FixedRow<Proto::guild_func_proto>& func) const {
+    const auto* row = func.find("that function stays closed");
+    return row && m_data.p_guild_level >= row->openlevel;
 }
 
 bool GuildManager::checkandFlyTip(int32_t funcId) const {

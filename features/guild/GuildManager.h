@@ -15,6 +15,7 @@
 #include "protocol/guild_info.h"
 #include "protocol/guild_membership.h"
 #include "protocol/guild_promotion.h"
+#include "tables/FixedRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -226,6 +227,8 @@ public:
     bool getIshaveCompetenceToPosition(Opt type, int32_t position) const;
     std::vector<int32_t> getOptList(Opt type) const { return GuildRights::positionsWith(type); }
     bool getFuncIsopen(int32_t funcId) const;
+    // The same, of a function the client names by its fixed key.
+    bool getFuncIsopen(const Proto::FixedRow<Proto::guild_func_proto>& func) const;
     bool checkandFlyTip(int32_t funcId) const;
     void FlyupOpenTip(int32_t funcId) const;
 

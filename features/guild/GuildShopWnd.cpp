@@ -16,6 +16,7 @@
 #include "features/items/ItemUtil.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
@@ -212,7 +213,7 @@ void GuildShopWnd::init() {
 
 void GuildShopWnd::show() {
     init();
-    const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(RefreshDefine::GUILD, "the refresh time reads 0");
+    const auto* refresh = Proto::fixed_rows::REFRESH_GUILD_SHOP.find("the refresh time reads 0");
     widget::setText(widget::labelAt(gameObject(), "refreshLb"),
                     UIUtils::lanStr("GUILD_LANGUAGE_REFRESH_TIME_STR", {std::to_string(refresh ? refresh->time : 0)}));
     if (!m_grid) {

@@ -10,6 +10,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -160,16 +161,16 @@ void GuildWelfareWnd::drawRow(std::vector<engine::Ref<BaseItem>>& cells, const s
 void GuildWelfareWnd::drawCounts() {
     struct Kind {
         const char* label;
-        int64_t row;
+        const Proto::FixedRow<Proto::guild_war_point_type_proto>& row;
         int32_t count;
     };
-    const Kind kinds[3] = {{"right/scroll/content/smallLb", 1, m_small},
-                           {"right/scroll/content/middleLb", 2, m_middle},
-                           {"right/scroll/content/bigLb", 3, m_big}};
+    const Kind kinds[3] = {{"right/scroll/content/smallLb", Proto::fixed_rows::GUILD_WAR_POINTS_SMALL, m_small},
+                           {"right/scroll/content/middleLb", Proto::fixed_rows::GUILD_WAR_POINTS_MIDDLE, m_middle},
+                           {"right/scroll/content/bigLb", Proto::fixed_rows::GUILD_WAR_POINTS_BIG, m_big}};
     engine::ui::UILabel* before = nullptr;
     for (const Kind& k : kinds) {
         auto* lb = widget::labelAt(gameObject(), k.label);
-        const auto* row = Proto::findRow<Proto::guild_war_point_type_proto>(k.row, "its points are not named");
+        const auto* row = k.row.find("its points are not named");
         const std::string name = row ? std::string(row->des) : std::string();
         widget::setText(
             lb, HtmlUtils::getWidgetColorText(

@@ -25,6 +25,7 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/text/PlayerText.h"
@@ -287,7 +288,7 @@ void GuildWnd::initDisTip() {
     if (!m_data) {
         return;
     }
-    const auto* row = Proto::findRow<Proto::guild_common_proto>("1", "no dissolution warning is shown");
+    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("no dissolution warning is shown");
     if (!row) {
         widget::show(m_distipGo.get(), false);
         m_iscounttime = false;

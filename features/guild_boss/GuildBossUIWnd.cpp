@@ -18,6 +18,7 @@
 #include "features/guild_boss/GuildBossData.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_boss/GuildBossTouch.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -40,7 +41,7 @@ namespace {
 using W = WndNameDefine;
 
 int32_t addHurtPercent() {
-    if (const auto* row = Proto::findRow<Proto::guild_common_proto>("1", "the inspire adds nothing")) {
+    if (const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("the inspire adds nothing")) {
         return row->addhurtpercent;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "features/guild_bounty/GuildDissuasionWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "ui/fly/ErrorTips.h"
@@ -23,7 +24,6 @@ namespace {
 using W = WndNameDefine;
 using TipType = GuildDefine::GuildTipUpdateType;
 
-
 // The guild refreshes its own dots and then passes the type on to this feature's window.
 void guildTips(TipType type) {
     if (Global::get<GuildManager>()) {
@@ -31,8 +31,8 @@ void guildTips(TipType type) {
     }
 }
 
-int32_t setting(std::string_view key) {
-    const auto* row = Proto::findRow<Proto::guild_bounty_common_proto>(key, "the setting reads 0");
+int32_t setting(const Proto::FixedRow<Proto::guild_bounty_common_proto>& setting) {
+    const auto* row = setting.find("the setting reads 0");
     if (!row) {
         return 0;
     }
@@ -103,15 +103,15 @@ void registerGuildDissuasionWindows() {
 }
 
 int32_t GuildDissuasionManager::getBountyPublishCost() {
-    return setting(GuildDissuasionDefine::GUILDBOUNTY_REFRESH_COST_KEY);
+    return setting(Proto::fixed_rows::GUILD_BOUNTY_REFRESH_COST);
 }
 
 int32_t GuildDissuasionManager::getBountyPublishRefreshTime() {
-    return setting(GuildDissuasionDefine::GUILDBOUNTY_REFRESH_TIME_KEY);
+    return setting(Proto::fixed_rows::GUILD_BOUNTY_REFRESH_TIME);
 }
 
 int32_t GuildDissuasionManager::getBountyPublishNeedVipLevel() {
-    return setting(GuildDissuasionDefine::GUILDBOUNTY_PUBLISH_VIPLEVEL_KEY);
+    return setting(Proto::fixed_rows::GUILD_BOUNTY_PUBLISH_VIP_LEVEL);
 }
 
 int32_t GuildDissuasionManager::getBountyPublishCostByProtoId(int32_t protoId) {
@@ -162,7 +162,8 @@ void GuildDissuasionManager::recv_guild_bounty_publish_list_update_s2c(
     }
 }
 
-void GuildDissuasionManager::recv_guild_bounty_add_reward_data_s2c(const qz_net::guild_bounty_add_reward_data_s2c& msg) {
+void GuildDissuasionManager::recv_guild_bounty_add_reward_data_s2c(
+    const qz_net::guild_bounty_add_reward_data_s2c& msg) {
     auto vo = m_data.addcanrewardData(msg.can_reward_data);
     if (m_wnd) {
         m_wnd->onAddRewardData(vo);
@@ -200,7 +201,8 @@ void GuildDissuasionManager::recv_guild_bounty_add_pending_s2c(const qz_net::gui
 }
 
 void GuildDissuasionManager::recv_guild_bounty_verify_success_s2c(const qz_net::guild_bounty_verify_success_s2c& msg) {
-    systemTip(msg.verify_type == 1 ? "GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR" : "GUILD_BOUNTY_PENDING_REFUSE_SUCCESS_STR");
+    systemTip(msg.verify_type == 1 ? "GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR"
+                                   : "GUILD_BOUNTY_PENDING_REFUSE_SUCCESS_STR");
 }
 
 void GuildDissuasionManager::recv_guild_bounty_can_reward_list_update_s2c(

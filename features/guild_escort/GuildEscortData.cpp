@@ -11,6 +11,7 @@
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/SceneHeads.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "world/model/BaseModel.h"
@@ -23,8 +24,7 @@
 namespace kt {
 
 EscortSettings escortSettings() {
-    const auto* row = Proto::findRow<Proto::guild_common_proto>(GuildEscortDefine::GUILD_COMMON_DATA_TIME,
-                                                                "the escort has no settings");
+    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("the escort has no settings");
     if (!row) {
         return {};
     }

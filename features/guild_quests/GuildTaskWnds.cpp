@@ -24,6 +24,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/inspection/CheckOtherManager.h"
 #include "features/quests/QuestBoardWnd.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -69,7 +70,7 @@ using IntList = Proto::TableList<int32_t>;
 using widget::keyText;
 
 const Proto::guild_common_protoItem* commonRow() {
-    const auto* row = Proto::findRow<Proto::guild_common_proto>("1", "its times and prices read 0");
+    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("its times and prices read 0");
     return row;
 }
 

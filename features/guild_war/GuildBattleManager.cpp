@@ -29,6 +29,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -630,7 +631,7 @@ bool GuildBattleManager::getPointIsApply(int32_t protoId) const {
 namespace {
 bool warFunctionOpen() {
     return Global::get<GuildManager>() && Global::use<GuildManager>().GetIsHaveGuild() &&
-           Global::use<GuildManager>().getFuncIsopen(static_cast<int32_t>(GuildDefine::GuildFuncOpenType::GUILDBATTLE));
+           Global::use<GuildManager>().getFuncIsopen(Proto::fixed_rows::GUILD_FUNC_BATTLE);
 }
 } // namespace
 

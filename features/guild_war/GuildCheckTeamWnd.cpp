@@ -18,6 +18,7 @@
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -419,7 +420,7 @@ void GuildCheckTeamWnd::initWnd(bool isfirst) {
 }
 
 void GuildCheckTeamWnd::updateWinTimes() {
-    const auto* common = Proto::findRow<Proto::guild_common_proto>("1", "the win-streak line shows no cap");
+    const auto* common = Proto::fixed_rows::GUILD_SETTINGS.find("the win-streak line shows no cap");
     const int32_t bought = Global::get<GuildBattleManager>()
                                ? Global::use<GuildBattleManager>().getStraingtBoughtTimes(m_data.p_protoid)
                                : 0;

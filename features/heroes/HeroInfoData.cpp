@@ -14,6 +14,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/TimesPrice.h"
 #include "tables/pack_price_title.h"
@@ -526,7 +527,7 @@ int64_t HeroInfoData::getExpRushAddExpByHeroId(int64_t heroId) const {
     if (!hero || !getExpRush(heroId)) {
         return 0;
     }
-    const auto* misc = Proto::findRow<Proto::misc_common_proto>("1", "the experience rush adds no base experience");
+    const auto* misc = Proto::fixed_rows::MISC_SETTINGS.find("the experience rush adds no base experience");
     const int64_t upexp = roleAttr(*hero, A::ATTR_SELF_UPEXP);
     const int64_t pct = static_cast<int64_t>(static_cast<uint64_t>(upexp) * 5u) / 100;
     return pct + (misc ? misc->exprush_baseexp : 0);

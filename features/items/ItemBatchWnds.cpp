@@ -15,6 +15,7 @@
 #include "features/player/MainCharManager.h"
 #include "protocol/records.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/gem_stone.h"
 #include "ui/fly/FlyWordManager.h"
@@ -187,8 +188,7 @@ void ItemBatchBuyWnd::fill() {
     if (m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL) {
         widget::setText(m_desLb.get(), lan("PUNCH_BUY_COUNT_DES_TIP"));
         if (m_itemcell) {
-            if (ItemVoPtr drill =
-                    tableItem(Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_PUNCH_PROTO_KEY), 0)) {
+            if (ItemVoPtr drill = tableItem(Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_PUNCH_ITEM), 0)) {
                 m_itemcell->SetData(drill);
             }
         }
@@ -202,7 +202,7 @@ void ItemBatchBuyWnd::onItemBuySuccess(int32_t) {
 
 int64_t ItemBatchBuyWnd::unitPrice() const {
     return m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL
-               ? Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_BUY_PUNCH_COST_KEY)
+               ? Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_BUY_PUNCH_COST)
                : 0;
 }
 

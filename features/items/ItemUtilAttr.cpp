@@ -9,6 +9,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "features/player/MainLordManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/buff_effect.h"
 #include "tables/equip_enhance.h"
@@ -446,7 +447,7 @@ bool ItemUtil::getIsStrengthToEnd(int32_t level) {
 }
 
 int32_t ItemUtil::getCurrentStrengthLevel(const ItemVo& data) {
-    const auto* c = Proto::findRow<Proto::equip_enhance_common_proto>(int64_t{1}, "the enhancement stage reads 0");
+    const auto* c = Proto::fixed_rows::EQUIP_ENHANCE_SETTINGS.find("the enhancement stage reads 0");
     if (!c) {
         return 0;
     }

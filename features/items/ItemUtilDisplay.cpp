@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemServices.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/building_cost.h"
 #include "tables/equip_attr.h"
@@ -288,8 +289,7 @@ int64_t ItemUtil::getSthengthHadCost(const ItemVo& data) {
 
 int32_t ItemUtil::getTreasureLevelUpNextCost(int32_t protoId, int32_t nextlevel) {
     int32_t level = nextlevel;
-    if (const auto* cap =
-            Proto::findRow<Proto::treasure_common_proto>(int64_t{4}, "the treasure level is not capped")) {
+    if (const auto* cap = Proto::fixed_rows::TREASURE_MAX_LEVEL.find("the treasure level is not capped")) {
         level = std::min(level, cap->value);
     }
     const auto* row = Proto::findRow<Proto::treasure_enhance_cost_proto>(level, "the treasure level-up costs 0");
@@ -321,7 +321,7 @@ int32_t ItemUtil::getTreasureSellStoneNum(const ItemVo& itemdata) {
 }
 
 int64_t ItemUtil::getTreasureSellMoneyNum(const ItemVo& itemdata) {
-    const auto* f = Proto::findRow<Proto::treasure_common_proto>(int64_t{5}, "the treasure sells at its bare price");
+    const auto* f = Proto::fixed_rows::TREASURE_SELL_FACTOR.find("the treasure sells at its bare price");
     const uint32_t factor =
         static_cast<uint32_t>(itemdata.int32Or(K::ITEM_ATTR_ENHANCE)) * static_cast<uint32_t>(f ? f->value : 0) + 1u;
     return int64_t{static_cast<int32_t>(factor)} * int64_t{itemdata.int32Or(K::ITEM_ATTR_PRICE)};
@@ -424,7 +424,7 @@ int32_t ItemUtil::getRewardsByCal(int32_t oldcount, int32_t starlevel) {
         return oldcount;
     }
     int32_t d = 0;
-    if (const auto* q = Proto::findRow<Proto::internal_quest_refresh_proto>(int64_t{1}, "the star bonus reads 0")) {
+    if (const auto* q = Proto::fixed_rows::INTERNAL_QUEST_REFRESH.find("the star bonus reads 0")) {
         for (const auto& p : q->star_rewards) {
             if (p && p->size() >= 2 && p->list[0] == starlevel) {
                 d = p->list[1];

@@ -7,6 +7,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/enchant_stone.h"
@@ -155,7 +156,7 @@ int32_t ItemUtil::getEquipGemStoneFirstProto(int32_t protoId) {
 }
 
 int32_t ItemUtil::getEquipGemStoneComposeNeedAllProtoNum() {
-    return Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_LEVELUP_NEED_COUNT_KEY) + 1;
+    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_LEVELUP_NEED_COUNT) + 1;
 }
 
 int32_t ItemUtil::getEquipGemStoneConposeNeedProto(int32_t desprotoId, int32_t needprotoId) {
@@ -247,11 +248,11 @@ int32_t ItemUtil::getEquipGemStoneCanComposeNumsAndNeeds(int32_t protoId, int32_
 }
 
 int32_t ItemUtil::getEquipGemStoneMaxPunchs() {
-    return Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_MAX_PUNCH_NUM_KEY);
+    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_MAX_PUNCH_NUM);
 }
 
 int32_t ItemUtil::getEquipPunchCostCount() {
-    return Proto::GemStoneCommon::value(GemStoneDefine::GEMSTONE_PUNCH_COST_COUNT_KEY);
+    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_PUNCH_COST_COUNT);
 }
 
 int32_t ItemUtil::getPunchItemNums() {

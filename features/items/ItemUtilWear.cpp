@@ -12,6 +12,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "tables/servant_hero.h"
@@ -574,7 +575,7 @@ bool ItemUtil::getIsHaveNeedTipEquipAtSlot(int64_t roleId, int32_t equipslot) {
 }
 
 bool ItemUtil::getEquipNeedEnahnceTip(const ItemVo& data) {
-    const auto found = Proto::CommonData::find(CommonValueDefine::COMMON_EQUIP_ENHANCE_TIP_VALUE, "no enhance tip");
+    const auto found = Proto::CommonData::find(Proto::fixed_rows::COMMON_EQUIP_ENHANCE_TIP, "no enhance tip");
     if (!found) {
         return false;
     }

@@ -11,6 +11,7 @@
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
@@ -260,7 +261,7 @@ void LeagueChangeFlagWnd::setData(engine::GameObject* flagCellGo) {
 }
 
 int32_t LeagueChangeFlagWnd::cost() const {
-    return LeagueUtil::getConstValue(LeagueDefine::LEAGUE_CONST_VALUE_CHANGEFLAG_COST);
+    return LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_FLAG_COST);
 }
 
 void LeagueChangeFlagWnd::fill() {

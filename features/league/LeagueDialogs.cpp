@@ -5,6 +5,7 @@
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
+#include "tables/FixedRows.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/TypedText.h"
 #include "ui/windows/CloseButton.h"
@@ -55,7 +56,7 @@ void LeagueChangeNameWnd::buildExtra() {
         in->setDefaultText(UIUtils::lanStr("LEAGUE_CHANGE_NAME_INPUT_STR"));
     }
     widget::setText(widget::labelAt(gameObject(), "costLb"),
-                    std::to_string(LeagueUtil::getConstValue(LeagueDefine::LEAGUE_CONST_VALUE_CHANGENAME_COST)));
+                    std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_RENAME_COST)));
 }
 void LeagueChangeNameWnd::onClickSure() {
     const std::string value = TypedText::of(input("nameInput"));

@@ -15,6 +15,7 @@
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
 #include "features/settings/LanguageSettingWnd.h"
+#include "tables/FixedRows.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/RowTaps.h"
@@ -240,7 +241,7 @@ void LeagueCreatePanel::initPanel() {
 }
 
 int32_t LeagueCreatePanel::cost() const {
-    return LeagueUtil::getConstValue(D::LEAGUE_CONST_VALUE_CREATE_COST);
+    return LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CREATE_COST);
 }
 
 void LeagueCreatePanel::initUI() {

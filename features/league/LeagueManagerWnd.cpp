@@ -15,6 +15,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "features/settings/LanguageSettingWnd.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/league.h"
 #include "ui/text/TypedText.h"
@@ -183,7 +184,8 @@ void LeagueManagerInfoPanel::updateMember() {
         count = m_leagueinfo->p_member_count;
     }
     widget::setText(m_memberinfoLb,
-                    "(" + std::to_string(count) + "/" + std::to_string(LeagueUtil::getConstValue("1")) + ")");
+                    "(" + std::to_string(count) + "/" +
+                        std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_MAX_MEMBERS)) + ")");
 }
 
 void LeagueManagerInfoPanel::updateRank() {

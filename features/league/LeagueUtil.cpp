@@ -77,6 +77,14 @@ int32_t LeagueUtil::getLeagueWarConstValue(std::string_view key) {
     return Proto::LeagueWarCommon::first(key, "the constant is 0");
 }
 
+int32_t LeagueUtil::getConstValue(const Proto::FixedRow<Proto::league_common_proto>& row) {
+    return Proto::LeagueCommon::first(row, "the constant is 0");
+}
+
+int32_t LeagueUtil::getLeagueWarConstValue(const Proto::FixedRow<Proto::league_war_common_proto>& row) {
+    return Proto::LeagueWarCommon::first(row, "the constant is 0");
+}
+
 std::optional<engine::Color> LeagueUtil::forceColor(int32_t forceId) {
     return CampFlag::forceColor(forceId);
 }
@@ -147,27 +155,27 @@ int32_t plus(int32_t a, int32_t b) {
 } // namespace
 
 int32_t LeagueUtil::getLeagueMaxWinTimes() {
-    const int32_t base = getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_MAX_WIN);
+    const int32_t base = getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_MAX_WINS);
     const auto* row = ownForcePosRow();
     return row ? plus(base, row->buy_win_times) : base;
 }
 
 int32_t LeagueUtil::getLeagueMaxMagicTimes() {
-    const int32_t base = getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_MAGIC_WIN);
+    const int32_t base = getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_MAGIC_WINS);
     const auto* row = ownForcePosRow();
     return row ? plus(base, row->buy_magic_times) : base;
 }
 
 int32_t LeagueUtil::getLeagueMaxActionSaveTimes() {
     return divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ACTION),
-                     getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
+                     getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_ACTION_COST));
 }
 
 int32_t LeagueUtil::getLeagueMaxMagicSaveTimes() {
     const int32_t byAction = divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ACTION),
-                                       getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
+                                       getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_ACTION_COST));
     const int32_t byEnergy = divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ENERGY),
-                                       getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ENERGY_COST));
+                                       getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_ENERGY_COST));
     return std::min(byAction, byEnergy);
 }
 
@@ -311,7 +319,8 @@ void LeagueRowCell::drawWhenReady() {
     widget::setText(m_fightLb, std::to_string(d.p_total_fightforce));
     UIUtils::adjustFightLbBg(m_fightLb.get(), m_fightSp.get());
     widget::setText(m_countLb, "(" + std::to_string(d.p_member_count) + "/" +
-                                   std::to_string(LeagueUtil::getConstValue(D::LEAGUE_CONST_VALUE_MAXNUM)) + ")");
+                                   std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_MAX_MEMBERS)) +
+                                   ")");
     widget::setText(m_languageLb, LeagueUtil::languageName(d.p_language));
     drawExtra();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/UIForward.h"
 #include "features/camp/CampFlag.h"
 #include "features/league/LeagueData.h"
+#include "tables/FixedRows.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     // First value of the row; 0 when the row is missing or empty.
     static int32_t getConstValue(std::string_view key);
     static int32_t getLeagueWarConstValue(std::string_view key);
+    // The same, of a setting the client reads by its fixed key.
+    static int32_t getConstValue(const Proto::FixedRow<Proto::league_common_proto>& row);
+    static int32_t getLeagueWarConstValue(const Proto::FixedRow<Proto::league_war_common_proto>& row);
     // The camp's colour (force_proto -> color_proto); none (logged) when a row is missing.
     static std::optional<engine::Color> forceColor(int32_t forceId);
     // False (sprite left as it was, logged) when the background, emblem, camp or colour row is

@@ -18,6 +18,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/league.h"
@@ -408,7 +409,7 @@ void LeagueWarManager::recordWatchData(int32_t cityId, int32_t timestamp, int32_
 
 int32_t LeagueWarManager::getKingCityGatherNeedForceMedal() const {
     int32_t day = m_data.p_season_day;
-    const auto* gather = Proto::findRow<Proto::league_gather_proto>(int64_t{3}, "the season day is used as it is");
+    const auto* gather = Proto::fixed_rows::LEAGUE_GATHER_SEASON.find("the season day is used as it is");
     if (gather && gather->gatherday.empty()) {
         LoggerHelper::Error("league_gather_proto has no gathering days in row 3; the season day is used as it is");
     } else if (gather) {

@@ -6,6 +6,7 @@
 #include "engine/ui/UIForward.h"
 #include "features/lord/BuyIconWnd.h"
 #include "features/lord/ChangeRoleFrameManager.h"
+#include "tables/FixedRows.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/WndDrawsWhenReady.h"
@@ -126,8 +127,8 @@ class ChangeRoleGenderWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
     static constexpr int32_t CHANGE_ROLE_GENDER_SHOWCARD = ChangeRoleFrameManager::CHANGE_ROLE_GENDER_SHOWCARD;
     static constexpr int32_t CHANGE_ROLE_GENDER_UNSHOWCARD = ChangeRoleFrameManager::CHANGE_ROLE_GENDER_UNSHOWCARD;
-    static constexpr int32_t DISPLAY_ID_FEMALE = 2;
-    static constexpr int32_t DISPLAY_ID_MALE = 1;
+    static constexpr int32_t DISPLAY_ID_FEMALE = Proto::fixed_rows::MODEL_CHANGE_FEMALE.id();
+    static constexpr int32_t DISPLAY_ID_MALE = Proto::fixed_rows::MODEL_CHANGE_MALE.id();
     static constexpr const char* NORMAL_MALE_PATH = "cj_nanjuese_ct";
     static constexpr const char* SELECT_MALE_PATH = "cj_nanjuese_xz";
     static constexpr const char* NORMAL_FEMALE_PATH = "cj_nvjuese_ct";

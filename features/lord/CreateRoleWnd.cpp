@@ -235,7 +235,7 @@ void CreateRoleWnd::setChangeChoose(int32_t classType, bool isinit) {
             e->setDisplay(false);
         }
     }
-    const auto* row = Proto::findRow<Proto::lord_hero_proto>(classType);
+    const auto* row = (classType == MALE ? Proto::fixed_rows::LORD_MALE : Proto::fixed_rows::LORD_FEMALE).find();
     if (m_detailLb) {
         m_detailLb->setText(row ? row->des.str() : std::string());
         // The label's top edge stays where the layout put it.

@@ -4,6 +4,7 @@
 // field with the server's proposal and the create button.
 #include "defs/GameValueDefine.h"
 #include "engine/ui/UIForward.h"
+#include "tables/FixedRows.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <array>
@@ -22,8 +23,8 @@ class BaseEffect;
 
 class CreateRoleWnd : public BaseWnd {
 public:
-    static constexpr int32_t DISPLAY_ID_MALE = 3;
-    static constexpr int32_t DISPLAY_ID_FEMALE = 4;
+    static constexpr int32_t DISPLAY_ID_MALE = Proto::fixed_rows::MODEL_CREATE_MALE.id();
+    static constexpr int32_t DISPLAY_ID_FEMALE = Proto::fixed_rows::MODEL_CREATE_FEMALE.id();
     static constexpr int32_t DEFAULT_CHOOSE_TYPE = 1;
     static constexpr int32_t MALE = 1;
     static constexpr int32_t FEMALE = 2;

@@ -13,6 +13,7 @@
 #include "protocol/player_state.h"
 #include "protocol/records.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/shared_constant.h"
@@ -90,7 +91,7 @@ int32_t MainCharManager::getMaxPhyValue() const {
 
 bool MainCharManager::getIsOverPhyTip() const {
     const auto threshold =
-        Proto::CommonData::find(CommonValueDefine::COMMON_PHY_OVER_TIP_VALUE, "the stamina tip stays off");
+        Proto::CommonData::find(Proto::fixed_rows::COMMON_STAMINA_OVER_TIP, "the stamina tip stays off");
     if (!threshold) {
         return false;
     }

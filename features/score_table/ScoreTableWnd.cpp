@@ -23,6 +23,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/score_table/ScoreTableManager.h"
 #include "features/score_table/ScoreTableRecordPanel.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
@@ -56,8 +57,10 @@ struct Cost {
     int32_t cost = 0;
 };
 
-Cost costOf(std::string_view key) {
-    const auto* row = Proto::findRow<Proto::score_cost_proto>(std::string(key), "the turn reads 0 turns for 0");
+using Turn = Proto::FixedRow<Proto::score_cost_proto>;
+
+Cost costOf(const Turn& turn) {
+    const auto* row = turn.find("the turn reads 0 turns for 0");
     if (!row) {
         return {};
     }
@@ -352,11 +355,11 @@ void ScoreTableWnd::_init() {
                     [](auto&) { Global::use<ScoreTableManager>().onGoToBarToDraw(); });
     widget::onClick(widget::childAt(root, "left/center/normal/one/turnBtn"), this, [](auto&) {
         Global::use<ScoreTableManager>().send_score_table_turn_c2s(
-            costOf(ScoreTableDefine::SCORETABLE_ONE_TIME_KEY).times);
+            costOf(Proto::fixed_rows::SCORE_TABLE_ONE_TIME).times);
     });
     widget::onClick(widget::childAt(root, "left/center/normal/ten/turnBtn"), this, [](auto&) {
         Global::use<ScoreTableManager>().send_score_table_turn_c2s(
-            costOf(ScoreTableDefine::SCORETABLE_TEN_TIME_KEY).times);
+            costOf(Proto::fixed_rows::SCORE_TABLE_TEN_TIMES).times);
     });
     if (Global::get<MainCharManager>()) {
         m_scoreWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_SCORE,
@@ -397,13 +400,13 @@ void ScoreTableWnd::updateScore() {
                               : 0;
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "top/info/selfscoreLb"), std::to_string(score));
-    auto colour = [score](engine::ui::UILabel* lb, std::string_view key) {
+    auto colour = [score](engine::ui::UILabel* lb, const Turn& turn) {
         if (lb) {
-            lb->setColor(score < costOf(key).cost ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
+            lb->setColor(score < costOf(turn).cost ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
         }
     };
-    colour(widget::labelAt(root, "left/center/normal/one/costLb"), ScoreTableDefine::SCORETABLE_ONE_TIME_KEY);
-    colour(widget::labelAt(root, "left/center/normal/ten/costLb"), ScoreTableDefine::SCORETABLE_TEN_TIME_KEY);
+    colour(widget::labelAt(root, "left/center/normal/one/costLb"), Proto::fixed_rows::SCORE_TABLE_ONE_TIME);
+    colour(widget::labelAt(root, "left/center/normal/ten/costLb"), Proto::fixed_rows::SCORE_TABLE_TEN_TIMES);
 }
 
 void ScoreTableWnd::updatePool() {
@@ -424,9 +427,9 @@ void ScoreTableWnd::onUpdatePoolProto() {
 void ScoreTableWnd::updateCenter() {
     updateCountdown();
     engine::GameObject* root = gameObject();
-    for (auto [block, key] : {std::pair{"one", ScoreTableDefine::SCORETABLE_ONE_TIME_KEY},
-                              std::pair{"ten", ScoreTableDefine::SCORETABLE_TEN_TIME_KEY}}) {
-        const Cost c = costOf(key);
+    for (auto [block, turn] : {std::pair<const char*, const Turn*>{"one", &Proto::fixed_rows::SCORE_TABLE_ONE_TIME},
+                               std::pair<const char*, const Turn*>{"ten", &Proto::fixed_rows::SCORE_TABLE_TEN_TIMES}}) {
+        const Cost c = costOf(*turn);
         const std::string base = std::string("left/center/normal/") + block;
         widget::setText(widget::labelAt(root, base + "/costLb"), std::to_string(c.cost));
         widget::setText(widget::labelAt(root, base + "/turnBtn/btnLb"),

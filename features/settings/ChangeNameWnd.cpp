@@ -11,6 +11,7 @@
 #include "features/settings/SettingServices.h"
 #include "features/settings/SettingWndSupport.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "ui/fly/FlyWordManager.h"
@@ -25,8 +26,7 @@ namespace kt {
 using setting_ui::setKeyText;
 
 int32_t changeNameCardPrice() {
-    return Proto::CommonData::value(CommonValueDefine::COMMON_BUY_CHANGE_NAME_CARD_VALUE,
-                                    "the rename card shows no price");
+    return Proto::CommonData::value(Proto::fixed_rows::COMMON_CHANGE_NAME_CARD, "the rename card shows no price");
 }
 
 // ---------------------------------------------------------------- renaming

@@ -22,7 +22,9 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/item_use_training.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
+#include "tables/building_cost.h"
 #include "tables/pack_price_title.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -45,35 +47,16 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 using BT = BuildingDefine::BuildingType;
 using Effect = BuildingDefine::BUILDING_EFFECT_ID;
-using RT = ResourceTypeDefine;
 
 // The number of a building type or a building effect, as records and tables carry it.
 template <class E> constexpr int32_t num(E e) {
     return static_cast<int32_t>(e);
 }
 
-// The resource a resource building produces.
-int32_t buildingResType(int32_t type) {
-    switch (type) {
-    case num(BT::NONGCHANG):
-        return RT::GRAIN;
-    case num(BT::MUCAICHANG):
-        return RT::WOOD;
-    case num(BT::CAISHICHANG):
-        return RT::ROCK;
-    case num(BT::MIYINKUANG):
-        return RT::IRON;
-    case num(BT::FUSHIJUREN):
-        return RT::FUSHI;
-    case num(BT::MOFASHUIJINGTA):
-        return RT::CRYSTAL;
-    default:
-        return 0;
-    }
-}
+using EffectRow = Proto::FixedRow<Proto::building_effect_show_proto>;
 
-std::string effectTitle(Effect effect, int32_t param) {
-    return SimpleWndHooks::call("building effects", &SimpleWndServices::getSlgEffectStr, num(effect), param);
+std::string effectTitle(const EffectRow& effect) {
+    return SimpleWndHooks::call("building effects", &SimpleWndServices::getSlgEffectStr, effect);
 }
 
 std::string numberLine(const std::string& key, const std::vector<std::string>& params) {
@@ -120,12 +103,13 @@ std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BuildingBr
     const auto& resBuildings = BuildingDefine::RES_BUILD_TYPE_ARR;
     if (type == num(BT::LIANJINSHI)) {
         tipsKey = "BUILDING_ALCHEMY_DETAIL_TIPS_NAME";
-        titles = {level, effectTitle(Effect::PRODUCT_DRUGS_TIME, 0), effectTitle(Effect::PRODUCT_PERCENT_DRUGS_TIME, 0),
+        titles = {level, effectTitle(Proto::fixed_rows::EFFECT_DRUG_TIME),
+                  effectTitle(Proto::fixed_rows::EFFECT_DRUG_TIME_PERCENT),
                   UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR")};
         columns = {num(Effect::PRODUCT_DRUGS_TIME), num(Effect::PRODUCT_PERCENT_DRUGS_TIME), num(Effect::EFFECT_DES)};
     } else if (type == num(BT::YINGXIONGJITAN)) {
         tipsKey = "BUILDING_HEROEXCHANGE_DETAIL_TIPS_NAME";
-        titles = {level, effectTitle(Effect::HERO_TRANSFER_CD, 0)};
+        titles = {level, effectTitle(Proto::fixed_rows::EFFECT_HERO_TRANSFER_CD)};
         columns = {num(Effect::HERO_TRANSFER_CD)};
     } else if (type == num(BT::MOFATA)) {
         tipsKey = "BUILDING_DETAIL_TIPS_NAME";
@@ -135,24 +119,28 @@ std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BuildingBr
     } else if (type == num(BT::CANGKU)) {
         tipsKey = "BUILDING_WARE_HOUSE_DETAIL_TIPS_NAME";
         titles = {level,
-                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::GRAIN),
-                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::WOOD),
-                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::ROCK),
-                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::IRON),
-                  effectTitle(Effect::RES_AMOUNT_LIMIT, RT::CRYSTAL)};
+                  effectTitle(Proto::fixed_rows::EFFECT_STORAGE_GRAIN),
+                  effectTitle(Proto::fixed_rows::EFFECT_STORAGE_WOOD),
+                  effectTitle(Proto::fixed_rows::EFFECT_STORAGE_ROCK),
+                  effectTitle(Proto::fixed_rows::EFFECT_STORAGE_IRON),
+                  effectTitle(Proto::fixed_rows::EFFECT_STORAGE_CRYSTAL)};
         columns = {num(Effect::RES_AMOUNT_LIMIT)};
     } else if (type == num(BT::KEJITA)) {
         tipsKey = "BUILDING_TECH_DETAIL_TIPS_NAME";
-        titles = {level, effectTitle(Effect::STUDY_ADD_PERCENT, 0)};
+        titles = {level, effectTitle(Proto::fixed_rows::EFFECT_STUDY_SPEED)};
         columns = {num(Effect::STUDY_ADD_PERCENT)};
     } else if (type == num(BT::FUSHIJUREN)) {
         tipsKey = "BUILDING_RES_DETAIL_TIPS_35";
-        titles = {level, effectTitle(Effect::RES_PRODCTION_PER_HOUR, buildingResType(type))};
+        titles = {level, effectTitle(*Proto::resourceEffectRows(type).output)};
         columns = {num(Effect::RES_PRODCTION_PER_HOUR)};
     } else if (std::find(resBuildings.begin(), resBuildings.end(), type) != resBuildings.end()) {
         tipsKey = RES_BUILDING_TIPS.key(type);
-        titles = {level, effectTitle(Effect::RES_PRODCTION_PER_HOUR, buildingResType(type)),
-                  effectTitle(Effect::RES_AMOUNT_LIMIT, buildingResType(type))};
+        const Proto::ResourceEffectRows effects = Proto::resourceEffectRows(type);
+        if (effects.output == nullptr || effects.storage == nullptr) {
+            LoggerHelper::ErrorF("building detail: resource building type {} has no output effects", type);
+            return vo;
+        }
+        titles = {level, effectTitle(*effects.output), effectTitle(*effects.storage)};
         columns = {num(Effect::RES_PRODCTION_PER_HOUR), num(Effect::RES_AMOUNT_LIMIT)};
     } else {
         return vo; // name and location only

@@ -11,6 +11,7 @@
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
 #include "net/ManagerPacket.h"
+#include "tables/FixedRows.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/WndDrawsWhenReady.h"
@@ -62,13 +63,13 @@ enum class BuildingWidgetKind : int32_t { LEVEL_UP = 1, LEFT = 2, INFO = 3 };
 struct SimpleWndServices {
     // Filled by city.
     // The city's buildings: a type's name and highest level, the detail rows of a location up to
-    // a level for the column ids, and the text of a building effect with its first parameter.
+    // a level for the column ids, and the text of a building effect row (its effect and first parameter).
     Hook<std::string(int32_t type)> getBuildingName;
     Hook<int32_t(int32_t type)> getBuildingMaxLevel;
     Hook<std::vector<BuildingDetailCellVo>(int32_t locationId, int32_t type, int32_t maxLevel,
                                            const std::vector<int32_t>& columnIds)>
         getBuildingDetailInfo;
-    Hook<std::string(int32_t effect, int32_t param)> getSlgEffectStr;
+    Hook<std::string(const Proto::FixedRow<Proto::building_effect_show_proto>& effect)> getSlgEffectStr;
     // The brief of a building record of the city's own kind, handed to a building window.
     Hook<std::shared_ptr<BuildingBriefVo>(const std::any& record)> buildingBriefOf;
     // The detail window on its layout copy, and a building widget on its template copy.
@@ -198,7 +199,6 @@ protected:
     void drawWhenReady() override;
 
 public:
-
     engine::Ref<engine::GameObject> m_closeBtn;
     engine::Ref<engine::ui::UISprite> m_iconSp;
     engine::Ref<engine::ui::UILabel> m_nameLb;

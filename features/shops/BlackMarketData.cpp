@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/market_shop.h"
@@ -85,7 +86,7 @@ bool BlackMarketData::getLimitDataIsBought(int32_t goodsId) const {
 }
 
 int32_t BlackMarketData::getTodayBoughtLefttimes() const {
-    const auto* row = Proto::findRow<Proto::bm_res_mall_common_proto>(int64_t{1}, "no resource purchase is left today");
+    const auto* row = Proto::fixed_rows::BLACK_MARKET_SETTINGS.find("no resource purchase is left today");
     if (!row) {
         return 0;
     }

@@ -19,6 +19,7 @@
 #include "net/SendRequest.h"
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/role_stamina.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/TimesPrice.h"
 #include "tables/pack_price_title.h"
@@ -104,7 +105,7 @@ std::optional<PhysicalOffer> BuyresMananger::physicalOffer() const {
                              next);
         return std::nullopt;
     }
-    const auto* misc = Proto::findRow<Proto::misc_common_proto>("1", "no stamina purchase is offered");
+    const auto* misc = Proto::fixed_rows::MISC_SETTINGS.find("no stamina purchase is offered");
     if (!misc) {
         return std::nullopt;
     }

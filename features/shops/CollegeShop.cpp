@@ -32,6 +32,7 @@
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/enchant_stone.h"
@@ -269,7 +270,7 @@ void CollegeShopLeft::init() {
 }
 
 void CollegeShopLeft::addNewDeal(const CollegeShopDealVo& vo) {
-    const auto* common = Proto::findRow<Proto::college_mall_common_proto>("1", "the full feed keeps 3 lines");
+    const auto* common = Proto::fixed_rows::COLLEGE_SHOP_SETTINGS.find("the full feed keeps 3 lines");
     const int32_t dealcount = common ? common->dealcount : BlackMarketDefine::MAX_COLLEGESHOPINFO_NUM;
     const GridData data(std::make_shared<CollegeShopDealVo>(vo));
     auto append = [&](QVGridList* grid, int32_t limit) {
@@ -468,7 +469,7 @@ void CollegeShopWnd::initWnd() {
             m_itemCell = go->GetOrAddComponent<BaseItem>();
         }
     }
-    const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(int64_t{4}, "the refresh time is not shown");
+    const auto* refresh = Proto::fixed_rows::REFRESH_COLLEGE_SHOP.find("the refresh time is not shown");
     widget::setText(m_refreshLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_COLLEGE_REFRESHTIME",
                                                  {std::to_string(refresh ? refresh->time : 0)}));
     GridDataList goods;

@@ -77,7 +77,7 @@ MallShopWnd::MallShopWnd()
     : RefreshedShopWnd({NAME, "sundry shop", MALL_SHOP_TITLE, "MallCell", false,
                         &BlackMarketManager::getMallRefreshtimes, &BlackMarketManager::getMallLeftTime,
                         &BlackMarketManager::send_bm_sundry_refresh_c2s,
-                        freeRefreshesIn<Proto::sundry_mall_common_proto>,
+                        freeRefreshesIn<Proto::fixed_rows::SUNDRY_SHOP_SETTINGS>,
                         goodsOf<&BlackMarketManager::getAllMallShopData>, addCellOf<MallShopCell>}) {}
 
 } // namespace kt

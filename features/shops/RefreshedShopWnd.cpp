@@ -15,6 +15,7 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
 #include "features/shops/MallShopWnd.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "ui/grid/GridCells.h"
@@ -110,7 +111,7 @@ void RefreshedShopWnd::initWnd() {
     // The refresh price's colour follows the resource of row "0".
     if (Global::get<MainCharManager>()) {
         const auto* row0 =
-            Proto::findRowF<Proto::times_price_proto>(int64_t{0}, "{}: the refresh price watches gold", m_kind.what);
+            Proto::fixed_rows::TIMES_PRICE_SHOP_REFRESH.findF("{}: the refresh price watches gold", m_kind.what);
         if (row0 && row0->mallrefresh_price.empty()) {
             LoggerHelper::ErrorF("{}: times_price_proto row 0 names no refresh resource; gold is watched", m_kind.what);
         }

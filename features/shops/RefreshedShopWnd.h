@@ -7,6 +7,7 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 
 #include <cstdint>
@@ -95,8 +96,8 @@ protected:
     virtual void drawMore() {}
 
     // The pieces of a Kind that differ between shops only by their tables, entries and cells.
-    template <class Table> static int32_t freeRefreshesIn(std::string_view what) {
-        const auto* common = Proto::findRowF<Table>("1", "{}: no refresh is free", what);
+    template <const auto& settings> static int32_t freeRefreshesIn(std::string_view what) {
+        const auto* common = settings.findF("{}: no refresh is free", what);
         if (!common) {
             return 0;
         }

@@ -89,7 +89,8 @@ void ResShopCell::updateCanBuy() {
 ResShopWnd::ResShopWnd()
     : RefreshedShopWnd({NAME, "resource shop", RES_SHOP_TITLE, "ResCell", true,
                         &BlackMarketManager::getResShopRefreshtimes, &BlackMarketManager::getResShopLeftTime,
-                        &BlackMarketManager::send_bm_res_refresh_c2s, freeRefreshesIn<Proto::bm_res_mall_common_proto>,
+                        &BlackMarketManager::send_bm_res_refresh_c2s,
+                        freeRefreshesIn<Proto::fixed_rows::BLACK_MARKET_SETTINGS>,
                         goodsOf<&BlackMarketManager::getAllResShopData>, addCellOf<ResShopCell>}) {}
 
 void ResShopWnd::bindMore(GameObject* root) {

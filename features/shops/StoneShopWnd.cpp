@@ -21,6 +21,7 @@
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/TimesPrice.h"
 #include "tables/charge_gift.h"
@@ -54,7 +55,7 @@ int32_t credit() {
 } // namespace
 
 int32_t stoneBuyCount(int32_t resId) {
-    const auto* row = Proto::findRow<Proto::stone_mall_common_proto>("1", "a purchase shows no stones");
+    const auto* row = Proto::fixed_rows::STONE_SHOP_SETTINGS.find("a purchase shows no stones");
     if (!row) {
         return 0;
     }
@@ -154,7 +155,7 @@ void StoneShopWnd::initWnd() {
     closeOnRelease(m_closeBtn.get(), NAME);
     watchMainChar(m_watch, AttrKeyDefine::ATTR_SELF_CREDIT,
                   World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
-    const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(int64_t{5}, "the renewal time is not shown");
+    const auto* refresh = Proto::fixed_rows::REFRESH_STONE_SHOP.find("the renewal time is not shown");
     widget::setText(m_refreshTimeLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_STONE_REFRESHTIME",
                                                      {std::to_string(refresh ? refresh->time : 0)}));
     widget::setText(m_stoneLb, std::to_string(credit()));

@@ -10,6 +10,7 @@
 #include "features/mainui/ResourceBars.h"
 #include "features/sign_in/SignCells.h"
 #include "features/sign_in/SignManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
@@ -62,8 +63,7 @@ void ActivitySignWnd::_init() {
                              .canDrag = false});
     m_boxesCell = takeSignBoxes(go, "boxes/");
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    const auto* activity =
-        Proto::findRow<Proto::activity_proto>(int64_t{ACTIVITY_TYPE}, "the sign-in window has no title");
+    const auto* activity = Proto::fixed_rows::ACTIVITY_SIGN_IN.find("the sign-in window has no title");
     widget::setText(widget::labelAt(go, "titleLb"), activity ? activity->name.str() : std::string());
     widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
     setSignWeekLabels(go, "week/");

@@ -18,7 +18,6 @@ class SignAccCell;
 class ActivitySignWnd : public BaseWnd {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_SIGN_UP_WND_NAME;
-    static constexpr int32_t ACTIVITY_TYPE = 21;
 
     std::string_view typeName() const override { return "ActivitySignWnd"; }
     void setData();

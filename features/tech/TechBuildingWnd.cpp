@@ -13,6 +13,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
@@ -126,7 +127,7 @@ void TechBuildingWnd::init(GameObject* queueBarLayout) {
     m_guideArowGo = root->findChild("guideArowGo");
     initGrid();
     registEvent();
-    setText(m_titleLb.get(), BuildingUtil::getBuildingName(2));
+    setText(m_titleLb.get(), BuildingUtil::getBuildingName(Proto::fixed_rows::BUILDING_TECH_TOWER));
     setText(m_tipsLb.get(), UIUtils::lanStr("TECH_CHOOSE_WANT_GRADE_TIP_STR"));
 }
 

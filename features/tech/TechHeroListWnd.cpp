@@ -11,6 +11,7 @@
 #include "features/tech/TechUtils.h"
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "ui/grid/GridSetup.h"
@@ -101,7 +102,7 @@ void TechHeroListWnd::registEvent() {
 }
 
 void TechHeroListWnd::initWnd() {
-    if (const auto* type = Proto::findRow<Proto::tech_type_proto>(HERO_TYPE, "the tree has no title")) {
+    if (const auto* type = Proto::fixed_rows::TECH_HERO_TREE.find("the tree has no title")) {
         setText(m_titleLb.get(), UIUtils::lanStr(type->name.str()));
     }
     initTop();

@@ -36,6 +36,7 @@
 #include "protocol/campaign_outpost.h"
 #include "protocol/treasure_fragment.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/item.h"
@@ -446,8 +447,7 @@ int32_t GemManager::getLeftChallengeTimes(int32_t outpostId) const {
 }
 
 int32_t GemManager::getClipRobLeftTimes() const {
-    const auto* row =
-        Proto::findRow<Proto::treasure_common_proto>(GemDefine::FREE_ROB_PROTO_KEY, "no free robs are counted");
+    const auto* row = Proto::fixed_rows::TREASURE_FREE_ROBS.find("no free robs are counted");
     const int64_t free = row ? row->value : 0;
     const int64_t left = int64_t{m_data.p_rob_bought_times} + free - m_data.p_rob_times;
     return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));

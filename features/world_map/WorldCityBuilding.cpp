@@ -34,6 +34,29 @@ std::string_view WorldCityBuilding::rootName(MainCityCameraType type) {
     return {};
 }
 
+const Proto::FixedRow<Proto::map_proto>& WorldCityBuilding::mapRowOf(MainCityCameraType type) {
+    namespace rows = Proto::fixed_rows;
+    static_assert(rows::CITY_SCENE.id() == SceneDefine::SCENE_ID_MAINCITY &&
+                      rows::SCENE_MAGIC_SCHOOL.id() == SceneDefine::SCENE_ID_MAGICSCHOOL &&
+                      rows::SCENE_BLACK_MARKET.id() == SceneDefine::SCENE_ID_BLACKMARKET &&
+                      rows::SCENE_PUB.id() == SceneDefine::SCENE_ID_PUB &&
+                      rows::SCENE_GUILD.id() == SceneDefine::SCENE_ID_GUILD,
+                  "a view's map row is its scene's");
+    switch (type) {
+    case MainCityCameraType::School:
+        return rows::SCENE_MAGIC_SCHOOL;
+    case MainCityCameraType::BLACKMARKET:
+        return rows::SCENE_BLACK_MARKET;
+    case MainCityCameraType::Pub:
+        return rows::SCENE_PUB;
+    case MainCityCameraType::Guild:
+        return rows::SCENE_GUILD;
+    case MainCityCameraType::City:
+        break;
+    }
+    return rows::CITY_SCENE;
+}
+
 int32_t WorldCityBuilding::sceneIdOf(MainCityCameraType type) {
     switch (type) {
     case MainCityCameraType::City:
@@ -150,8 +173,7 @@ void WorldCityBuilding::preLoad(Fin fin, Process process, bool needDisable) {
     }
     // The scene loader refuses a scene without a map row and never calls back. The view stays
     // unloaded, and the caller goes on without it, so that its overlay comes down.
-    if (!Proto::findRow<Proto::map_proto>(int64_t{p_sceneId},
-                                          "the view is not loaded and the caller goes on without it")) {
+    if (!mapRowOf(p_type).find("the view is not loaded and the caller goes on without it")) {
         if (fin) {
             fin();
         }

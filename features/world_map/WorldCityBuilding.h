@@ -7,6 +7,7 @@
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "tables/FixedRows.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,8 @@ public:
     // The interior's scene root name ("" for the city, whose roots the scene manager holds).
     static std::string_view rootName(MainCityCameraType type);
     static int32_t sceneIdOf(MainCityCameraType type);
+    // The map row of a view's scene.
+    static const Proto::FixedRow<Proto::map_proto>& mapRowOf(MainCityCameraType type);
 
     engine::Ref<engine::GameObject> CityGo;
     engine::Ref<engine::GameObject> CityThingGo;

@@ -498,8 +498,7 @@ void WorldManager::setShowBuilding(MainCityCameraType type, std::function<void()
             return;
         }
         if (type == Type::Guild) {
-            if (const auto* row = Proto::findRow<Proto::map_proto>(WorldCityBuilding::sceneIdOf(type),
-                                                                   "the guild scene plays no music")) {
+            if (const auto* row = WorldCityBuilding::mapRowOf(type).find("the guild scene plays no music")) {
                 if (Global::get<SoundManager>()) {
                     Global::get<SoundManager>()->playSceneSound(row->music.str(), true);
                 }

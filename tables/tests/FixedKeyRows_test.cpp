@@ -2,11 +2,13 @@
 // keys come from the sources themselves (their constants, their constant-table readers and the
 // helpers over them), so a new look-up of a row the package lacks fails here. A reader that takes
 // a missing row as an answer (Proto::mayLack) is left out; a list reader needs the entries it reads.
+// Each such key is an entry of the shared list too, so the content check asks any package for it.
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/testing/SourcePaths.h"
+#include "tables/FixedRows.h"
 #include "tables/TableRegistry.h"
 #include "tables/tests/FixedKeyScan.h"
 #include "tables/tests/TableTestSupport.h"
@@ -19,6 +21,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace Proto {
 namespace {
@@ -95,14 +99,10 @@ TEST_F(FixedKeyRowsTest, EveryRowTheClientAsksForByAFixedKeyShips) {
         const char* in;
     };
     const Seen seen[] = {
-        {"league_common_proto", "2", "features/league/LeagueJoinWnd.cpp"},                      // a class's helper
-        {"league_war_common_proto", "20", "features/league_war/map/LeagueWarCheckTeamWnd.cpp"}, // a conditional
-        {"force_common_proto", "7", "features/camp/CampSupplyWnds.cpp"}, // a helper a header declares
-        {"common_data_proto", "3", "features/hero_window/points/RoleAddPointExpPanel.cpp"}, // a local constant
-        {"gem_stone_common_proto", "6", "features/items/ItemBatchWnds.cpp"},                // a constant table reader
-        {"sundry_mall_common_proto", "1", "features/shops/MallShopWnd.cpp"},                // a template's table
-        {"activity_proto", "3", "features/activity_gifts/DailyGiftWnds.cpp"},               // an enumerator
-        {"build_com_proto", "11", "features/city/map/BuildingUITouch.cpp"},                 // a direct look-up
+        {"build_com_proto", "1", "features/city/BuildingUtil.cpp"},             // a class's helper
+        {"activity_discount_proto", "17", "features/shops/BuyresMananger.cpp"}, // a helper a header declares
+        {"activity_proto", "3", "features/activity_gifts/DailyGiftWnds.cpp"},   // an enumerator
+        {"league_war_common_proto", "25", "features/world_map/SceneHeads.cpp"}, // a direct look-up
     };
     for (const auto& s : seen) {
         EXPECT_TRUE(std::any_of(
@@ -129,6 +129,45 @@ TEST_F(FixedKeyRowsTest, EveryRowTheClientAsksForByAFixedKeyShips) {
         }
     }
     EXPECT_TRUE(missing.empty()) << "rows the client asks for that the package does not ship:" << missing;
+
+    // The content check asks for the rows of the shared list: each key the code still names
+    // itself is one of its entries, needing no fewer values than the code reads.
+    std::string unlisted;
+    for (const auto& l : scan.lookups) {
+        if (l.mayLack) {
+            continue;
+        }
+        const auto rows = allFixedRows();
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const FixedRowEntry& e) {
+            return e.table == l.table && e.key == l.key && e.values >= l.values;
+        });
+        if (!listed) {
+            unlisted += "\n  " + l.table + " row " + l.key + " (" + l.where + ", " + l.via + ")";
+        }
+    }
+    EXPECT_TRUE(unlisted.empty()) << "rows read by a fixed key that tables/FixedRows.h does not list:" << unlisted;
+}
+
+// Every row of the shared list ships, with the values its reader needs, and each entry names a
+// table the loader has: the list is what the content check asks of a package.
+TEST_F(FixedKeyRowsTest, EveryRowOfTheSharedListShips) {
+    std::string missing;
+    for (const FixedRowEntry& e : allFixedRows()) {
+        TableBase* t = table(std::string(e.table));
+        ASSERT_NE(t, nullptr) << e.table;
+        const void* row = t->findRaw(e.key);
+        const size_t held = row ? valuesIn(*t, row).value_or(0) : 0;
+        if (row == nullptr || held < e.values) {
+            missing += "\n  " + std::string(e.table) + " row " + std::string(e.key);
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "listed rows the package lacks:" << missing;
+
+    // Readers of one row share its entry: the check asks for each row once.
+    std::set<std::pair<std::string_view, std::string_view>> rows;
+    for (const FixedRowEntry& e : allFixedRows()) {
+        EXPECT_TRUE(rows.emplace(e.table, e.key).second) << e.table << " row " << e.key << " is listed twice";
+    }
 }
 
 } // namespace

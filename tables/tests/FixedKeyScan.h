@@ -1,6 +1,8 @@
 #pragma once
 // Reads the client's own sources for every table row it asks for by a key fixed in the code, so
-// that a content test can hold the shipped tables to them without a list kept by hand.
+// that a content test can hold the shipped tables, and the shared list of fixed rows
+// (tables/FixedRows.h) that the content check asks for, to them. A key given as an entry of that
+// list is the list's, and is passed over.
 //
 // A look-up is one of:
 //   - findRow<T>(key, ...), findRowF<T>(key, ...) and T::Instance().Find(key);
@@ -1269,6 +1271,11 @@ private:
             }
             allFixed = false;
             const auto name = qualifiedName(f, b, e);
+            // An entry of the shared list of fixed rows (tables/FixedRows.h): the content check asks
+            // for it, so it is no key the code names itself.
+            if (name && name->size() >= 2 && (*name)[name->size() - 2] == "fixed_rows") {
+                continue;
+            }
             if (name && allCaps(name->back())) {
                 std::string spelled;
                 for (int32_t k = b; k < e; ++k) {

@@ -190,7 +190,7 @@ void rules() {
 }
 
 TEST(FixedKeyScan, ReportsANamedConstantItCannotRead) {
-    const auto scan = fixed_keys::scan({{"features/c/C.cpp", R"(
+    const auto scan = fixed_keys::scan({{"tables/ConstantTables.h", READERS}, {"features/c/C.cpp", R"(
 namespace kt {
 enum class Kind : int32_t { FIRST = 1 << 2, SECOND };
 void f(int32_t row) {
@@ -198,6 +198,8 @@ void f(int32_t row) {
     Proto::findRow<Proto::item_proto>(static_cast<int64_t>(Kind::SECOND));
     Proto::findRow<Proto::item_proto>(row + 1);
     Proto::findRow<Proto::item_proto>(int64_t{m_row});
+    // A reader given an entry of the shared list of fixed rows, which the content check asks for.
+    Proto::CommonData::value(Proto::fixed_rows::SOME_SETTING);
 }
 } // namespace kt
 )"}},

@@ -14,6 +14,7 @@
 #include "features/city/BuildingData.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/windows/BuildingNodes.h"
+#include "tables/FixedRows.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -25,16 +26,14 @@ namespace kt {
 
 using namespace team_ui;
 
-namespace {
-constexpr int32_t EXCHANGE_BUILDING = static_cast<int32_t>(BuildingDefine::BuildingType::JINSHENGSHILIAN);
-} // namespace
+namespace {} // namespace
 
 void ExchangeBuildingWnd::setData(std::shared_ptr<BaseBuildingVo> data, engine::GameObject* leftNodeGo) {
     m_data = std::move(data);
     m_leftNodeGo = leftNodeGo;
     takeData(&ExchangeBuildingWnd::build);
     // Whatever record the city gave, the window is the exchange building's.
-    widget::setText(m_titleLb.get(), BuildingUtil::getBuildingName(EXCHANGE_BUILDING));
+    widget::setText(m_titleLb.get(), BuildingUtil::getBuildingName(Proto::fixed_rows::BUILDING_EXCHANGE));
 }
 
 void ExchangeBuildingWnd::build() {

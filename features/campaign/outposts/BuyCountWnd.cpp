@@ -20,6 +20,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/TimesPrice.h"
 #include "tables/guild_core.h"
@@ -166,8 +167,7 @@ int32_t FiledBuyLeftCountWnd::tieredMax(const Tiers& t, int64_t gold, int32_t bo
 }
 
 int32_t FiledBuyLeftCountWnd::guildWinCap() {
-    const auto* row =
-        Proto::findRow<Proto::guild_common_proto>(int64_t{1}, "no winning-streak allowance can be bought");
+    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("no winning-streak allowance can be bought");
     if (!row) {
         return 0;
     }
@@ -192,7 +192,7 @@ int64_t FiledBuyLeftCountWnd::unitPrice() const {
         return p_ctx.collegePrice ? p_ctx.collegePrice(p_bought) : 0;
     }
     if (isKind(p_buyType, K::BUY_ATTR_POINT) || isKind(p_buyType, K::BUY_POTENTIAL_POINT)) {
-        const auto* row = Proto::findRow<Proto::points_common_proto>(int64_t{1}, "a point costs 0");
+        const auto* row = Proto::fixed_rows::POINTS_SETTINGS.find("a point costs 0");
         if (!row) {
             return 0;
         }

@@ -31,6 +31,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "tables/wild_map.h"
@@ -342,7 +343,7 @@ void FieldRewardWnd::initLeftCount() {
     widget::show(at("countArea/nightmare"), nightmare);
     widget::show(at("countArea/normal"), !nightmare);
     if (nightmare) {
-        const int32_t limit = Proto::CommonData::value(CommonValueDefine::COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE);
+        const int32_t limit = Proto::CommonData::value(Proto::fixed_rows::COMMON_NIGHTMARE_MAX_CHALLENGES);
         write(at("countArea/nightmare/captionLb"), UIUtils::lanStr("OUTPOST_NIGHTMARE_WINTIMES_STR"));
         write(at("countArea/nightmare/valueLb"),
               UIUtils::lanStr(

@@ -12,6 +12,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainLordManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "ui/utils/UIUtils.h"
@@ -38,8 +39,7 @@ int64_t maxPhyOf(int32_t level) {
 RoleLevelUpWnd::Numbers RoleLevelUpWnd::numbersOf(int32_t levelNow, int32_t addLevel, int32_t nowPhy) {
     Numbers n;
     n.level = levelNow;
-    const auto* grow =
-        Proto::findRow<Proto::levelattr_growup_proto>(int64_t{1}, "the stamina before shows the stamina now");
+    const auto* grow = Proto::fixed_rows::LEVEL_UP_STAMINA.find("the stamina before shows the stamina now");
     const int64_t perLevel = grow ? grow->addphy : 0;
     n.phyNow = nowPhy;
     n.phyBefore = int64_t{nowPhy} - perLevel * addLevel;

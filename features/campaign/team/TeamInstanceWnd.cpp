@@ -35,6 +35,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/settings/TipsManager.h"
 #include "net/NetWorkManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/field_outpost.h"
@@ -718,8 +719,7 @@ void EveryDayBoxRewardWnd::showLocked() {
     engine::GameObject* root = gameObject();
     const auto level = MutilPlayerInstanceData::boxLevelId(m_boxId);
     const auto* row = level ? Proto::findRow<Proto::wild_outpost_proto>(*level, Proto::mayLack) : nullptr;
-    const auto* refresh =
-        Proto::findRow<Proto::refresh_time_proto>(REFRESH_TIME_ROW, "the box's refresh time shows as 0");
+    const auto* refresh = Proto::fixed_rows::REFRESH_TEAM_BOX.find("the box's refresh time shows as 0");
     widget::show(widget::childAt(root, LOCK_PANEL), true);
     write(widget::childAt(root, "bottom/lockPanel/lockLb"),
           UIUtils::lanStr("MULTI_FIELD_BOX_HAD_UNOPEN_STR",

@@ -140,8 +140,6 @@ private:
 // the wait down itself, once a second, switching to the open state without asking again.
 class EveryDayBoxRewardWnd : public CampaignWnd {
 public:
-    static constexpr int32_t REFRESH_TIME_ROW = 6;
-
     std::string_view typeName() const override { return "EveryDayBoxRewardWnd"; }
     void setBoxId(int32_t boxId, engine::GameObject* itemCell);
     void setSerervData(int32_t leftSec, int32_t needGold);

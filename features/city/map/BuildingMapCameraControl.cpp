@@ -8,6 +8,7 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingUITouch.h"
 #include "features/city/map/CityMapRecords.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "world/scene/SceneManager.h"
@@ -52,8 +53,7 @@ void BuildingMapCameraControl::CameraInit(engine::Camera* camera) {
         return;
     }
     engine::Transform* t = camera->transform();
-    if (const auto* row = Proto::findRow<Proto::map_proto>(int64_t{SceneDefine::SCENE_ID_MAINCITY},
-                                                           "the city camera keeps its scene placement")) {
+    if (const auto* row = Proto::fixed_rows::CITY_SCENE.find("the city camera keeps its scene placement")) {
         t->setLocalPosition(listVec3(row->cameraP, t->localPosition()));
         t->setLocalEulerAngles(listVec3(row->cameraR, t->localEulerAngles()));
         if (row->cameraBackground.size() >= 4) {

@@ -12,6 +12,7 @@
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/CityMapRecords.h"
 #include "features/city/map/CloudControler.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/city_building.h"
@@ -103,13 +104,12 @@ void BuildingMapControl::init() {
     m_locks.clear();
     m_willunlocks.clear();
 
-    const auto* scaleRow = Proto::findRow<Proto::build_com_proto>(BuildingDefine::BUILDING_COMMON_VALUE_BUILDING_CALSE,
-                                                                  "building objects keep scale 1");
+    const auto* scaleRow = Proto::fixed_rows::CITY_BUILDING_SCALE.find("building objects keep scale 1");
     if (scaleRow && !scaleRow->values.empty()) {
         m_buildingscale = static_cast<float>(scaleRow->values[0]) / 100.0f;
     } else if (scaleRow) {
         LoggerHelper::ErrorF("table build_com_proto row {} has no values: building objects keep scale 1",
-                             BuildingDefine::BUILDING_COMMON_VALUE_BUILDING_CALSE);
+                             Proto::fixed_rows::CITY_BUILDING_SCALE.key);
     }
     if (m_guiderow) {
         engine::Transform* t = m_guiderow->transform();

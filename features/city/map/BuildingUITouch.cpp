@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/map/BuildingMapControl.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/city_building.h"
 
@@ -45,8 +46,7 @@ void BuildingUITouch::initDrag() {
     m_dragMax = TAP_LIMIT;
     m_rate = PAN_RATE;
 
-    const auto* row = Proto::findRow<Proto::build_com_proto>(
-        BuildingDefine::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW, "a pinch leaves the lens where it is");
+    const auto* row = Proto::fixed_rows::CITY_FIELD_OF_VIEW.find("a pinch leaves the lens where it is");
     if (row && row->values.size() >= 2) {
         m_fieldofviewMin = static_cast<float>(row->values[0]);
         m_fieldofviewMax = static_cast<float>(row->values[1]);
@@ -54,7 +54,7 @@ void BuildingUITouch::initDrag() {
         // Without the limits a pinch would leave the lens where it is.
         if (row) {
             LoggerHelper::ErrorF("table build_com_proto row {} lacks the two field-of-view limits",
-                                 BuildingDefine::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW);
+                                 Proto::fixed_rows::CITY_FIELD_OF_VIEW.key);
         }
         const float fov = m_worldCamera ? m_worldCamera->fieldOfView : 0.0f;
         m_fieldofviewMin = m_fieldofviewMax = fov;

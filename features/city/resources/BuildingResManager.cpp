@@ -14,6 +14,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/building.h"
+#include "tables/FixedRows.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -137,7 +138,8 @@ std::vector<BuildingResInfoCellVoPtr> BuildingResData::getResInfoVo(const qz_net
         return rows.back();
     };
     auto r1 = row();
-    r1->p_hintStr = BuildingUtil::getSlgEffectStr(static_cast<int32_t>(Effect::RES_PRODCTION_PER_HOUR), resType);
+    const Proto::ResourceEffectRows effects = Proto::resourceEffectRows(type);
+    r1->p_hintStr = effects.output ? BuildingUtil::getSlgEffectStr(*effects.output) : std::string();
     r1->p_resSpName = ResourceTypeDefine::getRespath(resType);
     r1->p_amount = hourly;
     auto r2 = row();
@@ -147,9 +149,9 @@ std::vector<BuildingResInfoCellVoPtr> BuildingResData::getResInfoVo(const qz_net
     r2->p_barValue = limit > 0 ? static_cast<float>(record.output) / static_cast<float>(limit) : 0.0f;
     r2->p_barStr = std::to_string(record.output) + "/" + std::to_string(limit);
     // Rune stones have no storage limit, so the rune giant shows no storage row.
-    if (type != static_cast<int32_t>(BuildingDefine::BuildingType::FUSHIJUREN)) {
+    if (effects.storage != nullptr) {
         auto r3 = row();
-        r3->p_hintStr = BuildingUtil::getSlgEffectStr(static_cast<int32_t>(Effect::RES_AMOUNT_LIMIT), resType);
+        r3->p_hintStr = BuildingUtil::getSlgEffectStr(*effects.storage);
         r3->p_resSpName = "jz_cunchuliang";
         r3->p_amount = storageCapacity(resType);
     }

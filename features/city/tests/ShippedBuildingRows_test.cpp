@@ -73,11 +73,12 @@ TEST_F(ShippedBuildingRowsTest, EveryEffectOfAShippedBuildingLevelHasItsTexts) {
 TEST_F(ShippedBuildingRowsTest, EveryColumnTheDetailWindowTitlesForAShippedBuildingHasItsTexts) {
     installCityServices();
     std::vector<std::string> asked;
-    Hook<std::string(int32_t, int32_t)>& title = SimpleWndHooks::get().getSlgEffectStr;
+    using EffectRow = Proto::FixedRow<Proto::building_effect_show_proto>;
+    Hook<std::string(const EffectRow&)>& title = SimpleWndHooks::get().getSlgEffectStr;
     ASSERT_TRUE(title);
-    title = [wired = title, &asked](int32_t effect, int32_t param) {
-        asked.push_back(BuildingUtil::getEffectKey(effect, param));
-        return wired(effect, param);
+    title = [wired = title, &asked](const EffectRow& effect) {
+        asked.push_back(std::string(effect.key));
+        return wired(effect);
     };
     std::set<int32_t> types;
     Proto::build_proto::Instance().ListItem([&](const Proto::build_protoItem& row) { types.insert(idOf(row.id)); });

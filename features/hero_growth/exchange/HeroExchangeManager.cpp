@@ -9,6 +9,7 @@
 #include "net/SendRequest.h"
 #include "protocol/hero_exchange.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
@@ -79,9 +80,9 @@ World::BaseDataPtr HeroExchangeRules::tableOnlyHero(int32_t protoId) {
 int32_t HeroExchangeRules::clearCDCost(int32_t leftSeconds) {
     // The exchange's cooldown is the unpacking's, priced from its rows.
     const auto cost =
-        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_EXCHANGE_FORCE_COST, "the clear price reads 0");
+        Proto::CommonData::find(Proto::fixed_rows::COMMON_HERO_UNPACK_FORCE_COST, "the clear price reads 0");
     const auto hours =
-        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_EXCHANGE_CD_TIME, "the clear price reads 0");
+        Proto::CommonData::find(Proto::fixed_rows::COMMON_HERO_UNPACK_CD_TIME, "the clear price reads 0");
     if (!cost || !hours) {
         return 0;
     }

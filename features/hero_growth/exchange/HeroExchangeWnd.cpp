@@ -22,6 +22,7 @@
 #include "features/player/MultiUseWnd.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "ui/fly/FlyWordManager.h"
@@ -608,8 +609,7 @@ void HeroAttrExchangeWnd::init() {
     setText(m_titleLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
     setText(m_refreshLb.get(), UIUtils::lanStr("Common_Refresh_Str"));
     setText(m_explainLb.get(), UIUtils::lanStr("Common_Explain_STR"));
-    const auto* settings =
-        Proto::findRow<Proto::hero_exchange_proto>(int64_t{1}, "no free refreshes and no refresh price");
+    const auto* settings = Proto::fixed_rows::HERO_EXCHANGE_SETTINGS.find("no free refreshes and no refresh price");
     setText(m_refreshCostLb.get(), std::to_string(settings ? settings->refresh_gold : 0));
     setText(m_noticeLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NOTICE"));
 

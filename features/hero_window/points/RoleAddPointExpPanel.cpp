@@ -13,6 +13,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "ui/utils/UIUtils.h"
@@ -26,9 +27,9 @@ using engine::GameObject;
 using engine::ui::UILabel;
 
 int32_t RoleAddPointExpPanel::maxLevelOf(const World::BaseData& herodata) {
-    const std::string_view key = herodata.IsHeroLord() ? CommonValueDefine::COMMON_DATA_PROTO_MAXLORDLEVEL
-                                                       : CommonValueDefine::COMMON_DATA_PROTO_MAXHEROLEVEL;
-    return Proto::CommonData::value(key, "the maximum level reads as 0");
+    const auto& row =
+        herodata.IsHeroLord() ? Proto::fixed_rows::COMMON_MAX_LORD_LEVEL : Proto::fixed_rows::COMMON_MAX_HERO_LEVEL;
+    return Proto::CommonData::value(row, "the maximum level reads as 0");
 }
 
 void RoleAddPointExpPanel::setData(const World::BaseDataPtr& herodata) {

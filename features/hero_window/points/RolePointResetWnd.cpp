@@ -10,6 +10,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
@@ -23,7 +24,7 @@ using engine::GameObject;
 namespace {
 
 const Proto::points_common_protoItem* priceRow() {
-    const auto* row = Proto::findRow<Proto::points_common_proto>(int64_t{1}, "the reset shows no price");
+    const auto* row = Proto::fixed_rows::POINTS_SETTINGS.find("the reset shows no price");
     return row;
 }
 

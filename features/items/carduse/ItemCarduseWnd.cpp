@@ -21,6 +21,7 @@
 #include "features/player/MultiUseWnd.h"
 #include "protocol/records.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/dungeon.h"
 #include "tables/lord_level.h"
@@ -189,7 +190,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
         break;
     case CardKind::POINT_ATTR:
     case CardKind::POINT_POTENTIAL:
-        if (const auto* r = Proto::findRow<Proto::points_common_proto>(int64_t{1}, "no price is shown")) {
+        if (const auto* r = Proto::fixed_rows::POINTS_SETTINGS.find("no price is shown")) {
             p.resType = r->buypoint_cost_type;
             p.full = r->buypoint_cost;
         }
@@ -215,7 +216,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
     }
     case CardKind::FATE_CHANGE:
         p.resType = ResourceTypeDefine::GOLD;
-        if (const auto cost = Proto::DungeonCommon::find(DunGeonDefine::COMMON_PROTO_COST_KEY, "no price is shown")) {
+        if (const auto cost = Proto::DungeonCommon::find(Proto::fixed_rows::DUNGEON_COST, "no price is shown")) {
             p.full = *cost;
         }
         p.node = Node::OwnedCards;

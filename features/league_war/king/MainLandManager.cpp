@@ -13,6 +13,7 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
@@ -34,7 +35,6 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t KING = static_cast<int32_t>(MainLandDefine::Position::KING);
 constexpr int32_t MEMBER = static_cast<int32_t>(MainLandDefine::Position::MEMBER);
 
 const Proto::mainland_pos_protoItem* posRow(int32_t position) {
@@ -47,7 +47,7 @@ int32_t posOrder(int32_t position) {
     return row ? row->order : INT32_MAX;
 }
 
-std::string posName(int32_t position) {
+std::string posName(const Proto::RowKey& position) {
     const auto* row = Proto::findRow<Proto::mainland_pos_proto>(position, "the position has no name");
     if (!row) {
         return {};
@@ -151,7 +151,7 @@ MainLandManager::MainLandManager() : m_packet(this) {
 MainLandManager::~MainLandManager() = default;
 
 std::string MainLandManager::getKingStr() {
-    return posName(KING);
+    return posName(Proto::fixed_rows::MAINLAND_KING.key);
 }
 
 void MainLandManager::recv_mainland_init_s2c(const qz_net::mainland_init_s2c& msg) {

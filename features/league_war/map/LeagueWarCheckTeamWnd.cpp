@@ -24,6 +24,7 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/league.h"
@@ -55,8 +56,8 @@ using widget::keyText;
 
 using leaguewnd::translatedTip;
 
-int32_t setting(std::string_view key) {
-    return LeagueUtil::getLeagueWarConstValue(key);
+int32_t setting(const Proto::FixedRow<Proto::league_war_common_proto>& row) {
+    return LeagueUtil::getLeagueWarConstValue(row);
 }
 
 int64_t selfAttr(int32_t key) {
@@ -204,12 +205,13 @@ void LeagueWarBuyTimesWnd::initWnd() {
 }
 
 int32_t LeagueWarBuyTimesWnd::firstPrice() const {
-    return setting(getIsWinTimes() ? D::LEAGUEWAR_CONST_VALUE_MAX_WIN_COST : D::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_COST);
+    return setting(getIsWinTimes() ? Proto::fixed_rows::LEAGUE_WAR_MAX_WIN_COST
+                                   : Proto::fixed_rows::LEAGUE_WAR_MAGIC_WIN_COST);
 }
 
 int32_t LeagueWarBuyTimesWnd::secondPrice() const {
-    return setting(getIsWinTimes() ? D::LEAGUEWAR_CONST_VALUE_MAX_WIN_SAVE_COST
-                                   : D::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE_COST);
+    return setting(getIsWinTimes() ? Proto::fixed_rows::LEAGUE_WAR_MAX_WIN_SAVE_COST
+                                   : Proto::fixed_rows::LEAGUE_WAR_MAGIC_WIN_SAVE_COST);
 }
 
 // Prices are summed in 64 bits: a large choice at a high unit price must not wrap to a small or
@@ -293,7 +295,7 @@ void LeagueWarBuyTimesWnd::onClickBuy() {
     }
     const bool win = getIsWinTimes();
     if (m_firstbuytimes == 0) {
-        if (win && m_data->p_currenttimes == setting(D::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_DEFAULT)) {
+        if (win && m_data->p_currenttimes == setting(Proto::fixed_rows::LEAGUE_WAR_MAGIC_WIN_DEFAULT)) {
             translatedTip("LEAGUEWAR_BUY_TIMES_FIRST_STRAIGHT_STR");
             return;
         }

@@ -26,6 +26,7 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/settings/BaseSkillTips.h"
 #include "tables/ConstantTables.h"
+#include "tables/FixedRows.h"
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -398,7 +399,7 @@ void LeagueWarCityInfoPanel::updateCostColor() {
     if (!m_costLb) {
         return;
     }
-    const int32_t item = LeagueUtil::getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_COSTITEMID);
+    const int32_t item = LeagueUtil::getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_COST_ITEM);
     const int32_t have = Global::get<ItemManager>() ? Global::get<ItemManager>()->getItemNumByProto(item) : 0;
     m_costLb->setColor(have < D::LEAGUEWAR_GATHER_COSTITEMI_NUM ? ColorDefine::UnFinishConditionColor
                                                                 : ColorDefine::FinishConditionColor);
@@ -828,25 +829,27 @@ void LeagueWarCityRewardRuleWnd::setData() {
 }
 
 void LeagueWarCityRewardRuleWnd::initWnd() {
+    using Setting = Proto::FixedRow<Proto::league_war_common_proto>;
+    namespace named = Proto::fixed_rows;
     struct Row {
         const char* caption;
-        std::string_view rewards;
-        std::string_view third;
+        const Setting& rewards;
+        const Setting& third;
         int32_t thirdRes;
     };
     const Row rows[4] = {
-        {"LEAGUEWAR_CITY_REWARD_AW_STR", D::LEAGUEWAR_CONST_VALUE_REWARD_AW, D::LEAGUEWAR_CONST_VALUE_REWARD_AW_A,
+        {"LEAGUEWAR_CITY_REWARD_AW_STR", named::LEAGUE_WAR_REWARD_AW, named::LEAGUE_WAR_REWARD_AW_A,
          ResourceTypeDefine::AURUM},
-        {"LEAGUEWAR_CITY_REWARD_AL_STR", D::LEAGUEWAR_CONST_VALUE_REWARD_AL, D::LEAGUEWAR_CONST_VALUE_REWARD_AL_A,
+        {"LEAGUEWAR_CITY_REWARD_AL_STR", named::LEAGUE_WAR_REWARD_AL, named::LEAGUE_WAR_REWARD_AL_A,
          ResourceTypeDefine::AURUM},
-        {"LEAGUEWAR_CITY_REWARD_DW_STR", D::LEAGUEWAR_CONST_VALUE_REWARD_DW, D::LEAGUEWAR_CONST_VALUE_REWARD_DW_A,
+        {"LEAGUEWAR_CITY_REWARD_DW_STR", named::LEAGUE_WAR_REWARD_DW, named::LEAGUE_WAR_REWARD_DW_A,
          ResourceTypeDefine::SILVER},
-        {"LEAGUEWAR_CITY_REWARD_DL_STR", D::LEAGUEWAR_CONST_VALUE_REWARD_DL, D::LEAGUEWAR_CONST_VALUE_REWARD_DL_A,
+        {"LEAGUEWAR_CITY_REWARD_DL_STR", named::LEAGUE_WAR_REWARD_DL, named::LEAGUE_WAR_REWARD_DL_A,
          ResourceTypeDefine::SILVER},
     };
     // A missing row or value shows 0 (logged): the window still explains the other rewards.
-    auto value = [](std::string_view key, size_t i) -> int32_t {
-        return Proto::LeagueWarCommon::at(key, i, "0 is shown").value_or(0);
+    auto value = [](const Setting& row, size_t i) -> int32_t {
+        return Proto::LeagueWarCommon::at(row, i, "0 is shown").value_or(0);
     };
     for (size_t r = 0; r < 4; ++r) {
         keyText(m_rulestrLbs[r].get(), rows[r].caption);

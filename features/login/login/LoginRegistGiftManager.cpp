@@ -20,6 +20,7 @@
 #include "net/NetWorkManager.h"
 #include "platform/PlatformManager.h"
 #include "protocol/registration_gift.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/fly/ErrorTips.h"
@@ -127,7 +128,7 @@ void LoginRegistGiftWnd::_Awake() {
     if (engine::GameObject* bind = go->findChild("btnRegist")) {
         widget::onClick(bind, this, [](LoginRegistGiftWnd& s) { s.onBind(); });
     }
-    const auto* row = Proto::findRow<Proto::register_gift_proto>(std::string_view("1"), "(registration gift)");
+    const auto* row = Proto::fixed_rows::REGISTER_GIFT.find("(registration gift)");
     if (!row) {
         return;
     }
