@@ -9,11 +9,6 @@ namespace kt {
 class CampDefine {
 public:
     // Row keys of force_common_proto.
-    static constexpr std::string_view CAMP_CONST_VALUE_CHANGECOST = "3";
-    static constexpr std::string_view CAMP_CONST_VALUE_JOINCD = "4";
-    static constexpr std::string_view CAMP_CONST_VALUE_MAXACTION = "6";
-    static constexpr std::string_view CAMP_CONST_VALUE_MAXENERGY = "7";
-    static constexpr std::string_view CAMP_CONST_VALUE_LEAVEMESSAGECOST = "8";
 
     // Camp positions, highest first.
     enum class Position : int32_t {

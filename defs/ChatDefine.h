@@ -31,7 +31,6 @@ public:
     static constexpr int32_t MAX_SHOW_NUM = 20;
     static constexpr int32_t MAX_ROLE_SHOW_NUM = 20;
     static constexpr int32_t MAX_ROLE_NAME = 20;
-    static constexpr int32_t COMMON_CHAT_INTERVAL = 3;
     // Seconds between two calls of one kind into a chat channel (a team's invitation, a league
     // war's call to its camp or league).
     static constexpr int32_t INVIT_TO_CHAT_TIME_INTERVAL = 30;
@@ -57,8 +56,6 @@ public:
     // Row keys of the cross-server chat table x_svr_chat_proto.
     static constexpr std::string_view CHAT_CONST_MAINLAND_FREETIMES = "1";
     static constexpr std::string_view CHAT_CONST_FROCE_FREETIMES = "2";
-    static constexpr std::string_view CHAT_CONST_MAINLAND_COST = "3";
-    static constexpr std::string_view CHAT_CONST_FORCE_COST = "4";
 
     // Whether a role name exists.
     enum class CHECK_NAME_RESULT : int32_t {

@@ -9,9 +9,6 @@ namespace kt {
 class GuildDissuasionDefine {
 public:
     // Row keys of guild_bounty_common_proto.
-    static constexpr std::string_view GUILDBOUNTY_REFRESH_COST_KEY = "2";
-    static constexpr std::string_view GUILDBOUNTY_REFRESH_TIME_KEY = "3";
-    static constexpr std::string_view GUILDBOUNTY_PUBLISH_VIPLEVEL_KEY = "5";
 
     // State of a bounty.
     enum class GuildDissuasionTag : int32_t {

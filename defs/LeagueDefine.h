@@ -25,36 +25,10 @@ public:
     static constexpr int32_t LEAGUE_ATTR_NOTICE = 5003;
 
     // Row keys of the league common table league_common_proto.
-    static constexpr std::string_view LEAGUE_CONST_VALUE_MAXNUM = "1";
-    static constexpr std::string_view LEAGUE_CONST_VALUE_CREATE_COST = "2";
-    static constexpr std::string_view LEAGUE_CONST_VALUE_CHANGEFLAG_COST = "3";
-    static constexpr std::string_view LEAGUE_CONST_VALUE_CHANGELEAGUE_COOLTIME = "4";
-    static constexpr std::string_view LEAGUE_CONST_VALUE_CHANGENAME_COST = "14";
 
     // Row keys of the league-war common table league_war_common_proto.
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_COSTITEMID = "3";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_REWARD_AW = "4";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_REWARD_AL = "5";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_REWARD_DW = "6";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_REWARD_DL = "7";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_REWARD_AW_A = "27";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_REWARD_AL_A = "28";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_REWARD_DW_A = "29";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_REWARD_DL_A = "30";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_GAHTERMIN = "8";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_ENERGY_COST = "10";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_ACTION_COST = "11";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_INVITE = "13";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_WIN_COST = "18";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_WIN_SAVE_COST = "19";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAGIC_WIN_COST = "20";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE_COST = "21";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAGIC_WIN_DEFAULT = "23";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_CITYHEAD_SHOWDISTANCE = "25";
     static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_WIN = "14";
     static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_WIN_SAVE = "15";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAGIC_WIN = "16";
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE = "17";
 
     // Object name prefixes of touchable map objects.
     static constexpr std::string_view LEAGUEWAR_CITY_TAG_STR = "LeagueWarCity_";

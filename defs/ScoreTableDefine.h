@@ -9,8 +9,6 @@ namespace kt {
 class ScoreTableDefine {
 public:
     // Row keys of score_cost_proto.
-    static constexpr std::string_view SCORETABLE_ONE_TIME_KEY = "1";
-    static constexpr std::string_view SCORETABLE_TEN_TIME_KEY = "2";
 
     enum class SCORETABLE_TIP_TYPE : int32_t {
         TIMESBOXREWARD = 1,

@@ -64,6 +64,8 @@
     X(COMMON_CHANGE_NAME_CARD, common_data_proto, "1", 0, "the rename window's card price") \
     X(COMMON_HERO_UNPACK_CD_TIME, common_data_proto, "101", 0, "the hero exchange's clear price") \
     X(COMMON_HERO_UNPACK_FORCE_COST, common_data_proto, "102", 0, "the hero exchange's clear price") \
+    X(COMMON_HERO_TRANSFER_CD_TIME, common_data_proto, "103", 0, "the hero transfer's cooldown") \
+    X(COMMON_HERO_TRANSFER_FORCE_COST, common_data_proto, "104", 0, "the hero transfer's clear price") \
     X(COMMON_MAX_LORD_LEVEL, common_data_proto, "2", 0, "the points panel's level cap") \
     X(COMMON_MAX_HERO_LEVEL, common_data_proto, "3", 0, "the points panel's level cap") \
     X(COMMON_STAMINA_OVER_TIP, common_data_proto, "4", 0, "the stamina tip") \
@@ -211,13 +213,5 @@ KT_FIXED_ROWS(KT_FIXED_ROW_NAME)
 
 // Every entry of the list, in its order.
 std::span<const FixedRowEntry> allFixedRows();
-
-// A resource building's output and storage effect rows, by the building's type; none for a type
-// that produces nothing, and no storage for the rune giant, whose stones have no limit.
-struct ResourceEffectRows {
-    const FixedRow<building_effect_show_proto>* output = nullptr;
-    const FixedRow<building_effect_show_proto>* storage = nullptr;
-};
-ResourceEffectRows resourceEffectRows(int32_t buildingType);
 
 } // namespace Proto

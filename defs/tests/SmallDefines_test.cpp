@@ -13,6 +13,7 @@
 #include "defs/SpellEffectDefine.h"
 #include "defs/TeamDefine.h"
 #include "defs/UIDefine.h"
+#include "tables/FixedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(SpotValuesTest, GroupsAreSeparateValueSpaces) {
     }
     EXPECT_EQ(RoleDefine::ROLEQUALITYKUANG_5, RoleDefine::ROLEQUALITYKUANG_6);
     EXPECT_EQ(CommonValueDefine::COMMON_BUY_CHANGE_NAME_CARD_VALUE, "1");
-    EXPECT_EQ(CommonValueDefine::COMMON_HERO_TRANSFER_FORCE_COST, "104");
+    EXPECT_EQ(Proto::fixed_rows::COMMON_HERO_TRANSFER_FORCE_COST.key, "104");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BuildingDefine.h"
+#include "defs/BuildingEffectRows.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"

@@ -71,13 +71,15 @@ NAME_OWNERS = {
 }
 
 # Constant tables read by row key: (reader, key owner header, key owner class, table).
+# The rows the client reads by a fixed key are named once, in the shared list of such rows.
 ROW_KEYS = [
-    ("CommonData", "defs/CommonValueDefine.h", "CommonValueDefine", "common_data_proto"),
-    ("GemStoneCommon", "defs/GemStoneDefine.h", "GemStoneDefine", "gem_stone_common_proto"),
+    ("CommonData", "tables/FixedRows.h", "fixed_rows", "common_data_proto"),
+    ("GemStoneCommon", "tables/FixedRows.h", "fixed_rows", "gem_stone_common_proto"),
 ]
+# An entry of that list: X(NAME, table, "key", values, "reader").
+FIXED_ROW = re.compile(r"\bX\(\s*(\w+)\s*,\s*(\w+)\s*,\s*(\"[^\"]*\")")
 
 CONSTANT = re.compile(r"\bconstexpr\s+[\w:<>]+\s+(\w+)\s*=\s*(\"[^\"]*\"|-?\d+)\s*;")
-ROW_KEY = re.compile(r"\bconstexpr\s+[\w:<>]+\s+(\w+)\s*=\s*(\"\d+\"|\d+)\s*;")
 
 
 def is_product(rel):
@@ -132,7 +134,9 @@ def faults(sources):
     for reader, owner, owner_class, table in ROW_KEYS:
         keys = {}
         for number, line in enumerate(sources.get(owner, []), 1):
-            for name, value in ROW_KEY.findall(code_of(line)):
+            for name, of, value in FIXED_ROW.findall(code_of(line)):
+                if of != table:
+                    continue
                 if value in keys:
                     found.append(f"{owner}:{number}: {name} names {table} row {value}, which {keys[value]} names")
                 else:
@@ -155,15 +159,17 @@ def selftest():
         "defs/MainUIDefine.h": 'static constexpr std::string_view LEAGUE_GATHER_TIP = "League_Gather_Tip";\n',
         "defs/ErrorMsgDefine.h": "static constexpr int32_t ERROR_SKILL_CAST_ISDEAD = 10101;\n",
         "defs/ChatDefine.h": "static constexpr int32_t INVIT_TO_CHAT_TIME_INTERVAL = 30;\n",
-        "defs/CommonValueDefine.h": ('static constexpr std::string_view COMMON_A = "1";\n'
-                                     'static constexpr std::string_view COMMON_B = "2";\n'
-                                     'static constexpr std::string_view COMMON_AGAIN = "1";\n'),
+        "defs/CommonValueDefine.h": 'static constexpr std::string_view COMMON_A = "1";\n',
+        "tables/FixedRows.h": ('    X(COMMON_A, common_data_proto, "1", 0, "a") \\\n'
+                               '    X(COMMON_B, common_data_proto, "2", 0, "b") \\\n'
+                               '    X(GEM_A, gem_stone_common_proto, "1", 0, "c") \\\n'
+                               '    X(COMMON_AGAIN, common_data_proto, "1", 0, "d") \\\n'),
         "ui/text/TypedText.cpp": "std::string TypedText::of(std::string_view typed) {\nreturn stripMarkup(input->value());\n",
         "tables/RowLookup.h": "return T::Instance().Find(id);\n",
         "features/a/Wnd.cpp": ("auto t = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());\n"
                                "auto r = Proto::icon_proto::Instance().Find(int64_t{1}); // not ::Instance().Find(\n"
                                "auto s = engine::ui::text::stripMarkup(label);\n"
-                               "CommonData::value(CommonValueDefine::COMMON_A);\n"
+                               "CommonData::value(Proto::fixed_rows::COMMON_A);\n"
                                "CommonData::value(\"7\", \"why\");\n"
                                "CommonData::find(int64_t{7});\n"
                                "CommonData::value(GameValueDefine::COMMON_X);\n"
@@ -183,7 +189,7 @@ def selftest():
     want = [
         "battle/core/Sink.h:1: a battle number's kind is BattleFly::BattleFlyType",
         "battle/core/Sink.h:2: a battle number's kind travels as its enum",
-        "defs/CommonValueDefine.h:3: COMMON_AGAIN names common_data_proto row \"1\", which COMMON_A names",
+        "tables/FixedRows.h:4: COMMON_AGAIN names common_data_proto row \"1\", which COMMON_A names",
         "features/a/Keys.h:1: GATHER_TIP repeats the tip key \"League_Gather_Tip\" of LEAGUE_GATHER_TIP",
         "features/a/Keys.h:2: STATUS_DEAD repeats the server code 10101 of ERROR_SKILL_CAST_ISDEAD",
         "features/a/Keys.h:3: INVIT_TO_CHAT_TIME_INTERVAL is declared in defs/ChatDefine.h only",
@@ -192,9 +198,9 @@ def selftest():
         "features/a/Keys.h:7: typed text has one helper",
         "features/a/Wnd.cpp:1: typed text is read through TypedText::of",
         "features/a/Wnd.cpp:2: a row is looked up through Proto::findRow",
-        "features/a/Wnd.cpp:5: common_data_proto is read by the row keys of CommonValueDefine",
-        "features/a/Wnd.cpp:6: common_data_proto is read by the row keys of CommonValueDefine",
-        "features/a/Wnd.cpp:7: common_data_proto is read by the row keys of CommonValueDefine",
+        "features/a/Wnd.cpp:5: common_data_proto is read by the row keys of fixed_rows",
+        "features/a/Wnd.cpp:6: common_data_proto is read by the row keys of fixed_rows",
+        "features/a/Wnd.cpp:7: common_data_proto is read by the row keys of fixed_rows",
     ]
     ok = source_checks.same_faults(got, want)
     # Test code is no product: the walk leaves it out.

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/BuildingDefine.h"
+#include "defs/BuildingEffectRows.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"

@@ -316,8 +316,8 @@ const RebornActionWnd::Action& HeroTransferWnd::action() const {
                                  "HERO_TRANSFER_BTN_NAME",
                                  "HERO_UNTRANSFER_CD_TIPS",
                                  "HERO_FORCE_TRANSFER_NAME",
-                                 CommonValueDefine::COMMON_HERO_TRANSFER_FORCE_COST,
-                                 CommonValueDefine::COMMON_HERO_TRANSFER_CD_TIME,
+                                 Proto::fixed_rows::COMMON_HERO_TRANSFER_FORCE_COST,
+                                 Proto::fixed_rows::COMMON_HERO_TRANSFER_CD_TIME,
                                  "HERO_TRANSFER_NOTICE",
                                  "HERO_FORCE_TRANSFER_NOTICE",
                                  ExplainDefine::ExplainType::HERO_TRANSFER};

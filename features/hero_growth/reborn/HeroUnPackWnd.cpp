@@ -95,8 +95,8 @@ const RebornActionWnd::Action& HeroUnPackWnd::action() const {
                                "HERO_UNPACK_BTN_NAME",
                                "HERO_UNPACK_CD_TIPS",
                                "HERO_FORCE_UNPACK_NAME",
-                               CommonValueDefine::COMMON_HERO_UNPACK_EXCHANGE_FORCE_COST,
-                               CommonValueDefine::COMMON_HERO_UNPACK_EXCHANGE_CD_TIME,
+                               Proto::fixed_rows::COMMON_HERO_UNPACK_FORCE_COST,
+                               Proto::fixed_rows::COMMON_HERO_UNPACK_CD_TIME,
                                "HERO_UNPACK_NOTICE",
                                "HERO_FORCE_UNPACK_NOTICE",
                                ExplainDefine::ExplainType::HERO_UNPACK};

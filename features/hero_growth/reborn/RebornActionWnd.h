@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIForward.h"
 #include "features/hero_growth/reborn/RebornWidgets.h"
+#include "tables/FixedRows.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/WndDrawsWhenReady.h"
 
@@ -39,8 +40,9 @@ protected:
         std::string_view button;
         std::string_view cdTips; // the cooldown text, and the caption of the forced action
         std::string_view forcedName;
-        std::string_view forceCost; // the common values of the forced price and the cooldown hours
-        std::string_view cdTime;
+        // The common values of the forced price and the cooldown hours.
+        const Proto::FixedRow<Proto::common_data_proto>& forceCost;
+        const Proto::FixedRow<Proto::common_data_proto>& cdTime;
         std::string_view notice; // the confirmation, and the one while the cooldown runs
         std::string_view forcedNotice;
         ExplainDefine::ExplainType explain;
