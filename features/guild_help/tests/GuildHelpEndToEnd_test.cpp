@@ -136,32 +136,31 @@ TEST_F(GuildHelpEndToEndTest, AFingerBringsThePlayersLaterRequestsIntoTheOwnView
     ASSERT_TRUE(own);
     const auto* panel = wnd.gameObject()->findChild("self/contentview")->GetComponent<engine::ui::UIPanel>();
     ASSERT_TRUE(panel);
-    const auto lastInView = [&] {
-        QVBaseCell* last = own->GetCellByIndex(OWN - 1);
-        if (!last) {
+    const auto inView = [&](int index) {
+        QVBaseCell* cell = own->GetCellByIndex(index);
+        if (!cell) {
             return false;
         }
         float bottom = std::numeric_limits<float>::max();
+        float top = std::numeric_limits<float>::lowest();
         for (const engine::Vector3& c : panel->worldCorners()) {
             bottom = std::min(bottom, c.y);
+            top = std::max(top, c.y);
         }
-        return last->gameObject()->position().y > bottom;
+        const float y = cell->gameObject()->transform()->position().y;
+        return y > bottom && y < top;
     };
+    const auto lastInView = [&] { return inView(OWN - 1); };
     ASSERT_FALSE(lastInView()) << "the last request starts below the view";
-    // A finger on whichever request shows, moving up a row and a half at a time.
-    const auto shownRow = [&]() -> engine::GameObject* {
-        for (int i = 0; i < OWN; ++i) {
-            QVBaseCell* cell = own->GetCellByIndex(i);
-            if (cell && engine::ui::PlayerTap::aim(cell->gameObject()).lands) {
-                return cell->gameObject();
-            }
-        }
-        return nullptr;
-    };
+    // A finger on the middle of whichever request shows (a row's parts take no tap of their own),
+    // moving up a row and a half at a time.
     for (int i = 0; i < 6 && !lastInView(); ++i) {
-        engine::GameObject* row = shownRow();
-        ASSERT_TRUE(row) << "no request of the own list shows to drag";
-        ASSERT_TRUE(drag(row, {0, 100}, nullptr, 8, 6));
+        int shown = 0;
+        while (shown < OWN && !inView(shown)) {
+            ++shown;
+        }
+        ASSERT_LT(shown, OWN) << "no request of the own list shows to drag";
+        dragFrom(engine::ui::PlayerTap::aim(own->GetCellByIndex(shown)->gameObject()).at, {0, 100}, 8, 6);
         runUntil([&] { return !own->isTweening() && !own->isCoasting(); }, 3000);
     }
     EXPECT_TRUE(lastInView()) << "dragging the own list shows its last request";
