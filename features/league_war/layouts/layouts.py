@@ -178,6 +178,9 @@ def gather_cell():
 
 
 def gather_panel():
+    # The list's view stands a little right of the panel's middle, clear of the window's side tabs.
+    view = scroll((840, 440))
+    view["position"][0] += 24
     return node("LeagueGatherPanel", None, None, [
         node("tag", (-300, 230), None, [
             labelled("attackBtn", "jiugongge_shangyeqian_ct", 140, 50, (0, 0),
@@ -186,7 +189,7 @@ def gather_panel():
                      [sp("tipSp", "red_dot", 20, 20, (60, 20), active=False)]),
         ]),
         lb("emptytipLb", (0, 0)),
-        scroll((840, 440)),
+        view,
         gather_cell(),
     ], active=False)
 
