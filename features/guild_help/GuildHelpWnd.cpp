@@ -181,8 +181,9 @@ void GuildHelpWnd::init() {
     });
     widget::onClick(widget::childAt(go, "allhelpbtn"), this,
                     [](auto&) { Global::use<GuildHelpManager>().send_guild_queue_help_do_all_c2s(); });
+    // Both lists take a drag: the player's own requests are one per queue that asked, and the city's
+    // effects add queues, so they can outgrow the own view; a drag brings the later ones into it.
     auto makeGrid = [&](const char* content, const char* cell, int cellH, bool other) -> QVGridList* {
-        const bool drag = other;
         engine::GameObject* c = widget::childAt(go, content);
         engine::GameObject* t = widget::childAt(go, cell);
         if (!c || !t) {
@@ -197,8 +198,7 @@ void GuildHelpWnd::init() {
                               .rowNum = 1,
                               .startX = 210,
                               .startY = -cellH / 2,
-                              .totaladd = !drag,
-                              .canDrag = drag});
+                              .totaladd = !other});
         grid->OnCreateCell.add([other, roleCellGo = m_rolecellGo](engine::GameObject* cellGo) {
             if (!cellGo || cellGo->GetComponent<GuildHelpCell>()) {
                 return;

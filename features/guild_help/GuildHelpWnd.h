@@ -92,6 +92,7 @@ public:
 
     const std::vector<GuildHelpVoPtr>& selfList() const { return m_self; }
     const std::vector<GuildHelpVoPtr>& otherList() const { return m_others; }
+    QVGridList* selfGrid() const { return m_selfGrid.get(); }
     QVGridList* otherGrid() const { return m_otherGrid.get(); }
 
 private:

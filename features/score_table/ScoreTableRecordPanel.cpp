@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/RichTextView.h"
 #include "features/items/ItemUtil.h"
@@ -26,6 +27,8 @@ using engine::GameObject;
 
 constexpr int32_t DETAIL_INTERVAL = 5;
 constexpr int32_t SUMMARY_INTERVAL = -3;
+// Three records of one line of 16-point text each, 19 apart, within the summary's view of 60.
+constexpr int32_t SUMMARY_LINE_HEIGHT = 22;
 constexpr size_t SUMMARY_LINES = 3;
 
 QVGridList* makeList(GameObject* content, GameObject* cell, bool drag, std::function<void(GameObject*)> made) {
@@ -75,10 +78,15 @@ void ScoreTableGetRewardRecordCell::init() {
     if (!content) {
         return;
     }
-    // A drag on a line moves its list.
-    widget::dragsList(content);
+    // A drag on a line moves its list; the summary's list keeps still, and a tap on its lines
+    // reaches the summary's background below them, which opens the detail.
+    if (auto* list = engine::ui::UITools::findInParents<QVGridList>(root); list && list->canDrag) {
+        widget::dragsList(content);
+    }
     m_richText = std::make_unique<RichTextView>(content, widget::childAt(root, "ChatLabel"), nullptr);
     m_richText->setStartPos(0, 0);
+    m_richText->cellHeight(p_lineHeight);
+    m_richText->p_omit = p_oneLine;
     if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {
         m_richText->cellWidth(w->width());
     }
@@ -131,6 +139,8 @@ void ScoreTableGetRewardRecordPanel::_init() {
             auto* line = c->AddComponent<ScoreTableGetRewardRecordCell>();
             line->p_needaction = false;
             line->p_interval = SUMMARY_INTERVAL;
+            line->p_lineHeight = SUMMARY_LINE_HEIGHT;
+            line->p_oneLine = true;
         }
     });
     widget::onRelease(widget::childAt(root, "detailform/closeBtn"), this,

@@ -36,6 +36,10 @@ public:
 
     int32_t p_interval = 0;
     bool p_needaction = true;
+    // The height of one line of the record's text, and whether a record keeps to its first line:
+    // the summary's three records share a view of 60, the detail shows them whole.
+    int32_t p_lineHeight = 30;
+    bool p_oneLine = false;
 
 private:
     // The cell binds its line on its first record and shows each record.

@@ -3,6 +3,7 @@
 // main screen and helps one member's request and then all of them, the peer counting each help
 // and the contribution obtained today.
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "features/city/CityServices.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_help/GuildHelpManager.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace kt {
 namespace guild_help_end_to_end_test {
@@ -114,6 +116,54 @@ TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
     ASSERT_TRUE(tap(wnd.gameObject()->findChild("btnClose")));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_guildhelpwnd && peerSays([](auto& w) { return w.closes == 1; }); }))
         << trace();
+}
+
+TEST_F(GuildHelpEndToEndTest, AFingerBringsThePlayersLaterRequestsIntoTheOwnView) {
+    // More of the player's own requests than the own view holds at once.
+    constexpr int OWN = 8;
+    help->with([](peer::PeerGuildHelpWorld& w) {
+        for (int i = 0; i < OWN; ++i) {
+            w.own.push_back(request(600 + i, "Me", i % 3, 5));
+        }
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildHelpManager& mgr = Global::use<GuildHelpManager>();
+    MainUIHooks::get().guildHelpOpenWnd();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_guildhelpwnd && mgr.m_guildhelpwnd->selfList().size() == OWN; }))
+        << trace();
+    GuildHelpWnd& wnd = *mgr.m_guildhelpwnd;
+    QVGridList* own = wnd.selfGrid();
+    ASSERT_TRUE(own);
+    const auto* panel = wnd.gameObject()->findChild("self/contentview")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(panel);
+    const auto inView = [&](int index) {
+        QVBaseCell* cell = own->GetCellByIndex(index);
+        if (!cell) {
+            return false;
+        }
+        float bottom = std::numeric_limits<float>::max();
+        float top = std::numeric_limits<float>::lowest();
+        for (const engine::Vector3& c : panel->worldCorners()) {
+            bottom = std::min(bottom, c.y);
+            top = std::max(top, c.y);
+        }
+        const float y = cell->gameObject()->transform()->position().y;
+        return y > bottom && y < top;
+    };
+    const auto lastInView = [&] { return inView(OWN - 1); };
+    ASSERT_FALSE(lastInView()) << "the last request starts below the view";
+    // A finger on the middle of whichever request shows (a row's parts take no tap of their own),
+    // moving up a row and a half at a time.
+    for (int i = 0; i < 6 && !lastInView(); ++i) {
+        int shown = 0;
+        while (shown < OWN && !inView(shown)) {
+            ++shown;
+        }
+        ASSERT_LT(shown, OWN) << "no request of the own list shows to drag";
+        dragFrom(engine::ui::PlayerTap::aim(own->GetCellByIndex(shown)->gameObject()).at, {0, 100}, 8, 6);
+        runUntil([&] { return !own->isTweening() && !own->isCoasting(); }, 3000);
+    }
+    EXPECT_TRUE(lastInView()) << "dragging the own list shows its last request";
 }
 
 } // namespace guild_help_end_to_end_test

@@ -141,11 +141,15 @@ def reward_rule_wnd():
 
 
 def side(prefix, flagnode, numname):
+    # The flag is drawn at half size so that the flag, the two captions and the button stand
+    # one above the other within the row's height.
+    flag = node(flagnode, (0, 46))
+    flag["scale"] = [0.5, 0.5, 1]
     return node(prefix + "node", None, None, [
-        node(flagnode, (0, 30)),
-        lb(prefix + "nameLb", (0, -10)),
-        lb(numname, (0, -35), 18),
-        labelled(prefix + "actionBtn", "btn_action", 120, 46, (0, -70)),
+        flag,
+        lb(prefix + "nameLb", (0, 12)),
+        lb(numname, (0, -10), 18),
+        labelled(prefix + "actionBtn", "btn_action", 120, 46, (0, -44)),
     ])
 
 
@@ -154,7 +158,9 @@ def gather_cell():
     attack["position"] = [-140, 0, 0]
     defence = side("defence", "defenceflagnode", "defencennumLb")
     defence["position"] = [140, 0, 0]
-    return node("GatherCell", None, [widget(400, 138)], [
+    # The list places a row's centre 8 px from its view's left edge: the parts sit a half row
+    # to the right, so the row lies from 8 px in.
+    return node("GatherCell", None, [widget(400, 138)], shifted((200, 0), [
         sp("leaguebgSp", "gather_bg", 400, 138),
         sp("campbgSp2", "gather_bg_self", 400, 138),
         attack, defence,
@@ -168,10 +174,13 @@ def gather_cell():
                 ]),
             ]),
         ]),
-    ], active=False)
+    ]), active=False)
 
 
 def gather_panel():
+    # The list's view stands a little right of the panel's middle, clear of the window's side tabs.
+    view = scroll((840, 440))
+    view["position"][0] += 24
     return node("LeagueGatherPanel", None, None, [
         node("tag", (-300, 230), None, [
             labelled("attackBtn", "jiugongge_shangyeqian_ct", 140, 50, (0, 0),
@@ -180,7 +189,7 @@ def gather_panel():
                      [sp("tipSp", "red_dot", 20, 20, (60, 20), active=False)]),
         ]),
         lb("emptytipLb", (0, 0)),
-        scroll((840, 440)),
+        view,
         gather_cell(),
     ], active=False)
 
@@ -374,14 +383,15 @@ def self_report_wnd():
         labelled("checkBtn", "btn_check", 100, 40, (250, 20)), labelled("detailBtn", "btn_detail", 100, 40, (250, -30)),
     ], active=False)
     big = node("ResultBigCell", None, [widget(900, 60)], [
-        # The list places a report's middle 446 right of its view's left edge: the report sits 4 over
-        # and a little narrower than the view, inside it.
-        node("bgsp", (4, 0), [sprite("title_bg", 892, 60), collider(892, 60)], [
+        # The list places a report's middle 446 right of its view's left edge and 42 below the top of
+        # its place: the report sits 4 over and 12 up, a little narrower than the view, in its place.
+        node("bgsp", (4, 12), [sprite("title_bg", 892, 60), collider(892, 60)], [
             sp("sidesp", "jingong", 60, 40, (-390, 0), [lb("attackLb", (0, -18), 16), lb("defendLb", (0, -18), 16)]),
             sp("newsp", "new_tag", 40, 20, (-320, 15)), lb("resultLb", (-260, 0)),
             lb("citynameLb", (-100, 0)), lb("timeLb", (200, 0)), sp("arrowsp", "arrow", 30, 30, (400, 0)),
         ]),
-        node("contentnode", (4, -100), [widget(892, 10)], [node("form")]),
+        # An opened report's rounds stand from the report's bottom edge down, one round a place.
+        node("contentnode", (4, -107), [widget(892, 10)], [node("form")]),
     ], active=False)
     return window("LeagueWarSelfReportWnd", [
         node("toppanel", None, [panel(5)], [

@@ -23,9 +23,11 @@ def server_cell():
 
 
 def server_area_cell():
+    # The list places an area's middle 44 below the top of its 69-high place and stops 2 short of
+    # the last place's bottom: the area's parts sit 10 up, inside the place.
     return node("ServerAreaCell", None, [widget(210, 64)], [
-        node("tag", None, tap(210, 64, "jiugongge_zuoyeqian_ct")),
-        node("servelLb", None, [label(size=22, depth=4)]),
+        node("tag", (0, 10), tap(210, 64, "jiugongge_zuoyeqian_ct")),
+        node("servelLb", (0, 10), [label(size=22, depth=4)]),
     ], active=False)
 
 

@@ -53,6 +53,10 @@ def box_cell(name, y, active=True, drop=0):
     ], active)
 
 
+# A record line's width: the view's less the list's 24 on either side.
+RECORD_W = 380 - 2 * 24
+
+
 def record_panel():
     # The records' views hang from their top-left corners, each over its own background; the
     # summary sits on the screen's bottom edge and the detail over the column above it.
@@ -68,9 +72,12 @@ def record_panel():
             # Below the close button, so that a tap on it never lands on the list.
             node("contentview", (-190, 170), [panel(4, clip=(380, 420))], [node("content", None, [widget(10, 10)])]),
         ], active=False),
+        # A list places a line's point 24 right of its view's left edge and the next line where this
+        # one ends: the line's rich text lays its words from the top-left corner of its area, which
+        # hangs from that point (6 up, so the first line starts at the view's top) within the view.
         node("recordcell", None, [widget(380, 30)], [
-            node("MsgContent", None, [widget(380, 30)]),
-            node("ChatLabel", None, [label(size=16)], active=False),
+            node("MsgContent", (0, 6), [dict(widget(RECORD_W, 30), pivot="TopLeft")]),
+            node("ChatLabel", None, [label(size=16, h=20, pivot="TopLeft")], active=False),
         ], active=False),
     ])
 

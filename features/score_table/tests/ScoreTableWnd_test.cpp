@@ -12,8 +12,10 @@
 #include "defs/ColorDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Prefab.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
@@ -23,8 +25,10 @@
 #include "features/player/MainCharManager.h"
 #include "ui/grid/QVGridList.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 
 namespace kt {
@@ -316,6 +320,47 @@ TEST_F(ScoreTableWndTest, RecordsShowOldestFirstWithTheNewestThreeInTheSummary) 
     EXPECT_EQ(times(panel->summary()), (std::vector<int32_t>{30, 40, 5}));
     EXPECT_TRUE(shown("simpleform"));
     EXPECT_FALSE(shown("detailform"));
+}
+
+TEST_F(ScoreTableWndTest, TheSummaryKeepsEachOfItsThreeRecordsToOneLineInItsView) {
+    state(8);
+    // Names long enough that a record runs over more than one line of the view's width.
+    const std::string longName(60, 'W');
+    auto records = std::make_shared<qz_net::score_table_bought_records_s2c>();
+    records->records = {turnRecord(10, longName), turnRecord(20, longName), turnRecord(30, longName)};
+    auto* w = dynamic_cast<ScoreTableWnd*>(
+        openWnd("ScoreTableWnd", Args{std::shared_ptr<const qz_net::score_table_bought_records_s2c>(records)}));
+    ASSERT_TRUE(w);
+    ScoreTableGetRewardRecordPanel* panel = w->recordPanel();
+    ASSERT_TRUE(panel && panel->getIsReady());
+    frames(2);
+    engine::GameObject* root = panel->gameObject();
+    const auto* view = root->findChild("simpleform/contentview")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(view);
+    float bottom = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::lowest();
+    for (const engine::Vector3& c : view->worldCorners()) {
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    ASSERT_EQ(panel->smallGrid()->GetAllCells().size(), 3u);
+    for (QVBaseCell* cell : panel->smallGrid()->GetAllCells()) {
+        engine::GameObject* line = cell->gameObject()->findChild("MsgContent");
+        const engine::ui::Corners corners = line->GetComponent<engine::ui::UIWidget>()->worldCorners();
+        for (const engine::Vector3& c : corners) {
+            EXPECT_GE(c.y, bottom - 1) << "a summary line reaches below the summary's view";
+            EXPECT_LE(c.y, top + 1) << "a summary line reaches above the summary's view";
+        }
+        // A player's tap on a line reaches the summary's background, which opens the detail.
+        EXPECT_EQ(engine::ui::PlayerTap::aim(line).hit, root->findChild("simpleform/bgSp"));
+    }
+    // The detail shows the same records whole, over more than one line.
+    click(root->findChild("simpleform/bgSp"));
+    frames(30, 10.0);
+    ASSERT_TRUE(root->findChild("detailform")->activeSelf());
+    ASSERT_FALSE(panel->grid()->GetAllCells().empty());
+    QVBaseCell* whole = panel->grid()->GetAllCells().front();
+    EXPECT_GT(whole->gameObject()->findChild("MsgContent")->GetComponent<engine::ui::UIWidget>()->height(), 30);
 }
 
 TEST_F(ScoreTableWndTest, ARecordLineEscapesTheNamesOfOthers) {
