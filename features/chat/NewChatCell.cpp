@@ -219,11 +219,11 @@ void NewChatCell::placeParts() {
             go->transform()->setLocalPosition(Vector3(x, y, p.z));
         }
     };
-    at(m_sender.get(), self ? -86.0f : 0.0f, 0);
+    at(m_sender.get(), self ? -86.0f : 0.0f, ROW_LIFT);
     at(m_content.get(), 42, 37);
     at(m_head.get(), self ? 694.0f : 0.0f, 0);
     if (m_bubbleGo) {
-        at(m_bubbleGo.get(), self ? 603.0f : 9.0f, 10);
+        at(m_bubbleGo.get(), self ? 603.0f : 9.0f, 10 + ROW_LIFT);
         m_bubbleGo->transform()->setLocalRotation(engine::Quaternion::Euler(Vector3(0, self ? 180.0f : 0.0f, 0)));
     }
     if (m_nameLb) {
@@ -237,8 +237,10 @@ void NewChatCell::placeParts() {
         at(m_channelLb->gameObject(), self ? 21.0f : 589.0f, -12);
     }
     if (m_marksRow) {
-        const float y =
-            m_bubble ? m_bubbleGo->transform()->localPosition().y - static_cast<float>(m_bubble->height()) + 20 : 0.0f;
+        // The marks row hangs in the sender group, which stands as lifted as the bubble.
+        const float y = m_bubble ? m_bubbleGo->transform()->localPosition().y - ROW_LIFT -
+                                       static_cast<float>(m_bubble->height()) + 20
+                                 : 0.0f;
         at(m_marksRow.get(), self ? 18.0f : 592.0f, y);
     }
     if (UISprite* trans = m_transMark.sprite(); !self && trans && m_nameLb) {

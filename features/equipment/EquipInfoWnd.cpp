@@ -364,6 +364,12 @@ void EquipInfoWnd::resetDepth() {
             widget::setPanelDepth(go, "contentview", b + 1);
         }
     }
+    if (engine::GameObject* stones = panelObject(tagOf(Tag::GEMSTONECHANGE))) {
+        // The stone form's ways to more stones, shown when no stone fits, sit on its root panel
+        // outside the list's clip; that panel stands above the window's background box, or the
+        // box takes their taps.
+        widget::setPanelDepth(stones, "", b + 1);
+    }
 }
 
 void EquipInfoWnd::UpdateTips() {

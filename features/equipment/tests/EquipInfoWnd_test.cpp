@@ -168,6 +168,37 @@ TEST_F(EquipInfoWndTest, ClosingTheStoneWindowLeavesTheEquipmentWindowsPanelsAlo
     EXPECT_TRUE(lower->equipPanel()->gameObject()->activeSelf());
 }
 
+TEST_F(EquipInfoWndTest, TheStoneWindowsChangeTabWithNoStoneToOfferTakesTapsOnItsWaysToMoreStones) {
+    ItemVoPtr sword = bagItem(1, 1234, 22);
+    auto stone = std::make_shared<ItemVo>();
+    ASSERT_TRUE(stone->initDataByProtoId(4001, 0, 0));
+    EquipInfoWnd* w =
+        openInfo(wndData(stone, 1, 4, std::make_shared<GemStoneVo>(GemStoneVo{1, sword})), "EquipGemStoneInfoWnd");
+    ASSERT_TRUE(w);
+    auto& hooks = EquipHooks::get();
+    hooks.onGoFiledGetGemStone = [this] { record("gems field"); };
+    hooks.onGoBuyGemStone = [this](int32_t c) { record("buy gems " + std::to_string(c)); };
+
+    // The change tab is the stone's second, under the information tab; a finger picks it.
+    engine::GameObject* changeTab = w->m_tabBtns[6].get();
+    ASSERT_TRUE(changeTab && changeTab->activeInHierarchy());
+    ASSERT_TRUE(tap(changeTab));
+    for (int i = 0; i < 10 && !w->panelObject(6); ++i) {
+        frame();
+    }
+    engine::GameObject* form = w->panelObject(6);
+    ASSERT_TRUE(form);
+    frames(2);
+    // The bag holds no other stone: the form shows its note and the two ways to more stones, over
+    // the window's background, which would otherwise take their taps.
+    engine::GameObject* empty = form->findChild("empty");
+    ASSERT_TRUE(empty && empty->activeInHierarchy());
+    seen.clear();
+    ASSERT_TRUE(tap(empty->findChild("gofieldBtn")));
+    ASSERT_TRUE(tap(empty->findChild("gobuyBtn")));
+    EXPECT_EQ(seen, (std::vector<std::string>{"gems field", "buy gems 0"}));
+}
+
 TEST_F(EquipInfoWndTest, AnEmptiedHoleClosesTheStoneWindowAndOtherUpdatesOnlyRefreshTheDots) {
     ItemVoPtr sword = bagItem(1, 1234, 22);
     ItemVoPtr other = bagItem(2, 1235, 23);

@@ -4,7 +4,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb, sp, tip_dot, yellow_button
+from parts import button, lb, shifted, sp, tip_dot, yellow_button
 
 
 def tab(name, pos, w=160):
@@ -38,8 +38,10 @@ def base_cell():
 def friend_row():
     # The row's left part holds the inspect and chat buttons, which the row moves along x by the
     # role's relation; the role block and the gift and add buttons stand to their right, so the
-    # block's head lies under neither button.
-    return node("FriendCell", None, [widget(420, 106)], [
+    # block's head lies under neither button. The list hangs a row 3 below the middle of its place
+    # and stops 2 short of its content's end, so the parts sit 2 up: the last row's block ends
+    # above where the list stops.
+    return node("FriendCell", None, [widget(420, 106)], shifted((0, 2), [
         node("pos", (190, 0)),
         lb("onlineLb", (420, 20), 18),
         button("showBtn", "btn_chakan", 56, 56, (-72, -20)),
@@ -47,7 +49,7 @@ def friend_row():
         button("giftBtn", "btn_liwu", 56, 56, (520, 0), [node("effect", None, [sprite("send_food_1", 56, 56)],
                                                               active=False)]),
         yellow_button("addBtn", (520, 0), active=False),
-    ], active=False)
+    ]), active=False)
 
 
 def panel_row(name):

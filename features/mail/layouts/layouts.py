@@ -4,7 +4,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, tap, widget
-from parts import button, lb, sp, yellow_button
+from parts import button, lb, shifted, sp, yellow_button
 
 
 def tab(name, pos, w=160):
@@ -28,13 +28,15 @@ def scroll_view(depth, w, h):
 
 
 def mail_cell():
-    return node("MailCell", None, [widget(420, 67)], [
+    # The list places a row 162 in from its view's left edge and 61 down, so the row's parts stand
+    # right and up of that point: centred across the view and level with its top.
+    return node("MailCell", None, [widget(420, 67)], shifted((63, 27.5), [
         node("selectBtn", None, tap(420, 67, "jiugongge_xuanfudi")),
         sp("unreadSp", "youjian_weidu", 40, 30, (-170, 0)),
         sp("readSp", "youjian_yidu", 40, 30, (-170, 0), active=False),
         sp("newSp", "youjian_new", 40, 20, (-190, 20)),
         lb("titleLb", (20, 0)),
-    ], active=False)
+    ]), active=False)
 
 
 def mail_wnd():

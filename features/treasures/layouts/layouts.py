@@ -13,7 +13,7 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 
 import math
 
-from prefab import collider, node, panel, widget
+from prefab import collider, label, node, panel, widget
 from parts import button, lb, shifted, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
@@ -57,14 +57,17 @@ def treasure_cell():
 
 
 def enemy_cell():
-    return node("enemyCellTmpl", None, [widget(180, 90)], [
+    # The list hangs each row 56 below its view's top, 11 more than half a row: the row's parts
+    # sit that much up, so the rows fill their places from the view's top and the last one shows
+    # whole where the list stops.
+    return node("enemyCellTmpl", None, [widget(180, 90)], shifted((0, 11), [
         button("bg", "jiugongge_shuaizidikuang", 180, 90),
         button("checkBtn", "btn_check", 50, 40, (60, -20)),
         lb("nameLb", (-20, 25), 18),
         lb("levelLb", (-40, 0), 16),
         sp("fightBg", "zhandouli_di", 120, 26, (-20, -25)),
         lb("fightLb", (-20, -25), 16),
-    ], active=False)
+    ]), active=False)
 
 
 def gem_fragment_wnd():
@@ -154,12 +157,14 @@ def gem_rob_wnd():
         button("closeBtn", "btn_close", 60, 60, (350, 250)),
         node("list", (-360, 160), [panel(2, clip=(720, 380))], [node("content"), rob_row()]),
         lb("emptyLb", (0, 0), 20, active=False),
-        node("left", (-200, -240), None, [
+        # The robs left and the refresh stand under the list's view, clear of the rows a drag
+        # brings to its bottom edge.
+        node("left", (-200, -250), None, [
             lb("captionLb", (-60, 0), 18),
             lb("leftLb", (40, 0), 18),
             button("buyBtn", "btn_add", 40, 40, (100, 0)),
         ]),
-        text_button("refreshBtn", "btn_blue", (240, -240)),
+        text_button("refreshBtn", "btn_blue", (240, -250)),
     ])
 
 
@@ -171,7 +176,9 @@ def record_row():
         sp("iconSp", "icon_rob", 60, 60, (-300, 0)),
         node("recordInfo", (-250, 30), None, [
             node("MsgContent", None, [widget(420, 60)]),
-            lb("ChatLabel", None, 18, active=False),
+            # The record's text runs from the content's origin rightwards, so its pieces hang
+            # from their top-left corners.
+            node("ChatLabel", None, [label(size=18, h=20, pivot="TopLeft")], active=False),
         ]),
         lb("dateLb", (-150, -40), 16),
         text_button("watchBtn", "btn_blue", (260, 0)),
