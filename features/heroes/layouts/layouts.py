@@ -44,10 +44,10 @@ def hero_advance_wnd():
     stars = [sp("star%d" % i, "xingxing", 30, 30, (-105 + 30 * i, 0)) for i in range(1, 7)]
     hero_cell = node("AdvanceCell", None, [widget(136, 200)], [
         node("hadchoosepos", (0, 20)),
-        # The frame lies under the hero's head, so a tap on the head opens the hero and a tap on
-        # the rest of the frame chooses it; it stays within the list's view's height.
-        node("selectBtn", None, [sprite("jiugongge_kuang", 130, 180, depth=0), collider(130, 180), {"type": "UIButton"}]),
-        lb("hadchooseLb", (0, -75)),
+        # The choose button lies under the hero's head, clear of it, so a tap on the head opens the
+        # hero and a tap on the button chooses him; the chosen mark takes the button's place.
+        button("selectBtn", "jiugongge_kuang", 130, 50, (0, -65)),
+        lb("hadchooseLb", (0, -65)),
     ], active=False)
     return window("HeroAdvanceWnd", [
         # The shared title bar goes here: the title, the close button and the stones and gold held,
