@@ -53,7 +53,8 @@ def role_res_info_wnd():
         y = 150 - 50 * i
         rows.append(lb(name + "strLb", (-150, y)))
         if icon:
-            rows.append(sp(name + "sp", "ziyuan_" + name, 36, 36, (-40, y)))
+            # Each icon shows its resource's tip while pressed, over the window's background box.
+            rows.append(node(name + "sp", (-40, y), [sprite("ziyuan_" + name, 36, 36), collider(36, 36)]))
         rows.append(lb(value, (40, y)))
     return window("RoleResInfoWnd", [
         lb("titleLb", (0, 230), 26),

@@ -44,8 +44,10 @@ def hero_advance_wnd():
     stars = [sp("star%d" % i, "xingxing", 30, 30, (-105 + 30 * i, 0)) for i in range(1, 7)]
     hero_cell = node("AdvanceCell", None, [widget(136, 200)], [
         node("hadchoosepos", (0, 20)),
-        button("selectBtn", "jiugongge_kuang", 130, 190),
-        lb("hadchooseLb", (0, -80)),
+        # The choose button lies under the hero's head, clear of it, so a tap on the head opens the
+        # hero and a tap on the button chooses him; the chosen mark takes the button's place.
+        button("selectBtn", "jiugongge_kuang", 130, 50, (0, -65)),
+        lb("hadchooseLb", (0, -65)),
     ], active=False)
     return window("HeroAdvanceWnd", [
         # The shared title bar goes here: the title, the close button and the stones and gold held,
@@ -79,8 +81,9 @@ def hero_advance_wnd():
             lb("tipLb", (0, 0), active=False),
         ]),
         node("leftbottom", (-280, -250), None, [
-            button("leftBtn", "jiantou_zuo", 50, 80, (-270, 0)),
-            button("rightBtn", "jiantou_you", 50, 80, (270, 0)),
+            # The arrows lie beside the list's view, inside the screen's edges.
+            button("leftBtn", "jiantou_zuo", 40, 80, (-265, 0)),
+            button("rightBtn", "jiantou_you", 40, 80, (265, 0)),
             # The list's view hangs from its top-left corner: it lies between the arrows, from under
             # the force line to the screen's bottom edge.
             scroll(490, 185, (-245, 115), "Horizontal", [hero_cell]),
