@@ -23,7 +23,7 @@
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/testing/EscortHarness.h"
 #include "features/guild_war/GuildBattleManager.h"
-#include "features/guild_war/testing/WarFighters.h"
+#include "features/guild_war/testing/WarRounds.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/king/MainLandManager.h"
 #include "features/login/loading/LoadingManager.h"
@@ -182,21 +182,9 @@ TEST_F(SceneWindowsTest, TheGuildEscortMapShowsItsWindowAndItsCloseLeadsHome) {
 // leaves the show for the war map, whose close leads home.
 TEST_F(SceneWindowsTest, TheGuildWarMapARoundFromItsBeginningToItsResultAndTheWarsEndShowTheirWindows) {
     arrange<peer::GuildWarAnswers, peer::PeerGuildWarWorld>([](peer::PeerGuildWarWorld& w) {
-        qz_net::g_war_p_data p;
-        p.protoid = POINT;
-        p.own_guildid = 77;
-        p.own_guildname = "Wolves";
-        p.own_guild_badge = 1;
-        w.points = {p};
-        peer::PeerGuildWarRound round;
-        round.stage = peer::PeerGuildWarRound::Stage::Fighting;
-        round.overview.protoid = POINT;
-        round.overview.index = 1;
-        round.overview.type = 1;
-        round.overview.win_guildid = 77;
-        round.overview.attack_guild.guildid = 77;
+        w.points = {testing::warPoint(POINT, 77, "Wolves")};
+        peer::PeerGuildWarRound round = testing::fightingRound(POINT);
         round.overview.attack_guild.guildname = "Wolves";
-        round.overview.defense_guild.guildid = 88;
         round.overview.defense_guild.guildname = "Ravens";
         for (int32_t room = 1; room <= 3; ++room) {
             qz_net::g_war_b_overview f;

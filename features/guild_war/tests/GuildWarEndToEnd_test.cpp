@@ -18,7 +18,7 @@
 #include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
-#include "features/guild_war/testing/WarFighters.h"
+#include "features/guild_war/testing/WarRounds.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/HeadManager.h"
@@ -49,12 +49,7 @@ using S = GuildBattleShowHandle;
 constexpr int32_t POINT = 1;
 
 qz_net::g_war_p_data point(int32_t id, int64_t guild, const char* name) {
-    qz_net::g_war_p_data p;
-    p.protoid = id;
-    p.own_guildid = guild;
-    p.own_guildname = name;
-    p.own_guild_badge = 1;
-    return p;
+    return testing::warPoint(id, guild, name);
 }
 
 qz_net::g_war_battle_m side(int64_t role, uint8_t result, int64_t before, int64_t after, uint8_t straight) {
@@ -79,14 +74,7 @@ protected:
         war = std::make_unique<peer::GuildWarAnswers>(*peer, &world);
         war->with([](peer::PeerGuildWarWorld& w) {
             w.points = {point(POINT, 77, "Wolves")};
-            peer::PeerGuildWarRound round;
-            round.stage = peer::PeerGuildWarRound::Stage::Fighting;
-            round.overview.protoid = POINT;
-            round.overview.index = 1;
-            round.overview.type = 1;
-            round.overview.win_guildid = 77;
-            round.overview.attack_guild.guildid = 77;
-            round.overview.defense_guild.guildid = 88;
+            peer::PeerGuildWarRound round = testing::fightingRound(POINT);
             round.overview.list = {
                 // Section 1: 11 beats 21 and stays; 12 beats 22.
                 fight(1, 1, side(11, 1, 1000, 600, 1), side(21, 2, 900, 0, 0)),
