@@ -19,6 +19,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
+#include "features/campaign/team/TeamInstanceManager.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/testing/EscortHarness.h"
@@ -67,6 +68,8 @@ constexpr int32_t ESCORT_GOODS = 1;
 constexpr int32_t FIELD = 2;
 constexpr int32_t OUTPOST = 101;
 constexpr int32_t BOOST = 1;
+// The shipped main field's outpost fought by a team.
+constexpr int32_t TEAM_OUTPOST = 401;
 // The shipped hero, the skill of the shipped learned-skill group, and the line-up's positions.
 constexpr int32_t ARIA = 1;
 constexpr int32_t GROUP_SKILL = 2;
@@ -289,6 +292,26 @@ TEST_F(SceneWindowsTest, AnAccountWithoutARoleMeetsTheRoleCreation) {
 
 // An outpost's fight whose sides both hold boosts: the battle screen shows each side's boost
 // button, and each button opens its side's panel of boost cells.
+// A tap on the field's team outpost opens the team window of that outpost over the field; its close
+// leaves the player in the field.
+TEST_F(SceneWindowsTest, TheFieldsTeamOutpostShowsItsTeamWindowOverTheField) {
+    ASSERT_TRUE(bootIntoCity()) << trace();
+    FiledManager& field = Global::use<FiledManager>();
+    field.showField(FIELD, 0);
+    ASSERT_TRUE(runUntil([&] { return field.IsInField() && !field.isLoading() && settled(); }, SCENE_MS)) << trace();
+    closeAllButMainScreen();
+    // What the outpost's tap calls.
+    Global::use<MutilPlayerInstanceManager>().Open_MutilPlayerWnd(TEAM_OUTPOST, false);
+    const std::string name(W::MUTILPLAYER_INSTANCE_WND_NAME);
+    if (reach(name, [&] { return field.IsInField(); })) {
+        close(name);
+        if (!runUntil([&] { return !pw->isOpen(name) && field.IsInField() && settled(); }, SCENE_MS)) {
+            m_report += "\n  " + name + ": its close did not leave the player in the field";
+        }
+    }
+    expectClean();
+}
+
 TEST_F(SceneWindowsTest, TheBattleScreenShowsBothSidesBoostsAndTheirPanels) {
     arrange<peer::BattleAnswers, peer::PeerBattleWorld>([](peer::PeerBattleWorld& w) {
         w.live = peer::BattleAnswers::outpostBattle();
