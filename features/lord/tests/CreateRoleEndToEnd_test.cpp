@@ -93,6 +93,8 @@ TEST_F(RoleCreationTapsTest, ThePlayerChoosesTurnsAndCreatesTheFemaleLord) {
     ASSERT_TRUE(w->m_model2);
     EXPECT_EQ(w->m_curModel, w->m_model2.get());
     EXPECT_FALSE(w->m_femaleBtn->isEnabled()) << "the chosen lord's button rests";
+    // The choice asks the server for a name that fits her; a player waits for it in the field.
+    ASSERT_TRUE(runUntil([&] { return w->m_input->value() == "Brenna"; })) << trace();
 
     // A finger drawn leftwards across the scene turns the shown lord.
     engine::GameObject* touch = w->gameObject()->findChild("Bottom/touchArea");
@@ -112,7 +114,7 @@ TEST_F(RoleCreationTapsTest, ThePlayerChoosesTurnsAndCreatesTheFemaleLord) {
     EXPECT_FALSE(wndOpen("CreateRole"));
     peer::PeerLordWorld seen;
     lord->with([&](peer::PeerLordWorld& l) { seen = l; });
-    EXPECT_EQ(seen.createdNames, std::vector<std::string>{"Aldric"});
+    EXPECT_EQ(seen.createdNames, std::vector<std::string>{"Brenna"});
     EXPECT_EQ(seen.createdClasses, std::vector<int32_t>{CreateRoleWnd::FEMALE});
     for (const char* level : {"[WARNING]", "[ERROR]"}) {
         EXPECT_EQ(logText().find(level), std::string::npos) << logText();
