@@ -259,6 +259,7 @@ TEST_F(GoldEggEndToEndTest, AGiftThatComesWithTheWorldIsOfferedOnceTheAnnounceme
         g.rewards = {qz_net::rw(5001, 2)};
         w.gifts = {g};
     });
+    keepAnnouncementsOpen();
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ServerGiftManager& gifts = Global::use<ServerGiftManager>();
     ASSERT_TRUE(runUntil([&] { return gifts.getCurrentShowGiftId() == 72 && Global::get<NoticeManager>()->m_wnd; }))

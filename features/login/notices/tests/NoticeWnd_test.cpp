@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/Notice/NoticeWnd.prefab"] = "../../../content/Prefabs/UI/Notice/NoticeWnd.prefab";
+        keepAnnouncementsOpen(); // what the entry opens is under test
     }
     NoticePanel* open() {
         Global::use<NoticeManager>().openNoticeWnd();
