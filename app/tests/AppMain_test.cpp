@@ -118,7 +118,7 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
 TEST_F(AppRun, ATableFileThatDoesNotParseEndsTheRunNamingTheFile) {
     namespace fs = std::filesystem;
     const fs::path content = tempDir() / "content";
-    fs::copy(std::string(KT_SOURCE_DIR) + "/content", content, fs::copy_options::recursive);
+    fs::copy(kt::testing::contentDir(), content, fs::copy_options::recursive);
     // The language table the login screen reads its first texts from, cut short.
     std::ofstream(content / "GameData" / "localization.bytes", std::ios::binary | std::ios::trunc)
         << R"({"Common_Receive_Str": {"word": )";
@@ -160,8 +160,7 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
     const fs::path content = tempDir() / "content";
     // A death test's child runs the test again up to its check: it finds the copy made, and makes
     // it afresh.
-    fs::copy(std::string(KT_SOURCE_DIR) + "/content", content,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(kt::testing::contentDir(), content, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     // The check as the program runs it, with its exit status; its reports and its closing line
     // are caught in files.
     struct Checked {

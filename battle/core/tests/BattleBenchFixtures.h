@@ -44,7 +44,7 @@ inline Expected<BattleTables> contentWithRows(const std::string& rowsFixture) {
     }
     std::map<std::string, std::string> texts;
     for (const std::string& name : BattleTables::names()) {
-        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
+        texts[name] = readText(kt::testing::contentDir() + "/GameData/" + name + ".bytes");
     }
     for (const auto& [name, rows] : extra->members()) {
         auto table = engine::parseJson(texts[name].empty() ? std::string("{}") : texts[name]);
@@ -74,8 +74,7 @@ inline std::shared_ptr<const BattleTables> zooTables() {
 
 inline const BattleLayouts& layouts() {
     static const BattleLayouts l = [] {
-        auto r =
-            BattleLayouts::load(std::string(KT_SOURCE_DIR) + "/content/" + std::string(BattleLayouts::CONTENT_PATH));
+        auto r = BattleLayouts::load(kt::testing::contentDir() + "/" + std::string(BattleLayouts::CONTENT_PATH));
         if (!r) {
             throw std::runtime_error("battle layouts: " + r.error().message);
         }
