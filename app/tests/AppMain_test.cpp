@@ -93,6 +93,7 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
+    o.contentDir = kt::testing::contentDir();
     // Real seconds: enough for the launcher's states on a loaded machine too.
     o.seconds = 6.0;
     // No game server answers here, so the road never reaches a screen that waits for the player.
@@ -138,6 +139,7 @@ TEST_F(AppRun, StopsCleanlyOnSigterm) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
+    o.contentDir = kt::testing::contentDir();
     auto stopped = [&o] {
         std::thread killer([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
