@@ -49,7 +49,7 @@ class EvaluateEndToEndTest : public testing::InspectionHarness {
 protected:
     void SetUp() override {
         InspectionHarness::SetUp();
-        assets->fixtures[THUMB_LAYOUT] = std::string("../../../content/") + THUMB_LAYOUT;
+        assets->fixtures[THUMB_LAYOUT] = kt::testing::contentPath(THUMB_LAYOUT);
         world.newRoleLevel = 33; // the lord for whom the package opens the evaluations
         tables.feed(R"({"like_hate_common_proto": {"1": {"value": 2}}})");
         answers = std::make_unique<peer::EvaluateAnswers>(*peer, &world);

@@ -38,7 +38,7 @@ inline World::BaseDataPtr heroRecord(int64_t id, int32_t proto, int32_t level = 
 
 // A layout under content/Prefabs/UI/<folder>/, parsed; the error names what failed.
 inline Expected<engine::AssetRef<engine::GameObject>> uiLayout(const std::string& folder, const std::string& name) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/" + folder + "/" + name + ".prefab");
+    std::ifstream in(kt::testing::contentDir() + "/Prefabs/UI/" + folder + "/" + name + ".prefab");
     std::stringstream ss;
     ss << in.rdbuf();
     return engine::PrefabIO::parse(folder + "/" + name, ss.str());

@@ -114,7 +114,7 @@ inline void configureForPeer(peer::GameServerPeer& peer) {
     const std::string base = peer.baseUrl();
     const std::string hostPort = std::string(peer::GameServerPeer::HOST) + ":" + std::to_string(peer.httpPort());
     for (const char* name : {"config.ini", "config_extend_en.ini"}) {
-        const std::string path = std::string(KT_SOURCE_DIR) + "/content/" + name;
+        const std::string path = kt::testing::contentDir() + "/" + name;
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
         std::stringstream text;
@@ -344,7 +344,7 @@ protected:
             useChannel(std::make_shared<PlatformTest>());
         }
         // The package's tables, as the game start reads them.
-        engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        engine::Application::setResourcesPath(kt::testing::contentDir());
         engine::GameObject* host = scheduler->gameObject();
         gameStart = host->AddComponent<GameStart>();
         if (m_shippedContent) {
