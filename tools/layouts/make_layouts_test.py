@@ -12,7 +12,9 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOL = os.path.join(HERE, "make_layouts.py")
 UI = os.path.normpath(os.path.join(HERE, "..", "..", "content", "Prefabs", "UI"))
+REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
+import make_layouts  # noqa: E402
 import prefab  # noqa: E402
 
 
@@ -40,6 +42,29 @@ class MakeLayoutsTest(unittest.TestCase):
             self.assertEqual(r.returncode, 1)
             self.assertIn("Tech/TechCell.prefab", r.stderr)
             self.assertNotIn("Chat/", r.stderr)
+
+    def test_every_shipped_layout_has_one_description(self):
+        shipped = set()
+        for folder, _, files in os.walk(UI):
+            shipped |= {os.path.relpath(os.path.join(folder, f), UI)[:-len(".prefab")]
+                        for f in files if f.endswith(".prefab")}
+        owner_of = {}
+        for owner in make_layouts.OWNERS:
+            for rel in make_layouts.description(owner).layouts(UI):
+                self.assertNotIn(rel, owner_of, "%s is described by %s and %s" % (rel, owner_of.get(rel), owner))
+                owner_of[rel] = owner
+        self.assertEqual(sorted(shipped - set(owner_of)), [], "shipped layouts that no description writes")
+        self.assertEqual(sorted(set(owner_of) - shipped), [], "described layouts that are not shipped")
+
+    def test_every_description_in_the_tree_is_an_owner(self):
+        # A description the tool does not know would never be checked.
+        found = set()
+        for folder, dirs, files in os.walk(REPO):
+            dirs[:] = [d for d in dirs if not d.startswith(".") and d not in ("build", "content")]
+            if os.path.basename(folder) == "layouts" and "layouts.py" in files:
+                owner = os.path.relpath(os.path.dirname(folder), REPO)
+                found.add(owner[len("features/"):] if owner.startswith("features/") else owner)
+        self.assertEqual(sorted(found - set(make_layouts.OWNERS)), [])
 
     def test_unknown_feature_is_refused(self):
         r = run("--check", "no_such_feature")

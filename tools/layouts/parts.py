@@ -6,12 +6,14 @@ them writes the same bytes as one that spelt them out.
 from prefab import collider, label, node, panel, sprite, tap, widget
 
 
-def lb(name, pos=None, size=20, active=True, w=100, h=30):
-    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
+def lb(name, pos=None, size=20, active=True, w=100, h=30, text="", depth=4, children=None, **extra):
+    """A label; `extra` its other properties (pivot, colour, ...)."""
+    return node(name, pos, [label(text, size, depth, w, h, **extra)], children, active)
 
 
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
+def sp(name, spr, w, h, pos=None, children=None, active=True, depth=1, atlas="Common", **extra):
+    """A sprite of the common atlas (or `atlas`); `extra` its other properties."""
+    return node(name, pos, [sprite(spr, w, h, depth, atlas, **extra)], children, active)
 
 
 def button(name, spr, w, h, pos=None, children=None, active=True):

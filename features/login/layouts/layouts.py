@@ -4,12 +4,14 @@ account window (content/Prefabs/UI/Login/Login_main.prefab), the login backgroun
 (content/Prefabs/UI/Login/LoginBg.prefab), the login window (content/Prefabs/UI/Login/Login.prefab),
 the visitor box (content/Prefabs/UI/Login/LoginVisitMsgBox.prefab), the registration gift
 (content/Prefabs/UI/LoginRegistGift/LoginGiftWnd.prefab), the scene change sheet
-(content/Prefabs/UI/Loading/LoadingTransferWnd.prefab) and the team battle's loading panel
-(content/Prefabs/UI/MutilPlayerIntance/MutilLoadingPrefab.prefab).
+(content/Prefabs/UI/Loading/LoadingTransferWnd.prefab), the loading window and its blur
+(content/Prefabs/UI/Loading/), the black backdrop (content/Prefabs/UI/UIbg/BlackPanel.prefab) and
+the team battle's loading panel (content/Prefabs/UI/MutilPlayerIntance/MutilLoadingPrefab.prefab).
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, component, label, node, panel, sprite, tap, texture, widget
+from parts import lb, sp, text_button
 
 
 def server_cell():
@@ -242,9 +244,48 @@ def multi_loading_panel():
     return node("MutilLoadingPrefab", (0, -120), [widget(900, 300)], [leader(1, -300), leader(2, 0), leader(3, 300)])
 
 
+def blur():
+    return node("Blur", None, [panel()], [
+        node("blurTexture", None, [component("UITexture", width=1136, height=640, depth=0)]),
+    ])
+
+
+def loading_wnd():
+    return node("LoadingWnd", None, [panel()], [
+        node("collider", None, [widget(3408, 1920, -1), collider(3408, 1920)]),
+        node("BgSp", None, [component("UITexture", width=1136, height=640, depth=0)]),
+        node("pvpBgSp", None, [component("UITexture", width=1136, height=640, depth=0)], active=False),
+        sp("msgsp", "loading_busy", 64, 64, depth=10),
+        node("bottom", (0, -280), None, [
+            lb("LoadingTextLable", (0, 40), 22, depth=5, color="FFF1DA"),
+            node("par", None, None, [
+                node("parSp", None, [
+                    sprite("bar_bg", 800, 20, 5),
+                    component("UIProgressBar", value=0, foreground="bottom/par/parSp/fg"),
+                ], [
+                    sp("fg", "bar_fg", 800, 20, depth=6, spriteType="Filled", fillDirection="Horizontal",
+                        fillAmount=0),
+                ]),
+                lb("parTf", (0, 24), text="0 %", depth=7),
+            ]),
+        ]),
+    ])
+
+
+def black_panel():
+    return node("BlackPanel", None, [panel()], [
+        sp("blacksp", "black", 3408, 1920, depth=0, color=[0, 0, 0, 0.823529]),
+    ])
+
+
+
 def layouts(_ui_root):
     return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd(),
             "Login/Login_main": login_main(), "Login/LoginBg": login_bg(), "Login/Login": login_wnd(),
             "Login/LoginVisitMsgBox": login_visit_msg_box(), "LoginRegistGift/LoginGiftWnd": login_gift_wnd(),
             "Loading/LoadingTransferWnd": loading_transfer_wnd(),
-            "MutilPlayerIntance/MutilLoadingPrefab": multi_loading_panel()}
+            "MutilPlayerIntance/MutilLoadingPrefab": multi_loading_panel(),
+        "Loading/Blur": blur(),
+        "Loading/LoadingWnd": loading_wnd(),
+        "UIbg/BlackPanel": black_panel(),
+    }

@@ -1,11 +1,12 @@
 """The lord's windows: the profile windows under content/Prefabs/UI/Setting/ (icon shop, portrait
-and frame, frame list, name and gender), the college's under content/Prefabs/UI/College/ (skills,
-skill show, promotion and its preview), the library's under content/Prefabs/UI/Library/ and the
-role creation under content/Prefabs/UI/SelectRole/. Written by tools/layouts/make_layouts.py.
+and frame, frame list, name and gender), the college's under content/Prefabs/UI/College/ (the
+college, skills, skill show, promotion and its preview), the library's under
+content/Prefabs/UI/Library/ and the role creation under content/Prefabs/UI/SelectRole/.
+Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, prefab_children, sprite, widget
-from parts import button, lb, sp, wide_button
+from parts import button, lb, sp, text_input, wide_button, window
 
 
 def close_button(name, pos=(520, 280)):
@@ -337,6 +338,32 @@ def create_role():
     ])
 
 
+def titlesp(i):
+    return node("titlesp_%d" % i, (-450 + 150 * i, -900 + 200 * i), [
+        sprite("xueyuan_%d" % i, 140, 60, 2, "College"),
+        collider(140, 60),
+    ], [lb("titleLb", None, 16, w=160, depth=3)])
+
+
+def college_wnd():
+    return node("CollegeWnd", None, [widget(1136, 640)], [
+        node("content", None, [widget(1136, 640, 1)], [
+            node("titlesp_1", (-300, 100), [sprite("xueyuan_1", 140, 60, 2, "College"), collider(140, 60)], [
+                lb("titleLb", None, 16, w=160, depth=3),
+            ]),
+            node("titlesp_2", (-150, -100), [sprite("xueyuan_2", 140, 60, 2, "College"), collider(140, 60)], [
+                lb("titleLb", None, 16, w=160, depth=3),
+            ]),
+            node("titlesp_3", (0, 100), [sprite("xueyuan_3", 140, 60, 2, "College"), collider(140, 60)], [
+                lb("titleLb", None, 16, w=160, depth=3),
+            ]),
+            titlesp(4), titlesp(5),
+        ]),
+        node("closeBtn", (520, 284), [sprite("guanbi", 70, 70, 4), collider(70, 70)]),
+    ])
+
+
+
 def layouts(ui_root):
     return {
         "Setting/BuyIconWnd": buy_icon_wnd(),
@@ -350,4 +377,5 @@ def layouts(ui_root):
         "Library/LibraryWnd": library_wnd(ui_root),
         "Library/NewLibraryWnd": new_library_wnd(),
         "SelectRole/CreateRole": create_role(),
+        "College/CollegeWnd": college_wnd(),
     }
