@@ -10,6 +10,8 @@ Usage: make_layouts.py [--root CONTENT_PREFABS_UI] [--check] [OWNER ...]
   OWNER    a feature folder name (mainui, chat, ...) or a lower layer's folder (ui, world,
            battle/flow); none: every owner
   --check  writes nothing; lists the layouts whose file differs from a regeneration, status 1
+Whatever the mode, a layout that holds what no layout may (tools/layouts/rules.py) is refused,
+named with its node and not written, status 2.
 """
 
 import argparse
@@ -21,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 import prefab  # noqa: E402
+import rules  # noqa: E402
 
 # The lower layers with layouts of their own, under the repository's root.
 LOWER = ("ui", "world", "battle/flow")
@@ -53,6 +56,11 @@ def description(owner):
     return module
 
 
+def refused(layouts):
+    """What the layouts hold that no layout may, one line each: the layout, the node, what."""
+    return ["%s: %s: %s" % (rel, path, what) for rel, tree in layouts.items() for path, what in rules.refusals(tree)]
+
+
 def stale(ui_root, layouts):
     """The layouts whose file is missing or differs from its tree."""
     out = []
@@ -74,16 +82,20 @@ def main():
     ap.add_argument("--check", action="store_true")
     ap.add_argument("owners", nargs="*", metavar="OWNER")
     args = ap.parse_args()
-    differing = []
+    differing, faults = [], []
     for owner in args.owners or OWNERS:
         layouts = description(owner).layouts(args.root)
+        wrong = refused(layouts)
+        faults += wrong
         if args.check:
             differing += stale(args.root, layouts)
-        else:
+        elif not wrong:
             prefab.write(args.root, layouts)
     for rel in differing:
         print("make_layouts: %s.prefab differs from its description" % rel, file=sys.stderr)
-    return 1 if differing else 0
+    for line in faults:
+        print("make_layouts: refused: %s" % line, file=sys.stderr)
+    return 2 if faults else 1 if differing else 0
 
 
 if __name__ == "__main__":

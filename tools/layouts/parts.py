@@ -3,7 +3,7 @@ labels, sprites, buttons and lists named as the windows bind them. Built only fr
 them writes the same bytes as one that spelt them out.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20, active=True, w=100, h=30, text="", depth=4, children=None, **extra):
@@ -46,8 +46,9 @@ def tip_dot(name="tipSp"):
 
 
 def scroll_list(name, w, h, pos=None, active=True):
-    """A soft-clipped scrolling list of that region with its "content" node for the rows."""
-    return node(name, pos, [panel(2, clip=(w, h))], [node("content")], active)
+    """A grid's scrolling list with a view of that size (hung from the node as the grid shows it)
+    and its "content" node for the rows."""
+    return node(name, pos, [grid_view(w, h)], [node("content")], active)
 
 
 def list_node(w, h):

@@ -46,6 +46,27 @@ def panel(depth=0, clip=None, centre=(0, 0), **extra):
     return c
 
 
+class GridView(dict):
+    """A grid's view: its holder's panel clipped where the grid (QVGridList) shows its rows, the
+    view's top-left corner at the holder's origin. Written as a plain panel; the type tells the
+    layout rules that a grid hangs its rows from this clip."""
+
+
+def half(v):
+    return v // 2 if v % 2 == 0 else v / 2
+
+
+def grid_clip(w, h):
+    """The clip region a grid gives a view of that size."""
+    return [half(w), -half(h), w, h]
+
+
+def grid_view(w, h, depth=2, **extra):
+    """The panel of a grid's holder with a view of w x h."""
+    x, y = grid_clip(w, h)[:2]
+    return GridView(panel(depth, (w, h), (x, y), **extra))
+
+
 def sprite(name, w, h, depth=1, atlas="Common", **extra):
     c = {"type": "UISprite", "atlas": atlas, "spriteName": name, "width": w, "height": h, "depth": depth}
     c.update(extra)

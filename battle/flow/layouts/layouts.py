@@ -4,7 +4,7 @@ cell and the line-up's model camera).
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, node, panel, sprite, texture, ui_button, widget
+from prefab import collider, component, grid_view, node, panel, sprite, texture, ui_button, widget
 from parts import lb, sp
 
 
@@ -139,7 +139,7 @@ def em_battle_wnd():
         ]),
         node("content", None, None, [
             node("skill", None, None, [
-                node("equipskillview", (-443, -200), [panel(2, (886, 120), centre=(443, -60))], [
+                node("equipskillview", (-443, -200), [grid_view(886, 120)], [
                     node("equipgrid", None, [widget(886, 120)]),
                 ]),
             ]),
@@ -147,7 +147,7 @@ def em_battle_wnd():
                 component("TweenPosition", **{"from": [400, 0, 0], "to": [0, 0, 0], "duration": 0.2, "enabled": False}),
             ], [
                 node("node", (-136, 234), None, [
-                    node("allskillview", None, [panel(4, (400, 628), centre=(200, -314))], [
+                    node("allskillview", None, [grid_view(400, 628, 4)], [
                         node("skillgrid", None, [widget(400, 628)]),
                     ]),
                 ], scale=(0.68, 0.68, 1)),

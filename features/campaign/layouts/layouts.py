@@ -11,7 +11,8 @@ building, the promotion show) and
 the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, label, node, panel, prefab_children, sprite, texture, ui_button, widget
+from prefab import (collider, component, grid_view, label, node, panel, prefab_children, sprite, texture, ui_button,
+                    widget)
 from parts import button, lb, scroll_list, shifted, sp, wide_button, window
 
 
@@ -61,7 +62,7 @@ def team_panel():
     return node("team", (0, -60), [panel(3)], [
         lb("titleLb", (0, 120), 22),
         node("damageRows", (-300, 80)),
-        node("rewardGrid", (390, 60), [panel(4, clip=(118, 170))], [node("content")]),
+        node("rewardGrid", (390, 60), [grid_view(118, 170, 4)], [node("content")]),
         button("leftBtn", "btn_left", 40, 60, (360, -25)),
         button("rightBtn", "btn_right", 40, 60, (538, -25)),
         node("damageTmpl", None, [widget(500, 80)], [
@@ -72,7 +73,7 @@ def team_panel():
             node("evaluate", (115, 0)),
             # As high as a row of the ranking, so that its icons stay within their own row; drawn, and
             # taking its presses, above the panel it lies in.
-            node("rewards", (160, 42), [panel(4, clip=(360, 84))], [node("content")]),
+            node("rewards", (160, 42), [grid_view(360, 84, 4)], [node("content")]),
         ], active=False),
         # An icon of a member's random rewards, drawn small enough for the ranking's rows.
         node("damageRewardTmpl", None, [widget(120, 84)], [scaled(node("itemAnchor"), 0.7)], active=False),
@@ -167,7 +168,7 @@ def sweep_results_wnd():
     # the list's, so that it keeps the list from being dragged while the sweeps are still coming.
     return window("FieldSwapResultWnd", [
         sp("bg", "common_bg", 880, 560),
-        node("list", (-417, 230), [panel(2, clip=(834, 400))], [node("content")]),
+        node("list", (-417, 230), [grid_view(834, 400)], [node("content")]),
         node("tapArea", (0, -230), [widget(880, 100, 1), collider(880, 100)]),
         node("blockArea", (0, 30), [panel(3), widget(834, 400, 5), collider(834, 400)]),
         button("closeBtn", "btn_close", 64, 64, (408, 250)),
@@ -265,7 +266,7 @@ def field_reward_wnd():
         lb("dropStrLb", (120, 0), 20),
         lb("taskTipLb", (120, -190), 16),
         # The drops' row ends above the challenge button and at the background's right edge.
-        node("rewardGrid", (-60, -15), [panel(3, clip=(440, 120))], [node("content")]),
+        node("rewardGrid", (-60, -15), [grid_view(440, 120, 3)], [node("content")]),
         # A few drops stand still in a row of three places, the row moved along by how many there
         # are; the three places centre on the right column.
         node("dropRow", (-253, 0), None, [scroll_list("rewardRow", 378, 120, (184, -15))]),
@@ -296,7 +297,7 @@ def strategy_wnd():
         sp("bg", "common_bg", 600, 520),
         node("titlesp", (0, 230), None, [lb("titleLb", None, 26)]),
         lb("introduceLb", (0, 180)),
-        node("list", (-277, 160), [panel(2, clip=(560, 400))], [node("content")]),
+        node("list", (-277, 160), [grid_view(560, 400)], [node("content")]),
         button("closeBtn", "btn_close", 64, 64, (280, 240)),
         strategy_cell(),
     ])
@@ -462,11 +463,12 @@ def close_btn(pos=None):
 
 
 def btn_close_part(name, pos=None):
-    return node(name, pos, [sprite("", 60, 60, 5, ""), collider(60, 60)])
+    return node(name, pos, [sprite("btn_close", 60, 60, 5), collider(60, 60)])
 
 
-def up_btn(name, pos=None):
-    return node(name, pos, [sprite("", 40, 40, 5, ""), collider(40, 40)])
+def up_btn(name, pos=None, **flip):
+    """A member's step up (or, flipped, down) the team's order."""
+    return node(name, pos, [sprite("arrow_up", 40, 40, 5, **flip), collider(40, 40)])
 
 
 def goldsp(name, pos=None):
@@ -495,8 +497,8 @@ def titlesp_part(pos=None):
     return sp("titlesp", "bg_title", 300, 50, pos, [lb("titleLb", w=160)], depth=3)
 
 
-def packet_btn(name, pos=None):
-    return node(name, pos, [sprite("", 120, 48, 5, ""), collider(120, 48)], [text("Label", w=160)])
+def packet_btn(name, pos=None, spr="btn_blue"):
+    return node(name, pos, [sprite(spr, 120, 48, 5), collider(120, 48)], [text("Label", w=160)])
 
 
 def surebtn():
@@ -534,9 +536,9 @@ def member(name, pos=None):
         sp("leaderSp", "", 40, 40, (-230, 0), depth=5, atlas=""),
         text("readyLb", (60, 0), w=80),
         text("notReadyLb", (60, 0), w=160),
-        node("kickBtn", (150, 0), [sprite("", 60, 40, 5, ""), collider(60, 40)]),
+        node("kickBtn", (150, 0), [sprite("btn_red", 60, 40, 5), collider(60, 40)]),
         up_btn("upBtn", (215, 15)),
-        up_btn("downBtn", (255, 15)),
+        up_btn("downBtn", (255, 15), flip="Vertically"),
     ])
 
 
@@ -629,7 +631,7 @@ def box_successwith_title_wnd():
         node("node", None, [widget(1000, 500)], [
             lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
             surebtn(),
-            node("contentview", (-500, 150), [panel(2, (1000, 300), clipSoftness=[4, 4])], [
+            node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
                 node("content", None, [widget(1000, 300)]),
             ]),
             lb("tipLb", w=600, h=24, depth=5),
@@ -702,7 +704,7 @@ def mutil_player_instance_wnd():
                 node("teamlist", None, [widget(560, 300, 1)], [
                     text("titleLb", (-200, 130), w=160),
                     text("emptyLb", active=False, w=160),
-                    node("ListPanel", (-300, 100), [panel(1, (600, 225))], [
+                    node("ListPanel", (-300, 100), [grid_view(600, 225, 1)], [
                         node("Container", None, [widget(400, 320, 1)]),
                     ]),
                     node("Cell", None, [widget(400, 80, 1)], [
@@ -717,10 +719,10 @@ def mutil_player_instance_wnd():
                     text("countLb", (150, 130), w=160),
                     text("hintLb", (0, -105), w=160),
                     *[member("Member%d" % i, (0, 75 - 70 * (i - 1))) for i in range(1, 4)],
-                    packet_btn("readyBtn", (-210, -145)),
-                    packet_btn("startBtn", (-210, -145)),
+                    packet_btn("readyBtn", (-210, -145), "btn_yellow"),
+                    packet_btn("startBtn", (-210, -145), "btn_yellow"),
                     packet_btn("teamBtn", (-70, -145)),
-                    node("inviteBtn", (70, -145), [sprite("", 120, 48, 5, ""), collider(120, 48)], [
+                    node("inviteBtn", (70, -145), [sprite("btn_blue", 120, 48, 5), collider(120, 48)], [
                         text("Label", w=160),
                         sp("arrowSp", "", 24, 24, (50, 0), depth=6, atlas=""),
                     ]),
@@ -745,7 +747,7 @@ def mutil_player_inv_wnd():
     return node("MutilPlayerInvWnd", None, [widget(640, 560)], [
         btn_close_part("closebtn", (290, 250)),
         node("titlesp", (0, 250), None, [text("titleLb", w=160)]),
-        node("InvPanel", (-290, 215), [panel(1, (580, 450))], [node("Container", None, [widget(580, 450, 1)])]),
+        node("InvPanel", (-290, 215), [grid_view(580, 450, 1)], [node("Container", None, [widget(580, 450, 1)])]),
         text("noInvLabel", w=160),
         node("Cell", None, [widget(580, 110, 1)], [
             sp("headIcon", "", 70, 70, (-230, -35), depth=4, atlas=""),
@@ -778,7 +780,7 @@ def pata_reward_wnd():
         sp("bode", "bg_common", 980, 520, None, [
             close_btn((470, 240)),
             titlesp_part((0, 230)),
-            node("contentview", (-470, 190), [panel(1, (940, 400))], [node("content")]),
+            node("contentview", (-470, 190), [grid_view(940, 400, 1)], [node("content")]),
             node("RewardCell", None, [widget(900, 100, 2)], [
                 lb("nameLb", (-300, 0), 24, w=220, depth=5),
                 node("itempos", (-20, 0)),
@@ -820,7 +822,7 @@ def rob_mine_record_wnd():
         node("titlesp", (0, 250), None, [lb("titleLb", w=120, h=24, depth=6)]),
         btn_close_3("btnClose", (440, 250)),
         node("contentnode", None, None, [
-            node("contentview", (-470, 200), [panel(1, (940, 400))], [node("content", None, [widget(120, 30)])]),
+            node("contentview", (-470, 200), [grid_view(940, 400, 1)], [node("content", None, [widget(120, 30)])]),
             node("RobCell", None, [widget(120, 30)], [
                 sp("iconSp", "", 120, 30, (60, 0), depth=4, atlas=""),
                 watch_btn("watchBtn", (840, 0)),

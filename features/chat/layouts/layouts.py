@@ -5,7 +5,7 @@ content/Prefabs/UI/Chat/, and the role inspection window's
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, label, node, panel, sprite, tap, widget
+from prefab import collider, component, grid_view, label, node, panel, sprite, tap, widget
 from parts import button, lb, sp
 
 
@@ -31,7 +31,7 @@ def chat_wnd():
         node("freeTimes", None, [widget(100, 30)], [node("freeLb", None, [label(size=18)])], active=False),
         node("cost", None, [widget(100, 30)], [
             node("costSp", (-30, 0), [sprite("icon_res", 28, 28, 3)]),
-            node("costLb", (0, 0), [label(size=18, pivot="Left")]),
+            node("costLb", (-12, 0), [label(size=18, w=60, pivot="Left")]),
         ], active=False),
     ])
     input_line = node("input", (0, -270), [widget(1000, 70)], [
@@ -65,7 +65,7 @@ def chat_wnd():
         node("bg", None, [sprite("chat_wnd_bg", 1136, 640), collider(1136, 640)]),
         node("tabs", (0, 270), [widget(1000, 60)], tabs),
         # The channel button sits between the list and the input line, its list just above it.
-        node("scroll", (-490, 220), [panel(2, (980, 370))], [node("content", None, [widget(980, 370)])]),
+        node("scroll", (-490, 220), [grid_view(980, 370)], [node("content", None, [widget(980, 370)])]),
         button("chanelBtn", (-480, -195), 120, 50),
         chanel_list,
         button("closeBtn", (530, 285), 60, 60, "btn_close", text=False),

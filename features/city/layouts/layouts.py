@@ -6,14 +6,14 @@ shortfall and resource use windows with their cell, the resource building and th
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, node, panel, sprite, ui_button, widget
+from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
 from parts import button, lb, sp, window
 
 
 def scroll(w, h, corner, name="contentview", children=None):
     """A clipped list: the grid's content node under its panel. The list's view hangs from its
     top-left corner, so the node is placed there, and the content starts at that corner."""
-    return node(name, corner, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+    return node(name, corner, [grid_view(w, h), {"type": "UIScrollView", "movement": "Vertical"}],
                 [node("content", None, [widget(w, 10)], children)])
 
 
@@ -82,7 +82,7 @@ def close_btn(pos=None):
 
 
 def contentview():
-    return node("contentview", (-210, 190), [panel(2, (420, 452), centre=(210, -226))], [
+    return node("contentview", (-210, 190), [grid_view(420, 452)], [
         node("content", None, [widget(420, 452, 1)]),
     ])
 
@@ -160,7 +160,7 @@ def building_create_choose_wnd():
         node("Node", None, [widget(700, 560)], [
             lb("titleLb", (0, 250), 26, w=300),
             close_btn((320, 250)),
-            node("contentpanel", (-310, 210), [panel(2, (620, 460)), widget(620, 460, 0, pivot="TopLeft")], [
+            node("contentpanel", (-310, 210), [grid_view(620, 460), widget(620, 460, 0, pivot="TopLeft")], [
                 node("contentwd", None, [widget(620, 460, 2, pivot="TopLeft")]),
             ]),
             node("createcell", None, [widget(600, 130)], [
@@ -211,7 +211,7 @@ def building_detail_wnd():
                 text("des5Lb", (288, 0), 18, w=106),
             ], False),
         ]),
-        node("contentpanel", (-350, 115), [panel(2, (700, 380)), widget(700, 380)], [
+        node("contentpanel", (-350, 115), [grid_view(700, 380), widget(700, 380)], [
             node("contentwd", None, [widget(700, 380, 2)]),
         ]),
         node("cellNodeGo", None, [widget(700, 42)], [
@@ -276,7 +276,7 @@ def building_level_up_wnd():
         node("infoform", (120, 20), [widget(800, 420)], [
             node("leftform", (-180, 0), [widget(440, 420)], [
                 lb("conditiontitleLb", (0, 190), 22, w=300, h=26),
-                node("conditionpanel", (-215, 150), [panel(2, (430, 340), centre=(215, -170)), widget(430, 340)], [
+                node("conditionpanel", (-215, 150), [grid_view(430, 340), widget(430, 340)], [
                     node("conditionwd", None, [widget(430, 340, 2)]),
                 ]),
                 node("conditioncell", None, [widget(430, 64)], [
@@ -310,7 +310,7 @@ def building_level_up_wnd():
                 node("buildingcellpos", (0, 80), [widget(300, 260)]),
                 node("leveleffectform", (0, -130), [widget(340, 160)], [
                     lb("leveleffecttitleLb", (0, 60), 22, w=300, h=26),
-                    node("leveleffectpanel", (-170, 40), [panel(3, (340, 120), centre=(170, -60)), widget(340, 120)],
+                    node("leveleffectpanel", (-170, 40), [grid_view(340, 120, 3), widget(340, 120)],
                         [node("leveleffectwd", None, [widget(340, 120, 2)])]),
                     node("effectcell", None, [widget(430, 44)], [
                         sp("tagSp", "", 36, 36, (-190, 0), depth=4),
@@ -414,7 +414,7 @@ def construct_speed_up_wnd():
             lb("titleLb", (0, 280), 28, w=300, h=34, depth=25, overflow="ShrinkContent"),
             node("closebtn", (280, 290), [sprite("btn_close", 56, 56, 26), collider(56, 56), ui_button()]),
             node("queue", (0, 220)),
-            node("contentview", (-210, 170), [panel(2, (420, 432), centre=(210, -216))], [
+            node("contentview", (-210, 170), [grid_view(420, 432)], [
                 node("content", None, [widget(420, 432, 1)]),
             ]),
             node("speedupcell", None, [widget(420, 108, 3)], [
@@ -584,7 +584,7 @@ def building_res_wnd():
         node("infoNodePosGo", (-410, 10)),
         lb("desLb", (150, 210), 18, w=360, h=60, depth=1, overflow="ShrinkContent"),
         lb("leveleffecttitleLb", (150, 160), 22, w=300, h=28, depth=2, overflow="ShrinkContent"),
-        node("contentview", (-60, 130), [panel(2, (420, 240), centre=(210, -120))], [
+        node("contentview", (-60, 130), [grid_view(420, 240)], [
             node("content", None, [widget(420, 100, 1)]),
         ]),
         rescell_part(),
@@ -603,7 +603,7 @@ def building_warehouse_wnd():
         node("infoNodePosGo", (-410, 10)),
         lb("desLb", (150, 210), 18, w=360, h=60, depth=1, overflow="ShrinkContent"),
         lb("leveleffecttitleLb", (150, 160), 22, w=300, h=28, depth=2, overflow="ShrinkContent"),
-        node("contentview", (-60, 130), [panel(2, (420, 300), centre=(210, -150))], [
+        node("contentview", (-60, 130), [grid_view(420, 300)], [
             node("content", None, [widget(420, 100, 1)]),
         ]),
         rescell_part(),

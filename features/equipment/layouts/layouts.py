@@ -5,7 +5,7 @@ content/Prefabs/UI/Role/ the equipment choice and the hero's equipment and soul 
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, node, panel, sprite, tap, ui_button, widget
+from prefab import collider, component, grid_view, node, panel, sprite, tap, ui_button, widget
 from parts import button, lb, sp
 
 
@@ -24,6 +24,11 @@ def new_tips_wnd():
         node("infonode", (0, -20)),
         node("lefttag", (-410, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -80))], active=False),
     ])
+
+
+def caption(name="btnLb", w=120, pos=None):
+    """A button's caption, centred in its button."""
+    return lb(name, pos, 20, True, w, 24, depth=5)
 
 
 def top_left_text(name, pos=None, size=20, w=100, active=True, **extra):
@@ -68,7 +73,7 @@ def maxform(pos=None):
 
 def buy_btn(name, pos=None):
     return node(name, pos, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
-        top_left_text("btnLb", w=200),
+        caption(),
     ])
 
 
@@ -169,7 +174,7 @@ def btn_row(i):
 def equip_change():
     return node("EquipChange", None, [panel()], [
         lb("tiptipLb", (0, 250), w=600, h=26),
-        node("contentview", (-350, 240), [panel(1, (840, 400), centre=(420, -200))], [
+        node("contentview", (-350, 240), [grid_view(840, 400, 1)], [
             node("content", None, [widget(2, 2, 1)]),
         ]),
         lb("tipLb", (0, 60), 22, w=600),
@@ -178,7 +183,7 @@ def equip_change():
                 node("bottomtitle", (0, 90), None, [lb("previewLb", None, 22, w=300, h=26)]),
                 node("leftbtn", (-400, 0), [sprite("btn_left", 50, 80, 3), collider(50, 80), ui_button()]),
                 node("rightbtn", (400, 0), [sprite("btn_right", 50, 80, 3), collider(50, 80), ui_button()]),
-                node("preview", (-340, 40), [panel(2, (700, 140))], [node("content", None, [widget(2, 2, 1)])]),
+                node("preview", (-340, 40), [grid_view(700, 140)], [node("content", None, [widget(2, 2, 1)])]),
             ]),
         ]),
         equip_select_cell(),
@@ -188,7 +193,7 @@ def equip_change():
 def equip_gem_stone_change():
     return node("EquipGemStoneChange", None, [panel()], [
         lb("tiptipLb", (0, 250), w=600, h=26),
-        node("contentview", (-406, 200), [panel(1, (812, 400), centre=(406, -200))], [
+        node("contentview", (-406, 200), [grid_view(812, 400, 1)], [
             node("content", None, [widget(2, 2, 1)]),
         ]),
         node("empty", None, None, [
@@ -219,7 +224,7 @@ def equip_info_tip():
             top_left_text("equipposLb", (60, 160), w=120),
             group("suitform", (120, 220), [
                 node("suitBtn", None, [sprite("anniu", 110, 44, 3), collider(110, 44), ui_button()], [
-                    top_left_text("btnLb", (-50, 10), w=120),
+                    caption(w=100),
                 ]),
                 sp("suittasp", "suit_tag", 36, 36, (-80, 0), depth=3),
             ]),
@@ -229,13 +234,13 @@ def equip_info_tip():
             group("hunnode", (0, -120), [
                 group("huninfo", None, [
                     top_left_text("titleLb", (-100, 60), w=200),
-                    node("contentview", (-160, 30), [panel(10, (540, 120), centre=(270, -50))], [group("content")]),
+                    node("contentview", (-160, 30), [grid_view(540, 120, 10)], [group("content")]),
                 ]),
             ]),
         ]),
         group("Right", (120, 0), [
             group("info", (-140, 0), [
-                node("contentview", (0, 230), [panel(10, (360, 380), centre=(180, -190))], [
+                node("contentview", (0, 230), [grid_view(360, 380, 10)], [
                     group("content", None, [
                         group("infonode", (10, -16), [
                             group("attrbg", None, [
@@ -319,11 +324,11 @@ def equip_info_tip():
                 top_left_text("emptyLb", w=200),
                 group("itemposNodeGo", None, [sp("emptyItemSp", "emptyItemSp", 40, 40, depth=3)]),
                 node("removeBtn", None, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
-                    top_left_text("removebtnLb", w=200),
+                    caption("removebtnLb"),
                 ]),
             ], active=False),
             group("gemstone", (40, 0), [
-                node("contentview", (-200, 240), [panel(11, (490, 500), centre=(245, -250))], [
+                node("contentview", (-200, 240), [grid_view(490, 500, 11)], [
                     group("content", None, [
                         group("node", (200, -240), [
                             group("inlayinfo", (0, 60), [
@@ -347,8 +352,9 @@ def equip_info_tip():
                                         collider(140, 56),
                                         ui_button(),
                                     ], [
-                                        top_left_text("btnLb", (0, 10), w=200),
-                                        top_left_text("needLb", (0, -40), w=200),
+                                        # The punch cost shows on the button, under its caption.
+                                        caption(pos=(0, 10)),
+                                        caption("needLb", pos=(0, -12)),
                                     ]),
                                     sp("punchsp", "punchsp", 40, 40, (-130, -50), depth=3),
                                 ]),
@@ -468,7 +474,7 @@ def equip_info_wnd():
 
 def equip_source():
     return node("EquipSource", None, [panel()], [
-        node("contentview", (-250, 200), [panel(1, (500, 400))], [node("content", None, [widget(2, 2, 1)])]),
+        node("contentview", (-250, 200), [grid_view(500, 400, 1)], [node("content", None, [widget(2, 2, 1)])]),
         lb("tipLb", None, 22, w=400),
         node("TaskObtainCell", None, [widget(500, 134, 1)], [
             sp("bg", "cell_bg", 500, 130, (168, -53)),

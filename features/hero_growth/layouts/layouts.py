@@ -4,7 +4,7 @@ content/Prefabs/UI/HeroReborn/ (rebirth, unpacking, transfer and the transfer ca
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, node, panel, sprite, ui_button, widget
+from prefab import collider, component, grid_view, node, sprite, ui_button, widget
 from parts import lb, sp, window
 
 
@@ -12,26 +12,25 @@ def text(name, pos=None, size=20, w=100, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=6, **extra)
 
 
-def btn_close_part(name):
-    return node(name, (530, 268), [widget(64, 64, 2), collider(64, 64), ui_button()])
-
-
-def btn_close():
-    return node("btnClose", (530, 268), [sprite("btn_close", 64, 64, 2), collider(64, 64), ui_button()])
+def btn_close(name="btnClose"):
+    return node(name, (530, 268), [sprite("btn_close", 64, 64, 2), collider(64, 64), ui_button()])
 
 
 def go_btn(name, pos=None):
-    return node(name, pos, [widget(160, 60, 2), collider(160, 60), ui_button()], [text("btnLb", w=120)])
+    return node(name, pos, [sprite("btn_yellow", 160, 60, 2), collider(160, 60), ui_button()], [text("btnLb", w=120)])
 
 
 def detail_btn(name, pos=None):
     return node(name, pos, [sprite("btn_common", 160, 60, 2), collider(160, 60), ui_button()], [text("btnLb", w=120)])
 
 
+def role_frame(children):
+    """The frame a chosen hero's cell sits on; a tap on it chooses the hero."""
+    return node("bgsp", None, [sprite("role_bg", 120, 120, 2), collider(120, 120), ui_button()], children)
+
+
 def role_cell_part(name, pos=None):
-    return node(name, pos, None, [
-        node("bgsp", None, [widget(120, 120, 2), collider(120, 120), ui_button()], [node("rolepos")]),
-    ])
+    return node(name, pos, None, [role_frame([node("rolepos")])])
 
 
 def clear_cd():
@@ -59,7 +58,7 @@ def unpack(name, pos=None):
 
 
 def unpack_btn(pos=None):
-    return node("unpackBtn", pos, [widget(160, 60, 2), collider(160, 60), ui_button()], [
+    return node("unpackBtn", pos, [sprite("btn_yellow", 160, 60, 2), collider(160, 60), ui_button()], [
         text("unpackBtnLb", w=120),
         clear_cd(),
     ])
@@ -98,7 +97,7 @@ def hero_attr_exchange_wnd():
             text("refreshCostLb", (20, 0), w=120),
         ]),
         text("NoticeLb", (-200, -285), w=120),
-        node("entryList", (-439, 215), [panel(2, (878, 400))], [node("content", None, [widget(10, 10)])]),
+        node("entryList", (-439, 215), [grid_view(878, 400)], [node("content", None, [widget(10, 10)])]),
         node("AttrExchangeCell", None, [widget(860, 130)], [
             node("bgsp", None, [sprite("cell_bg", 860, 120), collider(860, 120)]),
             *[role_cell("RoleCell%d" % i, (-380 + 120 * (i - 1), 5)) for i in range(1, 4)],
@@ -134,7 +133,7 @@ def hero_exchange_wnd():
         node("resultRoleCell", (0, -30), None, [
             node("bgsp", None, [sprite("role_bg", 120, 120, 2), collider(120, 120), ui_button()], [node("rolepos")]),
         ]),
-        node("slotList", (-400, 190), [panel(2, (800, 130))], [node("content", None, [widget(10, 10)])]),
+        node("slotList", (-400, 190), [grid_view(800, 130)], [node("content", None, [widget(10, 10)])]),
         node("SelectRoleCell", None, [widget(153, 100)], [
             node("bgsp", (0, -9), [sprite("role_bg", 120, 120, 2), collider(120, 120), ui_button()], [
                 sp("addsp", "add", 40, 40, depth=4),
@@ -146,7 +145,7 @@ def hero_exchange_wnd():
 
 def hero_reborn_wnd():
     return node("HeroRebornWnd", None, [widget(1136, 640)], [
-        btn_close_part("btnClose"),
+        btn_close(),
         unpack("unpack", (-200, 0)),
         unpack("transfer", (200, 0)),
     ])
@@ -155,8 +154,8 @@ def hero_reborn_wnd():
 def hero_transfer_wnd():
     return node("HeroTransferWnd", None, [widget(1136, 640)], [
         text("titleLb", (0, 268), w=120),
-        go_btn("detailBtn", (-440, 268)),
-        btn_close_part("btnClose"),
+        detail_btn("detailBtn", (-440, 268)),
+        btn_close(),
         unpack_btn((0, -262)),
         text("cdTimeLb", (0, -302), w=120),
         node("SkillCell", None, None, [
@@ -172,7 +171,7 @@ def hero_transfer_wnd():
             sp("lucksp", "iconsp", 24, 24, (160, 0), depth=4),
         ], False),
         node("Ride", None, None, [
-            node("contentview", (-540, -10), [panel(2, (1080, 220))], [
+            node("contentview", (-540, -10), [grid_view(1080, 220)], [
                 node("content", None, None, [
                     leftinfonode("leftinfonode", (260, -20)),
                     leftinfonode("rightinfonode", (820, -20)),
@@ -189,10 +188,7 @@ def hero_transfer_wnd():
             text("titleLb", (0, 200), w=120),
             text("desLb", (0, -40), w=120),
             node("RoleCell", (0, 110), None, [
-                node("bgsp", None, [widget(120, 120, 2), collider(120, 120), ui_button()], [
-                    node("rolepos"),
-                    node("uieffect"),
-                ]),
+                role_frame([node("rolepos"), node("uieffect")]),
             ]),
             hero(),
         ]),
@@ -203,8 +199,8 @@ def hero_un_pack_wnd():
     return node("HeroUnPackWnd", None, [widget(1136, 640)], [
         text("titleLb", (0, 268), w=120),
         text("desLb", (0, -60), w=120),
-        btn_close_part("btnClose"),
-        go_btn("detailBtn", (-440, 268)),
+        btn_close(),
+        detail_btn("detailBtn", (-440, 268)),
         unpack_btn((0, -200)),
         text("cdTimeLb", (0, -260), w=120),
         role_cell_part("SelectRoleCell", (0, 110)),
@@ -225,11 +221,12 @@ def hero_un_pack_wnd():
 def item_transfer_card_wnd():
     return node("ItemTransferCardWnd", None, [widget(1136, 640)], [
         text("titleLb", (0, 268), w=120),
-        btn_close_part("closeBtn"),
-        node("transferbtn", (0, -250), [widget(160, 60, 2), collider(160, 60), ui_button()], [text("sureLb", w=120)]),
+        btn_close("closeBtn"),
+        node("transferbtn", (0, -250), [sprite("btn_yellow", 160, 60, 2), collider(160, 60), ui_button()],
+             [text("sureLb", w=120)]),
         left_node("leftNode", (-250, 90)),
         left_node("rightNode", (250, 90)),
-        node("infoview", (-320, -40), [panel(2, (640, 120))], [
+        node("infoview", (-320, -40), [grid_view(640, 120)], [
             node("content", None, None, [
                 node("info", None, None, [
                     lb("tipLb", (20, -10), w=600, h=24, depth=6, overflow="ResizeHeight", pivot="TopLeft"),

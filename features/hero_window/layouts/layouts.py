@@ -5,7 +5,7 @@ with its result, and the experience items.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, label, node, panel, sprite, texture, ui_button, widget
+from prefab import collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
 from parts import button, lb, scroll_list, sp, wide_button, window
 
 
@@ -104,7 +104,7 @@ def role_exp_item_wnd():
             close_button("closebtn", (300, 200)),
             lb("levelstrLb", (-120, 130)), lb("levelLb", (-40, 130)),
             exp_bar(),
-            node("contentview", (0, -80), [panel(2, (480, 180)), {"type": "UIScrollView", "movement": "Horizontal"}],
+            node("contentview", (0, -80), [grid_view(480, 180), {"type": "UIScrollView", "movement": "Horizontal"}],
                  [node("content", (-240, 90), [widget(480, 180)])]),
             cost_item,
         ]),
@@ -160,11 +160,11 @@ def levelbg_sp():
 
 
 def settingbtn(name, pos=None):
-    return node(name, pos, [widget(110, 56, 3), collider(110, 56), ui_button()], [text("btnLb", None, 18)])
+    return node(name, pos, [sprite("btn_blue", 110, 56, 3), collider(110, 56), ui_button()], [text("btnLb", None, 18)])
 
 
 def magicview(name):
-    return node(name, (-220, 135), [panel(0, (440, 330))], [node("magicgrid", None, [widget(440, 330)])])
+    return node(name, (-220, 135), [grid_view(440, 330, 0)], [node("magicgrid", None, [widget(440, 330)])])
 
 
 def btn_part(name, pos=None):
@@ -276,7 +276,7 @@ def main(name):
 def add_point():
     return node("AddPoint", None, [widget(460, 400)], [
         node("node", None, None, [
-            node("contentview", (-230, 200), [panel(0, (460, 400), centre=(230, -200))], [
+            node("contentview", (-230, 200), [grid_view(460, 400, 0)], [
                 node("content", None, [widget(460, 1282)], [
                     node("expnode", (230, -20), None, [
                         sp("titlebgsp", "di", 440, 40, None, [lb("titleLb", None, 22, w=400)], depth=2),
@@ -340,14 +340,14 @@ def advance():
                 ]),
             ], False),
         ], False),
-        node("contentview", (-230, 155), [panel(0, (460, 300))], [node("content", None, [widget(460, 370)])]),
+        node("contentview", (-230, 155), [grid_view(460, 300, 0)], [node("content", None, [widget(460, 370)])]),
     ])
 
 
 def attribute():
     return node("Attribute", None, [widget(480, 400)], [
         node("node", None, None, [
-            node("contentview", (-240, 200), [panel(0, (480, 400))], [
+            node("contentview", (-240, 200), [grid_view(480, 400, 0)], [
                 node("content", (0, 250), [widget(480, 540)], [
                     node("attrnode", (240, -20), None, [
                         sp("bgsp", "kuang", 470, 340, (0, -170), depth=0),
@@ -420,14 +420,14 @@ def main_magic():
 
 def role_info_wnd():
     return node("RoleInfoWnd", None, [widget(1136, 640)], [
-        node("closebtn", (500, 280), [widget(80, 80, 3), collider(80, 80), ui_button()]),
+        node("closebtn", (500, 280), [sprite("btn_close", 80, 80, 3), collider(80, 80), ui_button()]),
         text("titleLb", (0, 290), 26, w=240),
         sp("rolebgsp", "jiugongge_di", 900, 220, (0, 180), [
             sp("roleiconbg", "touxiangkuang", 120, 120, (-380, 0), [sp("roleicon", "iconsp", 110, 110, depth=4)],
                 depth=4),
-            node("changeiconBtn", (-380, -80), [widget(140, 50, 3), collider(140, 50), ui_button()]),
+            node("changeiconBtn", (-380, -80), [sprite("btn_change", 140, 50, 3), collider(140, 50), ui_button()]),
             text("rolenameLb", (-280, 60), 22, w=200),
-            node("changenameBtn", (-40, 60), [widget(60, 50, 3), collider(60, 50), ui_button()]),
+            node("changenameBtn", (-40, 60), [sprite("btn_change", 60, 50, 3), collider(60, 50), ui_button()]),
             text("levelLb", (-280, 20), 22, w=120),
             text("roletitleLb", (-280, -20), 22, w=160),
             sp("titleSp", "1zjm_huizhang0", 50, 50, (-80, -20), depth=4),
@@ -486,7 +486,7 @@ def role_select_cell():
 def role_select_wnd():
     return node("RoleSelectWnd", None, [widget(1136, 640)], [
         node("toppanel", None, None, [
-            node("btnClose", (530, 268), [widget(64, 64, 2), collider(64, 64), ui_button()]),
+            node("btnClose", (530, 268), [sprite("btn_close", 64, 64, 2), collider(64, 64), ui_button()]),
         ]),
         node("content", None, None, [scroll_list("contentview", 1046, 470, (-523, 230))]),
         node("RoleSelectCell", None, [widget(500, 120)], [
@@ -550,7 +550,7 @@ def role_wnd():
                     node("btnbgsp", (470, 0), [widget(160, 80)], [embattle_btn("embattleBtn")]),
                     node("leftbtn", (-510, 0), [sprite("zuojiantou", 40, 60, 3), ui_button(), collider(40, 60)]),
                     node("rightbtn", (365, 0), [sprite("youjiantou", 40, 60, 3), ui_button(), collider(40, 60)]),
-                    node("roleview", (-480, 80), [panel(0, (820, 160), centre=(410, -80))], [
+                    node("roleview", (-480, 80), [grid_view(820, 160, 0)], [
                         node("rolegrid", None, [widget(820, 160)]),
                     ]),
                 ]),

@@ -6,8 +6,13 @@ content/Prefabs/UI/Task/.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, node, panel, sprite, ui_button, widget
+from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
 from parts import button, lb, sp
+
+
+def caption(name="label", w=120, pos=None):
+    """A button's caption, centred in its button."""
+    return lb(name, pos, 20, True, w, 24, depth=5)
 
 
 def top_left_text(name, pos=None, size=20, w=100, active=True, **extra):
@@ -56,13 +61,13 @@ def close_btn(pos=None):
 
 def sell_btn_part(name, pos=None):
     return node(name, pos, [sprite("anniu", 124, 56, 3), collider(124, 56), ui_button()], [
-        top_left_text("label", w=104),
+        caption(w=104),
     ])
 
 
 def sell_btn(name, pos=None, active=True):
     return node(name, pos, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
-        top_left_text("label", w=120),
+        caption(),
     ], active=active)
 
 
@@ -127,7 +132,7 @@ def sale():
 
 
 def scroll(pos=None):
-    return node("scroll", pos, [panel(10, (380, 260), centre=(190, -130))], [
+    return node("scroll", pos, [grid_view(380, 260, 10)], [
         node("content", None, [widget(380, 260)], [
             top_left_text("attrTitleLb", w=200),
             group("attrform", (0, -34)),
@@ -194,7 +199,7 @@ def tab(i):
         collider(130, 80),
         ui_button(),
     ], [
-        lb("label", (0, -20), w=110, h=24, depth=5, pivot="Top"),
+        lb("label", (0, -16), w=110, h=24, depth=5, pivot="Top"),
         sp("icon", "tab_icon_%d" % i, 40, 40, (0, 10), depth=2),
         sp("tipsp", "hongdian", 20, 20, (50, 30), active=False, depth=2),
     ])
@@ -205,7 +210,7 @@ def choose_item_wnd():
         node("bgsp", None, [sprite("wnd_bg", 760, 520, 0), collider(760, 520)]),
         lb("titleLb", (0, 230), 28, w=200),
         close_btn((360, 240)),
-        node("scroll", (-360, 190), [panel(2, (420, 380), centre=(210, -190))], [
+        node("scroll", (-360, 190), [grid_view(420, 380)], [
             node("content", None, [widget(420, 380, 1)]),
         ]),
         lb("leftEmptyLb", (-150, 0), 22, w=380, overflow="ResizeHeight"),
@@ -225,7 +230,7 @@ def item_cost_choose_wnd():
         lb("titleLb", (0, 250), 28, w=200),
         lb("toptipLb", (0, 210), w=560, overflow="ResizeHeight"),
         close_btn((290, 260)),
-        node("scroll", (-280, 180), [panel(2, (560, 360), centre=(280, -180))], [
+        node("scroll", (-280, 180), [grid_view(560, 360)], [
             node("content", None, [widget(560, 360, 1)]),
         ]),
         choose_btn("sureBtn", (0, -230)),
@@ -288,7 +293,7 @@ def box_preview_wnd():
         lb("titleLb", (0, 180), 28, w=200),
         lb("tipLb", (0, 140), w=520, overflow="ResizeHeight"),
         close_btn((280, 190)),
-        node("scroll", (-250, 110), [panel(2, (500, 240), centre=(250, -120))], [
+        node("scroll", (-250, 110), [grid_view(500, 240)], [
             node("content", None, [widget(500, 240, 1)]),
         ]),
     ])
@@ -335,7 +340,7 @@ def item_choose_wnd():
         node("bgsp", None, [sprite("wnd_bg", 600, 520, 0), collider(600, 520)]),
         lb("titleLb", (0, 230), 28, w=200),
         close_btn((280, 240)),
-        node("scroll", (-260, 190), [panel(2, (520, 320), centre=(260, -160))], [
+        node("scroll", (-260, 190), [grid_view(520, 320)], [
             node("content", None, [widget(520, 320, 1)]),
         ]),
         choose_btn("chooseBtn", (0, -210)),
@@ -378,12 +383,12 @@ def new_item_wnd():
     return node("NewItemWnd", None, [widget(1136, 640)], [
         group("top", (0, 285)),
         group("left", (-560, 250), [
-            node("tagscroll", None, [panel(5, (140, 560), centre=(70, -280))], [
+            node("tagscroll", None, [grid_view(140, 560, 5)], [
                 node("tagcontent", None, [widget(140, 560)], [tab(i) for i in range(6)]),
             ]),
         ]),
         group("middle", None, [
-            node("gridscroll", (-410, 240), [panel(5, (530, 470), centre=(265, -235))], [
+            node("gridscroll", (-410, 240), [grid_view(530, 470, 5)], [
                 node("gridcontent", None, [widget(530, 470)]),
             ]),
             node("itemcell", None, [widget(96, 96)], [
@@ -460,7 +465,7 @@ def suit_wnd():
     return node("SuitWnd", None, [widget(600, 600)], [
         top_left_text("titleLb", (0, 270), w=200),
         node("closeBtn", (280, 270), [sprite("btnClose", 60, 60, 3), collider(60, 60), ui_button()]),
-        node("scroll", (-280, 240), [panel(5, (560, 500), centre=(280, -250))], [
+        node("scroll", (-280, 240), [grid_view(560, 500, 5)], [
             node("content", None, [widget(560, 500)]),
         ]),
         node("suitcell", None, [widget(500, 134)], [

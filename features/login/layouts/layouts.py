@@ -10,7 +10,7 @@ the team battle's loading panel (content/Prefabs/UI/MutilPlayerIntance/MutilLoad
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, label, node, panel, sprite, tap, texture, widget
+from prefab import collider, component, grid_view, label, node, panel, sprite, tap, texture, widget
 from parts import lb, sp, text_button
 
 
@@ -42,8 +42,8 @@ def server_list_wnd():
             node("laststrLb", (-340, 30), [label(size=20, pivot="Left")]),
             node("pos", (-180, -10), [widget(350, 65)]),
         ]),
-        node("leftview", (-480, 220), [panel(2, (230, 460))], [node("content", None, [widget(230, 460)])]),
-        node("serverview", (-230, 130), [panel(2, (720, 370))], [node("content", None, [widget(720, 370)])]),
+        node("leftview", (-480, 220), [grid_view(230, 460)], [node("content", None, [widget(230, 460)])]),
+        node("serverview", (-230, 130), [grid_view(720, 370)], [node("content", None, [widget(720, 370)])]),
         server_cell(),
         server_area_cell(),
         node("bottom", (120, -270), [widget(720, 40)], [
@@ -114,7 +114,7 @@ def login_main():
         node("Sprite", None, [sprite("account_line_bg", 290, 33, 5)]),
         node("account", None, [label(size=20, depth=6, w=280, h=30), collider(280, 30)]),
     ], active=False)
-    history = node("accounthistory", (160, -140), [panel(5, (300, 120))], [
+    history = node("accounthistory", (160, -140), [grid_view(300, 120, 5)], [
         node("Container", None, [widget(300, 120)]),
         cell,
     ], active=False)

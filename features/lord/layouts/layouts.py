@@ -5,7 +5,7 @@ content/Prefabs/UI/Library/ and the role creation under content/Prefabs/UI/Selec
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, widget
+from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, widget
 from parts import button, lb, sp, text_input, wide_button, window
 
 
@@ -33,7 +33,7 @@ def text_input(name, w, h, pos=None, children=None):
 def scroll(w, h, corner, name="contentview", children=None):
     """A clipped list: the grid's content node under its panel. The list's view hangs from its
     top-left corner, so the node is placed there, and the content starts at that corner."""
-    return node(name, corner, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+    return node(name, corner, [grid_view(w, h), {"type": "UIScrollView", "movement": "Vertical"}],
                 [node("content", None, [widget(w, 10)], children)])
 
 
@@ -165,7 +165,7 @@ def skill_wnd(ui_root):
         close_button("closeBtn"),
         # The skill list's view hangs from its top-left corner; the window places both sections
         # in its content, each section's skills four to a line.
-        node("left", (-480, 210), [panel(2, (420, 460))], [
+        node("left", (-480, 210), [grid_view(420, 460)], [
             node("content", None, [widget(400, 460)], [
                 lb("autoTitle", (200, -20), 22, h=40),
                 node("autoGrid", (50, -100), [skill_lines()]),
@@ -181,7 +181,7 @@ def skill_wnd(ui_root):
             lb("effectCaption", (-200, 60)),
             # The effect text's scroll area, its view hanging from its top-left corner; the text
             # runs down from the top of its content.
-            node("infoview", (-230, 40), [panel(3, (460, 100))], [
+            node("infoview", (-230, 40), [grid_view(460, 100, 3)], [
                 node("info", None, [widget(460, 100)], [
                     node("effectLb", (10, 0), [label(w=440, h=30, pivot="TopLeft", overflow="ResizeHeight")]),
                 ]),
@@ -240,7 +240,7 @@ def promote_preview_wnd(ui_root):
         close_button("closeBtn"),
         # The list's clipping panel is "left" itself, its view hanging from its top-left corner
         # under the title; the grid's content starts at that corner.
-        node("left", (-426, 220), [panel(2, (252, 480)), {"type": "UIScrollView", "movement": "Vertical"}], [
+        node("left", (-426, 220), [grid_view(252, 480), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(252, 10)]),
             node("cell", None, [widget(220, 75)], [
                 node("node", None, None, [lb("nameLb", (-20, 0), 22), sp("titlesp", "1zjm_huizhang1", 50, 50, (70, 0))]),

@@ -5,7 +5,7 @@ two shared reward box previews under content/Prefabs/UI/MessageBox/.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, tap, ui_button, widget
+from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, tap, ui_button, widget
 from parts import button, lb, scroll_list, sp
 
 
@@ -327,7 +327,7 @@ def sen_lin(name, pos=None):
 
 def world_panel():
     return node("WorldPanel", None, [widget(1136, 640)], [
-        node("movepanel", None, [panel(-1, (1148, 604), clipSoftness=[4, 4])], [
+        node("movepanel", None, [grid_view(1148, 604, -1, clipSoftness=[4, 4])], [
             node("content", None, [widget(5996, 600)], [
                 node("contentsize", (3000, 0), [widget(6000, 600)]),
                 sen_lin("SenLin", (160, 120)),

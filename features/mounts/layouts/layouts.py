@@ -4,7 +4,7 @@ awakening, the collection, the preview with a hero, and the hero and mount choos
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, label, node, panel, sprite, texture, ui_button, widget
+from prefab import collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
 from parts import button, lb, sp
 
 
@@ -20,7 +20,7 @@ def ride_choose_wnd():
         # The list's view hangs from its top-left corner: a view of the list's size centred between
         # the tip and the button. Its empty notes stand beside it, at its centre, where they show
         # in the list's place rather than under its clip, on a panel over the list's drag area.
-        node("contentview", (-490, 160), [panel(2, (980, 290)), {"type": "UIScrollView", "movement": "Vertical"}], [
+        node("contentview", (-490, 160), [grid_view(980, 290), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(980, 290)]),
         ]),
         node("Empty", (0, 15), [panel(3)], [
@@ -39,12 +39,13 @@ def text(name, pos=None, size=20, w=100, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=6, **extra)
 
 
-def leftbtn(name, pos=None):
-    return node(name, pos, [widget(100, 60, 2), collider(100, 60), ui_button()])
+def arrow_btn(name, spr, pos=None):
+    """An arrow that steps the strip by a page."""
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()])
 
 
 def close_btn(name, pos=None):
-    return node(name, pos, [widget(80, 80, 2), collider(80, 80)])
+    return node(name, pos, [sprite("btn_close", 80, 80, 2), collider(80, 80)])
 
 
 def introcebgsp(name, pos=None):
@@ -59,12 +60,12 @@ def addlevel(name, pos=None):
     return node(name, pos, [widget(60, 30)], [text("addlevelLb", w=120)], False)
 
 
-def advanceaddbtn(name, pos=None):
-    return node(name, pos, [widget(100, 60, 2), collider(100, 60), ui_button()], [text("btnLb", w=120)])
+def advanceaddbtn(name, pos=None, spr="btn_blue"):
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()], [text("btnLb", w=120)])
 
 
-def advancebtn(name, pos=None):
-    return node(name, pos, [widget(100, 60, 2), collider(100, 60), ui_button()], [text("infoLb", w=120)])
+def advancebtn(name, pos=None, spr="btn_yellow"):
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()], [text("infoLb", w=120)])
 
 
 def skillform(pos=None):
@@ -74,7 +75,8 @@ def skillform(pos=None):
 
 
 def btn(name, pos=None):
-    return node(name, pos, [widget(100, 60, 2), collider(100, 60), ui_button()], [
+    """A tab of the album: its face, caption, icon and red dot."""
+    return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
         text("btnLb", w=120),
         sp("iconsp", "iconsp", 40, 40, depth=4),
         sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
@@ -105,7 +107,7 @@ def ride_advance_panel():
             ]),
             node("Bottom", (0, -150), None, [
                 advancebtn("advancebtn", (120, 0)),
-                advancebtn("previewbtn", (-120, 0)),
+                advancebtn("previewbtn", (-120, 0), "btn_blue"),
                 text("tipLb", (0, 50), w=120),
             ]),
             node("maxform", None, None, [text("maxLb", w=120)], False),
@@ -140,7 +142,7 @@ def ride_advance_preview_wnd():
                     text("skillLb", (-20, 0), w=120),
                 ], False),
             ], False),
-            node("contentview", (-230, 170), [panel(0, (460, 370))], [node("content", None, [widget(460, 370)])]),
+            node("contentview", (-230, 170), [grid_view(460, 370, 0)], [node("content", None, [widget(460, 370)])]),
         ]),
     ])
 
@@ -161,15 +163,15 @@ def ride_awaken_wnd():
                 sp("costbgsp", "kuang_1", 110, 110, depth=3),
                 sp("herosp", "", 96, 96, depth=4),
             ], False),
-            advanceaddbtn("awakebtn", (0, -120)),
+            advanceaddbtn("awakebtn", (0, -120), "btn_yellow"),
         ]),
         node("bottom", None, None, [
-            leftbtn("leftbtn", (-510, -220)),
-            leftbtn("rightbtn", (365, -220)),
-            node("roleview", (-480, -120), [panel(0, (820, 200))], [node("rolegrid", None, [widget(820, 160, 1)])]),
+            arrow_btn("leftbtn", "btn_arrow_left", (-510, -220)),
+            arrow_btn("rightbtn", "btn_arrow_right", (365, -220)),
+            node("roleview", (-480, -120), [grid_view(820, 200, 0)], [node("rolegrid", None, [widget(820, 160, 1)])]),
             node("Empty", (-70, -220), [panel(1)], [
                 text("emptytipLb", (0, 30), w=120),
-                node("goBtn", (0, -45), [widget(100, 60, 2), collider(100, 60), ui_button()], [
+                node("goBtn", (0, -45), [sprite("btn_yellow", 100, 60, 2), collider(100, 60), ui_button()], [
                     text("butttonLb", w=120),
                 ]),
             ], False),
@@ -186,7 +188,7 @@ def ride_collect_wnd():
         node("top", None, None, [
             node("buyform", (200, 285)),
             text("titleLb", (0, 290), w=120),
-            node("btnClose", (505, 280), [widget(100, 60, 2), collider(100, 60)]),
+            node("btnClose", (505, 280), [sprite("btn_close", 100, 60, 2), collider(100, 60)]),
         ]),
         node("lefttag", (-510, 150), None, [
             btn("btn_1"),
@@ -200,7 +202,7 @@ def ride_collect_wnd():
             node("RolePos", (0, 35)),
         ], False),
         node("contentnode", None, None, [
-            node("contentview", (-450, 160), [panel(0, (980, 290))], [node("content", None, [widget(100, 60, 2)])]),
+            node("contentview", (-450, 160), [grid_view(980, 290, 0)], [node("content", None, [widget(100, 60, 2)])]),
             node("top", (40, 240), None, [
                 text("topstrLb", w=120),
                 node("attrpos", (-350, -20)),
@@ -241,7 +243,7 @@ def ride_info_wnd():
             ]),
             node("right", (290, 0), [widget(640, 680)], [
                 node("top", (0, 210), [widget(640, 60)], [node("BuyTitle", None, [widget(640, 60)])]),
-                node("contentview", (-260, 180), [panel(0, (520, 420), centre=(260, -210)), widget(680, 500)], [
+                node("contentview", (-260, 180), [grid_view(520, 420, 0), widget(680, 500)], [
                     node("content", None, [widget(680, 500)], [
                         node("attrnode", (260, -60), [widget(640, 120)], [
                             lb("attrstrLb", (-200, 45), 22, w=120, h=24, depth=5),
@@ -307,7 +309,7 @@ def ride_levelup_panel():
                         sp("iconsp", "", 90, 90, depth=3),
                     ]),
                 ], False),
-                node("contentview", (-120, 90), [widget(240, 180), panel(2, (240, 180), centre=(120, -90))], [
+                node("contentview", (-120, 90), [widget(240, 180), grid_view(240, 180)], [
                     node("content", None, [widget(240, 180)]),
                 ]),
             ]),
@@ -333,7 +335,7 @@ def ride_skill_cell():
 def ride_skill_panel():
     return node("RideSkillPanel", None, [widget(540, 560)], [
         lb("toptipLb", (0, 240), w=120, h=24, depth=5),
-        node("contentview", (-266, 220), [widget(520, 500), panel(2, (520, 380))], [
+        node("contentview", (-266, 220), [widget(520, 500), grid_view(520, 380)], [
             node("tipsnode", None, [widget(10, 10)], [
                 node("attrposnode", None, [widget(10, 10)]),
                 node("attrlbnode", None, [widget(10, 10)], [lb("FlyAttrsTips", None, 24, w=120, h=24, depth=5)],
@@ -416,7 +418,7 @@ def ride_wnd():
                     ], depth=2),
                     node("leftbtn", (-510, 0), [sprite("jiantou_zuo", 40, 60, 3), ui_button(), collider(40, 60)]),
                     node("rightbtn", (365, 0), [sprite("jiantou_you", 40, 60, 3), ui_button(), collider(40, 60)]),
-                    node("roleview", (-480, 90), [panel(0, (820, 160)), widget(820, 160)], [
+                    node("roleview", (-480, 90), [grid_view(820, 160, 0), widget(820, 160)], [
                         node("rolegrid", None, [widget(820, 160)]),
                     ]),
                 ]),

@@ -4,7 +4,7 @@ quest board (content/Prefabs/UI/Task/NewTaskWnd.prefab) and the main screen's qu
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, node, panel, sprite, ui_button, widget
+from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
 from parts import lb, sp, window
 
 
@@ -23,7 +23,7 @@ def explainbtn(name, pos=None):
 
 
 def task_view(name):
-    return node(name, (-440, 190), [panel(2, (400, 384), centre=(200, -192))], [node("content")])
+    return node(name, (-440, 190), [grid_view(400, 384)], [node("content")])
 
 
 def reward(name, pos=None):
@@ -96,11 +96,11 @@ def common_task_wnd():
         ]),
         node("right", None, None, [
             lb("specialTitleLb", (230, 190), w=160, h=24, depth=6),
-            node("specialView", (10, 170), [panel(2, (440, 110), centre=(220, -55)), widget(440, 110)], [
+            node("specialView", (10, 170), [grid_view(440, 110), widget(440, 110)], [
                 node("content"),
             ]),
             lb("normalTitleLb", (230, 40), w=160, h=24, depth=6),
-            node("normalView", (30, 20), [panel(2, (400, 100), centre=(200, -50)), widget(400, 110)], [
+            node("normalView", (30, 20), [grid_view(400, 100), widget(400, 110)], [
                 node("content"),
             ]),
             lb("noRewardLb", (230, -120), w=300, h=24, depth=6),
@@ -119,7 +119,7 @@ def new_task_wnd():
         node("movenode", None, None, [
             node("Right", (308, 0), None, [
                 text("tasknameLb", (25, 235), 26, w=160),
-                node("taskinfosw", (-260, 205), [panel(1, (520, 340))], [
+                node("taskinfosw", (-260, 205), [grid_view(520, 340, 1)], [
                     node("content", None, None, [
                         node("contentnode", None, None, [
                             node("taskreward", (70, -25), None, [
@@ -188,7 +188,7 @@ def new_task_wnd():
                     text("lefttiemLb", (-60, 0), 22, w=160),
                     text("tipLb", (0, -35), 22, w=160),
                 ]),
-                node("taskpanel", (-280, 150), [panel(1, (520, 380))], [
+                node("taskpanel", (-280, 150), [grid_view(520, 380, 1)], [
                     node("taskcontent", None, [widget(10, 10, 3)]),
                 ]),
             ]),

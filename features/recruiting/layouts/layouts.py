@@ -4,7 +4,7 @@ offer, and the hero cell they share.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, label, node, panel, sprite, texture, ui_button, widget
+from prefab import collider, component, grid_view, label, node, sprite, texture, ui_button, widget
 from parts import lb, sp
 
 
@@ -20,8 +20,9 @@ def powerstr_lb(name, pos=None):
     return node(name, pos, [label(depth=6, w=120, h=24), collider(100, 60)])
 
 
-def left_btn(name, pos=None):
-    return node(name, pos, [widget(100, 60, 2), collider(100, 60)])
+def left_btn(name, pos=None, spr="btn_close"):
+    """A close button or an arrow: its picture and a collider of its size."""
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60)])
 
 
 def no_free():
@@ -32,28 +33,30 @@ def one_toggle(name, pos=None):
     return node(name, pos, [widget(100, 60, 2), collider(100, 60), component("UIToggle")], [text("Label", w=120)])
 
 
-def pre_btn(name, pos=None):
-    return node(name, pos, [widget(100, 60, 2), collider(100, 60)], [text("btnLb", w=120)])
+def pre_btn(name, pos=None, spr="btn_blue"):
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60)], [text("btnLb", w=120)])
 
 
 def surebtn(name, pos=None):
-    return node(name, pos, [sprite("", 180, 64, 3), collider(180, 64)], [lb("btnLb", h=24)])
+    return node(name, pos, [sprite("btn_yellow", 180, 64, 3), collider(180, 64)], [lb("btnLb", h=24)])
 
 
 def closebgsp(pos=None):
-    return sp("closebgsp", "", 100, 40, pos, [node("btnClose", None, [sprite("", 100, 40, 3), collider(100, 40)])],
-        depth=2)
+    return sp("closebgsp", "close_bg", 100, 40, pos, [
+        node("btnClose", None, [sprite("btn_close", 100, 40, 3), collider(100, 40)]),
+    ], depth=2)
 
 
 def show_btn(name, pos=None):
-    return node(name, pos, [sprite("", 100, 40, 3), collider(100, 40)], [
+    return node(name, pos, [sprite("btn_blue", 100, 40, 3), collider(100, 40)], [
         lb("btnLb", h=24),
         sp("tipsp", "", 100, 40, depth=4),
     ])
 
 
 def btn(name, pos=None):
-    return node(name, pos, [widget(100, 60, 2), collider(100, 60), ui_button()], [
+    """A tab of the album: its face, caption, icon and red dot."""
+    return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
         text("btnLb", w=120),
         sp("iconsp", "iconsp", 40, 40, depth=4),
         sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
@@ -114,14 +117,14 @@ def bar_new_wnd():
             node("ScoreTableTip", (0, -60), None, [
                 sp("node", "", 100, 40, None, [
                     lb("scoretipLb", h=24, depth=5),
-                    node("detailBtn", (120, 0), [sprite("", 100, 40, 5), collider(100, 40)], [text("btnLb")]),
+                    node("detailBtn", (120, 0), [sprite("btn_small", 100, 40, 5), collider(100, 40)], [text("btnLb")]),
                 ], depth=4),
             ]),
         ]),
         closebgsp((-370, 280)),
         node("RightTop", (460, 200), None, [
             show_btn("showBtn"),
-            node("HeroRebornBtn", (0, -64), [sprite("", 100, 40, 3), collider(100, 40)], [lb("btnLb", h=24)]),
+            node("HeroRebornBtn", (0, -64), [sprite("btn_blue", 100, 40, 3), collider(100, 40)], [lb("btnLb", h=24)]),
             show_btn("discountBtn", (0, -128)),
             show_btn("rideshowBtn", (0, -192)),
         ]),
@@ -180,12 +183,12 @@ def bar_recuit_wnd():
                     text("attackLb", w=120),
                 ]),
                 pre_btn("preBtn", (0, -260)),
-                left_btn("leftBtn", (-240, 20)),
-                left_btn("rightBtn", (240, 20)),
+                left_btn("leftBtn", (-240, 20), "btn_arrow_left"),
+                left_btn("rightBtn", (240, 20), "btn_arrow_right"),
                 node("activenode", (0, -215), None, [text("activeLb", w=120)]),
             ]),
             node("right", (290, 0), None, [
-                node("contentview", (-260, 180), [panel(0, (520, 420), centre=(260, -210))], [
+                node("contentview", (-260, 180), [grid_view(520, 420, 0)], [
                     node("content", None, [widget(100, 60, 2)], [
                         node("attrnode", (260, -30), None, [
                             text("powerLb", w=120),
@@ -243,6 +246,15 @@ def bar_recuit_wnd():
     ])
 
 
+def recycle_tab(name, pos):
+    """A tab of the recycling (heroes or mounts): its face under its own icon and caption."""
+    return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
+        sp("face", name, 40, 40, depth=4),
+        node("icon"),
+        text("btnLb", w=120),
+    ])
+
+
 def bar_recycle_wnd():
     return node("BarRecycleWnd", None, [widget(1280, 720)], [
         node("contentnode", None, None, [
@@ -255,24 +267,14 @@ def bar_recycle_wnd():
                 text("sellLb", (60, -230), w=120),
                 sellsp((-30, -230)),
                 text("sellstrLb", (-150, -230), w=120),
-                pre_btn("surebtn", (300, -240)),
+                pre_btn("surebtn", (300, -240), "btn_yellow"),
             ]),
-            node("contentview", (-400, 172), [panel(0, (800, 344))], [node("content", None, [widget(100, 60, 2)])]),
+            node("contentview", (-400, 172), [grid_view(800, 344, 0)], [node("content", None, [widget(100, 60, 2)])]),
         ]),
         node("topleft", None, None, [
-            node("btnClose", (-500, 275), [widget(100, 60, 2), collider(100, 60), ui_button()]),
-            node("herobtn", (-500, 150), [
-                widget(100, 60, 2),
-                collider(100, 60),
-                ui_button(),
-                sprite("herobtn", 40, 40, 4),
-            ], [node("icon"), text("btnLb", w=120)]),
-            node("ridebtn", (-500, 60), [
-                widget(100, 60, 2),
-                collider(100, 60),
-                ui_button(),
-                sprite("ridebtn", 40, 40, 4),
-            ], [node("icon"), text("btnLb", w=120)]),
+            node("btnClose", (-500, 275), [sprite("btn_close", 100, 60, 2), collider(100, 60), ui_button()]),
+            recycle_tab("herobtn", (-500, 150)),
+            recycle_tab("ridebtn", (-500, 60)),
         ]),
         text("notipLb", w=120),
         node("RecycleCell", None, [widget(370, 110, 1, pivot="Left")], [
@@ -303,7 +305,7 @@ def bar_show_wnd():
             node("RolePos", (0, 35)),
         ], False),
         node("contentnode", None, None, [
-            node("contentview", (-440, 150), [panel(0, (930, 400), centre=(465, -200))], [
+            node("contentview", (-440, 150), [grid_view(930, 400, 0)], [
                 node("content", None, [widget(100, 60, 2)]),
             ]),
             node("top", None, None, [
@@ -365,12 +367,12 @@ def card_panel():
                 lb("Title", h=24),
                 lb("FreeLabel", h=24),
                 no_free(),
-                node("ButtonOne", None, [sprite("", 100, 40, 4), collider(100, 40)], [
+                node("ButtonOne", None, [sprite("btn_blue", 100, 40, 4), collider(100, 40)], [
                     lb("Label", h=24, depth=5),
                     sp("Sprite", "", 100, 40, depth=5),
                 ]),
             ]),
-            node("ButtonTen", None, [sprite("", 100, 40, 3), collider(100, 40)], [
+            node("ButtonTen", None, [sprite("btn_yellow", 100, 40, 3), collider(100, 40)], [
                 lb("Label", h=24),
                 no_free(),
                 lb("FreeLabel", h=24),

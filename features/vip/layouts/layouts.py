@@ -5,7 +5,7 @@ and the page of one level with its privileges and its gift cell). Written by
 tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import grid_view, node, panel, sprite, widget
 from parts import button, lb, sp
 
 
@@ -30,7 +30,7 @@ def effect_wnd():
         button("rightBtn", "btn_arrow_right", 60, 80, (470, 0)),
         # The view hangs from its top-left corner, centred a little below the middle between the
         # arrows, and so does its content: the columns sit right of and below the corner.
-        node("scroll", (-430, 180), [panel(2, clip=(860, 440))], [
+        node("scroll", (-430, 180), [grid_view(860, 440)], [
             node("content", None, None, [
                 lb("leftLb", (180, -220), 20),
                 lb("rightLb", (680, -220), 20),
