@@ -11,6 +11,11 @@ def lb(name, pos=None, size=20, active=True, w=100, h=30, text="", depth=4, chil
     return node(name, pos, [label(text, size, depth, w, h, **extra)], children, active)
 
 
+def caption(name="btnLb", pos=None, w=120, h=24, depth=5, size=20):
+    """A button's caption, centred in its button (about the point `pos` of it)."""
+    return lb(name, pos, size, True, w, h, depth=depth)
+
+
 def sp(name, spr, w, h, pos=None, children=None, active=True, depth=1, atlas="Common", **extra):
     """A sprite of the common atlas (or `atlas`); `extra` its other properties."""
     return node(name, pos, [sprite(spr, w, h, depth, atlas, **extra)], children, active)

@@ -542,18 +542,10 @@ def member(name, pos=None):
     ])
 
 
-def chat_bg_sp_group(name):
-    return sp(name, "", 360, 130, (0, -255), [
-        node("bgsp", None, [sprite("chat_bg", 360, 60), collider(360, 60)]),
-        sp("tipsp", "red_dot", 20, 20, (170, 20), active=False, depth=6),
-        node("scroll", None, [panel(1, (360, 60)), component("UIScrollView", movement="Vertical")], [
-            node("grid", (-180, 30)),
-            node("cell", None, [widget(360, 25, 2, pivot="TopLeft")], [
-                node("back", None, [widget(360, 25, 2, pivot="TopLeft"), collider(360, 25, (180, -12))]),
-                node("content", None, [widget(360, 23, 3, pivot="TopLeft")]),
-                lb("textTmpl", active=False, w=330, h=23, pivot="TopLeft"),
-            ], False),
-        ]),
+def chat_bg_sp_group(name, ui_root):
+    """One of the team window's two chat lines (team and world): the mini chat panel's parts, as
+    the chat feature lays them, and a scroll bar."""
+    return sp(name, "", 360, 130, (0, -255), prefab_children(ui_root, "Chat", "ChatMiniPanel.prefab") + [
         node("scrollbar"),
     ], depth=5, atlas="")
 
@@ -659,12 +651,12 @@ def box_wnd():
     ])
 
 
-def mutil_player_instance_wnd():
+def mutil_player_instance_wnd(ui_root):
     return node("MutilPlayerInstanceWnd", None, [widget(1136, 640)], [
         node("Left", (-300, 0), None, [
             node("rolemodel", (0, 50), [texture(360, 360, 3), collider(360, 360)]),
-            chat_bg_sp_group("chatBgSpGroup"),
-            chat_bg_sp_group("chatBgSpWorld"),
+            chat_bg_sp_group("chatBgSpGroup", ui_root),
+            chat_bg_sp_group("chatBgSpWorld", ui_root),
             text("chatTips", (0, -200), w=160),
             node("title", (0, 270), None, [text("titleName", w=160), text("fightLb", (0, -30), w=160)]),
             packet_btn("PacketBtn", (-70, -160)),
@@ -930,7 +922,7 @@ def layouts(ui_root):
         "Field/BoxSuccessWnd": box_success_wnd(),
         "Field/BoxSuccesswithTitleWnd": box_successwith_title_wnd(),
         "Field/BoxWnd": box_wnd(),
-        "MutilPlayerIntance/MutilPlayerInstanceWnd": mutil_player_instance_wnd(),
+        "MutilPlayerIntance/MutilPlayerInstanceWnd": mutil_player_instance_wnd(ui_root),
         "MutilPlayerIntance/MutilPlayerInvWnd": mutil_player_inv_wnd(),
         "Pata/PataBoxWnd": pata_box_wnd(),
         "Pata/PataRewardWnd": pata_reward_wnd(),

@@ -6,7 +6,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, component, grid_view, node, panel, sprite, tap, ui_button, widget
-from parts import button, lb, sp
+from parts import button, caption, lb, sp
 
 
 def tab(name, pos):
@@ -24,11 +24,6 @@ def new_tips_wnd():
         node("infonode", (0, -20)),
         node("lefttag", (-410, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -80))], active=False),
     ])
-
-
-def caption(name="btnLb", w=120, pos=None):
-    """A button's caption, centred in its button."""
-    return lb(name, pos, 20, True, w, 24, depth=5)
 
 
 def top_left_text(name, pos=None, size=20, w=100, active=True, **extra):

@@ -7,12 +7,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
-from parts import button, lb, sp
-
-
-def caption(name="label", w=120, pos=None):
-    """A button's caption, centred in its button."""
-    return lb(name, pos, 20, True, w, 24, depth=5)
+from parts import button, caption, lb, sp
 
 
 def top_left_text(name, pos=None, size=20, w=100, active=True, **extra):
@@ -61,13 +56,13 @@ def close_btn(pos=None):
 
 def sell_btn_part(name, pos=None):
     return node(name, pos, [sprite("anniu", 124, 56, 3), collider(124, 56), ui_button()], [
-        caption(w=104),
+        caption("label", w=104),
     ])
 
 
 def sell_btn(name, pos=None, active=True):
     return node(name, pos, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
-        caption(),
+        caption("label"),
     ], active=active)
 
 

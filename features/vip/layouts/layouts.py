@@ -67,13 +67,13 @@ def vip_panel():
             lb("leftTitleLb", (-300, 190), 22),
             # The privileges' view hangs from its top-left corner, below their title, and so does
             # its content.
-            node("leftContent", (-450, 170), [panel(2, clip=(300, 300))], [
+            node("leftContent", (-450, 170), [grid_view(300, 300)], [
                 node("content", None, None, [lb("effectLb", (150, -150), 18)]),
             ]),
             lb("rightTitleLb", (160, 190), 22),
             # The gifts' view hangs from its top-left corner, below their title, and so does its
             # content.
-            node("giftContent", (-140, 170), [panel(3, clip=(600, 300))], [node("content", None, [widget(10, 10)])]),
+            node("giftContent", (-140, 170), [grid_view(600, 300, 3)], [node("content", None, [widget(10, 10)])]),
             gift_cell(),
         ]),
     ])
