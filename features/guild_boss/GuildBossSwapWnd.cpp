@@ -42,20 +42,14 @@ void GuildBossSwapCell::init() {
 void GuildBossSwapCell::SetItemCellGo(engine::GameObject* itemCell, std::function<void()> endCall) {
     m_itemgo = itemCell;
     m_endCall = std::move(endCall);
-    is_cellready = true;
     init();
-    if (m_data && !m_drawn) {
-        initUI();
-    }
+    templateCame();
 }
 
 void GuildBossSwapCell::SetData(const GuildBossSwapData& data) {
     m_data = data;
-    m_drawn = false;
     init();
-    if (is_cellready) {
-        initUI();
-    }
+    dataCame();
 }
 
 int32_t GuildBossSwapCell::GetContentHeight() const {
@@ -65,8 +59,7 @@ int32_t GuildBossSwapCell::GetContentHeight() const {
     return m_data->index < 0 ? FINISH_HEIGHT : RESULT_HEIGHT;
 }
 
-void GuildBossSwapCell::initUI() {
-    m_drawn = true;
+void GuildBossSwapCell::drawWhenReady() {
     engine::GameObject* go = gameObject();
     engine::GameObject* reward = widget::childAt(go, "reward");
     engine::GameObject* finishNode = widget::childAt(go, "finish");

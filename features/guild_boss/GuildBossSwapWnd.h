@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "protocol/guild_boss.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/DrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,8 @@ struct GuildBossSwapData {
     std::optional<qz_net::g_b_sweep_result> swapresult;
 };
 
-class GuildBossSwapCell : public KetravoBehaviour {
+// Draws once both its window's reward icon template and its entry have come.
+class GuildBossSwapCell : public KetravoBehaviour, public DrawsWhenReady {
 public:
     static constexpr float STEP_SEC = 0.15f;
     static constexpr int32_t innerwidth = 160;
@@ -43,15 +45,13 @@ public:
 
 private:
     void init();
-    void initUI();
+    void drawWhenReady() override;
     void addNextReward();
     void finish();
 
     engine::Ref<engine::GameObject> m_itemgo;
     std::function<void()> m_endCall;
     bool is_init = false;
-    bool is_cellready = false;
-    bool m_drawn = false;
 };
 
 class GuildBossSwapWnd : public BaseWnd {
