@@ -13,6 +13,8 @@
 #include "ui/grid/QVGridTag.h"
 #include "ui/windows/UIServices.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -109,6 +111,36 @@ Vector3 QVGridList::regularPos(int line, int place) const {
         return {along(m_startX, place, cellW), along(m_startY, -line, cellH), 0};
     }
     return {along(m_startX, line, cellW), along(m_startY, -place, cellH), 0};
+}
+
+Vector3 QVGridList::cellPositionOf(int index) const {
+    const int per = perLine();
+    return regularPos(index / per, index % per);
+}
+
+std::string QVGridList::layoutViewFault() const {
+    if (onlyGrid) {
+        return {};
+    }
+    const GameObject* holder = gameObject()->parent();
+    if (!holder) {
+        return "the list's content has no holder to clip it";
+    }
+    if (!m_layoutClips) {
+        return holder->name() + " clips nothing";
+    }
+    // The grid hangs its view from the holder's top-left corner; a clip centred elsewhere shows
+    // the rows elsewhere than the layout draws the view.
+    const float w = m_layoutClip.z;
+    const float h = m_layoutClip.w;
+    const float dx = m_layoutClip.x - w * 0.5f;
+    const float dy = m_layoutClip.y + h * 0.5f;
+    if (std::fabs(dx) > 1.0f || std::fabs(dy) > 1.0f) {
+        return fmt::format("{} clips {} x {} centred at ({}, {}); the list shows its view {} units to the {} and {} {}",
+                           holder->name(), w, h, m_layoutClip.x, m_layoutClip.y, std::fabs(dx),
+                           dx > 0 ? "left" : "right", std::fabs(dy), dy > 0 ? "up" : "down");
+    }
+    return {};
 }
 
 void QVGridList::placeCell(GameObject* go, Vector3 pos) const {
@@ -218,6 +250,8 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
                                  content->name());
         } else {
             auto* panel = holder->GetComponent<UIPanel>();
+            m_layoutClips = panel && panel->hasClipping();
+            m_layoutClip = panel ? panel->baseClipRegion() : engine::ui::Vector4{};
             if (!panel || !panel->hasClipping()) {
                 // The view is the layout's: a holder that clips nothing would show the list over
                 // the whole screen from the holder's origin, whatever the window meant.

@@ -18,6 +18,7 @@
 #include "engine/Math.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
+#include "engine/ui/UIMath.h"
 #include "ui/grid/GridData.h"
 
 #include <array>
@@ -138,6 +139,13 @@ public:
     engine::ui::UIWidget* container() const;
     engine::GameObject* touchcontainer() const { return m_touchcontainer.get(); }
     float uiScale() const { return m_uiScale; }
+    // Where the grid's regular placement puts the cell of data index `index` in its content
+    // (irregular lists place by their cells' sizes instead).
+    engine::Vector3 cellPositionOf(int index) const;
+    // Empty, or why the view the layout gives the list is not the one the grid shows: the holder
+    // clips nothing, or its clip lies elsewhere than where the grid hangs it (from the holder's
+    // top-left corner).
+    std::string layoutViewFault() const;
 
     void LateUpdate() override;
     void _OnDestroy() override;
@@ -213,6 +221,9 @@ private:
     int m_containerSetW = 0;
     int m_containerSetH = 0;
     engine::Ref<engine::ui::UIPanel> m_panel;
+    // The holder's clip as the layout gave it, before the grid hung its view from the holder.
+    bool m_layoutClips = false;
+    engine::ui::Vector4 m_layoutClip;
     engine::Ref<engine::GameObject> m_touchcontainer;
     engine::Ref<QVGridTag> m_showtag;
     int m_maxPage = 0;
