@@ -12,6 +12,13 @@
 #include "app/tests/LayoutCounts.h"
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/ui/BattleUIWnd.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/mainui/MainUIPanels.h"
+#include "features/mainui/UICenterManager.h"
+#include "tools/peer/BattleAnswers.h"
 #include "core/config/AppConfig.h"
 #include "core/lang/GameLanguageManager.h"
 #include "launcher/GameLanguageInternal.h"
@@ -29,6 +36,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -71,6 +79,14 @@ struct Floors {
 // The build sets how many shares each kind has, as it registers one test entry per share.
 constexpr int FULL_SHARES = KT_LAYOUT_FULL_SHARES;
 constexpr int SCREEN_SHARES = KT_LAYOUT_SCREEN_SHARES;
+
+// What each share reads at least (the same in both languages): the floors stand at what the check
+// reads today, so that a share that quietly reads less fails.
+constexpr Floors FULL_FLOORS[] = {{38, 56, 42, 1831}, {44, 56, 55, 1621}, {46, 72, 51, 1965}, {36, 41, 24, 585},
+                                  {41, 50, 28, 786},  {41, 43, 24, 606},  {49, 65, 39, 1747}, {40, 48, 33, 1002}};
+constexpr Floors SCREEN_FLOORS[] = {{174, 243, 160, 526}, {161, 189, 137, 406}};
+static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
+              "a floor for each share");
 
 std::vector<Share> shares() {
     std::vector<Share> out;
@@ -125,12 +141,14 @@ protected:
         return out;
     }
     LayoutState state(int count = -1, std::string variant = {}, std::string part = {}) const {
-        return {screenName(), m_tab, count, std::move(variant), std::move(part)};
+        return {screenName(), m_tab, count, std::move(variant), part.empty() ? m_part : std::move(part)};
     }
 
     // ---- windows ----
 
     void hideAllButMainScreen() {
+        // A window still on its way opens after the hide otherwise.
+        runUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
         for (int round = 0; round < 3; ++round) {
             const std::vector<std::string> names = pw->showingNames();
             bool any = false;
@@ -161,7 +179,6 @@ protected:
 
     void checkWindow(const std::string& name) {
         hideAllButMainScreen();
-        runUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
         if (!openWindow(name)) {
             m_notOpened.push_back(name);
             hideAllButMainScreen();
@@ -186,6 +203,24 @@ protected:
         if (wnd && root && wnd->getIsNeedClickClose()) {
             checkOutside(name, wnd, root);
         }
+        hideAllButMainScreen();
+    }
+
+    void checkMainScreen() {
+        hideAllButMainScreen();
+        // No window: nothing of it closes on a tap beside it.
+        const engine::Ref<BaseWnd> wnd;
+        const engine::Ref<engine::GameObject> root(mainScreen() ? mainScreen()->gameObject() : nullptr);
+        if (!root || !atRest(root.get())) {
+            m_notOpened.push_back(std::string(WndNameDefine::MAIN_UI));
+            return;
+        }
+        ++m_windows;
+        std::set<std::string> tabsTaken;
+        std::set<std::string> tabsSeen;
+        m_tab.clear();
+        checkPages(std::string(WndNameDefine::MAIN_UI), "", wnd, root, tabsTaken, tabsSeen);
+        m_tab.clear();
         hideAllButMainScreen();
     }
 
@@ -235,9 +270,7 @@ protected:
     void look(const std::string& window, const engine::Ref<BaseWnd>& wnd, engine::GameObject* root,
               const LayoutState& st, const std::vector<LaidList>& laid = {},
               const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {}) {
-        const auto t0 = std::chrono::steady_clock::now();
         LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, shownParts);
-        m_lookUs += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
         ++m_states;
     }
 
@@ -245,15 +278,19 @@ protected:
         ++m_pages;
         look(page, wnd, root.get(), state());
         std::vector<QVGridList*> found;
-        root->GetComponentsInChildren(found);
+        root->GetComponentsInChildren(found, true);
+        // Every list of the page, also one its page shows only in some state, has its view where
+        // it shows its rows.
+        for (const QVGridList* grid : found) {
+            if (const std::string fault = grid->layoutViewFault(); !fault.empty()) {
+                m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view", state(),
+                             fault);
+            }
+        }
         std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
         for (const engine::Ref<QVGridList>& grid : grids) {
             if (!grid || !grid->gameObject()->activeInHierarchy() || !grid->isInit() || grid->onlyGrid) {
                 continue;
-            }
-            if (const std::string fault = grid->layoutViewFault(); !fault.empty()) {
-                m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view", state(),
-                             fault);
             }
             layGrid(page, wnd, root, grid);
             if (!root) {
@@ -265,41 +302,27 @@ protected:
         }
     }
 
-    // Each part the page shows only in some state (a form its buttons open, a badge, a second
-    // side) shown in turn with what holds it, and looked at; what it meets beside it, under the
-    // same parent, is one of its alternatives. A list's rows and templates are the list's, and the
-    // patterns the window copies its shown parts from are looked at in their copies.
+    // A list the shown part holds (a drop-down, a form's list) is laid as the page's lists are,
+    // while the part shows.
     void lookAtPageParts(const std::string& window, const engine::Ref<BaseWnd>& wnd, engine::GameObject* root) {
-        constexpr size_t MOST_PARTS = 80;
-        std::vector<QVGridList*> grids;
-        root->GetComponentsInChildren(grids, true);
-        std::vector<engine::GameObject*> hidden;
-        testing::collectInactive(root, hidden);
-        size_t shown = 0;
-        for (engine::GameObject* part : hidden) {
-            // A list's template lies in its holder or beside it.
-            const bool listOwn = std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
-                const engine::GameObject* holder = g->gameObject()->parent();
-                return testing::holds(g->gameObject(), part) ||
-                       (g->cellPrefabObj && testing::holds(g->cellPrefabObj.get(), part)) ||
-                       (holder && (part->parent() == holder || part->parent() == holder->parent()));
-            });
-            if (listOwn || testing::copiedIn(root, part->name()) || shown >= MOST_PARTS) {
-                continue;
+        const engine::Ref<engine::GameObject> page(root);
+        testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
+            if (!page) {
+                return;
             }
-            const testing::ShownPart on(part, root);
-            bool shows = false;
-            eachActiveNode(part, [&](engine::GameObject& g) {
-                shows = shows || testing::layout::drawnBy(g) || testing::layout::enabledCollider(g);
-            });
-            if (!shows) {
-                continue;
-            }
-            engine::GameObject* top = on.top() ? on.top() : part;
-            look(window, wnd, root, state(-1, {}, pathBelow(part, root)), {}, {{top, top->parent()}});
+            m_part = pathBelow(part, root);
+            look(window, wnd, root, state(), {}, {{top, top->parent()}});
             ++m_hiddenShown;
-            ++shown;
-        }
+            std::vector<QVGridList*> inner;
+            part->GetComponentsInChildren(inner);
+            std::vector<engine::Ref<QVGridList>> grids(inner.begin(), inner.end());
+            for (const engine::Ref<QVGridList>& grid : grids) {
+                if (grid && page && grid->isInit() && !grid->onlyGrid && grid->gameObject()->activeInHierarchy()) {
+                    layGrid(window, wnd, page, grid);
+                }
+            }
+            m_part.clear();
+        });
     }
 
     // ---- lists ----
@@ -511,11 +534,16 @@ protected:
         }
         const float short_ = testing::listEnd(*grid, length) - testing::listMoved(*grid);
         const bool reached = short_ <= 1.5f;
-        if (!reached) {
+        // A list that takes drags and that no finger can start a drag in is stuck for a player,
+        // wherever its own move takes it.
+        if (!reached || fingerless) {
             m_faults.add(LayoutFault::ListEnd, window, path,
                          fingerless ? std::string("no finger starts a drag in its view")
                                     : std::string("a player's drag stops before its end"),
-                         st, testing::layout::px(short_) + " units before it", short_);
+                         st,
+                         reached ? std::string("only the list's own move reaches its end")
+                                 : testing::layout::px(short_) + " units before it",
+                         short_);
         }
         ++m_drags;
         std::vector<LaidList> laid;
@@ -588,6 +616,7 @@ protected:
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) + ": " + why);
                     continue;
                 }
+                runUntil([&] { return pw->queuedCount() == 0 && pw->getWndByname(window) && settled(); }, 5000);
                 const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
                 const engine::Ref<engine::GameObject> root(shown ? shown->gameObject() : nullptr);
                 if (!root || !atRest(root.get()) || !shown) {
@@ -603,7 +632,7 @@ protected:
     // ---- the outside of a window that closes on a tap outside ----
 
     void checkOutside(const std::string& name, const engine::Ref<BaseWnd>& wnd, const engine::Ref<engine::GameObject>& root) {
-        if (!runUntil([&] { return !wnd || wnd->canClose; }, 8000) || !wnd) {
+        if (!runUntil([&] { return !wnd || wnd->canClose; }, 2000) || !wnd) {
             return;
         }
         engine::GameObject* box = wnd->bgCollider.get();
@@ -694,6 +723,10 @@ protected:
             }
             return false;
         };
+        // The main screen stands under every window; it is looked at as a page of its own.
+        if (chosen(std::string(WndNameDefine::MAIN_UI))) {
+            checkMainScreen();
+        }
         for (const std::string& name : pw->registeredNames()) {
             const auto way = testing::WalkWays::all().find(name);
             if ((way != testing::WalkWays::all().end() && !way->second.open) ||
@@ -732,7 +765,7 @@ protected:
                   << " lists laid with their owners' rows, " << m_templateLists << " with their templates' copies, "
                   << m_ownerLaid << " laid by their owners, " << m_placedPlaces << " places of rows laid by code, "
                   << m_lays << " counts laid, " << m_drags << " drags to an end, " << m_hiddenShown
-                  << " hidden parts shown, " << m_states << " states looked at in " << m_lookUs / 1000 << " ms\n"
+                  << " hidden parts shown, " << m_states << " states looked at\n"
                   << "lists counted apart:" << apart << "\n"
                   << "faults: " << m_faults.tally() << "\n"
                   << std::flush;
@@ -746,13 +779,20 @@ protected:
         EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " layout faults (" << m_faults.tally()
                                       << "):" << m_faults.report();
         if (!narrowed) {
-            (void)0;
+            const Floors& floor = GetParam().everyCount ? FULL_FLOORS[GetParam().index] : SCREEN_FLOORS[GetParam().index];
+            const size_t lists = m_ownerRowsLists + m_templateLists + m_ownerLaid;
+            EXPECT_GE(m_windows, floor.windows) << "the check opened fewer windows than it did";
+            EXPECT_GE(m_pages, floor.pages) << "the check looked at fewer pages than it did";
+            EXPECT_GE(lists, floor.lists) << "the check laid fewer lists than it did";
+            EXPECT_GE(m_states, floor.states) << "the check looked at fewer states than it did";
         }
     }
 
     LayoutFaults m_faults;
     // The tab whose page is being looked at; empty for the page the window opens on.
     std::string m_tab;
+    // The part of the page shown for the look, if any.
+    std::string m_part;
     std::vector<std::string> m_notOpened;
     std::vector<std::string> m_notLaid;
     std::set<std::string> m_apart;
@@ -766,8 +806,83 @@ protected:
     size_t m_drags = 0;
     size_t m_hiddenShown = 0;
     size_t m_states = 0;
-    int64_t m_lookUs = 0;
 };
+
+// The battle screen of each kind of battle that shows it differently (a clock where the battle
+// cannot be quit, the side panels of a duel and of the guild boss), reached as a player reaches a
+// fight: the field's outpost challenged, the server starting the fight as that kind, the screen
+// looked at once the first wave's banner has crossed it, then each of its hidden parts shown in
+// turn. (A team battle of three waits for the other players' loading, which the test server does
+// not play.)
+struct BattleKind {
+    const char* name;
+    BattleType type;
+};
+
+class LayoutCheckBattleTest : public testing::UnlockedCity, public ::testing::WithParamInterface<BattleKind> {
+protected:
+    static constexpr int SCENE_MS = 30000;
+    // The shipped main field and its first outpost.
+    static constexpr int32_t FIELD = 2;
+    static constexpr int32_t OUTPOST = 101;
+};
+
+TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlayerMeetsIt) {
+    const BattleKind kind = GetParam();
+    peer::BattleAnswers* battles = families->find<peer::BattleAnswers>();
+    ASSERT_TRUE(battles);
+    battles->with([&](peer::PeerBattleWorld& w) {
+        w.live = peer::BattleAnswers::outpostBattle();
+        w.live.battle_type = static_cast<uint8_t>(kind.type);
+        w.attackersAreTheRole = true;
+    });
+    addSetUp([] { engine::Application::setResourcesPath(testing::layoutContentDir()); });
+    ASSERT_TRUE(bootIntoCity()) << trace();
+    FiledManager& field = Global::use<FiledManager>();
+    field.showField(FIELD, 0);
+    ASSERT_TRUE(runUntil([&] { return field.IsInField() && !field.isLoading() && settled(); }, SCENE_MS)) << trace();
+    closeAllButMainScreen();
+    Global::use<OutPostManager>().send_outpost_challenge_c2s(OUTPOST);
+    BattleUIWnd* screenWnd = nullptr;
+    const auto ready = [&] {
+        BattleHud* hud = Global::use<UICenterManager>().getBattleWnd();
+        screenWnd = hud ? hud->gameObject()->GetComponent<BattleUIWnd>() : nullptr;
+        if (!screenWnd || !screenWnd->getIsReady() || !hud->gameObject()->activeInHierarchy() || !settled()) {
+            return false;
+        }
+        engine::GameObject* banner = screenWnd->gameObject()->findChild("toppanel/wavenode");
+        return Global::use<BattleManager>().m_statu == BattleMgrStatu::FIGHTING && banner &&
+               !banner->activeInHierarchy();
+    };
+    ASSERT_TRUE(runUntil(ready, SCENE_MS)) << "the " << kind.name << " battle's screen did not come";
+    ASSERT_EQ(Global::use<BattleManager>().p_battleType, kind.type);
+    LayoutFaults faults;
+    const std::string window = std::string("the battle screen (") + kind.name + ")";
+    engine::GameObject* root = screenWnd->gameObject();
+    LayoutLook(faults, window, root, nullptr, {}).run();
+    size_t shown = 0;
+    testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
+        LayoutLook(faults, window, root, nullptr, {{}, {}, -1, {}, pathBelow(part, root)}).run({}, {{top, top->parent()}});
+        ++shown;
+    });
+    std::cout << "looked at " << window << " and " << shown << " of its hidden parts\n";
+    if (const char* file = std::getenv("KT_LAYOUT_REPORT")) {
+        std::ofstream out(file, std::ios::app);
+        out << "# " << window << ": " << faults.tally() << faults.report() << "\n";
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults (" << faults.tally() << "):" << faults.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LayoutCheckBattleTest,
+                         ::testing::Values(BattleKind{"Outpost", BattleType::REAL_OUTPOST},
+                                           BattleKind{"Arena", BattleType::ARENA},
+                                           BattleKind{"Escort", BattleType::GUILD_SCROT},
+                                           BattleKind{"Mine", BattleType::ROBMINE},
+                                           BattleKind{"GuildBoss", BattleType::GUILDBOSS},
+                                           BattleKind{"TreasureRob", BattleType::TREASURE_ROB},
+                                           BattleKind{"GuildDuel", BattleType::GUILDBATTLE_SINGLE},
+                                           BattleKind{"LeagueDuel", BattleType::LEAGUE_WAR}),
+                         [](const ::testing::TestParamInfo<BattleKind>& info) { return std::string(info.param.name); });
 
 TEST_P(LayoutCheckTest, EveryWindowsListsAndControlsStandWhereAPlayerMeetsThem) {
     checkEveryWindow();

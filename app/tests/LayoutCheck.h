@@ -281,6 +281,16 @@ inline engine::ui::Corners printedCorners(const engine::ui::UILabel& label) {
             t->TransformPoint({left + w, bottom + h, 0}), t->TransformPoint({left + w, bottom, 0})};
 }
 
+// The first characters of a text, cut between characters.
+inline std::string sampleOf(const std::string& text) {
+    constexpr size_t MOST = 24;
+    size_t n = std::min(text.size(), MOST);
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) {
+        --n;
+    }
+    return text.substr(0, n);
+}
+
 // What a node draws itself, if anything: a picture with a name, a texture with a picture, a text
 // with characters; none for a bare widget (it sizes a collider or holds children), a switched-off
 // or transparent one.
@@ -294,7 +304,7 @@ inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
     using namespace engine::ui;
     if (const auto* label = g.findComponent<UILabel>()) {
         if (label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
-            return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, label->text().substr(0, 24)};
+            return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, sampleOf(label->text())};
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
@@ -346,6 +356,41 @@ inline std::string bindingOf(const engine::GameObject& go) {
 }
 
 } // namespace layout
+
+// Each part a page shows only in some state (a form its buttons open, a badge, a second side),
+// shown in turn with what holds it while `look` runs with the part and the highest node switched
+// on for it. A list's rows and templates are the list's (its template lies in its holder or beside
+// it), the patterns the page copies its shown parts from are looked at in their copies, and a part
+// that shows nothing is skipped.
+template <class Look> void eachPagePart(engine::GameObject* root, const Look& look) {
+    constexpr size_t MOST_PARTS = 80;
+    std::vector<QVGridList*> grids;
+    root->GetComponentsInChildren(grids, true);
+    std::vector<engine::GameObject*> hidden;
+    collectInactive(root, hidden);
+    size_t shown = 0;
+    for (engine::GameObject* part : hidden) {
+        // A part that holds a list's view is a panel with a list, shown with its list.
+        const bool holdsView = std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
+            return g->gameObject()->parent() && holds(part, g->gameObject()->parent());
+        });
+        const bool listOwn = !holdsView && std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
+            const engine::GameObject* holder = g->gameObject()->parent();
+            return holds(g->gameObject(), part) || (g->cellPrefabObj && holds(g->cellPrefabObj.get(), part)) ||
+                   (holder && (part->parent() == holder || part->parent() == holder->parent()));
+        });
+        if (listOwn || copiedIn(root, part->name()) || shown >= MOST_PARTS) {
+            continue;
+        }
+        const ShownPart on(part, root);
+        bool shows = false;
+        eachActiveNode(part, [&](engine::GameObject& g) { shows = shows || layout::drawnBy(g) || layout::enabledCollider(g); });
+        if (shows) {
+            look(part, on.top() ? on.top() : part);
+            ++shown;
+        }
+    }
+}
 
 // A list as a state of its page lays it: its grid and the rows it shows (its data cells, or the
 // copies of its template the check lays where the world gave it none), with the content's length
@@ -411,8 +456,8 @@ public:
         lookAtScreen();
     }
 
-    // The window's own box: the union of what it draws and where its controls take taps, but its
-    // backdrops and boxes that cover the screen; none when it shows nothing.
+    // The window's own box: the union of what it draws and where its controls that show something
+    // take taps, but its backdrops and boxes that cover the screen; none when it shows nothing.
     static std::optional<ScreenRect> windowBox(engine::GameObject* root, const BaseWnd* wnd) {
         std::optional<ScreenRect> box;
         const ScreenRect screen = ScreenRect::screen();
@@ -425,8 +470,11 @@ public:
             if (const std::optional<layout::Drawn> d = layout::drawnBy(g)) {
                 parts.push_back(d->rect);
             }
-            // A list's touch area takes what lies in its view, wherever the view reaches.
-            if (layout::enabledCollider(g) && !touchWidget(g)) {
+            // A list's touch area takes what lies in its view, wherever the view reaches; a
+            // collider that shows nothing is no part of what the player sees of the window.
+            bool shows = false;
+            eachActiveNode(&g, [&](engine::GameObject& part) { shows = shows || layout::drawnBy(part); });
+            if (shows && layout::enabledCollider(g) && !touchWidget(g)) {
                 if (const std::optional<ScreenRect> t = touchRect(g)) {
                     parts.push_back(*t);
                 }
@@ -532,7 +580,7 @@ private:
             m_nodes.push_back({&g, clip, drawn});
             const bool bound = boundToTouch(g);
             const auto* box = layout::enabledCollider(g);
-            if (bound && !box && !switchedOff(g)) {
+            if (bound && !box && !switchedOff(g) && !ScreenCheck::showOnlyBar(g)) {
                 add(LayoutFault::NoCollider, &g, "bound to " + layout::bindingOf(g) + ", no collider on the node");
             }
             if (!box) {
@@ -560,6 +608,82 @@ private:
             lookAtViewContent(view);
             lookAtTouchArea(view);
         }
+        lookAtClips();
+    }
+
+    // What a clip that is no list's view holds (rows laid by code in a clipped box, a scroll
+    // view's content) lies inside it, but along the axes a scroll view moves: a part the clip cuts
+    // and nothing moves in is never seen whole.
+    void lookAtClips() {
+        eachActiveNode(m_root, [&](engine::GameObject& g) {
+            const auto* panel = g.findComponent<engine::ui::UIPanel>();
+            if (!panel || !panel->enabled() || !panel->hasClipping() || g.findComponent<QVGridList>() ||
+                std::any_of(m_views.begin(), m_views.end(), [&](const View& v) { return v.holder == &g; })) {
+                return;
+            }
+            const auto* scroll = g.findComponent<engine::ui::UIScrollView>();
+            const bool alongX = scroll && scroll->canMoveHorizontally();
+            const bool alongY = scroll && scroll->canMoveVertically();
+            const engine::ui::Vector4 clip = panel->finalClipRegion();
+            const float cx0 = clip.x - clip.z / 2;
+            const float cx1 = clip.x + clip.z / 2;
+            const float cy0 = clip.y - clip.w / 2;
+            const float cy1 = clip.y + clip.w / 2;
+            const engine::Transform* t = g.transform();
+            eachActiveNode(&g, [&](engine::GameObject& part) {
+                if (&part == &g || clipBetween(part, g)) {
+                    return;
+                }
+                const auto* w = part.findComponent<engine::ui::UIWidget>();
+                const std::optional<layout::Drawn> d = layout::drawnBy(part);
+                if (!d || !w) {
+                    return;
+                }
+                const auto* label = part.findComponent<engine::ui::UILabel>();
+                const engine::ui::Corners corners = d->text && label ? layout::printedCorners(*label) : w->worldCorners();
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (const engine::Vector3& c : corners) {
+                    const engine::Vector3 p = t->InverseTransformPoint(c);
+                    x0 = std::min(x0, p.x);
+                    y0 = std::min(y0, p.y);
+                    x1 = std::max(x1, p.x);
+                    y1 = std::max(y1, p.y);
+                }
+                float most = ScreenCheck::SLACK;
+                std::string where;
+                const auto past = [&](float by, const char* side) {
+                    if (by > most) {
+                        most = by;
+                        where = side;
+                    }
+                };
+                if (!alongX) {
+                    past(cx0 - x0, "left side");
+                    past(x1 - cx1, "right side");
+                }
+                if (!alongY) {
+                    past(y1 - cy1, "top");
+                    past(cy0 - y0, "bottom");
+                }
+                if (!where.empty()) {
+                    add(LayoutFault::RowOutside, &part,
+                        std::string(d->text ? "its text" : "its picture") + " past the " + where + " of the clip of " +
+                            pathBelow(&g, m_root) + (scroll ? ", which scrolls only the other way" : ", which nothing scrolls"),
+                        layout::px(most) + " px past", most);
+                }
+            });
+        });
+    }
+    // Whether another clip, a list or a scroll view lies between the node and the clipping `top`.
+    static bool clipBetween(const engine::GameObject& g, const engine::GameObject& top) {
+        for (const engine::GameObject* up = g.parent(); up && up != &top; up = up->parent()) {
+            const auto* p = up->findComponent<engine::ui::UIPanel>();
+            if ((p && p->enabled() && p->hasClipping()) || up->findComponent<QVGridList>() ||
+                up->findComponent<engine::ui::UIScrollView>()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Every drawn part and collider of every row, and what the list's owner lays in its content
@@ -778,7 +902,12 @@ private:
     void lookAtControls() {
         for (const Control& c : m_controls) {
             if (!c.bound) {
-                add(LayoutFault::DeadControl, c.go, "it takes a tap and does nothing", "at " + c.rect.text());
+                // A part shown for the look may be bound only when its window shows it.
+                const bool shownForTheLook = std::any_of(m_shownParts.begin(), m_shownParts.end(),
+                                                         [&](const auto& p) { return holds(p.first, c.go); });
+                if (!shownForTheLook) {
+                    add(LayoutFault::DeadControl, c.go, "it takes a tap and does nothing", "at " + c.rect.text());
+                }
                 continue;
             }
             lookAtFace(c);

@@ -297,8 +297,11 @@ public:
         if (go.parent() && go.parent()->findComponent<ChatMiniPanel>() && go.name() == "bgsp") {
             return hit && holds(go.parent(), hit);
         }
-        // Scroll bars that only show where their lines stand: a tap on the mini chat opens the
-        // chat, and the announcements scroll by their text.
+        return showOnlyBar(go);
+    }
+    // Scroll bars that only show where their lines stand: a tap on the mini chat opens the chat,
+    // and the announcements scroll by their text.
+    static bool showOnlyBar(const engine::GameObject& go) {
         static const std::pair<std::string_view, std::string_view> showOnly[] = {{"MiniChat", "scrollbar"},
                                                                                  {"Panel", "scrollbar"}};
         const std::string_view parent = go.parent() ? std::string_view(go.parent()->name()) : std::string_view();

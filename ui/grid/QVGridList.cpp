@@ -126,18 +126,22 @@ std::string QVGridList::layoutViewFault() const {
     if (!holder) {
         return "the list's content has no holder to clip it";
     }
-    if (!m_layoutClips) {
+    // Before its set-up the holder still has the layout's clip; after it, the one the set-up found.
+    const auto* panel = holder->findComponent<UIPanel>();
+    const bool clips = m_isInit ? m_layoutClips : panel && panel->hasClipping();
+    const engine::ui::Vector4 region = m_isInit ? m_layoutClip : panel ? panel->baseClipRegion() : engine::ui::Vector4{};
+    if (!clips) {
         return holder->name() + " clips nothing";
     }
     // The grid hangs its view from the holder's top-left corner; a clip centred elsewhere shows
     // the rows elsewhere than the layout draws the view.
-    const float w = m_layoutClip.z;
-    const float h = m_layoutClip.w;
-    const float dx = m_layoutClip.x - w * 0.5f;
-    const float dy = m_layoutClip.y + h * 0.5f;
+    const float w = region.z;
+    const float h = region.w;
+    const float dx = region.x - w * 0.5f;
+    const float dy = region.y + h * 0.5f;
     if (std::fabs(dx) > 1.0f || std::fabs(dy) > 1.0f) {
         return fmt::format("{} clips {} x {} centred at ({}, {}); the list shows its view {} units to the {} and {} {}",
-                           holder->name(), w, h, m_layoutClip.x, m_layoutClip.y, std::fabs(dx),
+                           holder->name(), w, h, region.x, region.y, std::fabs(dx),
                            dx > 0 ? "left" : "right", std::fabs(dy), dy > 0 ? "up" : "down");
     }
     return {};
