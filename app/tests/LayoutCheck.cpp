@@ -14,19 +14,19 @@
 #include "app/tests/walk/WalkWays.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/ui/BattleUIWnd.h"
-#include "features/campaign/FiledManager.h"
-#include "features/campaign/OutPostManager.h"
-#include "features/mainui/MainUIPanels.h"
-#include "features/mainui/UICenterManager.h"
-#include "tools/peer/BattleAnswers.h"
 #include "core/config/AppConfig.h"
 #include "core/lang/GameLanguageManager.h"
-#include "launcher/GameLanguageInternal.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
 #include "features/activity/ActivityPanels.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/mainui/MainUIPanels.h"
+#include "features/mainui/UICenterManager.h"
+#include "launcher/GameLanguageInternal.h"
+#include "tools/peer/BattleAnswers.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/TabSupport.h"
 
@@ -82,8 +82,8 @@ constexpr int SCREEN_SHARES = KT_LAYOUT_SCREEN_SHARES;
 
 // What each share reads at least (the same in both languages): the floors stand at what the check
 // reads today, so that a share that quietly reads less fails.
-constexpr Floors FULL_FLOORS[] = {{38, 56, 42, 1831}, {44, 56, 55, 1621}, {46, 72, 51, 1965}, {36, 41, 24, 585},
-                                  {41, 50, 28, 786},  {41, 43, 24, 606},  {49, 65, 39, 1747}, {40, 48, 33, 1002}};
+constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2948}, {44, 56, 78, 1789}, {46, 72, 77, 2412}, {36, 41, 28, 667},
+                                  {41, 50, 36, 851},  {41, 43, 26, 621},  {49, 65, 50, 1892}, {40, 48, 41, 1093}};
 constexpr Floors SCREEN_FLOORS[] = {{174, 243, 160, 526}, {161, 189, 137, 406}};
 static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
               "a floor for each share");
@@ -270,11 +270,16 @@ protected:
     void look(const std::string& window, const engine::Ref<BaseWnd>& wnd, engine::GameObject* root,
               const LayoutState& st, const std::vector<LaidList>& laid = {},
               const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {}) {
-        LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, shownParts);
+        std::vector<std::pair<engine::GameObject*, engine::GameObject*>> parts = shownParts;
+        if (m_partShown.first && m_partShown.second) {
+            parts.emplace_back(m_partShown.first.get(), m_partShown.second.get());
+        }
+        LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, parts);
         ++m_states;
     }
 
-    void checkPage(const std::string& page, const engine::Ref<BaseWnd>& wnd, const engine::Ref<engine::GameObject>& root) {
+    void checkPage(const std::string& page, const engine::Ref<BaseWnd>& wnd,
+                   const engine::Ref<engine::GameObject>& root) {
         ++m_pages;
         look(page, wnd, root.get(), state());
         std::vector<QVGridList*> found;
@@ -283,8 +288,8 @@ protected:
         // it shows its rows.
         for (const QVGridList* grid : found) {
             if (const std::string fault = grid->layoutViewFault(); !fault.empty()) {
-                m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view", state(),
-                             fault);
+                m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view",
+                             state(), fault);
             }
         }
         std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
@@ -306,22 +311,27 @@ protected:
     // while the part shows.
     void lookAtPageParts(const std::string& window, const engine::Ref<BaseWnd>& wnd, engine::GameObject* root) {
         const engine::Ref<engine::GameObject> page(root);
+        // Each list once, whichever of the parts that hold it shows it first.
+        std::set<const QVGridList*> laidOnPage;
         testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
             if (!page) {
                 return;
             }
             m_part = pathBelow(part, root);
-            look(window, wnd, root, state(), {}, {{top, top->parent()}});
+            m_partShown = {engine::Ref<engine::GameObject>(top), engine::Ref<engine::GameObject>(top->parent())};
+            look(window, wnd, root, state());
             ++m_hiddenShown;
             std::vector<QVGridList*> inner;
             part->GetComponentsInChildren(inner);
             std::vector<engine::Ref<QVGridList>> grids(inner.begin(), inner.end());
             for (const engine::Ref<QVGridList>& grid : grids) {
-                if (grid && page && grid->isInit() && !grid->onlyGrid && grid->gameObject()->activeInHierarchy()) {
+                if (grid && page && grid->isInit() && !grid->onlyGrid && grid->gameObject()->activeInHierarchy() &&
+                    laidOnPage.insert(grid.get()).second) {
                     layGrid(window, wnd, page, grid);
                 }
             }
             m_part.clear();
+            m_partShown = {};
         });
     }
 
@@ -336,8 +346,8 @@ protected:
     // grid's placement puts its cells. Each count at rest and dragged to its end, and at the first
     // and the last count each inactive part of the rows shown in turn. The owner's rows are given
     // back at the end.
-    void layGrid(const std::string& window, const engine::Ref<BaseWnd>& wnd, const engine::Ref<engine::GameObject>& root,
-                 const engine::Ref<QVGridList>& grid) {
+    void layGrid(const std::string& window, const engine::Ref<BaseWnd>& wnd,
+                 const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid) {
         const std::string path = pathBelow(grid->gameObject(), root.get());
         const std::string named = window + (m_tab.empty() ? "" : " [" + m_tab + "]") + " " + path;
         const std::optional<GridDataList> original =
@@ -491,8 +501,9 @@ protected:
 
     // Drags the list as a player does until its end shows, then looks at it; false when its end
     // does not come. A list that takes no drag is moved to its last row by its own move.
-    bool dragToEnd(const std::string& window, const engine::Ref<BaseWnd>& wnd, const engine::Ref<engine::GameObject>& root,
-                   const engine::Ref<QVGridList>& grid, std::optional<float> length, const LayoutState& st) {
+    bool dragToEnd(const std::string& window, const engine::Ref<BaseWnd>& wnd,
+                   const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid,
+                   std::optional<float> length, const LayoutState& st) {
         const std::string path = pathBelow(grid->gameObject(), root.get());
         // A list no finger moves shows what its view holds (its owner's buttons may page it).
         if (testing::listEnd(*grid, length) <= 1.0f || !grid->canDrag) {
@@ -606,9 +617,8 @@ protected:
             }
             ++m_placedPlaces;
             for (int count : place.counts) {
-                testing::WalkContext context{*pw, world,
-                                             [this](const std::function<bool()>& pred) { return runUntil(pred); },
-                                             *families, false};
+                testing::WalkContext context{
+                    *pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }, *families, false};
                 BaseWnd* wnd = pw->getWndByname(window);
                 testing::PlacedContext placed{context, wnd ? wnd->gameObject() : nullptr};
                 std::string why;
@@ -620,7 +630,8 @@ protected:
                 const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
                 const engine::Ref<engine::GameObject> root(shown ? shown->gameObject() : nullptr);
                 if (!root || !atRest(root.get()) || !shown) {
-                    m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) + ": the window went");
+                    m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) +
+                                        ": the window went");
                     continue;
                 }
                 ++m_lays;
@@ -631,7 +642,8 @@ protected:
 
     // ---- the outside of a window that closes on a tap outside ----
 
-    void checkOutside(const std::string& name, const engine::Ref<BaseWnd>& wnd, const engine::Ref<engine::GameObject>& root) {
+    void checkOutside(const std::string& name, const engine::Ref<BaseWnd>& wnd,
+                      const engine::Ref<engine::GameObject>& root) {
         if (!runUntil([&] { return !wnd || wnd->canClose; }, 2000) || !wnd) {
             return;
         }
@@ -689,8 +701,7 @@ protected:
         }
         const engine::Ref<engine::GameObject> shown(root.get());
         std::string why;
-        if (!tapThrough(box, *closing, &why) ||
-            !runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000)) {
+        if (!tapThrough(box, *closing, &why) || !runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000)) {
             m_faults.add(LayoutFault::OutsideClose, name, ".", "a tap outside its box leaves it open", state(),
                          "at (" + testing::layout::px(closing->x) + ", " + testing::layout::px(closing->y) + ")" +
                              (why.empty() ? "" : ", " + why));
@@ -779,7 +790,8 @@ protected:
         EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " layout faults (" << m_faults.tally()
                                       << "):" << m_faults.report();
         if (!narrowed) {
-            const Floors& floor = GetParam().everyCount ? FULL_FLOORS[GetParam().index] : SCREEN_FLOORS[GetParam().index];
+            const Floors& floor =
+                GetParam().everyCount ? FULL_FLOORS[GetParam().index] : SCREEN_FLOORS[GetParam().index];
             const size_t lists = m_ownerRowsLists + m_templateLists + m_ownerLaid;
             EXPECT_GE(m_windows, floor.windows) << "the check opened fewer windows than it did";
             EXPECT_GE(m_pages, floor.pages) << "the check looked at fewer pages than it did";
@@ -791,8 +803,10 @@ protected:
     LayoutFaults m_faults;
     // The tab whose page is being looked at; empty for the page the window opens on.
     std::string m_tab;
-    // The part of the page shown for the look, if any.
+    // The part of the page shown for the look, if any, and its highest node switched on with what
+    // holds it.
     std::string m_part;
+    std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> m_partShown;
     std::vector<std::string> m_notOpened;
     std::vector<std::string> m_notLaid;
     std::set<std::string> m_apart;
@@ -862,7 +876,8 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
     LayoutLook(faults, window, root, nullptr, {}).run();
     size_t shown = 0;
     testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
-        LayoutLook(faults, window, root, nullptr, {{}, {}, -1, {}, pathBelow(part, root)}).run({}, {{top, top->parent()}});
+        LayoutLook(faults, window, root, nullptr, {{}, {}, -1, {}, pathBelow(part, root)})
+            .run({}, {{top, top->parent()}});
         ++shown;
     });
     std::cout << "looked at " << window << " and " << shown << " of its hidden parts\n";

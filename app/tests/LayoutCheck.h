@@ -177,7 +177,8 @@ private:
             while (j + 1 < shown.size() && shown[j + 1] == shown[j] + 1) {
                 ++j;
             }
-            laid += (laid.empty() ? "" : ", ") + std::to_string(shown[i]) + (j > i ? "-" + std::to_string(shown[j]) : "");
+            laid +=
+                (laid.empty() ? "" : ", ") + std::to_string(shown[i]) + (j > i ? "-" + std::to_string(shown[j]) : "");
             i = j + 1;
         }
         if (!laid.empty()) {
@@ -188,7 +189,8 @@ private:
     // The states, by label; the states with a hidden part shown only where the fault shows without
     // them nowhere (a fault of the row as laid is the row's, whatever else shows).
     static std::string statesText(const States& states) {
-        const bool plain = std::any_of(states.begin(), states.end(), [](const auto& s) { return s.first.second.empty(); });
+        const bool plain =
+            std::any_of(states.begin(), states.end(), [](const auto& s) { return s.first.second.empty(); });
         std::map<std::string, std::set<int>> byLabel;
         std::map<std::string, std::set<std::string>> parts;
         for (const auto& [key, counts] : states) {
@@ -288,7 +290,9 @@ inline std::string sampleOf(const std::string& text) {
     while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) {
         --n;
     }
-    return text.substr(0, n);
+    std::string out = text.substr(0, n);
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
 }
 
 // What a node draws itself, if anything: a picture with a name, a texture with a picture, a text
@@ -308,8 +312,8 @@ inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
-        if (sprite->enabled() && !sprite->spriteName().empty() && sprite->finalAlpha() > 0.01f &&
-            sprite->width() > 0 && sprite->height() > 0) {
+        if (sprite->enabled() && !sprite->spriteName().empty() && sprite->finalAlpha() > 0.01f && sprite->width() > 0 &&
+            sprite->height() > 0) {
             return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}};
         }
     }
@@ -362,14 +366,28 @@ inline std::string bindingOf(const engine::GameObject& go) {
 // on for it. A list's rows and templates are the list's (its template lies in its holder or beside
 // it), the patterns the page copies its shown parts from are looked at in their copies, and a part
 // that shows nothing is skipped.
+// `look` may run frames: what goes meanwhile is skipped.
 template <class Look> void eachPagePart(engine::GameObject* root, const Look& look) {
     constexpr size_t MOST_PARTS = 80;
-    std::vector<QVGridList*> grids;
-    root->GetComponentsInChildren(grids, true);
-    std::vector<engine::GameObject*> hidden;
-    collectInactive(root, hidden);
+    const engine::Ref<engine::GameObject> page(root);
+    std::vector<QVGridList*> found;
+    root->GetComponentsInChildren(found, true);
+    const std::vector<engine::Ref<QVGridList>> lists(found.begin(), found.end());
+    std::vector<engine::GameObject*> inactive;
+    collectInactive(root, inactive);
+    const std::vector<engine::Ref<engine::GameObject>> hidden(inactive.begin(), inactive.end());
     size_t shown = 0;
-    for (engine::GameObject* part : hidden) {
+    for (const engine::Ref<engine::GameObject>& ref : hidden) {
+        engine::GameObject* part = ref.get();
+        if (!page || !part) {
+            continue;
+        }
+        std::vector<const QVGridList*> grids;
+        for (const engine::Ref<QVGridList>& g : lists) {
+            if (g) {
+                grids.push_back(g.get());
+            }
+        }
         // A part that holds a list's view is a panel with a list, shown with its list.
         const bool holdsView = std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
             return g->gameObject()->parent() && holds(part, g->gameObject()->parent());
@@ -384,7 +402,8 @@ template <class Look> void eachPagePart(engine::GameObject* root, const Look& lo
         }
         const ShownPart on(part, root);
         bool shows = false;
-        eachActiveNode(part, [&](engine::GameObject& g) { shows = shows || layout::drawnBy(g) || layout::enabledCollider(g); });
+        eachActiveNode(
+            part, [&](engine::GameObject& g) { shows = shows || layout::drawnBy(g) || layout::enabledCollider(g); });
         if (shows) {
             look(part, on.top() ? on.top() : part);
             ++shown;
@@ -406,8 +425,8 @@ struct LaidList {
 inline float listEnd(const QVGridList& grid, std::optional<float> contentLength) {
     const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
     const engine::ui::UIWidget* content = grid.container();
-    const float length = contentLength.value_or(
-        content ? static_cast<float>(vertical ? content->height() : content->width()) : 0.0f);
+    const float length =
+        contentLength.value_or(content ? static_cast<float>(vertical ? content->height() : content->width()) : 0.0f);
     return std::max(0.0f, length - (vertical ? grid.m_height : grid.m_width) - static_cast<float>(grid.m_riskdis));
 }
 // How far the content stands moved from its start towards its end.
@@ -527,7 +546,8 @@ private:
     // row's alternatives meeting the other).
     bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
         for (const auto& [part, row] : m_shownParts) {
-            if ((holds(part, a) && holds(row, b) && !holds(part, b)) || (holds(part, b) && holds(row, a) && !holds(part, a))) {
+            if ((holds(part, a) && holds(row, b) && !holds(part, b)) ||
+                (holds(part, b) && holds(row, a) && !holds(part, a))) {
                 return true;
             }
         }
@@ -640,7 +660,8 @@ private:
                     return;
                 }
                 const auto* label = part.findComponent<engine::ui::UILabel>();
-                const engine::ui::Corners corners = d->text && label ? layout::printedCorners(*label) : w->worldCorners();
+                const engine::ui::Corners corners =
+                    d->text && label ? layout::printedCorners(*label) : w->worldCorners();
                 float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
                 for (const engine::Vector3& c : corners) {
                     const engine::Vector3 p = t->InverseTransformPoint(c);
@@ -668,7 +689,8 @@ private:
                 if (!where.empty()) {
                     add(LayoutFault::RowOutside, &part,
                         std::string(d->text ? "its text" : "its picture") + " past the " + where + " of the clip of " +
-                            pathBelow(&g, m_root) + (scroll ? ", which scrolls only the other way" : ", which nothing scrolls"),
+                            pathBelow(&g, m_root) +
+                            (scroll ? ", which scrolls only the other way" : ", which nothing scrolls"),
                         layout::px(most) + " px past", most);
                 }
             });
@@ -881,8 +903,9 @@ private:
             return;
         }
         for (const Control& c : m_controls) {
-            if (c.go == touch || holds(view.holder, c.go) || holds(c.go, view.holder) || pageBackground(*c.go, c.rect) ||
-                touchWidget(*c.go) || alternatives(c.go, view.holder) || !layout::overlapping(shown, c.rect)) {
+            if (c.go == touch || holds(view.holder, c.go) || holds(c.go, view.holder) ||
+                pageBackground(*c.go, c.rect) || touchWidget(*c.go) || alternatives(c.go, view.holder) ||
+                !layout::overlapping(shown, c.rect)) {
                 continue;
             }
             const ScreenRect both = shown.cut(c.rect);
@@ -891,7 +914,8 @@ private:
         if (m_wnd && m_wnd->getIsNeedClickClose()) {
             const std::optional<ScreenRect> box = windowBox(m_root, m_wnd);
             if (box && !box->contains(shown, ScreenCheck::SLACK)) {
-                add(LayoutFault::TouchArea, touch, "reaches past the window's box, where a tap outside closes the window",
+                add(LayoutFault::TouchArea, touch,
+                    "reaches past the window's box, where a tap outside closes the window",
                     "it spans " + shown.text() + ", the box " + box->text());
             }
         }
@@ -922,8 +946,8 @@ private:
     // drag or the screen rule answers.
     void lookAtFace(const Control& c) {
         if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) ||
-            (!m_everywhere &&
-             std::none_of(m_focus.begin(), m_focus.end(), [&](const ScreenRect& f) { return layout::overlapping(f, c.rect); }))) {
+            (!m_everywhere && std::none_of(m_focus.begin(), m_focus.end(),
+                                           [&](const ScreenRect& f) { return layout::overlapping(f, c.rect); }))) {
             return;
         }
         const ScreenRect& r = c.rect;
@@ -931,12 +955,15 @@ private:
         const float inY = std::min(4.0f, (r.y1 - r.y0) / 4);
         const float mx = (r.x0 + r.x1) / 2;
         const float my = (r.y0 + r.y1) / 2;
-        const std::pair<engine::Vector2, const char*> points[] = {
-            {{r.x0 + inX, r.y1 - inY}, "top left"},    {{mx, r.y1 - inY}, "top"},
-            {{r.x1 - inX, r.y1 - inY}, "top right"},   {{r.x0 + inX, my}, "left"},
-            {{mx, my}, "centre"},                      {{r.x1 - inX, my}, "right"},
-            {{r.x0 + inX, r.y0 + inY}, "bottom left"}, {{mx, r.y0 + inY}, "bottom"},
-            {{r.x1 - inX, r.y0 + inY}, "bottom right"}};
+        const std::pair<engine::Vector2, const char*> points[] = {{{r.x0 + inX, r.y1 - inY}, "top left"},
+                                                                  {{mx, r.y1 - inY}, "top"},
+                                                                  {{r.x1 - inX, r.y1 - inY}, "top right"},
+                                                                  {{r.x0 + inX, my}, "left"},
+                                                                  {{mx, my}, "centre"},
+                                                                  {{r.x1 - inX, my}, "right"},
+                                                                  {{r.x0 + inX, r.y0 + inY}, "bottom left"},
+                                                                  {{mx, r.y0 + inY}, "bottom"},
+                                                                  {{r.x1 - inX, r.y0 + inY}, "bottom right"}};
         // A point no other collider reaches lands where the centre lands (a box over the whole
         // screen covers the centre as it covers the rest, and the touch area of the control's own
         // list lies under its rows): the hit test is asked at the centre, at the points other
@@ -960,8 +987,8 @@ private:
         }
         for (const ScreenRect& o : crowders) {
             if (std::none_of(std::begin(points), std::end(points), [&](const auto& p) { return inside(o, p.first); })) {
-                asked.emplace_back(o.centre(), "inside at (" + layout::px(o.centre().x) + ", " +
-                                                   layout::px(o.centre().y) + ")");
+                asked.emplace_back(o.centre(),
+                                   "inside at (" + layout::px(o.centre().x) + ", " + layout::px(o.centre().y) + ")");
             }
         }
         std::map<std::string, std::string> missedBy;
@@ -1040,7 +1067,8 @@ private:
                 const ScreenRect both = a.rect.cut(b.rect);
                 const bool inside =
                     a.rect.contains(b.rect, ScreenCheck::SLACK) || b.rect.contains(a.rect, ScreenCheck::SLACK);
-                add(LayoutFault::Overlap, a.go, std::string(inside ? "holds, not as its child, " : "overlaps ") + pathBelow(b.go, m_root),
+                add(LayoutFault::Overlap, a.go,
+                    std::string(inside ? "holds, not as its child, " : "overlaps ") + pathBelow(b.go, m_root),
                     sizeText(both), layout::area(both));
             }
         }
@@ -1057,15 +1085,19 @@ private:
                 face = layout::unite(face, own->rect);
             }
             eachActiveNode(c.go, [&](engine::GameObject& g) {
-                const std::optional<layout::Drawn> d = layout::drawnBy(g);
-                if (!d || !d->text || drawnOrControlBetween(c.go, g)) {
+                const auto* label = g.findComponent<engine::ui::UILabel>();
+                if (!label || !label->enabled() || drawnOrControlBetween(c.go, g)) {
                     return;
                 }
-                if (!face.contains(d->rect, ScreenCheck::SLACK)) {
-                    const float out =
-                        std::max({face.x0 - d->rect.x0, d->rect.x1 - face.x1, face.y0 - d->rect.y0, d->rect.y1 - face.y1});
+                // A caption its window has not written yet stands where the layout puts its box.
+                const std::optional<layout::Drawn> d = layout::drawnBy(g);
+                const ScreenRect r = d && d->text ? d->rect : ScreenRect::ofWorld(label->worldCorners());
+                if (!face.contains(r, ScreenCheck::SLACK)) {
+                    const float out = std::max({face.x0 - r.x0, r.x1 - face.x1, face.y0 - r.y0, r.y1 - face.y1});
                     add(LayoutFault::CaptionOut, &g, "runs out of " + pathBelow(c.go, m_root),
-                        "'" + d->sample + "', " + layout::px(out) + " px out", out);
+                        (d && d->text ? "'" + d->sample + "', " : std::string("its box, with no text yet, ")) +
+                            layout::px(out) + " px out",
+                        out);
                 }
             });
         }
@@ -1164,7 +1196,8 @@ private:
             engine::GameObject& g = *n.go;
             if (n.drawn) {
                 const ScreenRect& r = n.drawn->rect;
-                const bool band = n.drawn->picture && ((r.x0 <= 0 && r.x1 >= screen.x1) || (r.y0 <= 0 && r.y1 >= screen.y1));
+                const bool band =
+                    n.drawn->picture && ((r.x0 <= 0 && r.x1 >= screen.x1) || (r.y0 <= 0 && r.y1 >= screen.y1));
                 if (!band) {
                     offScreen(g, r, n.drawn->text ? "its text" : "its picture");
                 }

@@ -105,7 +105,8 @@ const std::vector<PlacedRows>& placedRows() {
              return true;
          }},
         // The cost confirmation lays a line for each resource the cost names.
-        {std::string(W::COMMON_RESANDTIME_COST), "cost resources", countsUpTo(1, static_cast<int>(std::size(COST_RESOURCES))),
+        {std::string(W::COMMON_RESANDTIME_COST), "cost resources",
+         countsUpTo(1, static_cast<int>(std::size(COST_RESOURCES))),
          [](PlacedContext& c, int count, std::string& why) {
              if (!closed(c, W::COMMON_RESANDTIME_COST)) {
                  why = "the window did not close";

@@ -97,25 +97,28 @@ public:
     ShownPart(engine::GameObject* part, const engine::GameObject* top) {
         for (engine::GameObject* g = part; g && g != top; g = g->parent()) {
             if (!g->activeSelf()) {
-                m_switched.push_back(g);
+                m_switched.emplace_back(g);
             }
         }
         for (auto it = m_switched.rbegin(); it != m_switched.rend(); ++it) {
             (*it)->SetActive(true);
         }
     }
+    // What went meanwhile (frames ran while it showed) is left alone.
     ~ShownPart() {
-        for (engine::GameObject* g : m_switched) {
-            g->SetActive(false);
+        for (const engine::Ref<engine::GameObject>& g : m_switched) {
+            if (g) {
+                g->SetActive(false);
+            }
         }
     }
     ShownPart(const ShownPart&) = delete;
     ShownPart& operator=(const ShownPart&) = delete;
     // The highest node it switched on (what now shows in the part's place), or none.
-    engine::GameObject* top() const { return m_switched.empty() ? nullptr : m_switched.back(); }
+    engine::GameObject* top() const { return m_switched.empty() ? nullptr : m_switched.back().get(); }
 
 private:
-    std::vector<engine::GameObject*> m_switched;
+    std::vector<engine::Ref<engine::GameObject>> m_switched;
 };
 
 // Whether a click, press, drag or touch of a player is bound to the object: an event listener's

@@ -129,7 +129,9 @@ std::string QVGridList::layoutViewFault() const {
     // Before its set-up the holder still has the layout's clip; after it, the one the set-up found.
     const auto* panel = holder->findComponent<UIPanel>();
     const bool clips = m_isInit ? m_layoutClips : panel && panel->hasClipping();
-    const engine::ui::Vector4 region = m_isInit ? m_layoutClip : panel ? panel->baseClipRegion() : engine::ui::Vector4{};
+    const engine::ui::Vector4 region = m_isInit ? m_layoutClip
+                                       : panel  ? panel->baseClipRegion()
+                                                : engine::ui::Vector4{};
     if (!clips) {
         return holder->name() + " clips nothing";
     }
@@ -141,8 +143,8 @@ std::string QVGridList::layoutViewFault() const {
     const float dy = region.y + h * 0.5f;
     if (std::fabs(dx) > 1.0f || std::fabs(dy) > 1.0f) {
         return fmt::format("{} clips {} x {} centred at ({}, {}); the list shows its view {} units to the {} and {} {}",
-                           holder->name(), w, h, region.x, region.y, std::fabs(dx),
-                           dx > 0 ? "left" : "right", std::fabs(dy), dy > 0 ? "up" : "down");
+                           holder->name(), w, h, region.x, region.y, std::fabs(dx), dx > 0 ? "left" : "right",
+                           std::fabs(dy), dy > 0 ? "up" : "down");
     }
     return {};
 }
