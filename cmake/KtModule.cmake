@@ -112,7 +112,7 @@ std::string kt::testing::fixturesDir() { return sourcePath("@fixtures@"); }
   # One main for every test program (engine/testing/TestMain.cpp), made with the first of them.
   if(NOT TARGET kt_test_main)
     add_library(kt_test_main STATIC ${PROJECT_SOURCE_DIR}/engine/testing/TestMain.cpp)
-    target_link_libraries(kt_test_main PUBLIC GTest::gtest)
+    target_link_libraries(kt_test_main PUBLIC GTest::gtest kt_engine_testing)
   endif()
   set(testing kt_engine_testing)
   if(TARGET kt_core_testing)

@@ -93,6 +93,7 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
+    o.contentDir = kt::testing::contentDir();
     // Real seconds: enough for the launcher's states on a loaded machine too.
     o.seconds = 6.0;
     // No game server answers here, so the road never reaches a screen that waits for the player.
@@ -118,7 +119,7 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
 TEST_F(AppRun, ATableFileThatDoesNotParseEndsTheRunNamingTheFile) {
     namespace fs = std::filesystem;
     const fs::path content = tempDir() / "content";
-    fs::copy(std::string(KT_SOURCE_DIR) + "/content", content, fs::copy_options::recursive);
+    fs::copy(kt::testing::contentDir(), content, fs::copy_options::recursive);
     // The language table the login screen reads its first texts from, cut short.
     std::ofstream(content / "GameData" / "localization.bytes", std::ios::binary | std::ios::trunc)
         << R"({"Common_Receive_Str": {"word": )";
@@ -138,6 +139,7 @@ TEST_F(AppRun, StopsCleanlyOnSigterm) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
+    o.contentDir = kt::testing::contentDir();
     auto stopped = [&o] {
         std::thread killer([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -160,8 +162,7 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
     const fs::path content = tempDir() / "content";
     // A death test's child runs the test again up to its check: it finds the copy made, and makes
     // it afresh.
-    fs::copy(std::string(KT_SOURCE_DIR) + "/content", content,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(kt::testing::contentDir(), content, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     // The check as the program runs it, with its exit status; its reports and its closing line
     // are caught in files.
     struct Checked {

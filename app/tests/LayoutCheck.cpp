@@ -16,7 +16,6 @@
 #include "battle/flow/ui/BattleUIWnd.h"
 #include "core/config/AppConfig.h"
 #include "core/lang/GameLanguageManager.h"
-#include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
@@ -711,9 +710,6 @@ protected:
     // ---- the run ----
 
     void checkEveryWindow() {
-        // The layouts come from the content the check is pointed at, once the game start has read
-        // the package's configuration and tables.
-        addSetUp([] { engine::Application::setResourcesPath(testing::layoutContentDir()); });
         ASSERT_TRUE(bootIntoCity()) << trace();
         if (GetParam().arabic) {
             const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
@@ -850,7 +846,6 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
         w.live.battle_type = static_cast<uint8_t>(kind.type);
         w.attackersAreTheRole = true;
     });
-    addSetUp([] { engine::Application::setResourcesPath(testing::layoutContentDir()); });
     ASSERT_TRUE(bootIntoCity()) << trace();
     FiledManager& field = Global::use<FiledManager>();
     field.showField(FIELD, 0);

@@ -32,13 +32,6 @@
 
 namespace kt::testing {
 
-// The content folder the layout check reads: the one KT_TEST_CONTENT_DIR names, else the source
-// tree's own.
-inline std::string layoutContentDir() {
-    const char* dir = std::getenv("KT_TEST_CONTENT_DIR");
-    return dir && *dir ? std::string(dir) : std::string(KT_SOURCE_DIR) + "/content";
-}
-
 // What a fault breaks. The order is the report's.
 enum class LayoutFault {
     ListView,      // a list's view is not where the list shows it, or its holder clips nothing

@@ -71,7 +71,7 @@ protected:
         EngineTest::SetUp();
         data = tempDir() / "user";
         content = tempDir() / "content";
-        fs::copy(std::string(KT_SOURCE_DIR) + "/content", content, fs::copy_options::recursive);
+        fs::copy(kt::testing::contentDir(), content, fs::copy_options::recursive);
         // The packaged configuration names the demo peer's fixed port; each test has a peer of its
         // own on a free one, so runs can go side by side.
         // The operator's services and the login road's, as the demo peer has them.

@@ -290,7 +290,7 @@ TEST_F(ShippedAssetsTest, EveryModelTheCodeOrTheTablesNameShipsWithItsActionCont
 // every prefab under content/Prefabs/UI): each ships where the component loads it from.
 TEST_F(ShippedAssetsTest, EveryEffectAndModelTheShippedLayoutsPlaceShips) {
     namespace fs = std::filesystem;
-    const fs::path content = fs::path(KT_SOURCE_DIR) / "content";
+    const fs::path content = fs::path(kt::testing::contentDir());
     Wanted wanted;
     size_t layouts = 0;
     std::function<void(const engine::JsonValue&, const std::string&)> walk = [&](const engine::JsonValue& node,

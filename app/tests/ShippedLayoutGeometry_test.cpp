@@ -101,7 +101,7 @@ protected:
 
 TEST_F(ShippedLayoutGeometryTest, NoTwoControlsThatShowTogetherOverlap) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    const std::filesystem::path ui = std::filesystem::path(KT_SOURCE_DIR) / "content" / "Prefabs" / "UI";
+    const std::filesystem::path ui = std::filesystem::path(kt::testing::contentDir()) / "Prefabs" / "UI";
     engine::GameObject* layer = Global::use<UIManager>().wndLayer.get();
     ASSERT_NE(layer, nullptr);
     size_t read = 0;

@@ -21,7 +21,7 @@ class ShippedLayoutsTest : public testing::ClientHarness {};
 TEST_F(ShippedLayoutsTest, EveryRegisteredWindowShipsTheLayoutsItLoads) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     const auto awaited = awaitedActivityPanels();
-    const std::filesystem::path content = std::filesystem::path(KT_SOURCE_DIR) / "content";
+    const std::filesystem::path content = std::filesystem::path(kt::testing::contentDir());
     std::string missing;
     size_t checked = 0;
     for (const std::string& name : Global::use<PopWindowManager>().registeredNames()) {

@@ -226,7 +226,7 @@ TEST_F(ShippedScenesTest, EverySceneTheClientEntersHasItsMapRowAndItsTemplates) 
     Proto::instance_proto::Instance().ListItem([&](const Proto::instance_protoItem& r) { entered.insert(r.map_id); });
 
     auto real = [](const std::string& path) {
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        std::ifstream in(kt::testing::contentDir() + "/" + path);
         if (!in) {
             return false;
         }

@@ -1233,7 +1233,7 @@ TEST_F(ShippedTextsTest, EveryTextKeyAShippedTableHoldsHasAnEnglishText) {
             }
         }
     };
-    for (const auto& entry : fs::directory_iterator(fs::path(KT_SOURCE_DIR) / "content" / "GameData")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(kt::testing::contentDir()) / "GameData")) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".bytes" || name.find("_language_") != std::string::npos ||
             name.starts_with("localization")) {
@@ -1319,7 +1319,7 @@ std::string placesLine(const std::string& key, const std::set<std::string>& sour
 
 // Whether a shipped table's rows hold the string anywhere.
 bool tableHolds(const std::string& table, const std::string& key) {
-    const auto doc = engine::parseJson(readText(fs::path(KT_SOURCE_DIR) / "content" / "GameData" / (table + ".bytes")));
+    const auto doc = engine::parseJson(readText(fs::path(kt::testing::contentDir()) / "GameData" / (table + ".bytes")));
     if (!doc) {
         return false;
     }
@@ -1391,7 +1391,7 @@ TEST_F(ShippedTextsTest, EveryKeyShownInMoreThanOnePlaceHasAFittingTextInEveryOp
         }
         const std::string code = TableLanguage::getLanShort(lan, true);
         const fs::path file =
-            fs::path(KT_SOURCE_DIR) / "content" / "GameData" / ("localization_language_" + code + ".bytes");
+            fs::path(kt::testing::contentDir()) / "GameData" / ("localization_language_" + code + ".bytes");
         std::optional<engine::JsonValue> doc;
         if (fs::exists(file)) {
             if (auto parsed = engine::parseJson(readText(file))) {

@@ -121,7 +121,6 @@ protected:
         if (!bootToCity(&openSocialNetwork, cityShown) || !runUntil([this] { return mainScreen() != nullptr; })) {
             return false;
         }
-        runUntil([this] { return settled() && pw->getWndByname(WndNameDefine::NOTICE); });
         closeAllButMainScreen();
         return true;
     }

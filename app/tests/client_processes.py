@@ -25,9 +25,27 @@ def client_script_args(usage):
         print(usage)
         return None
     ketravo, peer_exe, packaged, scratch = sys.argv[1:]
+    packaged = shipped_content(packaged)
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     return ketravo, peer_exe, packaged, scratch
+
+
+CONTENT_VARIABLE = "KT_TEST_CONTENT_DIR"
+
+
+def shipped_content(given):
+    """The content folder a script reads, as the test programs choose theirs: the one
+    KT_TEST_CONTENT_DIR names when it is set and not empty, else `given` (the source tree's, from
+    the build). A variable that names no folder stops the script with a message that names it, so
+    that no run falls back to the tree's copy."""
+    named = os.environ.get(CONTENT_VARIABLE, "")
+    if not named:
+        return given
+    if not os.path.isdir(named):
+        sys.exit(f"{CONTENT_VARIABLE} names no folder: \"{named}\" (the tests read the shipped content "
+                 "from the folder it names; unset it to read the source tree's content/)")
+    return named
 
 
 def free_port():

@@ -204,6 +204,8 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     check, shipped, scratch = sys.argv[1:]
+    # A run pointed at another copy of the content plants in that copy.
+    shipped = os.environ.get("KT_TEST_CONTENT_DIR") or shipped
     shutil.rmtree(scratch, ignore_errors=True)
     planted = os.path.join(scratch, "content")
     shutil.copytree(shipped, planted)

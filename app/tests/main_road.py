@@ -31,6 +31,8 @@ import subprocess
 import sys
 import time
 
+from client_processes import shipped_content
+
 ROAD_TO_THE_GAME = [
     "launcher: state EIdle",
     "launcher: state ECfgFileParser",
@@ -216,6 +218,7 @@ def main():
         print(__doc__)
         return 2
     ketravo, peer_exe, packaged, scratch = sys.argv[1:]
+    packaged = shipped_content(packaged)
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     content = os.path.join(scratch, "content")

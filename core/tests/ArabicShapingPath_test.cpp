@@ -64,7 +64,7 @@ void collectStrings(const nlohmann::json& j, std::vector<std::string>& out) {
 
 TEST(ArabicShapingPath, ShippedOverlayTextsAndFuzzSeedsShapeTheSame) {
     std::vector<std::string> texts;
-    for (const auto& e : fs::directory_iterator(fs::path(KT_SOURCE_DIR) / "content" / "GameData")) {
+    for (const auto& e : fs::directory_iterator(fs::path(kt::testing::contentDir()) / "GameData")) {
         if (e.path().filename().string().ends_with("_language_ar.bytes")) {
             collectStrings(nlohmann::json::parse(readFile(e.path()), nullptr, false, true), texts);
         }

@@ -1,5 +1,6 @@
 #include "engine/testing/SourcePaths.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,36 @@ std::string sourceDir() {
 
 std::string sourcePath(const char* relative) {
     return std::string(KT_SOURCE_ROOT) + "/" + relative;
+}
+
+namespace {
+const char* const CONTENT_VARIABLE = "KT_TEST_CONTENT_DIR";
+
+// The variable's folder, or empty when it is unset or empty.
+std::string namedContentDir() {
+    const char* named = std::getenv(CONTENT_VARIABLE);
+    return named ? named : "";
+}
+} // namespace
+
+std::string contentDir() {
+    std::string named = namedContentDir();
+    return named.empty() ? sourcePath("content") : named;
+}
+
+std::string contentPath(std::string_view relative) {
+    return contentDir() + "/" + std::string(relative);
+}
+
+std::string contentDirFault() {
+    const std::string named = namedContentDir();
+    std::error_code ec;
+    if (named.empty() || std::filesystem::is_directory(named, ec)) {
+        return {};
+    }
+    return std::string(CONTENT_VARIABLE) + " names no folder: \"" + named +
+           "\" (the tests read the shipped content from the folder it names; unset it to read the source tree's "
+           "content/)";
 }
 
 std::map<std::string, std::string> productSources(std::span<const char* const> modules) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kt::testing {
 
@@ -16,6 +17,16 @@ std::string sourcePath(const char* relative);
 // The test executable's own fixture folder: each executable defines it in a source of its own, so
 // that every test object sees the same definitions and one precompiled header serves them all.
 std::string fixturesDir();
+
+// The folder of the shipped content the tests read: the one the environment variable
+// KT_TEST_CONTENT_DIR names when it is set and not empty, so that a run can be pointed at another
+// copy of the content, else the source tree's content/. A variable that names no folder stops the
+// test program before its first test (see contentDirFault): no test falls back to the tree's copy.
+std::string contentDir();
+// A path below the content folder.
+std::string contentPath(std::string_view relative);
+// Why the content folder cannot be read (KT_TEST_CONTENT_DIR names no folder), or empty.
+std::string contentDirFault();
 
 // The product's modules, lowest layer first.
 inline constexpr const char* PRODUCT_MODULES[] = {"engine",   "core",     "defs",  "net",    "protocol",

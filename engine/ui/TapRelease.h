@@ -9,18 +9,28 @@
 
 namespace kt::engine::ui {
 
-// The release of a tap on `go` calls `fn()`. A release that ends a drag begun on `go` is the drag's
-// end, not a press of the control: a finger that scrolls a list from a row's button, or slides off a
-// close button, does not press it. A missing node is a no-op.
-template <class Fn> void onTapRelease(GameObject* go, Fn fn) {
+// A press on `go` calls `fn(true)` and the release of a tap on it `fn(false)`. A release that ends
+// a drag begun on `go` is the drag's end, not a press of the control, and calls nothing: a finger
+// that scrolls a list from a row's button, slides off a close button or turns a model does not
+// press it. A missing node is a no-op.
+template <class Fn> void onPressAndTapRelease(GameObject* go, Fn fn) {
     if (!go) {
         return;
     }
     UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
-        if (!pressed && !UICamera::currentTouchDragged()) {
-            fn();
+        if (pressed || !UICamera::currentTouchDragged()) {
+            fn(pressed);
         }
     };
+}
+
+// The release of a tap on `go` calls `fn()`; the press and the release that ends a drag call nothing.
+template <class Fn> void onTapRelease(GameObject* go, Fn fn) {
+    onPressAndTapRelease(go, [fn = std::move(fn)](bool pressed) {
+        if (!pressed) {
+            fn();
+        }
+    });
 }
 
 } // namespace kt::engine::ui

@@ -344,7 +344,7 @@ void AccountUnBindConfirmWnd::onLoadFin() {
         }
         m_input->setDefaultText(UIUtils::lanStr("Account_Unbind_confirm_input_str", {word()}));
     }
-    closeOnRelease(widget::childAt(root, "cancelBtn"), WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(root, "cancelBtn"), WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, CloseSound::None);
     widget::onClick(widget::childAt(root, "okBtn"), this, &AccountUnBindConfirmWnd::onOk);
     is_init = true;
     widget::setText(widget::labelAt(root, "titleLb"), lan("Common_notice_text_0007"));
@@ -388,7 +388,7 @@ void AccountBindWnd::onLoadFin() {
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "secondBtn"), false);
     widget::onClick(widget::childAt(root, "fbBtn"), this, &AccountBindWnd::onClickFb);
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::ACCOUNT_BIND_WND);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::ACCOUNT_BIND_WND, CloseSound::Back);
     templateCame();
 }
 
@@ -544,7 +544,7 @@ void AccountBindGiftWnd::_Awake() {
     if (isIphone) {
         widget::setSprite(widget::spriteAt(root, "secondBtn/icon"), "game_center_biao");
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::ACCOUNT_BIND_GIFT_WND);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::ACCOUNT_BIND_GIFT_WND, CloseSound::Back);
     widget::onClick(widget::childAt(root, "fbBtn"), this, &AccountBindGiftWnd::onClickFb);
     widget::onClick(widget::childAt(root, "secondBtn"), this,
                     isIphone ? &AccountBindGiftWnd::onClickGameCenter : &AccountBindGiftWnd::onClickGoogle);
@@ -612,7 +612,7 @@ void AccountInfoBase::onLoadFin() {
     }
     widget::onClick(widget::childAt(root, "bindBtn"), this, &AccountInfoBase::onClickBind);
     widget::onClick(widget::childAt(root, "switchBtn"), this, &AccountInfoBase::onClickSwitch);
-    closeOnRelease(widget::childAt(root, "closeBtn"), wndName());
+    closeOnRelease(widget::childAt(root, "closeBtn"), wndName(), CloseSound::Back);
     const std::pair<const char*, const char*> fixed[] = {
         {"wndtitleLb", "Account_Info_Title_Str"},
         {"accountStateStrLb", "Account_Status_Str"},
@@ -756,9 +756,9 @@ void LogoutAccountInfoWnd::onLoadFin() {
     GameObject* root = gameObject();
     widget::onClick(widget::childAt(root, "fbBtn"), this, &LogoutAccountInfoWnd::onClickFB);
     widget::onClick(widget::childAt(root, "googleBtn"), this, &LogoutAccountInfoWnd::onClickGoogle);
-    closeOnRelease(widget::childAt(root, "cancelBtn"), WndNameDefine::LOGOUT_ACCOUNT_INFO_WND);
+    closeOnRelease(widget::childAt(root, "cancelBtn"), WndNameDefine::LOGOUT_ACCOUNT_INFO_WND, CloseSound::Back);
     widget::onClick(widget::childAt(root, "quitBtn"), this, &LogoutAccountInfoWnd::onClickQuit);
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::LOGOUT_ACCOUNT_INFO_WND);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::LOGOUT_ACCOUNT_INFO_WND, CloseSound::Back);
     const std::pair<const char*, const char*> fixed[] = {
         {"wndtitleLb", "Common_notice_text_0007"},  {"accountDangerLb", "QUIT_GAME_ACCOUNT_DANGER_TIPS"},
         {"bindtipsLb", "Account_Bind_Tips_Str"},    {"bindtips1Lb", "Account_Bind_Account_Tips_Str"},

@@ -257,7 +257,7 @@ void AchievementWnd::init() {
     } else {
         LoggerHelper::Error("AchievementWnd: the layout has no list or no cell template");
     }
-    closeOnRelease(m_colseBtn.get(), WndNameDefine::ACHIEVEMENT_WND_NAME);
+    closeOnRelease(m_colseBtn.get(), WndNameDefine::ACHIEVEMENT_WND_NAME, CloseSound::Back);
 }
 
 void AchievementWnd::onCreateCell(GameObject* go) {

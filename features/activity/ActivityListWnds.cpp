@@ -125,7 +125,7 @@ void ActivityTotalListWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(titleKey())));
     const std::string name(wndName());
-    closeOnRelease(widget::childAt(go, "closeBtn"), name, [] {
+    closeOnRelease(widget::childAt(go, "closeBtn"), name, CloseSound::Back, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }
@@ -267,7 +267,7 @@ void DailyActivityWnd::setData() {
 void DailyActivityWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_gonggao"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::DAILY_ACTIVITY_WND_NAME, CloseSound::None);
     engine::GameObject* tmpl = widget::childAt(go, "activityCell");
     if (tmpl) {
         tmpl->SetActive(false);

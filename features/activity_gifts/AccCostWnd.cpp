@@ -175,7 +175,7 @@ void ActivityAccCostWnd::init() {
     widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_ACC_COST_CONTENT_STR"));
     widget::setText(widget::labelAt(go, "hadCostTitleLb"), UIUtils::lanStr("ACTIVITY_ACC_COST_HADCOST_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
 }
 
 void ActivityAccCostWnd::fill() {

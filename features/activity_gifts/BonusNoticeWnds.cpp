@@ -169,7 +169,7 @@ void ActivityBonusNoticeWnd::init() {
             }
         });
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), m_notice->name);
+    closeOnRelease(widget::childAt(go, "closeBtn"), m_notice->name, CloseSound::Back);
 }
 
 void ActivityBonusNoticeWnd::updateTime() {

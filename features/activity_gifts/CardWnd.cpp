@@ -222,7 +222,7 @@ void ActivityCardWnd::init() {
         cell->transform()->setLocalPosition({CELL_STEP * static_cast<float>(i), 0.f, 0.f});
         m_cardcells.emplace_back(cell->AddComponent<ActivityCardCell>());
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_CARD_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "tipLb"),
                     UIUtils::lanStr("CARD_LANGUAGE_TOP_TIP_STR", {staminaOf(Proto::fixed_rows::STAMINA_MEAL_1),

@@ -79,7 +79,7 @@ void ActivityFoodWnd::init() {
     }
     widget::onClick(widget::childAt(go, "eatPart/eatBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_snack_eat_c2s(); });
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
 
     const auto* row = Proto::findRow<Proto::activity_proto>(FOOD, Proto::mayLack);
     std::vector<std::string> spans;
@@ -127,7 +127,7 @@ void DownLoadGiftWnd::onLoadFin() {
     widget::setText(widget::labelAt(go, "tipLb1"), UIUtils::lanStr("FIRST_DOWN_LOAD_TIP_STR"));
     widget::setText(widget::labelAt(go, "tipLb2"), UIUtils::lanStr("FIRST_DOWN_LOAD_REWARD_TIP_STR"));
     widget::onClick(widget::childAt(go, "getBtn"), this, [](auto& s) { s.onGetReward(); });
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
 }
 
 void DownLoadGiftWnd::onGetReward() {
@@ -203,7 +203,7 @@ void ActivityFacepagePanel::init() {
             m_grid = grid;
         }
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::None);
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FACEPAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FANSPAGE_WND_TITLE_STR"));
 }
@@ -238,7 +238,7 @@ void ActivityGooglePanel::init() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_GOOGLE_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_CONTENT_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::None);
     widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.onGoGoogle(); });
 }
 

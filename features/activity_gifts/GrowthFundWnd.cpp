@@ -243,7 +243,7 @@ void ActivityGropUpWnd::init() {
     widget::setText(widget::labelAt(go, "hadBuy/hadBuyLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(GROWTH_FUND_TYPE));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "buyBtn"), this, [](auto& s) { s.buy(); });
 }
 

@@ -205,7 +205,7 @@ void ActivityLevelGiftWnd::init() {
         m_grid = grid;
     }
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(LEVEL_GIFT_TYPE));
-    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::ACTIVITY_LEVEL_GIFT_WND_NAME, CloseSound::Back);
 }
 
 ActivityGiftCell* ActivityLevelGiftWnd::cellOfPack(int32_t packId) const {

@@ -60,7 +60,7 @@ void ActivityLoginGiftWnd::init() {
     m_time.bind(widget::labelAt(go, "timeLb"));
     widget::onClick(widget::childAt(go, "getBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
 }
 
 void ActivityLoginGiftWnd::OnGetRewardChange() {

@@ -77,7 +77,7 @@ void NewFuncOpenNoticeWnd::init() {
             m_grid = grid;
         }
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::None);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("NEW_FUNC_OPEN_TITLE_STR"));
 }
 

@@ -68,7 +68,7 @@ void ActivityChristmasGiftWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("ACTIVITY_OPENGIFT_LEFT_TIP_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "getBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_open_gift_open_c2s(); });
 }

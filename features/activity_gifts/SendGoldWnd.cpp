@@ -54,7 +54,7 @@ void ActivitySendGoldWnd::init() {
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_ADD_STR"));
     widget::setText(widget::labelAt(go, "sendgold/getBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_GO_GET_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "sendgold/getBtn"), this, [](auto&) {
         if (Global::get<ChargeManager>()) {
             Global::use<ChargeManager>().onOpenChargeWnd(-1, NewChargeWnd::VIP_TAB_INDEX, -1);

@@ -49,7 +49,7 @@ void ActivityTavernTimeWnd::init() {
     widget::setText(widget::labelAt(go, "limit/tipsLb"), UIUtils::lanStr(tipKey()));
     widget::setText(widget::labelAt(go, "limit/goBtn/btnLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_GO_BTN_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
+    closeOnRelease(widget::childAt(go, "closeBtn"), wndName(), CloseSound::Back);
     widget::onClick(widget::childAt(go, "limit/goBtn"), this, [](auto&) { goToTavern(); });
 }
 

@@ -278,7 +278,7 @@ void ActivityTeamWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TEAM_ACTIVITY_TYPE));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_TITLE_STR"));
     widget::setText(widget::labelAt(go, "allGetBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_ALL_GET_BTN_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, [] {
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }

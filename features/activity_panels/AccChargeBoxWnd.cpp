@@ -87,7 +87,7 @@ void AccChargeBoxPreviewWnd::init() {
             }
         });
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
 }
 
 void AccChargeBoxPreviewWnd::fill() {

@@ -222,7 +222,7 @@ void AccChargeChooseWnd::init() {
     } else {
         LoggerHelper::Error("AccChargeChooseWnd: the layout has no list or no cell template; nothing to choose");
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "sureBtn"), this, [](AccChargeChooseWnd& s) { s.onSure(); });
 }
 

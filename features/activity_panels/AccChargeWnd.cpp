@@ -113,7 +113,7 @@ void ActivityAccChargeWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
+    closeOnRelease(widget::childAt(go, "closeBtn"), wndName(), CloseSound::Back);
     widget::onClick(widget::childAt(go, "chargeBtn"), this,
                     [](auto&) { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
     widget::onClick(widget::childAt(go, "threeBoxSp"), this, [type](ActivityAccChargeWnd&) {

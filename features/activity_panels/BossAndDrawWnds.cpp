@@ -170,7 +170,7 @@ void ActivityBeatBossWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityBeatBossWnd& s) { s.ongetGo(); });
 }
 
@@ -287,7 +287,7 @@ void ActivityDrawTenHeroWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_DRAW_TEM_GODRAWBTN_STR"));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_BEAT_BOSS_GET_REWARD_TIPS_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityDrawTenHeroWnd& s) { s.ongetGo(); });
 }
 

@@ -217,7 +217,7 @@ void ActivityYaoShaiZiWnd::init() {
     if (m_grid) {
         m_grid->setContainerSize(BOARD_WIDTH, rows * activity_panels::DICE_CELL_SIZE + BOARD_MARGIN);
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "throwBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_dice_throw_c2s(); });
     widget::onClick(widget::childAt(go, "explainBtn"), this, [](auto&) {

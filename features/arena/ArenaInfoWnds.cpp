@@ -82,7 +82,7 @@ void ArenaExplainWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::None);
 }
 
 void ArenaExplainWnd::initWnd() {
@@ -161,7 +161,7 @@ void ArenaBreakWnd::build() {
     setText(widget::labelAt(root, "rewardCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_STR"));
     setText(widget::labelAt(root, "mailLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_BY_MAIL_STR"));
     setText(widget::labelAt(root, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
-    closeOnRelease(widget::childAt(root, "sureBtn"), NAME, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(root, "sureBtn"), NAME, CloseSound::None);
 }
 
 void ArenaBreakWnd::initWnd() {

@@ -76,7 +76,7 @@ void ArenaRecordWnd::build() {
                                    go->AddComponent<ArenaRecordCell>()->setRoleCellGo(self->m_rolecellgo.get());
                                }
                            });
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::None);
 }
 
 void ArenaRecordWnd::initWnd() {

@@ -308,7 +308,7 @@ void ArenaShopWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::None);
     if (Global::get<MainCharManager>()) {
         m_honourWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_HONOUR,
                             World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));

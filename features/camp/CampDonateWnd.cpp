@@ -168,7 +168,7 @@ void CampDonateCell::onClickDonate() {
 void CampDonateWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CAMP_DONATE_WND_TITLE_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::CAMP_DONATE_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::CAMP_DONATE_WND, CloseSound::Back);
     engine::GameObject* tmpl = widget::childAt(go, "DanoteCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {

@@ -306,7 +306,7 @@ template class PositionListPanel<MainLandPosVo, qz_net::mainland_position_list_s
 void CampPositionListWnd::init() {
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     widget::keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_TITLE_NAME_STR");
-    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), WndNameDefine::CAMP_POSITION_LIST_WND);
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), WndNameDefine::CAMP_POSITION_LIST_WND, CloseSound::Back);
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
     addCampTabs(*m_tabbar, tags, {"CAMP_POSITION_TAG_NAME_STR", "MAINLAND_POSITION_TAG_NAME_STR"},
                 WndNameDefine::CAMP_POSITION_LIST_WND);
@@ -418,7 +418,7 @@ void CampAppointCell::onClick() {
 void CampAppointWnd::init() {
     engine::GameObject* go = gameObject();
     widget::keyText(widget::labelAt(go, "bode/titlesp/titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::CAMP_APPOINT_WND);
+    closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::CAMP_APPOINT_WND, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "bode/contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "bode/PositionCell");
     if (!content || !tmpl) {

@@ -135,7 +135,7 @@ std::vector<int32_t> campSupplyItemIds(int32_t restype) {
 
 void CampSupplementWnd::init() {
     engine::GameObject* node = widget::childAt(gameObject(), "node");
-    closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_SUPPLEMENT_WND);
+    closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_SUPPLEMENT_WND, CloseSound::Back);
     m_reservenode = widget::childAt(node, "reservenode");
     m_actionnode = widget::childAt(node, "actionnode");
     widget::onClick(widget::childAt(m_reservenode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
@@ -307,7 +307,7 @@ void CampSuppleunEnougthCell::onClickBatch() {
 
 void CampSuppleunEnougthWnd::init() {
     engine::GameObject* node = widget::childAt(gameObject(), "Node");
-    closeOnRelease(widget::childAt(node, "closebtn"), WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND);
+    closeOnRelease(widget::childAt(node, "closebtn"), WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND, CloseSound::Back);
     widget::onClick(widget::childAt(node, "goshopBtn"), this, [](CampSuppleunEnougthWnd&) {
         Global::use<PopWindowManager>().open(
             WndNameDefine::CAMP_JOIN_WND,

@@ -281,7 +281,7 @@ void CampJoinWnd::init() {
     if (engine::GameObject* shops = widget::childAt(node, "CampShopPanel")) {
         m_shoppanel = shops->AddComponent<CampShopPanel>();
     }
-    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), WndNameDefine::CAMP_JOIN_WND);
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), WndNameDefine::CAMP_JOIN_WND, CloseSound::Back);
 }
 
 void CampJoinWnd::setData(int32_t choosetag, const Args& choosedata) {
@@ -343,7 +343,7 @@ void CampJoinWnd::onReceiveRankList(const std::shared_ptr<const qz_net::force_ra
 void CampInfoWnd::init() {
     m_node = widget::childAt(gameObject(), "node");
     engine::GameObject* node = m_node.get();
-    closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_INFO_WND);
+    closeOnRelease(widget::childAt(node, "closeBtn"), WndNameDefine::CAMP_INFO_WND, CloseSound::Back);
     widget::onClick(widget::childAt(node, "actionnode/actionBtn"), this, [](CampInfoWnd& w) { w.onClickAction(); });
     widget::onClick(widget::childAt(node, "leftrowsp"), this, [](CampInfoWnd& w) { w.page(false); });
     widget::onClick(widget::childAt(node, "rightrowsp"), this, [](CampInfoWnd& w) { w.page(true); });

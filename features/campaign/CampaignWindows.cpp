@@ -62,7 +62,7 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
                         [boxId](auto&) { Global::use<OutPostManager>().send_outpost_open_box_c2s(boxId); });
     }
     if (engine::Transform* close = t->Find("bode/closeBtn")) {
-        closeOnRelease(close->gameObject(), WndNameDefine::BOX_REWARD_WND);
+        closeOnRelease(close->gameObject(), WndNameDefine::BOX_REWARD_WND, CloseSound::Back);
     }
     p_rewards.clear();
     Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& row) {

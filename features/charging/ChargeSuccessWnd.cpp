@@ -64,7 +64,7 @@ void ChargeSuccessWnd::bind() {
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "confirmBtn/label"), UIUtils::lanStr("Common_notice_text_0001"));
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    closeOnRelease(widget::childAt(root, "confirmBtn"), NAME, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(root, "confirmBtn"), NAME, CloseSound::None);
 }
 
 void ChargeSuccessWnd::setData(const qz_net::charge_success_s2c& msg) {

@@ -70,7 +70,7 @@ void FirstChargeWnd::bind() {
             m_btnEffect = engine::Ref<QVSpriteAnimation>(effect->AddComponent<QVSpriteAnimation>());
         }
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(root, "chargeBtn"), this, [](FirstChargeWnd& s) { s.onClickCharge(); });
 }
 

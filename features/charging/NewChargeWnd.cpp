@@ -132,7 +132,7 @@ void NewChargeWnd::bind() {
         }
     }
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::Back);
     widget::onClick(widget::childAt(root, "vipeffectBtn"), this,
                     [](auto&) { Global::use<PopWindowManager>().open(WndNameDefine::VIP_EFFECT_WND_NAME, {}); });
 }

@@ -318,7 +318,7 @@ void NewLimitChargeWnd::init() {
     widget::setText(widget::labelAt(root, "top/titleLb"), UIUtils::lanStr("LIMIT_CHARGE_TITLE_STR"));
     m_slipform = widget::childAt(root, "slip");
     widget::setText(widget::labelAt(root, "slip/Label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));
-    closeOnRelease(widget::childAt(root, "top/closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "top/closeBtn"), NAME, CloseSound::Back);
     QVGridList* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "ChargeCell"),
                                {.direction = QVGridList::ScrollDirection::VERTICAL,
                                 .cellW = 1000,

@@ -124,7 +124,7 @@ void DunGeonShopWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::Back);
     if (Global::get<MainCharManager>()) {
         m_soulWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
                           World::AttrListener::of(this, &DunGeonShopWnd::soulChange));

@@ -133,7 +133,7 @@ void DunGeonStatisticsWnd::build() {
             }
         });
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::Back);
 }
 
 std::vector<DungeonResultVo> DunGeonStatisticsWnd::rows() const {

@@ -147,7 +147,7 @@ void EquipGemStoneChangeWnd::build() {
     engine::GameObject* root = gameObject();
     m_titleLb = widget::labelAt(root, "titleLb");
     m_panel = equip::hostPanel<EquipGemStoneChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
-    closeOnRelease(root->findChild("btnClose"), WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
+    closeOnRelease(root->findChild("btnClose"), WndNameDefine::EQUIP_GEM_STONE_WND_NAME, CloseSound::Back);
     engine::Ref<EquipGemStoneChangeWnd> self(this);
     m_slgbuyhandler = Global::use<EventCenterManager>().connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {

@@ -28,7 +28,7 @@ void EquipSelectWnd::build() {
     engine::GameObject* root = gameObject();
     m_titleLb = widget::labelAt(root, "titleLb");
     m_panel = equip::hostPanel<EquipInfoChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
-    closeOnRelease(root->findChild("btnClose"), WndNameDefine::SELECT_EQUIP_WND_NAME);
+    closeOnRelease(root->findChild("btnClose"), WndNameDefine::SELECT_EQUIP_WND_NAME, CloseSound::Back);
 }
 
 void EquipSelectWnd::initWnd() {

@@ -184,7 +184,7 @@ void EvaluateRecordWnd::init() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::EVALUATE_RECORD_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::EVALUATE_RECORD_WND_NAME, CloseSound::Back);
 }
 
 void EvaluateRecordWnd::setData(EvaluateData* data) {
@@ -253,7 +253,7 @@ void EvaluateExplainWnd::init() {
         grid->init();
         m_scroll = grid;
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::EVALUATE_EXPLAIN_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::EVALUATE_EXPLAIN_WND_NAME, CloseSound::None);
 }
 
 void EvaluateExplainWnd::setData(int32_t rank) {

@@ -58,7 +58,7 @@ void FriendChatWnd::setData(const FriendVoPtr& vo, GameObject* chatCell, GameObj
 
 void FriendChatWnd::build() {
     GameObject* root = gameObject();
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::Back);
     widget::setText(widget::labelAt(root, "top/friend/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_FRIENDS_NUMS_STR"));
     widget::setText(widget::labelAt(root, "top/stranger/titleLb"),
                     UIUtils::lanStr("FRIEND_LANGUAGE_STRANGER_TIPS_STR"));
@@ -228,7 +228,7 @@ void FriendGiftWnd::setData(int32_t giftId, GameObject* itemCell) {
 
 void FriendGiftWnd::build() {
     GameObject* root = gameObject();
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::Back);
     widget::onRelease(widget::childAt(root, "getBtn"), this, [](FriendGiftWnd& s) {
         Global::use<FriendManager>().send_friend_invite_reward_c2s(s.m_protoId);
     });

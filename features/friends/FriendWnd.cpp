@@ -112,7 +112,7 @@ void FriendWnd::buildTitle() {
     }
     widget::setText(parts.title, UIUtils::lanStr("FRIEND_LANGUAGE_TITLE_STR"));
     if (parts.close) {
-        closeOnRelease(parts.close, NAME);
+        closeOnRelease(parts.close, NAME, CloseSound::Back);
     }
 }
 

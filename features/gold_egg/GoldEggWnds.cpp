@@ -287,7 +287,7 @@ void GoldEggWnd::_init() {
     const WndTitleParts title =
         attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     widget::setText(title.title, lan("GOLD_EGG_TITLE_STR"));
-    closeOnRelease(title.close, W::GOLDEGG_WND_NAME);
+    closeOnRelease(title.close, W::GOLDEGG_WND_NAME, CloseSound::Back);
     const auto* common = Proto::fixed_rows::GOLD_EGG_SETTINGS.find("the smash buttons show no price");
     const std::pair<const char*, int32_t> actions[] = {{"action_1", 1}, {"action_10", 2}, {"action_50", 3}};
     for (const auto& [name, grade] : actions) {
@@ -648,7 +648,7 @@ void GoldEggRankWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), lan("GOLD_EGG_RANK_TITLE_STR"));
     widget::setText(widget::labelAt(go, "ruleBtn/btnLb"), lan("GOLD_EGG_RANK_REWARD_STR"));
     widget::setText(widget::labelAt(go, "emptyLb"), lan("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_RANK_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_RANK_WND_NAME, CloseSound::Back);
     engine::Ref<GoldEggRankWnd> self(this);
     widget::onClick(widget::childAt(go, "ruleBtn"), this, [](GoldEggRankWnd& s) {
         if (s.m_data) {
@@ -818,7 +818,7 @@ void GoldEggExplainWnd::init() {
                     lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "norewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "rankreward/captionLb"), lan("COMMON_RANK_REWARD_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_EXPLAIN_WND_NAME, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_EXPLAIN_WND_NAME, CloseSound::None);
     if (GameObject* content = widget::childAt(go, "contentview/content")) {
         auto* grid = content->GetOrAddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -977,7 +977,7 @@ void GoldEggRewardPreWnd::init() {
     widget::setText(widget::labelAt(go, "tabs/superBtn/btnLb"), lan("GOLD_EGG_SUPER_REWARD_STR"));
     widget::setText(widget::labelAt(go, "titleLb"), lan("Common_Reward_Preview_STR"));
     widget::setText(widget::labelAt(go, "tipLb"), lan("GOLD_EGG_SUPER_REWARD_HIGH_TIP_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_REWARD_PRE_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_REWARD_PRE_WND_NAME, CloseSound::Back);
     if (GameObject* tabs = widget::childAt(go, "tabs")) {
         m_tab = std::make_unique<QVTab>();
         m_tab->isSetEnabled = false;

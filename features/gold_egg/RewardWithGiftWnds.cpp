@@ -141,7 +141,7 @@ void RewardWithGiftWndBase::setData(CommonRewardWithGIftWndDataPtr data, GameObj
 
 void CommonRewardWithGIftWnd::_init() {
     GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "content/btnClose"), W::COMMON_REWARD_WITH_GIFT_WND_NAME);
+    closeOnRelease(widget::childAt(go, "content/btnClose"), W::COMMON_REWARD_WITH_GIFT_WND_NAME, CloseSound::Back);
     if (GameObject* btn = widget::childAt(go, "content/getBtn")) {
         widget::onClick(btn, this, [](CommonRewardWithGIftWnd& s) { s.onClickGetReward(); });
     }
@@ -241,7 +241,7 @@ int32_t CommonGiftRewardWnd::getItemCellWidth(int32_t num) {
 
 void CommonGiftRewardWnd::_init() {
     GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "content/btnClose"), W::COMMON_GIFT_WND_NAME_WND_NAME);
+    closeOnRelease(widget::childAt(go, "content/btnClose"), W::COMMON_GIFT_WND_NAME_WND_NAME, CloseSound::Back);
     widget::setText(widget::labelAt(go, "content/titleLb"), UIUtils::lanStr("GOLD_EGG_OTHER_REWARD_TITLE_STR"));
     widget::setText(widget::labelAt(go, "content/tipsLb"),
                     UIUtils::lanStr("GOLD_EGG_TARGET_REWARD_OTHER_GIFT_TIP_STR"));

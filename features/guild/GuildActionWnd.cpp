@@ -52,7 +52,7 @@ void GuildActionWnd::init() {
     widget::onClick(widget::childAt(go, "friendbtn"), this, [](Self& w) { w.onClickAddFriend(); });
     widget::onClick(widget::childAt(go, "chatbtn"), this, [](Self& w) { w.onClickChat(); });
     widget::onClick(widget::childAt(go, "kickbtn"), this, [](Self& w) { w.onClickKick(); });
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_ACTION_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_ACTION_WND_NAME, CloseSound::Back);
 }
 
 void GuildActionWnd::initWnd() {

@@ -45,7 +45,7 @@ void GuildActivityWnd::show() {
     keyText(widget::labelAt(go, "boss/gobtn/btnLb"), "GUILD_LANGUAGE_FUNC_GO_BTN_STR");
     widget::onClick(widget::childAt(go, "business/gobtn"), this, [](GuildActivityWnd& w) { w.onClickBusiness(); });
     widget::onClick(widget::childAt(go, "boss/gobtn"), this, [](GuildActivityWnd& w) { w.onClickBoss(); });
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_ACTIVITY_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_ACTIVITY_WND_NAME, CloseSound::Back);
     initBoss();
     updateTipVisible(static_cast<int32_t>(Tip::GUILDESCORT_INVATE));
     updateTipVisible(static_cast<int32_t>(Tip::GUILD_CAN_BEAT_BOSS));

@@ -79,7 +79,7 @@ void GuildAppointWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_ACTION_TITLE_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_APPOINT_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_APPOINT_WND_NAME, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "PositionCell");
     if (!content || !tmpl) {

@@ -89,7 +89,7 @@ void GuildChangeFlagWnd::init() {
     }
     m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "namenode/ChatInput");
     m_picker.init(go);
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_FLAG_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_FLAG_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "surebtn"), this, [](GuildChangeFlagWnd& w) { w.onClickSure(); });
 }
 

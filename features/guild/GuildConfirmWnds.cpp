@@ -41,7 +41,7 @@ void GuildQuitTipWnd::show() {
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_QUIT_TITLE_STR");
     keyText(widget::labelAt(go, "surebtn/btnLb"), "GUILD_LANGUAGE_QUIT_BTN_SURE_STR");
     keyText(widget::labelAt(go, "tipLb"), "GUILD_LANGUAGE_QUIT_TIP_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_QUIT_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_QUIT_NAME, CloseSound::Back);
     onSure(go, this);
 }
 
@@ -59,7 +59,7 @@ void GuildPasswordTipWnd::initPassword(std::string_view wndName, const char* tit
     if (m_input) {
         m_input->setInputType(engine::ui::UIInput::InputType::Password);
     }
-    closeOnRelease(widget::childAt(go, "btnClose"), wndName);
+    closeOnRelease(widget::childAt(go, "btnClose"), wndName, CloseSound::Back);
     onSure(go, this);
 }
 

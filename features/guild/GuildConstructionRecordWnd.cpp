@@ -74,7 +74,7 @@ void GuildConstructionRecordWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_CONSTRUCTION_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_RECORD_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_RECORD_NAME, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "RecordCell");
     if (!content || !tmpl) {

@@ -160,7 +160,7 @@ void GuildConstructionWnd::init() {
             m_cells.emplace_back(cellGo->AddComponent<GuildConstructionCell>());
         }
     }
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "left/recordbtn"), this,
                     [](auto&) { Global::use<GuildManager>().send_guild_query_donate_info_c2s(); });
 }

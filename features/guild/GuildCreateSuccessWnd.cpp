@@ -24,7 +24,7 @@ void GuildCreateSuccessWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_JOIN_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "gobtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_CREATE_SUCCESS_JOIN_BTN_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CREATE_SUCCESS_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CREATE_SUCCESS_WND_NAME, CloseSound::Back);
     if (engine::GameObject* go2 = widget::childAt(go, "gobtn")) {
         widget::onClick(go2, this, [](GuildCreateSuccessWnd& s) { s.onClickGo(); });
     }

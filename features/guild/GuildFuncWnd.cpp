@@ -54,7 +54,7 @@ void GuildFuncWnd::show() {
                     [](auto&) { Global::use<GuildManager>().send_guild_query_welfare_info_c2s(); });
     widget::onClick(widget::childAt(go, "quest/gobtn"), this,
                     [](auto&) { GuildHooks::call("guild quests", &GuildServices::taskOpenWnd); });
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_FUNC_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_FUNC_NAME, CloseSound::Back);
     updateTipVisible(static_cast<int32_t>(Tip::WELFARE));
     updateTipVisible(static_cast<int32_t>(Tip::GUILD_DIS_CAN_REWARD));
     updateTipVisible(static_cast<int32_t>(Tip::MYACCEPTFIN));

@@ -302,7 +302,7 @@ void GuildJoinWnd::build(engine::GameObject* go) {
               {"top/createbtn", "GUILD_LANGUAGE_JOIN_WND_CREATE_BTN_STR"},
               {"top/invitebtn", "GUILD_LANGUAGE_JOIN_WND_INVITE_BTN_STR"}}});
     m_inviteTip = widget::childAt(go, "top/invitebtn/tipsp");
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_APPLY_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_APPLY_WND_NAME, CloseSound::Back);
     keyText(widget::labelAt(go, "titlesp/titlelb"), "GUILD_LANGUAGE_JOIN_WND_TITLE_STR");
 }
 

@@ -241,7 +241,7 @@ void GuildLogWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_LOG_TITLE_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_LOG_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_LOG_NAME, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "LogCell");
     if (!content || !tmpl) {

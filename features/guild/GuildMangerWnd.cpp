@@ -81,7 +81,7 @@ void GuildMangerWnd::init() {
         const engine::Vector3 at = caption->transform()->localPosition();
         name->transform()->setLocalPosition({at.x + static_cast<float>(caption->width()) + 2, at.y, 0});
     }
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MANAGER_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MANAGER_WND_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "right/memberbtn"), this,
                     [](GuildMangerWnd& s) { s.onSelectTab(static_cast<int32_t>(Tab::Member)); });
     widget::onClick(widget::childAt(go, "right/applybtn"), this,

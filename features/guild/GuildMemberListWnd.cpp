@@ -73,7 +73,7 @@ void GuildMemberListWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_MEMBERLIST_TITLE_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MEMBER_LIST_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MEMBER_LIST_WND_NAME, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "MemberCell");
     if (!content || !tmpl) {

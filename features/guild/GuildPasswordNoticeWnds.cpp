@@ -55,7 +55,7 @@ void GuildChangePasswordWnd::show() {
     if (m_new) {
         m_new->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_CHANGEPASSWORD_DEFAULT_NEW_STR"));
     }
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGEPASSWORD_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGEPASSWORD_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildChangePasswordWnd::onClickSure));
 }
 
@@ -82,7 +82,7 @@ void GuildExchangenoticeWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "noticeInput");
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_NOTICE_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_NOTICE_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildExchangenoticeWnd::onClickSure));
 }
 

@@ -226,7 +226,7 @@ void GuildPositionWnd::init() {
     } else {
         LoggerHelper::Error("GuildPositionWnd: no slot list or no slot template; no place is shown");
     }
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGEPOS_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGEPOS_WND_NAME, CloseSound::Back);
 }
 
 void GuildPositionWnd::initWnd() {
@@ -274,7 +274,7 @@ void GuildAbdicateWnd::init() {
     keyText(widget::labelAt(go, "emptyLb"), "GUILD_LANGUAGE_CHANGE_ROLE_EMPTY_STR");
     keyText(widget::labelAt(go, "abdicate/actionbtn/btnLb"), "GUILD_LANGUAGE_CHANGE_LEADER_POS_BTN_STR");
     follow(widget::labelAt(go, "contributestrLb"), widget::labelAt(go, "contributeLb"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_ABDICATE_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_ABDICATE_WND_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "abdicate/actionbtn"), this, [](GuildAbdicateWnd& w) { w.onClickAbdicate(); });
 }
 

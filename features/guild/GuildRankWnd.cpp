@@ -40,7 +40,7 @@ void GuildRankWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_RANK_TITLE_STR"));
     widget::setText(widget::labelAt(go, "rankstrLb"), UIUtils::lanStr("GUILD_LANGUAGE_RANK_RANK_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_RANK_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_RANK_WND_NAME, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "RankCell");
     if (!content || !tmpl) {

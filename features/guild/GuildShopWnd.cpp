@@ -208,7 +208,7 @@ void GuildShopWnd::init() {
         grid->init();
         m_grid = grid;
     }
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_SHOP_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_SHOP_NAME, CloseSound::Back);
 }
 
 void GuildShopWnd::show() {

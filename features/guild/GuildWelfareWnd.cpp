@@ -65,7 +65,7 @@ void GuildWelfareWnd::init() {
         grid->setContainerSize(CONTENT_W, CONTENT_H);
         m_scroll = grid;
     }
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_WELFARE_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_WELFARE_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "getbtn"), this,
                     [](auto&) { Global::use<GuildManager>().send_guild_welfare_receive_c2s(); });
 }

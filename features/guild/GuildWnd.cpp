@@ -243,7 +243,7 @@ void GuildWnd::hookControls() {
             GuildHooks::call("guild war", &GuildServices::send_guild_war_query_map_c2s);
         }
     });
-    closeOnRelease(node("btnClose"), W::GUILD_WND_NAME, [] { returnToCity(); });
+    closeOnRelease(node("btnClose"), W::GUILD_WND_NAME, CloseSound::Back, [] { returnToCity(); });
 }
 
 void GuildWnd::initWnd() {

@@ -94,7 +94,7 @@ void GuildBossInfoWnd::init() {
     widget::onClick(widget::childAt(go, "sweepFiveBtn"), this, [](GuildBossInfoWnd& s) {
         Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 5);
     });
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_INFO_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_INFO_WND_NAME, CloseSound::Back);
 }
 
 void GuildBossInfoWnd::setData(int32_t bossId, engine::GameObject* itemCell) {

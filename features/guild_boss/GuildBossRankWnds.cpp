@@ -150,7 +150,7 @@ void GuildBossRankWnd::init() {
     widget::setText(widget::labelAt(go, "myRankStrLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_GUILD_RANK_TITLE_STR"));
     widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_RANK_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_RANK_WND_NAME, CloseSound::Back);
     engine::GameObject* tmpl = widget::childAt(go, "BossRankCell");
     widget::show(tmpl, false);
     if (engine::GameObject* content = widget::childAt(go, "list/content")) {
@@ -336,7 +336,7 @@ void GuildBossDamageRankWnd::init() {
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_DAMAGE_STR"));
     widget::setText(widget::labelAt(go, "myRankStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_STR"));
     widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_DAMAGE_RANK_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_DAMAGE_RANK_WND_NAME, CloseSound::Back);
     engine::GameObject* tmpl = widget::childAt(go, "DamageRankCell");
     widget::show(tmpl, false);
     if (engine::GameObject* content = widget::childAt(go, "list/content")) {

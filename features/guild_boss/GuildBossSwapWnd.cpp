@@ -183,7 +183,7 @@ void GuildBossSwapWnd::init() {
     if (engine::GameObject* content = widget::childAt(go, "list/content")) {
         m_contentY = content->transform()->localPosition().y;
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_SWAP_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_SWAP_WND_NAME, CloseSound::Back);
     if (engine::GameObject* quick = widget::childAt(go, "quickArea")) {
         widget::onClick(quick, this, [](GuildBossSwapWnd& s) { s.onQuickShow(); });
     }

@@ -74,7 +74,7 @@ void GuildBossUIWnd::init() {
     if (engine::GameObject* area = widget::childAt(go, "TouchArea")) {
         area->GetOrAddComponent<GuildBossTouch>();
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_UIWND_NAME,
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_UIWND_NAME, CloseSound::Back,
                    [] { Global::use<GuildBossManager>().leaveGuildBossScene(true); });
     widget::onClick(widget::childAt(go, "rankBtn"), this,
                     [](auto&) { Global::use<GuildBossManager>().send_guild_boss_query_kill_rank_c2s(); });

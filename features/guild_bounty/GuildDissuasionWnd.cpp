@@ -724,7 +724,7 @@ void GuildDissuasionWnd::init() {
         keyText(widget::labelAt(go, "tabs/tab" + std::to_string(i) + "/btnLb"), tabKeys[i]);
     }
     keyText(widget::labelAt(go, "explainbtn/btnLb"), "Common_Explain_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDDISSUASION_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDDISSUASION_WND_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "explainbtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDDIS)});

@@ -229,7 +229,7 @@ void GuildEscortGoodsWnd::init() {
     widget::show(widget::childAt(go, "GoodsCell"), false);
     widget::onClick(widget::childAt(go, "teamBtn"), this,
                     [](auto&) { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_GOODS_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_GOODS_WND_NAME, CloseSound::Back);
 }
 
 void GuildEscortGoodsWnd::setData(GuildEscortData* data) {
@@ -415,7 +415,7 @@ void GuildEscortTeamWnd::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSWND_TITLE_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_TEAM_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_TEAM_NAME, CloseSound::Back);
     GameObject* tmpl = widget::childAt(go, "TeamCell");
     widget::show(tmpl, false);
     if (GameObject* content = widget::childAt(go, "list/content")) {
@@ -499,7 +499,7 @@ void GuildEscortTeamInfoWnd::init() {
             }
         });
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_TEAM_INFO_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_TEAM_INFO_NAME, CloseSound::Back);
 }
 
 void GuildEscortTeamInfoWnd::setData(const GuildEscortCarVo* car) {
@@ -774,7 +774,7 @@ void GuildEscortRecordWnd::init() {
     if (GameObject* guild = widget::childAt(go, "guildPanel")) {
         m_guildpanel = guild->GetOrAddComponent<GuildEscortGuildRecordPanel>();
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_RECORD_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_RECORD_NAME, CloseSound::Back);
 }
 
 void GuildEscortRecordWnd::setData(GuildEscortData* data, int32_t firstTab) {

@@ -75,7 +75,7 @@ void GuildEscortResultWnd::init() {
     widget::show(widget::childAt(go, "success"), false);
     widget::setText(widget::labelAt(go, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
     widget::onClick(widget::childAt(go, "sureBtn"), this, [](GuildEscortResultWnd& w) { w.onClickSure(); });
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_RESULT_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_RESULT_NAME, CloseSound::Back);
 }
 
 void GuildEscortResultWnd::setData(const std::optional<GuildEscortResultVo>& result,
@@ -226,7 +226,8 @@ void GuildEscortUIWnd::init() {
         area->GetOrAddComponent<GuildEscortTouch>();
     }
     // The escort window is the escort scene's own: closing it leaves the scene.
-    closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { Global::use<GuildEscortManager>().closeEscort(); });
+    closeOnRelease(widget::childAt(go, "closeBtn"), {}, CloseSound::Back,
+                   [] { Global::use<GuildEscortManager>().closeEscort(); });
     widget::onClick(widget::childAt(go, "explainBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDESCORT)});

@@ -174,7 +174,7 @@ void GuildHelpWnd::init() {
                     UIUtils::lanStr("GUILD_LANGUAGE_JOIN_WND_JOIN_BTN_STR"));
     widget::setText(widget::labelAt(go, "explainbtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
     widget::setText(widget::labelAt(go, "allhelpbtn/btnLb"), UIUtils::lanStr("GUILD_HELP_ALL_HELP_BTN_STR"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDHELPWND_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDHELPWND_WND_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "explainbtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(W::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILD_HELP)});

@@ -438,7 +438,7 @@ void GuildTaskWnd::init() {
                         UIUtils::lanStr(TAB_TEXTS.key(i)));
     }
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_WND_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "top/explainbtn"), this, [](GuildTaskWnd&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDTASK)});
@@ -793,7 +793,7 @@ void GuildTaskDisWnd::init() {
     widget::onClick(widget::childAt(go, "plusonebtn"), this, [](Self& w) { w.onPlusOne(); });
     widget::onClick(widget::childAt(go, "plustenbtn"), this, [](Self& w) { w.onPlusTen(); });
     widget::onClick(widget::childAt(go, "disbtn"), this, [](Self& w) { w.onClickDispatch(); });
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_DIS_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_DIS_WND_NAME, CloseSound::Back);
 }
 
 int32_t GuildTaskDisWnd::maxCount() const {

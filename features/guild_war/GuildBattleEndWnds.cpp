@@ -114,7 +114,8 @@ void GuildBattleEndWnd::setUp() {
             Global::use<GuildBattleManager>().send_guild_war_query_last_report_c2s(w.m_data.protoid);
         }
     });
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_END_WND_NAME, [] { leaveShow(); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_END_WND_NAME, CloseSound::Back,
+                   [] { leaveShow(); });
 }
 
 void GuildBattleEndWnd::initWnd() {

@@ -33,7 +33,7 @@ bool setUpGuildBattleListWnd(engine::Ref<QVGridList>& slot, engine::GameObject* 
                              std::string_view wndName, std::string_view cellPath, GridSetup setup,
                              std::function<void(engine::GameObject*)> onCreate) {
     widget::keyText(widget::labelAt(root, "titleLb"), titleKey);
-    closeOnRelease(widget::childAt(root, "closeBtn"), wndName);
+    closeOnRelease(widget::childAt(root, "closeBtn"), wndName, CloseSound::Back);
     return addGuildBattleList(slot, root, cellPath, "contentview/content", std::move(setup), std::move(onCreate));
 }
 

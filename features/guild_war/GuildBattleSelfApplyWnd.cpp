@@ -268,7 +268,8 @@ void GuildBattleSelfApplyWnd::setUp() {
     if (!addGuildBattleList(m_grid, root, "SignUpCell", "contentview/content", rows, onCreate)) {
         LoggerHelper::Error("GuildBattleSelfApplyWnd: the layout has no list or no row; no application is listed");
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_SELF_APPLY_LIST_WND_NAME,
+                   CloseSound::Back);
     widget::onClick(widget::childAt(root, "explainBtn"), this, [](GuildBattleSelfApplyWnd&) {
         if (Global::get<PopWindowManager>()) {
             Global::use<PopWindowManager>().open(WndNameDefine::GUILDBATTLE_APPLY_EXPLAIN_NAME, {});

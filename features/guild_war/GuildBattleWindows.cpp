@@ -150,7 +150,7 @@ void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
     keyText(widget::labelAt(root, "LeftDown/applyBtn/btnLb"), "GUILDBATTLE_LANGUAGE_APPLY_BTN_STR");
     keyText(widget::labelAt(root, "LeftDown/reportBtn/btnLb"), "Common_Strategy_Str");
     keyText(widget::labelAt(root, "LeftDown/explainBtn/btnLb"), "Common_Explain_STR");
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_UI_WND_NAME, [] {
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_UI_WND_NAME, CloseSound::Back, [] {
         if (Global::get<GuildBattleManager>()) {
             Global::use<GuildBattleManager>().leaveGuildBattleScene(true);
         }
@@ -228,7 +228,7 @@ void GuildPointInfoWnd::setUp() {
     for (const auto& [path, key] : FIXED) {
         keyText(widget::labelAt(root, path), key);
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_POINT_WND_NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_POINT_WND_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(root, "top/checkteamBtn"), this, [](GuildPointInfoWnd& w) {
         Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(w.m_data.p_protoid, w.m_data.p_own_guildid);
     });

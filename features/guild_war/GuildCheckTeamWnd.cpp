@@ -362,8 +362,8 @@ void GuildCheckTeamWnd::setUp() {
     if (!addGuildBattleList(m_grid, root, "TeamRoleCell", "contentview/content", rows, onCreate)) {
         LoggerHelper::Error("GuildCheckTeamWnd: the layout has no list or no slot; no slot is listed");
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME);
-    closeOnRelease(widget::childAt(root, "okarea/okBtn"), WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, {},
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME, CloseSound::Back);
+    closeOnRelease(widget::childAt(root, "okarea/okBtn"), WndNameDefine::GUILDBATTLE_CHECK_TEAM_WND_NAME,
                    CloseSound::None);
     widget::onClick(widget::childAt(root, "ownarea/quitBtn"), this, [](GuildCheckTeamWnd& w) {
         const int32_t protoid = w.m_data.p_protoid;

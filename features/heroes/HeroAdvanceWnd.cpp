@@ -246,7 +246,7 @@ void bindModelTouch(GameObject* widget, AdvanceModelStage* stage, engine::Behavi
         return;
     }
     // The parameter `widget` hides the helpers' namespace here.
-    kt::widget::onPress(widget, owner, [stage](engine::Behaviour&, bool pressed) { stage->onPress(pressed); });
+    kt::widget::onPressAndTap(widget, owner, [stage](engine::Behaviour&, bool pressed) { stage->onPress(pressed); });
     engine::Ref<engine::Behaviour> self(owner);
     engine::ui::UIEventListener::get(widget)->onDrag = [self, stage](GameObject*, engine::Vector2 delta) {
         if (self) {
@@ -760,7 +760,7 @@ void HeroAdvancePreWnd::init() {
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), lan("HERO_UPGRADE_LANGUAGE_PRE_TITLE_STR"));
     widget::setText(widget::labelAt(root, "introLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
-    closeOnRelease(root->findChild("closeBtn"), W::HEROADVANCE_PRE_WND_NAME, {}, CloseSound::None);
+    closeOnRelease(root->findChild("closeBtn"), W::HEROADVANCE_PRE_WND_NAME, CloseSound::None);
     GameObject* content = root->findChild("contentview/content");
     GameObject* tmpl = root->findChild("bode/AdvanceCell");
     if (content && tmpl) {
@@ -789,7 +789,7 @@ void HeroAdvanceModelPreWnd::init() {
     const WndTitleParts title =
         attachWndTitle(root->findChild("TopRight"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     widget::setText(title.title, lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
-    closeOnRelease(title.close, W::HERO_ADVANCE_MODELPRE_WND_NAME);
+    closeOnRelease(title.close, W::HERO_ADVANCE_MODELPRE_WND_NAME, CloseSound::Back);
     m_roletexture = root->findChild("nowTe");
     bindModelTouch(m_roletexture.get(), &m_stage, this);
     pushAdvanceRender();

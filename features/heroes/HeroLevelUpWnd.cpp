@@ -37,7 +37,7 @@ void HeroLevelUpWnd::init() {
         m_attrGo->SetActive(false);
     }
     if (m_bgSp) {
-        closeOnRelease(m_bgSp->gameObject(), WndNameDefine::HERO_UPLEVEL_WND_NAME, {}, CloseSound::None);
+        closeOnRelease(m_bgSp->gameObject(), WndNameDefine::HERO_UPLEVEL_WND_NAME, CloseSound::None);
     }
     is_init = true;
 }

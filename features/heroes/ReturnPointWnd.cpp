@@ -47,8 +47,8 @@ void ReturnPointWnd::init() {
     m_sureBtn = go->findChild("Node/sureBtn");
     m_sureBtnLb = UIUtils::componentAt<engine::ui::UILabel>(go, "Node/sureBtn/sureBtnLb");
     const std::string name(WndNameDefine::RETURN_POINT_WND_NAME);
-    closeOnRelease(m_closeBtn.get(), name);
-    closeOnRelease(m_sureBtn.get(), name, {}, CloseSound::None);
+    closeOnRelease(m_closeBtn.get(), name, CloseSound::Back);
+    closeOnRelease(m_sureBtn.get(), name, CloseSound::None);
     if (m_titleLb) {
         m_titleLb->setText(UIUtils::lanStr("POINT_RETURN_TITLE_STR"));
     }

@@ -65,7 +65,7 @@ void ItemCounterWnd::buildCounter(const char* wndName, const char* title, const 
     widget::onClick(root->findChild("addTenBtn"), this, [](ItemCounterWnd& w) { w.onAddTen(); });
     widget::onClick(root->findChild("actionBtn"), this, [](ItemCounterWnd& w) { w.onAction(); });
     std::string name = wndName;
-    closeOnRelease(root->findChild("closeBtn"), name);
+    closeOnRelease(root->findChild("closeBtn"), name, CloseSound::Back);
     m_counter.n = m_defaultnum;
     widget::setText(m_titleLb.get(), lan(title));
     widget::setText(m_actionLb.get(), lan(action));

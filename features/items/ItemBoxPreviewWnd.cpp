@@ -49,7 +49,7 @@ void ItemBoxPreviewWnd::build() {
     widget::setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
     m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -60, true}, m_itemcellgo.get(),
                               [](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
-    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::ITEM_BOXPREVIEW_WND);
+    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::ITEM_BOXPREVIEW_WND, CloseSound::Back);
     is_init = true;
 }
 

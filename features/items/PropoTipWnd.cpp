@@ -54,7 +54,7 @@ void PropoTipWnd::build() {
         m_basepanel = engine::Instantiate(m_iteminfoGo.get(), m_infoform.get());
         m_basepanel->GetOrAddComponent<ItemBaseInfoPanel>()->setItemCellGo(m_itemcellGo.get());
     }
-    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::PROPO_TIP_WND_NAME);
+    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::PROPO_TIP_WND_NAME, CloseSound::Back);
     widget::onClick(m_sureBtn.get(), this, [](PropoTipWnd& w) { w.onClickSure(); });
     widget::setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
     is_init = true;

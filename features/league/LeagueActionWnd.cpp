@@ -45,7 +45,7 @@ void LeagueActionWnd::init() {
     widget::onClick(m_actions[AddFriend].get(), this, [](LeagueActionWnd& w) { w.onClickAddFriend(); });
     widget::onClick(m_actions[Chat].get(), this, [](LeagueActionWnd& w) { w.onClickChat(); });
     widget::onClick(m_actions[Kick].get(), this, [](LeagueActionWnd& w) { w.onClickKick(); });
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_ACTION_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_ACTION_WND, CloseSound::Back);
 }
 
 void LeagueActionWnd::setData(const std::shared_ptr<LeagueMemberInfoVo>& data) {
@@ -163,7 +163,7 @@ void LeagueAppointCell::onClick() {
 void LeagueAppointWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_APPOINT_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_APPOINT_WND, CloseSound::Back);
     engine::Ref<LeagueAppointWnd> self(this);
     QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
     if (!grid) {

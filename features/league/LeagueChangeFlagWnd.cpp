@@ -252,7 +252,7 @@ void LeagueChangeFlagWnd::init() {
     if (engine::GameObject* change = widget::childAt(node, "changebtn")) {
         widget::onClick(change, this, [](LeagueChangeFlagWnd& s) { s.onClickChangeBtn(); });
     }
-    closeOnRelease(widget::childAt(node, "btnClose"), WndNameDefine::LEAGUE_CHANGEFLAG_WND);
+    closeOnRelease(widget::childAt(node, "btnClose"), WndNameDefine::LEAGUE_CHANGEFLAG_WND, CloseSound::Back);
 }
 
 void LeagueChangeFlagWnd::setData(engine::GameObject* flagCellGo) {

@@ -42,7 +42,7 @@ void LeagueDialogWnd::build() {
         keyText(widget::labelAt(go, "tipLb"), t.tip);
     }
     widget::onClick(widget::childAt(go, "sureBtn"), this, [](LeagueDialogWnd& w) { w.onClickSure(); });
-    closeOnRelease(widget::childAt(go, "btnClose"), name());
+    closeOnRelease(widget::childAt(go, "btnClose"), name(), CloseSound::Back);
     buildExtra();
     templateCame();
 }

@@ -345,7 +345,7 @@ void LeagueJoinWnd::build(engine::GameObject* go) {
         create->p_flagCellGo = p_flagGo;
     }
     addPanel<LeagueInvitePanel>(LeagueInviteList, "invite", this);
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_JOIN_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_JOIN_WND, CloseSound::Back);
     keyText(widget::labelAt(go, "titlesp/titlelb"), "LEAGUE_LANGUAGE_STR");
 }
 

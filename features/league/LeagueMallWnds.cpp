@@ -343,7 +343,7 @@ template <class Shop> void LeagueMallShopBigCell<Shop>::onResChange(int32_t rest
 
 template <class Shop> void LeagueMallShopWnd<Shop>::init() {
     engine::GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "btnClose"), Shop::NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), Shop::NAME, CloseSound::Back);
     keyText(widget::labelAt(go, "titleLb"), Shop::TITLE);
     engine::GameObject* content = widget::childAt(go, "contentnode");
     m_rowform = widget::childAt(content, "toppanel/rowform");

@@ -385,7 +385,7 @@ void LeagueManagerWnd::init() {
                                               "LEAGUE_LOG_STR"};
     addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_MANAGER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_MANAGER_WND);
+    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_MANAGER_WND, CloseSound::Back);
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
 }
 

@@ -52,7 +52,7 @@ void LeagueCheckOtherWnd::init() {
     static constexpr const char* LABELS[2] = {"LEAGUE_INFO_STR", "LEAGUE_MEMBER_STR"};
     addLeagueTabs(*m_tabbar, tags, LABELS, WndNameDefine::LEAGUE_CHECK_OTHER_WND);
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_CHECK_OTHER_WND);
+    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), WndNameDefine::LEAGUE_CHECK_OTHER_WND, CloseSound::Back);
     keyText(widget::labelAt(go, "toppanel/titleLb"), "LEAGUE_LANGUAGE_STR");
 }
 
@@ -119,7 +119,7 @@ void LeagueRankWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_RANK_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_RANK_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_RANK_WND, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
     if (!content || !m_leaguecellGo) {
         LoggerHelper::Error("LeagueRankWnd: no list or no league cell; no league is listed");
@@ -156,7 +156,7 @@ void LeagueMemberWnd::init() {
         return;
     }
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUE_MEMBER_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_MEMBER_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_MEMBER_WND, CloseSound::Back);
     engine::Ref<LeagueMemberWnd> self(this);
     const auto list = addLeagueMemberList(
         m_membertitleGo.get(), widget::childAt(go, "titleform"), m_membercellGo.get(),
@@ -221,7 +221,7 @@ void LeaguePositionActionWnd::init() {
     keyText(widget::labelAt(go, "countryBtn/btnLb"), "LEAGUEWAR_CHANGE_COUNTRY_STR");
     widget::onClick(widget::childAt(go, "campBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCamp(); });
     widget::onClick(widget::childAt(go, "countryBtn"), this, [](LeaguePositionActionWnd& w) { w.onClickCountry(); });
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_POSITIONACTION_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUE_POSITIONACTION_WND, CloseSound::Back);
 }
 
 void LeaguePositionActionWnd::setData(const Reply& data) {

@@ -139,7 +139,7 @@ int32_t BuyIconWnd::paidHeight(size_t m) {
 
 void BuyIconWnd::_Awake() {
     GameObject* go = gameObject();
-    closeOnRelease(go->findChild("node/toppanel/closebtn"), WndNameDefine::BUYICON_WND_NAME);
+    closeOnRelease(go->findChild("node/toppanel/closebtn"), WndNameDefine::BUYICON_WND_NAME, CloseSound::None);
     lord::setLan(lord::at<eui::UILabel>(go, "node/toppanel/titlesp/titleLb"), "BUY_ICON_LANUGAGE_TITLE_STR");
     GameObject* freeNode = go->findChild("node/contentview/content/freenode");
     GameObject* costNode = go->findChild("node/contentview/content/costnode");

@@ -164,7 +164,8 @@ void ChangeRoleFramePanel::setData(ChangeRoleFrameData* data) {
 void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
     m_data = data;
     dataCame([this] {
-        closeOnRelease(gameObject()->findChild("node/toppanel/closebtn"), WndNameDefine::CHANGEROLEFRAME_WND_NAME);
+        closeOnRelease(gameObject()->findChild("node/toppanel/closebtn"), WndNameDefine::CHANGEROLEFRAME_WND_NAME,
+                       CloseSound::Back);
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
                      {1, 90, 113, 103, -51});
     });
@@ -236,7 +237,7 @@ void ChangeRoleIconPanel::_OnDestroy() {
 
 void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
-    closeOnRelease(go->findChild("closebtn"), WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME);
+    closeOnRelease(go->findChild("closebtn"), WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, CloseSound::Back);
     if (GameObject* f = go->findChild("frame")) {
         m_framepanel = f->GetOrAddComponent<ChangeRoleFramePanel>();
     }
@@ -334,7 +335,8 @@ void ChangeRoleGenderWnd::init() {
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
     widget::onClick(go->findChild("content/sureBtn"), this, [](ChangeRoleGenderWnd& s) { s.onConfirm(); });
-    closeOnRelease(go->findChild("content/cardform/btnClose"), WndNameDefine::CHANGEROLEGENDER_WND_NAME);
+    closeOnRelease(go->findChild("content/cardform/btnClose"), WndNameDefine::CHANGEROLEGENDER_WND_NAME,
+                   CloseSound::Back);
     lord::setLan(lord::at<eui::UILabel>(go, "content/inputstrLb"), "CHANGE_ROLE_INPUT_NAME_STR");
     lord::setLan(lord::at<eui::UILabel>(go, "content/sureBtn/btnLb"), "Common_notice_text_0001");
 

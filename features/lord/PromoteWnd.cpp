@@ -430,7 +430,7 @@ void PromotepreviewWnd::onLoadFin() {
         }
         grid->SetData(data);
     }
-    closeOnRelease(go->findChild("closeBtn"), WndNameDefine::PROMOTE_PREVIEW_WND);
+    closeOnRelease(go->findChild("closeBtn"), WndNameDefine::PROMOTE_PREVIEW_WND, CloseSound::Back);
     initRight();
 }
 

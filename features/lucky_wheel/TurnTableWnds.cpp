@@ -359,7 +359,7 @@ void TurnTablePreViewWnd::init() {
         grid->init();
         m_grid = grid;
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), W::TURNTABLE_PRE_WND_NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::TURNTABLE_PRE_WND_NAME, CloseSound::Back);
 }
 
 void TurnTablePreViewWnd::setData(GameObject* itemcellgo) {

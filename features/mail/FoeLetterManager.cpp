@@ -186,7 +186,7 @@ void FoeLetterWnd::setData(GameObject* evaluateGo) {
 void FoeLetterWnd::build() {
     templateCame();
     GameObject* root = gameObject();
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::None);
     widget::onRelease(widget::childAt(root, "checkBtn"), this, [](FoeLetterWnd& w) { w.onCheck(); });
     widget::onRelease(widget::childAt(root, "goBtn"), this, [](FoeLetterWnd& w) { w.onGo(); });
     widget::onRelease(widget::childAt(root, "nextBtn"), this, [](FoeLetterWnd& w) { w.onNext(); });

@@ -166,7 +166,7 @@ void MailWnd::build() {
         widget::onRelease(widget::childAt(gameObject(), "tabs/tab" + std::to_string(i)), this,
                           [i](MailWnd& w) { w.onSelectTab(i); });
     }
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, [] {
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::Back, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }

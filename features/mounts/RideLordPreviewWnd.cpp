@@ -71,7 +71,7 @@ void RideWithRolePreWnd::setUp() {
     m_renderPushed = true;
     ride_ui::setText(m_wndtitleLb, UIUtils::lanStr("RIED_WITH_ROLE_PRE_BTN_STR"));
     if (m_closeBtn) {
-        closeOnRelease(m_closeBtn->gameObject(), WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME);
+        closeOnRelease(m_closeBtn->gameObject(), WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME, CloseSound::Back);
     }
     bindModelTouch(m_roletexture.get(), &m_stage, this);
     templateCame();

@@ -141,7 +141,7 @@ void RideAdvancePreWnd::setUp() {
             go->AddComponent<RideAdvancePreCell>()->setSkillObj(self->m_skillGo.get());
         },
         "RideAdvancePreWnd");
-    closeOnRelease(root->findChild("bode/closeBtn"), WndNameDefine::RIDE_PRE_WND_NAME);
+    closeOnRelease(root->findChild("bode/closeBtn"), WndNameDefine::RIDE_PRE_WND_NAME, CloseSound::Back);
     templateCame();
 }
 

@@ -314,7 +314,7 @@ void LimitPacketWnd::init() {
                                                   ResourceTypeDefine::GOLD, false, 0);
     }
     initGrid();
-    closeOnRelease(widget::childAt(go, "closeBtn"), LimitPacketManager::WND);
+    closeOnRelease(widget::childAt(go, "closeBtn"), LimitPacketManager::WND, CloseSound::Back);
     if (GameObject* l = widget::childAt(go, "leftSp")) {
         widget::onClick(l, this, [](LimitPacketWnd& s) { s.onClickLeft(); });
     }

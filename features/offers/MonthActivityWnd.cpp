@@ -149,7 +149,7 @@ void MonthActivityWnd::init() {
         m_costTip = cost->GetOrAddComponent<BaseResTips>();
     }
     widget::onClick(widget::childAt(go, "sellform/buyBtn"), this, [](MonthActivityWnd& s) { s.onBuyClick(); });
-    closeOnRelease(widget::childAt(go, "closeBtn"), MonthActivityManager::WND);
+    closeOnRelease(widget::childAt(go, "closeBtn"), MonthActivityManager::WND, CloseSound::Back);
 }
 
 void MonthActivityWnd::initModeInfo() {
@@ -278,7 +278,7 @@ void MonthActivityNewRecomentWnd::init() {
     widget::setText(widget::labelAt(go, "goBtn/label"), UIUtils::lanStr("ACTIVITY_NEWHERO_GOBTN_STR"));
     m_stars = makeStars(widget::childAt(go, "starnode"));
     widget::onClick(widget::childAt(go, "goBtn"), this, [](MonthActivityNewRecomentWnd& s) { s.onGoClick(); });
-    closeOnRelease(widget::childAt(go, "closeBtn"), MonthActivityManager::RECOMMEND_WND);
+    closeOnRelease(widget::childAt(go, "closeBtn"), MonthActivityManager::RECOMMEND_WND, CloseSound::Back);
 }
 
 void MonthActivityNewRecomentWnd::initWnd() {

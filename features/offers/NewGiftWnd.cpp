@@ -142,7 +142,7 @@ void NewGiftWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("NEWGIFT_LANGUAGE_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "tipOneLb"), UIUtils::lanStr("NEWACTIVITY_LANGUAGE_TIP_ONE_STR"));
     widget::setText(widget::labelAt(go, "tipTwoLb"), UIUtils::lanStr("NEWACTIVITY_LANGUAGE_TIP_TWO_STR"));
-    closeOnRelease(widget::childAt(go, "closeBtn"), NewGiftManager::WND, [] {
+    closeOnRelease(widget::childAt(go, "closeBtn"), NewGiftManager::WND, CloseSound::Back, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }

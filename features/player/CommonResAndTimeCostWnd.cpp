@@ -92,7 +92,7 @@ void CommonResAndTimeCostWnd::build() {
     if (GameObject* b = go->findChild("Node/tipnode/selectbtn")) {
         widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickChoose(); });
     }
-    closeOnRelease(go->findChild("Node/closeBtn"), WndNameDefine::COMMON_RESANDTIME_COST);
+    closeOnRelease(go->findChild("Node/closeBtn"), WndNameDefine::COMMON_RESANDTIME_COST, CloseSound::Back);
 }
 
 void CommonResAndTimeCostWnd::setData(const std::any& vo) {

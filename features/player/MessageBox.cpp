@@ -68,7 +68,7 @@ void MessageBox::_Awake() {
         }
     }
     // The box goes by the name of its kind of dialog, known only once its dialog has come.
-    closeOnRelease(m_closeBtn.get(), {}, [self = engine::Ref<MessageBox>(this)] {
+    closeOnRelease(m_closeBtn.get(), {}, CloseSound::Back, [self = engine::Ref<MessageBox>(this)] {
         if (self) {
             self->hidden();
         }

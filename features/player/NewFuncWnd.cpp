@@ -59,7 +59,7 @@ void NewFuncWnd::_Awake() {
     if (m_goBtnLb) {
         m_goBtnLb->setText(UIUtils::lanStr("GUIDE_LANGUAGE_TOUCH_GO_STR"));
     }
-    closeOnRelease(m_closeBtn.get(), WndNameDefine::NEW_FUNC_OPEN_NAME);
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::NEW_FUNC_OPEN_NAME, CloseSound::Back);
     if (m_goBtn) {
         widget::onClick(m_goBtn.get(), this, [](NewFuncWnd& s) { s.onGo(); });
     }

@@ -224,7 +224,7 @@ void RacingWnd::setUp() {
 void RacingWnd::bind() {
     GameObject* go = gameObject();
     m_audio = go->AddComponent<engine::AudioSource>();
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::RACING_WND_NAME, [] {
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::RACING_WND_NAME, CloseSound::Back, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }

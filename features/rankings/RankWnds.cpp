@@ -276,7 +276,7 @@ void RankCell::onView() {
 void RankWnd::init() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_paihangbang"));
-    closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_WND_NAME, CloseSound::Back);
     if (auto* grid = makeGrid(go, W::RANK_WND_NAME, 700, 102, 318, -55)) {
         grid->OnCreateCell.add([](GameObject* cell) {
             if (cell && !cell->GetComponent<RankTypeCell>()) {
@@ -339,7 +339,7 @@ void RankDetailWnd::init() {
         Global::use<EvaluateManager>().onOpenEvaluateExplainWnd(
             Global::use<RankManager>().GetRankData(static_cast<int32_t>(RankDefine::RankType::LIKE)));
     });
-    closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_DEAILWND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_DEAILWND_NAME, CloseSound::Back);
     if (auto* grid = makeGrid(go, W::RANK_DEAILWND_NAME, 700, 110, 317, -67)) {
         engine::Ref<RankDetailWnd> self(this);
         grid->OnCreateCell.add([self](GameObject* cell) {

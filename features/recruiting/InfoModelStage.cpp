@@ -61,7 +61,7 @@ void InfoModelStage::bindModelTouch(engine::GameObject* textureGo, CurrentStage 
     }
     auto* listener = engine::ui::UIEventListener::get(textureGo);
     // The stage is looked up at the press, so the touched object itself holds the binding.
-    widget::onPress(textureGo, textureGo, [current](engine::GameObject&, bool pressed) {
+    widget::onPressAndTap(textureGo, textureGo, [current](engine::GameObject&, bool pressed) {
         if (InfoModelStage* stage = current ? current() : nullptr) {
             stage->onModelPress(pressed);
         }

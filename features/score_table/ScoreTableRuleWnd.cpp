@@ -43,7 +43,7 @@ void ScoreTableRuleWnd::_Awake() {
     BaseWnd::_Awake();
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("SCORE_TABLE_SEP_RULE_BTN_STR"));
-    closeOnRelease(widget::childAt(root, "btnClose"), WndNameDefine::SCORETABLE_RULE_WND_NAME);
+    closeOnRelease(widget::childAt(root, "btnClose"), WndNameDefine::SCORETABLE_RULE_WND_NAME, CloseSound::Back);
     initWnd();
 }
 

@@ -393,7 +393,7 @@ void ScoreTableSeqWnd::_init() {
     initGrid();
     widget::onClick(widget::childAt(go, "top/detailBtn"), this, [](ScoreTableSeqWnd& s) { s.onClickDetail(); });
     widget::onClick(widget::childAt(go, "top/goBtn"), this, [](ScoreTableSeqWnd& s) { s.onClickGoBar(); });
-    closeOnRelease(widget::childAt(go, "btnClose"), W::SCORETABLESEQ_WND_NAME);
+    closeOnRelease(widget::childAt(go, "btnClose"), W::SCORETABLESEQ_WND_NAME, CloseSound::Back);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("SCORE_TABLE_SEP_TITLE_STR"));
     widget::setText(widget::labelAt(go, "top/detailBtn/btnLb"), UIUtils::lanStr("SCORE_TABLE_SEP_RULE_BTN_STR"));
     widget::setText(widget::labelAt(go, "top/explainLb"), UIUtils::lanStr("SCORE_TABLE_SEQ_EXPLAIN_STR"));

@@ -314,7 +314,7 @@ void ScoreTableWnd::_init() {
     const WndTitleParts title =
         attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     widget::setText(title.title, UIUtils::lanStr("SCORE_TABLE_TITLE_STR"));
-    closeOnRelease(title.close, W::SCORETABLEWND_WND_NAME);
+    closeOnRelease(title.close, W::SCORETABLEWND_WND_NAME, CloseSound::Back);
     for (const char* icon : {"top/info/scoreSp", "left/center/normal/one/scoreSp", "left/center/normal/ten/scoreSp"}) {
         if (engine::GameObject* sp = widget::childAt(root, icon)) {
             sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::SCORE, ITEM_TIP_OFFSET_Y, true);

@@ -276,7 +276,7 @@ void MainTowerWnd::build() {
     m_libraryBtnLb = UIUtils::componentAt<UILabel>(root, "libraryBtn/libraryBtnLb");
 
     const engine::Ref<MainTowerWnd> self(this);
-    closeOnRelease(m_closeBtn.get(), {}, [self] {
+    closeOnRelease(m_closeBtn.get(), {}, CloseSound::Back, [self] {
         if (self) {
             self->onClose(false);
         }
@@ -347,7 +347,7 @@ void LordInfoWnd::onLoadFin() {
     widget::onClick(m_changenameBtn.get(), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}});
     });
-    closeOnRelease(m_closeBtn.get(), WndNameDefine::LORDINFOWND_WND_NAME);
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::LORDINFOWND_WND_NAME, CloseSound::Back);
     const std::shared_ptr<MainCharManager> mc = Global::hold<MainCharManager>();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));

@@ -86,7 +86,7 @@ void TestWnd::_Awake() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("closeBtn");
     if (m_closeBtn) {
-        closeOnRelease(m_closeBtn.get(), WndNameDefine::TEST_WND);
+        closeOnRelease(m_closeBtn.get(), WndNameDefine::TEST_WND, CloseSound::None);
     }
     m_sprite = UIUtils::componentAt<engine::ui::UISprite>(root, "bgSp");
     m_scrollView = UIUtils::componentAt<engine::ui::UIScrollView>(root, "contentScrollView");

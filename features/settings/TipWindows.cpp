@@ -267,7 +267,7 @@ void ExplainWnd::_Awake() {
         grid->init();
         m_grid = grid;
     }
-    closeOnRelease(m_closeBtn.get(), WndNameDefine::EXPLAIN_WND);
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::EXPLAIN_WND, CloseSound::Back);
     templateCame();
 }
 

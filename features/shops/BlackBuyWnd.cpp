@@ -189,7 +189,7 @@ void BlackBuyWnd::initScript() {
     if (m_buySp) {
         m_buyresTip = m_buySp->gameObject()->GetOrAddComponent<BaseResTips>();
     }
-    closeOnRelease(m_closeBtn.get(), NAME);
+    closeOnRelease(m_closeBtn.get(), NAME, CloseSound::Back);
     if (m_buyBtn) {
         widget::onClick(m_buyBtn.get(), this, [](BlackBuyWnd& s) { s.onClickBuy(); });
     }

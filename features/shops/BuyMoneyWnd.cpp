@@ -156,7 +156,7 @@ void BuyMoneyWnd::bind() {
         m_chooseCells.emplace_back(cell);
     }
     widget::onClick(m_sureBtn.get(), this, [](BuyMoneyWnd& w) { w.onOk(); });
-    closeOnRelease(m_cancelBtn.get(), WndNameDefine::BUY_MONEY_WND);
+    closeOnRelease(m_cancelBtn.get(), WndNameDefine::BUY_MONEY_WND, CloseSound::Back);
 }
 
 void BuyMoneyWnd::initWnd() {

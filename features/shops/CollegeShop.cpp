@@ -426,7 +426,7 @@ void CollegeShopWnd::bind() {
     widget::setText(m_buyLb, UIUtils::lanStr("Common_Buy_Str"));
     widget::setText(m_selloutLb, UIUtils::lanStr(SELLOUT));
     widget::setText(m_saleLb, UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
-    closeOnRelease(m_closeBtn.get(), NAME);
+    closeOnRelease(m_closeBtn.get(), NAME, CloseSound::Back);
     widget::onClick(m_buyBtn.get(), this, [](CollegeShopWnd& w) { w.onClickBuy(); });
     widget::onClick(m_previewBtn.get(), this, [](CollegeShopWnd& w) { w.onClickPreview(); });
 }

@@ -366,7 +366,7 @@ void CrossLimitWnd::bind() {
         });
         m_grid = grid;
     }
-    closeOnRelease(m_closeBtn.get(), NAME);
+    closeOnRelease(m_closeBtn.get(), NAME, CloseSound::Back);
     widget::setText(m_titleLb, UIUtils::lanStr("CROSS_LANGUAGE_WND_TITLE_STR"));
     widget::setText(m_tipsLb, UIUtils::lanStr("CROSS_LANGUAGE_TIPS_STR"));
     widget::setText(m_refreshCaptionLb, UIUtils::lanStr("CROSS_LANGUAGE_NEXT_ROB_TIEM_STR"));

@@ -66,7 +66,7 @@ void GoldEgg1Wnd::bind() {
         m_grid = grid;
     }
     // The rush buy's close: the name is the window this logic was made for.
-    closeOnRelease(m_closeBtn.get(), CrossLimitWnd::NAME);
+    closeOnRelease(m_closeBtn.get(), CrossLimitWnd::NAME, CloseSound::Back);
     widget::setText(m_titleLb, UIUtils::lanStr("CROSS_LANGUAGE_WND_TITLE_STR"));
 }
 

@@ -151,7 +151,7 @@ void LimitShopWnd::bind() {
         });
     }
     // The field camera comes back from the merchant.
-    closeOnRelease(m_closeBtn.get(), NAME, [] {
+    closeOnRelease(m_closeBtn.get(), NAME, CloseSound::Back, [] {
         MainUIWnd* main = Global::get<UICenterManager>() ? Global::use<UICenterManager>().getMainWnd() : nullptr;
         if (main) {
             if (auto* drag = dynamic_cast<Module::BaseMapDrag*>(main->getFieldTouch())) {

@@ -106,7 +106,7 @@ void RefreshedShopWnd::initWnd() {
             w.m_kind.addCell(go, w.m_itemcellGo.get(), w.gameObject());
         });
     }
-    closeOnRelease(m_closeBtn.get(), m_kind.name);
+    closeOnRelease(m_closeBtn.get(), m_kind.name, CloseSound::Back);
     widget::onClick(m_refreshBtn.get(), this, [](RefreshedShopWnd& w) { w.onClickRefresh(); });
     // The refresh price's colour follows the resource of row "0".
     if (Global::get<MainCharManager>()) {

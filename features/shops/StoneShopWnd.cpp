@@ -152,7 +152,7 @@ void StoneShopWnd::initWnd() {
             cell.setCellsObject(w.m_itemcellGo.get());
         });
     }
-    closeOnRelease(m_closeBtn.get(), NAME);
+    closeOnRelease(m_closeBtn.get(), NAME, CloseSound::Back);
     watchMainChar(m_watch, AttrKeyDefine::ATTR_SELF_CREDIT,
                   World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
     const auto* refresh = Proto::fixed_rows::REFRESH_STONE_SHOP.find("the renewal time is not shown");

@@ -62,7 +62,7 @@ void ActivitySignWnd::_init() {
                              .riskDis = 2,
                              .canDrag = false});
     m_boxesCell = takeSignBoxes(go, "boxes/");
-    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
     const auto* activity = Proto::fixed_rows::ACTIVITY_SIGN_IN.find("the sign-in window has no title");
     widget::setText(widget::labelAt(go, "titleLb"), activity ? activity->name.str() : std::string());
     widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));

@@ -116,7 +116,7 @@ void SignWnd::onLoadFin() {
 void SignWnd::setItemCell(GameObject* itemcellgo) {
     if (!m_closeRegistered) {
         m_closeRegistered = true;
-        closeOnRelease(widget::childAt(gameObject(), "closebtn"), W::SIGN_WND_NAME);
+        closeOnRelease(widget::childAt(gameObject(), "closebtn"), W::SIGN_WND_NAME, CloseSound::Back);
     }
     m_itemcellGo = itemcellgo;
     dataCame();
@@ -234,8 +234,8 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
             // The player's means are the server's to check: a shortfall comes back as its error.
             Global::use<SignManager>().send_sign_in_remedy_c2s(s.m_repairday);
         });
-        closeOnRelease(widget::childAt(go, "bode/cancelBtn"), W::SIGN_REPAIR_WND_NAME, {}, CloseSound::None);
-        closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_REPAIR_WND_NAME);
+        closeOnRelease(widget::childAt(go, "bode/cancelBtn"), W::SIGN_REPAIR_WND_NAME, CloseSound::None);
+        closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_REPAIR_WND_NAME, CloseSound::Back);
     }
     m_repairday = day;
     m_itemcellGo = itemcellgo;
@@ -312,7 +312,7 @@ void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
         widget::onClick(widget::childAt(go, "bode/getBtn"), this, [](SignAccRewardWnd& s) {
             Global::use<SignManager>().send_sign_in_receive_acc_c2s(s.m_accId);
         });
-        closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_ACC_REWARD_WND_NAME);
+        closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_ACC_REWARD_WND_NAME, CloseSound::Back);
     }
     m_accId = accId;
     m_itemcellGo = itemcellgo;

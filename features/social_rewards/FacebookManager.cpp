@@ -213,7 +213,7 @@ void FacebookWnd::setData(FacebookData& data, GameObject* itemCell) {
 
 void FacebookWnd::build() {
     GameObject* root = gameObject();
-    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, CloseSound::Back);
     widget::onRelease(widget::childAt(root, "like/likeBtn"), this, [](FacebookWnd& w) { w.onLike(); });
     widget::onRelease(widget::childAt(root, "share/shareBtn"), this, [](FacebookWnd& w) { w.onShare(); });
     widget::onRelease(widget::childAt(root, "invite/inviteBtn"), this, [](FacebookWnd& w) { w.onInvite(); });

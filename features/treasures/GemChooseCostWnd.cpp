@@ -146,7 +146,7 @@ void GemChooseCostWnd::build() {
     }
     widget::onClick(widget::childAt(root, "confirmBtn"), this,
                     [fn = act(&GemChooseCostWnd::onClickConfirm)](auto&) { fn(); });
-    closeOnRelease(widget::childAt(root, "closeBtn"), WND);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WND, CloseSound::Back);
     widget::onClick(widget::childAt(root, "empty/goBtn"), this,
                     [fn = act(&GemChooseCostWnd::onClickGoToTavern)](auto&) { fn(); });
 }

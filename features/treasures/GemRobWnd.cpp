@@ -138,7 +138,7 @@ void GemRobWnd::build() {
     }
     widget::onClick(widget::childAt(root, "refreshBtn"), this, [fn = act(&GemRobWnd::onClickRefresh)](auto&) { fn(); });
     widget::onClick(widget::childAt(root, "left/buyBtn"), this, [fn = act(&GemRobWnd::onClickBuy)](auto&) { fn(); });
-    closeOnRelease(widget::childAt(root, "closeBtn"), WND);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WND, CloseSound::None);
 }
 
 void GemRobWnd::fill() {

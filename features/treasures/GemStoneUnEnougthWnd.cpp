@@ -49,14 +49,14 @@ void GemStoneUnEnougthWnd::init() {
             }
         };
     };
-    closeOnRelease(widget::childAt(root, "closeBtn"), WND);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WND, CloseSound::Back);
     widget::onClick(widget::childAt(root, "unable/fieldBtn"), this,
                     [fn = act(&GemStoneUnEnougthWnd::onClickGoField)](auto&) { fn(); });
     widget::onClick(widget::childAt(root, "unable/shopBtn"), this,
                     [fn = act(&GemStoneUnEnougthWnd::onClickGoShop)](auto&) { fn(); });
     widget::onClick(widget::childAt(root, "compose/sureBtn"), this,
                     [fn = act(&GemStoneUnEnougthWnd::onClickSure)](auto&) { fn(); });
-    closeOnRelease(widget::childAt(root, "compose/cancelBtn"), WND, {}, CloseSound::None);
+    closeOnRelease(widget::childAt(root, "compose/cancelBtn"), WND, CloseSound::None);
 }
 
 void GemStoneUnEnougthWnd::fill() {

@@ -80,7 +80,7 @@ void VIPEffectWnd::init() {
                                                                    .changePageDis = 100,
                                                                    .totaladd = false,
                                                                    .dampen = GridSetup::Dampen{15, 70, 50}});
-    closeOnRelease(widget::childAt(root, "closeBtn"), VIPManager::EFFECT_WND);
+    closeOnRelease(widget::childAt(root, "closeBtn"), VIPManager::EFFECT_WND, CloseSound::Back);
     widget::onClick(widget::childAt(root, "leftBtn"), this, [](VIPEffectWnd& s) { s.onLeft(); });
     widget::onClick(widget::childAt(root, "rightBtn"), this, [](VIPEffectWnd& s) { s.onRight(); });
 }

@@ -191,7 +191,7 @@ void FoldingReportWnd::drawWhenReady() {
 void FoldingReportWnd::setUp() {
     engine::GameObject* root = gameObject();
     widget::keyText(widget::labelAt(root, m_layout.title), m_layout.titleKey);
-    closeOnRelease(widget::childAt(root, m_layout.close), m_layout.wndName);
+    closeOnRelease(widget::childAt(root, m_layout.close), m_layout.wndName, CloseSound::Back);
     for (int32_t tab = 0; tab < 2; ++tab) {
         engine::GameObject* btnGo = widget::childAt(root, m_layout.tabs[tab]);
         auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;

@@ -53,7 +53,7 @@ class BattlePreloadTest : public AssetsTest, public FlowRecorder {
 protected:
     void SetUp() override {
         AssetsTest::SetUp();
-        engine::Application::setResourcesPath(sourcePath("content"));
+        engine::Application::setResourcesPath(contentDir());
         engine::PrefabIO::setBlankMode(true);
         ActionActor::registerType();
         World::WorldHooks::reset();
@@ -123,7 +123,7 @@ protected:
         names.insert(names.end(), {"effect_display_proto", "model_config"});
         engine::JsonValue doc = engine::JsonValue::object();
         for (const std::string& name : names) {
-            auto table = engine::parseJson(readText(sourceDir() + "/content/GameData/" + name + ".bytes"));
+            auto table = engine::parseJson(readText(contentDir() + "/GameData/" + name + ".bytes"));
             ASSERT_TRUE(table) << name << ": " << table.error().message;
             if (const engine::JsonValue* extra = rows->get(name)) {
                 for (const auto& [id, row] : extra->members()) {

@@ -36,7 +36,7 @@ class CoreWiringTest : public kt::testing::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        engine::Application::setResourcesPath(kt::testing::contentDir());
         engine::GameObject::Create("GameStart")->AddComponent<GameStart>(); // wires the services
     }
     void TearDown() override {

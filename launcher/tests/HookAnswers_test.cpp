@@ -35,7 +35,7 @@ class HookAnswersTest : public kt::testing::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        engine::Application::setResourcesPath(kt::testing::contentDir());
         wirePlatformServices();
         engine::GameObject::Create("GameStart")->AddComponent<GameStart>(); // wires the rest
     }

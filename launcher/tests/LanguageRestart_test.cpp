@@ -23,7 +23,7 @@ class LanguageRestartTest : public testing::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        engine::Application::setResourcesPath(kt::testing::contentDir());
         engine::PlayerPrefs::DeleteAll();
         GameLanguageManager::resetForTests();
         AppConfig::IS_NEED_UPDATE = false;

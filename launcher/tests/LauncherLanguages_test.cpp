@@ -30,7 +30,7 @@ protected:
     }
     // A shipped file of the package's top level, put into the test's package folder.
     std::string shipPackageFile(const std::string& name) {
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + name, std::ios::binary);
+        std::ifstream in(kt::testing::contentDir() + "/" + name, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         packageFile(name, text.str());

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         resetAll();
-        engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        engine::Application::setResourcesPath(kt::testing::contentDir());
         web = std::make_shared<engine::FakeWebTransport>();
         engine::WebRequests::setTransport(web);
     }

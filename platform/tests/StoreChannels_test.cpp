@@ -125,7 +125,7 @@ TEST_F(YybTest, ChargesConfirmPayAndReportTheirResult) {
 
 TEST_F(YybTest, AnUnansweredReportAnswersTheBuyerNowAndGoesOutAgainAtTheNextStart) {
     // The tip the player reads is the shipped English one.
-    ConfigFileParser::Instance().parseWithFilePath(std::string(KT_SOURCE_DIR) + "/content/config_extend_en.ini");
+    ConfigFileParser::Instance().parseWithFilePath(kt::testing::contentDir() + "/config_extend_en.ini");
     const std::string pending = ConfigFileParser::Instance().getValue("MESSAGE", "CONFIG_OF_YYB_RESULT_PENDING_MSG");
     ASSERT_FALSE(pending.empty()) << "the shipped English texts have no result-pending tip";
     web->respondText("https://pay.test/api/yyb/order/get*", R"({"result":"ok","orderid":"Y1","money":6})");

@@ -31,7 +31,7 @@ class FixedKeyRowsTest : public testing::TableTest {
 protected:
     void SetUp() override {
         TableTest::SetUp();
-        kt::engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        kt::engine::Application::setResourcesPath(kt::testing::contentDir());
         installTables();
         kt::Services<kt::TableLoadServices>::reset();
         kt::installCoreTableLoading();

@@ -137,7 +137,7 @@ std::string readFile(const fs::path& p) {
 
 // Every shipped table file: the same table both ways, and the plain way reads most of them itself.
 TEST_F(RowReaderTest, ShippedContentReadsTheSameBothWays) {
-    const fs::path data = fs::path(KT_SOURCE_DIR) / "content" / "GameData";
+    const fs::path data = fs::path(kt::testing::contentDir()) / "GameData";
     size_t direct = 0;
     size_t files = 0;
     for (const auto& e : allTables()) {
@@ -154,7 +154,7 @@ TEST_F(RowReaderTest, ShippedContentReadsTheSameBothWays) {
 // reads most of them itself.
 TEST_F(RowReaderTest, ShippedArabicOverlaysApplyTheSameBothWays) {
     kt::TableLanguage::setLan(kt::TableLanguage::lan(kt::ELanguage::AR));
-    const fs::path data = fs::path(KT_SOURCE_DIR) / "content" / "GameData";
+    const fs::path data = fs::path(kt::testing::contentDir()) / "GameData";
     size_t direct = 0;
     size_t files = 0;
     for (const auto& e : allTables()) {

@@ -27,7 +27,7 @@ class SampleContentTest : public testing::TableTest {
 protected:
     void SetUp() override {
         TableTest::SetUp();
-        kt::engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        kt::engine::Application::setResourcesPath(kt::testing::contentDir());
         installTables();
     }
     void TearDown() override {

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string shippedText(std::string_view table) {
-    std::ifstream in(fs::path(KT_SOURCE_DIR) / "content" / "GameData" / (std::string(table) + ".bytes"),
+    std::ifstream in(fs::path(kt::testing::contentDir()) / "GameData" / (std::string(table) + ".bytes"),
                      std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

@@ -18,7 +18,7 @@ protected:
         TableTest::SetUp();
         kt::Services<kt::TableLoadServices>::reset();
         kt::installCoreTableLoading();
-        kt::engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        kt::engine::Application::setResourcesPath(kt::testing::contentDir());
         kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 1);
         installTables();
     }

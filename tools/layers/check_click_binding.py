@@ -39,11 +39,11 @@ EVENTS = r"on(?:Click|Press)"
 DIRECT = re.compile(r"UIEventListener(?:::get\s*\(|>\s*\().*?->\s*" + EVENTS + r"\b")
 HOLDER = re.compile(r"\b(\w+)\s*=\s*[\w:]*UIEventListener(?:::get\s*\(|>\s*\()")
 ON_TAP = re.compile(r"\bwidget::onTap\b")
-FORWARDER = re.compile(r"^\s*using\s+(?:::)?(?:kt::)?widget::(on(?:Click|Release|Press|Tap))\s*;")
+FORWARDER = re.compile(r"^\s*using\s+(?:::)?(?:kt::)?widget::(on(?:Click|Release|Press(?:AndTap)?|Tap))\s*;")
 UNGUARDED = re.compile(r"\bon(?:Tap|Click|Release|Press)\s*\(\s*engine::GameObject\s*\*\s*\w*\s*,\s*std::function")
 # A binding: widget::onClick/onRelease/onPress (bare inside the widget namespace), or a write of a
 # listener's click or press.
-BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Click|Release|Press)\s*(?:<[^<>;{}]*>)?\s*\("
+BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Click|Release|Press(?:AndTap)?)\s*(?:<[^<>;{}]*>)?\s*\("
                      r"|UIEventListener(?:::get\s*\(|>\s*\()[^;{}]*?->\s*" + EVENTS + r"\s*=")
 # What a forwarder may do besides binding: find the node, look a component up, guard, move.
 PLUMBING = {"childAt", "findChild", "gameObject", "get", "GetComponent", "move", "forward", "invoke", "string",
@@ -328,6 +328,7 @@ def selftest():
             "struct Row { void draw(); std::function<void()> fn; };\n"                             # 9
             "void row(engine::GameObject* go, const Row& r) { widget::onClick(go, go, [r](auto&) { r.draw(); }); }\n"  # 10
             "void acts(engine::GameObject* go, Tap tap) { widget::onClick(go, go, [tap](auto&) { playSound(CLICK); tap(); }); }\n"  # 11
+            "void held(engine::GameObject* go, Wnd* o, std::function<void(Wnd&, bool)> f) { widget::onPressAndTap(go, o, f); }\n"  # 12 fault
         ),
         "ui/utils/Widgets.h": (
             "void onTap(engine::GameObject* go, std::function<void()> action);\n"
@@ -367,6 +368,7 @@ def selftest():
         "features/b/Tap.h:6: tapAll only hands its handler on",
         "features/b/Tap.h:7: wrapped only hands its handler on",
         "features/b/Tap.h:8: named only hands its handler on",
+        "features/b/Tap.h:12: held only hands its handler on",
         "ui/windows/BaseWnd.cpp:5: the window frame binds only",
         "ui/windows/Frame.cpp:2: the window frame binds only",
         "ui/windows/Frame.cpp:3: widget::onTap",

@@ -81,7 +81,7 @@ CLOSES_WINDOW = re.compile(r"\bcloseWindow\s*\(|PopWindowManager\s*>\s*\(\s*\)\s
 # What a handler that only closes its window may call besides: look-ups, the window's name, a guard.
 CLOSE_PLUMBING = {"use", "get", "hide", "close", "closeWindow", "move", "string", "string_view", "if", "return"}
 MEMBER_POINTER = re.compile(r"&\s*(?:[\w:]*::)?(\w+)\b(?!\s*\()")
-RELEASE_BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Click|Release|Press|Row(?:Click|Release|Press))\s*(?:<[^<>;{}]*>)?\s*\("
+RELEASE_BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Click|Release|Press(?:AndTap)?|Row(?:Click|Release|Press))\s*(?:<[^<>;{}]*>)?\s*\("
                              r"|UIEventListener(?:::get\s*\(|>\s*\()[^;{}]*?->\s*onPress\s*=")
 CALL = re.compile(r"(?<![\w])([A-Za-z_]\w*)\s*(?:<[^<>;{}()]*>)?\s*\(")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
@@ -125,7 +125,7 @@ def functions(code):
 def binds_release(body, button):
     """The body binds the release (or the press) of the parameter `button`."""
     b = re.escape(button)
-    return bool(re.search(rf"\bon(?:Row)?(?:Release|Press)\s*(?:<[^>]*>)?\s*\(\s*{b}\b|\bget\(\s*{b}\s*\)->onPress\s*=", body))
+    return bool(re.search(rf"\bon(?:Row)?(?:Release|Press(?:AndTap)?)\s*(?:<[^>]*>)?\s*\(\s*{b}\b|\bget\(\s*{b}\s*\)->onPress\s*=", body))
 
 
 def plain_code(text):
@@ -690,6 +690,7 @@ SELFTEST_CASES = {
                               "    widget::onClick(m_q.get(), this, [](KWnd&) { Global::use<PopWindowManager>().hide(NAME, {}); });\n"
                               "    widget::onClick(m_ok.get(), this, [](KWnd& w) { w.send(); closeWindow(NAME); });\n"
                               "    widget::onRelease(m_tip.get(), this, [](KWnd& w) { w.gameObject()->SetActive(false); });\n"
+                              "    widget::onPressAndTap(m_p.get(), this, [](KWnd&, bool p) { if (!p) { widget::playSound(SoundDefine::BACKSOUND); hideWnd(); } });\n"
                               "}\n"
                               "void KWnd::onClickClose() {\n"
                               "    widget::playSound(SoundDefine::BACKSOUND);\n"
@@ -743,6 +744,7 @@ SELFTEST_WANT = [
     "features/k/Closes.cpp:8: a close button bound by hand",
     "features/k/Closes.cpp:9: a close button bound by hand",
     "features/k/Closes.cpp:10: a close button bound by hand",
+    "features/k/Closes.cpp:13: a close step written by hand",
 ]
 
 

@@ -13,10 +13,9 @@
 #include "ui/grid/QVGridTag.h"
 #include "ui/windows/UIServices.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 #include <unordered_map>
 
@@ -116,37 +115,6 @@ Vector3 QVGridList::regularPos(int line, int place) const {
 Vector3 QVGridList::cellPositionOf(int index) const {
     const int per = perLine();
     return regularPos(index / per, index % per);
-}
-
-std::string QVGridList::layoutViewFault() const {
-    if (onlyGrid) {
-        return {};
-    }
-    const GameObject* holder = gameObject()->parent();
-    if (!holder) {
-        return "the list's content has no holder to clip it";
-    }
-    // Before its set-up the holder still has the layout's clip; after it, the one the set-up found.
-    const auto* panel = holder->findComponent<UIPanel>();
-    const bool clips = m_isInit ? m_layoutClips : panel && panel->hasClipping();
-    const engine::ui::Vector4 region = m_isInit ? m_layoutClip
-                                       : panel  ? panel->baseClipRegion()
-                                                : engine::ui::Vector4{};
-    if (!clips) {
-        return holder->name() + " clips nothing";
-    }
-    // The grid hangs its view from the holder's top-left corner; a clip centred elsewhere shows
-    // the rows elsewhere than the layout draws the view.
-    const float w = region.z;
-    const float h = region.w;
-    const float dx = region.x - w * 0.5f;
-    const float dy = region.y + h * 0.5f;
-    if (std::fabs(dx) > 1.0f || std::fabs(dy) > 1.0f) {
-        return fmt::format("{} clips {} x {} centred at ({}, {}); the list shows its view {} units to the {} and {} {}",
-                           holder->name(), w, h, region.x, region.y, std::fabs(dx), dx > 0 ? "left" : "right",
-                           std::fabs(dy), dy > 0 ? "up" : "down");
-    }
-    return {};
 }
 
 void QVGridList::placeCell(GameObject* go, Vector3 pos) const {
@@ -256,21 +224,33 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
                                  content->name());
         } else {
             auto* panel = holder->GetComponent<UIPanel>();
-            m_layoutClips = panel && panel->hasClipping();
-            m_layoutClip = panel ? panel->baseClipRegion() : engine::ui::Vector4{};
+            const bool firstSetUp = !m_isInit;
             if (!panel || !panel->hasClipping()) {
                 // The view is the layout's: a holder that clips nothing would show the list over
                 // the whole screen from the holder's origin, whatever the window meant.
                 LoggerHelper::ErrorF("grid list {}: its layout gives the view no clip region ({} clips nothing)",
                                      nodePath(content), holder->name());
+                if (firstSetUp) {
+                    m_layoutViewFault = fmt::format("its holder {} clips nothing", holder->name());
+                }
             }
             if (!panel) {
                 panel = holder->AddComponent<UIPanel>();
             }
             m_panel = Ref<UIPanel>(panel);
+            const bool clipped = panel->hasClipping();
             panel->setClipping(UIPanel::Clipping::SoftClip);
             engine::Vector2 view = panel->viewSize();
-            panel->setBaseClipRegion({view.x * 0.5f, view.y * -0.5f, view.x, view.y});
+            const engine::ui::Vector4 given = panel->baseClipRegion();
+            const engine::ui::Vector4 shown{view.x * 0.5f, view.y * -0.5f, view.x, view.y};
+            if (firstSetUp && clipped && (given.x != shown.x || given.y != shown.y)) {
+                // The list hangs its view from the holder's origin as the view's top-left corner;
+                // a layout that clips elsewhere shows in its file what the player never sees.
+                m_layoutViewFault = fmt::format(
+                    "its layout's clip ({}, {}, {}, {}) lies elsewhere than the list shows it ({}, {}, {}, {})",
+                    given.x, given.y, given.z, given.w, shown.x, shown.y, shown.z, shown.w);
+            }
+            panel->setBaseClipRegion(shown);
             m_height = static_cast<float>(toInt(view.y));
             m_width = static_cast<float>(toInt(view.x));
 

@@ -18,7 +18,6 @@
 #include "engine/Math.h"
 #include "engine/Signal.h"
 #include "engine/ui/UIForward.h"
-#include "engine/ui/UIMath.h"
 #include "ui/grid/GridData.h"
 
 #include <array>
@@ -142,10 +141,11 @@ public:
     // Where the grid's regular placement puts the cell of data index `index` in its content
     // (irregular lists place by their cells' sizes instead).
     engine::Vector3 cellPositionOf(int index) const;
-    // Empty, or why the view the layout gives the list is not the one the grid shows: the holder
-    // clips nothing, or its clip lies elsewhere than where the grid hangs it (from the holder's
-    // top-left corner).
-    std::string layoutViewFault() const;
+    // What is wrong with the view the layout gave this list, as the list found it on its first
+    // set-up (before it placed the view itself): empty when the holder's clip region is where the
+    // list shows it (the view's top-left corner at the holder), else a sentence saying what the
+    // layout gave and where the list shows it.
+    const std::string& layoutViewFault() const { return m_layoutViewFault; }
 
     void LateUpdate() override;
     void _OnDestroy() override;
@@ -221,9 +221,6 @@ private:
     int m_containerSetW = 0;
     int m_containerSetH = 0;
     engine::Ref<engine::ui::UIPanel> m_panel;
-    // The holder's clip as the layout gave it, before the grid hung its view from the holder.
-    bool m_layoutClips = false;
-    engine::ui::Vector4 m_layoutClip;
     engine::Ref<engine::GameObject> m_touchcontainer;
     engine::Ref<QVGridTag> m_showtag;
     int m_maxPage = 0;
@@ -242,6 +239,7 @@ private:
     std::string m_loadedPrefabName;
     // The name whose load gave nothing; SetData does not ask for it again on its own.
     std::string m_failedPrefabName;
+    std::string m_layoutViewFault;
 
     engine::Vector2 m_tweenTargetPos;
     engine::Vector2 m_dragStartPos;

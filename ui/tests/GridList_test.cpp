@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         WndTest::SetUp();
         registerGridComponents();
-        engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content/Resources");
+        engine::Application::setResourcesPath(kt::testing::contentDir() + "/Resources");
         auto parsed = engine::PrefabIO::parse("GridListWnd.prefab", readFixture("GridListWnd.prefab"));
         ASSERT_TRUE(parsed) << parsed.error().message;
         tmpl = *parsed;

@@ -446,7 +446,7 @@ template <class Frame>
 class ShippedTexts {
 public:
     ShippedTexts() {
-        std::ifstream in(sourcePath("content/GameData/localization.bytes"), std::ios::binary);
+        std::ifstream in(contentPath("GameData/localization.bytes"), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         auto table = engine::parseJson(text.str());

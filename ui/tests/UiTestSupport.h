@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -40,8 +41,10 @@
 
 namespace kt::testing {
 
+// A fixture by its name in the test program's fixture folder, or a file by its full path (a
+// shipped layout standing as a fixture: contentPath).
 inline std::string readFixture(const std::string& name) {
-    std::ifstream in(std::string(KT_FIXTURES_DIR) + "/" + name);
+    std::ifstream in(std::filesystem::path(KT_FIXTURES_DIR) / name);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
@@ -49,7 +52,7 @@ inline std::string readFixture(const std::string& name) {
 
 // A file content/ ships, by its path below content/.
 inline std::string readContent(const std::string& path) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+    std::ifstream in(kt::testing::contentDir() + "/" + path);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
@@ -57,7 +60,7 @@ inline std::string readContent(const std::string& path) {
 
 // Whether content/ ships a file at this path below it.
 inline bool contentShips(const std::string& path) {
-    return std::ifstream(std::string(KT_SOURCE_DIR) + "/content/" + path).good();
+    return std::ifstream(kt::testing::contentDir() + "/" + path).good();
 }
 
 // The interface templates content/ does not ship on purpose (ui/tests/unshipped_layouts.txt, one
@@ -134,7 +137,7 @@ public:
             return AssetObject(it->second.get());
         }
         if (shipped && !fixtures.count(path)) {
-            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+            std::ifstream in(kt::testing::contentDir() + "/" + path);
             if (in) {
                 std::stringstream ss;
                 ss << in.rdbuf();
@@ -185,7 +188,7 @@ public:
     void useContentLayouts(const std::string& folder, std::initializer_list<const char*> names) {
         for (const char* n : names) {
             const std::string path = "Prefabs/UI/" + folder + "/" + n + ".prefab";
-            fixtures[path] = "../../../content/" + path;
+            fixtures[path] = kt::testing::contentPath(path);
         }
     }
 

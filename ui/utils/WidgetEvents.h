@@ -83,6 +83,14 @@ template <class Owner, class Fn> void onPress(engine::GameObject* go, Owner* own
         [call = detail::whileOwnerLives(owner, std::move(fn))](engine::GameObject*, bool pressed) { call(pressed); };
 }
 
+// A press on `go` calls `fn(owner, true)` and the release of a tap on it `fn(owner, false)` while the
+// owner lives; the release that ends a drag begun on it calls nothing (a model turned by a drag is
+// not tapped).
+template <class Owner, class Fn> void onPressAndTap(engine::GameObject* go, Owner* owner, Fn fn) {
+    engine::ui::onPressAndTapRelease(
+        go, [call = detail::whileOwnerLives(owner, std::move(fn))](bool pressed) { call(pressed); });
+}
+
 // A cell's own press and release call `fn(owner, what the cell passes)` while the owner lives.
 template <detail::PressableCell Cell, class Owner, class Fn> void onPress(Cell* cell, Owner* owner, Fn fn) {
     if (cell) {

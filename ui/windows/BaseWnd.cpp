@@ -305,14 +305,11 @@ void NewBaseWnd::registEvent() {
     }
     // The window's own close (CloseWnd, which a window may extend) plays the sound and hides it.
     engine::Ref<NewBaseWnd> self(this);
-    closeOnRelease(
-        m_closeBtn->gameObject(), "",
-        [self] {
-            if (self) {
-                guardedCall("window close button", [&] { self->CloseWnd(""); });
-            }
-        },
-        CloseSound::None);
+    closeOnRelease(m_closeBtn->gameObject(), "", CloseSound::None, [self] {
+        if (self) {
+            guardedCall("window close button", [&] { self->CloseWnd(""); });
+        }
+    });
 }
 
 void NewBaseWnd::CloseWnd(const std::string& wndName) {

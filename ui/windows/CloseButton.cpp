@@ -17,8 +17,8 @@ void closeWindow(std::string_view wndName, CloseSound sound) {
     }
 }
 
-void closeOnRelease(engine::GameObject* button, std::string_view wndName, std::function<void()> after,
-                    CloseSound sound) {
+void closeOnRelease(engine::GameObject* button, std::string_view wndName, CloseSound sound,
+                    std::function<void()> after) {
     engine::ui::onTapRelease(button, [name = std::string(wndName), after = std::move(after), sound] {
         closeWindow(name, sound);
         if (after) {

@@ -260,7 +260,7 @@ void RotateModel::_Awake() {
         LoggerHelper::ErrorF("{} shows a model but has no texture widget", gameObject()->name());
     }
     GameObject* touched = gameObject();
-    widget::onPress(touched, this, [touched](RotateModel& s, bool pressed) { s.onPress(touched, pressed); });
+    widget::onPressAndTap(touched, this, [touched](RotateModel& s, bool pressed) { s.onPress(touched, pressed); });
     engine::Ref<RotateModel> self(this);
     engine::ui::UIEventListener::get(touched)->onDrag = [self](GameObject* go, engine::Vector2 delta) {
         if (RotateModel* s = self.get()) {

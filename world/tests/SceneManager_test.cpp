@@ -36,7 +36,7 @@ std::string node(const std::string& name, const std::string& rest = "") {
 
 // A file of the shipped content, read where the asset pipeline would find it.
 std::string shipped(const std::string& rel) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + rel, std::ios::binary);
+    std::ifstream in(kt::testing::contentDir() + "/" + rel, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

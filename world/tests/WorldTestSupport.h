@@ -36,7 +36,7 @@ inline std::string worldFixture(const std::string& name) {
 
 // A file the package ships, by its resource path under content/.
 inline std::string shippedContent(const std::string& path) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+    std::ifstream in(kt::testing::contentDir() + "/" + path);
     EXPECT_TRUE(in) << path << " is not in the package";
     std::stringstream ss;
     ss << in.rdbuf();

@@ -32,6 +32,16 @@ inline std::string readText(const std::string& path) {
     return ss.str();
 }
 
+// The content's folder: the one the test programs read (engine/testing/SourcePaths.h), else, for
+// the benchmark and fuzz targets, which build without the test support, the source tree's.
+inline std::string contentFolder() {
+#ifdef KT_FIXTURES_DIR
+    return ::kt::testing::contentDir();
+#else
+    return std::string(KT_SOURCE_DIR) + "/content";
+#endif
+}
+
 inline std::string fixturePath(const std::string& name) {
     return std::string(KT_SOURCE_DIR) + "/battle/core/tests/fixtures/" + name;
 }
@@ -44,7 +54,7 @@ inline Expected<BattleTables> contentWithRows(const std::string& rowsFixture) {
     }
     std::map<std::string, std::string> texts;
     for (const std::string& name : BattleTables::names()) {
-        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
+        texts[name] = readText(contentFolder() + "/GameData/" + name + ".bytes");
     }
     for (const auto& [name, rows] : extra->members()) {
         auto table = engine::parseJson(texts[name].empty() ? std::string("{}") : texts[name]);
@@ -74,8 +84,7 @@ inline std::shared_ptr<const BattleTables> zooTables() {
 
 inline const BattleLayouts& layouts() {
     static const BattleLayouts l = [] {
-        auto r =
-            BattleLayouts::load(std::string(KT_SOURCE_DIR) + "/content/" + std::string(BattleLayouts::CONTENT_PATH));
+        auto r = BattleLayouts::load(contentFolder() + "/" + std::string(BattleLayouts::CONTENT_PATH));
         if (!r) {
             throw std::runtime_error("battle layouts: " + r.error().message);
         }

@@ -209,7 +209,7 @@ TEST(BattleCastDisplay, TheBattlesTablesCarryTheEffectShowsAndSpecialMovesAndNee
     std::filesystem::create_directories(dir / "GameData");
     for (const std::string& name : BattleTables::names()) {
         if (name != "effect_show_proto") {
-            std::filesystem::copy_file(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes",
+            std::filesystem::copy_file(kt::testing::contentDir() + "/GameData/" + name + ".bytes",
                                        dir / "GameData" / (name + ".bytes"));
         }
     }

@@ -35,7 +35,7 @@ inline std::string fixtureText(const std::string& name) {
 
 inline std::shared_ptr<const BattleTables> contentTables() {
     static std::shared_ptr<const BattleTables> tables = [] {
-        auto t = BattleTables::load(std::string(KT_SOURCE_DIR) + "/content");
+        auto t = BattleTables::load(kt::testing::contentDir());
         EXPECT_TRUE(t) << t.error().message;
         return std::make_shared<const BattleTables>(std::move(*t));
     }();
@@ -46,7 +46,7 @@ inline std::shared_ptr<const BattleTables> contentTables() {
 inline std::shared_ptr<const BattleTables> tablesWithActiveSkills(const std::vector<int32_t>& ids) {
     std::map<std::string, std::string> texts;
     for (const std::string& name : BattleTables::names()) {
-        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
+        texts[name] = readText(kt::testing::contentDir() + "/GameData/" + name + ".bytes");
     }
     std::string rows;
     for (int32_t id : ids) {
@@ -66,7 +66,7 @@ tablesWithRows(const std::map<std::string, std::string>& rows,
                const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& edits = {}) {
     std::map<std::string, std::string> texts;
     for (const std::string& name : BattleTables::names()) {
-        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
+        texts[name] = readText(kt::testing::contentDir() + "/GameData/" + name + ".bytes");
     }
     for (const auto& [name, add] : rows) {
         std::string& t = texts[name];
@@ -89,8 +89,7 @@ tablesWithRows(const std::map<std::string, std::string>& rows,
 
 inline const BattleLayouts& contentLayouts() {
     static const BattleLayouts layouts = [] {
-        auto l =
-            BattleLayouts::load(std::string(KT_SOURCE_DIR) + "/content/" + std::string(BattleLayouts::CONTENT_PATH));
+        auto l = BattleLayouts::load(kt::testing::contentDir() + "/" + std::string(BattleLayouts::CONTENT_PATH));
         EXPECT_TRUE(l) << l.error().message;
         return std::move(*l);
     }();

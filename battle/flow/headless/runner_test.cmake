@@ -3,6 +3,7 @@
 # object id, two units in one position or a list member that is an object, a folder and an input
 # that never ends are refused with exit code 2.
 cmake_policy(SET CMP0054 NEW)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/TestContentDir.cmake)
 foreach(run client keep)
   set(extra "")
   set(expected ${CLIENT_GOLDEN})

@@ -170,7 +170,7 @@ protected:
     }
     // The package's table with rows set over its own, from the boot on.
     void feedShippedWith(const std::string& table, const std::vector<std::pair<std::string, std::string>>& rows) {
-        auto doc = engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + table + ".bytes"));
+        auto doc = engine::parseJson(readText(kt::testing::contentDir() + "/GameData/" + table + ".bytes"));
         ASSERT_TRUE(doc) << table;
         for (const auto& [id, row] : rows) {
             auto cells = engine::parseJson(row);
@@ -184,7 +184,7 @@ protected:
     // The package's row of a table with one cell changed, in front of the loaded one from the boot on.
     void feedShippedCell(const std::string& table, const std::string& id, const std::string& cell,
                          engine::JsonValue value) {
-        auto doc = engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + table + ".bytes"));
+        auto doc = engine::parseJson(readText(kt::testing::contentDir() + "/GameData/" + table + ".bytes"));
         ASSERT_TRUE(doc && doc->get(id)) << table << " " << id;
         engine::JsonValue row = *doc->get(id);
         row.set(cell, std::move(value));
@@ -789,7 +789,7 @@ TEST_F(BattleWorldDisplayShowsTest, ASheepOverATallHolderGrowsWithItUpToFourTime
     const Case cases[] = {
         {BOLT_CASTER, 9101, 1600, 1.0f}, {CURSE_CASTER, 9102, 5000, 2.5f}, {HOLDER, 9103, 10000, 4.0f}};
     // Goblins of the package's model but of these heights, one for each case's holder.
-    auto goblin = engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/model_config.bytes"));
+    auto goblin = engine::parseJson(readText(kt::testing::contentDir() + "/GameData/model_config.bytes"));
     ASSERT_TRUE(goblin && goblin->get("1"));
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Case& c : cases) {

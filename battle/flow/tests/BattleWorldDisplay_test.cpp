@@ -176,7 +176,7 @@ protected:
     }
     // The package's table with rows set over its own, in front of the loaded one from the boot on.
     void feedShippedWith(const std::string& table, const std::vector<std::pair<std::string, std::string>>& rows) {
-        auto doc = engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + table + ".bytes"));
+        auto doc = engine::parseJson(readText(kt::testing::contentDir() + "/GameData/" + table + ".bytes"));
         ASSERT_TRUE(doc) << table;
         for (const auto& [id, row] : rows) {
             auto cells = engine::parseJson(row);
@@ -713,8 +713,7 @@ TEST_F(BattleWorldClipsTest, AKnockDownsCrashRunsItsLengthBeforeTheHangAndItsSta
 TEST_F(BattleWorldClipsTest, AWindUpWhoseSlideCannotRunIsHeldByNothing) {
     feedShippedWith("special_skill_action_proto",
                     {{"3", R"({"type": 2, "postype": 1, "action_params": [100], "offset": -0.5})"}});
-    auto skills =
-        engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/active_skill_proto.bytes"));
+    auto skills = engine::parseJson(readText(kt::testing::contentDir() + "/GameData/active_skill_proto.bytes"));
     ASSERT_TRUE(skills && skills->get("302"));
     engine::JsonValue curse = *skills->get("302");
     curse.set("sing_special_action", 3);

@@ -41,7 +41,7 @@ protected:
     // Parses a content prefab; the test fails on any logged problem.
     AssetRef<GameObject> content(const std::string& rel) {
         std::string path = "Prefabs/UI/" + rel;
-        std::string text = readFile(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        std::string text = readFile(kt::testing::contentDir() + "/" + path);
         EXPECT_FALSE(text.empty()) << path;
         Console::clearCaptured();
         auto root = PrefabIO::parse(path, text);

@@ -27,8 +27,9 @@ protected:
         PlayerTest::SetUp();
         useShippedLayouts();
         assets->fixtures["Prefabs/UI/Achievement/AchievementWnd.prefab"] =
-            "../../../content/Prefabs/UI/Achievement/AchievementWnd.prefab";
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/Achievement/AchievementWnd.prefab");
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
         // Group 1: 11-13 fixed (show index 0), 21-23 in the list; group 2: 41 (a dungeon kind) and 42.
         tables.feed(R"({"achieve_proto": {
           "11": {"show_type": 1, "show_index": 0, "name_type": 1, "goal_value": 5, "des": "fixed one"},

@@ -24,7 +24,7 @@ protected:
         for (const char* p :
              {"ActivityWanderFulWnd", "ActivityChargeWnd", "ActivityCell", "DailyActivity/DailyActivityWnd"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
-            assets->fixtures[rel] = "../../../content/" + rel;
+            assets->fixtures[rel] = kt::testing::contentPath(rel);
         }
         tables.feed(R"({"activity_proto": {
             "8":  {"name": "Restricted", "icon": "i8", "show_type": 1, "order": 6},

@@ -41,7 +41,7 @@ protected:
         for (const char* p : {"ActivityGropupGiftWnd", "ActivityLoginRewardWnd", "ActivityOpenGiftWnd",
                               "ActivityAccCostGoldWnd", "ActivityFoodShopWnd", "DownLoadGiftWnd"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
-            assets->fixtures[rel] = "../../../content/" + rel;
+            assets->fixtures[rel] = kt::testing::contentPath(rel);
         }
         tables.feed(R"({"growth_fund_proto": {"10": {"reward_type": 4, "reward_count": 100},
                                               "30": {"reward_type": 4, "reward_count": 300}},

@@ -50,7 +50,7 @@ protected:
         useShippedContent();
         for (const char* p : {"ActivityLevelGiftWnd", "ActivityWanderFulWnd", "ActivityCell"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
-            assets->fixtures[rel] = "../../../content/" + rel;
+            assets->fixtures[rel] = kt::testing::contentPath(rel);
         }
         // Pack 3 leaves its second slot empty; its third still shows.
         tables.feed(R"({"level_pack_proto": {

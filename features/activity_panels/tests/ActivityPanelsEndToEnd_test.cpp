@@ -31,7 +31,7 @@ protected:
         for (const char* p : {"ActivityAccChargeWnd", "AccChargeBoxWnd", "ActivityAccTaskWnd", "ActivityYaoShaiZiWnd",
                               "YaoShaiziTipWnd", "ActivityAccBeatWnd", "ActivityAccTenDrawWnd"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
-            assets->fixtures[rel] = "../../../content/" + rel;
+            assets->fixtures[rel] = kt::testing::contentPath(rel);
         }
         tables.feed(
             R"({"acc_charge_reward_proto": {"1": {"three_rewards": [[1001, 2], [1002, 1]], "seven_rewards": [4101]}},

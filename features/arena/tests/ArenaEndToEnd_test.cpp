@@ -4,7 +4,8 @@
 // result, which the result window shows; leaving the battle goes back to the city and the arena
 // window comes back with the new rank; with no challenge left now, the card opens the purchase,
 // whose confirmation buys two. The record button lists the peer's records of the player's fights in
-// the peer's order, and a row's watch button replays the recorded fight through the battle flow.
+// the peer's order, and a row's watch button replays the recorded fight through the battle flow. The
+// rules and the records close quietly on a tap of their close, and not on a drag from it.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "engine/ui/UIEventListener.h"
@@ -21,7 +22,9 @@
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/RankAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/HeardSounds.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/CloseTaps.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +63,11 @@ qz_net::arena_record record(int64_t videoid, int32_t before, int32_t after, int3
     return r;
 }
 
-class ArenaEndToEndTest : public testing::ClientHarness {
+class ArenaEndToEndTest : public testing::CloseTaps<testing::ClientHarness> {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        addSetUp([this] { testing::hearUISounds(services); });
         // The windows on the layouts the package ships, where a finger meets what a player's does.
         useShippedContent();
         tables.feed(R"({
@@ -272,6 +276,25 @@ TEST_F(ArenaEndToEndTest, TheRankingButtonOpensTheArenaRankingList) {
     std::vector<int32_t> asked;
     ranks.with([&](peer::PeerRankWorld& w) { asked = w.asked; });
     EXPECT_EQ(asked, std::vector<int32_t>{1});
+}
+
+TEST_F(ArenaEndToEndTest, TheRulesAndTheRecordsCloseQuietlyOnATapAndNotOnADrag) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ArenaManager& mgr = Global::use<ArenaManager>();
+    GuideHooks::get().arenaOpenWnd(false);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"buttons/ruleBtn", WndNameDefine::ARENA_EXPLAIN_WND_NAME},
+        {"buttons/recordBtn", WndNameDefine::ARENA_RECORD_WND_NAME},
+    };
+    PopWindowManager& windows = Global::use<PopWindowManager>();
+    for (const auto& [button, wnd] : cases) {
+        SCOPED_TRACE(wnd);
+        press(mgr.m_wnd->gameObject()->findChildExact(button));
+        ASSERT_TRUE(runUntil([&] { return windows.getWndByname(wnd) != nullptr; })) << trace();
+        expectClosesOnTapOnly(wnd, windows.getWndByname(wnd)->gameObject()->findChildExact("closeBtn"),
+                              CloseSound::None);
+    }
 }
 
 } // namespace

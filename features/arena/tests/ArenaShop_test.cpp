@@ -1,7 +1,7 @@
 // The arena's honour shop on the layout the arena ships: the sections in their order (the weekly
 // one only with weekly goods on sale), goods laid out four to a row ordered by the table, the
 // normal section's free, paid and closed refresh by the count used, the pushes that reach only the
-// normal section while the shop shows, the sold mark, and the honour as it changes.
+// normal section while the shop shows, the sold mark, the honour as it changes, and the quiet close.
 #include "core/assets/PathManager.h"
 #include "core/testing/CoreFixture.h"
 #include "defs/AttrKeyDefine.h"
@@ -11,6 +11,7 @@
 #include "features/arena/ArenaShop.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "ui/tests/CloseTaps.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(ArenaShopRulesTest, TheRefreshBlockFollowsTheCountUsed) {
     EXPECT_EQ(arenaShopSectionHeight(5), 2 * 229 + 56);
 }
 
-class ArenaShopTest : public testing::PlayerTest {
+class ArenaShopTest : public testing::CloseTaps<testing::PlayerTest> {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
@@ -238,6 +239,12 @@ TEST_F(ArenaShopTest, AnHonourChangeShowsAtOnce) {
     ASSERT_TRUE(w);
     Global::use<MainCharManager>().getMainCharData()->update(AttrKeyDefine::ATTR_HONOUR, World::AttrValue(321));
     EXPECT_EQ(text(w->gameObject(), "honourLb"), "321");
+}
+
+TEST_F(ArenaShopTest, TheCloseClosesTheShopQuietlyOnATapAndNotOnADrag) {
+    ArenaShopWnd* w = openWith({11, 12, 13});
+    ASSERT_TRUE(w);
+    expectClosesOnTapOnly("ArenaShopWnd", w->gameObject()->findChildExact("closeBtn"), CloseSound::None);
 }
 
 } // namespace

@@ -3,7 +3,7 @@ ranking tabs, the camp information window, the position list and appointment win
 window and the supplement and supply windows. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, sprite, widget
 from parts import button, labelled, lb, sp, window
 
 
@@ -32,7 +32,7 @@ def list_panel():
             lb("honorstrLb", (90, 0)), lb("owncitystrLb", (140, 0)),
         ]),
         # The list's view hangs from its top-left corner: centred above the action button.
-        node("contentview", (-225, 165), [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-225, 165), [grid_view(450, 290)], [node("content", None, [widget(10, 10)])]),
         camp_cell(),
         lb("emptytipLb", (0, 0)),
         labelled("actionBtn", "btn_join", 180, 60, (0, -220)),
@@ -100,7 +100,7 @@ def donate_wnd():
         button("btnClose", "btn_close", 64, 64, (530, 280)),
         node("restop", (0, 220), None, [res_counter("resnode_%d" % i, (-450 + 150 * i, 0)) for i in range(1, 7)]),
         # The list's view hangs from its top-left corner: centred below the resources.
-        node("contentview", (-420, 180), [panel(2, clip=(840, 400))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-420, 180), [grid_view(840, 400)], [node("content", None, [widget(10, 10)])]),
         # A donation: the two medal rewards as item icons, the price with its resource's tip, the button.
         node("DanoteCell", None, [widget(840, 120)], [
             node("itemonepos", (-300, 0)), node("itemtwopos", (-150, 0)),
@@ -143,7 +143,7 @@ def position_panel(name, cell, bonuses):
     return node(name, None, None, [
         lb("titleLb", (0, 240), 24),
         node("TitleNode", (0, 200), None, heads),
-        node("contentview", (SEAT_VIEW_LEFT, 170), [panel(2, clip=(800, 290))],
+        node("contentview", (SEAT_VIEW_LEFT, 170), [grid_view(800, 290)],
              [node("content", None, [widget(10, 10)])]),
         seat_cell(cell, bonuses),
     ], active=False)
@@ -169,7 +169,7 @@ def appoint_wnd():
             node("titlesp", (0, 220), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
             button("closeBtn", "btn_close", 64, 64, (200, 220)),
             # The list's view hangs from its top-left corner: centred below the title.
-            node("contentview", (-170, 170), [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-170, 170), [grid_view(340, 340)], [node("content", None, [widget(10, 10)])]),
             node("PositionCell", None, [widget(400, 80)], [
                 labelled("btn", "btn_normal", 200, 60, (-60, 0)),
                 lb("leftLb", (110, 0), 18),
@@ -213,7 +213,7 @@ def supply_wnd():
             ]),
             button("closebtn", "btn_close", 64, 64, (440, 260)),
             # The list's view hangs from its top-left corner: centred between the bar and the button.
-            node("contentview", (-420, 180), [panel(2, clip=(840, 410))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-420, 180), [grid_view(840, 410)], [node("content", None, [widget(10, 10)])]),
             labelled("goshopBtn", "btn_normal", 160, 56, (0, -260)),
             node("empty", None, None, [lb("emptyLb")], active=False),
         ]),

@@ -31,8 +31,9 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/Camp/CampDonateWnd.prefab"] =
-            "../../../content/Prefabs/UI/Camp/CampDonateWnd.prefab";
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/Camp/CampDonateWnd.prefab");
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
         tables.feed(R"({
           "force_donate_proto": {"1": {"needres": [[4, 30]], "medal": 5, "forcemedal": 2, "order": 3},
                                  "2": {"needres": [[4, 60]], "medal": 12, "forcemedal": 5, "order": 1},

@@ -16,7 +16,8 @@ class CampMapPictureTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        assets->fixtures["Prefabs/UI/Camp/CampInfoWnd.prefab"] = "../../../content/Prefabs/UI/Camp/CampInfoWnd.prefab";
+        assets->fixtures["Prefabs/UI/Camp/CampInfoWnd.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Camp/CampInfoWnd.prefab");
         tables.feed(R"({"force_proto": {"1": {"name_key": "F1", "mappath": "camp_map_1"},
                                         "2": {"name_key": "F2", "mappath": "camp_map_gone"}},
                         "force_common_proto": {"3": {"values": [200]}, "4": {"values": [3600]}}})");

@@ -78,7 +78,7 @@ void FieldWorldWnd::setWorldMaoId(int32_t id) {
 
 void FieldWorldWnd::draw() {
     GameObject* root = gameObject();
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::OUTPOST_WND_NAME);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::OUTPOST_WND_NAME, CloseSound::None);
     if (GameObject* area = widget::childAt(root, "areaSp")) {
         area->transform()->setLocalPosition(engine::Vector3::zero());
     }

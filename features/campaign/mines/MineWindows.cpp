@@ -197,7 +197,7 @@ void RobMineUIWnd::bind() {
     setText(labelAt(root, "righttop/buyBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_BUY_TIMES_BNT_STR"));
     setText(labelAt(root, "bottom/changeBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
 
-    closeOnRelease(root->findChild("closebgsp/btnClose"), N::ROBMINE_UI_WND_NAME,
+    closeOnRelease(root->findChild("closebgsp/btnClose"), N::ROBMINE_UI_WND_NAME, CloseSound::Back,
                    [] { Global::use<WorldManager>().backToMainCity(true); });
     widget::onClick(root->findChild("righttop/explainBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(N::EXPLAIN_WND,
@@ -378,7 +378,7 @@ void RobMineWnd::bind() {
     placeAfter(total, info ? info->findChild("totalresbg") : nullptr, 14.0f, true);
     placeAfter(current, owner ? owner->findChild("currentresbgSp") : nullptr, 14.0f, true);
 
-    closeOnRelease(root->findChild("node/btnClose"), N::ROBMINE_WND_NAME);
+    closeOnRelease(root->findChild("node/btnClose"), N::ROBMINE_WND_NAME, CloseSound::Back);
     widget::onClick(root->findChild("node/actionBtn"), this, [](RobMineWnd& s) { s.onAction(); });
     widget::onClick(owner ? owner->findChild("ownerLb") : nullptr, this, [](RobMineWnd& s) {
         if (s.m_robminevo) {
@@ -600,7 +600,7 @@ void RobMineRecordWnd::bind() {
     setText(labelAt(root, "titlesp/titleLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_TITLE_STR"));
     m_emptyLb = root->findChild("emptyLb");
     setText(labelAt(root, "emptyLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
-    closeOnRelease(root->findChild("btnClose"), N::ROBMINE_RECORD_WND_NAME);
+    closeOnRelease(root->findChild("btnClose"), N::ROBMINE_RECORD_WND_NAME, CloseSound::Back);
     GameObject* content = root->findChild("contentnode/contentview/content");
     if (!content) {
         return;

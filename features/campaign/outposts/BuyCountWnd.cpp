@@ -327,7 +327,7 @@ void FiledBuyLeftCountWnd::initWidgets() {
     widget::onClick(widget::childAt(root, "count/addOneBtn"), this, [](W& w) { w.onAddOne(); });
     widget::onClick(widget::childAt(root, "count/addTenBtn"), this, [](W& w) { w.onAddTen(); });
     widget::onClick(widget::childAt(root, "buyBtn"), this, [](W& w) { w.onBuyChallenge(); });
-    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::FIELD_BUY_LEFT_COUNT_WND);
+    closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, CloseSound::Back);
 }
 
 // What a tries purchase explains, by its kind.

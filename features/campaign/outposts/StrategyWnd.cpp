@@ -112,7 +112,7 @@ void StrategyWnd::initList() {
     engine::GameObject* root = gameObject();
     if (!m_listBuilt) {
         m_listBuilt = true;
-        closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::FIELD_STRATEGY_WND);
+        closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::FIELD_STRATEGY_WND, CloseSound::Back);
         engine::GameObject* cellTmpl = widget::childAt(root, "cellTmpl");
         widget::show(cellTmpl, false);
         if (engine::GameObject* container = widget::childAt(root, "list/content")) {

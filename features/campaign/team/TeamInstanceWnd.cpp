@@ -494,7 +494,8 @@ void MutilPlayerInstanceInvFriendWnd::initUI() {
         m_grild->SetData(toGridData(rows), 0, true, true);
     }
     widget::show(widget::childAt(gameObject(), "noInvLabel"), p_showsEmpty);
-    closeOnRelease(widget::childAt(gameObject(), "closebtn"), WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME);
+    closeOnRelease(widget::childAt(gameObject(), "closebtn"), WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME,
+                   CloseSound::Back);
 }
 
 // Field entrance.

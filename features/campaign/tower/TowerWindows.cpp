@@ -160,7 +160,8 @@ void PataUIWnd::bind() {
     widget::show(m_packBtn.get(), false);
 
     GameObject* close = root->findChild("closebgsp/btnClose");
-    closeOnRelease(close, N::PATA_UI_WND_NAME, [] { Global::use<PataManager>().leaveTowerScene(true); });
+    closeOnRelease(close, N::PATA_UI_WND_NAME, CloseSound::Back,
+                   [] { Global::use<PataManager>().leaveTowerScene(true); });
     widget::onClick(root->findChild("righttop/rewardBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(
             N::PATA_REWARD_WND_NAME, Args{TOWER_PLAYER_TYPE, Global::use<PataManager>().getCurrentTowerSceneId()});

@@ -128,7 +128,7 @@ TEST_F(ChatEndToEndTest, AnArabicRecipientIsFoundAndTheMessageGoesAsTyped) {
 }
 
 TEST_F(ChatEndToEndTest, ABroadcastRowOfTheContentArrivesInTheWorldChannel) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/GameData/broadcast_proto.bytes");
+    std::ifstream in(kt::testing::contentDir() + "/GameData/broadcast_proto.bytes");
     std::stringstream rows;
     rows << in.rdbuf();
     tables.feed(R"({"broadcast_proto": )" + rows.str() + "}");

@@ -42,7 +42,7 @@ protected:
     // A copy of the shipped layout "Prefabs/UI/<path>.prefab".
     engine::GameObject* layout(const std::string& path) {
         const std::string name = "Prefabs/UI/" + path + ".prefab";
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + name);
+        std::ifstream in(kt::testing::contentDir() + "/" + name);
         std::stringstream ss;
         ss << in.rdbuf();
         auto parsed = engine::PrefabIO::parse(name, ss.str());

@@ -79,7 +79,7 @@ void AlchemyWnd::init() {
     widget::onClick(m_enhanceBtn.get(), this, [](AlchemyWnd&) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
     });
-    closeOnRelease(m_closeBtn.get(), W::ALCHEMYWND_WND_NAME);
+    closeOnRelease(m_closeBtn.get(), W::ALCHEMYWND_WND_NAME, CloseSound::Back);
 }
 
 void AlchemyWnd::UpdateUI() {
@@ -208,7 +208,7 @@ void AlchemyDrugWnd::setData(AlchemyData* data, const BaseBuildingVoPtr& record)
 void AlchemyDrugWnd::init() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("top/CloseBtn");
-    closeOnRelease(m_closeBtn.get(), W::ALCHEMY_DRUG_WND_NAME);
+    closeOnRelease(m_closeBtn.get(), W::ALCHEMY_DRUG_WND_NAME, CloseSound::Back);
     m_titleLb = labelAt(root, "top/titleLb");
     setText(m_titleLb.get(), "");
     m_alchemyDrugCell = root->findChild("drugcell");
@@ -306,7 +306,7 @@ void AlchemyBatchUseWnd::init() {
     widget::onClick(m_reducetenBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onReduceTen(); });
     widget::onClick(m_useBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onUse(); });
     for (GameObject* btn : {m_closeBtn.get(), m_cancelbtn.get()}) {
-        closeOnRelease(btn, W::ALCHEMY_SPEED_UP_BATCH_USE_WND);
+        closeOnRelease(btn, W::ALCHEMY_SPEED_UP_BATCH_USE_WND, CloseSound::Back);
     }
 }
 

@@ -285,7 +285,7 @@ void AttrAddShowWnd::init() {
     m_showcellgo = root->findChild("showcell");
     widget::show(m_showcellgo.get(), false);
     widget::setText(m_titleLb.get(), UIUtils::lanStr("ATTR_ADD_SHOW_TITLE_STR"));
-    closeOnRelease(m_closeBtn.get(), W::ATTR_ADD_SHOW_WND_NAME);
+    closeOnRelease(m_closeBtn.get(), W::ATTR_ADD_SHOW_WND_NAME, CloseSound::Back);
     engine::Ref<AttrAddShowWnd> self(this);
     m_grid =
         makeVerticalGrid(m_content.get(), {5, 1, 110, 110, 55, -55, false}, m_showcellgo.get(), [self](GameObject* go) {

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/SoundDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -15,9 +14,7 @@
 #include "tables/city_building.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
-#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
 namespace kt {
@@ -79,8 +76,9 @@ void AreaUnlockNewAreaOpenWnd::init() {
     if (m_tipsLb) {
         m_tipsLb->setText(UIUtils::lanStr("AREA_UNLOCK_NEWAREA_TIP_STR"));
     }
-    widget::onPress(m_closeBtn.get(), this,
-                    [](AreaUnlockNewAreaOpenWnd& w, bool pressed) { w.onCloseWnd(w.m_closeBtn.get(), pressed); });
+    // The tutorial goes on once the announcement has closed.
+    closeOnRelease(m_closeBtn.get(), AreaUnlockManager::NEW_AREA_OPEN_WND, CloseSound::Back,
+                   [] { Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide); });
 }
 
 void AreaUnlockNewAreaOpenWnd::initWnd() {
@@ -126,14 +124,6 @@ void AreaUnlockNewAreaOpenWnd::completedOpen() {
         Global::get<GuideManager>()->TriggerEvent(
             GuideManager::TriggerType::OpenWnd, {std::string("AreaUnlockNewAreaOpenWnd_") + std::to_string(m_areaId)});
     }
-}
-
-void AreaUnlockNewAreaOpenWnd::onCloseWnd(GameObject* /*control*/, bool pressed) {
-    if (pressed) {
-        return;
-    }
-    Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
-    closeWindow(AreaUnlockManager::NEW_AREA_OPEN_WND);
 }
 
 } // namespace kt

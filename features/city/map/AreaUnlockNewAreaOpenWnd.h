@@ -45,7 +45,6 @@ public:
 
     void setData(int32_t area);
     void completedOpen() override;
-    void onCloseWnd(engine::GameObject* control, bool pressed);
 
     int32_t areaId() const { return m_areaId; }
     const std::vector<engine::Ref<AreaUnlockNewAreaOpenCell>>& cells() const { return m_cells; }

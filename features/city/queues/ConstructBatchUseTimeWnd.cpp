@@ -94,8 +94,8 @@ void ConstructBatchUseTimeWnd::init(engine::GameObject* queueBarGo) {
     widget::onClick(node->findChild("buttonnode/reduceonebtn"), this, [](W& w) { w.onReduceOne(); });
     widget::onClick(node->findChild("buttonnode/reducetenbtn"), this, [](W& w) { w.onReduceTen(); });
     widget::onClick(node->findChild("bottom/usebtn"), this, [](W& w) { w.onUse(); });
-    closeOnRelease(node->findChild("bottom/quitbtn"), WND, {}, CloseSound::None);
-    closeOnRelease(node->findChild("closebtn"), WND);
+    closeOnRelease(node->findChild("bottom/quitbtn"), WND, CloseSound::None);
+    closeOnRelease(node->findChild("closebtn"), WND, CloseSound::Back);
     widget::setText(m_useBtnLb.get(), lan("Common_notice_text_0001"));
     widget::setText(m_quitBtnLb.get(), lan("Common_notice_text_0002"));
     widget::setText(m_tipsLb.get(), lan("CONSTRUCT_CHOOSE_COUNT_TIP_STR"));

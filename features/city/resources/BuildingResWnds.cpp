@@ -86,7 +86,7 @@ void BuildingResFrameWnd::buildFrame(const char* wndName, std::function<void(eng
     engine::GameObject* root = gameObject();
     bindBuildingFrame(ResourceTypeDefine::GOLD, 0, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::RES));
     std::string name(wndName);
-    closeOnRelease(m_closeBtn.get(), name);
+    closeOnRelease(m_closeBtn.get(), name, CloseSound::Back);
     engine::Ref<BuildingResFrameWnd> self(this);
     auto refreshOn = [self](const Args& a) {
         if (self && self->m_data && argAt<int32_t>(a, 0, 0) == self->m_data->p_locationId) {

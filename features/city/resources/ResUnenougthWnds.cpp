@@ -312,7 +312,7 @@ void ResOfferWnd::buildList(engine::GameObject* node, engine::GameObject* cellTm
     m_titleLb = widget::labelAt(node, "titleLb");
     m_closeBtn = node ? node->findChild("closebtn") : nullptr;
     std::string name(wndName);
-    closeOnRelease(m_closeBtn.get(), name);
+    closeOnRelease(m_closeBtn.get(), name, CloseSound::Back);
     engine::Ref<ResOfferWnd> self(this);
     // The view clips from its top-left corner: the first row's centre lies half a row in.
     m_grid = makeVerticalGrid(node ? node->findChild("contentview/content") : nullptr, {1, 1, 420, 108, 210, -54},

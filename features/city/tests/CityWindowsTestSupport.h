@@ -21,7 +21,7 @@
 namespace kt::testing {
 
 inline std::string cityContentFile(const std::string& rel) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + rel, std::ios::binary);
+    std::ifstream in(kt::testing::contentDir() + "/" + rel, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();

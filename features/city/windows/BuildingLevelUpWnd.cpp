@@ -344,7 +344,7 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     using W = BuildingLevelUpWnd;
     widget::onClick(m_buildBtn.get(), this, [](W& w) { w.onClickBuild(); });
     widget::onClick(m_immiteBtn.get(), this, [](W& w) { w.onClickImmite(); });
-    closeOnRelease(m_closeBtn.get(), WND_NAME);
+    closeOnRelease(m_closeBtn.get(), WND_NAME, CloseSound::Back);
 
     auto loc = [](const Args& a) { return argAt<int32_t>(a, 0, 0); };
     m_events += cityListen<W>(E::START_CREATE_BUILDING, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });

@@ -130,7 +130,7 @@ void BuildingCreateChooseWnd::init() {
                                       }
                                   };
                               });
-    closeOnRelease(m_closeBtn.get(), WND_NAME);
+    closeOnRelease(m_closeBtn.get(), WND_NAME, CloseSound::Back);
 }
 
 void BuildingCreateChooseWnd::initWnd() {
@@ -348,7 +348,7 @@ void BuildingDetailWnd::bind() {
     m_closeBtn = widget::childAt(root, "closeBtn");
     m_hintLb = UIUtils::componentAt<UILabel>(root, "hintLb");
     m_titleNodeGo = widget::childAt(root, "titleNodeGo");
-    closeOnRelease(m_closeBtn.get(), WndNameDefine::BUILDING_DETAIL_WND);
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::BUILDING_DETAIL_WND, CloseSound::Back);
     widget::setText(m_hintLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
 }
 

@@ -1,16 +1,19 @@
 // The dungeon's manager and windows on the layouts the dungeon ships: statistics held back outside
 // the scene, the day change by where the player is, the main screen's progress, boxes, fate and
-// reset, the level window's rival, the fate cards, the soul shop's order and prices, the
-// statistics rows and declaration, and the top records newest first.
+// reset, the level window's rival and its model under a player's finger, the fate cards, the soul
+// shop's order and prices, the statistics rows and declaration, and the top records newest first.
 #include "battle/flow/BattleManager.h"
+#include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "core/testing/CoreFixture.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/DunGeonDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/testing/AnimatorStates.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -31,6 +34,7 @@
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "world/model/UIModelShow.h"
 
 #include <gtest/gtest.h>
 
@@ -421,6 +425,35 @@ TEST_F(DunGeonWindowsTest, TheLevelWindowShowsTheRivalAndARefreshLeavesTheEnemyT
     const size_t before = testing::CoreTest::logText().size();
     open<DunGeonChallengeWnd>("DunGeonLevelWnd", Args{int32_t{3}});
     EXPECT_TRUE(logged(before, "opened without its rival"));
+}
+
+// The level's model takes a player's finger: a quick drag turns it and plays nothing, a tap plays
+// its attack.
+TEST_F(DunGeonWindowsTest, TheLevelsModelPlaysItsAttackOnATapAndNotOnAQuickDrag) {
+    tables.feed(R"({"model_config": {"4": {"prefab": "hero_a", "rate2": 100}}})");
+    // The model and its camera load through the asset manager; the model's parts come as blanks.
+    scheduler->gameObject()->AddComponent<AssetManager>();
+    auto* wnd = open<DunGeonChallengeWnd>("DunGeonLevelWnd", Args{rival(2, 71)});
+    ASSERT_TRUE(wnd);
+    RotateModel* view = UIUtils::componentAt<RotateModel>(wnd->gameObject(), "modelTexture");
+    ASSERT_TRUE(view);
+    for (int i = 0; i < 100 && !(view->model() && view->model()->p_ModelNode()); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(view->model() && view->model()->p_ModelNode());
+    World::BaseModel& model = *view->model();
+    // The package's models carry no animations: this one is given its idle and the attack.
+    model.p_animator = model.p_ModelNode()->GetOrAddComponent<engine::Animator>();
+    testing::giveStates(*model.p_animator, {"idle_01", "attack"});
+    frame();
+
+    engine::GameObject* holder = model.p_ModelNode();
+    const float yaw = holder->transform()->localEulerAngles().y;
+    ASSERT_TRUE(drag(view->gameObject(), {40, 0}));
+    EXPECT_NE(holder->transform()->localEulerAngles().y, yaw) << "the drag turns the model";
+    EXPECT_FALSE(model.isAction("attack")) << "a quick drag is no tap";
+    ASSERT_TRUE(tap(view->gameObject()));
+    EXPECT_TRUE(model.isAction("attack"));
 }
 
 TEST_F(DunGeonWindowsTest, TheFateCardsTurnTheDrawnFateFaceUpAndARedrawWithoutACardPaysGold) {

@@ -53,7 +53,7 @@ inline constexpr const char* EQUIP_INFO_TABLES = R"({
 })";
 
 inline engine::AssetRef<engine::GameObject> equipContentPrefab(const std::string& path) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+    std::ifstream in(kt::testing::contentDir() + "/" + path);
     std::stringstream ss;
     ss << in.rdbuf();
     auto parsed = engine::PrefabIO::parse(path, ss.str());

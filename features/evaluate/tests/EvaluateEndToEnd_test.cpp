@@ -1,7 +1,8 @@
 // Evaluations against the loopback peer: the counts and records of the world initialisation, a
 // thumb button's like counted by the server and flown as "+1", a like past the day's most refused
 // with the count left as it was, the record window with the evaluations received, whose rows'
-// names inspect their players at a player's tap, and the thumbs of the inspection window.
+// names inspect their players at a player's tap, and the thumbs of the inspection window. The rules
+// close quietly on a tap of their close, and not on a drag from it.
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -21,8 +22,10 @@
 #include "features/settings/TipsManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/EvaluateAnswers.h"
+#include "tools/peer/testing/HeardSounds.h"
 #include "tools/peer/testing/InspectionHarness.h"
 #include "ui/root/UIManager.h"
+#include "ui/tests/CloseTaps.h"
 #include "ui/tests/ShownParts.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -45,11 +48,12 @@ std::optional<std::string> openItemTipName() {
     return tips->m_itemTips->m_nameLb ? tips->m_itemTips->m_nameLb->text() : std::string();
 }
 
-class EvaluateEndToEndTest : public testing::InspectionHarness {
+class EvaluateEndToEndTest : public testing::CloseTaps<testing::InspectionHarness> {
 protected:
     void SetUp() override {
         InspectionHarness::SetUp();
-        assets->fixtures[THUMB_LAYOUT] = std::string("../../../content/") + THUMB_LAYOUT;
+        addSetUp([this] { testing::hearUISounds(services); });
+        assets->fixtures[THUMB_LAYOUT] = kt::testing::contentPath(THUMB_LAYOUT);
         world.newRoleLevel = 33; // the lord for whom the package opens the evaluations
         tables.feed(R"({"like_hate_common_proto": {"1": {"value": 2}}})");
         answers = std::make_unique<peer::EvaluateAnswers>(*peer, &world);
@@ -158,7 +162,8 @@ TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordS
 
 // The like ranking's rules show whole inside their view: the place, the evaluations left, the own
 // reward and every place range's rewards (three of a range's four); each reward's icon shows its
-// resource's tip while a finger holds it, and a drag from one scrolls the rules.
+// resource's tip while a finger holds it, and a drag from one scrolls the rules. Their close takes a
+// tap, quietly, and no drag.
 TEST_F(EvaluateEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTipWhileHeld) {
     tables.feed(R"({"like_hate_reward_proto": {
         "1": {"rankarea": [1, 1], "rewards": [[4, 100]]},
@@ -212,6 +217,8 @@ TEST_F(EvaluateEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTip
          {Case{rules.rows()[2]->findChild("reward1"), "Credit"}, Case{rules.rows()[2]->findChild("reward3"), "Gold"}}) {
         press(c);
     }
+    expectClosesOnTapOnly(WndNameDefine::EVALUATE_EXPLAIN_WND_NAME, rules.gameObject()->findChild("closeBtn"),
+                          CloseSound::None);
 }
 
 // The inspection window's thumbs show their counts, none too; only another player's take a like.

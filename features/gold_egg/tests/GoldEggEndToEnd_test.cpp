@@ -43,7 +43,7 @@ protected:
         for (const char* name : {"GoldEggWnd", "GoldEggOtherRewardTipWnd", "GoldEggRankWnd", "GoldEggTargetRewardWnd",
                                  "GoldEggExplainWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/GoldEgg/") + name + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/GoldEgg/") + name + ".prefab";
+                kt::testing::contentDir() + "/Prefabs/UI/GoldEgg/" + name + ".prefab";
         }
         tables.feed(
             R"({"goldegg_common_proto": {"1": {"action_1": [1, 10], "action_2": [10, 90], "action_3": [50, 400]}},
@@ -259,6 +259,7 @@ TEST_F(GoldEggEndToEndTest, AGiftThatComesWithTheWorldIsOfferedOnceTheAnnounceme
         g.rewards = {qz_net::rw(5001, 2)};
         w.gifts = {g};
     });
+    keepAnnouncementsOpen();
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ServerGiftManager& gifts = Global::use<ServerGiftManager>();
     ASSERT_TRUE(runUntil([&] { return gifts.getCurrentShowGiftId() == 72 && Global::get<NoticeManager>()->m_wnd; }))

@@ -23,7 +23,8 @@ class GuideWndTest : public testing::GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        assets->fixtures["Prefabs/UI/Guide/GuideWnd.prefab"] = "../../../content/Prefabs/UI/Guide/GuideWnd.prefab";
+        assets->fixtures["Prefabs/UI/Guide/GuideWnd.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Guide/GuideWnd.prefab");
     }
     // Shows one step (its row completed with the given columns) and returns the window.
     GuideWnd* show(const std::string& columns) {

@@ -18,7 +18,7 @@ class ScenarioWndsTest : public testing::GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        const std::string dir = "../../../content/Prefabs/UI/Guide/";
+        const std::string dir = kt::testing::contentDir() + "/Prefabs/UI/Guide/";
         for (const char* f : {"ScenarioWnd", "ScenarioBossWnd", "ScenarioTalkWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/Guide/") + f + ".prefab"] = dir + f + ".prefab";
         }

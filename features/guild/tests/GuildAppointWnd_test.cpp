@@ -45,7 +45,7 @@ TEST_F(GuildAppointWndTest, PositionsBelowTheOwnInTableOrder) {
 TEST_F(GuildAppointWndTest, EachTapAppointsTheMember) {
     engine::Console::setCapture(true);
     assets->fixtures["Prefabs/UI/Guild/GuildPositionWnd.prefab"] =
-        "../../../content/Prefabs/UI/Guild/GuildPositionWnd.prefab";
+        kt::testing::contentPath("Prefabs/UI/Guild/GuildPositionWnd.prefab");
     joinGuild(70, 2);
     receive(reply(42));
     for (int i = 0; i < 20 && !guild().m_appointwnd; ++i) {

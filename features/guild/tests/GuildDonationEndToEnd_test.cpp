@@ -35,7 +35,8 @@ protected:
     void SetUp() override {
         GuildHarness::SetUp();
         assets->useContentLayouts("Guild", {"GuildWnd", "GuildFuncWnd", "GuildConstructionWnd", "FlagCell"});
-        assets->fixtures["Prefabs/UI/MainUI/MiniChat.prefab"] = "../../../content/Prefabs/UI/MainUI/MiniChat.prefab";
+        assets->fixtures["Prefabs/UI/MainUI/MiniChat.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/MainUI/MiniChat.prefab");
         world.newRoleLevel = 23; // the lord for whom the package opens the guild
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {

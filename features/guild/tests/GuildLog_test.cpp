@@ -97,7 +97,8 @@ TEST_F(GuildLogTest, LinesByType) {
 
 TEST_F(GuildLogTest, WindowShowsADayCellForEachRun) {
     engine::Console::setCapture(true);
-    assets->fixtures["Prefabs/UI/Guild/GuildLogWnd.prefab"] = "../../../content/Prefabs/UI/Guild/GuildLogWnd.prefab";
+    assets->fixtures["Prefabs/UI/Guild/GuildLogWnd.prefab"] =
+        kt::testing::contentPath("Prefabs/UI/Guild/GuildLogWnd.prefab");
     qz_net::guild_log_list_s2c msg;
     msg.logs = {entry(3, MAY3_MORNING, {"11", "Al", "0"}), entry(4, MAY3_EVENING, {"11", "Al", "0"}), entry(1, MAY2)};
     receive(msg);
@@ -124,7 +125,8 @@ TEST_F(GuildLogTest, WindowShowsADayCellForEachRun) {
 TEST_F(GuildLogTest, DaysAndTheirLinesLieInsideTheView) {
     testing::ShippedTexts texts;
     engine::Console::setCapture(true);
-    assets->fixtures["Prefabs/UI/Guild/GuildLogWnd.prefab"] = "../../../content/Prefabs/UI/Guild/GuildLogWnd.prefab";
+    assets->fixtures["Prefabs/UI/Guild/GuildLogWnd.prefab"] =
+        kt::testing::contentPath("Prefabs/UI/Guild/GuildLogWnd.prefab");
     const std::string name = "Bartholomew Longfellow-Smythe";
     qz_net::guild_log_list_s2c msg;
     for (int k = 0; k < 3; ++k) {

@@ -27,7 +27,7 @@ protected:
         GuildTest::SetUp();
         engine::Console::setCapture(true);
         assets->fixtures["Prefabs/UI/Guild/GuildManageWnd.prefab"] =
-            "../../../content/Prefabs/UI/Guild/GuildManageWnd.prefab";
+            kt::testing::contentPath("Prefabs/UI/Guild/GuildManageWnd.prefab");
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, World::AttrValue(ME));
         PlayerIds::joined(RoleId(ME));
     }

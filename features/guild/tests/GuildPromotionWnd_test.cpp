@@ -45,7 +45,7 @@ protected:
         assets->useContentLayouts(
             "Guild", {"GuildChangePositionWnd", "GuildAbdicatePositionWnd", "GuildChangeFlagWnd", "FlagCell"});
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
-            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/Role/BaseRoleCell.prefab");
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {

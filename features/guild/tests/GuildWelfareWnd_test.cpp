@@ -32,8 +32,9 @@ protected:
             R"({"guild_war_point_type_proto": {"1": {"des": "Small"}, "2": {"des": "Middle"}, "3": {"des": "Big"}}})");
         engine::Console::setCapture(true);
         assets->fixtures["Prefabs/UI/Guild/GuildWelfareWnd.prefab"] =
-            "../../../content/Prefabs/UI/Guild/GuildWelfareWnd.prefab";
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/Guild/GuildWelfareWnd.prefab");
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
         joinGuild(70, 6);
         guild().data().p_welfare_stat = static_cast<int32_t>(GuildDefine::GuildWelfareState::CANGET);
     }

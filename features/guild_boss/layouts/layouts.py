@@ -4,7 +4,7 @@ window with its model, rewards, challenge and sweeps; the guild and damage ranki
 results; the damage panel in the boss battle. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
+from prefab import collider, grid_view, node, panel, sprite, widget
 from parts import button, lb, sp, text_button
 
 
@@ -89,7 +89,7 @@ def guild_boss_rank_wnd():
         lb("emptyLb", (0, 0), 20, active=False),
         # The list's view hangs from its top-left corner: the corner sits where the centred view's
         # would, under the progress line.
-        node("list", (-460, 150), [panel(2, clip=(920, 340))], [node("content")]),
+        node("list", (-460, 150), [grid_view(920, 340)], [node("content")]),
         boss_rank_cell(),
     ])
 
@@ -112,7 +112,7 @@ def guild_boss_info_wnd():
                                        collider(360, 300)]),
         # The rewards' view hangs from its top-left corner, above the sweep buttons; its content
         # starts there too.
-        node("right", (0, 200), [panel(2, clip=(440, 400))], [
+        node("right", (0, 200), [grid_view(440, 400)], [
             node("content", None, [widget(440, 400)], [
                 lb("rewardTitleLb", (220, -30), 20),
                 top_reward(1, (220, -200)),
@@ -168,7 +168,7 @@ def guild_boss_damage_rank_wnd():
         lb("emptyLb", (0, 0), 20, active=False),
         # The list's view hangs from its top-left corner: the corner sits where the centred view's
         # would, under the damage line.
-        node("list", (-460, 150), [panel(2, clip=(920, 340))], [node("content")]),
+        node("list", (-460, 150), [grid_view(920, 340)], [node("content")]),
         damage_rank_cell(),
     ])
 

@@ -185,8 +185,9 @@ protected:
         GuildBountyTest::SetUp();
         engine::Console::setCapture(true);
         assets->fixtures["Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab"] =
-            "../../../content/Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab";
-        assets->fixtures["Prefabs/UI/Base/BaseDianZan.prefab"] = "../../../content/Prefabs/UI/Base/BaseDianZan.prefab";
+            kt::testing::contentPath("Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab");
+        assets->fixtures["Prefabs/UI/Base/BaseDianZan.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Base/BaseDianZan.prefab");
         registerGuildDissuasionWindows();
     }
     void TearDown() override {

@@ -5,7 +5,7 @@ choice of goods, the teams, a van's crew and the records.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, labelled, lb, sp, text_button, tip_dot
 
 
@@ -102,7 +102,8 @@ def seat(name, x):
     return node(name, (x, 0), [widget(130, 240)], [
         sp("bgSp", "putongkuang", 100, 100, (0, 50)),
         node("member", None, None, [
-            sp("headSp", "head_1", 90, 90, (0, 50), [collider(90, 90)]),
+            # The head takes the tap that inspects the seated player.
+            node("headSp", (0, 50), [sprite("head_1", 90, 90), collider(90, 90)]),
             lb("nameLb", (0, -10), 18),
             sp("levelBg", "level_bg", 28, 28, (40, 10), [lb("levelLb", None, 16)]),
             lb("goodsLb", (0, -40), 16),
@@ -130,7 +131,7 @@ def guild_make_team_wnd():
         lb("titleLb", (0, 280), 26),
         # The list's view hangs from its top-left corner: the corner sits where the centred view's
         # would, under the title.
-        node("list", (-500, 230), [panel(2, clip=(1000, 500))], [node("content")]),
+        node("list", (-500, 230), [grid_view(1000, 500)], [node("content")]),
         team_cell(),
     ])
 
@@ -193,8 +194,8 @@ def guild_record_wnd():
         lb("titleLb", (0, 250), 26),
         node("tabs", (-380, 190), None, [record_tab("tab0", (0, 0)), record_tab("tab1", (180, 0))]),
         # The records' views hang from their top-left corners: centred a little below the middle.
-        node("myPanel", (-410, 140), [panel(2, clip=(820, 360))], [node("content"), my_record_cell()]),
-        node("guildPanel", (-410, 140), [panel(3, clip=(820, 360))], [node("content"), guild_record_cell()],
+        node("myPanel", (-410, 140), [grid_view(820, 360)], [node("content"), my_record_cell()]),
+        node("guildPanel", (-410, 140), [grid_view(820, 360, 3)], [node("content"), guild_record_cell()],
              active=False),
     ])
 

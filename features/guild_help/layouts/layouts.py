@@ -3,7 +3,7 @@ with today's contribution, the other members' requests with their help buttons, 
 shown without a guild. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import grid_view, node, panel, sprite, widget
 from parts import button, lb
 
 
@@ -12,7 +12,7 @@ def bar(name, w, pos):
 
 
 def scroll(clip, pos=None):
-    return node("contentview", pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+    return node("contentview", pos, [grid_view(*clip)], [node("content", None, [widget(10, 10)])])
 
 
 def help_cell(name, height, other):

@@ -118,8 +118,9 @@ TEST_F(GuildHelpTest, TheHelperIsNamedAsWrittenInTheTip) {
 TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     engine::Console::setCapture(true);
     assets->fixtures["Prefabs/UI/GuildHelp/GuildHelpWnd.prefab"] =
-        "../../../content/Prefabs/UI/GuildHelp/GuildHelpWnd.prefab";
-    assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        kt::testing::contentPath("Prefabs/UI/GuildHelp/GuildHelpWnd.prefab");
+    assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
+        kt::testing::contentPath("Prefabs/UI/Role/BaseRoleCell.prefab");
     joinGuild(70, 6);
     qz_net::guild_queue_help_panel_s2c panel;
     panel.self_list = {request(1, 1, 2, 5)};

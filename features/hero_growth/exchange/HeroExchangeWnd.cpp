@@ -124,7 +124,7 @@ void HeroExchangeMainWnd::init() {
                     [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROEXCHANGE_WND_NAME, {}); });
     widget::onClick(m_attrExchangeBtn.get(), this,
                     [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROATTREXCHANGE_WND_NAME, {}); });
-    closeOnRelease(m_closeBtn.get(), W::HEROEXCHANGE_MAIN_WND_NAME);
+    closeOnRelease(m_closeBtn.get(), W::HEROEXCHANGE_MAIN_WND_NAME, CloseSound::Back);
     setText(m_titleLb.get(), BuildingUtil::getBuildingName(m_data->p_buildtype));
     setText(m_attrExchangeLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
     setText(m_heroExchangeLb.get(), UIUtils::lanStr("HERO_EXCHANGE_NAME"));

@@ -277,7 +277,7 @@ void HeroExpSwapTipWnd::setData(const std::shared_ptr<const qz_net::exp_rush_res
         m_btnLb = widget::labelAt(go, "sureBtn/btnLb");
         widget::setText(m_titleLb.get(), lan("SHAIZI_RESULT_WND_TITLE_STR"));
         widget::setText(m_btnLb.get(), lan("Common_notice_text_0001"));
-        closeOnRelease(go->findChild("sureBtn"), WndNameDefine::HERO_EXP_SWAP_TIP_WND_NAME, {}, CloseSound::None);
+        closeOnRelease(go->findChild("sureBtn"), WndNameDefine::HERO_EXP_SWAP_TIP_WND_NAME, CloseSound::None);
         is_init = true;
     }
     widget::setText(m_tipLb.get(), lan("HERO_EXP_RUSH_OVER_TIP_STR",

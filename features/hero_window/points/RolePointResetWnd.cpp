@@ -69,7 +69,8 @@ void RolePointResetWnd::initUI() {
         });
     }
     widget::onClick(bode ? bode->findChild("sureBtn") : nullptr, this, [](RolePointResetWnd& w) { w.onClickSell(); });
-    closeOnRelease(bode ? bode->findChild("closeBtn") : nullptr, WndNameDefine::ROLE_POINT_RESET_WND_NAME);
+    closeOnRelease(bode ? bode->findChild("closeBtn") : nullptr, WndNameDefine::ROLE_POINT_RESET_WND_NAME,
+                   CloseSound::Back);
 }
 
 void RolePointResetWnd::resetcost() {
@@ -153,7 +154,7 @@ void RoleResInfoWnd::_Start() {
     fillRoleResources(root, true);
     widget::setText(widget::labelAt(root, "titleLb"), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(root, "middle/phytipLb"), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
-    closeOnRelease(root->findChild("closebtn"), WndNameDefine::ROLE_RESINFO_WND_NAME);
+    closeOnRelease(root->findChild("closebtn"), WndNameDefine::ROLE_RESINFO_WND_NAME, CloseSound::Back);
 }
 
 } // namespace kt

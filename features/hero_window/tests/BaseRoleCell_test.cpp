@@ -21,7 +21,7 @@ using A = AttrKeyDefine;
 class BaseRoleCellTest : public testing::HeroWindowTest {
 protected:
     BaseRoleCell* make(bool showName) {
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/Role/BaseRoleCell.prefab");
+        std::ifstream in(kt::testing::contentDir() + "/Prefabs/UI/Role/BaseRoleCell.prefab");
         std::stringstream ss;
         ss << in.rdbuf();
         auto parsed = engine::PrefabIO::parse("Role/BaseRoleCell", ss.str());

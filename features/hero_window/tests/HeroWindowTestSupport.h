@@ -39,7 +39,7 @@ protected:
     }
     // A copy of a layout of the content folder (none, failing the test, when it does not parse).
     engine::GameObject* contentLayout(const std::string& path) {
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        std::ifstream in(kt::testing::contentDir() + "/" + path);
         std::stringstream ss;
         ss << in.rdbuf();
         auto parsed = engine::PrefabIO::parse(path, ss.str());

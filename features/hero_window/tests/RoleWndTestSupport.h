@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         HeroWindowTest::SetUp();
         LogPanel::log = &panelCalls;
-        const std::string content = "../../../content/Prefabs/UI/Role/";
+        const std::string content = kt::testing::contentDir() + "/Prefabs/UI/Role/";
         assets->fixtures["Prefabs/UI/Role/RoleWnd.prefab"] = content + "RoleWnd.prefab";
         tables.feed(R"({"lord_hero_proto": {"1": {"res_id": 7, "titleId": 2, "iconId": 3}},
                         "title_contrast_proto": {"2": {"starlevel": 4, "quality": 3}},

@@ -1,5 +1,6 @@
 // The star advance: who can advance, what the next level costs, the advance card offered before
-// the request, the success reply, and the advance windows that show and send it.
+// the request, the success reply, and the advance windows that show and send it; the preview's
+// model plays its attack on a player's tap and not on a drag across it.
 #include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroAdvanceWnd.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -10,7 +11,10 @@
 #include "features/items/ItemWindow.h"
 #include "features/mainui/tests/ShippedTitles.h"
 
+#include "core/assets/AssetManager.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Animator.h"
+#include "engine/testing/AnimatorStates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "protocol/hero_roster.h"
@@ -293,9 +297,11 @@ TEST_F(HeroAdvanceTest, TheStepsWindowListsTwentyFiveGradesOfAnAdvanceableKind) 
     EXPECT_TRUE(w->m_grid->getDatas()->empty());
 }
 
-TEST_F(HeroAdvanceTest, TheModelPreviewShowsTheKindsLookAtLevelEighteenOnItsOwnTextureAndMayCloseEarly) {
+TEST_F(HeroAdvanceTest, TheModelPreviewShowsTheKindsLookAtLevelEighteenTakesATapNotADragAndMayCloseEarly) {
     tables.feed(R"({"hero_upgrade_attr_proto": {"103_18": {"des": "New look", "model_Id": 7001}},
-                    "model_config": {"7001": {"bar_scale": 2, "angle": 30}}})");
+                    "model_config": {"7001": {"prefab": "hero_a", "bar_scale": 2, "angle": 30}}})");
+    // The model loads through the asset manager; its parts come as blanks.
+    scheduler->gameObject()->AddComponent<AssetManager>();
     auto open = [this] {
         pw->open("HeroAdvanceModelPreviewWnd", {int32_t{103}});
         for (int i = 0; i < 10 && !pw->getWndByname("HeroAdvanceModelPreviewWnd"); ++i) {
@@ -321,7 +327,27 @@ TEST_F(HeroAdvanceTest, TheModelPreviewShowsTheKindsLookAtLevelEighteenOnItsOwnT
     EXPECT_TRUE(tex->isCreated());
     ASSERT_TRUE(w->stage().stage());
     EXPECT_EQ(w->stage().stage()->transform()->localPosition(), (engine::Vector3{3000, 2000, 0}));
-    EXPECT_TRUE(w->stage().model());
+    ASSERT_TRUE(w->stage().model());
+
+    // A player's finger on the model: a quick drag turns it and plays nothing, a tap plays its
+    // attack. The package's models carry no animations: this one is given the two the stage plays.
+    for (int i = 0; i < 100 && !w->stage().model()->p_ModelNode(); ++i) {
+        frame();
+    }
+    World::BaseModel& model = *w->stage().model();
+    engine::GameObject* node = model.p_ModelNode();
+    ASSERT_TRUE(node);
+    model.p_animator = node->GetOrAddComponent<engine::Animator>();
+    giveStates(*model.p_animator, {"win", "attack"});
+    frame();
+    GameObject* texture = w->gameObject()->findChild("nowTe");
+    const float yaw = node->transform()->localEulerAngles().y;
+    ASSERT_TRUE(drag(texture, {40, 0}));
+    EXPECT_NE(node->transform()->localEulerAngles().y, yaw) << "the drag turns the model";
+    EXPECT_FALSE(model.isAction("attack")) << "a quick drag is no tap";
+    ASSERT_TRUE(tap(texture));
+    EXPECT_TRUE(model.isAction("attack"));
+
     pw->hide("HeroAdvanceModelPreviewWnd", {});
     frames(5);
     EXPECT_FALSE(tex->isCreated());

@@ -395,20 +395,12 @@ void TaskObtainWnd::_init() {
     if (m_wndtitleLb) {
         m_wndtitleLb->setText(UIUtils::lanStr("TASK_LANGUAGE_FROM_STR"));
     }
-    widget::onPress(m_closeBtnGo.get(), this,
-                    [](TaskObtainWnd& w, bool press) { w.onCloseWnd(w.m_closeBtnGo.get(), press); });
+    closeOnRelease(m_closeBtnGo.get(), WndNameDefine::TASK_OBATIN_WND_NAME, CloseSound::Back);
 }
 
 void TaskObtainWnd::initWnd() {
     ItemSourceHooks::call("source panel", &ItemSourceServices::showSourcePanel, m_infoform.get(), m_sourcepanelgo.get(),
                           m_taskgoalId, m_canshowgo, m_istask);
-}
-
-void TaskObtainWnd::onCloseWnd(engine::GameObject*, bool press) {
-    if (press) {
-        return;
-    }
-    closeWindow(WndNameDefine::TASK_OBATIN_WND_NAME);
 }
 
 } // namespace kt

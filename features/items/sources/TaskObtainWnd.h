@@ -77,7 +77,6 @@ public:
     using NewBaseWnd::setData;
     void setData(engine::GameObject* sourcepanelgo, int32_t goalId, bool canshowgo, bool is_taskgole);
     void initWnd() override;
-    void onCloseWnd(engine::GameObject* go, bool press);
 
     engine::Ref<engine::ui::UILabel> m_wndtitleLb;
     engine::Ref<engine::GameObject> m_closeBtnGo, m_infoform, m_sourcepanelgo, m_sourcepanel;

@@ -96,7 +96,7 @@ void ItemSuitWnd::setUp() {
         g->init();
         m_grid = g;
     }
-    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::ITEM_SUIT_WND);
+    closeOnRelease(root->findChild("closeBtn"), WndNameDefine::ITEM_SUIT_WND, CloseSound::Back);
 }
 
 void ItemSuitWnd::reOpenWnd(const Args& args) {

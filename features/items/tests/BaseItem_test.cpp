@@ -34,7 +34,7 @@ protected:
         ItemTest::SetUp();
         tables.feed(BASE_ITEM_TABLES);
         testing::showKeysAsTexts();
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/Item/itemCell.prefab");
+        std::ifstream in(kt::testing::contentDir() + "/Prefabs/UI/Item/itemCell.prefab");
         std::stringstream ss;
         ss << in.rdbuf();
         auto parsed = engine::PrefabIO::parse("Item/itemCell", ss.str());

@@ -40,7 +40,7 @@ protected:
         tables.feed(ITEM_PANEL_END_TO_END_TABLES);
         for (const char* path : {"Prefabs/UI/Item/NewItemWnd.prefab", "Prefabs/UI/Base/BaseWndTitleNode.prefab",
                                  "Prefabs/UI/Item/itemCell.prefab"}) {
-            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+            std::ifstream in(kt::testing::contentDir() + "/" + path);
             std::stringstream ss;
             ss << in.rdbuf();
             auto parsed = engine::PrefabIO::parse(path, ss.str());

@@ -29,7 +29,7 @@ protected:
               "Item/ItemBatchBuyWnd", "Item/ItemSellWnd", "Item/OneKeySellWnd", "Item/CarduseWnd",
               "Equip/ItemCostChooseWnd", "Equip/ChooseItemWnd", "Task/TaskObtainWnd"}) {
             const std::string name = std::string("Prefabs/UI/") + path + ".prefab";
-            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + name);
+            std::ifstream in(kt::testing::contentDir() + "/" + name);
             std::stringstream ss;
             ss << in.rdbuf();
             auto parsed = engine::PrefabIO::parse(name, ss.str());

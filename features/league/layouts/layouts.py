@@ -5,7 +5,7 @@ league's members and the position change of an inspected player; and the four le
 shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, sprite, widget
 from parts import button, lb, shifted, sp, text_input, window
 
 
@@ -17,7 +17,7 @@ def league_rows(start_x):
     """A list of league rows, whose first row stands `start_x` right of the view's left edge: the
     view hangs from its top-left corner so that the rows are centred on its parent, and is wide
     enough to show them whole."""
-    return node("contentview", (-start_x, 145), [panel(2, clip=(start_x + 250, 290))],
+    return node("contentview", (-start_x, 145), [grid_view(start_x + 250, 290)],
                 [node("content", None, [widget(10, 10)])])
 
 
@@ -70,8 +70,8 @@ def flag_pickers():
     return node("left", (-250, 0), None, [
         lb("titleLb", (0, 200), 24),
         # The pickers' views hang from their top-left corners, side by side below the title.
-        node("flagbgview", (-230, 145), [panel(3, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
-        node("flagiconview", (10, 145), [panel(4, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
+        node("flagbgview", (-230, 145), [grid_view(220, 290, 3)], [node("content", None, [widget(10, 10)])]),
+        node("flagiconview", (10, 145), [grid_view(220, 290, 4)], [node("content", None, [widget(10, 10)])]),
         # A tap on the cell or on its picture picks it: the picture stands beside the cell's
         # middle (the background on the right, the emblem above), where a tap reaches the cell,
         # which lies over its list's touch widget. The list places a background's middle 60 into
@@ -205,7 +205,7 @@ def info_panel():
 
 def list_view(w, h):
     """A list's clipping panel centred on its parent; its view hangs from its top-left corner."""
-    return node("contentview", (-w // 2, h // 2), [panel(2, clip=(w, h))], [node("content", None, [widget(10, 10)])])
+    return node("contentview", (-w // 2, h // 2), [grid_view(w, h)], [node("content", None, [widget(10, 10)])])
 
 
 def member_panel():

@@ -53,11 +53,12 @@ void LeagueWarKingUIWnd::init() {
     if (!m_kingpos) {
         LoggerHelper::Error("LeagueWarKingUIWnd: the king scene has no KingPos; the king stands nowhere");
     }
-    closeOnRelease(widget::childAt(go, "closeBtn"), "", [self = engine::Ref<LeagueWarKingUIWnd>(this)] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    closeOnRelease(widget::childAt(go, "closeBtn"), "", CloseSound::Back,
+                   [self = engine::Ref<LeagueWarKingUIWnd>(this)] {
+                       if (self) {
+                           self->onClickClose();
+                       }
+                   });
     widget::onClick(widget::childAt(go, "kingstand"), this, [](LeagueWarKingUIWnd& w) { w.onClickKing(); });
     engine::GameObject* right = widget::childAt(go, "right");
     widget::onClick(widget::childAt(right, "historyBtn"), this, [](LeagueWarKingUIWnd& w) { w.onClickHistory(); });

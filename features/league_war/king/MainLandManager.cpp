@@ -233,7 +233,7 @@ void MainLandAppointCell::onClick() {
 void MainLandAppointWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "MAINLAND_APPOOINT_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::MAINLAND_APPOINT_WND);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::MAINLAND_APPOINT_WND, CloseSound::Back);
     QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
     if (!grid) {
         LoggerHelper::Error("MainLandAppointWnd: the layout has no list or no row; nothing is listed");
@@ -319,7 +319,7 @@ void MainLandHistoryCell::SetData(const GridData& data) {
 
 void MainLandHistoryWnd::init() {
     engine::GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::MAINLAND_HISTORY_WND);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::MAINLAND_HISTORY_WND, CloseSound::Back);
     keyText(widget::labelAt(go, "titleLb"), "MAIN_LAND_HISTORY_STR");
     keyText(widget::labelAt(go, "captions/seasonLb"), "MAIN_LAND_SEASON_STR");
     widget::setText(widget::labelAt(go, "captions/kingLb"), MainLandManager::getKingStr());

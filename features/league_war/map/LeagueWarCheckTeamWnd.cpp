@@ -162,7 +162,7 @@ void LeagueSelfBuyNode::onClickAdd(const char* tag) {
 
 void LeagueWarBuyTimesWnd::init() {
     engine::GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_BUYTIMES_WND);
+    closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_BUYTIMES_WND, CloseSound::Back);
     for (const bool first : {true, false}) {
         engine::GameObject* buttons = widget::childAt(go, first ? "firstnode/buttonnode" : "secondnode/buttonnode");
         widget::onClick(widget::childAt(buttons, "reduceonebtn"), this,
@@ -561,7 +561,7 @@ void LeagueWarCheckTeamWnd::init() {
     }
     m_kingtitleGo = widget::childAt(go, "top/titlenode/teamheadcell");
     widget::show(m_kingtitleGo.get(), false);
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, CloseSound::Back);
     widget::onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this,
                     [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
     widget::onClick(widget::childAt(go, "explainBtn"), this, [](LeagueWarCheckTeamWnd&) {

@@ -662,7 +662,7 @@ void LeagueWarCityWnd::init() {
         [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCitySignUpPanel>(); });
     add(2, "LeagueLastReportPanel",
         [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCityReportPanel>(); });
-    closeOnRelease(widget::childAt(node, "btnClose"), WndNameDefine::LEAGUEWAR_CITY_WND);
+    closeOnRelease(widget::childAt(node, "btnClose"), WndNameDefine::LEAGUEWAR_CITY_WND, CloseSound::Back);
 }
 
 void LeagueWarCityWnd::setData(int32_t cityId, engine::GameObject* flagcellgo, engine::GameObject* itemcellgo,
@@ -803,7 +803,7 @@ void LeagueWarCityRewardRuleWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_CITY_RULE_TITLE_STR");
     keyText(widget::labelAt(go, "bottomtipLb"), "LEAGUEWAR_CITY_RULE_TIP_STR");
-    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND);
+    closeOnRelease(widget::childAt(go, "closeBtn"), WndNameDefine::LEAGUEWAR_CITYREWARDRULE_WND, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* info = widget::childAt(content, "infonode");
     for (int32_t r = 0; r < 4; ++r) {

@@ -102,7 +102,7 @@ void LeagueWarAttackGatherListCell::onClickCheck() {
 void LeagueWarAttackGatherListWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_ATTACKGATHER_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND, CloseSound::Back);
     engine::GameObject* tmpl = widget::childAt(go, "AttackGatherCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
@@ -214,7 +214,7 @@ void LeagueWarInviteCell::onClickactionBtn() {
 void LeagueWarInviteWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_INVITE_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_INVITE_WND);
+    closeOnRelease(widget::childAt(go, "closebtn"), WndNameDefine::LEAGUEWAR_INVITE_WND, CloseSound::Back);
     engine::GameObject* tmpl = widget::childAt(go, "InviteCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
@@ -337,7 +337,7 @@ void LeagueWarInviteListCell::onClickactionBtn() {
 void LeagueWarInviteListWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUEWAR_INVITELIST_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_INVITELIST_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_INVITELIST_WND, CloseSound::Back);
     engine::GameObject* tmpl = widget::childAt(go, "LeagueWarInviteListCell");
     engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
     if (!tmpl || !content) {

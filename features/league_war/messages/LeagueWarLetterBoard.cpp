@@ -393,7 +393,7 @@ void LeagueWarBoardTabsWnd::initFrame(const char* titleKey, const char* otherTab
     }
     m_tabbar->isSetEnabled = false;
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), boardOwner());
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), boardOwner(), CloseSound::Back);
 }
 
 void LeagueWarBoardTabsWnd::onRecvAddBoardMessage(const qz_net::force_board& board) {

@@ -92,7 +92,7 @@ void LeagueWarDetailResultWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
     keyText(widget::labelAt(go, "emptyLb"), "LEAGUEWAR_CITY_DETAIL_EMPTY_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_DETAILRESULT_WND);
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::LEAGUEWAR_DETAILRESULT_WND, CloseSound::Back);
     engine::GameObject* tmpl = widget::childAt(go, "DetailResultCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {

@@ -21,7 +21,7 @@ void LeagueWarSeasonEndWnd::_Awake() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::LEAGUEWAR_SEASONEND_WND);
+    closeOnRelease(widget::childAt(go, "bode/closeBtn"), WndNameDefine::LEAGUEWAR_SEASONEND_WND, CloseSound::Back);
     widget::onClick(widget::childAt(go, "bode/sureBtn"), this, [](auto&) {
         if (Global::get<LeagueWarManager>()) {
             Global::use<LeagueWarManager>().leaveCampScene(true);

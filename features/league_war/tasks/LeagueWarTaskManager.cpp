@@ -329,7 +329,7 @@ void LeagueWarTaskWnd::init() {
     if (engine::GameObject* top = widget::childAt(go, "top")) {
         const WndTitleParts title = attachWndTitle(top, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
         widget::setText(title.title, UIUtils::lanStr("LEAGUEWAR_TASK_WND_TITLE_STR"));
-        closeOnRelease(title.close, LeagueWarTaskManager::TASK_WND,
+        closeOnRelease(title.close, LeagueWarTaskManager::TASK_WND, CloseSound::Back,
                        [] { Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide); });
     }
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");

@@ -82,9 +82,9 @@ protected:
                                                 "LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd",
                                                 "LeagueSelfBuyNode", "LeagueTeamMemberCell"});
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
-            "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/League/LeagueFlagCell.prefab");
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
-            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/Role/BaseRoleCell.prefab");
         tables.feed(R"({
           "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
                                 "102": {"namekey": "CITY_102", "own_force": 1, "type": 2}},
@@ -551,7 +551,8 @@ TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) 
 
 TEST_F(LeagueWarEndToEndTest, AChiefInvitesALeagueToHelpAndWithdrawsItAgain) {
     assets->useContentLayouts("LeagueWar", {"LeagueWarInviteWnd", "LeagueWarInviteListWnd"});
-    assets->fixtures["Prefabs/UI/League/LeagueCell.prefab"] = "../../../content/Prefabs/UI/League/LeagueCell.prefab";
+    assets->fixtures["Prefabs/UI/League/LeagueCell.prefab"] =
+        kt::testing::contentPath("Prefabs/UI/League/LeagueCell.prefab");
     tables.feed(R"({"league_war_common_proto": {"3": {"values": [5001]}, "13": {"values": [2]}}})");
     leagues->with([](peer::PeerLeagueWorld& w) { w.force.force_position = 1; });
     war->with([](peer::PeerLeagueWarWorld& w) {
@@ -593,8 +594,8 @@ TEST_F(LeagueWarEndToEndTest, AChiefInvitesALeagueToHelpAndWithdrawsItAgain) {
 
 TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow) {
     assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
-        "../../../content/Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab";
-    assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+        kt::testing::contentPath("Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab");
+    assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
     tables.feed(R"({"force_member_quest_proto": {"1": {"target": 5, "title": "Q1", "explain": "E1"},
                                                  "2": {"target": 3, "title": "Q2", "explain": "E2"}}})");
     war->with([](peer::PeerLeagueWarWorld& w) {
@@ -734,7 +735,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
 
 TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoPlaceIsLeft) {
     assets->fixtures["Prefabs/UI/MainLand/MainLandAppointWnd.prefab"] =
-        "../../../content/Prefabs/UI/MainLand/MainLandAppointWnd.prefab";
+        kt::testing::contentPath("Prefabs/UI/MainLand/MainLandAppointWnd.prefab");
     tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
                                            "4": {"namekey": "POS_GENERAL", "maxnum": 1, "order": 2}}})");
     leagues->with([](peer::PeerLeagueWorld& w) {
@@ -787,7 +788,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
 
 TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEachPositionsMaximum) {
     assets->fixtures["Prefabs/UI/Camp/CampPositionListWnd.prefab"] =
-        "../../../content/Prefabs/UI/Camp/CampPositionListWnd.prefab";
+        kt::testing::contentPath("Prefabs/UI/Camp/CampPositionListWnd.prefab");
     tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
                                            "4": {"namekey": "POS_GENERAL", "maxnum": 3, "order": 2}}})");
     leagues->with([](peer::PeerLeagueWorld& w) {

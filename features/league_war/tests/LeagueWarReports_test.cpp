@@ -32,8 +32,9 @@ protected:
         assets->useContentLayouts("LeagueWar", {"LeagueWarCityWnd", "LeagueWarSelfReportWnd",
                                                 "LeagueWarDetailResultWnd", "LeagueWarSeasonEndWnd"});
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
-            "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/League/LeagueFlagCell.prefab");
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
     }
     static qz_net::l_war_report battle(int32_t time, uint8_t index) {
         qz_net::l_war_report r;

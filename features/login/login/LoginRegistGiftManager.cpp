@@ -124,7 +124,7 @@ void LoginRegistGiftWnd::_Awake() {
         {"btnRegist/Label", "Login_Bind_btn_str"},
     };
     widget::keyTexts(go, TEXTS);
-    closeOnRelease(go->findChild("btnClose"), WndNameDefine::LOGIN_REGIST_GIFT);
+    closeOnRelease(go->findChild("btnClose"), WndNameDefine::LOGIN_REGIST_GIFT, CloseSound::Back);
     if (engine::GameObject* bind = go->findChild("btnRegist")) {
         widget::onClick(bind, this, [](LoginRegistGiftWnd& s) { s.onBind(); });
     }

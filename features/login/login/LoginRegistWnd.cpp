@@ -275,7 +275,7 @@ void LoginRegistWnd::_Awake() {
     widget::onClick(mBtnRegist.get(), this, &LoginRegistWnd::onGoRegist);
     widget::onClick(mBtnQuickPlay.get(), this, &LoginRegistWnd::onQuickPlay);
     engine::Ref<LoginRegistWnd> self(this);
-    closeOnRelease(mLoginCloseBtn.get(), {}, [self] {
+    closeOnRelease(mLoginCloseBtn.get(), {}, CloseSound::Back, [self] {
         if (self) {
             self->jump_to_login_wnd();
         }
@@ -307,12 +307,12 @@ void LoginRegistWnd::_Awake() {
         };
         widget::onClick(m_Regist->findChild("btnBack"), this, [fn = backToLogin](auto&) { fn(); });
         // The panel's close leaves for the login panel, the window stays.
-        closeOnRelease(m_Regist->findChild("btnClose"), {}, backToLogin);
+        closeOnRelease(m_Regist->findChild("btnClose"), {}, CloseSound::Back, backToLogin);
     }
     if (m_Bind) {
         widget::onClick(m_Bind->findChild("btnRegist"), this, &LoginRegistWnd::onBind);
         widget::onClick(m_Bind->findChild("btnBack"), this, &LoginRegistWnd::visitJoinGame);
-        closeOnRelease(m_Bind->findChild("btnClose"), {}, [self] {
+        closeOnRelease(m_Bind->findChild("btnClose"), {}, CloseSound::Back, [self] {
             if (self) {
                 self->bindForm().clear();
                 self->showLogin(true);

@@ -197,7 +197,7 @@ void ServerListWnd::_Awake() {
     for (size_t i = 0; i < m_stateLbs.size(); ++i) {
         widget::setText(m_stateLbs[i], UIUtils::lanStr(legends[i]));
     }
-    closeOnRelease(m_closeBtn.get(), WndNameDefine::SERVER_LIST);
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::SERVER_LIST, CloseSound::Back);
     widget::show(m_serverCell, false);
     widget::show(m_serverAreaCell, false);
 

@@ -253,7 +253,7 @@ void NoticeWnd::_Awake() {
     if (GameObject* panel = widget::childAt(go, "Panel")) {
         m_panel = panel->GetOrAddComponent<NoticePanel>();
     }
-    closeOnRelease(m_btnOk.get(), WndNameDefine::NOTICE, {}, CloseSound::None);
+    closeOnRelease(m_btnOk.get(), WndNameDefine::NOTICE, CloseSound::None);
 }
 
 void NoticeWnd::refreshUI() {

@@ -155,7 +155,7 @@ class CollegeWndTest : public CollegeTest {
 protected:
     // Opens the college on its layout under content/Prefabs/UI/College/.
     CollegeWnd* openOnLayout() {
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/College/CollegeWnd.prefab");
+        std::ifstream in(kt::testing::contentDir() + "/Prefabs/UI/College/CollegeWnd.prefab");
         std::stringstream ss;
         ss << in.rdbuf();
         auto layout = engine::PrefabIO::parse("College/CollegeWnd", ss.str());

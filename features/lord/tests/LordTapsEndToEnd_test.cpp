@@ -1,7 +1,8 @@
 // The lord's windows as a player taps them, on the shipped layouts and against the loopback peer:
 // each tap goes through the interface camera to what its hit test answers. In the library room the
 // touch area takes the touch and picks the book under the finger; the head icons of the icon shop
-// and of the profile window's icon tab take their own taps and wear or buy as the icon rule says.
+// and of the profile window's icon tab take their own taps and wear or buy as the icon rule says;
+// the icon shop closes quietly on a tap of its close, and not on a drag from it.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UICamera.h"
@@ -14,7 +15,9 @@
 #include "protocol/profile_icon.h"
 #include "tools/peer/LordAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/HeardSounds.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/CloseTaps.h"
 #include "ui/windows/DialogManager.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +34,11 @@ constexpr int32_t OWN_FREE_ICON = 1;
 constexpr int32_t OTHER_FREE_ICON = 2;
 constexpr int32_t PAID_ICON = 3;
 
-class LordTapsTest : public testing::ClientHarness {
+class LordTapsTest : public testing::CloseTaps<testing::ClientHarness> {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        addSetUp([this] { testing::hearUISounds(services); });
         lord = std::make_unique<peer::LordAnswers>(*peer, &world);
         lord->with([](peer::PeerLordWorld& w) {
             w.gender = 1;
@@ -151,6 +155,8 @@ TEST_F(LordTapsTest, TheIconShopsPicturesWearAFreeIconAndBuyAPaidOneAfterTheDial
     engine::GameObject* price = picture(cells, PAID_ICON)->parent()->parent()->findChildExact("buynode/costLb");
     ASSERT_TRUE(runUntil(
         [&] { return price->GetComponent<engine::ui::UILabel>()->text() == "BUY_ICON_LANUGAGE_BOUGHT_STR"; }, 3000));
+
+    expectClosesOnTapOnly("BuyIconWnd", shop->gameObject()->findChild("node/toppanel/closebtn"), CloseSound::None);
 }
 
 TEST_F(LordTapsTest, TheProfileWindowsIconTabWearsTheIconWhosePictureIsTapped) {

@@ -41,7 +41,7 @@ protected:
         useShippedContent();
         for (const char* name : {"ZhuanPanWnd", "ZhuanPanRewardPreWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/ZhuanPan/") + name + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/ZhuanPan/") + name + ".prefab";
+                kt::testing::contentDir() + "/Prefabs/UI/ZhuanPan/" + name + ".prefab";
         }
         tables.feed(R"({"turntable_proto": {
             "5": {"rewards": [4, 5001, 5002, 5003, 5004, 5005], "rewardcounts": [50, 1, 1, 1, 1, 1]},

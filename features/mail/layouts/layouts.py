@@ -3,7 +3,7 @@ its attachments and the guild-mail form) and the foe letter window under content
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, tap, widget
+from prefab import collider, grid_view, label, node, panel, tap, widget
 from parts import button, lb, shifted, sp, yellow_button
 
 
@@ -47,7 +47,7 @@ def mail_wnd():
         # The side tabs fit between the screen's left edge and the list's view.
         node("tabs", (-500, 120), None, [tab("tab0", (0, 0), 128), tab("tab1", (0, -80), 128), tab("tab2", (0, -160), 128)]),
         node("left", (-200, 0), None, [
-            node("scroll", (-225, 200), [panel(1, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
+            node("scroll", (-225, 200), [grid_view(450, 290, 1)], [node("content", None, [widget(10, 10)])]),
             mail_cell(),
             yellow_button("deleteBtn", (-140, -250)),
             yellow_button("newMailBtn", (40, -250)),

@@ -81,7 +81,7 @@ protected:
         // The window's own layout and the two reward cells, strict: a path the code reads and the layout lacks fails.
         for (const char* path : {"Prefabs/UI/CommonTask/CommonTaskWnd.prefab", "Prefabs/UI/Item/itemCell.prefab",
                                  "Prefabs/UI/Item/resCell.prefab"}) {
-            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path, std::ios::binary);
+            std::ifstream in(kt::testing::contentDir() + "/" + path, std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
             auto t = engine::PrefabIO::parse(path, text.str());

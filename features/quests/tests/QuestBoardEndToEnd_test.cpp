@@ -40,7 +40,8 @@ protected:
         ClientHarness::SetUp();
         // The windows on the layouts the package ships, where a finger meets what a player's does.
         useShippedContent();
-        assets->fixtures["Prefabs/UI/Task/NewTaskWnd.prefab"] = "../../../content/Prefabs/UI/Task/NewTaskWnd.prefab";
+        assets->fixtures["Prefabs/UI/Task/NewTaskWnd.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Task/NewTaskWnd.prefab");
         quests = std::make_unique<peer::QuestAnswers>(*peer, &world);
         quests->with([](peer::PeerQuestWorld& w) {
             w.board = {boardQuest(11, 1), boardQuest(12, 3)};

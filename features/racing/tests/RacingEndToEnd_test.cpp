@@ -37,7 +37,7 @@ protected:
         ClientHarness::SetUp();
         // The windows tapped here are the shipped ones, on their own layouts.
         useShippedContent();
-        assets->fixtures["Prefabs/UI/Race/RaceWnd.prefab"] = "../../../content/Prefabs/UI/Race/RaceWnd.prefab";
+        assets->fixtures["Prefabs/UI/Race/RaceWnd.prefab"] = kt::testing::contentPath("Prefabs/UI/Race/RaceWnd.prefab");
         tables.feed(R"({
           "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
           "wild_outpost_proto": {

@@ -134,7 +134,7 @@ protected:
     void SetUp() override {
         RacingTest::SetUp();
         useShippedLayouts();
-        assets->fixtures["Prefabs/UI/Race/RaceWnd.prefab"] = "../../../content/Prefabs/UI/Race/RaceWnd.prefab";
+        assets->fixtures["Prefabs/UI/Race/RaceWnd.prefab"] = kt::testing::contentPath("Prefabs/UI/Race/RaceWnd.prefab");
         tables.feed(R"({"racing_proto": {"11": {"rewards": [[3, 100], [4, 5]]}, "12": {"rewards": [[3, 50]]},
                                          "13": {"rewards": []}, "14": {"rewards": []}, "15": {"rewards": []}},
                         "wild_outpost_proto": {"11": {"name": "OUTPOST_11", "show_level": 4, "head_icon": "0"}},

@@ -3,14 +3,14 @@ ranking, and the detail list of one ranking with the player's own place and valu
 tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, widget
+from prefab import grid_view, node, panel, widget
 from parts import button, lb, sp, yellow_button
 
 
 def scroll(clip, start_x):
     """The list's view hangs from its top-left corner and its rows start `start_x` in: the corner
     sits that far left of the window's centre, so that the rows are centred, and at the view's top."""
-    return node("contentview", (-start_x, clip[1] // 2), [panel(2, clip=clip)],
+    return node("contentview", (-start_x, clip[1] // 2), [grid_view(*clip)],
                 [node("content", None, [widget(10, 10)])])
 
 

@@ -40,9 +40,9 @@ protected:
         ClientHarness::SetUp();
         // The windows tapped here are the shipped ones, on their own layouts.
         useShippedContent();
-        assets->fixtures["Prefabs/UI/Rank/RankWnd.prefab"] = "../../../content/Prefabs/UI/Rank/RankWnd.prefab";
+        assets->fixtures["Prefabs/UI/Rank/RankWnd.prefab"] = kt::testing::contentPath("Prefabs/UI/Rank/RankWnd.prefab");
         assets->fixtures["Prefabs/UI/Rank/RankDetailWnd.prefab"] =
-            "../../../content/Prefabs/UI/Rank/RankDetailWnd.prefab";
+            kt::testing::contentPath("Prefabs/UI/Rank/RankDetailWnd.prefab");
         world.newRoleLevel = 32; // the lord for whom the package opens the rankings
         ranks = std::make_unique<peer::RankAnswers>(*peer, &world);
         ranks->with([](peer::PeerRankWorld& w) {

@@ -53,9 +53,9 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         useShippedLayouts();
-        assets->fixtures["Prefabs/UI/Rank/RankWnd.prefab"] = "../../../content/Prefabs/UI/Rank/RankWnd.prefab";
+        assets->fixtures["Prefabs/UI/Rank/RankWnd.prefab"] = kt::testing::contentPath("Prefabs/UI/Rank/RankWnd.prefab");
         assets->fixtures["Prefabs/UI/Rank/RankDetailWnd.prefab"] =
-            "../../../content/Prefabs/UI/Rank/RankDetailWnd.prefab";
+            kt::testing::contentPath("Prefabs/UI/Rank/RankDetailWnd.prefab");
         Global::install<EvaluateManager>();
         Global::install<CheckOtherManager>();
         Global::install<RankManager>();

@@ -128,7 +128,7 @@ private:
         m_expLb = m_frame.expLb;
         Wnd* self = static_cast<Wnd*>(this);
         this->m_grid = hero_collection::albumGrid<Cell>(self, root, reuseCells());
-        closeOnRelease(root->findChild("top/btnClose"), closeName());
+        closeOnRelease(root->findChild("top/btnClose"), closeName(), CloseSound::Back);
         this->templateCame();
     }
 

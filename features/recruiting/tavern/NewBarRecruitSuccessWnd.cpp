@@ -219,7 +219,8 @@ void NewBarRecruitSuccessWnd::init() {
     }
     if (m_collider) {
         auto* l = engine::ui::UIEventListener::get(m_collider.get());
-        widget::onPress(m_collider.get(), this, [](NewBarRecruitSuccessWnd& s, bool press) { s.onModelPress(press); });
+        widget::onPressAndTap(m_collider.get(), this,
+                              [](NewBarRecruitSuccessWnd& s, bool press) { s.onModelPress(press); });
         l->onDrag = [self](engine::GameObject*, engine::Vector2 delta) {
             if (self) {
                 self->onModelDrag(delta.x);

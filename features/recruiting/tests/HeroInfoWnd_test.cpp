@@ -1,9 +1,13 @@
 // The hero information window on its layout: browsing the shown heroes, the talent rows and the
 // content heights, special skills by unlock level, values at an advance level, the model kept
-// while browsing and released with the window.
+// while browsing and released with the window, and a player's tap on the model, which plays its
+// attack, and drag across it, which turns it and plays nothing.
 #include "features/recruiting/HeroInfoWnd.h"
 #include "features/recruiting/tests/HeroCollectionTestSupport.h"
 
+#include "core/assets/AssetManager.h"
+#include "engine/Animator.h"
+#include "engine/testing/AnimatorStates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "world/scene/SceneManager.h"
@@ -177,6 +181,33 @@ TEST_F(HeroInfoWndTest, TheModelStaysForTheSameIdAndGoesWithTheWindow) {
     frames(30);
     EXPECT_FALSE(bar().m_infownd);
     EXPECT_FALSE(renderTex->isCreated()) << "the texture is released with the window";
+}
+
+TEST_F(HeroInfoWndTest, ATapOnTheModelPlaysItsAttackAndAQuickDragTurnsItWithout) {
+    // The model loads through the asset manager; its parts come as blanks.
+    scheduler->gameObject()->AddComponent<AssetManager>();
+    NewBarInfoWnd* w = open({int32_t{602}});
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 100 && !(w->m_model && w->m_model->p_ModelNode()); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(w->m_model && w->m_model->p_ModelNode());
+    World::BaseModel& model = *w->m_model;
+    // The package's models carry no animations: this one is given the two the stage plays.
+    engine::GameObject* node = model.p_ModelNode();
+    model.p_animator = node->GetOrAddComponent<engine::Animator>();
+    testing::giveStates(*model.p_animator, {"win", "attack"});
+    frame();
+    ASSERT_FALSE(model.isAction("attack"));
+
+    engine::GameObject* turned = model.p_Node() ? model.p_Node() : node;
+    const float yaw = turned->transform()->localEulerAngles().y;
+    ASSERT_TRUE(drag(w->m_roleTexture.get(), {40, 0}));
+    EXPECT_NE(turned->transform()->localEulerAngles().y, yaw) << "the drag turns the model";
+    EXPECT_FALSE(model.isAction("attack")) << "a quick drag is no tap";
+
+    ASSERT_TRUE(tap(w->m_roleTexture.get()));
+    EXPECT_TRUE(model.isAction("attack"));
 }
 
 } // namespace

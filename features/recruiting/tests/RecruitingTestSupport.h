@@ -13,6 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
+#include "engine/testing/AnimatorStates.h"
 #include "features/mainui/MainUIServices.h"
 #include "ui/windows/UIServices.h"
 #include "world/data/BaseData.h"
@@ -38,7 +39,7 @@ inline World::BaseDataPtr heroRecord(int64_t id, int32_t proto, int32_t level = 
 
 // A layout under content/Prefabs/UI/<folder>/, parsed; the error names what failed.
 inline Expected<engine::AssetRef<engine::GameObject>> uiLayout(const std::string& folder, const std::string& name) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/" + folder + "/" + name + ".prefab");
+    std::ifstream in(kt::testing::contentDir() + "/Prefabs/UI/" + folder + "/" + name + ".prefab");
     std::stringstream ss;
     ss << in.rdbuf();
     return engine::PrefabIO::parse(folder + "/" + name, ss.str());
@@ -102,14 +103,7 @@ struct TavernStage {
     }
     // States of 1 s each, the first one entered at once.
     static void animate(engine::Animator* a, std::initializer_list<const char*> states) {
-        auto* c = engine::AssetStore::adopt(std::make_unique<engine::AnimatorController>("card.controller", 1.0f));
-        std::string doc = R"({"states": [)";
-        for (const char* name : states) {
-            doc += std::string(doc.back() == '[' ? "" : ",") + R"({"name": ")" + name +
-                   R"(", "length": 1.0, "behaviours": ["ActionActor"]})";
-        }
-        engine::readAnimatorStates(doc + "]}", *c);
-        a->setRuntimeAnimatorController(c);
+        giveStates(*a, states, "ActionActor");
     }
     // The card table's current pose.
     std::string cardPose(engine::GameObject* card) const {

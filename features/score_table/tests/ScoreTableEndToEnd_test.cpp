@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/ScoreTable/ScoreTableWnd.prefab"] =
-            "../../../content/Prefabs/UI/ScoreTable/ScoreTableWnd.prefab";
+            kt::testing::contentPath("Prefabs/UI/ScoreTable/ScoreTableWnd.prefab");
         tables.feed(R"({"item_proto": {"5001": {"name": "Ruby", "type": 4}, "5002": {"name": "Opal", "type": 4}}})");
         table = std::make_unique<peer::ScoreTableAnswers>(*peer, &world);
         table->with([](peer::PeerScoreTableWorld& w) {
@@ -106,7 +106,7 @@ TEST_F(ScoreTableEndToEndTest, TheTavernTakesItsTenDrawDiscountFromTheRunningEve
 TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequencesOpenFromTheDetailButton) {
     for (const char* name : {"GoldEgg/GoldEggTargetRewardWnd", "ScoreTable/ScoreTableSeqWnd"}) {
         assets->fixtures[std::string("Prefabs/UI/") + name + ".prefab"] =
-            std::string("../../../content/Prefabs/UI/") + name + ".prefab";
+            kt::testing::contentDir() + "/Prefabs/UI/" + name + ".prefab";
     }
     tables.feed(R"({"box_show_type": {"1": {"unopenpath": "shut", "openpath": "open", "hadgetpath": "taken"}}})");
     table->with([](peer::PeerScoreTableWorld& w) {

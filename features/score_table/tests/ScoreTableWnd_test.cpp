@@ -45,7 +45,7 @@ protected:
         useShippedLayouts();
         for (const char* name : {"ScoreTable/ScoreTableWnd", "ScoreTable/ScoreTableRuleWnd", "Item/itemCell"}) {
             const std::string path = std::string("Prefabs/UI/") + name + ".prefab";
-            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+            std::ifstream in(kt::testing::contentDir() + "/" + path);
             std::stringstream ss;
             ss << in.rdbuf();
             auto parsed = engine::PrefabIO::parse(path, ss.str());

@@ -31,10 +31,10 @@ protected:
         useShippedContent();
         for (const char* name : {"SignWnd", "RepairSignWnd", "SignAccWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/Sign/") + name + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Sign/") + name + ".prefab";
+                kt::testing::contentDir() + "/Prefabs/UI/Sign/" + name + ".prefab";
         }
         assets->fixtures["Prefabs/UI/Activity/ActivitySignWnd.prefab"] =
-            "../../../content/Prefabs/UI/Activity/ActivitySignWnd.prefab";
+            kt::testing::contentPath("Prefabs/UI/Activity/ActivitySignWnd.prefab");
         std::string days;
         for (int d = 1; d <= 31; ++d) {
             days +=

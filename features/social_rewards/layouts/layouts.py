@@ -2,7 +2,7 @@
 and invite panels). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, widget
+from prefab import grid_view, label, node, panel, sprite, widget
 from parts import button, lb, tip_dot, yellow_button
 
 
@@ -42,7 +42,7 @@ def facebook_wnd():
         # corners below their panels' tips; the share rewards stand between them.
         scaled(node("like", (-340, 0), None, [
             lb("tipLb", (0, 160)), lb("fansLb", (0, 130), active=False),
-            node("scroll", (-350, 80), [panel(2, clip=(700, 380))], [node("content", None, [widget(10, 10)])]),
+            node("scroll", (-350, 80), [grid_view(700, 380)], [node("content", None, [widget(10, 10)])]),
             ad_cell(),
             yellow_button("likeBtn", (0, -330))]), 0.6),
         # The share tip wraps inside the rewards' width; three rewards a line, 155 apart.
@@ -52,7 +52,7 @@ def facebook_wnd():
             yellow_button("shareBtn", (155, -330))]), 0.6),
         scaled(node("invite", (360, 0), None, [
             lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
-            node("scroll", (-358, 80), [panel(3, clip=(700, 380))], [node("content", None, [widget(10, 10)])]),
+            node("scroll", (-358, 80), [grid_view(700, 380, 3)], [node("content", None, [widget(10, 10)])]),
             tier_cell(),
             yellow_button("inviteBtn", (0, -330))]), 0.6),
     ])

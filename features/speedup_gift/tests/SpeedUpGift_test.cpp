@@ -45,9 +45,10 @@ protected:
         useShippedLayouts();
         for (const char* wnd : {"SpeedUpGiftWnd", "SpeedUpGiftPreviewWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/SpeedUpGift/") + wnd + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/SpeedUpGift/") + wnd + ".prefab";
+                kt::testing::contentDir() + "/Prefabs/UI/SpeedUpGift/" + wnd + ".prefab";
         }
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
         // Steps of 60 s (one reward), 600 s (six rewards) and 3600 s (two rewards).
         tables.feed(R"({
           "speedup_gift_proto": {

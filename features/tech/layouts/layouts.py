@@ -3,7 +3,7 @@ under content/Prefabs/UI/Buildings/Construct/) and the alchemy windows' under
 content/Prefabs/UI/Alchemy/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import grid_view, node, panel, sprite, widget
 from parts import button, lb, shifted, sp, window
 
 
@@ -14,7 +14,7 @@ def bar(name, pos=None):
 def scroll(children=None, name="contentview", pos=None, clip=None):
     """A list's view; with `clip` (width, height) a view of that size hanging from its top-left
     corner at `pos`."""
-    return node(name, pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+    return node(name, pos, [grid_view(*clip)], [node("content", None, [widget(10, 10)], children)])
 
 
 def building_frame():
@@ -101,14 +101,14 @@ def tech_level_up_wnd():
             # conditions fill the left column under the title, the effects the space between the
             # effects' caption and the research times.
             node("left", (-280, 0), None, [
-                node("conditionview", (-210, 240), [panel(2, clip=(420, 500))],
+                node("conditionview", (-210, 240), [grid_view(420, 500)],
                      [node("content", None, [widget(10, 10)])]),
                 condition_cell(),
             ]),
             node("right", (280, 0), None, [
                 node("cellpos", (0, 180), None, [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
                 node("leveleffect", (0, 40), None, [lb("leveleffecttitleLb"),
-                                                    node("contentview", (-210, -20), [panel(2, clip=(420, 100))],
+                                                    node("contentview", (-210, -20), [grid_view(420, 100)],
                                                          [node("content", None, [widget(10, 10)])]),
                                                     node("effectcell", None, [widget(420, 46)],
                                                          [sp("tagsp", "effect", 30, 30, (-180, 0)),

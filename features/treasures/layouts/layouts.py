@@ -13,7 +13,7 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 
 import math
 
-from prefab import collider, label, node, panel, widget
+from prefab import collider, grid_view, label, node, panel, widget
 from parts import button, lb, shifted, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
@@ -100,14 +100,14 @@ def gem_fragment_wnd():
                 lb("emptyLb", (0, 0), 18, active=False),
                 # The list's view hangs from its top-left corner and its rows stand 172 in: the view
                 # is wide enough to hold a whole row, check button included.
-                node("list", (-172, 70), [panel(2, clip=(270, 300))], [node("content")]),
+                node("list", (-172, 70), [grid_view(270, 300)], [node("content")]),
                 enemy_cell(),
             ]),
         ]),
         node("bottom", (-300, -270), None, [
             # The strip's view hangs from its top-left corner: under the buttons, right of the tabs and
             # left of the enemies, down to the screen's bottom edge.
-            node("list", (-145, 75), [panel(2, clip=(670, 125))], [node("content")]),
+            node("list", (-145, 75), [grid_view(670, 125)], [node("content")]),
             treasure_cell(),
         ]),
         node("effectPanel", None, [panel(10)]),
@@ -126,7 +126,7 @@ def gem_choose_cost_wnd():
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (450, 250)),
         lb("tipLb", (0, 200), 18),
-        node("list", (-450, 160), [panel(2, clip=(900, 370))], [node("content"), choose_cell()]),
+        node("list", (-450, 160), [grid_view(900, 370)], [node("content"), choose_cell()]),
         text_button("confirmBtn", "btn_yellow", (0, -240)),
         # The empty note shows in the list's view; its way out stands below the view, beside the
         # confirm button, where the list's touch area does not reach.
@@ -155,7 +155,7 @@ def gem_rob_wnd():
     return node("GemRobWnd", None, [panel(0), widget(760, 560)], [
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (350, 250)),
-        node("list", (-360, 160), [panel(2, clip=(720, 380))], [node("content"), rob_row()]),
+        node("list", (-360, 160), [grid_view(720, 380)], [node("content"), rob_row()]),
         lb("emptyLb", (0, 0), 20, active=False),
         # The robs left and the refresh stand under the list's view, clear of the rows a drag
         # brings to its bottom edge.
@@ -190,7 +190,7 @@ def gem_record_wnd():
     return node("GemRecordWnd", None, [panel(0), widget(760, 560)], [
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (350, 250)),
-        node("list", (-360, 180), [panel(2, clip=(720, 400))], [node("content"), record_row()]),
+        node("list", (-360, 180), [grid_view(720, 400)], [node("content"), record_row()]),
         lb("emptyLb", (0, 0), 20, active=False),
     ])
 
@@ -231,7 +231,7 @@ def gem_challenge_ui():
         button("closeBtn", "btn_close", 60, 60, (530, 230)),
         # The outposts' view hangs from its top-left corner at the screen's left edge: five rows
         # high, between the difficulty mark above it and the section switch below it.
-        node("list", (-550, 190), [panel(2, clip=(230, 410))], [node("content"), challenge_cell()]),
+        node("list", (-550, 190), [grid_view(230, 410)], [node("content"), challenge_cell()]),
         sp("difficultSp", "nandu_kunnan", 120, 40, (-440, 220), active=False),
         text_button("changeBtn", "btn_blue", (-440, -260)),
         text_button("rewardBtn", "btn_blue", (300, -260)),

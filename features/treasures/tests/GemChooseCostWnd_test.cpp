@@ -50,7 +50,7 @@ protected:
         registerTreasureWindows();
         for (const char* n : {"Gem/GemChooseCostWnd", "Item/itemCell"}) {
             assets->fixtures[std::string("Prefabs/UI/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/") + n + ".prefab";
+                kt::testing::contentDir() + "/Prefabs/UI/" + n + ".prefab";
         }
     }
     void TearDown() override {

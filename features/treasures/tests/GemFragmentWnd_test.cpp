@@ -76,7 +76,7 @@ protected:
         GemHooks::get().getEnemyList = [] { return std::vector<GemEnemyVo>{}; };
         for (const char* n : {"Gem/GemFragmentWnd", "Item/itemCell"}) {
             assets->fixtures[std::string("Prefabs/UI/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/") + n + ".prefab";
+                kt::testing::contentDir() + "/Prefabs/UI/" + n + ".prefab";
         }
     }
     void TearDown() override {

@@ -41,7 +41,8 @@ protected:
         tables.feed(R"({"item_proto": {"801": {"type": 9, "quality": 2}}})");
         Global::install<GemManager>();
         registerTreasureWindows();
-        assets->fixtures["Prefabs/UI/Gem/GemRecordWnd.prefab"] = "../../../content/Prefabs/UI/Gem/GemRecordWnd.prefab";
+        assets->fixtures["Prefabs/UI/Gem/GemRecordWnd.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Gem/GemRecordWnd.prefab");
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {

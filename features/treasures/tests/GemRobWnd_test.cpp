@@ -1,6 +1,6 @@
 // The fragment rob window on the layout it ships (content/Prefabs/UI/Gem/GemRobWnd): the owners
-// in the server's order with their enemy marks, the robs left as they change, and a refresh that
-// brings no owner clearing the rows.
+// in the server's order with their enemy marks, the robs left as they change, a refresh that
+// brings no owner clearing the rows, and the quiet close.
 #include "engine/Console.h"
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
@@ -8,6 +8,7 @@
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemRobWnd.h"
 #include "protocol/treasure_fragment.h"
+#include "ui/tests/CloseTaps.h"
 #include "ui/tests/PlayerTextChecks.h"
 #include "ui/tests/ShownParts.h"
 #include "ui/utils/UIUtils.h"
@@ -33,7 +34,7 @@ qz_net::t_chip_owner owner(int64_t id, const std::string& name, uint8_t foe) {
     return o;
 }
 
-class GemRobWndTest : public testing::PlayerTest {
+class GemRobWndTest : public testing::CloseTaps<testing::PlayerTest> {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
@@ -43,7 +44,7 @@ protected:
         registerTreasureWindows();
         for (const char* n : {"Gem/GemRobWnd", "Role/BaseRoleCell"}) {
             assets->fixtures[std::string("Prefabs/UI/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/") + n + ".prefab";
+                kt::testing::contentDir() + "/Prefabs/UI/" + n + ".prefab";
         }
     }
     void TearDown() override {
@@ -139,9 +140,8 @@ TEST_F(GemRobWndTest, AnOwnersNameShowsAsWritten) {
     EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "list/content/row_0/nameLb", name));
 }
 
-// The close button closes the window as every close button does: on the player's tap, with the
-// back sound.
-TEST_F(GemRobWndTest, TheCloseButtonClosesTheWindowWithTheBackSound) {
+// The close button closes the window on the player's tap, quietly, and a drag from it does not.
+TEST_F(GemRobWndTest, TheCloseButtonClosesTheWindowQuietlyOnATapAndNotOnADrag) {
     qz_net::treasure_chip_owner_list_s2c list;
     list.chip_protoid = 801;
     list.owner_list = {owner(2, "O", 0)};
@@ -152,11 +152,7 @@ TEST_F(GemRobWndTest, TheCloseButtonClosesTheWindowWithTheBackSound) {
     GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
     ASSERT_TRUE(w);
     ASSERT_TRUE(pw->isOpen(GemRobWnd::WND));
-    const size_t before = callsLike("sound back.mp3").size();
-    ASSERT_TRUE(tap(w->gameObject()->findChildExact("closeBtn")));
-    frames(2);
-    EXPECT_FALSE(pw->isOpen(GemRobWnd::WND));
-    EXPECT_EQ(callsLike("sound back.mp3").size() - before, 1u);
+    expectClosesOnTapOnly(GemRobWnd::WND, w->gameObject()->findChildExact("closeBtn"), CloseSound::None);
 }
 
 TEST_F(GemRobWndTest, AnOwnersRowLiesInsideTheViewAndItsRobButtonTakesTheTapAndPassesTheDrag) {

@@ -329,7 +329,7 @@ protected:
         engine::Console::setCapture(true);
         registerTreasureWindows();
         assets->fixtures["Prefabs/UI/Gem/GemChallengeUI.prefab"] =
-            "../../../content/Prefabs/UI/Gem/GemChallengeUI.prefab";
+            kt::testing::contentPath("Prefabs/UI/Gem/GemChallengeUI.prefab");
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {

@@ -41,7 +41,7 @@ protected:
         Global::install<GemStoneManager>();
         registerGemStoneWindows();
         assets->fixtures["Prefabs/UI/GemStone/GemStoneUnEnougthWnd.prefab"] =
-            "../../../content/Prefabs/UI/GemStone/GemStoneUnEnougthWnd.prefab";
+            kt::testing::contentPath("Prefabs/UI/GemStone/GemStoneUnEnougthWnd.prefab");
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {

@@ -192,7 +192,7 @@ TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWin
     // The window on the layouts it ships, the shared item cell among them.
     for (const char* n : {"Gem/GemFragmentWnd", "Item/itemCell"}) {
         assets->fixtures[std::string("Prefabs/UI/") + n + ".prefab"] =
-            std::string("../../../content/Prefabs/UI/") + n + ".prefab";
+            kt::testing::contentDir() + "/Prefabs/UI/" + n + ".prefab";
     }
     engine::Console::setCapture(true);
     world.newRoleLevel = 40;

@@ -56,7 +56,7 @@ protected:
     }
     // The layout "Prefabs/UI/<name>.prefab" of the content folder.
     engine::AssetRef<engine::Object> layout(const std::string& name) {
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/" + name + ".prefab");
+        std::ifstream in(kt::testing::contentDir() + "/Prefabs/UI/" + name + ".prefab");
         std::stringstream ss;
         ss << in.rdbuf();
         auto t = engine::PrefabIO::parse("Prefabs/UI/" + name + ".prefab", ss.str());

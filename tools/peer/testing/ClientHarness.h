@@ -40,6 +40,7 @@
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/login/serverlist/ServerListManager.h"
 #include "features/login/testing/KeyTexts.h"
+#include "features/world_map/WorldManager.h"
 #include "features/player/KeyedSaves.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
@@ -113,7 +114,7 @@ inline void configureForPeer(peer::GameServerPeer& peer) {
     const std::string base = peer.baseUrl();
     const std::string hostPort = std::string(peer::GameServerPeer::HOST) + ":" + std::to_string(peer.httpPort());
     for (const char* name : {"config.ini", "config_extend_en.ini"}) {
-        const std::string path = std::string(KT_SOURCE_DIR) + "/content/" + name;
+        const std::string path = kt::testing::contentDir() + "/" + name;
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
         std::stringstream text;
@@ -343,7 +344,7 @@ protected:
             useChannel(std::make_shared<PlatformTest>());
         }
         // The package's tables, as the game start reads them.
-        engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        engine::Application::setResourcesPath(kt::testing::contentDir());
         engine::GameObject* host = scheduler->gameObject();
         gameStart = host->AddComponent<GameStart>();
         if (m_shippedContent) {
@@ -375,11 +376,14 @@ protected:
     }
     bool framesUntil(const std::function<bool()>& pred, int realMs, double stepMs, bool pauseOnlyForRequests) {
         const auto start = std::chrono::steady_clock::now();
+        auto last = start;
         while (!pred()) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(realMs)) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - start > std::chrono::milliseconds(realMs)) {
                 return false;
             }
-            frame(stepMs);
+            frame(waitingStep(stepMs, std::chrono::duration<double, std::milli>(now - last).count()));
+            last = now;
             observeOpens();
             observeTips();
             if (!pauseOnlyForRequests || requestOut()) {
@@ -389,6 +393,30 @@ protected:
         return true;
     }
     static constexpr double BATTLE_STEP_MS = 30.0;
+    // How long the client's clock runs on while it waits for the peer before it keeps to the wall
+    // clock: longer than a loopback answer takes on an idle machine, well short of the 10 s after
+    // which the client gives a post up.
+    static constexpr double WAIT_GRACE_MS = 2000.0;
+    // The frame's time: `stepMs`, but while the client has waited for the peer longer than the
+    // grace, no more than the wall clock took. The peer answers on threads of its own; frames of
+    // virtual time that ran on while a busy machine held an answer up would make the client give
+    // up a post the peer is answering, so a test's outcome would hang on the machine's load. A
+    // peer told to answer late is waited for on the test's clock, as the test asks.
+    double waitingStep(double stepMs, double realMsSinceLastFrame) {
+        if (!requestOut()) {
+            m_waitedMs = 0;
+            return stepMs;
+        }
+        bool lateOnPurpose = peer && peer->httpFaults().delayMs > 0;
+        {
+            std::lock_guard lock(world.mu);
+            lateOnPurpose = lateOnPurpose || world.probesHeld > 0;
+        }
+        const double step =
+            m_waitedMs < WAIT_GRACE_MS || lateOnPurpose ? stepMs : std::clamp(realMsSinceLastFrame, 0.1, stepMs);
+        m_waitedMs += step;
+        return step;
+    }
     bool requestOut() const {
         return (Global::get<HttpClientManager>() && Global::get<HttpClientManager>()->inFlight()) ||
                (loader && loader->inFlight() > 0);
@@ -402,7 +430,16 @@ protected:
     // city's scene change, its overlay, its requests) settled.
     bool bootToWorld(int realMs = 15000) {
         boot();
-        return runUntil([this] { return loggedIn(); }, realMs) && runUntil([this] { return settled(); }, realMs);
+        return runUntil([this] { return loggedIn(); }, realMs) && runUntil([this] { return settled(); }, realMs) &&
+               entryAtRest();
+    }
+    // What the first entry brings over the screen once it has shown the city: its announcements
+    // come when their layout has loaded, and a player reads and closes them before touching
+    // anything, whenever they come (unless the test keeps them, see keepAnnouncementsOpen).
+    bool entryAtRest() {
+        runUntil([] { return !Global::get<WorldManager>() || !Global::use<WorldManager>().isShowingCity(); }, 5000);
+        runUntil([this] { return settled() && pw->queuedCount() == 0; }, 5000);
+        return m_keepAnnouncements || closeLoginNotice();
     }
     bool settled() {
         const bool sceneDone = !Global::get<SceneManager>() || !Global::use<SceneManager>().isLoading();
@@ -437,8 +474,11 @@ protected:
         }
         // The requests of the entry answered too, so that no connection holds the peer's stop.
         runUntil([this] { return !Global::get<HttpClientManager>()->inFlight() && loader->inFlight() == 0; }, 1000);
-        return true;
+        return entryAtRest();
     }
+    // The boots leave the announcements of the first entry open, for a test of them or of what
+    // waits behind them.
+    void keepAnnouncementsOpen() { m_keepAnnouncements = true; }
     // The harness's own start step, the last of the game start's: the registry is made, the login
     // road has not begun.
     void gameStarted() {
@@ -635,6 +675,9 @@ protected:
     Proto::testing::FedTables tables;
     peer::PeerWorld world;
     std::unique_ptr<peer::GameServerPeer> peer;
+    // Virtual ms the client has waited for the peer without a break (see waitingStep).
+    double m_waitedMs = 0;
+    bool m_keepAnnouncements = false;
     std::unique_ptr<peer::ChannelServices> channels;
     std::unique_ptr<peer::LoginServices> login;
     std::unique_ptr<peer::LogUploadAnswers> logUploads;

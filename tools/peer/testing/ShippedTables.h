@@ -18,7 +18,7 @@ namespace kt::testing {
 
 // A file of content/, as it ships.
 inline std::string shippedFile(std::string_view rel) {
-    const std::string path = std::string(KT_SOURCE_DIR) + "/content/" + std::string(rel);
+    const std::string path = kt::testing::contentDir() + "/" + std::string(rel);
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
     std::stringstream text;

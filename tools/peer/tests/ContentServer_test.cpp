@@ -193,9 +193,9 @@ TEST_F(ContentServerTest, PackagedBundlesAreCopiedWithoutTheServer) {
 // The shipped content packs, and each of its prefabs loads (unknown widget kinds are only logged).
 TEST(ShippedContent, PacksAndEveryPrefabParses) {
     auto out = kt::testing::makeTempDir("shipped");
-    auto r = ContentPacker::pack(std::string(KT_SOURCE_DIR) + "/content", (out / "packed").string(), "1");
+    auto r = ContentPacker::pack(kt::testing::contentDir(), (out / "packed").string(), "1");
     ASSERT_TRUE(r) << r.error().describe();
-    for (auto& e : std::filesystem::recursive_directory_iterator(std::string(KT_SOURCE_DIR) + "/content")) {
+    for (auto& e : std::filesystem::recursive_directory_iterator(kt::testing::contentDir())) {
         if (e.path().extension() == ".prefab") {
             auto bytes = engine::readWholeFile(e.path().string());
             ASSERT_TRUE(bytes) << bytes.error().message;

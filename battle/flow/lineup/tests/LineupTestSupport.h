@@ -50,7 +50,7 @@ inline const char* LINEUP_TABLES = R"({
 })";
 
 inline std::string contentText(const std::string& relative) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + relative);
+    std::ifstream in(kt::testing::contentDir() + "/" + relative);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();

@@ -30,8 +30,9 @@ protected:
         Services<UIServices>::get().getLanStr =
             [](const std::string& key, const std::vector<std::string>&) -> std::optional<std::string> { return key; };
         Global::install<BattleManager>(mgr);
-        auto layout = engine::PrefabIO::parse("Prefabs/UI/Battle/BattleUI.prefab",
-                                              readSourceFile("content/Prefabs/UI/Battle/BattleUI.prefab"));
+        auto layout =
+            engine::PrefabIO::parse("Prefabs/UI/Battle/BattleUI.prefab",
+                                    readWholeFile(kt::testing::contentPath("Prefabs/UI/Battle/BattleUI.prefab")));
         ASSERT_TRUE(layout);
         m_layout = *layout;
         hud = engine::Instantiate(m_layout.get())->AddComponent<BattleUIWnd>();

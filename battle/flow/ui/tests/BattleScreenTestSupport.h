@@ -91,8 +91,8 @@ public:
     }
 };
 
-inline std::string readSourceFile(const std::string& relative) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/" + relative);
+inline std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
@@ -166,10 +166,12 @@ protected:
         return engine::Instantiate(t->get());
     }
     engine::GameObject* contentLayout(const std::string& name) {
-        return instantiate("Prefabs/UI/" + name + ".prefab", readSourceFile("content/Prefabs/UI/" + name + ".prefab"));
+        return instantiate("Prefabs/UI/" + name + ".prefab",
+                           readWholeFile(kt::testing::contentPath("Prefabs/UI/" + name + ".prefab")));
     }
     engine::GameObject* fixtureLayout(const std::string& name) {
-        return instantiate(name + ".prefab", readSourceFile("battle/tests/fixtures/" + name + ".prefab"));
+        return instantiate(name + ".prefab",
+                           readWholeFile(std::string(KT_SOURCE_DIR) + "/battle/tests/fixtures/" + name + ".prefab"));
     }
 
     // A battle map with the three camera points as the battle root, and a world camera.

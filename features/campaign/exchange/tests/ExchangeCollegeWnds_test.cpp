@@ -46,10 +46,10 @@ protected:
         for (const char* layout : {"ExChange/ExChangeRewardWnd", "ExChange/ExchangeBuildingWnd", "Field/StrategyWnd",
                                    "ExChange/NewExChangeWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/") + layout + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/") + layout + ".prefab";
+                kt::testing::contentDir() + "/Prefabs/UI/" + layout + ".prefab";
         }
         assets->fixtures["Prefabs/Item/jiaoliutai/jiaoliutaiPrefab.prefab"] =
-            "../../../content/Prefabs/Item/jiaoliutai/jiaoliutaiPrefab.prefab";
+            kt::testing::contentPath("Prefabs/Item/jiaoliutai/jiaoliutaiPrefab.prefab");
         tables.feed(R"({
           "exchange_proto": {"1": {"outpostid": 6001, "finishdes": "Win in time", "protoid": 11, "scale": 1.5},
                              "2": {"outpostid": 6002, "finishdes": "Second", "protoid": 12, "scale": 1}},

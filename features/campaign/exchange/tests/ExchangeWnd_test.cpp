@@ -298,9 +298,9 @@ TEST_F(ExchangeWndTest, ClosingTheWindowPopsItsRenderSettingsAndDropsItsStage) {
 
 TEST_F(ExchangeWndTest, TheContentLayoutsCarryEveryPartTheWindowFinds) {
     assets->fixtures["Prefabs/UI/ExChange/NewExChangeWnd.prefab"] =
-        "../../../content/Prefabs/UI/ExChange/NewExChangeWnd.prefab";
+        kt::testing::contentPath("Prefabs/UI/ExChange/NewExChangeWnd.prefab");
     assets->fixtures["Prefabs/Item/jiaoliutai/jiaoliutaiPrefab.prefab"] =
-        "../../../content/Prefabs/Item/jiaoliutai/jiaoliutaiPrefab.prefab";
+        kt::testing::contentPath("Prefabs/Item/jiaoliutai/jiaoliutaiPrefab.prefab");
     beaten({1, 2, 3, 4, 5});
     const size_t logBefore = logText().size();
     NewExChangeWnd* w = open();

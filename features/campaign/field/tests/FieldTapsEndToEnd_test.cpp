@@ -2,8 +2,9 @@
 // touch area and the objects the shipped map and tables put there: the team level's outpost opens
 // the team instances' window for it, never the single outpost's challenge; the door to the second
 // field opens that field's join window, whose join leads there; the special library opens its
-// shelf; a gate goes to its world-map scene, or says why not. And the world window closed before
-// its button asset arrives: the asset goes back, no button is made and nothing is logged as wrong.
+// shelf; a gate goes to its world-map scene, or says why not. And the world window closed, quietly,
+// before its button asset arrives: the asset goes back, no button is made and nothing is logged as
+// wrong.
 #include "defs/FieldDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/UIDefine.h"
@@ -269,9 +270,9 @@ TEST_F(FieldTapsEndToEndTest, APlayersTapOnAnAreaOfTheWorldMapEntersItsField) {
     EXPECT_EQ(faultAfter(mark), "");
 }
 
-// The world window asks for its button asset when it is drawn; closed before the asset arrives,
-// the window is gone when it does: the asset goes back, no button is made and nothing is logged
-// as wrong. Opened again, the window makes its buttons from a fresh load.
+// The world window asks for its button asset when it is drawn; closed (quietly) before the asset
+// arrives, the window is gone when it does: the asset goes back, no button is made and nothing is
+// logged as wrong. Opened again, the window makes its buttons from a fresh load.
 TEST_F(FieldTapsEndToEndTest, TheWorldWindowClosedBeforeItsButtonArrivesReleasesItAndMakesNoButton) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     OutPostManager& outposts = Global::use<OutPostManager>();
@@ -284,8 +285,10 @@ TEST_F(FieldTapsEndToEndTest, TheWorldWindowClosedBeforeItsButtonArrivesReleases
     const engine::Ref<FieldWorldWnd> first(wnd);
     engine::GameObject* closeBtn = wnd->gameObject()->findChild("closeBtn");
     ASSERT_TRUE(closeBtn);
+    const size_t backs = callsLike("sound back.mp3").size();
     ASSERT_TRUE(tap(closeBtn));
     ASSERT_TRUE(runUntil([&] { return !outposts.m_worldWnd && !windows.isOpen(W::OUTPOST_WND_NAME); })) << trace();
+    EXPECT_EQ(callsLike("sound back.mp3").size(), backs) << "the world window closes quietly";
     frames(20);
     runUntil([&] { return !requestOut(); });
     EXPECT_FALSE(first);

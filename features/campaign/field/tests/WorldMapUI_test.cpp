@@ -215,7 +215,7 @@ TEST_F(WorldMapUITest, ATouchIsATapOnlyWhenItEndsCloseToWhereItBegan) {
 }
 
 TEST_F(WorldMapUITest, TheContentPanelCarriesEveryPartTheMapFinds) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/MainUI/WorldPanel.prefab");
+    std::ifstream in(kt::testing::contentDir() + "/Prefabs/UI/MainUI/WorldPanel.prefab");
     std::stringstream text;
     text << in.rdbuf();
     auto tmpl = engine::PrefabIO::parse("Prefabs/UI/MainUI/WorldPanel.prefab", text.str());

@@ -1,12 +1,18 @@
 // Area and grid unlocking against the peer: the world initialisation brings both chains'
 // progress, a cloud click comes back as the last click, and an area challenge that is not the
-// next outpost is refused with the family's error.
+// next outpost is refused with the family's error. The new area's announcement, on its shipped
+// layout, closes on a tap of its close, with the back sound and the tutorial's next step, and
+// not on a drag from it.
 #include "features/city/map/AreaUnlockManager.h"
-#include "tools/peer/testing/ClientHarness.h"
+#include "features/city/map/AreaUnlockNewAreaOpenWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/HeardSounds.h"
+#include "ui/tests/CloseTaps.h"
+#include "ui/windows/UIServices.h"
 
 #include "tools/peer/CityUnlockAnswers.h"
 
@@ -15,10 +21,11 @@
 namespace kt {
 namespace {
 
-class CityUnlockEndToEndTest : public testing::ClientHarness {
+class CityUnlockEndToEndTest : public testing::CloseTaps<testing::ClientHarness> {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        addSetUp([this] { testing::hearUISounds(services); });
         unlock = std::make_unique<peer::CityUnlockAnswers>(*peer, &world);
         unlock->with([](peer::PeerCityUnlockWorld& w) { w.grids.beaten = 1; });
     }
@@ -52,6 +59,27 @@ TEST_F(CityUnlockEndToEndTest, ProgressArrivesWithTheWorldAndAClickComesBackAsTh
     EXPECT_EQ(m.getNextoutpostid(), 7001);
     std::vector<qz_net::MessagePtr> none = unlock->settle(true);
     EXPECT_TRUE(none.empty());
+}
+
+TEST_F(CityUnlockEndToEndTest, TheNewAreasAnnouncementClosesOnATapWithTheBackSoundAndNotOnADragFromItsClose) {
+    useShippedContent();
+    ASSERT_TRUE(bootToWorld()) << trace();
+    // The shipped second area, which the first outpost opens with two buildings.
+    Global::use<PopWindowManager>().open(AreaUnlockManager::NEW_AREA_OPEN_WND, {int32_t{2}});
+    AreaUnlockManager& m = Global::use<AreaUnlockManager>();
+    ASSERT_TRUE(runUntil([&] { return m.m_areaopenwnd && m.m_areaopenwnd->cells().size() == 2; })) << trace();
+    // The tutorial's next step, as the wiring answers it, counted.
+    int steps = 0;
+    auto& ui = Services<UIServices>::get();
+    ui.execuitNextGuide = [&steps, wired = ui.execuitNextGuide] {
+        ++steps;
+        if (wired) {
+            wired();
+        }
+    };
+    expectClosesOnTapOnly(AreaUnlockManager::NEW_AREA_OPEN_WND,
+                          m.m_areaopenwnd->gameObject()->findChild("Node/closebtn"), CloseSound::Back);
+    EXPECT_EQ(steps, 1) << "the tutorial goes on once, at the tap";
 }
 
 } // namespace

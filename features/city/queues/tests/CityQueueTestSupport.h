@@ -71,7 +71,7 @@ inline void loadCityQueueLayouts(FakeAssets& assets) {
           "Buildings/Construct/ResUseAddWnd", "Buildings/Construct/Rescell", "Buildings/ResBuilding/BuildingResWnd",
           "Buildings/ResBuilding/BuildingWarehouseWnd", "Item/itemCell"}) {
         const std::string path = std::string("Prefabs/UI/") + name + ".prefab";
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        std::ifstream in(kt::testing::contentDir() + "/" + path);
         std::stringstream ss;
         ss << in.rdbuf();
         auto parsed = engine::PrefabIO::parse(path, ss.str());

@@ -53,7 +53,7 @@ protected:
     // it, as the hero window's tab frame holds it.
     template <class Panel> Panel* shippedPanel(const std::string& layout) {
         const std::string path = "Prefabs/UI/Role/" + layout + ".prefab";
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        std::ifstream in(kt::testing::contentDir() + "/" + path);
         std::stringstream text;
         text << in.rdbuf();
         auto parsed = engine::PrefabIO::parse(path, text.str());

@@ -1,8 +1,11 @@
 // The sources window in the client as the launcher composes it, on its shipped layouts: the source
 // panel lists an item's ways one row each, and a player's finger on a row's go button drags the
-// list as a finger between the rows does, while a tap on it still takes the player there.
+// list as a finger between the rows does, while a tap on it still takes the player there. The
+// close takes a tap, with the back sound, and no drag.
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/HeardSounds.h"
 #include "tools/peer/testing/ShippedTables.h"
+#include "ui/tests/CloseTaps.h"
 
 #include "core/Args.h"
 #include "engine/ui/PlayerTap.h"
@@ -22,11 +25,12 @@ constexpr int32_t GOAL = 990001;
 constexpr int64_t FIRST_ROW = 11;
 constexpr int64_t LAST_ROW = 2;
 
-class TaskObtainEndToEndTest : public testing::ClientHarness {
+class TaskObtainEndToEndTest : public testing::CloseTaps<testing::ClientHarness> {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent(); // the windows' layouts as they ship
+        addSetUp([this] { testing::hearUISounds(services); });
         engine::JsonValue items = testing::shippedRows("item_proto");
         items.set(std::to_string(GOAL), *engine::parseJson(R"({"name": "Relic", "type": 5,
             "otherfrom": [[3, 11], [3, 12], [3, 13], [3, 14], [3, 15], [1, 2]]})"));
@@ -72,6 +76,16 @@ TEST_F(TaskObtainEndToEndTest, ADragFromARowsGoButtonScrollsTheSourcesAndATapSti
     for (const char* level : {"[WARNING]", "[ERROR]"}) {
         EXPECT_EQ(logText().find(level), std::string::npos) << logText();
     }
+}
+
+TEST_F(TaskObtainEndToEndTest, TheCloseClosesOnATapWithTheBackSoundAndNotOnADragFromIt) {
+    ASSERT_TRUE(enter()) << trace();
+    Global::use<PopWindowManager>().open("TaskObtainWnd", {GOAL, true, false});
+    ASSERT_TRUE(runUntil([&] { return sources() && sources()->getDatas() && sources()->getDatas()->size() == 6; }))
+        << trace();
+    BaseWnd* w = Global::use<PopWindowManager>().getWndByname("TaskObtainWnd");
+    ASSERT_TRUE(w);
+    expectClosesOnTapOnly("TaskObtainWnd", w->gameObject()->findChild("closeBtn"), CloseSound::Back);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
         assets->useContentLayouts("LeagueWar", {"LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd",
                                                 "LeagueSelfBuyNode", "LeagueTeamMemberCell"});
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
-            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/Role/BaseRoleCell.prefab");
         setAttr(AttrKeyDefine::ATTR_SELF_GOLD, 100000);
         setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 100);
         setAttr(AttrKeyDefine::ATTR_SELF_ENERGY, 15);

@@ -45,8 +45,9 @@ protected:
         assets->useContentLayouts("LeagueWar", {"LeagueWarCityWnd", "LeagueWarCityRewardRuleWnd", "LeagueWarGatherWnd",
                                                 "LeagueMessagePanel"});
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
-            "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/League/LeagueFlagCell.prefab");
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
     }
     void TearDown() override {
         // The windows go with the test, so that the next one opens its own.

@@ -30,8 +30,9 @@ protected:
         }, "item_proto": {"5001": {"name": "Horn"}, "5002": {"name": "Drum"}}})");
         Global::install<LeagueWarTaskManager>();
         assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
-            "../../../content/Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab";
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+            kt::testing::contentPath("Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab");
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
     }
     LeagueWarTaskManager& tasks() { return *Global::get<LeagueWarTaskManager>(); }
     static qz_net::f_quest quest(int32_t id, int32_t value, uint8_t recved = 0) {

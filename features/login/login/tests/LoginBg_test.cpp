@@ -23,7 +23,7 @@ class LoginBgTest : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->fixtures[LOGIN_BG_LAYOUT] = "../../../content/Prefabs/UI/Login/LoginBg.prefab";
+        assets->fixtures[LOGIN_BG_LAYOUT] = kt::testing::contentPath("Prefabs/UI/Login/LoginBg.prefab");
         useChannel(std::make_shared<PlatformBase>()); // the account window follows: the login screens stay
     }
     LoginBgAnimationWnd* background() {

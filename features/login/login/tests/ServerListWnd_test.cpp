@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/ServerList/NewServerList.prefab"] =
-            "../../../content/Prefabs/UI/ServerList/NewServerList.prefab";
+            kt::testing::contentPath("Prefabs/UI/ServerList/NewServerList.prefab");
         // The sound manager plays the interface sounds; the test hears what was asked of it.
         // Over the wired services, which each boot puts back.
         addSetUp([this] { testing::hearUISounds(services); });

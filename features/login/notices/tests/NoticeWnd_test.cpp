@@ -29,7 +29,9 @@ class NoticeWndTest : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->fixtures["Prefabs/UI/Notice/NoticeWnd.prefab"] = "../../../content/Prefabs/UI/Notice/NoticeWnd.prefab";
+        assets->fixtures["Prefabs/UI/Notice/NoticeWnd.prefab"] =
+            kt::testing::contentPath("Prefabs/UI/Notice/NoticeWnd.prefab");
+        keepAnnouncementsOpen(); // what the entry opens is under test
     }
     NoticePanel* open() {
         Global::use<NoticeManager>().openNoticeWnd();

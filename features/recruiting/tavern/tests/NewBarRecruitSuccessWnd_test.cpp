@@ -1,6 +1,6 @@
 // The recruit result window: the reveal of a single result and of a grid as timetables, the star
-// and cell places, the bottom bar by card use and free ten-draw, drawing again, taps on the model,
-// and a model that finishes loading after the window is gone.
+// and cell places, the bottom bar by card use and free ten-draw, drawing again, a player's taps and
+// drags on the model, and a model that finishes loading after the window is gone.
 #include "features/recruiting/tavern/tests/TavernTestSupport.h"
 
 #include "core/assets/PathManager.h"
@@ -225,21 +225,29 @@ TEST_F(NewBarRecruitSuccessWndTest, AgainClearsTheOldResultAndKeepsThePlatform) 
     EXPECT_NEAR(until(w, 12), 3.5, 0.03);
 }
 
-TEST_F(NewBarRecruitSuccessWndTest, ShortPressOnTheModelPlaysAttackOnceLongPressNothing) {
+// The player's finger on the model, through the hit test: a hold past half a second plays nothing,
+// a quick drag turns the model and plays nothing, a tap plays "attack".
+TEST_F(NewBarRecruitSuccessWndTest, ATapOnTheModelPlaysAttackAndAHoldOrAQuickDragDoesNot) {
     NewBarRecruitSuccessWnd* w = show({601});
     ASSERT_TRUE(w);
     until(w, 7);
     ActionController* c = w->model()->p_ModelNode()->GetComponent<ActionController>();
     ASSERT_TRUE(c);
-    auto press = [&](double ms) {
-        w->onModelPress(true);
-        frames(static_cast<int>(ms / 10.0), 10.0);
-        w->onModelPress(false);
-    };
+    engine::GameObject* model = w->m_collider.get();
     const std::string before = c->getCurAction().first;
-    press(600);
-    EXPECT_EQ(c->getCurAction().first, before);
-    press(300);
+    ASSERT_NE(before, "attack");
+
+    ASSERT_TRUE(fingerDown(model));
+    frames(60, 10.0);
+    fingerUp();
+    EXPECT_EQ(c->getCurAction().first, before) << "a hold is no tap";
+
+    const float yaw = w->model()->p_ModelNode()->transform()->localEulerAngles().y;
+    ASSERT_TRUE(drag(model, {40, 0}));
+    EXPECT_NE(w->model()->p_ModelNode()->transform()->localEulerAngles().y, yaw) << "the drag turns the model";
+    EXPECT_EQ(c->getCurAction().first, before) << "a quick drag is no tap";
+
+    ASSERT_TRUE(tap(model));
     EXPECT_EQ(c->getCurAction().first, "attack");
 }
 
