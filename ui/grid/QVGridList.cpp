@@ -112,6 +112,11 @@ Vector3 QVGridList::regularPos(int line, int place) const {
     return {along(m_startX, line, cellW), along(m_startY, -place, cellH), 0};
 }
 
+Vector3 QVGridList::cellPositionOf(int index) const {
+    const int per = perLine();
+    return regularPos(index / per, index % per);
+}
+
 void QVGridList::placeCell(GameObject* go, Vector3 pos) const {
     // Re-parenting to the same parent would move the cell to the end of the sibling list.
     if (go->parent() != gameObject()) {

@@ -138,6 +138,9 @@ public:
     engine::ui::UIWidget* container() const;
     engine::GameObject* touchcontainer() const { return m_touchcontainer.get(); }
     float uiScale() const { return m_uiScale; }
+    // Where the grid's regular placement puts the cell of data index `index` in its content
+    // (irregular lists place by their cells' sizes instead).
+    engine::Vector3 cellPositionOf(int index) const;
     // What is wrong with the view the layout gave this list, as the list found it on its first
     // set-up (before it placed the view itself): empty when the holder's clip region is where the
     // list shows it (the view's top-left corner at the holder), else a sentence saying what the
