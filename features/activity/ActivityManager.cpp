@@ -33,6 +33,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/shops/BlackMarketData.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Facebook.h"
 #include "platform/PlatformBaseManager.h"
@@ -136,7 +137,8 @@ ActivityManager::ActivityManager() : m_isGotDownLoadGift(true), m_packet(this) {
                               [self] { return self() && !self()->IsGotDownLoadGift(); });
     // The accumulated gold spending's button shows while the activity runs; its dot, while a grade
     // waits to be claimed.
-    m_tips += TipSources::add(MainUIDefine::FEEDBACKTIP, [self] { return self() && self()->getIsCanGetAccCostReward(); });
+    m_tips +=
+        TipSources::add(MainUIDefine::FEEDBACKTIP, [self] { return self() && self()->getIsCanGetAccCostReward(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::FEEDBACKTIP),
                               [self] { return self() && self()->getIsInAccCostAct(); });
 }
@@ -199,9 +201,8 @@ bool ActivityManager::getIsHaveCanGetAccTaskRewardByStar(int32_t star) const {
     return can;
 }
 
-int32_t ActivityManager::getActivityDiscountByType(int32_t type) {
-    const auto* row = Proto::findRow<Proto::activity_discount_proto>(type, Proto::mayLack);
-    return row ? row->discount : 50;
+int32_t ActivityManager::getActivityDiscountByType(const Proto::MayLackFixedRow<Proto::activity_discount_proto>& rate) {
+    return activityDiscount(rate);
 }
 
 bool ActivityManager::getBeatBossIsCanRecved(int32_t times) const {
