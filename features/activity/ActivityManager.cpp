@@ -137,8 +137,7 @@ ActivityManager::ActivityManager() : m_isGotDownLoadGift(true), m_packet(this) {
                               [self] { return self() && !self()->IsGotDownLoadGift(); });
     // The accumulated gold spending's button shows while the activity runs; its dot, while a grade
     // waits to be claimed.
-    m_tips +=
-        TipSources::add(MainUIDefine::FEEDBACKTIP, [self] { return self() && self()->getIsCanGetAccCostReward(); });
+    m_tips += TipSources::add(MainUIDefine::FEEDBACKTIP, [self] { return self() && self()->getIsCanGetAccCostReward(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::FEEDBACKTIP),
                               [self] { return self() && self()->getIsInAccCostAct(); });
 }

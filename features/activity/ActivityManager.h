@@ -141,29 +141,71 @@ public:
     void recv_login_gift_recv_success_s2c(const qz_net::login_gift_recv_success_s2c& m);
 
     // --- Requests.
-    void send_level_pack_receive_c2s(int32_t level) { m_packet.send_level_pack_receive_c2s(level); }
-    void send_snack_eat_c2s() { m_packet.send_snack_eat_c2s(); }
-    void send_socially_upvote_c2s(int32_t type) { m_packet.send_socially_upvote_c2s(type); }
-    void send_socially_google_favor_c2s() { m_packet.send_socially_google_favor_c2s(); }
-    void send_growth_fund_reward_c2s(int32_t level) { m_packet.send_growth_fund_reward_c2s(level); }
-    void send_acc_charge_3_day_rewards_c2s() { m_packet.send_acc_charge_3_day_rewards_c2s(); }
-    void send_acc_charge_7_day_rewards_c2s(int32_t id) { m_packet.send_acc_charge_7_day_rewards_c2s(id); }
-    void send_acc_quest_rewards_c2s(int32_t id) { m_packet.send_acc_quest_rewards_c2s(id); }
-    void send_acc_charge_horse_3_day_rewards_c2s() { m_packet.send_acc_charge_horse_3_day_rewards_c2s(); }
-    void send_acc_charge_horse_7_day_rewards_c2s(int32_t id) { m_packet.send_acc_charge_horse_7_day_rewards_c2s(id); }
-    void send_dice_open_panel_c2s() { m_packet.send_dice_open_panel_c2s(); }
-    void send_dice_throw_c2s() { m_packet.send_dice_throw_c2s(); }
-    void send_dice_reset_c2s() { m_packet.send_dice_reset_c2s(); }
-    void send_dice_forward_c2s() { m_packet.send_dice_forward_c2s(); }
-    void send_k_g_boss_act_recv_reward_c2s(int32_t times) { m_packet.send_k_g_boss_act_recv_reward_c2s(times); }
-    void send_acc_consume_gold_reward_c2s(int32_t grade) { m_packet.send_acc_consume_gold_reward_c2s(grade); }
-    void send_open_gift_open_c2s() { m_packet.send_open_gift_open_c2s(); }
-    void send_login_gift_recv_c2s() { m_packet.send_login_gift_recv_c2s(); }
+    void send_level_pack_receive_c2s(int32_t level) {
+        m_packet.send_level_pack_receive_c2s(level);
+    }
+    void send_snack_eat_c2s() {
+        m_packet.send_snack_eat_c2s();
+    }
+    void send_socially_upvote_c2s(int32_t type) {
+        m_packet.send_socially_upvote_c2s(type);
+    }
+    void send_socially_google_favor_c2s() {
+        m_packet.send_socially_google_favor_c2s();
+    }
+    void send_growth_fund_reward_c2s(int32_t level) {
+        m_packet.send_growth_fund_reward_c2s(level);
+    }
+    void send_acc_charge_3_day_rewards_c2s() {
+        m_packet.send_acc_charge_3_day_rewards_c2s();
+    }
+    void send_acc_charge_7_day_rewards_c2s(int32_t id) {
+        m_packet.send_acc_charge_7_day_rewards_c2s(id);
+    }
+    void send_acc_quest_rewards_c2s(int32_t id) {
+        m_packet.send_acc_quest_rewards_c2s(id);
+    }
+    void send_acc_charge_horse_3_day_rewards_c2s() {
+        m_packet.send_acc_charge_horse_3_day_rewards_c2s();
+    }
+    void send_acc_charge_horse_7_day_rewards_c2s(int32_t id) {
+        m_packet.send_acc_charge_horse_7_day_rewards_c2s(id);
+    }
+    void send_dice_open_panel_c2s() {
+        m_packet.send_dice_open_panel_c2s();
+    }
+    void send_dice_throw_c2s() {
+        m_packet.send_dice_throw_c2s();
+    }
+    void send_dice_reset_c2s() {
+        m_packet.send_dice_reset_c2s();
+    }
+    void send_dice_forward_c2s() {
+        m_packet.send_dice_forward_c2s();
+    }
+    void send_k_g_boss_act_recv_reward_c2s(int32_t times) {
+        m_packet.send_k_g_boss_act_recv_reward_c2s(times);
+    }
+    void send_acc_consume_gold_reward_c2s(int32_t grade) {
+        m_packet.send_acc_consume_gold_reward_c2s(grade);
+    }
+    void send_open_gift_open_c2s() {
+        m_packet.send_open_gift_open_c2s();
+    }
+    void send_login_gift_recv_c2s() {
+        m_packet.send_login_gift_recv_c2s();
+    }
 
     // --- Flags.
-    bool IsGotDownLoadGift() const { return m_isGotDownLoadGift; }
-    bool HasClickedFansPageUI() const { return m_hasClickedFansPageUI; }
-    void setHasClickedFansPageUI(bool v) { m_hasClickedFansPageUI = v; }
+    bool IsGotDownLoadGift() const {
+        return m_isGotDownLoadGift;
+    }
+    bool HasClickedFansPageUI() const {
+        return m_hasClickedFansPageUI;
+    }
+    void setHasClickedFansPageUI(bool v) {
+        m_hasClickedFansPageUI = v;
+    }
 
     // --- Links out of the game, each after a short delay; only links that
     // UtilsGame::linkAllowed lets through open.
@@ -173,59 +215,143 @@ public:
 
     // --- Queries.
     bool getGoogleActivityIsOpen() const;
-    int32_t getLevelGiftDataTag(int32_t level) const { return m_data.getLevelGiftDataTag(level); }
-    int32_t getEatFoodType() const { return m_data.getFoodType(); }
-    bool getIsChargeGrowth() const { return m_data.p_growth_tag == 1; }
-    bool getIsGetGrowthReward(int32_t level) const { return m_data.getIsGetGrowthReward(level); }
+    int32_t getLevelGiftDataTag(int32_t level) const {
+        return m_data.getLevelGiftDataTag(level);
+    }
+    int32_t getEatFoodType() const {
+        return m_data.getFoodType();
+    }
+    bool getIsChargeGrowth() const {
+        return m_data.p_growth_tag == 1;
+    }
+    bool getIsGetGrowthReward(int32_t level) const {
+        return m_data.getIsGetGrowthReward(level);
+    }
     bool getIsGrowthRewardAllget() const;
-    bool getIsGrouppurchaseCanBuy(int32_t id) const { return m_data.getIsGrouppurchaseCanBuy(id); }
-    int32_t getGrouppurchaseLeftTime(int32_t id) const { return m_data.getIsGrouppurchaseLeftTime(id); }
-    bool getIsInAccChargeActivity() const { return m_data.getIsInAccChargeActivity(); }
-    int32_t getAccChargeDays() const { return m_data.getAccChargeDays(); }
-    bool getAccChargeIsGetbyType(int32_t type) const { return m_data.getAccChargeIsGetbyType(type); }
-    int32_t getAccChargeLeftTimes() const { return m_data.getAccChargeLeftTimes(); }
-    bool getIsInAccChargeHorseActivity() const { return m_data.getIsInAccChargeHorseActivity(); }
-    int32_t getAccChargeHorseDays() const { return m_data.getAccChargeHorseDays(); }
-    bool getAccChargeHorseIsGetbyType(int32_t type) const { return m_data.getAccChargeHorseIsGetbyType(type); }
-    int32_t getAccChargeHorseLeftTimes() const { return m_data.getAccChargeHorseLeftTimes(); }
-    int32_t getAccChargeHorseDayVipExp() const { return m_data.getAccChargeHorseDayVipExp(); }
-    bool getIsInAccTaskActivity() const { return m_data.getIsInAccTaskActivity(); }
-    int32_t getAccTaskLeftTimes() const { return m_data.getAccTaskLeftTimes(); }
-    int32_t getAccTaskFinishNum(int32_t star) const { return m_data.getAccTaskFinishNum(star); }
-    bool getAccTaskRewardIsGet(int32_t id) const { return m_data.getAccTaskRewardIsGet(id); }
+    bool getIsGrouppurchaseCanBuy(int32_t id) const {
+        return m_data.getIsGrouppurchaseCanBuy(id);
+    }
+    int32_t getGrouppurchaseLeftTime(int32_t id) const {
+        return m_data.getIsGrouppurchaseLeftTime(id);
+    }
+    bool getIsInAccChargeActivity() const {
+        return m_data.getIsInAccChargeActivity();
+    }
+    int32_t getAccChargeDays() const {
+        return m_data.getAccChargeDays();
+    }
+    bool getAccChargeIsGetbyType(int32_t type) const {
+        return m_data.getAccChargeIsGetbyType(type);
+    }
+    int32_t getAccChargeLeftTimes() const {
+        return m_data.getAccChargeLeftTimes();
+    }
+    bool getIsInAccChargeHorseActivity() const {
+        return m_data.getIsInAccChargeHorseActivity();
+    }
+    int32_t getAccChargeHorseDays() const {
+        return m_data.getAccChargeHorseDays();
+    }
+    bool getAccChargeHorseIsGetbyType(int32_t type) const {
+        return m_data.getAccChargeHorseIsGetbyType(type);
+    }
+    int32_t getAccChargeHorseLeftTimes() const {
+        return m_data.getAccChargeHorseLeftTimes();
+    }
+    int32_t getAccChargeHorseDayVipExp() const {
+        return m_data.getAccChargeHorseDayVipExp();
+    }
+    bool getIsInAccTaskActivity() const {
+        return m_data.getIsInAccTaskActivity();
+    }
+    int32_t getAccTaskLeftTimes() const {
+        return m_data.getAccTaskLeftTimes();
+    }
+    int32_t getAccTaskFinishNum(int32_t star) const {
+        return m_data.getAccTaskFinishNum(star);
+    }
+    bool getAccTaskRewardIsGet(int32_t id) const {
+        return m_data.getAccTaskRewardIsGet(id);
+    }
     bool getIsHaveCanGetAccTaskRewardByStar(int32_t star) const;
     // The percent of the full price a discount activity charges (50 without its rate).
     static int32_t getActivityDiscountByType(const Proto::MayLackFixedRow<Proto::activity_discount_proto>& rate);
-    int32_t getCurrentDiceNum() const { return m_data.getCurrentDiceNum(); }
-    bool getIsDicePass(int32_t num) const { return m_data.getIsDicePass(num); }
-    bool getIsDiceGetReward(int32_t num) const { return m_data.getIsDiceGetReward(num); }
+    int32_t getCurrentDiceNum() const {
+        return m_data.getCurrentDiceNum();
+    }
+    bool getIsDicePass(int32_t num) const {
+        return m_data.getIsDicePass(num);
+    }
+    bool getIsDiceGetReward(int32_t num) const {
+        return m_data.getIsDiceGetReward(num);
+    }
     std::optional<std::pair<int32_t, int32_t>> getDiceRewardData(int32_t num) const {
         return m_data.getDiceRewardId(num);
     }
-    bool getIsDiceCanUse() const { return m_data.getIsDiceCanUse(); }
-    int32_t getBeatBossWinTimes() const { return m_data.getBeatBossWinTimes(); }
-    bool getBeatBossIsRecved(int32_t times) const { return m_data.getBeatBossIsRecved(times); }
-    bool getIsInBeatBossAct() const { return m_data.getIsInBeatBossAct(); }
-    int32_t getBeatBossLeftTime() const { return m_data.getBeatBossLeftTime(); }
+    bool getIsDiceCanUse() const {
+        return m_data.getIsDiceCanUse();
+    }
+    int32_t getBeatBossWinTimes() const {
+        return m_data.getBeatBossWinTimes();
+    }
+    bool getBeatBossIsRecved(int32_t times) const {
+        return m_data.getBeatBossIsRecved(times);
+    }
+    bool getIsInBeatBossAct() const {
+        return m_data.getIsInBeatBossAct();
+    }
+    int32_t getBeatBossLeftTime() const {
+        return m_data.getBeatBossLeftTime();
+    }
     bool getBeatBossIsCanRecved(int32_t times) const;
     static int32_t getBeatBossBeforeRecvedTimes(int32_t times);
-    int32_t getDrawTenHeroDrawTimes() const { return m_data.getDrawTenHeroDrawTimes(); }
-    bool getIsInDrawTenHeroAct() const { return m_data.getIsInDrawTenHeroAct(); }
-    int32_t getDrawTenHeroLeftTime() const { return m_data.getDrawTenHeroLeftTime(); }
-    bool getIsInAccCostAct() const { return m_data.getIsInAccCostAct(); }
-    int32_t getAccCostLeftTime() const { return m_data.getAccCostLeftTime(); }
-    int32_t getAccCostConsumeGold() const { return m_data.getAccCostConsumeGold(); }
-    bool getAccCostIsReceved(int32_t grade) const { return m_data.getAccCostIsReceved(grade); }
-    bool getIsCanGetAccCostRewardByGrade(int32_t grade) const { return m_data.getIsCanGetAccCostReward(grade); }
+    int32_t getDrawTenHeroDrawTimes() const {
+        return m_data.getDrawTenHeroDrawTimes();
+    }
+    bool getIsInDrawTenHeroAct() const {
+        return m_data.getIsInDrawTenHeroAct();
+    }
+    int32_t getDrawTenHeroLeftTime() const {
+        return m_data.getDrawTenHeroLeftTime();
+    }
+    bool getIsInAccCostAct() const {
+        return m_data.getIsInAccCostAct();
+    }
+    int32_t getAccCostLeftTime() const {
+        return m_data.getAccCostLeftTime();
+    }
+    int32_t getAccCostConsumeGold() const {
+        return m_data.getAccCostConsumeGold();
+    }
+    bool getAccCostIsReceved(int32_t grade) const {
+        return m_data.getAccCostIsReceved(grade);
+    }
+    bool getIsCanGetAccCostRewardByGrade(int32_t grade) const {
+        return m_data.getIsCanGetAccCostReward(grade);
+    }
     bool getIsCanGetAccCostReward() const;
-    bool getIsInOpenGiftAct() const { return m_data.getIsInOpenGiftAct(); }
-    int32_t getOpenGiftLeftTime() const { return m_data.getOpenGiftLeftTime(); }
-    int32_t getOpenGiftCount() const { return m_data.getOpenGiftCount(); }
+    bool getIsInOpenGiftAct() const {
+        return m_data.getIsInOpenGiftAct();
+    }
+    int32_t getOpenGiftLeftTime() const {
+        return m_data.getOpenGiftLeftTime();
+    }
+    int32_t getOpenGiftCount() const {
+        return m_data.getOpenGiftCount();
+    }
     bool getOpenGiftIsFinish() const;
-    bool getIsInLoginGiftAct() const { return m_data.getIsInLoginGiftAct(); }
-    int32_t getLoginGiftLeftTime() const { return m_data.getLoginGiftLeftTime(); }
-    bool getLoginGiftIsHadGet() const { return m_data.getLoginGiftIsHadGet(); }
-    bool getIsFacePageShowTips() const { return !m_hasClickedFansPageUI && m_data.getIsFacePageShowTips(); }
+    bool getIsInLoginGiftAct() const {
+        return m_data.getIsInLoginGiftAct();
+    }
+    int32_t getLoginGiftLeftTime() const {
+        return m_data.getLoginGiftLeftTime();
+    }
+    bool getLoginGiftIsHadGet() const {
+        return m_data.getLoginGiftIsHadGet();
+    }
+    bool getIsFacePageShowTips() const {
+        return !m_hasClickedFansPageUI && m_data.getIsFacePageShowTips();
+    }
 
     // --- Red dots.
     static int32_t getShowTypeByActivityType(int32_t activitytype);
@@ -235,7 +361,9 @@ public:
     // The dot of one row of the rule table (the main screen's rule).
     bool getRuleDot(int32_t type) const;
     static int32_t getTipsTypeByUpdateType(int32_t type);
-    void updateTipVisible(TipType type) { updateTipVisible(static_cast<int32_t>(type)); }
+    void updateTipVisible(TipType type) {
+        updateTipVisible(static_cast<int32_t>(type));
+    }
     void updateTipVisible(int32_t type);
     void updateDailyActivityTip(int32_t type);
     void setAccChargeCheck();
@@ -275,8 +403,12 @@ public:
     // For a feature that must close both activity lists at once; none does yet.
     void HideActivtyTotalWnd();
 
-    ActivityData& data() { return m_data; }
-    const ActivityData& data() const { return m_data; }
+    ActivityData& data() {
+        return m_data;
+    }
+    const ActivityData& data() const {
+        return m_data;
+    }
 
     engine::Ref<ActivityWonderfulWnd> m_wonderfulwnd;
     engine::Ref<ActivityChargeTotalWnd> m_chargetotalwnd;

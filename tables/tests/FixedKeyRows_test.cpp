@@ -91,13 +91,13 @@ TEST_F(FixedKeyRowsTest, EveryRowTheClientReadsByAFixedKeyIsReadThroughTheShared
 namespace kt {
 namespace {
 constexpr int32_t FOOD = static_cast<int32_t>(ActivityDefine::ActivityType::FOOD);
-int32_t setting(std::string_view key) {
+int32_t warSetting(std::string_view key) {
     return Proto::LeagueWarCommon::first(key, "the setting is 0");
 }
 } // namespace
 void planted() {
     Proto::findRow<Proto::activity_proto>(FOOD, Proto::mayLack);
-    setting(LeagueDefine::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE);
+    warSetting(LeagueDefine::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE);
     Proto::findRow<Proto::build_com_proto>("2", "the setting is unknown");
 }
 } // namespace kt
