@@ -475,8 +475,8 @@ void CampInfoWnd::onClickAction() {
         return;
     }
     DialogArgs args;
-    args.info =
-        UIUtils::lanStr("CAMP_CHANGE_COST_STR", {std::to_string(campConstValue(Proto::fixed_rows::CAMP_CHANGE_COST))});
+    args.info = UIUtils::lanStr("CAMP_CHANGE_COST_STR",
+                                {std::to_string(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_CHANGECOST))});
     engine::Ref<CampInfoWnd> self(this);
     args.btnLeftFunc = [self, force](MessageResult) {
         // The camp shown when the choice is made.

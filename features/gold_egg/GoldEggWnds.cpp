@@ -288,7 +288,7 @@ void GoldEggWnd::_init() {
         attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     widget::setText(title.title, lan("GOLD_EGG_TITLE_STR"));
     closeOnRelease(title.close, W::GOLDEGG_WND_NAME, CloseSound::Back);
-    const auto* common = Proto::fixed_rows::GOLD_EGG_SETTINGS.find("the smash buttons show no price");
+    const auto* common = Proto::fixed_rows::GOLDEGG_COMMON_PROTO_KEY.find("the smash buttons show no price");
     const std::pair<const char*, int32_t> actions[] = {{"action_1", 1}, {"action_10", 2}, {"action_50", 3}};
     for (const auto& [name, grade] : actions) {
         GameObject* go = widget::childAt(root, std::string("left/normal/") + name);

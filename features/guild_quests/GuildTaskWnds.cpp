@@ -70,7 +70,7 @@ using IntList = Proto::TableList<int32_t>;
 using widget::keyText;
 
 const Proto::guild_common_protoItem* commonRow() {
-    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("its times and prices read 0");
+    const auto* row = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("its times and prices read 0");
     return row;
 }
 
