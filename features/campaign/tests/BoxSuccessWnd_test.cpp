@@ -12,6 +12,15 @@
 namespace kt {
 namespace {
 
+// That many rewards of one item each, of the items from 5 on.
+std::vector<qz_net::rw> itemRewards(int n) {
+    std::vector<qz_net::rw> out;
+    for (int i = 0; i < n; ++i) {
+        out.emplace_back(5 + i, 1);
+    }
+    return out;
+}
+
 class BoxSuccessWndTest : public testing::CampaignTest {};
 
 TEST_F(BoxSuccessWndTest, TheGridStartsByTheNumberOfRewards) {
@@ -277,10 +286,7 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
     for (int32_t type : {102, 101}) {
         RewardWndSources::add(type, [&closed, type] { closed.push_back(type); });
     }
-    std::vector<qz_net::rw> seven;
-    for (int i = 0; i < 7; ++i) {
-        seven.emplace_back(5 + i, 1);
-    }
+    const std::vector<qz_net::rw> seven = itemRewards(7);
     const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven),
                                                   BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
     for (int32_t type : {102, 101}) {
@@ -329,10 +335,7 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
 TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItComes) {
     useShippedLayouts();
     const testing::ShippedTexts texts;
-    std::vector<qz_net::rw> seven;
-    for (int i = 0; i < 7; ++i) {
-        seven.emplace_back(5 + i, 1);
-    }
+    const std::vector<qz_net::rw> seven = itemRewards(7);
     const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven),
                                                   BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
     ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, Args{int32_t{102}, groups, Args{}}));
@@ -373,6 +376,39 @@ TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItCom
     EXPECT_EQ(wnd->m_rewardsList.size(), 9u);
     ASSERT_EQ(titlesSeen.size(), 2u);
     EXPECT_NE(titlesSeen[0].find("Reward"), std::string::npos) << titlesSeen[0];
+}
+
+// Groups past the titled window's view: the list ends on the last reward, and a player's drag
+// brings the first group's title back into the view and then the last reward again.
+TEST_F(RewardTipTest, TheTitledWindowsFirstTitleAndLastRewardAreReachedByADrag) {
+    useShippedLayouts();
+    const testing::ShippedTexts texts;
+    const std::vector<qz_net::rw> seven = itemRewards(7);
+    const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven), BoxSuccessTitleData(2, seven),
+                                                  BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
+    ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, Args{int32_t{102}, groups, Args{}}));
+    BoxSuccessWithTitleWnd* wnd = outposts().m_boxsuccesstitleWnd.get();
+    ASSERT_TRUE(wnd);
+    for (int i = 0; i < 900 && wnd->m_step != 4; ++i) {
+        frame();
+    }
+    ASSERT_EQ(wnd->m_step, 4);
+    engine::GameObject* view = at(wnd, "node/contentview");
+    engine::GameObject* content = at(wnd, "node/contentview/content");
+    engine::GameObject* firstTitle = content->child(0);
+    engine::GameObject* last = wnd->m_rewardsList.back()->gameObject();
+    const auto inView = [view](engine::GameObject* go) {
+        return testing::drawnBox(go, *view) && testing::partsOutsideView(go, *view).empty();
+    };
+    EXPECT_TRUE(inView(last)) << testing::asLines(testing::partsOutsideView(last, *view));
+    EXPECT_FALSE(inView(firstTitle));
+    engine::GameObject* list = content->GetComponent<QVGridList>()->touchcontainer();
+    ASSERT_TRUE(drag(list, {0, -600}));
+    frames(60);
+    EXPECT_TRUE(inView(firstTitle)) << testing::asLines(testing::partsOutsideView(firstTitle, *view));
+    ASSERT_TRUE(drag(list, {0, 600}));
+    frames(60);
+    EXPECT_TRUE(inView(last)) << testing::asLines(testing::partsOutsideView(last, *view));
 }
 
 } // namespace
