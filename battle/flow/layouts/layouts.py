@@ -48,9 +48,14 @@ def battle_pause_wnd():
 def battle_ui():
     return node("BattleUI", None, [panel(5)], [
         group("TopLeft", (-568, 320), [
-            sp("timebgsp", "time_bg", 120, 36, (110, -30), [lb("timeLb", None, 22, h=26, text="03:00")], depth=2,
-                atlas="Battle"),
-            sp("wavenode", "wave_bg", 110, 32, (110, -70), [lb("waveLb", h=24)], depth=2, atlas="Battle"),
+            # The clock's node is moved to (-25, 7) of the corner in a battle that cannot be quit, in
+            # place of the pause button: its picture and time hang right of and below the node, so
+            # that there too all of it lies on the screen.
+            node("timebgsp", (36, 0), None, [
+                sp("bg", "time_bg", 120, 36, (90, -30), depth=2, atlas="Battle"),
+                lb("timeLb", (90, -30), 22, h=26, text="03:00"),
+            ]),
+            sp("wavenode", "wave_bg", 110, 32, (126, -70), [lb("waveLb", h=24)], depth=2, atlas="Battle"),
             node("pauseBtn", (36, -34), [sprite("pause_btn", 56, 56, 3, "Battle"), collider(56, 56), ui_button()]),
             sp("BoosHead", "boss_head", 80, 80, (420, -50), [
                 sp("HpSp", "boss_hp", 200, 16, (150, -10), depth=3, atlas="Battle", spriteType="Filled",

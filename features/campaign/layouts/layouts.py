@@ -106,11 +106,13 @@ def field_result_wnd():
         reward_list(),
         role_cell(),
         reward_cell(),
-        node("bottom", (0, -270), None, [
+        # High enough that the confirm button, moved down right for a team battle, stays on the
+        # screen; the like form's caption above its button, and the button above the screen's edge.
+        node("bottom", (0, -250), None, [
             wide_button("sureBtn", (100, 0), spr="btn_yellow"),
             wide_button("againBtn", (-100, 0), spr="btn_blue"),
         ], active=False),
-        node("evaluate", (400, -270), None, [lb("tipLb"), node("anchor", (0, -40))], active=False),
+        node("evaluate", (400, -250), None, [lb("tipLb", (0, 20)), node("anchor", (0, -40))], active=False),
         team_panel(),
     ])
 
@@ -385,9 +387,17 @@ def mutil_player_join_wnd():
 # ---------------------------------------------------------------- world chooser and field progress
 
 def world_panel():
+    # The scene buttons run up a diagonal from the button area, 200 right and 100 up a scene, as far
+    # as the world's scenes go. The area scrolls inside a view that leaves the close button clear:
+    # the first scenes show from the view's lower left, and a drag (on the map or on a button)
+    # brings the later ones in.
     return node("WorldPanel", None, [panel(0), widget(1136, 640)], [
+        node("bgsp", None, [sprite("ditu_di", 1000, 540), collider(1000, 540),
+                            component("UIDragScrollView", scrollView="view")]),
+        node("view", None, [panel(1, (980, 520)), component("UIScrollView", movement="Unrestricted")], [
+            node("map", (-390, -200), None, [node("areaSp")]),
+        ]),
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
-        sp("areaSp", "ditu_di", 900, 500),
     ])
 
 
@@ -443,7 +453,9 @@ def mutil_container():
                 lb("parTf", None, 14),
             ]),
         ])
-    return node("MutilContainer", None, [widget(260, 280)], [leader(i) for i in (1, 2, 3)])
+    # The battle screen places the panel under its top-left corner where the panel stands here:
+    # below the clock and the wave counter, its icons, names and bars right of the screen's edge.
+    return node("MutilContainer", (100, -140), [widget(260, 280)], [leader(i) for i in (1, 2, 3)])
 
 
 def text(name, pos=None, size=20, w=100, active=True, **extra):
@@ -472,7 +484,7 @@ def up_btn(name, pos=None, **flip):
 
 
 def goldsp(name, pos=None):
-    return node(name, pos, [sprite("", 48, 48, 5, ""), collider(48, 48)])
+    return node(name, pos, [sprite("", 36, 36, 5, ""), collider(36, 36)])
 
 
 def title(name, pos=None):
@@ -571,7 +583,9 @@ def new_ex_change_wnd():
             sp("icon", "1zjm_huizhang1", 80, 80, (-520, 0), depth=2),
             sp("fightbgsp", "fight_bg", 160, 30, (-420, 0), depth=2),
             lb("fightLb", (-420, 0), w=140, h=24, depth=5),
-            node("costnode", (-80, 0), [widget(400, 80)], [
+            # The cost, then the rewards, both left of the strategy and challenge buttons: the
+            # second reward's amount ends short of them.
+            node("costnode", (-120, 0), [widget(400, 80)], [
                 lb("costphystrLb", (-150, 20), h=24, depth=5),
                 node("physp", (-80, 20), [sprite("res_physical", 30, 30, 2), collider(30, 30)]),
                 lb("costphyLb", (-40, 20), w=60, h=24, depth=5),
@@ -579,8 +593,8 @@ def new_ex_change_wnd():
                 lb("leftcountLb", (-60, -20), w=60, h=24, depth=5),
                 node("addbtn", (0, -20), [sprite("btn_add", 36, 36, 2), ui_button(), collider(36, 36)]),
             ]),
-            node("reward", (200, 0), [widget(400, 80)], [
-                lb("rewardstrLb", (-150, 0), h=24, depth=5),
+            node("reward", (100, 0), [widget(400, 80)], [
+                lb("rewardstrLb", (-100, 0), h=24, depth=5, pivot="Right"),
                 money("money", (-40, 0)),
                 money("exp", (110, 0)),
             ]),
@@ -599,8 +613,9 @@ def box_success_wnd():
         node("node", None, [widget(1000, 500)], [
             lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
             surebtn(),
-            node("contentview", None, [panel(2, (1000, 300), clipSoftness=[4, 4])], [
-                node("content", (-500, 150), [widget(1000, 300)]),
+            # The rewards' scrolling grid hangs its 1000 x 300 view from its top-left corner here.
+            node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
+                node("content", None, [widget(1000, 300)]),
             ]),
             node("toppanel", (0, 200), [widget(800, 60)], [
                 lb("tipLb", active=False, w=600, h=26, depth=5),
@@ -663,21 +678,24 @@ def mutil_player_instance_wnd(ui_root):
             packet_btn("Buzhen", (70, -160)),
         ]),
         node("Right", (260, 0), None, [
+            # Below the title bar's counters: the stamina cost, the three resource rewards (their
+            # icons a row apart, each taking its own presses), then the drop captions left of the
+            # reward cells, which stay clear of the team list's caption and create button.
             node("top", (0, 170), None, [
-                text("Label1", (-200, 70), w=160),
-                text("Label2", (-200, -50), w=160),
-                text("Label3", (-200, 110), w=160),
-                text("percentaddLb", (150, 70), w=160),
-                goldsp("goldsp", (-130, 70)),
-                goldsp("expsp", (-130, 30)),
-                goldsp("xuefensp", (-130, -10)),
-                text("goldnum", (-80, 70), w=160),
-                text("expnum", (-80, 30), w=160),
-                text("xuefennum", (-80, -10), w=160),
-                *[text("addpersent%d" % i, (10, 70 - 40 * (i - 1)), w=160) for i in range(1, 4)],
-                text("challengetimesLb", (110, 110), w=160),
-                text("labelshousha", (-110, -50), w=160),
-                text("phynum", (-110, 110), w=160),
+                text("Label1", (-200, 44), w=160),
+                text("Label2", (-200, -90), w=160),
+                text("Label3", (-200, 82), w=160),
+                text("percentaddLb", (150, 44), w=160),
+                goldsp("goldsp", (-130, 44)),
+                goldsp("expsp", (-130, 6)),
+                goldsp("xuefensp", (-130, -32)),
+                text("goldnum", (-80, 44), w=160),
+                text("expnum", (-80, 6), w=160),
+                text("xuefennum", (-80, -32), w=160),
+                *[text("addpersent%d" % i, (10, 44 - 38 * (i - 1)), w=160) for i in range(1, 4)],
+                text("challengetimesLb", (110, 82), w=160),
+                text("labelshousha", (-200, -122), w=160),
+                text("phynum", (-110, 82), w=160),
                 node("rewardGrid", (-20, -100), [
                     widget(400, 90, 1),
                     component("UIGrid", arrangement="Horizontal", maxPerLine=5, cellWidth=90, cellHeight=90),
@@ -687,9 +705,9 @@ def mutil_player_instance_wnd(ui_root):
                         sp("equipTypeSp", "suipian", 24, 24, (28, 28), active=False),
                     ]),
                     sp("iconSp", "", 70, 70, depth=2),
-                    lb("nameLb", (0, -52), 16),
+                    lb("nameLb", (0, -50), 16),
                     lb("numLb", (20, -28), 16),
-                    lb("typeLb", (0, -52), 16),
+                    lb("typeLb", (0, -50), 16),
                 ]),
             ]),
             node("bottom", (0, -150), None, [

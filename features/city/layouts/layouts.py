@@ -312,9 +312,10 @@ def building_level_up_wnd():
                     lb("leveleffecttitleLb", (0, 60), 22, w=300, h=26),
                     node("leveleffectpanel", (-170, 40), [grid_view(340, 120, 3), widget(340, 120)],
                         [node("leveleffectwd", None, [widget(340, 120, 2)])]),
-                    node("effectcell", None, [widget(430, 44)], [
-                        sp("tagSp", "", 36, 36, (-190, 0), depth=4),
-                        lb("effectLb", (10, 0), w=360, h=24),
+                    # As wide as the effects' view; a long effect shrinks into the row.
+                    node("effectcell", None, [widget(340, 44)], [
+                        sp("tagSp", "", 36, 36, (-148, 0), depth=4),
+                        lb("effectLb", (-124, 0), w=290, h=24, pivot="Left", overflow="ShrinkContent"),
                     ], False),
                 ]),
             ]),
@@ -427,8 +428,10 @@ def construct_speed_up_wnd():
                     lb("nameLb", (0, -50), 18, h=24, depth=30, overflow="ShrinkContent"),
                     lb("owncountLb", (0, -40), 18, h=24, depth=31, overflow="ShrinkContent"),
                 ]),
-                lb("titleLb", (0, 30), 22, w=240, depth=32, overflow="ShrinkContent"),
-                lb("desLb", (0, -10), 18, w=240, h=50, depth=33, overflow="ShrinkContent"),
+                # Between the item and the buttons (which start 68 right of the middle), so that a long
+                # title or description shrinks into its place and never runs under a button.
+                lb("titleLb", (-24, 30), 22, w=168, depth=32, overflow="ShrinkContent"),
+                lb("desLb", (-24, -10), 18, w=168, h=50, depth=33, overflow="ShrinkContent"),
                 node("immitily", (138, 0), None, [
                     node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, 36), collider(140, 56), ui_button()], [
                         lb("costLb", (10, 10), 18, h=24, depth=34, overflow="ShrinkContent"),
@@ -525,8 +528,10 @@ def rescell():
             lb("nameLb", (0, -50), 18, h=24, depth=34, overflow="ShrinkContent"),
             lb("owncountLb", (0, -40), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
         ]),
-        lb("titleLb", (0, 30), 22, w=240, depth=36, overflow="ShrinkContent"),
-        lb("desLb", (0, -10), 18, w=240, h=50, depth=37, overflow="ShrinkContent"),
+        # Between the item and the buttons (which start 68 right of the middle), so that a long
+        # title or description shrinks into its place and never runs under a button.
+        lb("titleLb", (-24, 30), 22, w=168, depth=36, overflow="ShrinkContent"),
+        lb("desLb", (-24, -10), 18, w=168, h=50, depth=37, overflow="ShrinkContent"),
         node("immitily", (138, 0), None, [
             node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, 40), collider(140, 56), ui_button()], [
                 lb("costLb", (10, 10), 18, h=24, depth=38, overflow="ShrinkContent"),

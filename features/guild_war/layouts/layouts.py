@@ -330,8 +330,9 @@ def win_fly_tips():
 
 def single_battle_wnd():
     # The duel's names panel over a guild-war or league-war battle.
+    # The battle screen places it on the screen's top edge: the names hang below that point.
     return node("GuildBattleSingleBattleWnd", None, [widget(400, 60)], [
-        sp("Bg", "zhandou_mingzi_di", 400, 60, None, [
+        sp("Bg", "zhandou_mingzi_di", 400, 60, (0, -40), [
             lb("attackerLb", (-100, 0)),
             lb("defenceLb", (100, 0)),
         ]),

@@ -6,7 +6,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, tap, ui_button, widget
-from parts import button, lb, scroll_list, sp
+from parts import button, lb, scroll_list, shifted, sp
 
 
 def mini_chat_children(ui_root):
@@ -74,19 +74,24 @@ def top_right():
 
 
 def construct_bar():
+    # A row's name runs from its icon to the time, which ends short of the action button; a long
+    # name shrinks to its place.
     row = node("constructcell", None, [widget(240, 44)], [
         node("tagSp", (-100, 0), [sprite("jz_jianzhuweidacheng", 36, 36, 2)]),
         node("progressBar", (10, -12), [sprite("jiugongge_jz_bg", 160, 10, 2),
                                         {"type": "UIProgressBar", "value": 0}],
              [node("topSp", None, [sprite("jiugongge_jz_zong", 160, 10, 3)])]),
-        node("nameLb", (-70, 8), [label(size=18, w=150, pivot="Left")]),
-        node("timeLb", (60, 8), [label(size=16, pivot="Right")]),
+        node("nameLb", (-80, 8), [label(size=18, w=90, h=22, pivot="Left", overflow="ShrinkContent")]),
+        node("timeLb", (66, 8), [label(size=16, pivot="Right")]),
         node("actionBtn", (100, 0), tap(60, 36, "jz_zonganniu"), [
             node("btnLb", None, [label(size=16, depth=5)]),
             node("iconSp", None, [sprite("jz_zonganniu_kuaijin", 28, 28, 5)]),
         ]),
     ])
-    return node("Construct", (0, -150), None, [
+    # The idle row stands first and the queues' rows follow it 48 apart from the same place: right
+    # of the letter button's column, below the lord card (and a field's progress boxes), and above
+    # the mini chat, an idle row and five queues' rows lie on the screen clear of them all.
+    return node("Construct", (0, -128), None, [
         node("chooseBtn", (-20, 0), tap(30, 60, "btn_fold"), [
             node("lefttag", None, [sprite("arrow_left", 20, 20, 3)], active=False),
             node("righttag", None, [sprite("arrow_right", 20, 20, 3)]),
@@ -94,8 +99,8 @@ def construct_bar():
         node("shouqiform", (20, 0), None, [
             node("tipform", None, [sprite("tip_red", 28, 28, 4)], [node("tipLb", None, [label("0", 16, depth=5)])]),
         ], active=False),
-        node("constructlistform", (140, -48)),
-        node("constructemptypos", (140, 0)),
+        node("constructlistform", (160, 0)),
+        node("constructemptypos", (160, 0)),
         row,
     ])
 
@@ -132,9 +137,8 @@ def top_left(ui_root):
         # Right of the left column's buttons, wholly on the screen.
         node("MiniChat", (240, -420), [widget(360, 60)],
              mini_chat_children(ui_root) + [node("scrollbar", None, [scroll_bar])]),
-        # Right of the left column's buttons, whose letter and camp battle buttons stand at its
-        # height, and above the mini chat.
-        node("TaskMainUITip", (200, -300), [widget(240, 40)], quest_tip_children(ui_root)),
+        # Right of the construction queue's rows, however many there are, and above the mini chat.
+        node("TaskMainUITip", (450, -300), [widget(240, 40)], quest_tip_children(ui_root)),
         node("utctime", (480, -30), None, [
             node("utcLb", (-40, 0), [label("UTC", 16)]),
             node("utctimeLb", (10, 0), [label("00:00", 16, pivot="Left")]),
@@ -241,7 +245,9 @@ def main_ui(ui_root):
 
 
 def mini_chat(ui_root):
-    return node("MiniChat", None, [widget(360, 60)], mini_chat_children(ui_root))
+    # The battle screen's team chat: placed a little left of and above the bottom-left corner, its
+    # background, lines and scroll hang right of that point, on the screen.
+    return node("MiniChat", None, [widget(360, 60)], shifted((210, -10), mini_chat_children(ui_root)))
 
 
 def main_panel():

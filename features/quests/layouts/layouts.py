@@ -79,7 +79,9 @@ def common_task_wnd():
                     lb("progressLb", (110, 10), w=80, h=24, depth=6),
                     sp("finishTag", "rw_wancheng", 60, 30, (150, -14), depth=6),
                 ]),
-                node("feature", None, None, [
+                # The list places a row of its own height by its top, where a normal row's middle
+                # would hang: the featured row's parts sit lower by the difference, inside its place.
+                node("feature", (0, 32 - 98 // 2), None, [
                     node("bg", None, [sprite("rw_di", 400, 98, 2), collider(400, 98)]),
                     sp("select", "rw_xuanzhong", 400, 98, depth=3),
                     lb("nameLb", (-40, 20), w=160, h=24, depth=6),
@@ -117,9 +119,11 @@ def new_task_wnd():
         node("top", (0, 286), None, [explainbtn("explainbtn", (-200, 0))]),
         node("lefttag", (54, 0), None, [btn("btn%d" % i, (-568, 200 - 100 * (i - 1))) for i in range(1, 4)]),
         node("movenode", None, None, [
+            # The quest's view starts where the list's widest clip (560, set by its tab) ends, and
+            # reaches the screen's right edge.
             node("Right", (308, 0), None, [
                 text("tasknameLb", (25, 235), 26, w=160),
-                node("taskinfosw", (-260, 205), [grid_view(520, 340, 1)], [
+                node("taskinfosw", (-210, 205), [grid_view(470, 340, 1)], [
                     node("content", None, None, [
                         node("contentnode", None, None, [
                             node("taskreward", (70, -25), None, [
@@ -163,8 +167,9 @@ def new_task_wnd():
                     node("unacceptnode", active=False),
                     node("mytasknode", None, None, [
                         node("commitnode", None, None, [
-                            text("mytasklefttimestrLb", (-200, 40), 22, w=160),
-                            text("mytasklefttimeLb", (-60, 40), 22, w=160),
+                            # Right of the list's view, the caption before the time.
+                            text("mytasklefttimestrLb", (-150, 40), 22, w=160),
+                            text("mytasklefttimeLb", (-20, 40), 22, w=160),
                             explainbtn("commitBtn"),
                             text("mytasktipLb", None, 22, w=160),
                         ]),
