@@ -375,6 +375,21 @@ protected:
         if (!ownerRows) {
             m_apart.insert(named + " (the world leaves it empty: its template's copies)");
         }
+        // The empty form the page shows in the view goes while rows show, as its owner puts it away.
+        std::vector<engine::Ref<engine::GameObject>> emptyForm;
+        if (!ownerRows) {
+            for (engine::GameObject* g : testing::emptyFormOf(root.get(), *grid)) {
+                g->SetActive(false);
+                emptyForm.emplace_back(g);
+            }
+        }
+        const auto showEmptyForm = [&] {
+            for (const auto& g : emptyForm) {
+                if (g) {
+                    g->SetActive(true);
+                }
+            }
+        };
         ++(ownerRows ? m_ownerRowsLists : m_templateLists);
         const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
         const int perLine = std::max(1, vertical ? grid->colNum : grid->rowNum);
@@ -392,6 +407,7 @@ protected:
         const std::vector<int> counts = GetParam().everyCount ? testing::countsUpTo(1, last) : std::vector<int>{last};
         for (int count : counts) {
             if (!grid || !root) {
+                showEmptyForm();
                 return;
             }
             std::vector<engine::Ref<engine::GameObject>> copies;
@@ -406,6 +422,7 @@ protected:
                 length = layCopies(*grid, count, copies);
             }
             if (!atRest(root.get()) || !grid) {
+                showEmptyForm();
                 return;
             }
             ++m_lays;
@@ -439,6 +456,7 @@ protected:
                 }
             }
         }
+        showEmptyForm();
         if (grid) {
             if (ownerRows) {
                 grid->SetData(original);

@@ -404,6 +404,28 @@ template <class Look> void eachPagePart(engine::GameObject* root, const Look& lo
     }
 }
 
+// What a page shows in the view of a list that holds no row, beside the list: its empty form (a
+// hint, a way to get rows), which its owner puts away once rows come.
+inline std::vector<engine::GameObject*> emptyFormOf(engine::GameObject* root, const QVGridList& grid) {
+    std::vector<engine::GameObject*> out;
+    const engine::GameObject* holder = grid.gameObject()->parent();
+    const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+    if (!panel || !panel->hasClipping() || (grid.getDatas() && !grid.getDatas()->empty())) {
+        return out;
+    }
+    const ScreenRect view = ScreenRect::ofWorld(panel->worldCorners());
+    eachActiveNode(root, [&](engine::GameObject& g) {
+        if (holds(holder, &g) || holds(&g, holder)) {
+            return;
+        }
+        const std::optional<layout::Drawn> d = layout::drawnBy(g);
+        if (d && layout::overlapping(d->rect, view) && !d->rect.contains(view, ScreenCheck::SLACK)) {
+            out.push_back(&g);
+        }
+    });
+    return out;
+}
+
 // A list as a state of its page lays it: its grid and the rows it shows (its data cells, or the
 // copies of its template the check lays where the world gave it none), with the content's length
 // along the list where the grid holds no data.
@@ -844,9 +866,12 @@ private:
             add(LayoutFault::ForeignInView, other.holder, "the view of another list lies over the view of " + listPath,
                 sizeText(both), layout::area(both));
         }
+        // A list that holds no row shows its empty form in its view (a hint, a way to get some):
+        // there is nothing in the view for it to cover.
+        const bool empty = view.list.rows.empty();
         for (const Node& n : m_nodes) {
             engine::GameObject& g = *n.go;
-            if (!n.drawn || holds(view.holder, &g) || holds(&g, view.holder) || insideOtherList(g) ||
+            if (empty || !n.drawn || holds(view.holder, &g) || holds(&g, view.holder) || insideOtherList(g) ||
                 alternatives(&g, view.holder)) {
                 continue;
             }
