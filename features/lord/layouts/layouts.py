@@ -5,6 +5,8 @@ content/Prefabs/UI/Library/ and the role creation under content/Prefabs/UI/Selec
 Written by tools/layouts/make_layouts.py.
 """
 
+import copy
+
 from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, widget
 from parts import button, lb, sp, text_input, wide_button, window
 
@@ -46,10 +48,26 @@ def window(name, children, w=1136, h=640):
     return node(name, None, [panel(0), widget(w, h)], children)
 
 
-def top_title(ui_root):
-    """The shared resource bar at the top of a full window: the title bar's own layout."""
-    return node("toptitle", (0, 290), [widget(1136, 60)],
-                prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab"))
+def top_title(ui_root, three_counters=False):
+    """The shared resource bar at the top of a full window: the title bar's own layout. The title
+    bar has two counters; a window that shows three balances gets a third slot, "phynode", and
+    its three counters stand one step apart ending where the two stood."""
+    children = prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab")
+    if three_counters:
+        buyform = next(c for c in children if c["name"] == "buyform")
+        bar = next(c for c in buyform["children"] if c["name"] == "BuyTitleTwo")
+        slots = {c["name"]: c for c in bar["children"]}
+        for name in ("creditnode", "glodnode"):
+            slots[name].setdefault("position", [0, 0, 0])
+        credit_x, gold_x = slots["creditnode"]["position"][0], slots["glodnode"]["position"][0]
+        step = gold_x - credit_x
+        third = copy.deepcopy(slots["glodnode"])
+        third["name"] = "phynode"
+        slots["creditnode"]["position"][0] = credit_x - step
+        slots["glodnode"]["position"][0] = credit_x
+        third["position"][0] = gold_x
+        bar["children"].append(third)
+    return node("toptitle", (0, 290), [widget(1136, 60)], children)
 
 
 # ---------------------------------------------------------------- profile
@@ -209,7 +227,7 @@ def skill_show_wnd2():
 
 def promote_wnd(ui_root):
     return window("PromoteWnd", [
-        top_title(ui_root),
+        top_title(ui_root, three_counters=True),
         lb("titleLb", (0, 250), 28),
         close_button("closeBtn"),
         tex("roletexture", 1136, 640),
@@ -235,7 +253,7 @@ def promote_wnd(ui_root):
 
 def promote_preview_wnd(ui_root):
     return window("PromotePreviewWnd", [
-        top_title(ui_root),
+        top_title(ui_root, three_counters=True),
         lb("titleLb", (0, 250), 28),
         close_button("closeBtn"),
         # The list's clipping panel is "left" itself, its view hanging from its top-left corner
