@@ -490,10 +490,11 @@ def appoint_wnd():
 
 def change_pos_wnd():
     # A place hangs from its point 15 in from its own left edge and 145 below the view's top: its
-    # parts sit that much right of the point, the place's middle, so the first lies in the view.
-    slot = node("ChangeposCell", None, [widget(143, 80)], shifted((57, 0), [
+    # parts sit right of the point, round the middle of the place's first 133 units, so the first
+    # lies in the view and the last shows whole where the list stops, 10 short of its end.
+    slot = node("ChangeposCell", None, [widget(143, 80)], shifted((52, 0), [
         node("headpos", (0, 60)),
-        sp("bgSp", "guild_pos_slot", 140, 200),
+        sp("bgSp", "guild_pos_slot", 130, 200),
         lb("emptyLb", (0, 60), 18),
         lb("constrLb", (-40, -20), 16), lb("conLb", (30, -20), 16),
         button("actionbtn", "btn_yellow", 120, 48, (0, -70), [lb("btnLb")]),
