@@ -273,7 +273,11 @@ protected:
         if (m_partShown.first && m_partShown.second) {
             parts.emplace_back(m_partShown.first.get(), m_partShown.second.get());
         }
-        LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, parts);
+        std::vector<std::pair<engine::GameObject*, engine::GameObject*>> swaps;
+        if (m_partOwn.first && m_partOwn.second) {
+            swaps.emplace_back(m_partOwn.first.get(), m_partOwn.second.get());
+        }
+        LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, parts, swaps);
         ++m_states;
     }
 
@@ -318,6 +322,7 @@ protected:
             }
             m_part = pathBelow(part, root);
             m_partShown = {engine::Ref<engine::GameObject>(top), engine::Ref<engine::GameObject>(top->parent())};
+            m_partOwn = {engine::Ref<engine::GameObject>(part), engine::Ref<engine::GameObject>(part->parent())};
             look(window, wnd, root, state());
             ++m_hiddenShown;
             std::vector<QVGridList*> inner;
@@ -331,6 +336,7 @@ protected:
             }
             m_part.clear();
             m_partShown = {};
+            m_partOwn = {};
         });
     }
 
@@ -821,6 +827,8 @@ protected:
     // holds it.
     std::string m_part;
     std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> m_partShown;
+    // The part itself and the node it stands in.
+    std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> m_partOwn;
     std::vector<std::string> m_notOpened;
     std::vector<std::string> m_notLaid;
     std::set<std::string> m_apart;
