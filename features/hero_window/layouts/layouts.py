@@ -541,7 +541,8 @@ def role_wnd():
             node("top", (0, 285), [widget(1136, 80)], [
                 lb("titleLb", None, 26, w=200, depth=5),
                 node("btnClose", (530, 0), [sprite("guanbi", 60, 60, 3), ui_button(), collider(60, 60)]),
-                node("buyform", (220, 0), [widget(400, 60)]),
+                # The counters stand at the top left, clear of the centred title.
+                node("buyform", (-300, 0), [widget(400, 60)]),
             ]),
         ]),
         node("Bottom", (0, -240), [widget(1136, 160)], [

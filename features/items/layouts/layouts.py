@@ -486,10 +486,12 @@ def item_cell():
             lb("advanceLb", (44, 44), depth=6, pivot="TopRight"),
             sp("ridetagsp", "ride_tag", 30, 30, (-34, 34), active=False, depth=5),
         ], False),
-        sp("selectsp", "select_frame", 104, 104, active=False, depth=7),
+        # The selection frame keeps to the cell's place, so a list's view shows it whole.
+        sp("selectsp", "select_frame", 96, 96, active=False, depth=7),
         sp("fragsp", "fragment", 35, 36, (-30, 30), [text("numLb", None, 16)], active=False, depth=5),
         text("nameLb", (0, -64), 22, active=False, color="FFF1DA"),
-        lb("countLb", (44, -44), depth=6, pivot="BottomRight", color="FFF1DA", effectStyle="Outline8",
+        # The count prints inside the icon's bottom right corner, on the icon it counts.
+        lb("countLb", (40, -40), depth=6, pivot="BottomRight", color="FFF1DA", effectStyle="Outline8",
             effectColor=[0, 0, 0, 1]),
         node("effect", (0, 30), None, [text("effectLb", None, 18)], False),
         sp("enchantsp", "enchant", 30, 30, (30, 30), active=False, depth=6),

@@ -186,7 +186,8 @@ def ride_awaken_wnd():
 def ride_collect_wnd():
     return node("RideCollectWnd", None, [widget(1280, 720)], [
         node("top", None, None, [
-            node("buyform", (200, 285)),
+            # The counters stand at the top left, clear of the centred title.
+            node("buyform", (-300, 285)),
             text("titleLb", (0, 290), w=120),
             node("btnClose", (505, 280), [sprite("btn_close", 100, 60, 2), collider(100, 60)]),
         ]),
