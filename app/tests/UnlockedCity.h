@@ -6,6 +6,8 @@
 // screen check), to drag as a player drags, to close windows as a player closes them, and to read
 // the log lines a normal run does not write.
 #include "app/tests/ScreenCheck.h"
+#include "core/assets/AssetLoader.h"
+#include "core/assets/AssetManager.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "defs/WndNameDefine.h"
@@ -125,6 +127,32 @@ protected:
         return true;
     }
 
+    // Frames until `pred` holds or the player's patience runs out: `gameMs` of the game's time in
+    // which nothing the client asked for is on its way. What a request or a load takes does not
+    // count, so that a busy machine answers later rather than never; a limit of real time far past
+    // any answer stops a client that hangs.
+    bool waitUntil(const std::function<bool()>& pred, int gameMs) {
+        constexpr int HANG_MS = 120000;
+        constexpr double STEP_MS = 50.0;
+        double patience = gameMs;
+        runUntil(
+            [&] {
+                if (pred()) {
+                    return true;
+                }
+                if (!requestOut() && !assetsLoading()) {
+                    patience -= STEP_MS;
+                }
+                return patience < 0;
+            },
+            HANG_MS, STEP_MS);
+        return pred();
+    }
+
+    // Whether an asset a window asked for is still on its way (a row's template, a cell's picture):
+    // until it comes, the window does not show what the player will see.
+    static bool assetsLoading() { return AssetManager::Loader() && AssetManager::Loader()->pendingCount() > 0; }
+
     MainUIWnd* mainScreen() { return Global::use<UICenterManager>().getMainWnd(); }
 
     // Presses an object as a player does: a tap at its screen point through the interface camera,
@@ -140,13 +168,13 @@ protected:
     // Waits until the window or panel is at rest: the requests of its opening answered and its
     // opening moves (a window sliding in, a list settling on its first row) ended. False when it
     // went meanwhile.
-    bool atRest(engine::GameObject* root, int realMs = 3000) {
+    bool atRest(engine::GameObject* root, int gameMs = 3000) {
         const engine::Ref<engine::GameObject> shown(root);
-        runUntil(
+        waitUntil(
             [&] {
                 // A request is answered once its reply has been handled, not when its bytes came:
                 // until then the page has not shown what the reply brings.
-                if (!settled() || !Global::get<HttpClientManager>()->queue().empty() || !shown) {
+                if (!settled() || !Global::get<HttpClientManager>()->queue().empty() || assetsLoading() || !shown) {
                     return !shown;
                 }
                 std::vector<engine::ui::UITweener*> tweens;
@@ -155,7 +183,7 @@ protected:
                     return t->enabled() && t->style == engine::ui::UITweener::Style::Once;
                 });
             },
-            realMs);
+            gameMs);
         if (std::getenv("KT_WALK_DEBUG") && shown) {
             std::vector<engine::ui::UITweener*> tweens;
             shown->GetComponentsInChildren(tweens, false);
@@ -248,17 +276,17 @@ protected:
         if (!tapped && !besideTapped) {
             pw->hide(name, {});
         }
-        runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+        waitUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
         if (besideTapped && (pw->isOpen(name) || shown)) {
             closeFaults.try_emplace(name, "the screen beside it");
             pw->hide(name, {});
-            runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+            waitUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
         }
         if (tapped && (pw->isOpen(name) || shown)) {
             // A player's tap on the window's close control leaves the window.
             closeFaults.try_emplace(name, tappedOn ? pathBelow(tappedOn.get(), shown.get()) : std::string("its close"));
             pw->hide(name, {});
-            runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+            waitUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
         }
         if (std::getenv("KT_WALK_DEBUG") && (pw->isOpen(name) || shown)) {
             std::cout << "close " << name << " tapped=" << tapped << " missed=" << missed
@@ -273,7 +301,7 @@ protected:
         // A presentation takes the tap beside it once it has played; one that its own button
         // alone closes never does.
         const engine::Ref<engine::GameObject> shown(wnd.gameObject());
-        if (!runUntil([&] { return !shown || wnd.canClose; }, 8000)) {
+        if (!waitUntil([&] { return !shown || wnd.canClose; }, 8000)) {
             return false;
         }
         engine::GameObject* box = shown ? wnd.bgCollider.get() : nullptr;
@@ -543,7 +571,7 @@ private:
                 return;
             }
             // A list read while it still coasts or springs back shows rows it will not keep.
-            runUntil([&] { return !grid || (!grid->isTweening() && !grid->isCoasting()); }, 3000);
+            waitUntil([&] { return !grid || (!grid->isTweening() && !grid->isCoasting()); }, 3000);
             if (!grid) {
                 return;
             }

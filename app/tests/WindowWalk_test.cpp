@@ -45,28 +45,48 @@ using testing::switchedOff;
 
 // What the walk must reach at least: the windows it opened, the bound objects it looked at and the
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
-constexpr size_t WINDOWS_FLOOR = 335;
-constexpr size_t BOUND_FLOOR = 2287;
+constexpr size_t WINDOWS_FLOOR = 334;
+constexpr size_t BOUND_FLOOR = 2285;
 constexpr size_t LISTS_FLOOR = 109;
 // What the walk of a fresh account's world must see at least: the pages that show a list of none.
 constexpr size_t EMPTY_FLOOR = 126;
 
+// The windows no control of the client opens, with why: the client opens them by name only, and
+// a player never meets them.
+const std::map<std::string, std::string_view, std::less<>> NO_PLAYERS_WAY = {
+    {"WorldWNd", "the field world's scene chooser: no control opens it, and its open gives world 1"},
+};
+
 class WindowWalkTest : public testing::UnlockedCity {
 protected:
+    // How long a way's steps wait, in the game's time, for what they asked for.
+    static constexpr int WAY_PATIENCE_MS = 10000;
+
+    // Every window over the main screen closed as the player closes it, once what brought them
+    // (the last window's close bringing on the next offer of a queue, say) has come.
+    void closeOthers() {
+        waitUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
+        closeAllButMainScreen({}, true);
+    }
+
     // Opens the window by name, looks at each of its pages, and closes it again.
     void walk(const std::string& name) {
         // What the last window's close brought on (the next offer of a queue) is the player's to
         // close before the next window: it opens, and goes as a player closes it.
-        runUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
-        closeAllButMainScreen({}, true);
-        testing::WalkContext context{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
-                                     *families, accountRows == peer::AccountRows::None};
+        closeOthers();
+        testing::WalkContext context{
+            *pw,
+            world,
+            [this](const std::function<bool()>& pred) { return waitUntil(pred, WAY_PATIENCE_MS); },
+            *families,
+            accountRows == peer::AccountRows::None,
+            [this] { closeOthers(); }};
         if (const auto way = testing::WalkWays::all().find(name); way != testing::WalkWays::all().end()) {
             way->second.open(context);
         } else {
             pw->open(name, {});
         }
-        if (!runUntil([&] { return pw->isOpen(name) && pw->getWndByname(name) && settled(); }, 5000)) {
+        if (!waitUntil([&] { return pw->isOpen(name) && pw->getWndByname(name) && settled(); }, 5000)) {
             m_report += "\n  " + name + ": did not open (showing:" + showing(*pw) + ")";
             closeAllButMainScreen({}, true);
             return;
@@ -215,7 +235,7 @@ protected:
                 continue;
             }
             if (std::find(awaited.begin(), awaited.end(), name) != awaited.end() || !chosen(name) ||
-                beyondReach.contains(name)) {
+                beyondReach.contains(name) || NO_PLAYERS_WAY.contains(name)) {
                 continue;
             }
             const auto start = std::chrono::steady_clock::now();

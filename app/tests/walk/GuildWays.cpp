@@ -58,9 +58,8 @@ void foundGuild(WalkContext& c) {
         return;
     }
     guild().send_guild_create_c2s(WALK_GUILD, FIRST_BADGE);
-    c.runUntil([&] { return guild().GetIsHaveGuild() && c.pw.isOpen(W::GUILD_CREATE_SUCCESS_WND_NAME); });
-    c.pw.hide(W::GUILD_CREATE_SUCCESS_WND_NAME, {});
-    c.runUntil([&] { return !c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
+    c.runUntil([&] { return guild().GetIsHaveGuild() && c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
+    c.closeOthers();
 }
 
 // The player, the leader of the walk's guild, disbands it.

@@ -201,8 +201,12 @@ void ensureLeague(WalkContext& c) {
             w.logs.push_back(log);
         }
     });
+    // The founding leads into the league's window, which the player closes again.
     Global::use<LeagueManager>().send_league_create_c2s(OWN_LEAGUE_NAME, FLAG, ENGLISH);
-    c.runUntil([] { return Global::use<LeagueManager>().GetIsHaveLeague(); });
+    c.runUntil([&] {
+        return Global::use<LeagueManager>().GetIsHaveLeague() && c.pw.getWndByname(WndNameDefine::LEAGUE_MANAGER_WND);
+    });
+    c.closeOthers();
 }
 
 // The camp's seats: the king's seat empty, the player and others holding some, the members.

@@ -29,13 +29,17 @@ namespace kt::testing {
 // or changes it), frames of the running client until a condition holds (false at the limit), and
 // the peer's answer families, whose worlds hold what each family answers (arranged through their
 // `with`) and whose peer pushes what the server would push; and whether the account is a fresh
-// one, to which nothing of the account's own came yet (no invitation, for one).
+// one, to which nothing of the account's own came yet (no invitation, for one); and the player's
+// close of every window over the main screen, for a way whose preparation opens windows of its own
+// (a founding's congratulation, the league's window a founding leads into): the window the way
+// opens then shows over the main screen alone, whatever the walk opened before.
 struct WalkContext {
     PopWindowManager& pw;
     peer::PeerWorld& world;
     std::function<bool(const std::function<bool()>&)> runUntil;
     peer::PeerFamilies& families;
     bool freshAccount = false;
+    std::function<void()> closeOthers;
 };
 
 // The first row of table T, in table order, that `keep` keeps; a table without one is logged.
