@@ -425,6 +425,12 @@ private:
         }
         return depth;
     }
+    // Whether the interface shows mirrored, as for a language written from right to left: a
+    // horizontal list's later rows then lie to the left on the screen, and a player drags it right.
+    static bool mirrored() {
+        const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+        return cam && cam->mirrored();
+    }
     static bool inside(const ScreenRect& view, engine::Vector2 at) {
         return at.x >= view.x0 && at.x <= view.x1 && at.y >= view.y0 && at.y <= view.y1;
     }
@@ -483,8 +489,9 @@ private:
             if (r.empty()) {
                 return;
             }
-            // Later content lies lower in a vertical list, further right in a horizontal one.
-            const float at = vertical ? -r.y0 : r.x1;
+            // Later content lies lower in a vertical list, further right in a horizontal one (left,
+            // mirrored).
+            const float at = vertical ? -r.y0 : mirrored() ? -r.x0 : r.x1;
             if (!far || at > *far) {
                 far = at;
                 if (part) {
@@ -492,7 +499,7 @@ private:
                 }
             }
         });
-        return far ? std::max(0.0f, *far - (vertical ? -view.y0 : view.x1)) : 0.0f;
+        return far ? std::max(0.0f, *far - (vertical ? -view.y0 : mirrored() ? -view.x0 : view.x1)) : 0.0f;
     }
     static bool endShown(QVGridList& grid, const ScreenRect& view) { return endPast(grid, view) <= ScreenCheck::SLACK; }
     static std::string endHidden(QVGridList& grid, const ScreenRect& view) {
@@ -535,14 +542,16 @@ private:
         const std::string list = what + " " + pathBelow(grid->gameObject(), root);
         ++listsDragged;
         const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
-        // The content moves up in a vertical list and left in a horizontal one to show later rows.
+        // The content moves up in a vertical list and left in a horizontal one to show later rows
+        // (in the interface's own space, whether or not the screen shows it mirrored).
         const auto progress = [&] {
             const engine::Vector3 at = grid->getContainerPos();
             return vertical ? at.y : -at.x;
         };
         // A third of the view at a time, so that what lies at one rest's edge lies inside the next.
         const float reach = 0.35f * (vertical ? view.y1 - view.y0 : view.x1 - view.x0);
-        const engine::Vector2 by = vertical ? engine::Vector2{0, reach} : engine::Vector2{-reach, 0};
+        const engine::Vector2 by =
+            vertical ? engine::Vector2{0, reach} : engine::Vector2{mirrored() ? reach : -reach, 0};
         // A player reading a list moves it and holds it before lifting the finger, so that it does
         // not coast past what lies between.
         constexpr int STEPS = 8;
@@ -617,7 +626,8 @@ private:
         };
         const ScreenRect shownView = ScreenRect::ofWorld(panel->worldCorners());
         const float reach = 0.6f * (vertical ? shownView.y1 - shownView.y0 : shownView.x1 - shownView.x0);
-        const engine::Vector2 by = vertical ? engine::Vector2{0, reach} : engine::Vector2{-reach, 0};
+        const engine::Vector2 by =
+            vertical ? engine::Vector2{0, reach} : engine::Vector2{mirrored() ? reach : -reach, 0};
         for (int drag = 0; drag < 40; ++drag) {
             if (hidden() <= ScreenCheck::SLACK) {
                 return;

@@ -13,8 +13,12 @@
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "core/Args.h"
+#include "core/config/AppConfig.h"
+#include "core/lang/GameLanguageManager.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "features/activity/ActivityPanels.h"
+#include "launcher/GameLanguageInternal.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/TabSupport.h"
 
@@ -283,6 +287,24 @@ protected:
 
 TEST_F(WindowWalkTest, EveryRegisteredWindowTakesATapOnEveryControlAndScrollsEveryList) {
     walkEveryWindow(true);
+}
+
+// The same walk in Arabic, the language a player chose earlier: the client reads the choice at
+// its start, shows the tables' and the interface's Arabic texts and mirrors the interface, as it
+// does for a language written from right to left; every window, tab and list is met mirrored.
+class ArabicWindowWalkTest : public WindowWalkTest {
+protected:
+    void SetUp() override {
+        WindowWalkTest::SetUp();
+        engine::PlayerPrefs::SetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::AR));
+        // The launcher reads the choice at its start, before the game start sets the interface up.
+        GameLanguageInternal::Instance().init();
+    }
+};
+
+TEST_F(ArabicWindowWalkTest, EveryRegisteredWindowTakesATapOnEveryControlAndScrollsEveryListMirrored) {
+    walkEveryWindow(true);
+    EXPECT_EQ(AppConfig::Language, ELanguage::AR) << "the walk was not in Arabic";
 }
 
 // The same walk in a fresh account's world: the account keeps what opens every window (its level,
