@@ -42,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -256,24 +257,50 @@ protected:
     // The window of a page's name ("GuildWnd [top/btn2]").
     static std::string windowOf(const std::string& page) { return page.substr(0, page.find(" [")); }
 
-    // Closes the window as a player does: its close button, else the window manager's hide. A
-    // close button that a tap does not reach fails the test, unless `tapOrHide` says the window
-    // goes either way (the screen check reports such a button).
-    void close(const std::string& name, const char* closeBtn = "closeBtn", bool tapOrHide = false) {
+    // Closes the window as a player does: its close button (or the control `closeBtn` names: its
+    // confirmation, its cancel), waited for while the window brings it in (a show's button that
+    // appears once the show has played), else a tap beside a window that closes on one, else the
+    // window manager's hide, which `hidden` records: no control of the window closed it. A close
+    // button that a tap does not reach fails the test, unless `tapOrHide` says the window goes
+    // either way (the screen check reports such a button).
+    void close(const std::string& name, std::string_view closeBtn = "closeBtn", bool tapOrHide = false) {
         BaseWnd* wnd = pw->getWndByname(name);
         // Gone from the screen, not only from the window manager's list: its objects go at the end
         // of a frame, and until then they still take the taps.
         const engine::Ref<engine::GameObject> shown(wnd ? wnd->gameObject() : nullptr);
-        engine::GameObject* btn = wnd ? buttonAt(wnd->gameObject(), closeBtn) : nullptr;
-        if (wnd && (!btn || !btn->activeInHierarchy())) {
-            btn = closingControl(wnd->gameObject());
+        const auto named = [&] { return shown ? buttonAt(shown.get(), closeBtn) : nullptr; };
+        if (closeBtn != "closeBtn") {
+            waitUntil(
+                [&] {
+                    engine::GameObject* btn = named();
+                    return !shown || (btn && btn->activeInHierarchy() && engine::ui::PlayerTap::aim(btn).lands);
+                },
+                CONTROL_PATIENCE_MS);
+        }
+        engine::GameObject* btn = named();
+        if (shown && (!btn || !btn->activeInHierarchy())) {
+            btn = closingControl(shown.get());
         }
         std::string missed;
         const engine::Ref<engine::GameObject> tappedOn(btn);
-        const bool tapped = tapOrHide ? btn && btn->activeInHierarchy() && tap(btn, &missed) : press(btn);
+        const auto tapIt = [&] {
+            return tapOrHide ? btn && btn->activeInHierarchy() && tap(btn, &missed) : press(btn);
+        };
+        bool tapped = tapIt();
+        // A window that takes its closing tap only once its show has played stays at an early
+        // tap; the player taps again.
+        for (int again = 0; tapped && again < 2 && tappedOn && tappedOn->activeInHierarchy() && shown; ++again) {
+            if (waitUntil([&] { return !pw->isOpen(name) && !shown; }, 1000)) {
+                break;
+            }
+            tapped = tapIt();
+        }
         // A window without a close control that closes on a tap beside it is left that way.
         const bool besideTapped = !tapped && !btn && wnd && wnd->getIsNeedClickClose() && tapBeside(*wnd);
         if (!tapped && !besideTapped) {
+            if (pw->isOpen(name) || shown) {
+                hidden.insert(name);
+            }
             pw->hide(name, {});
         }
         waitUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
@@ -338,13 +365,16 @@ protected:
         return found;
     }
 
+    // The control a player closes the window with.
+    virtual std::string_view closerOf(const std::string& /*window*/) const { return "closeBtn"; }
+
     // Every window but the main screen's and `keep`'s, the last opened first, since it lies over
-    // the others.
+    // the others, each with its own control.
     void closeAllButMainScreen(std::string_view keep = {}, bool tapOrHide = false) {
         const std::vector<std::string> names = pw->showingNames();
         for (auto it = names.rbegin(); it != names.rend(); ++it) {
             if (*it != WndNameDefine::MAIN_UI && *it != keep) {
-                close(*it, "closeBtn", tapOrHide);
+                close(*it, closerOf(*it), tapOrHide);
             }
         }
     }
@@ -389,8 +419,12 @@ protected:
     ScreenCheck screen;
     // The lists that do not scroll under a player's drag, with why; and how many were dragged.
     std::map<std::string, std::string> listFaults;
-    // The windows a tap on their close control left open, with the control.
+    // The windows a tap on their close control left open, with the control; and those no control
+    // of theirs closed, which the window manager's hide took away.
     std::map<std::string, std::string> closeFaults;
+    std::set<std::string> hidden;
+    // How long a player waits, in the game's time, for a window's control to show.
+    static constexpr int CONTROL_PATIENCE_MS = 10000;
     size_t listsDragged = 0;
 
 private:

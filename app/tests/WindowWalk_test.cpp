@@ -49,8 +49,8 @@ using testing::switchedOff;
 
 // What the walk must reach at least: the windows it opened, the bound objects it looked at and the
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
-constexpr size_t WINDOWS_FLOOR = 334;
-constexpr size_t BOUND_FLOOR = 2285;
+constexpr size_t WINDOWS_FLOOR = 322;
+constexpr size_t BOUND_FLOOR = 2260;
 constexpr size_t LISTS_FLOOR = 109;
 // What the walk of a fresh account's world must see at least: the pages that show a list of none.
 constexpr size_t EMPTY_FLOOR = 126;
@@ -59,12 +59,22 @@ constexpr size_t EMPTY_FLOOR = 126;
 // a player never meets them.
 const std::map<std::string, std::string_view, std::less<>> NO_PLAYERS_WAY = {
     {"WorldWNd", "the field world's scene chooser: no control opens it, and its open gives world 1"},
+    {"ItemShowTip", "the item tip by name: the icons a player presses open their tips directly"},
+    {"SchoolSkillTip", "the skill tip by name: the icons a player presses open their tips directly"},
+    {"ExplainTip", "the explanation tip by name: the icons a player presses open their tips directly"},
+    {"LoginVisitBox", "the visitor's question of the login: no step of the login asks it"},
 };
 
 class WindowWalkTest : public testing::UnlockedCity {
 protected:
     // How long a way's steps wait, in the game's time, for what they asked for.
     static constexpr int WAY_PATIENCE_MS = 10000;
+
+    std::string_view closerOf(const std::string& window) const override {
+        const auto way = testing::WalkWays::all().find(window);
+        return way != testing::WalkWays::all().end() && !way->second.closeWith.empty() ? way->second.closeWith
+                                                                                       : "closeBtn";
+    }
 
     // Every window over the main screen closed as the player closes it, once what brought them
     // (the last window's close bringing on the next offer of a queue, say) has come.
@@ -78,6 +88,7 @@ protected:
         // What the last window's close brought on (the next offer of a queue) is the player's to
         // close before the next window: it opens, and goes as a player closes it.
         closeOthers();
+        hidden.clear();
         testing::WalkContext context{
             *pw,
             world,
@@ -85,7 +96,8 @@ protected:
             *families,
             accountRows == peer::AccountRows::None,
             [this] { closeOthers(); }};
-        if (const auto way = testing::WalkWays::all().find(name); way != testing::WalkWays::all().end()) {
+        const auto way = testing::WalkWays::all().find(name);
+        if (way != testing::WalkWays::all().end()) {
             way->second.open(context);
         } else {
             pw->open(name, {});
@@ -93,6 +105,7 @@ protected:
         if (!waitUntil([&] { return pw->isOpen(name) && pw->getWndByname(name) && settled(); }, 5000)) {
             m_report += "\n  " + name + ": did not open (showing:" + showing(*pw) + ")";
             closeAllButMainScreen({}, true);
+            hidden.clear();
             return;
         }
         ++m_windows;
@@ -100,8 +113,9 @@ protected:
         std::set<std::string> tabsTaken;
         m_tabsSeen.clear();
         lookAtPages(name, name, wnd->gameObject(), tabsTaken);
-        // A window's close may bring back the window it was opened from, which the player closes
-        // in turn.
+        // The player closes the window with its own control; its close may bring back the window
+        // it was opened from, which the player closes in turn.
+        close(name, closerOf(name), true);
         closeAllButMainScreen({}, true);
         const auto othersShow = [this] {
             const std::vector<std::string> names = pw->showingNames();
@@ -117,6 +131,10 @@ protected:
                 pw->hide(left, {});
             }
         }
+        for (const std::string& window : hidden) {
+            m_report += "\n  " + name + ": no control of " + window + " closed it (the walk hid it)";
+        }
+        hidden.clear();
         for (const std::string& line : newFaults()) {
             m_report += "\n  " + name + ": " + line;
         }

@@ -274,7 +274,8 @@ const WalkWays cityWays{
           taken.gift_type = 1;
           Global::use<GoldEggManager>().recv_egg_recv_gift_success_s2c(taken);
       },
-      {}}},
+      {},
+      "node/surebtn"}},
     {N::FIELD_RESULT_WND, WalkWays::notOpenedAlone("the result of a battle, shown over the battle's scene: the tour "
                                                    "fights a battle of the campaign and looks at it")},
     {N::FIELD_STRATEGY_WND,
@@ -327,7 +328,8 @@ const WalkWays cityWays{
               Global::use<PopWindowManager>().open(N::EXCHANGE_SHOW_WND_NAME, {int32_t{1}, tmpl});
           });
       },
-      {}}},
+      {},
+      "sureBtn"}},
     {N::ROBMINE_WND_NAME, WalkWays::args(N::ROBMINE_WND_NAME,
                                          [](WalkContext&) {
                                              // A mine tapped on the resource field.
@@ -436,7 +438,8 @@ const WalkWays cityWays{
              best.rank_changed = 40;
              best.rewards = {qz_net::rw(ResourceTypeDefine::GOLD, 50), qz_net::rw(ResourceTypeDefine::HONOR, 300)};
              return Args{best};
-         })},
+         },
+         "sureBtn")},
 
     // The dungeon.
     {N::DUNGEON_CHALLENGE_WND_NAME, WalkWays::args(N::DUNGEON_CHALLENGE_WND_NAME,

@@ -112,18 +112,23 @@ WalkWay mountWindow(std::string_view name) {
 const WalkWays gearWays{
     {W::NEWBAR_WND_NAME, WalkWays::notOpenedAlone("the tavern's own window, shown once the camera has flown into the "
                                                   "tavern building: the tour taps the tavern and looks at it")},
+    {W::NEWBAR_RECRUIT_WND_NAME,
+     WalkWays::notOpenedAlone("the tavern's card table, which the tavern's window lays over its own cards once the "
+                              "camera has flown in: its controls take taps only there; the tour taps the tavern")},
     {W::GEM_CHALLENGE_UI_NAME,
      WalkWays::notOpenedAlone("the treasure outposts' own window, shown once the treasure scene has loaded: the tour "
                               "enters the scene from the treasure fragments and looks at it")},
     // A collection cell's hero.
     {W::NEWBAR_INFO_WND_NAME, WalkWays::args(W::NEWBAR_INFO_WND_NAME, [](WalkContext&) { return Args{TAVERN_HERO}; })},
     // A draw's result: the heroes drawn.
-    {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(W::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
-                                                        [](WalkContext&) {
-                                                            return Args{std::vector<int32_t>{TAVERN_HERO},
-                                                                        NewBarManager::DRAW_LUXURY,
-                                                                        NewBarManager::CARD_EXCHANGE_MARKER};
-                                                        })},
+    {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(
+                                             W::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
+                                             [](WalkContext&) {
+                                                 return Args{std::vector<int32_t>{TAVERN_HERO},
+                                                             NewBarManager::DRAW_LUXURY,
+                                                             NewBarManager::CARD_EXCHANGE_MARKER};
+                                             },
+                                             "bottom/surebtn")},
     // A cost icon's tip.
     {W::PROPO_TIP_WND_NAME, WalkWays::args(W::PROPO_TIP_WND_NAME, [](WalkContext&) { return Args{TIP_POTION}; })},
     // The mount collection's cell and the information window's two previews.

@@ -490,7 +490,8 @@ const WalkWays guildActivityWays{
           foundGuild(c);
           Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(GOODS);
       },
-      {}}},
+      {},
+      "goBtn"}},
     // The escort scene's team button.
     {W::GUILDESCORT_TEAM_NAME,
      {[](WalkContext& c) {
@@ -742,6 +743,9 @@ const WalkWays guildActivityWays{
           arrives(list);
       },
       {}}},
+    {W::GUILDESCORT_REPLY_WAIT_NAME,
+     WalkWays::notOpenedAlone("the wait between an escort's battle replays: it shows over the battle's scene at the "
+                              "end of one replay and goes as the next starts, with no control of its own")},
     // The interfaces of the activities' own scenes.
     {W::GUILDBOSS_UIWND_NAME,
      WalkWays::notOpenedAlone("the boss scene's interface: it comes with the boss scene, which leaves the city; the "

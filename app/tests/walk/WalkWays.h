@@ -80,6 +80,11 @@ struct WalkWay {
     std::function<void(WalkContext&)> open;
     // Why the window cannot be opened alone (only where `open` is none).
     std::string_view notAlone;
+    // The control a player closes the window with where it is not its close button (a path below
+    // the window, or a name anywhere below it): its confirmation, its cancel, the tap area of a
+    // card. The walk waits for it to show, as a player waits for a show's button, and taps it; the
+    // window must go.
+    std::string_view closeWith{};
 };
 
 class WalkWays {
@@ -101,8 +106,15 @@ public:
     static const std::vector<std::string>& givenTwice() { return twice(); }
 
     // The open with the arguments the way hands the window.
-    static WalkWay args(std::string_view name, std::function<Args(WalkContext&)> make) {
-        return {[name = std::string(name), make = std::move(make)](WalkContext& c) { c.pw.open(name, make(c)); }, {}};
+    static WalkWay args(std::string_view name, std::function<Args(WalkContext&)> make,
+                        std::string_view closeWith = {}) {
+        return {[name = std::string(name), make = std::move(make)](WalkContext& c) { c.pw.open(name, make(c)); },
+                {},
+                closeWith};
+    }
+    // The open by name, for a window the player's way hands no arguments, closed with `closeWith`.
+    static WalkWay byName(std::string_view name, std::string_view closeWith) {
+        return {[name = std::string(name)](WalkContext& c) { c.pw.open(name, {}); }, {}, closeWith};
     }
     static WalkWay notOpenedAlone(std::string_view why) { return {{}, why}; }
 
