@@ -210,6 +210,11 @@ protected:
             const engine::GameObject* holder = grid->gameObject()->parent();
             const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
             const GridDataList* rows = grid->getDatas();
+            if (std::getenv("KT_WALK_DEBUG") && grid->gameObject()->activeInHierarchy() && panel && panel->enabled() &&
+                grid->isInit()) {
+                std::cout << "rows: " << what << " " << pathBelow(grid->gameObject(), root) << " "
+                          << (rows ? rows->size() : 0) << "\n";
+            }
             if (grid->gameObject()->activeInHierarchy() && panel && panel->enabled() && grid->isInit() &&
                 (!rows || rows->empty())) {
                 m_emptySeen.insert(what + " " + pathBelow(grid->gameObject(), root));

@@ -27,6 +27,8 @@
 #include "protocol/gold_egg.h"
 #include "protocol/ranking_racing.h"
 #include "protocol/sign_in_speedup.h"
+#include "tables/RowIds.h"
+#include "tables/boss_activity.h"
 #include "tools/peer/GoldEggAnswers.h"
 #include "tools/peer/ScoreTableAnswers.h"
 
@@ -103,6 +105,14 @@ const WalkWays activityWays{
     {W::ACCCHARGE_CHOOSE_WND_NAME,
      WalkWays::args(W::ACCCHARGE_CHOOSE_WND_NAME,
                     [](WalkContext&) { return Args{static_cast<int32_t>(A::ACCCHARGEHORSE)}; })},
+    // A box of the boss activity's bar, tapped: the rewards of its first count, as its cell hands
+    // them.
+    {W::COMMON_BOX_REWARD_WND_NAME,
+     WalkWays::args(W::COMMON_BOX_REWARD_WND_NAME,
+                    [](WalkContext&) {
+                        return Args{static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_BEATBOSS),
+                                    Args{firstRowId<Proto::k_g_boss_act_rewards_proto>()}};
+                    })},
     // A throw of the dice board: the board rolls the die and shows what the throw reached.
     {W::YAOSHAIZI_TIP_WND_NAME,
      {[](WalkContext& c) {

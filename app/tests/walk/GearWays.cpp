@@ -3,6 +3,7 @@
 // with what their buttons and cells hand them.
 #include "app/tests/walk/WalkWays.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
@@ -16,6 +17,7 @@
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
 #include "features/recruiting/NewBarManager.h"
@@ -105,6 +107,19 @@ int32_t firstFragment() {
         .value_or(0);
 }
 
+// The player's first mount, as the mount window's cell hands it; the first of the package's
+// prototypes when the player has none (a fresh account's).
+RideVoPtr ownMount() {
+    const RideBags mounts = Global::use<RideManager>().getAllRideBaseData();
+    if (!mounts.empty() && mounts.front()) {
+        if (RideVoPtr own =
+                Global::use<RideManager>().getOneRideData(mounts.front()->getValueInt64(AttrKeyDefine::ATTR_ID))) {
+            return own;
+        }
+    }
+    return firstMount();
+}
+
 WalkWay mountWindow(std::string_view name) {
     return WalkWays::args(name, [](WalkContext&) { return Args{firstMount()}; });
 }
@@ -140,7 +155,7 @@ const WalkWays gearWays{
      WalkWays::args(W::RIDE_CHOOSE_WND_NAME,
                     [](WalkContext&) {
                         auto req = std::make_shared<RideChooseWndData>();
-                        if (RideVoPtr ride = firstMount()) {
+                        if (RideVoPtr ride = ownMount()) {
                             req->p_alldatas =
                                 Global::use<NewBarManager>().GetAllCanLevelUpRideHeros(*ride->p_horseData);
                             req->p_maxChooseNum = RideUtil::getRideLevelUpMaxCostCount(*ride->p_horseData);
@@ -151,7 +166,7 @@ const WalkWays gearWays{
     // so its skill place stays empty).
     {W::RIDE_AWAKE_WND_NAME, WalkWays::args(W::RIDE_AWAKE_WND_NAME,
                                             [](WalkContext&) {
-                                                return Args{firstMount(), int32_t{1}};
+                                                return Args{ownMount(), int32_t{1}};
                                             })},
     // The fragment window's enemies and records buttons, as the server's answers bring them: more
     // owners of the content's first fragment and more robberies than either list shows at once (to
@@ -205,7 +220,7 @@ const WalkWays gearWays{
      WalkWays::args(W::EQUIP_GEMSTONE_INFO_WND, [](WalkContext&) { return Args{setStoneInfo()}; })},
     {W::EQUIP_GEM_STONE_WND_NAME, WalkWays::args(W::EQUIP_GEM_STONE_WND_NAME,
                                                  [](WalkContext&) {
-                                                     return Args{carriedItem(LORD_MAIN_HAND), int32_t{2}};
+                                                     return Args{carriedItem(LORD_MAIN_HAND), int32_t{1}};
                                                  })},
     // The enchant panel's choice of the bag's stones for the worn piece.
     {W::CHOOSE_ITEM_WND,
@@ -271,13 +286,20 @@ const WalkWays gearWays{
                         data->p_chooseCall = [](const ItemList&) {};
                         return Args{data};
                     })},
-    // A caller's choice among no candidates, one at most.
-    {W::GEM_CHOOSE_WND_NAME, WalkWays::args(W::GEM_CHOOSE_WND_NAME,
-                                            [](WalkContext&) {
-                                                auto choice = std::make_shared<GemChooseCostData>();
-                                                choice->p_maxChooseNum = 1;
-                                                return Args{choice};
-                                            })},
+    // A caller's choice among the bag's items, five at most (no screen of the client opens it;
+    // any caller may).
+    {W::GEM_CHOOSE_WND_NAME,
+     WalkWays::args(W::GEM_CHOOSE_WND_NAME,
+                    [](WalkContext&) {
+                        auto choice = std::make_shared<GemChooseCostData>();
+                        for (int32_t slot = SPARE_PIECE_SLOT; slot < SPARE_PIECE_SLOT + LONG_LIST; ++slot) {
+                            if (ItemVoPtr item = Global::use<ItemManager>().getItemDataBySlot(slot)) {
+                                choice->p_alldatas.push_back(item);
+                            }
+                        }
+                        choice->p_maxChooseNum = 5;
+                        return Args{choice};
+                    })},
 };
 
 } // namespace
