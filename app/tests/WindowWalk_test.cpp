@@ -341,7 +341,8 @@ protected:
 };
 
 TEST_F(FreshAccountWindowWalkTest, EveryRegisteredWindowShowsItsEmptyListsAsAPlayerMeetsThem) {
-    walkEveryWindow(false, {{"ItemSellWnd", "the sale is of an item of the bag, which is empty"}});
+    walkEveryWindow(false, {{"ItemSellWnd", "the sale is of an item of the bag, which is empty"},
+                            {"CarduseWnd", "the card it offers to use is of the bag, which is empty"}});
     if (!std::getenv("KT_WALK_ONLY")) {
         EXPECT_GE(m_emptySeen.size(), EMPTY_FLOOR) << "the walk saw fewer empty lists than it did";
     }

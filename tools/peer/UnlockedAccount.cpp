@@ -52,6 +52,8 @@ constexpr int32_t SHARPNESS_STONE = 700001;
 constexpr int32_t LORD_MAIN_HAND = 1; // the lord's wearing slot of a main-hand piece
 constexpr int32_t MAIN_HAND = 1;      // the sword's equipment slot
 constexpr int32_t FIRST_BAG_SLOT = 200;
+constexpr int32_t COPPER_BOX = 300027;
+constexpr int32_t MARKET_VOUCHER = 300700;
 // Goods of the content the bag holds stacks of.
 constexpr int32_t BAG_GOODS[] = {300044, 300100, 300200, 300201, 300300, 300400, 320031, 400101, 400102};
 // More rows of each list than its view shows at once.
@@ -76,6 +78,7 @@ constexpr int32_t MOUNTS = 12;
 constexpr int32_t CONTENT_MOUNT = 2; // the content's horse
 constexpr int64_t FIRST_MOUNT = 61000;
 constexpr int32_t SEQUENCES = 8;
+constexpr int32_t SEQUENCE_BOXES = 5; // a sequence's bar of number boxes
 constexpr int32_t CONTENT_BOUNTY = 1; // the content's bounty
 // The kinds of relation to another role.
 constexpr uint8_t FRIEND = 1;
@@ -184,6 +187,10 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                     items->addItem(proto, 5 + stack, slot++, 2);
                 }
             }
+            // A box to open, whose contents its preview shows, and a market voucher, which the
+            // market's purchases offer to use.
+            items->addItem(COPPER_BOX, 3, slot++, 2);
+            items->addItem(MARKET_VOUCHER, 2, slot++, 2);
         }
         std::lock_guard lock(world.mu);
         world.setLoginPart(ItemAnswers::family.name, {.messages = [items](const PeerRole&) {
@@ -465,8 +472,8 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     // The score table's server goals, more than its sequence panel shows at once: each asks for
-    // the content's hero and gives a potion, with number boxes along the way; the server's turns
-    // reached some of them.
+    // the content's hero and gives a potion, with its bar of number boxes along the way; the
+    // server's turns reached some of them.
     if (auto* table = families.find<ScoreTableAnswers>()) {
         table->with([](PeerScoreTableWorld& w) {
             w.sequences.clear();
@@ -477,7 +484,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 seq.seq_word_key = "SCORE_TABLE_SEP_TITLE_STR";
                 seq.hero_horse_ids = {CONTENT_HERO};
                 seq.seq_rewards = {qz_net::rw(BAG_GOODS[0], i)};
-                for (int32_t b = 1; b <= 3; ++b) {
+                for (int32_t b = 1; b <= SEQUENCE_BOXES; ++b) {
                     seq.boxes.push_back(
                         qz_net::score_table_seq_no_box(100 * i + b, i, 10 * b, {qz_net::rw(GOLD_RES, 10 * b)}, 1));
                 }

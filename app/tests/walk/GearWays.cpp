@@ -21,6 +21,7 @@
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/shops/BlackMarketManager.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "protocol/treasure_fragment.h"
 #include "tables/ConstantTables.h"
@@ -41,6 +42,8 @@ using W = WndNameDefine;
 
 // The shipped hero prototype the tavern's cells show first.
 constexpr int32_t TAVERN_HERO = 1;
+// The box the bag holds.
+constexpr int32_t COPPER_BOX = 300027;
 // A potion of the package, whose tip a cost icon opens.
 constexpr int32_t TIP_POTION = 300200;
 
@@ -232,12 +235,11 @@ const WalkWays gearWays{
              const int32_t kind = piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_EQUIPSLOT) : 0;
              return Args{ChooseItemWnd::KIND_ENCHANT_STONE, ItemUtil::getOrderedEnchantStoneItem(kind), slot};
          })},
-    {W::ITEM_BOXPREVIEW_WND,
-     WalkWays::notOpenedAlone("a box's preview, which the item panels offer only for a box, a box key or a chest "
-                              "of choices, and the content ships none of them")},
-    {W::ITEM_CARD_USE_WND,
-     WalkWays::notOpenedAlone("every way to the card-use window hands it a card the bag holds (a skill, book, "
-                              "recruit, point, advance or shop card), and the content ships no card item")},
+    // The preview of the box the bag holds, from its detail panel.
+    {W::ITEM_BOXPREVIEW_WND, WalkWays::args(W::ITEM_BOXPREVIEW_WND, [](WalkContext&) { return Args{COPPER_BOX}; })},
+    // The sundry keeper's first goods bought while the bag holds a market voucher: the market asks
+    // whether to use it.
+    {W::ITEM_CARD_USE_WND, {[](WalkContext&) { Global::use<BlackMarketManager>().onBmsundrybuy(1); }, {}}},
     // A punch short of stones: the stone and the count it wants.
     {W::GEMSTONE_UNENOUGTH_WND_NAME, WalkWays::args(W::GEMSTONE_UNENOUGTH_WND_NAME,
                                                     [](WalkContext&) {
