@@ -26,6 +26,7 @@
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
+#include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/UnlockedAccount.h"
@@ -101,10 +102,15 @@ protected:
         useChannel(std::make_shared<PlatformAndroidGooglePlay>());
         families = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
                                                         peer::PeerFamilies::Scope::Program, unlockedCityFamilies());
-        peer::unlockEverything(world, *families, "1001", accountRows);
+        // The mounts, which the program does not serve yet, answer from a family of their own.
+        const peer::PeerFamily* unserved[] = {&peer::MountAnswers::family};
+        unservedFamilies = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
+                                                                peer::PeerFamilies::Scope::Every, unserved);
+        peer::unlockEverything(world, *families, "1001", accountRows, unservedFamilies.get());
     }
     void TearDown() override {
         ClientHarness::TearDown();
+        unservedFamilies.reset();
         families.reset();
         FaceBookUtil::resetForTests();
     }
@@ -288,9 +294,10 @@ protected:
         };
         bool tapped = tapIt();
         // A window that takes its closing tap only once its show has played stays at an early
-        // tap; the player taps again.
-        for (int again = 0; tapped && again < 2 && tappedOn && tappedOn->activeInHierarchy() && shown; ++again) {
-            if (waitUntil([&] { return !pw->isOpen(name) && !shown; }, 1000)) {
+        // tap; the player taps again, unless what the tap brought on (a question) lies over it.
+        for (int again = 0; tapped && again < 2; ++again) {
+            if (waitUntil([&] { return !pw->isOpen(name) && !shown; }, 1000) || !tappedOn ||
+                !tappedOn->activeInHierarchy() || !engine::ui::PlayerTap::aim(tappedOn.get()).lands) {
                 break;
             }
             tapped = tapIt();
@@ -413,6 +420,7 @@ protected:
     }
 
     std::unique_ptr<peer::PeerFamilies> families;
+    std::unique_ptr<peer::PeerFamilies> unservedFamilies;
     // Whether the account's lists hold rows (a fixture of a fresh account's lists sets None before
     // the set-up).
     peer::AccountRows accountRows = peer::AccountRows::Filled;

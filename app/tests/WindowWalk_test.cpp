@@ -226,7 +226,7 @@ protected:
     // `floors` holds the walk to what it reaches in the unlocked account's world.
     // `beyondReach` names the windows the account's world gives a player no way to, with why.
     void walkEveryWindow(bool floors, const std::map<std::string, std::string_view, std::less<>>& beyondReach = {}) {
-        ASSERT_TRUE(bootIntoCity()) << trace();
+        ASSERT_TRUE(bootIntoCity()) << trace() << (std::getenv("KT_WALK_DEBUG") ? logText() : std::string());
         lookAtMainScreen("in the city");
         for (const std::string& line : newFaults()) {
             m_report += "\n  boot: " + line;

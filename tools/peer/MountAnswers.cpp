@@ -81,6 +81,7 @@ std::shared_ptr<qz_net::horse_update_s2c> flagUpdate(int64_t id, uint8_t value) 
 constinit const PeerFamily MountAnswers::family{
     .name = "mount",
     .install = [](PeerFamilies& f) { f.make<MountAnswers>(f.peer(), &f.world()); },
+    .inProgram = false,
 };
 
 MountAnswers::MountAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {

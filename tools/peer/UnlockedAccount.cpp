@@ -138,7 +138,8 @@ qz_net::display_role someone(int64_t id, const std::string& name) {
 
 } // namespace
 
-void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid, AccountRows rows) {
+void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid, AccountRows rows,
+                      PeerFamilies* unserved) {
     const bool filled = rows == AccountRows::Filled;
     {
         std::lock_guard lock(world.mu);
@@ -325,7 +326,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     }
     // More mounts of the content's horse than the mount lists show at once: those a mount may
     // eat or awaken with (a fresh account has none).
-    if (auto* mounts = families.find<MountAnswers>(); mounts && filled) {
+    auto* mounts = families.find<MountAnswers>();
+    if (!mounts && unserved) {
+        mounts = unserved->find<MountAnswers>();
+    }
+    if (mounts && filled) {
         mounts->with([](PeerMountWorld& w) {
             for (int32_t i = 1; i <= MOUNTS; ++i) {
                 w.horses.push_back(MountAnswers::horse(FIRST_MOUNT + i, CONTENT_MOUNT, 1 + i % 5));
