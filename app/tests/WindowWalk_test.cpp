@@ -1,15 +1,19 @@
 // A walk of every window the client registers, as a player's finger meets it, on the package's own
 // content and the launcher's own wiring: the client boots into the main city against the loopback
-// peer, whose world unlocks every feature for the account, and opens each registered window by
-// name with the arguments a player's way to it gives, one after the other. In each it looks at
-// every page its own tab buttons switch to, and at each page at rest it runs the screen check
-// (ScreenCheck.h) and drags every list whose rows pass its view, a player's finger starting on a
-// row's picture or button, until the list's last row shows; what the drags bring into view is
-// looked at too. It fails naming the window, the object and what lies there instead, and it fails
-// when it reached fewer windows or bound objects than it keeps as its floor, so that a walk that
-// quietly reaches less cannot pass. A window that cannot be opened alone is in one list, with the
-// reason. A second walk goes through the same windows in a fresh account's world, whose lists are
-// empty, and looks at each empty form a player meets there.
+// peer, whose world unlocks every feature for the account and fills its lists past their views as
+// the server would, and opens each registered window with the arguments a player's way to it
+// gives, one after the other. In each it looks at every page its own tab buttons switch to, and at
+// each page at rest it runs the screen check (ScreenCheck.h) and drags every list whose rows pass
+// its view, a player's finger starting on a row's picture or button, until the list's last row
+// shows; what the drags bring into view is looked at too. It closes each window with the control a
+// player closes it with, which must close it. It fails naming the window, the object and what lies
+// there instead, and it fails when it reached fewer windows, bound objects or dragged lists than
+// it keeps as its floor, so that a walk that quietly reaches less cannot pass. A window that
+// cannot be opened alone is in one list, with the reason, and so is one no control opens. Each
+// window's walk starts from the main screen alone and waits for what a player waits for, so that
+// a walk narrowed to some windows, or run on a busy machine, gives the same verdicts. A second walk
+// goes through the same windows in Arabic, on the mirrored interface; a third in a fresh
+// account's world, whose lists are empty, and looks at each empty form a player meets there.
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "core/Args.h"
