@@ -256,6 +256,7 @@ protected:
             return false;
         };
         size_t notAlone = 0;
+        size_t notWalked = 0;
         for (const std::string& name : names) {
             const auto way = testing::WalkWays::all().find(name);
             if (way != testing::WalkWays::all().end() && !way->second.open) {
@@ -263,6 +264,11 @@ protected:
                 if (way->second.notAlone.empty()) {
                     m_report += "\n  " + name + ": neither a way to it nor why it cannot be opened alone";
                 }
+                continue;
+            }
+            // A window of another scene's steps opens alone, but only those steps close it.
+            if (way != testing::WalkWays::all().end() && !way->second.notWalked.empty()) {
+                ++notWalked;
                 continue;
             }
             if (std::find(awaited.begin(), awaited.end(), name) != awaited.end() || !chosen(name) ||
@@ -299,8 +305,9 @@ protected:
             EXPECT_GE(listsDragged, LISTS_FLOOR) << "the walk dragged fewer lists than it did";
         }
         std::cout << "walked " << m_windows << " of " << names.size() << " windows (" << notAlone
-                  << " not opened alone), " << m_tabs << " tabs, " << listsDragged << " lists dragged, "
-                  << m_emptySeen.size() << " lists seen empty, " << screen.boundSeen.size() << " bound objects\n";
+                  << " not opened alone, " << notWalked << " of other scenes' steps), " << m_tabs << " tabs, "
+                  << listsDragged << " lists dragged, " << m_emptySeen.size() << " lists seen empty, "
+                  << screen.boundSeen.size() << " bound objects\n";
     }
 
     std::string m_report;

@@ -312,8 +312,9 @@ const WalkWays cityWays{
     {N::FIELD_PROGRESS_WND,
      WalkWays::args(N::FIELD_PROGRESS_WND, [](WalkContext&) { return Args{firstRowId<Proto::out_scene_proto>()}; })},
     {N::MUTILPLAYER_INSTANCE_WND_NAME,
-     WalkWays::notOpenedAlone("the team window of a field's team outpost: it is the field's, and its close leaves the "
-                              "player in the field; the scene windows' test opens it over the field")},
+     WalkWays::notWalkedByName(N::MUTILPLAYER_INSTANCE_WND_NAME,
+                               "the team window of a field's team outpost: it is the field's, and its close leaves the "
+                               "player in the field; the scene windows' test opens it over the field")},
     // A box of the dungeon's progress, tapped: the rewards it may give, the content's one box
     // that gives any.
     {N::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME,

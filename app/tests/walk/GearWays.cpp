@@ -131,8 +131,9 @@ const WalkWays gearWays{
     {W::NEWBAR_WND_NAME, WalkWays::notOpenedAlone("the tavern's own window, shown once the camera has flown into the "
                                                   "tavern building: the tour taps the tavern and looks at it")},
     {W::NEWBAR_RECRUIT_WND_NAME,
-     WalkWays::notOpenedAlone("the tavern's card table, which the tavern's window lays over its own cards once the "
-                              "camera has flown in: its controls take taps only there; the tour taps the tavern")},
+     WalkWays::notWalkedByName(W::NEWBAR_RECRUIT_WND_NAME,
+                               "the tavern's card table, which the tavern's window lays over its own cards once the "
+                               "camera has flown in: its controls take taps only there; the tour taps the tavern")},
     {W::GEM_CHALLENGE_UI_NAME,
      WalkWays::notOpenedAlone("the treasure outposts' own window, shown once the treasure scene has loaded: the tour "
                               "enters the scene from the treasure fragments and looks at it")},

@@ -61,7 +61,12 @@ void foundGuild(WalkContext& c) {
     }
     guild().send_guild_create_c2s(WALK_GUILD, FIRST_BADGE);
     c.runUntil([&] { return guild().GetIsHaveGuild() && c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
-    c.closeOthers();
+    if (c.closeOthers) {
+        c.closeOthers();
+        return;
+    }
+    c.pw.hide(W::GUILD_CREATE_SUCCESS_WND_NAME, {});
+    c.runUntil([&] { return !c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
 }
 
 // The player, the leader of the walk's guild, disbands it.
@@ -751,8 +756,9 @@ const WalkWays guildActivityWays{
       },
       {}}},
     {W::GUILDESCORT_REPLY_WAIT_NAME,
-     WalkWays::notOpenedAlone("the wait between an escort's battle replays: it shows over the battle's scene at the "
-                              "end of one replay and goes as the next starts, with no control of its own")},
+     WalkWays::notWalkedByName(W::GUILDESCORT_REPLY_WAIT_NAME,
+                               "the wait between an escort's battle replays: it shows over the battle's scene at the "
+                               "end of one replay and goes as the next starts, with no control of its own")},
     // The interfaces of the activities' own scenes.
     {W::GUILDBOSS_UIWND_NAME,
      WalkWays::notOpenedAlone("the boss scene's interface: it comes with the boss scene, which leaves the city; the "

@@ -206,7 +206,9 @@ void ensureLeague(WalkContext& c) {
     c.runUntil([&] {
         return Global::use<LeagueManager>().GetIsHaveLeague() && c.pw.getWndByname(WndNameDefine::LEAGUE_MANAGER_WND);
     });
-    c.closeOthers();
+    if (c.closeOthers) {
+        c.closeOthers();
+    }
 }
 
 // The camp's seats: the king's seat empty, the player and others holding some, the members.

@@ -32,14 +32,15 @@ namespace kt::testing {
 // one, to which nothing of the account's own came yet (no invitation, for one); and the player's
 // close of every window over the main screen, for a way whose preparation opens windows of its own
 // (a founding's congratulation, the league's window a founding leads into): the window the way
-// opens then shows over the main screen alone, whatever the walk opened before.
+// opens then shows over the main screen alone, whatever the walk opened before (none: the caller
+// closes them itself).
 struct WalkContext {
     PopWindowManager& pw;
     peer::PeerWorld& world;
     std::function<bool(const std::function<bool()>&)> runUntil;
     peer::PeerFamilies& families;
     bool freshAccount = false;
-    std::function<void()> closeOthers;
+    std::function<void()> closeOthers{};
 };
 
 // The first row of table T, in table order, that `keep` keeps; a table without one is logged.
@@ -85,6 +86,10 @@ struct WalkWay {
     // card. The walk waits for it to show, as a player waits for a show's button, and taps it; the
     // window must go.
     std::string_view closeWith{};
+    // Why the walk, which meets each window in the main city and closes it as a player does, does
+    // not walk it, though it opens alone: it belongs to another scene's steps (the login road, a
+    // battle) and goes with them, or only those steps close it.
+    std::string_view notWalked{};
 };
 
 class WalkWays {
@@ -117,6 +122,17 @@ public:
         return {[name = std::string(name)](WalkContext& c) { c.pw.open(name, {}); }, {}, closeWith};
     }
     static WalkWay notOpenedAlone(std::string_view why) { return {{}, why}; }
+    // The open by name, for a window the walk does not walk, with why.
+    static WalkWay notWalkedByName(std::string_view name, std::string_view why) {
+        WalkWay way = byName(name, {});
+        way.notWalked = why;
+        return way;
+    }
+    // The same for a way of its own.
+    static WalkWay notWalked(WalkWay way, std::string_view why) {
+        way.notWalked = why;
+        return way;
+    }
 
 private:
     static Table& table() {
