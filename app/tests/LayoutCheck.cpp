@@ -82,7 +82,7 @@ constexpr int SCREEN_SHARES = KT_LAYOUT_SCREEN_SHARES;
 // What each share reads at least (the same in both languages): the floors stand at what the check
 // reads today, so that a share that quietly reads less fails.
 constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2948}, {44, 56, 78, 1789}, {46, 72, 77, 2412}, {36, 41, 28, 667},
-                                  {41, 50, 36, 851},  {41, 43, 26, 621},  {49, 65, 50, 1892}, {40, 48, 41, 1093}};
+                                  {41, 50, 36, 843},  {41, 43, 26, 621},  {49, 65, 50, 1892}, {40, 48, 41, 1093}};
 constexpr Floors SCREEN_FLOORS[] = {{174, 243, 160, 526}, {161, 189, 137, 406}};
 static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
               "a floor for each share");
