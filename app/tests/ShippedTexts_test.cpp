@@ -1180,7 +1180,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent();
-        useLauncherTexts();
         recordRestarts();
         ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     }

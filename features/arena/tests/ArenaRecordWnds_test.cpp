@@ -112,7 +112,7 @@ TEST_F(ArenaRecordWndsTest, TheOwnRecordsKeepTheServersOrderAndAnEmptyListShowsT
     ASSERT_TRUE(framesUntil([&] { return bool(arena().m_recordWnd); }));
     engine::GameObject* root = arena().m_recordWnd->gameObject();
     EXPECT_TRUE(shown(root, "emptyLb"));
-    EXPECT_EQ(text(root, "emptyLb"), "ARENA_LANGUAGE_NO_RECORD_STR");
+    EXPECT_EQ(text(root, "emptyLb"), "No records yet.");
     EXPECT_TRUE(arena().m_recordWnd->m_grid->GetAllCells().empty());
     Global::use<PopWindowManager>().hide("ArenaRecordWnd", {});
     ASSERT_TRUE(framesUntil([&] { return !arena().m_recordWnd; }));
@@ -146,13 +146,13 @@ TEST_F(ArenaRecordWndsTest, OnlyAWonAttackTakesTheSuccessTextWithTheNewRank) {
         const char* key;
         bool afterRank;
     };
-    for (const Case& c : {Case{1, "AREAN_TOP_RECORD_CHALLENGE_SUCCESS_STR", true},
-                          Case{0, "AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", false},
-                          Case{2, "AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", false}}) {
+    for (const Case& c :
+         {Case{1, "{0} beat {1} and took rank {2}.", true}, Case{0, "{0} challenged {1} and lost.", false},
+          Case{2, "{0} challenged {1} and lost.", false}}) {
         const std::string line = arenaTopRecordText(ArenaTopRecordVo(top(0, c.result)));
         EXPECT_EQ(line.rfind(c.key, 0), 0u) << c.result << ": " << line;
         EXPECT_EQ(count(line, "<a href="), 2u) << line;
-        EXPECT_EQ(count(line, "AREAN_TOP_RECORD_ROLE_STR"), 2u) << line;
+        EXPECT_EQ(count(line, "{0} (rank {1})"), 2u) << line;
         // The after-rank is the last argument of the success text only.
         EXPECT_EQ(line.size() >= 2 && line.substr(line.size() - 2) == "3)", c.afterRank) << line;
     }
@@ -173,8 +173,8 @@ TEST_F(ArenaRecordWndsTest, TheTopListSlidesInAndAClosingSlideTakesNoMoreTouches
     ArenaTopRecordWnd* w = arena().m_topRecordWnd.get();
     engine::GameObject* root = w->gameObject();
     EXPECT_TRUE(shown(root, "emptyLb"));
-    EXPECT_EQ(text(root, "emptyLb"), "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
-    EXPECT_EQ(text(root, "titleLb"), "AREAN_TOP_RECORD_TITLE_STR");
+    EXPECT_EQ(text(root, "emptyLb"), "No records yet.");
+    EXPECT_EQ(text(root, "titleLb"), "Top Battles");
     ASSERT_TRUE(framesUntil([&] { return root->transform()->localPosition().x == 0; }));
 
     release(root->findChildExact("closeBtn"));

@@ -110,7 +110,7 @@ TEST_F(CampaignSmallWndsTest, ALevelsRewardCellsShowTheirResourceOrItemAndATeamC
     EXPECT_EQ(text(go, "nameLb"), "Money");
     EXPECT_FALSE(shown(go, "nameLb"));
     EXPECT_TRUE(shown(go, "typeLb"));
-    EXPECT_EQ(text(go, "typeLb"), "FIELD_REWARD_DROP_TYPE_2");
+    EXPECT_EQ(text(go, "typeLb"), "Possible drops");
     EXPECT_EQ(text(go, "numLb"), "x40");
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UISprite>(go, "iconSp")->spriteName(), "icon_money");
     EXPECT_FALSE(shown(go, "frameSp/equipTypeSp"));
@@ -216,7 +216,7 @@ TEST_F(DailyBoxTest, ALockedBoxNamesItsLevelAndTheRefreshTimeAndAsksNothing) {
     EveryDayBoxRewardWnd* w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(panel(*w), "lockPanel");
-    EXPECT_EQ(text(w->gameObject(), "bottom/lockPanel/lockLb"), "MULTI_FIELD_BOX_HAD_UNOPEN_STR(Lair,5)");
+    EXPECT_EQ(text(w->gameObject(), "bottom/lockPanel/lockLb"), "Clear Lair to open. Refreshes daily at 5:00.");
     EXPECT_TRUE(sent.empty());
     // Two rewards (a row without a kind is no reward): 160 apart, the grid at -82.
     ASSERT_EQ(w->p_rewardCells.size(), 2u);
@@ -329,7 +329,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsLevelsTheFirstStrongestMode
     w->onJoinClick();
     EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
                                        Global::use<FlyWordManager>().m_tipsList.end()),
-              std::vector<std::string>{"MULTI_FILED_JOIN_LEVEL_RESTRICT(20)"});
+              std::vector<std::string>{"Reach lord level 20 to join."});
     EXPECT_TRUE(mgr().m_showWnd);
 }
 
@@ -443,7 +443,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsProgressPlacesItsBoxesByThresholdAndMarksCo
             EXPECT_FLOAT_EQ(at(w->m_cells[i]->gameObject()).x, 147.0f * static_cast<float>(i));
         }
         EXPECT_EQ(boxes, (std::vector<int32_t>{62, 64, 61, 63}));
-        EXPECT_EQ(text(w->m_cells[0]->gameObject(), "numLb"), "CHANGJINGZHENGFUDU_LAANGUAGE_ZHENGFU_STR(20)");
+        EXPECT_EQ(text(w->m_cells[0]->gameObject(), "numLb"), "Conquered: 20%");
         EXPECT_NEAR(UIUtils::componentAt<engine::ui::UIProgressBar>(root, "progressBar")->value(),
                     static_cast<float>(progress) / 100.0f, 1e-6f);
         EXPECT_EQ(text(root, "progressLb"), "FIELD_LANGUAGE_CURRENT_PROGRESS_STR(" + std::to_string(progress) + ")");
@@ -484,7 +484,7 @@ TEST_F(CampaignSmallWndsTest, ThePromotionShowFitsTheLordsModelToTheViewAndNames
     ExChangeShowWnd* w = Global::get<ExChangeManager>()->m_showwnd.get();
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
-    EXPECT_EQ(text(root, "congratLb"), "EXCHANGE_LANGUAGE_SUCCESS_SHOW_TIPS(Knight)");
+    EXPECT_EQ(text(root, "congratLb"), "You earned the title Knight!");
     EXPECT_EQ(text(root, "titleNode/titleLb"), "Marshal");
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UISprite>(root, "titleNode/badgeSp")->spriteName(), "1zjm_huizhang4");
     // Nothing shows before the model is up.

@@ -117,10 +117,10 @@ TEST_F(DunGeonRulesTest, PassedAllComparesWithTheLevelRowsNotTheTotalShown) {
 }
 
 TEST_F(DunGeonRulesTest, TheFateTextNamesTheFateThenItsEffect) {
-    EXPECT_EQ(dungeon::fateText(1), "[78AACA]F1[-] [EEC47E]DUNGEON_TYPE_ADD_EFFECT_STR(10)[-]");
-    EXPECT_EQ(dungeon::fateText(4), "[78AACA]F4[-] [EEC47E]DUNGEON_TYPE_DELETE_EFFECT_STR(90)[-]");
-    EXPECT_EQ(dungeon::fateText(6), "[78AACA]F6[-] [EEC47E]DUNGEON_TYPE_DELETE_EFFECT_STR(5)[-]");
-    EXPECT_EQ(dungeon::fateText(5), "[78AACA]F5[-] [EEC47E]DUNGEON_TYPE_NULL_EFFECT_STR[-]");
+    EXPECT_EQ(dungeon::fateText(1), "[78AACA]F1[-] [EEC47E]Damage +10%[-]");
+    EXPECT_EQ(dungeon::fateText(4), "[78AACA]F4[-] [EEC47E]Damage -90%[-]");
+    EXPECT_EQ(dungeon::fateText(6), "[78AACA]F6[-] [EEC47E]Damage -5%[-]");
+    EXPECT_EQ(dungeon::fateText(5), "[78AACA]F5[-] [EEC47E]No effect[-]");
     EXPECT_EQ(dungeon::fateText(99), "");
 }
 

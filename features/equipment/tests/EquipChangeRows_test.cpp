@@ -196,7 +196,7 @@ TEST_F(EquipChangeRowsTest, WithNothingToOfferTheEmptyNoteAndItsWaysShowOutsideT
     engine::GameObject* empty = shown.root->findChild("empty");
     ASSERT_TRUE(empty && empty->activeInHierarchy());
     EXPECT_FALSE(inAClippedView(empty));
-    EXPECT_EQ(textAt(empty, "tipLb"), "GEMSTONE_CHANGE_EMPTY_TIP_STR");
+    EXPECT_EQ(textAt(empty, "tipLb"), "You have no gems to set.");
     ASSERT_TRUE(tap(empty->findChild("gofieldBtn")));
     ASSERT_TRUE(tap(empty->findChild("gobuyBtn")));
     EXPECT_EQ(seen, (std::vector<std::string>{"gems field", "buy gems 0"}));
@@ -205,7 +205,7 @@ TEST_F(EquipChangeRowsTest, WithNothingToOfferTheEmptyNoteAndItsWaysShowOutsideT
     const Shown none = treasures();
     engine::GameObject* tip = none.root->findChild("tipLb");
     ASSERT_TRUE(tip && tip->activeInHierarchy());
-    EXPECT_EQ(textAt(none.root, "tipLb"), "TREASURE_CHANGE_EMPTY_TIP_STR");
+    EXPECT_EQ(textAt(none.root, "tipLb"), "You have no treasures to equip.");
     EXPECT_FALSE(inAClippedView(tip));
 }
 

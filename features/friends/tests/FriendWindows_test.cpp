@@ -102,7 +102,7 @@ TEST_F(FriendWindowsTest, TheTitleBarCountsMoneyAndGoldAndEveryWindowClosesWithT
     ASSERT_TRUE(res->cellIn("creditnode") && res->cellIn("glodnode"));
     EXPECT_EQ(res->cellIn("creditnode")->resType(), ResourceTypeDefine::MONEY);
     EXPECT_EQ(res->cellIn("glodnode")->resType(), ResourceTypeDefine::GOLD);
-    EXPECT_EQ(bar->p_titleLb->text(), "FRIEND_LANGUAGE_TITLE_STR");
+    EXPECT_EQ(bar->p_titleLb->text(), "Friends");
     expectClosesOnReleaseWithBackSound(FriendManager::WND, bar->p_closeBtn ? bar->p_closeBtn->gameObject() : nullptr);
 
     add(relation(71, 1));
@@ -136,13 +136,13 @@ TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     EXPECT_TRUE(adding->rows()[1]->p_hadapply);
     EXPECT_TRUE(shown(adding->rowObject(0), "apply/applyBtn"));
     EXPECT_FALSE(shown(adding->rowObject(1), "apply/applyBtn"));
-    EXPECT_EQ(text(adding->rowObject(1), "apply/doneLb"), "FRIEND_LANGUAGE_ENEMY_HADADD_STR");
+    EXPECT_EQ(text(adding->rowObject(1), "apply/doneLb"), "Marked");
     // An empty list of the other kind shows its own empty text.
     rec.type = 1;
     rec.recommend_list.clear();
     receive(rec);
     EXPECT_EQ(adding->getFriendType(), 1);
-    EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "FRIEND_LANGUAGE_ONFRIEND_STR");
+    EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "No players found.");
 }
 
 TEST_F(FriendWindowsTest, ClosingTheWindowDropsTheRecommendationsSoTheNextOneAsksAgain) {
@@ -327,7 +327,7 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
     FriendListPanel* list = w->listPanel();
     ASSERT_TRUE(list);
     list->onRowGift(std::make_shared<FriendVo>(vo(1, 2, 1, 1)));
-    EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_GIFT_HAD_SEND_STR"));
+    EXPECT_TRUE(tipShown("You have already sent a gift today."));
 }
 
 TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensTheConversation) {
@@ -505,7 +505,7 @@ TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
     chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 72), false);
     EXPECT_EQ(w->shown().back()->content, "m20");
     w->onSend();
-    EXPECT_TRUE(tipShown("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
+    EXPECT_TRUE(tipShown("Type a message first."));
 }
 
 TEST_F(FriendWindowsTest, AStrangerChatShowsTheAddHeader) {
@@ -526,7 +526,7 @@ TEST_F(FriendWindowsTest, TheGiftWindowShowsItsStateAndLaysOutItsRewards) {
     receive(init);
     auto* w = dynamic_cast<FriendGiftWnd*>(openWnd(FriendManager::GIFT_WND, Args{5}));
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->gameObject(), "tipLb"), "FRIEND_LANGUAGE_GET_CONDITION_STR(5)");
+    EXPECT_EQ(text(w->gameObject(), "tipLb"), "Invite 5 friends to claim");
     EXPECT_FALSE(shown(w->gameObject(), "getBtn"));
     engine::GameObject* pos = w->gameObject()->findChild("itemPos");
     ASSERT_EQ(pos->childCount(), 2u);

@@ -73,10 +73,10 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().commonDialog() != nullptr; })) << trace();
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_NE(box->data()->info.find("GUILD_LANGUAGE_CHANGE_FLAG_HIGH_AND_NAME_TIP_STR"), std::string::npos);
+    EXPECT_NE(box->data()->info.find("The new name and badge cost {0}. Change them?"), std::string::npos);
     EXPECT_NE(box->data()->info.find("200"), std::string::npos) << "the badge and the name in one amount";
     box->onLeft();
-    ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Badge changed."); })) << trace();
     EXPECT_TRUE(runUntil([&] { return mgr.GetMyGuildName() == LANTERNS && mgr.GetGuildBagge() == PAID_BADGE; }))
         << trace();
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);

@@ -136,7 +136,7 @@ TEST_F(GuildDonationEndToEndTest, EveryTierShowsAPackagedTierAndItsButtonDonates
         EXPECT_EQ(text(cell, "expLb"), "+" + std::to_string(row->addexp));
         EXPECT_EQ(sprite(cell, "costnode/costSp"), ResourceTypeDefine::getRespath(row->cost_type));
         EXPECT_EQ(text(cell, "costnode/costLb"), std::to_string(row->cost_num));
-        EXPECT_EQ(text(cell, "constructionbtn/btnLb"), "GUILD_LANGUAGE_CONSTRUCTION_BTN_CONSTRUCTION_STR");
+        EXPECT_EQ(text(cell, "constructionbtn/btnLb"), "Donate");
         EXPECT_TRUE(shown(cell, "constructionbtn"));
         EXPECT_TRUE(enabled(cell));
         EXPECT_FALSE(shown(cell, "hadSp"));

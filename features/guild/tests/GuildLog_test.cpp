@@ -70,10 +70,10 @@ TEST_F(GuildLogTest, LinesByType) {
         return text;
     };
     const std::vector<std::string> two = {"11", "Al", "0", "22", "Bo", "0", "1", "2"};
-    EXPECT_EQ(joined(line(entry(2, MAY2, two))).find("GUILD_LOG_CHANGE_POS_UP_STR"), 0u);
+    EXPECT_EQ(joined(line(entry(2, MAY2, two))).find("{0} promoted {1} to {2}."), 0u);
     auto down = two;
     down[6] = "0";
-    EXPECT_EQ(joined(line(entry(2, MAY2, down))).find("GUILD_LOG_CHANGE_POS_DOWN_STR"), 0u);
+    EXPECT_EQ(joined(line(entry(2, MAY2, down))).find("{0} demoted {1} to {2}."), 0u);
     EXPECT_NE(joined(line(entry(2, MAY2, down))).find("Second"), std::string::npos) << "the position's name";
 
     // A removal names the remover (role B) first; each name opens its own player.
@@ -87,7 +87,7 @@ TEST_F(GuildLogTest, LinesByType) {
 
     const auto level = line(entry(5, MAY2, {"4"}));
     ASSERT_EQ(level.size(), 1u);
-    EXPECT_EQ(level[0].text, "GUILD_LANGUAGE_LOG_TYPE_5(4)");
+    EXPECT_EQ(level[0].text, "The guild reached level 4.");
     EXPECT_EQ(level[0].color, "f7b528");
     // Too few arguments for the type, or a type outside the list: an empty line.
     EXPECT_TRUE(line(entry(2, MAY2, {"11", "Al"})).empty());

@@ -79,7 +79,7 @@ TEST_F(GuildRankWndTest, TheLeaderCaptionKeepsItsColonLastInArabic) {
     ASSERT_TRUE(w);
     QVBaseCell* cell = w->grid()->GetCellById(GridDataId(int64_t{1}));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(text(cell->gameObject(), "leaderstrLb"), "GUILD_LANGUAGE_GUILD_LEADER_STRCommon_ChineseMaohao_STR");
+    EXPECT_EQ(text(cell->gameObject(), "leaderstrLb"), "Leader:");
     GameLanguageManager::Instance().setLan(before);
 }
 

@@ -139,7 +139,7 @@ TEST_F(GuildBountyTest, ThePushesChangeOnlyTheirListAndTheRedDotsFollow) {
     const auto& g = *d.p_ongoing_list[0];
     EXPECT_EQ(g.getTaskName(), "BOUNTY_KILL");
     EXPECT_EQ(g.getTaskTargetDes(), "BOUNTY_KILL_DES(30)");
-    EXPECT_EQ(g.getProgressStr(), "COMMON_FENSHUWITHKUOHAO_STR(7,30)");
+    EXPECT_EQ(g.getProgressStr(), "(7/30)");
     EXPECT_EQ(g.getTaskStar(), 2);
     const auto& slot1 = *d.p_publish_list[0];
     EXPECT_EQ(slot1.getPublishRole(), nullptr);
@@ -226,7 +226,7 @@ TEST_F(GuildBountyWndTest, TheOngoingAnswerOpensTheWindowOnItsTabAndSelectsTheFi
     ASSERT_TRUE(p && p->selected());
     EXPECT_EQ(p->selected()->getTaskId(), 50);
     EXPECT_TRUE(info(*w, "scroll/content/progress")->activeSelf());
-    EXPECT_EQ(text(*w, "scroll/content/progress/valueLb"), "COMMON_FENSHUWITHKUOHAO_STR(7,30)");
+    EXPECT_EQ(text(*w, "scroll/content/progress/valueLb"), "(7/30)");
     EXPECT_TRUE(info(*w, "goingrow")->activeSelf());
     EXPECT_FLOAT_EQ(w->infoPanel()->viewHeight(), 460);
     // An ongoing bounty: goal, progress and publisher blocks, then both reward blocks (1 and 3 pairs).
@@ -258,13 +258,10 @@ TEST_F(GuildBountyWndTest, EachKindShowsItsActionRowAndTheVerifyRightDecidesTheB
         const char* firstTitle;
     };
     const Case cases[] = {
-        {"publishable", 6, GuildDissuasionTag::PUBLISH, "publishrow", false, "GUILD_BOUNTY_REWARD_SELF_TITLE_STR"},
-        {"pending, a member", 6, GuildDissuasionTag::PENDINT, "pendingrow", false,
-         "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR"},
-        {"pending, the leader", 1, GuildDissuasionTag::PENDINT, "pendingrow", true,
-         "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR"},
-        {"own finished bounty", 6, GuildDissuasionTag::CANREWARD, "rewardrow", false,
-         "GUILD_BOUNTY_REWARD_SELF_TITLE_STR"},
+        {"publishable", 6, GuildDissuasionTag::PUBLISH, "publishrow", false, "My reward"},
+        {"pending, a member", 6, GuildDissuasionTag::PENDINT, "pendingrow", false, "Poster's reward"},
+        {"pending, the leader", 1, GuildDissuasionTag::PENDINT, "pendingrow", true, "Poster's reward"},
+        {"own finished bounty", 6, GuildDissuasionTag::CANREWARD, "rewardrow", false, "My reward"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,7 +275,7 @@ TEST_F(GuildBountyWndTest, EachKindShowsItsActionRowAndTheVerifyRightDecidesTheB
         if (c.tab == GuildDissuasionTag::PENDINT) {
             EXPECT_EQ(info(*w, "pendingrow/passbtn")->activeSelf(), c.buttons);
             EXPECT_EQ(info(*w, "pendingrow/refusebtn")->activeSelf(), c.buttons);
-            EXPECT_NE(text(*w, "pendingrow/timeLb").find("GUILD_BOUNTY_PENDING_COUNT_TIME_STR"), std::string::npos);
+            EXPECT_NE(text(*w, "pendingrow/timeLb").find("Review ends in {0}"), std::string::npos);
         }
     }
     // A publishable bounty of five rewards shows four; its price is its star's.

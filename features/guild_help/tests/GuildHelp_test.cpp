@@ -133,8 +133,7 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     ASSERT_TRUE(w);
     frame();
     engine::GameObject* go = w->gameObject();
-    EXPECT_EQ(go->findChild("self/progressLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "COMMON_FENSHUWITHKUOHAO_STR(50,200)");
+    EXPECT_EQ(go->findChild("self/progressLb")->GetComponent<engine::ui::UILabel>()->text(), "(50/200)");
     EXPECT_TRUE(go->findChild("other/emptyLb")->activeSelf());
     EXPECT_TRUE(go->findChild("allhelpbtn")->activeSelf());
     EXPECT_FALSE(go->findChild("noguild")->activeSelf());
@@ -151,10 +150,10 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     receive(add);
     EXPECT_FALSE(go->findChild("other/emptyLb")->activeSelf());
     ASSERT_EQ(w->otherList().size(), 2u);
-    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "TECH_7 Common_LevelSymbol_Str(3)");
+    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "TECH_7  Lv.3");
     // Neither a building nor a research: no name, the research kind, and no division by zero.
-    EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), " Common_LevelSymbol_Str(3)");
-    EXPECT_EQ(w->otherList()[1]->getQueueTypeStr(), "TECH_GRADE_BTN_STR");
+    EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), "  Lv.3");
+    EXPECT_EQ(w->otherList()[1]->getQueueTypeStr(), "Research");
     EXPECT_FLOAT_EQ(w->otherList()[1]->getProgressValue(), 0.0f);
 
     qz_net::guild_queue_help_update_s2c up;
@@ -163,8 +162,7 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     EXPECT_EQ(w->otherList()[0]->p_cur_count, 3);
     auto* cell = dynamic_cast<GuildHelpCell*>(w->otherGrid()->GetCellById(GridDataId(int64_t{8})));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->gameObject()->findChild("progressLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "COMMON_FENSHUWITHKUOHAO_STR(3,4)");
+    EXPECT_EQ(cell->gameObject()->findChild("progressLb")->GetComponent<engine::ui::UILabel>()->text(), "(3/4)");
     // Each asker's head, copied from the role head cell.
     ASSERT_TRUE(cell->roleCell());
     EXPECT_EQ(cell->roleCell()->gameObject()->parent(), cell->gameObject()->findChild("rolePos"));

@@ -173,7 +173,7 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     // checks the round, which brings the fights.
     war->pushOngoing(POINT);
     ASSERT_TRUE(play([&] { return mgr.lastProtoId() == POINT && !dialogs.empty(); })) << trace();
-    EXPECT_EQ(dialogs[0]->info, "GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR");
+    EXPECT_EQ(dialogs[0]->info, "A battle is under way at this point. Watch it now?");
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
     dialogs[0]->btnLeftFunc(MessageResult{});
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();

@@ -136,7 +136,6 @@ TEST_F(ItemListsTest, SlotWearersSuitCountsAndSuitTexts) {
     EXPECT_FALSE(ItemUtil::getSuitIsFull(*bagItem(1), true)); // 3 of 6
     EXPECT_EQ(ItemUtil::getSuitPieces(7).size(), 6u);
 
-    testing::showKeysAsTexts();
     EXPECT_EQ(ItemUtil::getSuitEffectStrs(701),
               (std::map<int32_t, std::string>{{2, "two"}, {3, "three"}, {4, "four"}, {6, "six"}}));
     EXPECT_EQ(ItemUtil::getSuitEffectStrs(810), (std::map<int32_t, std::string>{{2, "SOUL_TWO"}, {8, "SOUL_EIGHT"}}));

@@ -160,10 +160,10 @@ TEST_F(LeagueManagementTest, TheInformationPanelShowsTheOwnLeagueAndTheControlsO
     LeagueManagerWnd* w = openManager(3);
     ASSERT_TRUE(w && w->infoPanel());
     engine::GameObject* info = w->infoPanel()->gameObject();
-    EXPECT_EQ(text(info, "infonode/rank/infoLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
+    EXPECT_EQ(text(info, "infonode/rank/infoLb"), "Unranked");
     EXPECT_EQ(text(info, "infonode/member/infoLb"), "(0/30)");
     EXPECT_EQ(w->infoPanel()->noticeInput()->value(), "");
-    EXPECT_EQ(w->infoPanel()->noticeInput()->defaultText(), "LEAGUE_NOTICE_DEFAULT_INPUT_STR");
+    EXPECT_EQ(w->infoPanel()->noticeInput()->defaultText(), "Write a notice for your members");
     auto* noticeCollider = info->findChild("declarationnode/noticeInput")->GetComponent<engine::ui::BoxCollider>();
     ASSERT_TRUE(noticeCollider);
     EXPECT_FALSE(noticeCollider->enabled()) << "a member without the notice right cannot focus it";
@@ -396,7 +396,7 @@ TEST_F(LeagueManagementTest, TheAppointListHoldsThePositionsBelowThePlayersOwn) 
     ASSERT_TRUE(w && w->grid());
     auto* cell = w->grid()->GetCellById(GridDataId(int64_t{3}));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(text(cell->gameObject(), "leftLb"), "GUILD_LANGUAGE_APPOINT_LEFT_STR(5)");
+    EXPECT_EQ(text(cell->gameObject(), "leftLb"), "Places left: 5");
     click(cell->gameObject()->findChild("btn"));
     EXPECT_EQ(sends("league_appoint_c2s"), 1);
     w->onChoosePosition(1);
@@ -634,9 +634,8 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
         const char* request;
     };
     const Case cases[] = {
-        {WndNameDefine::LEAGUE_CHANGENAME_WND, "nameInput", "LEAGUE_CHANGE_NAME_EMPTY_TIP_STR",
-         "league_modify_leaguename_c2s"},
-        {WndNameDefine::LEAGUE_DISBAND_WND, "pwInput", "LEAGUE_DISBAND_INPUT_PASSWORD_STR", "league_disband_c2s"},
+        {WndNameDefine::LEAGUE_CHANGENAME_WND, "nameInput", "Please enter a name.", "league_modify_leaguename_c2s"},
+        {WndNameDefine::LEAGUE_DISBAND_WND, "pwInput", "Please enter the password.", "league_disband_c2s"},
     };
     for (const Case& c : cases) {
         BaseWnd* w = openWnd(c.wnd);
@@ -660,8 +659,8 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
     BaseWnd* pwd = openWnd(WndNameDefine::LEAGUE_CHANGEPASSWORD_WND);
     ASSERT_TRUE(pwd);
     sure(pwd);
-    EXPECT_TRUE(tipped("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR"));
-    EXPECT_FALSE(tipped("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR"));
+    EXPECT_TRUE(tipped("Enter the current password."));
+    EXPECT_FALSE(tipped("Enter a new password."));
     type(pwd, "oldInput", "old");
     type(pwd, "newInput", "new");
     sure(pwd);

@@ -146,7 +146,7 @@ TEST_F(LeagueOtherEndToEndTest, AnInspectedCampMemberIsAppointedThroughThePositi
     }
     ASSERT_TRUE(general);
     tap(general->gameObject()->findChild("btn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("FORCE_APPOINT_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Appointment made."); })) << trace();
     // The success closes the appointment and the position change windows.
     ASSERT_TRUE(runUntil([&] { return !camp.m_campappointwnd && !mgr.m_posactionwnd; })) << trace();
     int32_t position = 0;

@@ -63,9 +63,9 @@ protected:
 
 TEST_F(CampLookupsTest, NamesOfCampsAndPositionsWithTheEmptyMarkForUnknownOnes) {
     EXPECT_EQ(getCampName(1), "FORCE_1");
-    EXPECT_EQ(getCampName(0), "COMMON_EMPTY_STR");
-    EXPECT_EQ(getCampPositionName(3), "FORCE_POS_3");
-    EXPECT_EQ(getCampPositionName(9), "COMMON_EMPTY_STR");
+    EXPECT_EQ(getCampName(0), "None");
+    EXPECT_EQ(getCampPositionName(3), "Army General");
+    EXPECT_EQ(getCampPositionName(9), "None");
     EXPECT_EQ(campConstValue("6"), 100);
     EXPECT_EQ(campConstValue("9"), 0) << "a row without values";
     EXPECT_EQ(campConstValue("99"), 0) << "no row";

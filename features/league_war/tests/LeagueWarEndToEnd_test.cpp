@@ -292,7 +292,7 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     tap(info->findChild("bottom/gathernode/gatherBtn"));
 
     // The state comes before the success: the applied city, the gathering and the city's state.
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_WAR_GATHER_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Gathering started"); })) << trace();
     EXPECT_TRUE(mgr.data().getSelfForceIsGather(101));
     EXPECT_TRUE(mgr.getIsHaveGather());
     EXPECT_EQ(mgr.data().p_gathercity, 101);
@@ -328,7 +328,7 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     // The sent call closed the choice; the player opens it again for a second call.
     tap(info->findChild("bottom/callBtn"));
     tap(info->findChild("bottom/callnode/forceBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_CALL_LEAGUE_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Call sent"); })) << trace();
     war->with([&](peer::PeerLeagueWarWorld& w) {
         ASSERT_EQ(w.calls.size(), 1u);
         EXPECT_EQ(w.calls[0].call_type, 2);
@@ -396,7 +396,7 @@ TEST_F(LeagueWarEndToEndTest, ACampMemberTakesASlotAtASmallCityButNotAtABigOne) 
     EXPECT_FALSE(mgr.getIsHaveGather());
 
     mgr.packet().send_league_war_join_gather_c2s(8101, 2);
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_JOINGATHER_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("You joined the gathering."); })) << trace();
     EXPECT_EQ(mgr.data().p_gatherid, 8101);
     EXPECT_EQ(mgr.data().p_gathercity, 101);
     war->with([&](peer::PeerLeagueWarWorld& w) {
@@ -417,7 +417,7 @@ TEST_F(LeagueWarEndToEndTest, TheGatheringSpendsOneGatheringItemFromTheBag) {
     ASSERT_EQ(Global::use<ItemManager>().getItemNumByProto(5001), 2);
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.send_league_war_gather_c2s(101);
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_WAR_GATHER_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Gathering started"); })) << trace();
     EXPECT_EQ(bag->item(horn)->rec.count, 1);
     EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(5001), 1) << "the bag's push reaches the client";
 }
@@ -430,7 +430,10 @@ TEST_F(LeagueWarEndToEndTest, WithoutTheGatheringItemTheGatheringIsRefusedAndThe
     mgr.send_league_war_gather_c2s(101);
     auto shown = [&] {
         auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
-        return box && box->data() && box->data()->info == "LEAGUEWAR_NOGATHER_GOBUY_TIP_STR" ? box : nullptr;
+        return box && box->data() &&
+                       box->data()->info == "You need a Rally Banner to gather. Buy one in the league shop?"
+                   ? box
+                   : nullptr;
     };
     ASSERT_TRUE(runUntil([&] { return shown() != nullptr; })) << trace();
     EXPECT_FALSE(mgr.getIsHaveGather());
@@ -460,8 +463,7 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     ASSERT_TRUE(team.buyNode() && team.buyNode()->getIsReady());
     EXPECT_EQ(team.ownSlot(), 1) << "the starter holds the first slot";
     engine::GameObject* node = team.buyNode()->gameObject();
-    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "COMMON_FENSHUWITHKUOHAO_STR(3,20)");
+    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(), "(3/20)");
 
     // One unit of the win streak for its gold; the new counter comes back to the node.
     tap(node->findChild("straightsnode/straightsaddBtn"));
@@ -471,10 +473,8 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     tap(buy->findChild("firstnode/buttonnode/addonebtn"));
     EXPECT_EQ(mgr.m_buytimeswnd->firstCount(), 1) << "the player's gold pays for one";
     tap(buy->findChild("bottom/buyBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR") && !mgr.m_buytimeswnd; }))
-        << trace();
-    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "COMMON_FENSHUWITHKUOHAO_STR(4,20)");
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Win streaks bought") && !mgr.m_buytimeswnd; })) << trace();
+    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(), "(4/20)");
     war->with([](peer::PeerLeagueWarWorld& w) {
         ASSERT_EQ(w.straightBuys.size(), 1u);
         EXPECT_EQ(w.straightBuys[0].straights, 1) << "the units added, not the new total";
@@ -488,14 +488,14 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     ASSERT_TRUE(runUntil(
         [&] { return (box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog())) != nullptr; }));
     ASSERT_TRUE(box->data() && box->data()->btnLeftFunc);
-    EXPECT_EQ(box->data()->info, "LEAGUEWAR_FORCESTART_TIP_STR");
+    EXPECT_EQ(box->data()->info, "Start the battle now, without waiting for more members?");
     auto confirm = box->data()->btnLeftFunc;
     Global::use<PopWindowManager>().hide("common_dialog", {}); // as its button does before the call
     runUntil([&] { return Global::use<DialogManager>().commonDialog() == nullptr; });
     confirm({});
     ASSERT_TRUE(runUntil([&] {
         auto* b = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
-        return !mgr.m_checkteamwnd && b && b->data() && b->data()->info == "LEAGUEWAR_BATTLE_STATT_TIP_STR";
+        return !mgr.m_checkteamwnd && b && b->data() && b->data()->info == "The battle has begun!";
     })) << trace();
     EXPECT_FALSE(mgr.getIsHaveGather());
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.gatherings.empty()); });
@@ -579,14 +579,14 @@ TEST_F(LeagueWarEndToEndTest, AChiefInvitesALeagueToHelpAndWithdrawsItAgain) {
     ASSERT_EQ(list.candidates().size(), 2u);
     ASSERT_TRUE(runUntil([&] { return list.grid()->GetCellById(GridDataId(int64_t{MARSH})) != nullptr; }));
     tap(list.grid()->GetCellById(GridDataId(int64_t{MARSH}))->gameObject()->findChild("actionBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Invitation sent"); })) << trace();
     EXPECT_TRUE(list.getIsInvited(MARSH));
     EXPECT_EQ(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, MARSH)
         << "the push reaches both windows";
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{MARSH}); });
 
     tap(list.grid()->GetCellById(GridDataId(int64_t{MARSH}))->gameObject()->findChild("actionBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_DELETE_INVITED_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Invitation withdrawn"); })) << trace();
     EXPECT_FALSE(list.getIsInvited(MARSH));
     EXPECT_FALSE(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_ishavedata);
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.invited.empty()); });
@@ -715,7 +715,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     ASSERT_TRUE(
         runUntil([&] { return mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003})) != nullptr; }));
     tap(mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003}))->gameObject()->findChild("actionBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Invitation sent"); })) << trace();
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{7003}); });
     EXPECT_EQ(mgr.m_invitewnd->grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, 7003);
     Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_INVITELIST_WND, {});
@@ -757,7 +757,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
     ASSERT_TRUE(
         runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
     tap(mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4}))->gameObject()->findChild("posBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("MAINLAND_APPOOINT_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Appointment made"); })) << trace();
     ASSERT_TRUE(runUntil([&] { return !mainland.m_appointwnd; })) << "the success closes the window";
     leagues->with([](peer::PeerLeagueWorld& w) {
         ASSERT_EQ(w.mainlandSeats.size(), 1u);
@@ -830,7 +830,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTh
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     Global::use<MainLandManager>().send_mainland_query_god_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_warkingUI && mgr.m_warkingUI->getIsReady(); }, 5000)) << trace();
-    EXPECT_EQ(labelText(mgr.m_warkingUI->gameObject(), "kingnameLb"), "MAIN_LAND_KING_EMPTY_STR");
+    EXPECT_EQ(labelText(mgr.m_warkingUI->gameObject(), "kingnameLb"), "No king yet");
     Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_KINGUI_WND, {});
     ASSERT_TRUE(
         runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
@@ -880,7 +880,7 @@ TEST_F(LeagueWarEndToEndTest, AHelpInvitationsGoButtonLeadsToTheInvitingLeaguesG
     EXPECT_FALSE(panel->findChild("emptytipLb")->activeSelf());
     ASSERT_TRUE(panel->findChild("goBtn")->activeSelf());
     EXPECT_TRUE(panel->findChild("InfoCell")->activeSelf());
-    EXPECT_EQ(labelText(panel, "goBtn/btnLb"), "LEAGUEWAR_GOTO_HELP_STR");
+    EXPECT_EQ(labelText(panel, "goBtn/btnLb"), "Go");
 
     tap(panel->findChild("goBtn"));
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
@@ -957,7 +957,7 @@ TEST_F(LeagueWarEndToEndTest, TheBattleStartNoticeLeadsToTheCitysReport) {
         EXPECT_TRUE(peer->push(m));
         runUntil([] {
             MessageBox* b = testing::shownDialog();
-            return b && b->data()->info == "LEAGUEWAR_BATTLE_STATT_TIP_STR";
+            return b && b->data()->info == "The battle has begun!";
         });
         return testing::shownDialog();
     };
@@ -965,7 +965,7 @@ TEST_F(LeagueWarEndToEndTest, TheBattleStartNoticeLeadsToTheCitysReport) {
     // No city window: the button closes the notice and the report's answer opens the window on it.
     MessageBox* box = notice(101);
     ASSERT_TRUE(box) << trace();
-    EXPECT_EQ(box->data()->btnMidstr, "LEAGUEWAR_BATTLE_STATT_CHECK_LOG_STR");
+    EXPECT_EQ(box->data()->btnMidstr, "View Log");
     ASSERT_TRUE(testing::pressDialogButton(box->m_midBtn.get()));
     ASSERT_TRUE(runUntil([&] { return mgr.m_leaguewarcitywnd && mgr.m_leaguewarcitywnd->getIsReady(); })) << trace();
     EXPECT_EQ(mgr.m_leaguewarcitywnd->getCityId(), 101);

@@ -284,7 +284,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     ASSERT_TRUE(tap(panelGo->findChild("node1/Bottom/advancebtn"))) << trace();
     // The spare eaten is worth stones in the package's tables: the player confirms that they
     // come back.
-    ASSERT_TRUE(confirm("RIDE_GRADEUP_COST_BACKSTONE_STR")) << trace();
+    ASSERT_TRUE(confirm("This mount carries {0} runes' worth of upgrades. Use it anyway?")) << trace();
     // The highest id of equal spares goes.
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_UPGRADE_LEVEL) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().getOneRideData(14); }));
@@ -298,7 +298,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
         ASSERT_TRUE(chooseSacrifice(awake, id)) << id << " " << trace();
     }
     ASSERT_TRUE(tap(awake->gameObject()->findChild("Middle/awakebtn"))) << trace();
-    ASSERT_TRUE(confirm("RIDE_AWAKE_COST_BACKSTONE_STR")) << trace();
+    ASSERT_TRUE(confirm("These mounts carry {0} runes' worth of upgrades. Use them anyway?")) << trace();
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_WEAK) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().m_awakewnd; }));
     EXPECT_FALSE(Global::use<RideManager>().getOneRideData(12));

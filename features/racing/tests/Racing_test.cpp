@@ -210,7 +210,7 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
     auto* cell = cellOf(11);
     ASSERT_TRUE(cell);
     engine::GameObject* go = cell->gameObject();
-    EXPECT_EQ(text(go, "nameLb"), "OUTPOST_11 Common_LevelSymbol_Str(4)");
+    EXPECT_EQ(text(go, "nameLb"), "OUTPOST_11  Lv.4");
     EXPECT_TRUE(shown(go, "rewards/reward0"));
     EXPECT_TRUE(shown(go, "rewards/reward1"));
     EXPECT_EQ(text(go, "rewards/reward1/numLb"), "5");
@@ -220,9 +220,9 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
         const char* label;
     };
     const Case cases[] = {
-        {3, false, true, false, "RACING_LANGUAGE_GOCHANGLE_STR"},
-        {2, false, true, true, "RACING_LANGUAGE_GETREWARD_STR"},
-        {1, true, false, false, "RACING_LANGUAGE_GETREWARD_STR"},
+        {3, false, true, false, "Go"},
+        {2, false, true, true, "Claim"},
+        {1, true, false, false, "Claim"},
     };
     for (const Case& c : cases) {
         qz_net::racing_update_s2c m;

@@ -121,7 +121,7 @@ TEST_F(HeroInfoWndTest, TalentRowsSpecialSkillsAndHeightsStack) {
     EXPECT_TRUE(shown(w->m_specialnode.get()));
     EXPECT_FALSE(shown(w->m_specialcells[0]->p_conditionLb->gameObject())) << "unlocked at the shown level";
     EXPECT_TRUE(shown(w->m_specialcells[1]->p_conditionLb->gameObject()));
-    EXPECT_EQ(w->m_specialcells[1]->p_conditionLb->text(), "ROLE_SPECIAL_SKILL_CONDITION_STR(2)");
+    EXPECT_EQ(w->m_specialcells[1]->p_conditionLb->text(), "Unlocks at advance +2");
     const int32_t withSpecials = w->m_height;
 
     // A hero with no talent bonus and no special skill: the talent block still takes 62 + 56, the

@@ -82,7 +82,7 @@ TEST_F(GoldEgg1WndTest, TheWindowListsThePoolInTableOrderOnItsLayout) {
     for (const auto& mark : w->m_finishs) {
         EXPECT_TRUE(mark);
     }
-    EXPECT_EQ(w->m_titleLb->text(), "CROSS_LANGUAGE_WND_TITLE_STR");
+    EXPECT_EQ(w->m_titleLb->text(), "Cross-Server Rush");
 
     const QVGridList* grid = w->m_grid.get();
     ASSERT_TRUE(grid);

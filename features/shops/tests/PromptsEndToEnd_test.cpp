@@ -64,7 +64,7 @@ TEST_F(PromptsEndToEndTest, StaminaIsBoughtFromThePromptAndTheNextIsPricedByTheN
     prompts.openBuyPhysicalWnd(true);
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data()) << trace();
-    EXPECT_EQ(box->data()->info.find("BUY_PHYSICAL"), 0u);
+    EXPECT_EQ(box->data()->info.find("Spend {0} gold to buy {1} stamina? (Bought today: {2})"), 0u);
     ASSERT_TRUE(tap(box->m_leftBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] {
         return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 90 && attr(AttrKeyDefine::ATTR_SELF_PHYSICAL) == stamina + 120 &&
@@ -108,7 +108,7 @@ TEST_F(PromptsEndToEndTest, MoneyIsBoughtFromTheBuyMoneyWindow) {
     ASSERT_TRUE(tap(w->m_sureBtn.get())) << trace();
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data()) << trace();
-    EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_GOLD_FORMSERVER_STR");
+    EXPECT_EQ(box->data()->info, "Not enough gold. Top up now?");
     EXPECT_EQ(attr(AttrKeyDefine::ATTR_SELF_COPPER), money + 2900);
 }
 

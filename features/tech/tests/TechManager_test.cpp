@@ -90,7 +90,7 @@ TEST_F(TechManagerTest, ALevelReachedRaisesTheEventAndTipsWithTheStoredLevel) {
     done.id = 105;
     receive(done);
     EXPECT_EQ(seen, std::vector<std::string>{"finish 105"});
-    EXPECT_EQ(tips(), std::vector<std::string>{"TECH_LEVELUP_SUCCESS_TIP_STR(4,TECH_NAME_105)"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Research complete: TECH_NAME_105 is now level 4"});
 
     // No record: the event still comes, the tip does not.
     seen.clear();

@@ -111,7 +111,7 @@ TEST_F(TechWindowsTest, TheTreeIsLaidOutFromItsTable) {
     TechWithStateCell& c103 = *wnd->m_cells[2];
     EXPECT_FALSE(shown(c101.m_lockform));
     EXPECT_TRUE(shown(c101.m_conditionform));
-    EXPECT_EQ(text(c101.m_techwitheffectcell->m_progressLb), "COMMON_FENSHUWITHKUOHAO_STR(0,2)");
+    EXPECT_EQ(text(c101.m_techwitheffectcell->m_progressLb), "(0/2)");
     EXPECT_FALSE(shown(c101.m_techwitheffectcell->m_finishSp->gameObject()));
     EXPECT_TRUE(shown(c102.m_lockform));
     EXPECT_TRUE(shown(c102.m_unconditionform));
@@ -174,7 +174,7 @@ TEST_F(TechWindowsTest, TreeCellsFollowResearchStartEndAndCancel) {
     EXPECT_TRUE(shown(c102.m_lockform));
     dispatch(EventCenterType::TECH_FINISH_GRADE, {int32_t{101}});
     EXPECT_FALSE(shown(c101.m_constructSp));
-    EXPECT_EQ(text(c101.m_techwitheffectcell->m_progressLb), "COMMON_FENSHUWITHKUOHAO_STR(1,2)");
+    EXPECT_EQ(text(c101.m_techwitheffectcell->m_progressLb), "(1/2)");
     EXPECT_FALSE(shown(c102.m_lockform));
 
     // Events for ids of no hero technology change nothing and do not fail.
@@ -284,7 +284,7 @@ TEST_F(TechWindowsTest, InfoWindowComparesLevelsAndClosesOnItsEvents) {
     EXPECT_TRUE(wnd->rows()->empty());
     EXPECT_TRUE(shown(wnd->m_allfinishform));
     EXPECT_FALSE(shown(wnd->m_gradeform));
-    EXPECT_EQ(text(wnd->m_finishLb), "TECH_FULL_OF_LEVEL_STR");
+    EXPECT_EQ(text(wnd->m_finishLb), "Maximum level reached");
 }
 
 TEST_F(TechWindowsTest, DetailRowsHighlightTheCurrentLevel) {
@@ -334,7 +334,7 @@ TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTr
             << cell->m_techtype;
     }
     click(city->m_chooseBtn.get());
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "TECH_TYPE_IS_NOT_OPEN");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "This research branch is not open yet.");
     click(hero->m_chooseBtn.get());
     auto* tree = dynamic_cast<TechHeroListWnd*>(openWnd(WndNameDefine::TECHHEROLIST_WND_NAME));
     ASSERT_TRUE(tree);

@@ -284,7 +284,7 @@ TEST_F(ExchangeCollegeTest, RecordedFightsAreListedInOrderAndWatchedAsTheCollege
     frame();
     EXPECT_FALSE(outposts().m_strategyWnd);
     ASSERT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), 1u);
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.front(), "FIELD_LANGUAGE_STRATEGY_NO");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.front(), "No strategy for this stage yet.");
 
     qz_net::exchange_hint_list_s2c three;
     three.exchangeid = 2;
@@ -306,7 +306,7 @@ TEST_F(ExchangeCollegeTest, RecordedFightsAreListedInOrderAndWatchedAsTheCollege
     ASSERT_TRUE(w);
     EXPECT_FALSE(engine::Console::contains("StrategyWnd.prefab: no child")) << logText().substr(logBefore);
     EXPECT_EQ(w->p_type, 2);
-    EXPECT_EQ(textAt(w->gameObject(), "introduceLb"), "FIELD_LANGUAGE_STRATEGY_INTRODUCE(3)");
+    EXPECT_EQ(textAt(w->gameObject(), "introduceLb"), "See how 3 players won this stage.");
     std::vector<int64_t> order;
     for (int i = 0; i < 3; ++i) {
         auto* cell = dynamic_cast<StrategyCell*>(w->m_strategyGrid->GetCellByIndex(i));
@@ -336,8 +336,8 @@ TEST_F(ExchangeCollegeTest, TheBuildingWindowIsTheExchangeBuildingsAndLeadsToThe
     ASSERT_TRUE(w->m_titleLb);
     EXPECT_EQ(w->m_titleLb->text(), "CITY_BUILDING_EXCHANGE");
     EXPECT_TRUE(w->m_leftNode);
-    EXPECT_EQ(textAt(w->gameObject(), "ladderBtn/btnLb"), "CITY_MAIN_BUILDING_xueyuanjiaoliu");
-    EXPECT_EQ(textAt(w->gameObject(), "funcLb"), "EXCHANGE_BUILDING_FUNC_STR");
+    EXPECT_EQ(textAt(w->gameObject(), "ladderBtn/btnLb"), "Academy Ladder");
+    EXPECT_EQ(textAt(w->gameObject(), "funcLb"), "Challenge the masters to earn titles.");
     w->onLadder();
     for (int i = 0; i < 10 && !ladder().m_wnd; ++i) {
         frame();
@@ -371,8 +371,7 @@ TEST_F(ExchangeCollegeTest, AFigureStandsInFrontWhenChosenAndBehindOtherwise) {
     // The beaten college's figure wears the passed mark.
     EXPECT_TRUE(first->m_finishform->activeSelf());
     EXPECT_FALSE(second->m_finishform->activeSelf());
-    EXPECT_EQ(first->m_finishform->GetComponentInChildren<engine::ui::UILabel>(true)->text(),
-              "EXCHANGE_LANGUAGE_HAD_PASS_STR");
+    EXPECT_EQ(first->m_finishform->GetComponentInChildren<engine::ui::UILabel>(true)->text(), "Cleared");
     // Its mark follows the stage's slide along x only.
     const engine::Vector3 mark = first->m_finishform->transform()->localPosition();
     first->updateFinSp(-40.0f);

@@ -155,7 +155,7 @@ TEST_F(ConstructQueueTest, CancelAsksFirstWithTheRefundPercent) {
     }
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "TECH_QUIT_RETURN_RES_TIP_STR(50)");
+    EXPECT_EQ(box->data()->info, "Cancel? 50% of the resources will be returned.");
 }
 
 } // namespace

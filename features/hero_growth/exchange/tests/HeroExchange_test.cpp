@@ -152,7 +152,7 @@ TEST_F(HeroExchangeTest, ExchangeRepliesKeepTheListsAndShowTheReceivedHeroAtLeve
     qz_net::hero_attr_exchange_update_s2c manual = timer;
     manual.is_manually = 1;
     receive(manual);
-    EXPECT_EQ(lastTip(), "REFRESH_SUCCESS_NOTICE");
+    EXPECT_EQ(lastTip(), "Refreshed.");
     EXPECT_EQ(attrWnd->updates, 2);
 
     auto* wnd = engine::GameObject::Create("wnd")->AddComponent<CountingView>();

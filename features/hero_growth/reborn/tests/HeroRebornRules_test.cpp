@@ -3,8 +3,6 @@
 #include "features/hero_growth/reborn/HeroRebornRules.h"
 #include "features/mounts/tests/MountsTestSupport.h"
 
-#include "features/login/testing/KeyTexts.h"
-
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/hero_growth/reborn/HeroRebornManager.h"
@@ -24,7 +22,6 @@ class HeroRebornRulesTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        testing::showKeysAsTexts();
         tables.feed(R"({"servant_hero_proto": {
             "601": {"star": 6, "herotype": 2, "special_weight": 5, "fromtype": 0},
             "951": {"star": 6, "herotype": 3, "special_weight": 5, "fromtype": 0},
@@ -118,7 +115,7 @@ TEST_F(HeroRebornRulesTest, TheForcedPriceCountsStartedHoursAndAZeroCooldownIsFr
 }
 
 TEST_F(HeroRebornRulesTest, TheCooldownTextShowsHoursUpToADayAndDaysBeyond) {
-    EXPECT_EQ(cooldownText("HERO_UNPACK_CD_TIPS", 5400), "HERO_UNPACK_CD_TIPS(01:30:00)");
+    EXPECT_EQ(cooldownText("HERO_UNPACK_CD_TIPS", 5400), "Reset again in 01:30:00");
     EXPECT_NE(cooldownText("HERO_UNPACK_CD_TIPS", 86400).find("24:00:00"), std::string::npos);
     const std::string days = cooldownText("HERO_UNPACK_CD_TIPS", 90000);
     EXPECT_NE(days.find("1GUILDBATTLE_LANGUAGE_DAY_STR01:00:00"), std::string::npos) << days;
@@ -132,8 +129,8 @@ TEST_F(HeroRebornRulesTest, AnEmptyTransferSideAsksForWhatTheOtherSideHolds) {
     EXPECT_EQ(transferHintKey(mount.get()), "HERO_TRANSFER_DES_ONLY_RIDE_TIPS");
 
     const SideValues none = heroSideValues(nullptr, 3, 4);
-    EXPECT_EQ(none.level, "COMMON_UN_KONW_STR");
-    EXPECT_EQ(none.potential, "COMMON_UN_KONW_STR");
+    EXPECT_EQ(none.level, "Unknown");
+    EXPECT_EQ(none.potential, "Unknown");
     const SideValues some = heroSideValues(heroRecord(1, 601, 50).get(), 30, 7);
     EXPECT_EQ(some.level, "50");
     EXPECT_EQ(some.attr, "30");
@@ -197,10 +194,10 @@ TEST_F(HeroRebornRulesTest, ACardTransferAsksForTheMissingSideOfItsKind) {
         bool ride, source, target;
         std::string_view tip;
     } cases[] = {
-        {false, false, false, "TRANSFER_CARD_CHOOSELEFT_HERO_TIP_STR"},
-        {true, false, true, "TRANSFER_CARD_CHOOSELEFT_RIDE_TIP_STR"},
-        {false, true, false, "TRANSFER_CARD_CHOOSERIGHT_HERO_TIP_STR"},
-        {true, true, false, "TRANSFER_CARD_CHOOSERIGHT_RIDE_TIP_STR"},
+        {false, false, false, "Choose the hero to move growth from."},
+        {true, false, true, "Choose the mount to move growth from."},
+        {false, true, false, "Choose the hero to move growth to."},
+        {true, true, false, "Choose the mount to move growth to."},
         {true, true, true, ""},
     };
     for (const Case& c : cases) {

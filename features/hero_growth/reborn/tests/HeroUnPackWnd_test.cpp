@@ -87,14 +87,14 @@ TEST_F(HeroUnPackWndTest, UnpackingAsksFirstAndNeverWithoutAChoice) {
     ASSERT_TRUE(w);
     w->onUnpack();
     frames(2);
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"CHOOSE_HERO_NOTICE"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"Choose a hero first."}));
     EXPECT_TRUE(dialogs.empty());
 
     w->onChooseCallBack({12});
     w->onUnpack();
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "HERO_UNPACK_NOTICE");
+    EXPECT_EQ(dialogs[0]->info, "Resetting returns the hero's materials. Reset?");
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
 }
 
@@ -104,12 +104,12 @@ TEST_F(HeroUnPackWndTest, ARunningCooldownShowsItsTimeAndTheForcedPrice) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w->m_cd.m_clearCD.get()));
     EXPECT_EQ(w->m_cd.m_clearCDCostLb->text(), "9");
-    EXPECT_EQ(w->m_cd.m_cdTimeLb->text(), "HERO_UNPACK_CD_TIPS(01:30:00)");
+    EXPECT_EQ(w->m_cd.m_cdTimeLb->text(), "Reset again in 01:30:00");
     w->onChooseCallBack({11});
     w->onUnpack();
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "HERO_FORCE_UNPACK_NOTICE");
+    EXPECT_EQ(dialogs[0]->info, "Spend gold to reset now?");
     cooldowns(0, 0);
     frames(2);
     EXPECT_FALSE(shown(w->m_cd.m_clearCD.get()));

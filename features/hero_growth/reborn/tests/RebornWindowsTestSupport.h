@@ -22,7 +22,6 @@ class RebornWindowsTest : public RideWindowsTest {
 protected:
     void SetUp() override {
         RideWindowsTest::SetUp();
-        showKeysAsTexts();
         Global::install<HeroInfoManager>();
         Global::install<HeroRebornManager>();
         cooldowns(0, 0);

@@ -94,7 +94,7 @@ TEST_F(MainLandTest, AnAppointmentsSuccessClosesItsWindowsOpenOrNot) {
     EXPECT_FALSE(pw->isOpen("LeaguePositionActionWnd"));
     EXPECT_FALSE(pw->isOpen("CheckRoleWnd"));
     const auto& queued = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_EQ(std::count(queued.begin(), queued.end(), "MAINLAND_APPOOINT_SUCCESS_TIP_STR"), 1);
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "Appointment made"), 1);
 }
 
 TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServerForAnyChoice) {
@@ -113,7 +113,7 @@ TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServer
         receive(msg);
         MainLandAppointWnd* w = waitFor(mainland().m_appointwnd);
         ASSERT_TRUE(w && w->getIsReady());
-        EXPECT_EQ(text(w->gameObject(), "titleLb"), "MAINLAND_APPOOINT_TITLE_STR");
+        EXPECT_EQ(text(w->gameObject(), "titleLb"), "Appoint");
         std::vector<int32_t> shownPositions;
         for (const auto& d : *w->grid()->getDatas()) {
             shownPositions.push_back(d.as<MainLandLeftPosLeftVo>()->p_position);
@@ -134,7 +134,7 @@ TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServer
     auto* member = dynamic_cast<MainLandAppointCell*>(w->grid()->GetCellById(GridDataId(int64_t{13})));
     ASSERT_TRUE(full && member);
     EXPECT_EQ(text(full->gameObject(), "posBtn/btnLb"), "POS_GENERAL");
-    EXPECT_EQ(text(full->gameObject(), "leftLb"), "GUILD_LANGUAGE_APPOINT_LEFT_STR(0)");
+    EXPECT_EQ(text(full->gameObject(), "leftLb"), "Places left: 0");
     EXPECT_FALSE(shown(member->gameObject(), "leftLb"));
     click(full->gameObject()->findChild("posBtn"));
     click(member->gameObject()->findChild("posBtn"));
@@ -180,9 +180,9 @@ TEST_F(MainLandTest, TheHistoryListsTheSeasonsThenTheRunningOneNumberedByTheCoun
     EXPECT_EQ(text(cell(1), "resultnode/kingLb"), "S1 Rex");
     EXPECT_EQ(text(cell(1), "resultnode/medalLb"), "41");
     EXPECT_EQ(text(cell(1), "resultnode/timeLb"), "23/11/14");
-    EXPECT_EQ(text(cell(2), "unresultnode/tipLb"), "MAINLAND_SEASON_UNRESULT_STR");
+    EXPECT_EQ(text(cell(2), "unresultnode/tipLb"), "No king");
     EXPECT_EQ(text(cell(3), "seasonLb"), "3");
-    EXPECT_EQ(text(cell(3), "unresultnode/tipLb"), "MAIN_LAND_GOINGBATTLE_STR");
+    EXPECT_EQ(text(cell(3), "unresultnode/tipLb"), "In progress");
 }
 
 TEST_F(MainLandTest, EveryPositionShowsItsHoldersThenFreePlacesUpToItsMaximum) {
@@ -252,8 +252,8 @@ TEST_F(KingWindowTest, TheKingsModelStaysForTheSameFigureAndGoesForAnotherOrAnEm
     EXPECT_EQ(text(go, "kingnameLb"), "Rex");
     EXPECT_EQ(text(go, "left/leagueLb"), "Lanterns");
     EXPECT_EQ(text(go, "left/countryLb"), "FORCE_1");
-    EXPECT_EQ(text(go, "left/leaguestrLb"), "COMMON_MAOHAO_STR(LEAGUE_LANGUAGE_STR)");
-    EXPECT_EQ(text(go, "right/historyBtn/btnLb"), "MAIN_LAND_HISTORY_STR");
+    EXPECT_EQ(text(go, "left/leaguestrLb"), "League:");
+    EXPECT_EQ(text(go, "right/historyBtn/btnLb"), "History");
     auto first = w->kingModel();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->p_modelId, 9001);
@@ -266,7 +266,7 @@ TEST_F(KingWindowTest, TheKingsModelStaysForTheSameFigureAndGoesForAnotherOrAnEm
     EXPECT_EQ(w->kingModel()->p_modelId, 9002);
     w->setData(god(0, 502), nullptr);
     EXPECT_FALSE(w->kingModel());
-    EXPECT_EQ(text(go, "kingnameLb"), "MAIN_LAND_KING_EMPTY_STR");
+    EXPECT_EQ(text(go, "kingnameLb"), "No king yet");
 
     // The stand inspects nobody on an empty throne; the history asks for the seasons.
     click(go->findChild("kingstand"));

@@ -79,7 +79,7 @@ TEST_F(LeagueWarMsgWndTest, TheBoardTabLoadsFirstAndTheDotsFollowTheFlags) {
     EXPECT_FALSE(w->boardPanel()->gameObject()->activeSelf());
     EXPECT_TRUE(shown(events, "contentnode/emptytipLb"));
     EXPECT_EQ(events->findChild("contentnode/emptytipLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "LEAGUE_MSG_EVENT_EMPTY_STR");
+              "No events yet");
     w->onSelectTab(1);
     EXPECT_TRUE(events->activeSelf());
     EXPECT_TRUE(shown(tags, "btn2/tipsp")) << "showing a tab does not clear its dot";
@@ -131,7 +131,7 @@ TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMemb
     struct Case {
         uint8_t faction;
         const char* key;
-    } cases[] = {{1, "LEAGUE_MSG_ATTACK_TIP_STR"}, {2, "LEAGUE_MSG_DEFENT_TIP_STR"}};
+    } cases[] = {{1, "Your league attacked {0}."}, {2, "Your league defended {0}."}};
     for (const Case& c : cases) {
         engine::GameObject* go = engine::GameObject::Create("event");
         for (const char* n : {"citynameLb", "sideLb", "numLb", "timeLb"}) {
@@ -148,8 +148,8 @@ TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMemb
         cell->SetData(GridData(std::make_shared<LeagueWarMsgWarEventVo>(e)));
         auto text = [&](const char* n) { return go->findChild(n)->GetComponent<engine::ui::UILabel>()->text(); };
         EXPECT_EQ(text("sideLb"), std::string(c.key) + "([EEC47E]CITY_101[-])");
-        EXPECT_EQ(text("numLb"), "LEAGUE_MSG_SELF_NUM_TIP_STR([EEC47E]COMMON_FENSHUWITHKUOHAO_STR(4,10)[-])");
-        EXPECT_EQ(text("goBtn/btnLb"), "RACING_LANGUAGE_GOCHANGLE_STR");
+        EXPECT_EQ(text("numLb"), "Members: [EEC47E](4/10)[-]");
+        EXPECT_EQ(text("goBtn/btnLb"), "Go");
         engine::Object::DestroyImmediate(go);
     }
 }

@@ -123,7 +123,7 @@ TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect)
     ASSERT_TRUE(w->selected());
     EXPECT_EQ(w->selected()->p_id, 1) << "the claimable quest is first";
     EXPECT_EQ(text(go, "movenode/Right/explainLb"), "E1");
-    EXPECT_EQ(text(go, "movenode/Right/rewardstrLb"), "LEAGUEWAR_TASK_REWARD_STR");
+    EXPECT_EQ(text(go, "movenode/Right/rewardstrLb"), "Reward:");
     ASSERT_TRUE(w->infoPanel()->grid() && w->infoPanel()->grid()->getDatas());
     EXPECT_EQ(w->infoPanel()->grid()->getDatas()->size(), 1u) << "one reward pair";
     auto* getBtn = go->findChild("movenode/Right/getBtn")->GetComponent<engine::ui::UIButton>();
@@ -147,7 +147,7 @@ TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect)
     receive(qz_net::force_member_quest_update_data_s2c(quest(2, 3)));
     auto* row = w->grid()->GetCellById(GridDataId(int64_t{2}));
     ASSERT_TRUE(row);
-    EXPECT_EQ(text(row->gameObject(), "progressLb"), "COMMON_FENSHUWITHKUOHAO_STR(3,3)");
+    EXPECT_EQ(text(row->gameObject(), "progressLb"), "(3/3)");
     EXPECT_TRUE(grey()) << "the details wait for the next selection";
     // A full list selects the first quest again.
     receive(list<qz_net::force_member_quest_update_s2c>({quest(2, 3), quest(1, 6)}, 90000));
