@@ -764,7 +764,7 @@ TEST_F(BattleWorldDisplayShowsTest, AResistedEffectAndATipFloatTheirWords) {
     unit(HOLDER).showResistFly(7, 5);
     EXPECT_TRUE(playBattle([&] { return words("Resisted"); }, 1000));
 
-    display().systemTip("No target in range.");
+    display().systemTip("BATTLE_COMBAT_ERROR_NOTARGET");
     EXPECT_TRUE(playBattle(
         [&] {
             for (const std::string& tip : tipsShown()) {

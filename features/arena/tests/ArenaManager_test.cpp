@@ -241,12 +241,12 @@ TEST_F(ArenaManagerTest, RecordRowsShowTheRankChangeAndHowLongAgo) {
         }
     }
     using P = std::pair<std::string, int32_t>;
-    EXPECT_EQ(arenaTimeAgo(3599), P("{0} min ago", 59));
-    EXPECT_EQ(arenaTimeAgo(3600), P("{0} h ago", 1));
-    EXPECT_EQ(arenaTimeAgo(86399), P("{0} h ago", 23));
-    EXPECT_EQ(arenaTimeAgo(86400), P("{0} d ago", 1));
+    EXPECT_EQ(arenaTimeAgo(3599), P("ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR", 59));
+    EXPECT_EQ(arenaTimeAgo(3600), P("ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR", 1));
+    EXPECT_EQ(arenaTimeAgo(86399), P("ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR", 23));
+    EXPECT_EQ(arenaTimeAgo(86400), P("ARENA_LANGUAGE_CHALLENGE_TIME_DAY_STR", 1));
     EXPECT_EQ(arenaRewardRankText({4, 10}), "4-10\xEF\xBC\x9A");
-    EXPECT_EQ(arenaRewardRankText({1, 1}).find("Rank {0}"), 0u);
+    EXPECT_EQ(arenaRewardRankText({1, 1}), "Rank 1");
     EXPECT_EQ(arenaRewardRankText({3}), "");
 }
 

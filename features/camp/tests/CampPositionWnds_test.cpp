@@ -24,16 +24,16 @@ namespace {
 // "any number" as the package does). The mainland's king (1) has one place and its general (4)
 // two, the general listed first in the table; its plain member (13) any number.
 constexpr const char* POSITIONS = R"({"force_pos_proto": {
-  "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1, "buy_win_times": 5},
+  "1": {"name_key": "FORCE_POS_1", "max_num": 1, "authority": [1], "order": 1, "buy_win_times": 5},
   "2": {"name_key": "A", "max_num": 2, "authority": [1], "order": 2},
   "3": {"name_key": "S", "max_num": 3, "order": 4},
   "4": {"name_key": "G", "max_num": 2, "order": 3},
   "5": {"name_key": "M", "max_num": 9999, "order": 5}
 },
 "mainland_pos_proto": {
-  "4": {"namekey": "GENERAL", "tag_icon": "tag_4", "maxnum": 2, "order": 2},
+  "4": {"namekey": "FORCE_POS_3", "tag_icon": "tag_4", "maxnum": 2, "order": 2},
   "13": {"namekey": "MEMBER", "tag_icon": "tag_13", "maxnum": 9999, "order": 3},
-  "1": {"namekey": "KING", "tag_icon": "tag_1", "maxnum": 1, "order": 1}
+  "1": {"namekey": "MAINLAND_POS_1", "tag_icon": "tag_1", "maxnum": 1, "order": 1}
 }})";
 
 using testing::campSeat;
@@ -135,7 +135,7 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
         }
     }
     ASSERT_GE(cells.size(), 2u);
-    EXPECT_EQ(text(cells[0]->gameObject(), "posLb"), "K");
+    EXPECT_EQ(text(cells[0]->gameObject(), "posLb"), "King");
     EXPECT_EQ(text(cells[0]->gameObject(), "buywintimesLb"), "+5");
     EXPECT_NE(text(cells[0]->gameObject(), "nameLb").find("Vacant"), std::string::npos);
     EXPECT_NE(text(cells[1]->gameObject(), "nameLb").find("R21"), std::string::npos);
@@ -200,8 +200,8 @@ TEST_F(CampPositionWndsTest, TheMainlandTabListsEveryPlaceWithItsFreePlacesAndOn
         }
     }
     ASSERT_TRUE(free && held20);
-    EXPECT_EQ(text(free->gameObject(), "posLb"), "KING");
-    EXPECT_EQ(text(held20->gameObject(), "posLb"), "GENERAL");
+    EXPECT_EQ(text(free->gameObject(), "posLb"), "King");
+    EXPECT_EQ(text(held20->gameObject(), "posLb"), "Army General");
     EXPECT_EQ(text(free->gameObject(), "nameLb"), "Vacant") << "not the king: no underline";
     click(free->gameObject()->findChild("nameLb"));
     EXPECT_EQ(rankQueries, 0) << "not the king: a free place does nothing";

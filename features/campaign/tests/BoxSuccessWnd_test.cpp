@@ -156,8 +156,7 @@ TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButt
     ASSERT_TRUE(wnd && wnd->m_evaluateTip);
     EXPECT_FALSE(wnd->m_evaluateTip->activeSelf());
     const std::string vip = at(wnd, "node/toppanel/tipLb")->GetComponent<engine::ui::UILabel>()->text();
-    EXPECT_NE(vip.find("VIP experience +{0}"), std::string::npos) << vip;
-    EXPECT_NE(vip.find("250"), std::string::npos) << vip;
+    EXPECT_NE(vip.find("VIP experience +250"), std::string::npos) << vip;
     ChatHooks::reset();
 }
 

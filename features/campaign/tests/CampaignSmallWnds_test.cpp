@@ -25,6 +25,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "world/model/ModelCacheManager.h"
@@ -236,8 +237,12 @@ TEST_F(DailyBoxTest, TheWaitCountsDownOnTheClientAndSwitchesToOpenWithoutAReques
     } cases[] = {
         {0, 0, {"openPanel"}, ""},
         {0, 50, {"goldPanel"}, "50"},
-        {3, 0, {"timePanel 00:00:03", "timePanel 00:00:02", "timePanel 00:00:01", "openPanel", "openPanel"}, ""},
-        {2, 30, {"timePanel 00:00:02", "timePanel 00:00:01", "goldPanel"}, "30"},
+        {3,
+         0,
+         {"timePanel Opens in 00:00:03", "timePanel Opens in 00:00:02", "timePanel Opens in 00:00:01", "openPanel",
+          "openPanel"},
+         ""},
+        {2, 30, {"timePanel Opens in 00:00:02", "timePanel Opens in 00:00:01", "goldPanel"}, "30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.left) + "s " + std::to_string(c.gold) + " gold");
@@ -248,9 +253,11 @@ TEST_F(DailyBoxTest, TheWaitCountsDownOnTheClientAndSwitchesToOpenWithoutAReques
         for (size_t s = 0; s < c.shown.size(); ++s) {
             std::string now = panel(*w);
             if (now == "timePanel") {
+                // The caption names the box, the time line says when it opens: "opens" once.
+                EXPECT_EQ(text(w->gameObject(), "bottom/timePanel/captionLb"), "Daily chest");
                 const std::string t = text(w->gameObject(), "bottom/timePanel/timeLb");
                 EXPECT_EQ(t.substr(0, 8), "[78AACA]");
-                now += " " + t.substr(t.find('(') + 1, 8);
+                now += " " + engine::ui::text::stripMarkup(t);
             }
             EXPECT_EQ(now, c.shown[s]) << "after " << s << " s";
             // Half a second is no tick; the next whole second is.
@@ -446,7 +453,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsProgressPlacesItsBoxesByThresholdAndMarksCo
         EXPECT_EQ(text(w->m_cells[0]->gameObject(), "numLb"), "Conquered: 20%");
         EXPECT_NEAR(UIUtils::componentAt<engine::ui::UIProgressBar>(root, "progressBar")->value(),
                     static_cast<float>(progress) / 100.0f, 1e-6f);
-        EXPECT_EQ(text(root, "progressLb"), "FIELD_LANGUAGE_CURRENT_PROGRESS_STR(" + std::to_string(progress) + ")");
+        EXPECT_EQ(text(root, "progressLb"), "Progress: " + std::to_string(progress) + "%");
         EXPECT_EQ(shown(root, "finishNode"), progress == 100);
         // Claimed: the open picture, tinted black; the next box is claimable in white.
         auto* claimed = UIUtils::componentAt<engine::ui::UISprite>(w->m_cells[0]->gameObject(), "boxSp");

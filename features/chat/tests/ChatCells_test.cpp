@@ -208,13 +208,14 @@ TEST_F(OlderChatCellTest, OnlyTheMessagesHalfShowsWithTheSendersName) {
         int64_t roleid;
         const char* half;
         std::string name;
+        const char* channel;
     };
     const std::string colon = "\xEF\xBC\x9A";
     const Case cases[] = {
         // An own private message names its recipient.
-        {C::PRIVATE, testing::kSelfId, "right", "To Bob:"},
-        {C::WORLD, testing::kSelfId, "right", "Me" + colon},
-        {C::PRIVATE, 9, "left", "Bob" + colon},
+        {C::PRIVATE, testing::kSelfId, "right", "To Bob:", "Private"},
+        {C::WORLD, testing::kSelfId, "right", "Me" + colon, "World"},
+        {C::PRIVATE, 9, "left", "Bob" + colon, "Private"},
     };
     Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_NAME, std::string("Me"));
     for (const Case& c : cases) {
@@ -225,8 +226,7 @@ TEST_F(OlderChatCellTest, OnlyTheMessagesHalfShowsWithTheSendersName) {
         EXPECT_EQ(go->findChild("right")->activeSelf(), right) << c.name;
         EXPECT_EQ(go->findChild("left")->activeSelf(), !right) << c.name;
         EXPECT_EQ(text((std::string(c.half) + "/bubble/namelb").c_str()), c.name);
-        EXPECT_EQ(text((std::string(c.half) + "/bubble/channellb").c_str()),
-                  "CHAT_LANGUAGE_CHANEL_NAME_" + std::to_string(static_cast<int32_t>(c.type)));
+        EXPECT_EQ(text((std::string(c.half) + "/bubble/channellb").c_str()), c.channel);
     }
 }
 

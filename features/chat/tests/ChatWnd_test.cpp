@@ -111,7 +111,7 @@ TEST_F(ChatWndTest, PaidChannelsShowFreeMessagesThenTheCost) {
     EXPECT_FALSE(in->sendIcon()->activeSelf());
     EXPECT_TRUE(in->freeTimesNode()->activeSelf());
     EXPECT_FALSE(in->costNode()->activeSelf());
-    EXPECT_EQ(in->freeTimesLabel()->text(), "CHAT_LANGUAGE_FREE_TIMES_STR(" + std::to_string(free) + ")");
+    EXPECT_EQ(in->freeTimesLabel()->text(), "Free messages: " + std::to_string(free));
     // League-war tabs only, on the league-war map.
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(wnd->tabBar().getBtn(i)->gameObject()->activeSelf(), i >= 4) << i;

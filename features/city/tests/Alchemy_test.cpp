@@ -17,7 +17,7 @@ namespace {
 
 // Drug 5 from level 1, drug 6 from level 3; level 4 names drug 6 without its item.
 constexpr const char* ALCHEMY_TABLES = R"({
-  "build_proto": {"4": {"namekey": "B4", "max_level": 10}},
+  "build_proto": {"4": {"namekey": "BUILDING_NAME_4", "max_level": 10}},
   "building_effect_proto": {"40001": {"effect": [[5, 9001]]}, "40002": {"effect": [[5, 9001]]},
                             "40003": {"effect": [[5, 9001], [6, 9002]]}, "40004": {"effect": [[5, 9001], [6]]}},
   "building_alchemy_speedup_proto": {"31": {"effect": 6, "prop": 9101, "seconds": 600}}
@@ -150,7 +150,7 @@ TEST_F(AlchemyTest, DrugWindowLinesShowLockCountdownAndCollect) {
     EXPECT_FALSE(shown(d6->m_gainBtn));
     EXPECT_FALSE(shown(d6->m_speedUpNodeGo));
     EXPECT_TRUE(shown(d6->m_unlockNodeGo));
-    EXPECT_EQ(d6->m_unlockTipsLb->text(), "B4  Lv.3");
+    EXPECT_EQ(d6->m_unlockTipsLb->text(), "Alchemy Room  Lv.3");
     EXPECT_EQ(d6->m_itemSp->color(), engine::Color(0, 0, 0, 1));
 }
 

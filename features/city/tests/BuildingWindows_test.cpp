@@ -62,8 +62,8 @@ TEST_F(BuildingWindowsTest, ChoosingATypeOpensTheLevelUpWindowInBuildModeForThat
     EXPECT_EQ(text(cells[0]->m_ownLb), "Owned: 2");
     EXPECT_TRUE(shown(cells[0]->m_ownLb));
     EXPECT_FALSE(shown(cells[1]->m_ownLb)) << "a type not owned hides the count";
-    EXPECT_EQ(text(cells[1]->m_nameLb), "B32");
-    EXPECT_EQ(text(cells[1]->m_desLb), "F32");
+    EXPECT_EQ(text(cells[1]->m_nameLb), "Lumber Mill");
+    EXPECT_EQ(text(cells[1]->m_desLb), "Cuts wood over time.");
     EXPECT_FALSE(shown(w->m_emptyLb));
     EXPECT_EQ(w->getGuideWidget(32), cells[1]->m_createBtn->GetComponent<engine::ui::UISprite>());
     EXPECT_EQ(w->getGuideWidget(1), nullptr);

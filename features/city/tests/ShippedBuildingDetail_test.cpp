@@ -94,6 +94,7 @@ protected:
 TEST_F(ShippedBuildingDetailTest, EveryShippedBuildingShowsATitleOverEachColumnAndARowPerLevel) {
     struct Case {
         int32_t type;
+        const char* name;
         const char* tips; // none: the type has no table
         Texts titles;
         Texts firstLevel; // the row of level 1, as the package's building levels fill it
@@ -106,55 +107,69 @@ TEST_F(ShippedBuildingDetailTest, EveryShippedBuildingShowsATitleOverEachColumnA
     };
     const Case cases[] = {
         {1,
+         "Main Tower",
          "The Main Tower is the heart of your city. Its level caps every other building and sets how many times guild "
          "members can help you.",
          with({"Guild Helps", "Upgrade effect"}),
          {"1", "-", "Adds a builder."}},
         {2,
+         "Tech Tower",
          "In the Tech Tower you research technologies. Upgrade it to unlock higher research levels.",
          with({"Research speed"}),
          {"1", "-"}},
         {3,
+         "Hero Altar",
          "At the Hero Altar you can exchange heroes. Upgrade it to unlock more.",
          with({"Hero transfer cooldown"}),
          {"1", "-"}},
         {4,
+         "Alchemy Room",
          "The Alchemy Room brews potions over time. Upgrade it to brew them faster.",
          with({"Experience Potion brewing time", "Greater Experience Potion brewing time", "Upgrade effect"}),
          {"1", "-", "-", "Brews experience potions."}},
         {6,
+         "Warehouse",
          "The Warehouse stores your resources. Upgrade it to store more.",
          with({"Grain storage", "Wood storage", "Rock storage", "Iron storage", "Crystal storage"}),
          {"1", "-"}},
         {31,
+         "Farm",
          "The Farm grows grain over time. Upgrade it to grow more and store more.",
          with({"Grain per hour", "Grain storage"}),
          {"1", "100", "1000"}},
         {32,
+         "Lumber Mill",
          "The Lumber Mill cuts wood over time. Upgrade it to cut more and store more.",
          with({"Wood per hour", "Wood storage"}),
          {"1", "-", "-"}},
         {33,
+         "Quarry",
          "The Quarry digs rock over time. Upgrade it to dig more and store more.",
          with({"Rock per hour", "Rock storage"}),
          {"1", "-", "-"}},
         {34,
+         "Iron Mine",
          "The Iron Mine mines iron over time. Upgrade it to mine more and store more.",
          with({"Iron per hour", "Iron storage"}),
          {"1", "-", "-"}},
-        {35, "The Rune Giant digs up runes over time. Upgrade it to dig faster.", with({"Runes per hour"}), {"1", "-"}},
+        {35,
+         "Rune Giant",
+         "The Rune Giant digs up runes over time. Upgrade it to dig faster.",
+         with({"Runes per hour"}),
+         {"1", "-"}},
         {36,
+         "Crystal Tower",
          "The Crystal Tower gathers crystals over time. Upgrade it to gather more and store more.",
          with({"Crystal per hour", "Crystal storage"}),
          {"1", "-", "-"}},
-        {5, nullptr, {}, {}},
-        {102, nullptr, {}, {}},
+        {5, "Shop", nullptr, {}, {}},
+        {102, "Guild Hall", nullptr, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("building type " + std::to_string(c.type));
         BuildingDetailWnd* w = detailOf(c.type, 1);
         ASSERT_TRUE(w);
-        EXPECT_EQ(text(w->m_titleLb), "BUILDING_NAME_" + std::to_string(c.type));
+        EXPECT_EQ(text(w->m_titleLb), c.name);
         if (!c.tips) {
             EXPECT_EQ(text(w->m_TipsLb), "");
             EXPECT_FALSE(w->header());

@@ -48,9 +48,9 @@ namespace {
 
 constexpr const char* DUN_GEON_WINDOWS_TABLES = R"({
   "dungeon_common_proto": {"1": {"value": 20}, "2": {"value": 15}, "7": {"value": 50}},
-  "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "name": "F1", "des": "D1"},
-                         "2": {"type": 1, "percent": 20, "name": "F2", "des": "D2"},
-                         "3": {"type": 0, "percent": 0, "name": "F3", "des": "D3"}},
+  "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "name": "DUNGEON_FATE_NAME_1", "des": "DUNGEON_FATE_DES_1"},
+                         "2": {"type": 1, "percent": 20, "name": "DUNGEON_FATE_NAME_2", "des": "DUNGEON_FATE_DES_2"},
+                         "3": {"type": 0, "percent": 0, "name": "DUNGEON_FATE_NAME_1", "des": "DUNGEON_FATE_DES_1"}},
   "dungeon_box_proto": {"15": {"unopenpath": "c", "openpath": "o", "hadgetpath": "g"},
                         "5": {"unopenpath": "c", "openpath": "o", "hadgetpath": "g"},
                         "10": {"unopenpath": "c", "openpath": "o", "hadgetpath": "g"}},
@@ -288,7 +288,7 @@ TEST_F(DunGeonWindowsTest, TheScreenShowsProgressBoxesFateAndTheDaysReset) {
     ASSERT_TRUE(wnd);
     engine::GameObject* root = wnd->gameObject();
     EXPECT_EQ(text(root, "progressLb"), "7/15");
-    EXPECT_EQ(text(root, "fateLb"), "[78AACA]F1[-] [EEC47E]Damage +10%[-]");
+    EXPECT_EQ(text(root, "fateLb"), "[78AACA]Fortune[-] [EEC47E]Damage +10%[-]");
     EXPECT_FALSE(shown(root, "finish"));
     ASSERT_EQ(wnd->m_progresscells.size(), 3u);
     std::vector<int32_t> ids;
@@ -389,7 +389,7 @@ TEST_F(DunGeonWindowsTest, TheResetAsksWithItsCostAndSendsOnConfirmation) {
     auto* wnd = open<DunGeonUIWnd>("DunGeonWnd");
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd->gameObject(), "progressLb"), "0/15");
-    EXPECT_EQ(text(wnd->gameObject(), "fateLb"), "[78AACA]F3[-] [EEC47E]No effect[-]");
+    EXPECT_EQ(text(wnd->gameObject(), "fateLb"), "[78AACA]Fortune[-] [EEC47E]No effect[-]");
     click(wnd->gameObject()->findChildExact("resetBtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
@@ -477,7 +477,7 @@ TEST_F(DunGeonWindowsTest, TheFateCardsTurnTheDrawnFateFaceUpAndARedrawWithoutAC
     ASSERT_TRUE(wnd->m_dungeonfatePanel);
     engine::GameObject* panel = wnd->m_dungeonfatePanel->gameObject();
     EXPECT_EQ(text(panel, "right/effectLb"), "Damage +20%");
-    EXPECT_EQ(text(panel, "right/typeLb"), "F2");
+    EXPECT_EQ(text(panel, "right/typeLb"), "Misfortune");
     // The fate's model (none in its row) cannot be built: the panel shows none and keeps none.
     frame();
     frame();
@@ -630,7 +630,9 @@ TEST_F(DunGeonWindowsTest, TopRecordsAreListedNewestFirst) {
     }
     EXPECT_EQ(order, (std::vector<int64_t>{300, 200, 100}));
     EXPECT_FALSE(shown(mgr().m_toprecordwnd->gameObject(), "emptyLb"));
-    EXPECT_NE(dunGeonTopRecordText(mgr().m_toprecordwnd->rows()[0]).find("{0} beat {1}."), std::string::npos);
+    const std::string line = dunGeonTopRecordText(mgr().m_toprecordwnd->rows()[0]);
+    EXPECT_NE(line.find("[u]A[/u][-]</a> beat <a href="), std::string::npos) << line;
+    EXPECT_NE(line.find("[u]D[/u][-]</a>."), std::string::npos) << line;
 
     // The newest fight's watch button, tapped once the list has slid in, asks for that recording.
     DunGeonTopRecordWnd& wnd = *mgr().m_toprecordwnd;
@@ -672,14 +674,14 @@ TEST_F(DunGeonWindowsTest, TheRivalHeadShowsEnemyGuildAndTheChangesLeft) {
         EXPECT_EQ(shown(go, "headtop/EnemySp"), c.enemy == 1) << int(c.enemy);
         EXPECT_EQ(shown(go, "headtop/GuildNode"), !c.guild.empty()) << c.guild;
         EXPECT_EQ(shown(go, "footdown/ChangeBtn"), c.left > 0) << c.left;
-        EXPECT_EQ(text(go, "footdown/ChangeBtn/LeftLb"),
-                  "COMMON_FENSHUWITHKUOHAO_STR(" + std::to_string(c.left) + ",3)");
+        EXPECT_EQ(text(go, "footdown/ChangeBtn/LeftLb"), "(" + std::to_string(c.left) + "/3)");
         if (c.left > 0) {
             // The dialog names the total first.
             head.onClickChange();
             MessageBox* box = dialog();
             ASSERT_TRUE(box && box->data());
-            EXPECT_EQ(box->data()->info, "DUNGEON_CHANGE_ROLE_TIP_STR(3," + std::to_string(c.left) + ")");
+            EXPECT_EQ(box->data()->info,
+                      "You can change rivals 3 times a day (" + std::to_string(c.left) + " left). Change?");
             const size_t from = testing::CoreTest::logText().size();
             box->onLeft();
             EXPECT_TRUE(logged(from, "dungeon_change_rival_c2s"));

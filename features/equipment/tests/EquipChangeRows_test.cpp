@@ -60,18 +60,6 @@ protected:
         tables.feed(TABLES);
         placeHeroes({{{9, 2, 101}, 1}});
         attackTypes = {{9, 1}, {LORD, 2}};
-        // An attribute line lays its value out after its name: the names read as short as the
-        // game's own ("Attack:"), not as their keys, so the value stands where it would.
-        auto& lan = Services<UIServices>::get().getLanStr;
-        lan = [keys = lan](const std::string& key, const std::vector<std::string>& params) {
-            if (key == "Common_EnglishMaohao_STR") {
-                return std::optional<std::string>(":");
-            }
-            if (key.rfind("Attr_Effect_", 0) == 0) {
-                return std::optional<std::string>("Attack");
-            }
-            return keys(key, params);
-        };
     }
 
     // A list as its owner shows it: the grid, the layout's root and the request a wear of the

@@ -159,7 +159,7 @@ TEST_F(EquipChangeTest, AnItemOnAnotherHeroAsksFirstAndOnlyTheLeftButtonWears) {
     ASSERT_TRUE(box && box->data());
     EXPECT_TRUE(box->data()->IsBanding);
     const std::string& info = box->data()->info;
-    EXPECT_EQ(info.rfind("ROLE_LANGUAGE_WEAR_EQUIP(", 0), 0u) << info;
+    EXPECT_NE(info.find(" is wearing "), std::string::npos) << info;
     EXPECT_NE(info.find("[" + std::string(ColorDefine::getQualityColor(3)) + "]Charm[-]"), std::string::npos) << info;
     box->onRight();
     frames(20);

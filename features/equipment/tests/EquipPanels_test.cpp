@@ -43,7 +43,7 @@ constexpr const char* EQUIP_PANELS_TABLES = R"({
     "7212": {"name": "Purple card", "type": 0, "detailtype": 212},
     "7213": {"name": "Gold card", "type": 0, "detailtype": 213}
   },
-  "enchant_stone_proto": {"6001": {"effectStr": "SUN_EFFECT"}},
+  "enchant_stone_proto": {"6001": {"effectStr": "ENCHANT_STONE_EFFECT_700001"}},
   "soul_base_proto": {
     "4001": {"base_exp": 100, "base_attr": [[11, 50]], "group_attr": [[11, 5]], "suitid": 0},
     "4003": {"base_exp": 40, "base_attr": [[11, 10]], "group_attr": [[11, 1]], "suitid": 0},
@@ -103,7 +103,7 @@ TEST_F(EquipPanelsTest, TheEnchantButtonTakesOffOrOffersOnlyStonesOfTheSlotsDeta
     p->setData(item(1));
     engine::GameObject* root = p->gameObject();
     EXPECT_EQ(textAt(root, "removeBtn/removebtnLb"), "Remove");
-    EXPECT_EQ(textAt(root, "attrLb"), "SUN_EFFECT");
+    EXPECT_EQ(textAt(root, "attrLb"), "Attack +20");
     EXPECT_FALSE(shown(root, "emptyLb"));
 
     // Helm (equipslot 2): only the detail-type-2 stone is offered.
@@ -232,8 +232,7 @@ TEST_F(EquipPanelsTest, TheSoulPreviewCountsLevelsAndNeverDividesByZero) {
     p->onChoose({item(3)});
     EXPECT_EQ(p->m_addlevel, 1);
     EXPECT_EQ(textAt(root, "Top/levelnode/leveladdLb"), "+1");
-    EXPECT_EQ(textAt(root, "Top/attronenode/attraddafterLb"),
-              "COMMON_ADD_STR(" + ItemUtil::getAttrEffectShowNumStr(11, 5) + ")");
+    EXPECT_EQ(textAt(root, "Top/attronenode/attraddafterLb"), "+" + ItemUtil::getAttrEffectShowNumStr(11, 5));
     EXPECT_FLOAT_EQ(p->m_expBaradd->fillAmount(), 1.0f);
     // Six souls from a chooser: only five places.
     p->onChoose({item(2), item(3), item(2), item(3), item(2), item(3)});

@@ -107,7 +107,7 @@ TEST_F(FriendInviteTest, TheCheckNamesTheOwnerAndOkSubmitsTheCheckedCode) {
     ASSERT_TRUE(waitFor([] { return Global::use<DialogManager>().commonDialog() != nullptr; }));
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "FRIEND_LANGUAGE_INVENT_SURE_TIP_STR(s7," + PlayerText::literal(OWNER) + ")");
+    EXPECT_EQ(box->data()->info, "Were you invited by " + PlayerText::literal(OWNER) + " of server s7?");
     EXPECT_TRUE(testing::showsLiterally(box->m_desLb.get(), OWNER)) << "the owner's name is not markup";
     answers->with([](peer::PeerFriendWorld& w) { EXPECT_EQ(w.checkedCodes, std::vector<std::string>{"K 9&x"}); });
     // The input changes before the confirmation: the checked code is the one submitted.

@@ -158,8 +158,8 @@ TEST_F(GuildDonationEndToEndTest, EveryTierShowsAPackagedTierAndItsButtonDonates
     }
     EXPECT_TRUE(runUntil([&] { return contribution() == 5 + high->contribution; })) << trace();
     EXPECT_TRUE(runUntil([&] {
-        return tipSeen("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR(" + std::to_string(high->contribution) + "," +
-                       std::to_string(high->addexp) + ")");
+        return tipSeen("Donated! Contribution +" + std::to_string(high->contribution) + ", guild experience +" +
+                       std::to_string(high->addexp) + ".");
     })) << trace();
 }
 

@@ -149,7 +149,9 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
     // Level 1 is at the dissolution level: the warning counts down from the two days the rules give.
     EXPECT_TRUE(wnd.isCounting());
     EXPECT_TRUE(wnd.node("top/distip")->activeSelf());
-    EXPECT_EQ(text(wnd.gameObject(), "top/distip/tipLb").find("GUILD_LANGUAGE_WND_AUTODIS_TIP_STR(2,2,"), 0u);
+    EXPECT_EQ(text(wnd.gameObject(), "top/distip/tipLb")
+                  .find("A guild that stays below level 2 is disbanded after 2 days. Disbands in "),
+              0u);
     EXPECT_EQ(text(wnd.gameObject(), "memberbtn/btnLb"), "Members");
     int entries = 0;
     guilds->with([&](peer::PeerGuildWorld& w) { entries = w.entries; });

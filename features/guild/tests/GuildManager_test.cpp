@@ -196,7 +196,7 @@ TEST_F(GuildManagerTest, TipsNameWhatTheServerAndTheTablesSay) {
     qz_net::guild_error_s2c refused;
     refused.err_no = 14003;
     receive(refused);
-    EXPECT_TRUE(tipQueued("Error_14003"));
+    EXPECT_TRUE(tipQueued("That name cannot be used."));
 }
 
 TEST_F(GuildManagerTest, MemberPushesChangeTheListAndUnknownRolesChangeNothing) {

@@ -263,7 +263,8 @@ TEST_F(GuildWindowsTest, TheCreationReplyClosesTheJoinWindowAndCongratulates) {
     EXPECT_FALSE(guild().m_jionwnd);
     engine::GameObject* go = guild().m_createsuccesswnd->gameObject();
     EXPECT_EQ(text(go, "gobtn/btnLb"), "Enter");
-    EXPECT_EQ(text(go, "tipLb").find("GUILD_LANGUAGE_CREATE_SUCCESS_TIP_STR("), 0u);
+    EXPECT_EQ(text(go, "tipLb").find("Your guild "), 0u);
+    EXPECT_TRUE(text(go, "tipLb").ends_with(" has been founded!")) << text(go, "tipLb");
     EXPECT_EQ(text(go, "tipLb").find("[b]"), std::string::npos) << "the name cannot open markup";
 }
 

@@ -277,13 +277,13 @@ TEST_F(GuildEscortPanelsTest, RecordTextsPickTheirKeyAndOrderByKindAndResult) {
     g.type = 2;
     g.result = 2;
     const std::string lost = escortGuildRecordText(g);
-    // The guild name first, the guild's own players last.
-    EXPECT_NE(lost.find("GUILD_CAR_LANGUAGE_RECORD_GUILD_OTHER_ROB_FAIL_STR(Wolves,"), std::string::npos) << lost;
+    // The robbers and their guild first, the guild's own players last.
+    EXPECT_NE(lost.find(" of Wolves failed to rob "), std::string::npos) << lost;
     EXPECT_LT(lost.find("Foe"), lost.find("Mate"));
     g.type = 1;
     g.result = 1;
     const std::string won = escortGuildRecordText(g);
-    EXPECT_NE(won.find("GUILD_CAR_LANGUAGE_RECORD_GUILD_MY_ROB_SUCCESS_STR("), std::string::npos) << won;
+    EXPECT_NE(won.find(" robbed the cart of "), std::string::npos) << won;
     EXPECT_LT(won.find("Mate"), won.find("Wolves"));
     EXPECT_NE(won.find(","), std::string::npos);
 
@@ -293,7 +293,7 @@ TEST_F(GuildEscortPanelsTest, RecordTextsPickTheirKeyAndOrderByKindAndResult) {
     mine.type = 2;
     mine.result = 1;
     const std::string own = escortMyRecordText(mine);
-    EXPECT_NE(own.find("GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR(Wolves,"), std::string::npos) << own;
+    EXPECT_NE(own.find(" of Wolves robbed your cart."), std::string::npos) << own;
     EXPECT_NE(own.find(" , "), std::string::npos) << "blanks around the and";
 }
 

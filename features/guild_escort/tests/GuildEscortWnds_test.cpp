@@ -182,8 +182,7 @@ TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsThe
     GuildEscortResultWnd* w = open(rob);
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w, "titleLb"), "Robbery Succeeded");
-    EXPECT_EQ(shownText(w),
-              "You robbed AGUILD_CAR_LANGUAGE_RECORD_ROB_AND_STRB of Wolves and took 20% of their goods.");
+    EXPECT_EQ(shownText(w), "You robbed A,B of Wolves and took 20% of their goods.");
     EXPECT_EQ(linkedRoles(w), (std::vector<int64_t>{1, 2}));
     EXPECT_TRUE(shown(w, "rewards/reward3")) << "three slots, the fourth reward is not shown";
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});

@@ -30,7 +30,8 @@ class GuildHelpTest : public testing::GuildTest {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
-        tables.feed(R"({"build_com_proto": {"9": {"values": [200]}}, "tech_proto": {"7": {"namekey": "TECH_7"}}})");
+        tables.feed(
+            R"({"build_com_proto": {"9": {"values": [200]}}, "tech_proto": {"7": {"namekey": "TECH_NAME_101"}}})");
         Global::install<GuildHelpManager>();
         registerGuildHelpWindows();
     }
@@ -150,7 +151,7 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     receive(add);
     EXPECT_FALSE(go->findChild("other/emptyLb")->activeSelf());
     ASSERT_EQ(w->otherList().size(), 2u);
-    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "TECH_7  Lv.3");
+    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "Sharp Blades  Lv.3");
     // Neither a building nor a research: no name, the research kind, and no division by zero.
     EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), "  Lv.3");
     EXPECT_EQ(w->otherList()[1]->getQueueTypeStr(), "Research");

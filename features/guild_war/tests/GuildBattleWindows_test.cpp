@@ -203,7 +203,7 @@ TEST_F(GuildBattleWindowsTest, EachStateHasItsLineAndAction) {
         bool button;
         const char* sent;
     } cases[] = {
-        {1, "Open to: {0}", true, "guild_war_apply_c2s"},
+        {1, "Open to: ", true, "guild_war_apply_c2s"},
         {2, "Your guild holds this point.", true, "guild_war_self_team_c2s"},
         {3, "Your guild has signed up.", true, "guild_war_self_team_c2s"},
         {4, "Your guild's sign-up was accepted.", true, "guild_war_self_team_c2s"},
@@ -321,7 +321,7 @@ TEST_F(GuildBattleWindowsTest, TheScheduleListsWarsInOrderWithPlaceholders) {
         EXPECT_FLOAT_EQ(go->findChild("rightnameLb")->transform()->localPosition().y, defender ? 0.0f : -6.0f);
         if (!defender) {
             ++placeholders;
-            EXPECT_EQ(text(go, "rightnameLb").rfind("Winner of round {0}", 0), 0u);
+            EXPECT_EQ(text(go, "rightnameLb").rfind("Winner of round ", 0), 0u);
         }
         EXPECT_EQ(text(go, "timeLb"), guildBattleScheduleTimeText(9, 1800, vo->p_index));
     }

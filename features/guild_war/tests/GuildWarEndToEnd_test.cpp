@@ -407,7 +407,7 @@ TEST_F(GuildWarEndToEndTest, ApplyingJoiningAndBuyingStreaksReachTheServersWorld
     EXPECT_EQ(w.straights[0].bought_times, 3);
     // Refusals come back as the family's error.
     mgr.send_guild_war_apply_c2s(999);
-    const std::string refused = "Error_" + std::to_string(peer::GuildWarAnswers::NO_POINT);
+    const std::string refused = "That point cannot be found.";
     ASSERT_TRUE(play([&] { return !tipsShown().empty() && tipsShown().back() == refused; })) << trace();
 }
 
@@ -426,7 +426,7 @@ TEST_F(GuildWarEndToEndTest, ARefusedCheckShowsTheServersError) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(999);
     ASSERT_TRUE(play([&] { return !tipsShown().empty(); })) << trace();
-    EXPECT_EQ(tipsShown().back(), "Error_" + std::to_string(peer::GuildWarAnswers::NO_ROUND));
+    EXPECT_EQ(tipsShown().back(), "No round is being fought now.");
     EXPECT_NE(Global::use<SceneManager>().SceneId(), GuildBattleManager::SHOW_SCENE);
 }
 

@@ -209,8 +209,8 @@ TEST_F(ItemCountWndsTest, TheOneKeySaleCountsOnlyUnwornSellableEquipmentOfTheCho
               testing::itemRec(7, 3101, 1, 0) /* a fragment */, testing::itemRec(8, 1201, 1, 0) /* green */});
     OneKeySellReckoning r = ItemOneKeySellWnd::reckon(true, false, true, false);
     EXPECT_EQ(r.qualities, (std::vector<uint8_t>{1, 3}));
-    EXPECT_EQ(r.piecesText(), "2EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_1"
-                              "1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_3");
+    EXPECT_EQ(r.piecesText(), "2 x White "
+                              "1 x Blue ");
     EXPECT_EQ(r.returnText(), "<4>50,<3>50");
     // A chosen quality without a qualifying piece adds nothing to the text.
     EXPECT_EQ(ItemOneKeySellWnd::reckon(false, false, false, true).piecesText(), "");
@@ -231,8 +231,7 @@ TEST_F(ItemCountWndsTest, TheOneKeySaleCountsOnlyUnwornSellableEquipmentOfTheCho
     frames(5);
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "EQUIP_LANGUAGE_ONEKEYSELL_STR(2EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_1"
-                                 "1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_3,<4>50,<3>50)");
+    EXPECT_EQ(box->data()->info, "Sell 2 x White 1 x Blue for <4>50,<3>50?");
 }
 
 } // namespace

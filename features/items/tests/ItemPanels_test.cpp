@@ -418,7 +418,7 @@ TEST_F(ItemPanelsTest, TheUseButtonTakesTheFirstRuleThatMatches) {
         EXPECT_EQ(s.closeAll, c.closeAll);
         EXPECT_EQ(s.inCity, c.inCity);
         if (c.rule == 2 && c.followers == 0) {
-            EXPECT_EQ(s.tip, "You have no hero to use this on.");
+            EXPECT_EQ(s.tip, "HERO_LANGUAGE_CANNOT_USE_ITEM_STR");
         }
         if (c.rule == 6) {
             ASSERT_EQ(s.args.size(), 1u);
@@ -557,7 +557,7 @@ TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
     EXPECT_TRUE(soul->m_sale->activeSelf());
     EXPECT_FLOAT_EQ(soul->m_strengthBtn->transform()->localPosition().x, -118.0f);
     click(soul->m_sellBtn.get());
-    EXPECT_EQ(dialogText(), "Sell 1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_0for 30?");
+    EXPECT_EQ(dialogText(), "Sell 1 x for 30?");
     // An experience soul: its short text and description instead of attributes; its icon tips.
     pick(w, 13);
     EXPECT_FALSE(soul->m_strengthform->activeSelf());
@@ -590,7 +590,7 @@ TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
     EXPECT_EQ(gem->m_price1Lb->text(), "200");
     EXPECT_FLOAT_EQ(gem->m_levelUpBtn->transform()->localPosition().x, -118.0f);
     click(gem->m_sellBtn.get());
-    EXPECT_EQ(dialogText(), "Sell 5EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_0for 200?");
+    EXPECT_EQ(dialogText(), "Sell 5 x for 200?");
     pick(w, 15);
     EXPECT_FALSE(gem->m_sale->activeSelf());
     EXPECT_FLOAT_EQ(gem->m_levelUpBtn->transform()->localPosition().x, -247.0f);

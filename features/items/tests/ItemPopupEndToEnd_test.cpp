@@ -133,7 +133,7 @@ TEST_F(ItemPopupEndToEndTest, SellingTheWhitePiecesThroughTheOneKeySellWindow) {
     }
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->data()->info, "Sell 2EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_1for <3>30?");
+    EXPECT_EQ(box->data()->info, "Sell 2 x White for <3>30?");
     tips();
     seen.clear();
     box->onLeft();

@@ -60,7 +60,7 @@ constexpr const char* ITEM_POPUP_WNDS_TABLES = R"({
     "7005": {"name": "Pony", "herotype": 3, "star": 5, "special_weight": 1},
     "7006": {"name": "Drake", "herotype": 3, "star": 6, "special_weight": 1}
   },
-  "enchant_stone_proto": {"6001": {"effectStr": "RUBY_EFFECT"}},
+  "enchant_stone_proto": {"6001": {"effectStr": "ENCHANT_STONE_EFFECT_700001"}},
   "funcopen_proto": {"32": {"id": "32", "open_type": 1, "level": 1}}
 })";
 
@@ -359,7 +359,7 @@ TEST_F(ItemPopupWndsTest, TheEnchantChooserShowsOneEffectLineForThePickedStone) 
     w->onItemSelected(ruby);
     w->onItemSelected(ruby); // picking again never adds a second line
     ASSERT_EQ(attrs->childCount(), 1u);
-    EXPECT_EQ(attrs->child(0)->GetComponent<engine::ui::UILabel>()->text(), "RUBY_EFFECT");
+    EXPECT_EQ(attrs->child(0)->GetComponent<engine::ui::UILabel>()->text(), "Attack +20");
     EXPECT_EQ(textAt(w, "nameLb"), "Ruby");
     EXPECT_EQ(w->m_useItemSlot, 41);
     w->onItemSelected(opal); // no effect row: the name, no line

@@ -68,7 +68,7 @@ TEST_F(ItemRulesTest, AttributeTextsInEveryLanguageDirection) {
         {ItemUtil::getAttrEffectStr(1, 230), "Physical Attack +230"},
         {ItemUtil::getAttrEffectShowNumStr(101, 35), "3.5%"},
         {ItemUtil::getAttrEffectShowNumStr(12, 20), "2%"},
-        {ItemUtil::getAttrChangeStr(3928, -500), "Attack Interval -0.5ROLE_LANGUAGE_SECOND_STR"},
+        {ItemUtil::getAttrChangeStr(3928, -500), "Attack Interval -0.5s"},
         {ItemUtil::getAttrChangeStr(3916, 25), "Critical +2.5%"},
         {ItemUtil::getAttrChangeStr(3934, 25), "Physical Attack +25"},
     };

@@ -52,9 +52,9 @@ protected:
         useLayouts("LeagueMall", {"LeagueMallPersonalShopWnd", "LeagueMallForceShopWnd"});
         useLayouts("Item", {"itemCell"});
         tables.feed(R"({
-          "force_pos_proto": {"1": {"name_key": "FP1", "order": 3}, "2": {"name_key": "FP2", "order": 1},
-                              "3": {"name_key": "FP3", "order": 2}},
-          "mainland_pos_proto": {"1": {"namekey": "MP1", "order": 2}, "2": {"namekey": "MP2", "order": 1}}
+          "force_pos_proto": {"1": {"name_key": "FORCE_POS_1", "order": 3}, "2": {"name_key": "FORCE_POS_2", "order": 1},
+                              "3": {"name_key": "FORCE_POS_3", "order": 2}},
+          "mainland_pos_proto": {"1": {"namekey": "MAINLAND_POS_1", "order": 2}, "2": {"namekey": "MAINLAND_POS_13", "order": 1}}
         })");
     }
     void TearDown() override {
@@ -242,9 +242,9 @@ TEST_F(LeagueMallTest, TheCampShopCountdownOrItsCondition) {
         EXPECT_EQ(top->findChild("conditionLb")->activeSelf(), endLeft == -1) << endLeft;
         EXPECT_EQ(top->findChild("timenode")->activeSelf(), endLeft != -1) << endLeft;
         if (endLeft != -1) {
-            EXPECT_NE(text(top, "timenode/lefttimeLb").find("COMMON_COUNT_TIME_STR("), std::string::npos);
+            EXPECT_NE(text(top, "timenode/lefttimeLb").find(" left"), std::string::npos);
         }
-        EXPECT_EQ(text(w->groupCell(2)->gameObject(), "titleLb"), "For FP2 and above");
+        EXPECT_EQ(text(w->groupCell(2)->gameObject(), "titleLb"), "For Army Adviser and above");
         release(w->gameObject()->findChild("btnClose"));
         frame();
         ASSERT_FALSE(mall().m_forceshopwnd);

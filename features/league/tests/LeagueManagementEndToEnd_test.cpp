@@ -157,8 +157,8 @@ TEST_F(LeagueManagementEndToEndTest, TheChiefPromotesAMemberThroughTheActionAndA
     ASSERT_TRUE(day);
     ASSERT_EQ(day->p_loginfos.size(), 1u);
     const std::string text = LeagueLogCell::logText(day->p_loginfos[0]);
-    EXPECT_EQ(text.rfind("LEAGUE_LOG_CHANGE_POS_UP_STR(", 0), 0u) << text;
-    EXPECT_NE(text.find("Member502"), std::string::npos) << text;
+    EXPECT_NE(text.find("[u]Lord 1001[/u][-]</a> promoted "), std::string::npos) << text;
+    EXPECT_NE(text.find("[u]Member502[/u][-]</a> to Vice Army Chief."), std::string::npos) << text;
 }
 
 TEST_F(LeagueManagementEndToEndTest, TheChiefAcceptsAnApplicationAndTheApplicantBecomesAMember) {

@@ -155,8 +155,8 @@ TEST_F(LeagueManagementTest, TheApplicationTabsRedDotFollowsThePendingCount) {
 
 TEST_F(LeagueManagementTest, TheInformationPanelShowsTheOwnLeagueAndTheControlsOfItsRights) {
     tables.feed(R"({"league_pos_proto": {
-        "1": {"namekey": "P1", "max_limit": 1, "authority": [1, 2, 3, 5, 6, 8, 9, 10], "order": 1},
-        "3": {"namekey": "P3", "max_limit": 50, "authority": [4], "order": 3}}})");
+        "1": {"namekey": "LEAGUE_POS_1", "max_limit": 1, "authority": [1, 2, 3, 5, 6, 8, 9, 10], "order": 1},
+        "3": {"namekey": "LEAGUE_POS_3", "max_limit": 50, "authority": [4], "order": 3}}})");
     LeagueManagerWnd* w = openManager(3);
     ASSERT_TRUE(w && w->infoPanel());
     engine::GameObject* info = w->infoPanel()->gameObject();
@@ -321,7 +321,7 @@ TEST_F(LeagueManagementTest, AMemberRowShowsTheOnlineStateAndOpensActionsOnOther
     EXPECT_TRUE(own->gameObject()->findChild("onlineLb")->activeSelf());
     EXPECT_FALSE(own->gameObject()->findChild("unonlineLb")->activeSelf());
     EXPECT_FALSE(other->gameObject()->findChild("onlineLb")->activeSelf());
-    EXPECT_EQ(text(other->gameObject(), "positionLb"), "P3");
+    EXPECT_EQ(text(other->gameObject(), "positionLb"), "Member");
 
     click(own->gameObject()->findChild("bgsp_un"));
     frame();
@@ -489,18 +489,18 @@ TEST_F(LeagueManagementTest, ALogRowNamesItsRolesAsLinksInTheOrderOfItsSubtype) 
         return LeagueLogCell::logText(LeagueLogVo(logRec(MAY_2_NOON, type, subtype, std::move(a))));
     };
     const std::string up = line(2, args);
-    EXPECT_EQ(up.rfind("LEAGUE_LOG_CHANGE_POS_UP_STR(", 0), 0u) << up;
-    EXPECT_NE(up.find("P2"), std::string::npos);
+    EXPECT_NE(up.find(" promoted "), std::string::npos) << up;
+    EXPECT_NE(up.find(" to Vice Army Chief."), std::string::npos) << up;
     auto downArgs = args;
     downArgs[6] = "2";
-    EXPECT_EQ(line(2, downArgs).rfind("LEAGUE_LOG_CHANGE_POS_DOWN_STR(", 0), 0u);
+    EXPECT_NE(line(2, downArgs).find(" demoted "), std::string::npos);
     const std::string kick = line(5, args);
     EXPECT_LT(kick.find("Bob"), kick.find("Ann")) << "the one who kicked comes first: " << kick;
     EXPECT_TRUE(line(3, args, 2).empty()) << "a battle log has no text";
     EXPECT_TRUE(line(9, args).empty());
     // Short or malformed arguments are read as empty and zero, never past the list.
-    EXPECT_EQ(line(2, {"x"}).rfind("LEAGUE_LOG_CHANGE_POS_DOWN_STR(", 0), 0u);
-    EXPECT_EQ(line(5, {}).rfind("LEAGUE_LOG_KICK_GUILD_STR(", 0), 0u);
+    EXPECT_NE(line(2, {"x"}).find(" demoted "), std::string::npos);
+    EXPECT_NE(line(5, {}).find(" was removed from the league by "), std::string::npos);
 }
 
 TEST_F(LeagueManagementTest, TheLogTabStacksTheRowsOfADayAndSwitchesBetweenItsSubTabs) {

@@ -41,7 +41,7 @@ protected:
         LeagueTest::SetUp();
         useShippedLayouts();
         tables.feed(R"({"force_pos_proto": {
-          "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},
+          "1": {"name_key": "FORCE_POS_1", "max_num": 1, "authority": [1], "order": 1},
           "3": {"name_key": "G", "max_num": 3, "order": 3},
           "5": {"name_key": "M", "max_num": 0, "order": 5}}})");
     }

@@ -86,8 +86,8 @@ protected:
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             kt::testing::contentPath("Prefabs/UI/Role/BaseRoleCell.prefab");
         tables.feed(R"({
-          "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
-                                "102": {"namekey": "CITY_102", "own_force": 1, "type": 2}},
+          "league_city_proto": {"101": {"namekey": "LEAGUE_CITY_1", "own_force": 1, "type": 1},
+                                "102": {"namekey": "LEAGUE_CITY_2", "own_force": 1, "type": 2}},
           "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,
                                            "conquer_rewards": [[5001, 2]], "daily_rewards": [120]},
                                      "2": {"explain": "TYPE_BIG", "gathertime": 900, "maxlimit": 20}},
@@ -596,7 +596,8 @@ TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow)
     assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
         kt::testing::contentPath("Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab");
     assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
-    tables.feed(R"({"force_member_quest_proto": {"1": {"target": 5, "title": "Q1", "explain": "E1"},
+    tables.feed(
+        R"({"force_member_quest_proto": {"1": {"target": 5, "title": "FORCE_QUEST_TITLE_1", "explain": "FORCE_QUEST_EXPLAIN_1"},
                                                  "2": {"target": 3, "title": "Q2", "explain": "E2"}}})");
     war->with([](peer::PeerLeagueWarWorld& w) {
         w.quests = {qz_net::f_quest(2, 1, 0), qz_net::f_quest(1, 6, 0)};
@@ -626,11 +627,11 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     // The throne's scene, its windows and the king's model as they ship.
     useShippedContent();
     tables.feed(R"({
-      "league_city_proto": {"104": {"namekey": "CITY_104", "own_force": 0, "type": 3}},
+      "league_city_proto": {"104": {"namekey": "LEAGUE_CITY_3", "own_force": 0, "type": 3}},
       "league_city_type_proto": {"3": {"explain": "TYPE_KING", "gathertime": 0, "maxlimit": 30}},
       "league_war_common_proto": {"3": {"values": [5001]}, "13": {"values": [2]}},
-      "mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1}},
-      "force_proto": {"1": {"name_key": "FORCE_1"}}
+      "mainland_pos_proto": {"1": {"namekey": "MAINLAND_POS_1", "maxnum": 1, "order": 1}},
+      "force_proto": {"1": {"name_key": "FORCE_NAME_1"}}
     })");
     leagues->with([](peer::PeerLeagueWorld& w) { w.force.force_position = 1; });
     war->with([](peer::PeerLeagueWarWorld& w) {
@@ -684,7 +685,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     };
     EXPECT_EQ(text(king.gameObject(), "kingnameLb"), "Rex");
     EXPECT_EQ(text(king.gameObject(), "left/leagueLb"), "Marsh");
-    EXPECT_EQ(text(king.gameObject(), "left/countryLb"), "FORCE_1");
+    EXPECT_EQ(text(king.gameObject(), "left/countryLb"), "Crimson Camp");
     ASSERT_TRUE(king.kingModel());
     EXPECT_EQ(king.kingModel()->p_modelId, SHIPPED_LORD_MODEL);
     // The king stands where the throne's scene puts him.
@@ -736,8 +737,8 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
 TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoPlaceIsLeft) {
     assets->fixtures["Prefabs/UI/MainLand/MainLandAppointWnd.prefab"] =
         kt::testing::contentPath("Prefabs/UI/MainLand/MainLandAppointWnd.prefab");
-    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
-                                           "4": {"namekey": "POS_GENERAL", "maxnum": 1, "order": 2}}})");
+    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "MAINLAND_POS_1", "maxnum": 1, "order": 1},
+                                           "4": {"namekey": "FORCE_POS_3", "maxnum": 1, "order": 2}}})");
     leagues->with([](peer::PeerLeagueWorld& w) {
         w.mainlandPosition = 1;
         qz_net::league_member_info m;
@@ -778,7 +779,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
     ASSERT_TRUE(
         runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
     tap(mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4}))->gameObject()->findChild("posBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("Error_13902"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("No place left for that position."); })) << trace();
     EXPECT_TRUE(mainland.m_appointwnd) << "a refusal leaves the window open";
     leagues->with([](peer::PeerLeagueWorld& w) {
         ASSERT_EQ(w.mainlandSeats.size(), 1u);
@@ -789,8 +790,8 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
 TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEachPositionsMaximum) {
     assets->fixtures["Prefabs/UI/Camp/CampPositionListWnd.prefab"] =
         kt::testing::contentPath("Prefabs/UI/Camp/CampPositionListWnd.prefab");
-    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
-                                           "4": {"namekey": "POS_GENERAL", "maxnum": 3, "order": 2}}})");
+    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "MAINLAND_POS_1", "maxnum": 1, "order": 1},
+                                           "4": {"namekey": "FORCE_POS_3", "maxnum": 3, "order": 2}}})");
     leagues->with([](peer::PeerLeagueWorld& w) {
         qz_net::mainland_position king;
         king.position = 1;

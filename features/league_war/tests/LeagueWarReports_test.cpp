@@ -319,7 +319,7 @@ TEST_F(LeagueWarReportsTest, ARoundUnfoldsItsBattlesByIndexOnceAndANewRecordStar
     for (size_t i = 0; i < 5; ++i) {
         engine::GameObject* row = cell->rows()[i]->gameObject();
         EXPECT_EQ(row->transform()->localPosition(), engine::Vector3(-9.0f, ys[i], 0.0f)) << i;
-        EXPECT_EQ(text(row, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(" + std::to_string(i + 1) + ")");
+        EXPECT_EQ(text(row, "titleLb"), "Round " + std::to_string(i + 1));
     }
     EXPECT_EQ(text(cell->rows()[0]->gameObject(), "checkBtn/btnLb"), "View");
 

@@ -134,7 +134,7 @@ TEST_F(MailTest, ServerBuiltTextsFillTheirWordsByArgumentKey) {
         {qz_net::kvobject(3002, qz_net::KvValue(int32_t{0})), "Day 1, 0h 0min"},
         {qz_net::kvobject(3002, qz_net::KvValue(int32_t{90061})), "Day 2, 1h 1min"},
         {qz_net::kvobject(3003, qz_net::KvValue(int32_t{3})), "Hill"},
-        {qz_net::kvobject(5002, qz_net::KvValue(std::string("SOME_KEY"))), "SOME_KEY"},
+        {qz_net::kvobject(5002, qz_net::KvValue(std::string("Common_Receive_Str"))), "Receive"},
         {qz_net::kvobject(3001, qz_net::KvValue(int32_t{42})), "42"},
         {qz_net::kvobject(5001, qz_net::KvValue(std::string("Bob"))), "Bob"},
     };
@@ -541,15 +541,15 @@ TEST_F(MailTest, ALetterLineNamesTheAttackerAndWhatWasLost) {
     auto mine = letter(1, 1, 0);
     mine.lost_res = {qz_net::rw(30001, 100), qz_net::rw(30002, 50)};
     const std::string line = foeLetterLine(FoeLetterVo(mine));
-    EXPECT_NE(line.find("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR("), std::string::npos);
-    EXPECT_NE(line.find(",100" + ItemUtil::getItemName(30001) + "50" + ItemUtil::getItemName(30002) + ")"),
+    EXPECT_NE(line.find("</a> raided your mine and took 100" + ItemUtil::getItemName(30001) + "50" +
+                        ItemUtil::getItemName(30002) + "."),
               std::string::npos)
         << line;
     auto escort = letter(2, 2, 0);
     escort.lost_res_percent = 15;
     escort.lost_res = {qz_net::rw(30001, 100)};
     const std::string e = foeLetterLine(FoeLetterVo(escort));
-    EXPECT_NE(e.find(",15)"), std::string::npos) << e;
+    EXPECT_NE(e.find("</a> robbed your convoy and took 15% of its goods."), std::string::npos) << e;
     EXPECT_EQ(foeLetterLine(FoeLetterVo(letter(3, 9, 0))), "");
 }
 

@@ -100,14 +100,13 @@ TEST_F(RideInfoWndTest, ATableOnlyMountShowsItsLocksBonusAndNeighbours) {
     }
 }
 
-// The package's mount grants no attribute (type 0): its bonus line names that in the package's
-// words beside the "+0", not a bare number.
+// The package's mount grants no attribute (type 0): its bonus line says so in the package's words,
+// with no amount to add.
 TEST_F(RideInfoWndTest, TheShippedMountOfNoAttributeSaysSoOnItsBonusLine) {
     tables.feed(testing::shippedTables({"servant_hero_proto", "horse_to_skill_proto", "skill_proto"}));
-    const testing::ShippedTexts texts;
     RideInfoWnd* w = open({RideUtil::getProtoRideVo(2, 0, 0, 0, 0)});
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->m_bonusLb->text(), "No bonus+0");
+    EXPECT_EQ(w->m_bonusLb->text(), "No bonus");
 }
 
 TEST_F(RideInfoWndTest, ShowingOnlyHidesTheArrowsAndSteppingReplacesTheMount) {

@@ -297,6 +297,8 @@ TEST_F(OffersWindowsTest, TheOfferWindowShowsTheHeroAndItsBuyState) {
     ASSERT_TRUE(stoneIcon);
     EXPECT_EQ(stoneIcon->spriteName(), ResourceTypeDefine::getRespath(7));
     EXPECT_EQ(text(root, "sellform/additionLb"), "Also gives 300 VIP experience");
+    // The hero's name is the table's own text.
+    EXPECT_EQ(text(root, "heroform/nameLb"), "Hero");
     EXPECT_TRUE(shown(root, "sellform/buyBtn"));
     EXPECT_FALSE(shown(root, "sellform/hadbuyform"));
     // Four stars of six at 28, 56, 84, 112.

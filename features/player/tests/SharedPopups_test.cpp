@@ -5,6 +5,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/player/MessageBox.h"
 #include "features/player/MultiUseWnd.h"
@@ -318,12 +319,11 @@ TEST_F(CostWindowTest, TimeAndShortfallArePricedAndTheShortfallIsListed) {
         EXPECT_EQ(w->totalGold(), c.total) << c.name;
         EXPECT_EQ(w->listed().size(), c.listed) << c.name;
         EXPECT_EQ(w->m_resnode->activeSelf(), c.listed > 0) << c.name;
-        const std::string sentence = w->m_tipLb->text();
-        EXPECT_NE(sentence.find(c.resSentence ? "Spend {0} gold to finish now and make up the missing resources?"
-                                              : "Spend {0} gold to finish now?"),
-                  std::string::npos)
+        const std::string sentence = engine::ui::text::stripMarkup(w->m_tipLb->text());
+        const std::string gold = std::to_string(c.total);
+        EXPECT_EQ(sentence, c.resSentence ? "Spend " + gold + " gold to finish now and make up the missing resources?"
+                                          : "Spend " + gold + " gold to finish now?")
             << c.name;
-        EXPECT_NE(sentence.find(std::to_string(c.total)), std::string::npos) << c.name;
         if (c.listed == 3) {
             std::vector<std::pair<float, float>> at;
             for (auto& n : w->listed()) {

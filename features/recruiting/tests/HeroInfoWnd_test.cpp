@@ -142,9 +142,7 @@ TEST_F(HeroInfoWndTest, AdvanceLevelRewritesValuesOnlyWhereTheAdvanceTableHasARo
         bool plate;
         const char* force;
         const char* time;
-    } cases[] = {{0, false, "100", "1.5ROLE_LANGUAGE_SECOND_STR"},
-                 {2, true, "900", "2ROLE_LANGUAGE_SECOND_STR"},
-                 {3, true, "100", "1.5ROLE_LANGUAGE_SECOND_STR"}};
+    } cases[] = {{0, false, "100", "1.5s"}, {2, true, "900", "2s"}, {3, true, "100", "1.5s"}};
     for (const Case& k : cases) {
         NewBarInfoWnd* w = open({int32_t{602}, false, k.advance});
         ASSERT_TRUE(w);

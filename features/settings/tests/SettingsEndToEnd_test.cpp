@@ -98,10 +98,10 @@ TEST_F(SettingsEndToEndTest, AGiftCodeIsAcceptedOnceThenRefusedAndTheWindowStays
     EXPECT_EQ(w->m_input->value(), "  Spring 26 ");
 
     click(w->gameObject()->findChild("content/surebtn"));
-    ASSERT_TRUE(runRealTime([&] { return tipShown("Error_12002"); }));
+    ASSERT_TRUE(runRealTime([&] { return tipShown("That gift code has already been used."); }));
     type(w->m_input, "WINTER");
     click(w->gameObject()->findChild("content/surebtn"));
-    ASSERT_TRUE(runRealTime([&] { return tipShown("Error_12001"); }));
+    ASSERT_TRUE(runRealTime([&] { return tipShown("That gift code does not exist."); }));
     EXPECT_TRUE(pw->isOpen(WndNameDefine::GIFT_CODE_WND_NAME));
     EXPECT_EQ(world().codesAsked, (std::vector<std::string>{"  Spring 26 ", "  Spring 26 ", "WINTER"}));
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "rewards kind 6 items 2"), 1);

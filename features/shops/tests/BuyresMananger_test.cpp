@@ -253,12 +253,12 @@ TEST_F(BuyresTest, TheStoneRoutesDependOnTheSceneAndWhatIsOpen) {
 
 TEST_F(BuyresTest, RefusalsShowTheServersError) {
     qz_net::physical_error_s2c p;
-    p.err_no = 10999;
+    p.err_no = 22503;
     receive(p);
     qz_net::gold_to_money_error_s2c g;
-    g.err_no = 10998;
+    g.err_no = 10002;
     receive(g);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"Error_10999", "Error_10998"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Not enough stamina.", "Not enough gold."}));
 }
 
 } // namespace

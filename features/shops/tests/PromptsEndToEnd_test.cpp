@@ -64,7 +64,7 @@ TEST_F(PromptsEndToEndTest, StaminaIsBoughtFromThePromptAndTheNextIsPricedByTheN
     prompts.openBuyPhysicalWnd(true);
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data()) << trace();
-    EXPECT_EQ(box->data()->info.find("Spend {0} gold to buy {1} stamina? (Bought today: {2})"), 0u);
+    EXPECT_EQ(box->data()->info, "Spend 10 gold to buy 120 stamina? (Bought today: 0/20)");
     ASSERT_TRUE(tap(box->m_leftBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] {
         return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 90 && attr(AttrKeyDefine::ATTR_SELF_PHYSICAL) == stamina + 120 &&

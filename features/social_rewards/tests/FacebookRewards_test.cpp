@@ -147,9 +147,9 @@ TEST_F(FacebookRewardsTest, TierCellsShowTheirCountAndRewardsAndWhetherTheTierWa
 }
 
 TEST_F(FacebookRewardsTest, TheLikePanelListsTheRewardedVideosWithTheirPlayCounts) {
-    tables.feed(R"({"AdInfo": {"4": {"AdId": 40, "MaxTimes": 3, "Desc": "AD_FOUR", "RewardId": [30001, 30002],
+    tables.feed(R"({"AdInfo": {"4": {"AdId": 40, "MaxTimes": 3, "Desc": "AD_REWARD_TITLE_1", "RewardId": [30001, 30002],
                                      "RewardCount": [1]},
-                              "2": {"AdId": 20, "MaxTimes": 5, "Desc": "AD_TWO"}}})");
+                              "2": {"AdId": 20, "MaxTimes": 5, "Desc": "AD_REWARD_TITLE_1"}}})");
     useShippedLayouts();
     auto* w = dynamic_cast<FacebookWnd*>(openWnd(FacebookManager::WND));
     ASSERT_TRUE(w);
@@ -165,7 +165,7 @@ TEST_F(FacebookRewardsTest, TheLikePanelListsTheRewardedVideosWithTheirPlayCount
     EXPECT_EQ(first->gameObject()->transform()->localPosition(), engine::Vector3(276, -36, 0));
     EXPECT_EQ(second->gameObject()->transform()->localPosition(), engine::Vector3(276, -188, 0));
     engine::GameObject* go = first->gameObject();
-    EXPECT_EQ(go->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "AD_FOUR");
+    EXPECT_EQ(go->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "Watch a video for gold");
     EXPECT_EQ(go->findChild("countLb")->GetComponent<engine::ui::UILabel>()->text(), "(0/3)");
     EXPECT_EQ(go->findChild("watchBtn/btnLb")->GetComponent<engine::ui::UILabel>()->text(), "Watch");
     // Reward ids without a count are not shown.

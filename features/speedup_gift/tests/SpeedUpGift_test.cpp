@@ -157,8 +157,8 @@ TEST_F(SpeedUpGiftTest, TheRankingOpensTheWindowOnceAndThenRedrawsOnlyTheRanking
     EXPECT_TRUE(shown(root, "rank/emptyLb"));
     EXPECT_EQ(text(root, "rank/myRankLb"), "Unranked");
     EXPECT_EQ(text(root, "top/titleLb"), "Speed-Up Event");
-    EXPECT_EQ(text(root, "totalLb"), "[78AACAFF]SPEEDUP_GIFT_TOTAL_TIME_NAME([FFBA00FF]" +
-                                         ServerDataTimeManager::getDateTimeStr(700) + "[-])[-]");
+    EXPECT_EQ(text(root, "totalLb"),
+              "[78AACAFF]Total speed-up: [FFBA00FF]" + ServerDataTimeManager::getDateTimeStr(700) + "[-][-]");
     ASSERT_EQ(w->stepGrid()->getDatas()->size(), 3u);
 
     // A second reply while open: the same window, a new ranking; the steps are not rebuilt.
@@ -187,7 +187,7 @@ TEST_F(SpeedUpGiftTest, AClaimRedrawsItsStepInPlace) {
     EXPECT_TRUE(shown(go, "getBtn"));
     EXPECT_FALSE(shown(go, "hadget"));
     EXPECT_EQ(shownItems(cell->rewards()), 5u) << "five cells at most";
-    EXPECT_EQ(text(go, "titleLb"), "SPEEDUP_GIFT_CELL_TITLE(" + ServerDataTimeManager::getDateTimeStr(600) + ")");
+    EXPECT_EQ(text(go, "titleLb"), "Speed up " + ServerDataTimeManager::getDateTimeStr(600));
     SpeedUpContentCell* far = step(w, 3);
     ASSERT_TRUE(far);
     EXPECT_TRUE(shown(far->gameObject(), "desLb"));

@@ -34,7 +34,7 @@ using Cond = TechDefine::TechLevelUpConditionType;
 
 // 101 → 102 in the tree; 103 has one level; 104 is no hero technology; 105 has no place.
 constexpr const char* TECH_WINDOWS_TABLES = R"({
-  "tech_type_proto": {"1": {"name": "TECH_TYPE_HERO", "icon": "hero", "isopen": 0},
+  "tech_type_proto": {"1": {"name": "TECH_TYPE_1", "icon": "hero", "isopen": 0},
                       "2": {"name": "TECH_TYPE_CITY", "icon": "city", "isopen": 1}},
   "tech_proto": {
     "101": {"namekey": "T101", "type": 1, "pos": [1, 1], "nextids": [102], "linetype": 1},
@@ -85,7 +85,7 @@ TEST_F(TechWindowsTest, TheTreeIsLaidOutFromItsTable) {
     initTechs({testing::techRec(103, 1)});
     auto* wnd = open<TechHeroListWnd>(WndNameDefine::TECHHEROLIST_WND_NAME);
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(text(wnd->m_titleLb), "TECH_TYPE_HERO");
+    EXPECT_EQ(text(wnd->m_titleLb), "Heroes");
 
     // Hero technologies only, in table order, at 98 per column and 228 per row; a row without two
     // places is left out.

@@ -300,7 +300,7 @@ TEST_F(GemFragmentWndTest, TheViewedEnemysNameShowsAsWritten) {
     EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "titleLb", testing::MARKUP_NAME));
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     ASSERT_FALSE(tips.empty());
-    EXPECT_EQ(tips.back(), "TREASURE_HAD_GOIN_TREASUREBG_STR(" + PlayerText::literal(testing::MARKUP_NAME) + ")");
+    EXPECT_EQ(tips.back(), "You are viewing " + PlayerText::literal(testing::MARKUP_NAME) + "'s treasures.");
 }
 
 TEST_F(GemFragmentWndTest, TheWaysToTheOutpostsLeaveForTheTreasureScene) {

@@ -63,7 +63,7 @@ protected:
             "4": {"outpostId": 6001, "outposttype": 4, "rewardId": 5, "rewardcount": 7}},
           "model_config": {"11": {"prefab": "m_a", "scale": 1, "init_action": "idle_02", "angle": 30},
                            "12": {"prefab": "m_b", "scale": 1}},
-          "build_proto": {"106": {"namekey": "CITY_BUILDING_EXCHANGE"}}
+          "build_proto": {"106": {"namekey": "BUILDING_NAME_106"}}
         })");
         Global::install<ExChangeManager>();
         Services<FlyWordHooks>::get().openBuyPhysicalWnd = [this](bool isAuto) { staminaPrompts.push_back(isAuto); };
@@ -122,8 +122,8 @@ TEST_F(ExchangeCollegeTest, TheCollegeWindowShowsItsCollegeAndItsRewardsUntilBea
     // A line of first-clear rows alone, one of a first-clear and a normal row summed, and the
     // row kept for beaten levels counted all the same.
     EXPECT_EQ(w->m_topRewardId, (std::vector<int32_t>{1, 3, 5}));
-    EXPECT_EQ(textAt(root, "reward/expSlot/numLb"), "[ffeec8]10FIELD_REWARD_FIRST_DROP_STR[-]");
-    EXPECT_EQ(textAt(root, "reward/moneySlot/numLb"), "[ffeec8]25FIELD_REWARD_FIRST_DROP_STR[-]");
+    EXPECT_EQ(textAt(root, "reward/expSlot/numLb"), "[ffeec8]10First clear[-]");
+    EXPECT_EQ(textAt(root, "reward/moneySlot/numLb"), "[ffeec8]25First clear[-]");
     EXPECT_EQ(textAt(root, "reward/firstSlot/numLb"), "[ffeec8]7[-]");
 
     // The day's counters of every college: only the college window follows, without a tip.
@@ -334,7 +334,7 @@ TEST_F(ExchangeCollegeTest, TheBuildingWindowIsTheExchangeBuildingsAndLeadsToThe
     ASSERT_TRUE(w);
     EXPECT_FALSE(engine::Console::contains("ExchangeBuildingWnd.prefab: no child")) << logText().substr(logBefore);
     ASSERT_TRUE(w->m_titleLb);
-    EXPECT_EQ(w->m_titleLb->text(), "CITY_BUILDING_EXCHANGE");
+    EXPECT_EQ(w->m_titleLb->text(), "Promotion Trial");
     EXPECT_TRUE(w->m_leftNode);
     EXPECT_EQ(textAt(w->gameObject(), "ladderBtn/btnLb"), "Academy Ladder");
     EXPECT_EQ(textAt(w->gameObject(), "funcLb"), "Challenge the masters to earn titles.");

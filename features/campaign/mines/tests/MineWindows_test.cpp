@@ -255,16 +255,18 @@ TEST_F(RobMineWindowsTest, ARecordNamesTheOtherPlayerInOneLinkThatTheirNameCanno
     r.p_other.rolename = "[ff0000]Mal</a><a href={\"TYPE\":9}>x";
     struct Case {
         int32_t type, result;
-        const char* key;
+        const char* start; // how the line reads, around the robber's link
+        const char* end;
     };
-    for (const Case& c : std::vector<Case>{{1, 1, "You robbed {0} and took {1} {2}."},
-                                           {1, 0, "You failed to rob {0}."},
-                                           {2, 0, "{0} robbed your mine and took {1} {2}."},
-                                           {2, 1, "{0} tried to rob your mine and failed."}}) {
+    for (const Case& c : std::vector<Case>{{1, 1, "You robbed ", " and took "},
+                                           {1, 0, "You failed to rob ", "."},
+                                           {2, 0, "", " robbed your mine and took "},
+                                           {2, 1, "", " tried to rob your mine and failed."}}) {
         r.p_type = c.type;
         r.p_result = c.result;
         const std::string line = mineRecordText(r);
-        EXPECT_EQ(line.rfind(c.key, 0), 0u) << line;
+        EXPECT_EQ(line.rfind(c.start, 0), 0u) << line;
+        EXPECT_NE(line.find(std::string("</a>") + c.end), std::string::npos) << line;
         EXPECT_EQ(count(line, "<a href="), 1u) << line;
         EXPECT_EQ(count(line, "</a>"), 1u) << line;
         // The shown name opens no colour.

@@ -216,7 +216,7 @@ TEST_F(TeamPanelsTest, TheRoomShowsTheTeamItsSeatsAndEachRolesButtons) {
         EXPECT_EQ(text(at("hintLb")), "Start the battle when everyone is ready.");
         // The leader seated first, named for the team, his markup kept out.
         const std::string name = text(at("nameLb"));
-        EXPECT_EQ(name.rfind("GROUP_NAME(", 0), 0u) << c.what;
+        EXPECT_TRUE(name.ends_with("'s team")) << c.what << ": " << name;
         EXPECT_NE(name.find(leads ? "me" : "Pal"), std::string::npos) << c.what;
         EXPECT_EQ(name.find("[00ff00]"), std::string::npos) << c.what;
         EXPECT_EQ(text(at("countLb")), std::to_string(c.members.size()) + "/3") << c.what;

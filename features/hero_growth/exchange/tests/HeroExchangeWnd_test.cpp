@@ -53,7 +53,7 @@ protected:
             "hero_exchange_proto": {"1": {"daily_times": 3, "refresh_gold": 50}},
             "hero_attr_exchange_proto": {"4": {"rewards": [300044, 300045]}, "5": {"rewards": []}},
             "item_proto": {"300044": {}, "300045": {}},
-            "build_proto": {"3": {"namekey": "B3"}}})");
+            "build_proto": {"3": {"namekey": "BUILDING_NAME_3"}}})");
         Global::install<HeroExchangeManager>();
         registerHeroExchangeWindows();
         for (const char* name : {"RideChooseWnd", "ItemChooseWnd", "MultiUseWnd", "ExplainWnd"}) {
@@ -158,7 +158,7 @@ TEST_F(HeroExchangeWndTest, TheBuildingWindowNamesItselfAndLeadsToBothExchanges)
     }
     auto* w = dynamic_cast<HeroExchangeMainWnd*>(Global::use<HeroExchangeManager>().m_mainwnd.get());
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->m_titleLb), "B3");
+    EXPECT_EQ(text(w->m_titleLb), "Hero Altar");
     EXPECT_EQ(text(w->m_heroExchangeLb), "Hero Exchange");
     EXPECT_EQ(text(w->m_attrExchangeLb), "Item Exchange");
     EXPECT_EQ(text(w->m_tipsLb), "Trade heroes for a hero of your choice or for items.");

@@ -118,7 +118,7 @@ TEST_F(HeroRebornRulesTest, TheCooldownTextShowsHoursUpToADayAndDaysBeyond) {
     EXPECT_EQ(cooldownText("HERO_UNPACK_CD_TIPS", 5400), "Reset again in 01:30:00");
     EXPECT_NE(cooldownText("HERO_UNPACK_CD_TIPS", 86400).find("24:00:00"), std::string::npos);
     const std::string days = cooldownText("HERO_UNPACK_CD_TIPS", 90000);
-    EXPECT_NE(days.find("1GUILDBATTLE_LANGUAGE_DAY_STR01:00:00"), std::string::npos) << days;
+    EXPECT_NE(days.find("1d 01:00:00"), std::string::npos) << days;
 }
 
 TEST_F(HeroRebornRulesTest, AnEmptyTransferSideAsksForWhatTheOtherSideHolds) {
@@ -194,10 +194,10 @@ TEST_F(HeroRebornRulesTest, ACardTransferAsksForTheMissingSideOfItsKind) {
         bool ride, source, target;
         std::string_view tip;
     } cases[] = {
-        {false, false, false, "Choose the hero to move growth from."},
-        {true, false, true, "Choose the mount to move growth from."},
-        {false, true, false, "Choose the hero to move growth to."},
-        {true, true, false, "Choose the mount to move growth to."},
+        {false, false, false, "TRANSFER_CARD_CHOOSELEFT_HERO_TIP_STR"},
+        {true, false, true, "TRANSFER_CARD_CHOOSELEFT_RIDE_TIP_STR"},
+        {false, true, false, "TRANSFER_CARD_CHOOSERIGHT_HERO_TIP_STR"},
+        {true, true, false, "TRANSFER_CARD_CHOOSERIGHT_RIDE_TIP_STR"},
         {true, true, true, ""},
     };
     for (const Case& c : cases) {

@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         Services<RoleAttrServices>::reset();
-        Services<LanguageServices>::reset();
         GameLanguageManager::Instance().setLan(ELanguage::EN);
         HeroWindowTest::TearDown();
     }
@@ -96,19 +95,14 @@ struct RowCase {
 
 TEST_F(RoleAttrPanelTest, ARowNamesAndWritesItsAttributeByKind) {
     const RowCase cases[] = {
-        {"seconds", A::ATTR_ATTACK_CD, 1500, nullptr, "1.5s"},
-        {"percentage inside the attack range", 3916, 125, nullptr, "+12.5%"},
-        {"percentage outside the range", 3942, 30, nullptr, "+3%"},
+        // Keys without a name of their own take the attribute's common name.
+        {"seconds", A::ATTR_ATTACK_CD, 1500, "Attack Interval:", "1.5s"},
+        {"percentage inside the attack range", 3916, 125, "Critical:", "+12.5%"},
+        {"percentage outside the range", 3942, 30, "HP:", "+3%"},
         {"force power", 3908, 700, "Attack", "700"},
         {"magic power percentage", 3938, 55, "Attack", "+5.5%"},
         {"magic hit", 3922, 10, "Hit", "+1%"},
-        {"force without a mount", A::ATTR_FORCE, 800, nullptr, "800"},
-    };
-    Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
-        if (key == "ROLE_LANGUAGE_SECOND_STR") {
-            return "s";
-        }
-        return std::nullopt;
+        {"force without a mount", A::ATTR_FORCE, 800, "Strength:", "800"},
     };
     auto* tmpl = root->findChild("node/contentview/content/attrnode/attrNode");
     ASSERT_TRUE(tmpl);
@@ -119,10 +113,7 @@ TEST_F(RoleAttrPanelTest, ARowNamesAndWritesItsAttributeByKind) {
         auto h = hero(7, 2, 101);
         h->init(c.key, c.value);
         row.setAttrType(c.key, *h, true);
-        // Keys without a name of their own take the attribute's common name.
-        const std::string expectedName =
-            c.shownName ? std::string(c.shownName) : "COMMON_MAOHAO_STR(Attr_Key_" + std::to_string(c.key) + ")";
-        EXPECT_EQ(txt(row.p_attrstrLb), expectedName);
+        EXPECT_EQ(txt(row.p_attrstrLb), c.shownName);
         EXPECT_EQ(txt(row.p_attrLb), c.shownValue);
         EXPECT_FALSE(on(row.p_attrAddLb));
         EXPECT_FLOAT_EQ(x(row.p_attrLb), x(row.p_attrstrLb) + static_cast<float>(row.p_attrstrLb->width()) + 4.0f);
@@ -231,8 +222,8 @@ TEST_F(RoleAttrPanelTest, SkillLinesFallBackToTheTableRowAndALongNormalLinePushe
         SCOPED_TRACE(isself ? "own" : "inspected");
         RoleAttrPanel* p = panel(isself);
         p->setData(hero(7, 2, 102));
-        EXPECT_EQ(txt(p->m_normalLb), "CutCommon_EnglishMaohao_STR  cuts once");
-        EXPECT_EQ(txt(p->m_talentLb), "BoltCommon_EnglishMaohao_STR  burns one");
+        EXPECT_EQ(txt(p->m_normalLb), "Cut:  cuts once");
+        EXPECT_EQ(txt(p->m_talentLb), "Bolt:  burns one");
         EXPECT_TRUE(on(p->m_talentnode));
         EXPECT_EQ(txt(p->m_skilltitle), "Battle Skill");
     }
@@ -258,7 +249,7 @@ TEST_F(RoleAttrPanelTest, TheLordShowsItsNormalSkillOnlyAndArabicPutsTheDescript
     GameLanguageManager::Instance().setLan(ELanguage::AR);
     RoleAttrPanel* p = panel();
     p->setData(hero(9, 1, 1));
-    EXPECT_EQ(txt(p->m_normalLb), "rules  CrownCommon_EnglishMaohao_STR");
+    EXPECT_EQ(txt(p->m_normalLb), "rules  Crown:");
     EXPECT_FALSE(on(p->m_talentnode));
     EXPECT_FALSE(on(p->m_specialdes));
     EXPECT_FALSE(on(p->m_specialnode));
@@ -269,8 +260,8 @@ TEST_F(RoleAttrPanelTest, TheLordShowsItsNormalSkillOnlyAndArabicPutsTheDescript
 
     // A hero's active line keeps the name first in Arabic too.
     p->setData(hero(7, 2, 101));
-    EXPECT_EQ(txt(p->m_normalLb), "cuts once  CutCommon_EnglishMaohao_STR");
-    EXPECT_EQ(txt(p->m_talentLb), "StormCommon_EnglishMaohao_STR  strikes all");
+    EXPECT_EQ(txt(p->m_normalLb), "cuts once  Cut:");
+    EXPECT_EQ(txt(p->m_talentLb), "Storm:  strikes all");
 }
 
 TEST_F(RoleAttrPanelTest, SpecialSkillsListTheLevelStillNeededAndAreRebuiltOnEachFill) {

@@ -271,7 +271,7 @@ TEST_F(RoleAddPointPanelTest, RowsShowTheRecordAndTheResetButtonCountsOnlyDistri
     EXPECT_EQ(force.attrkey, 6);
     EXPECT_EQ(force.addLebel->text(), "+8"); // 2 × (3 + 1)
     EXPECT_EQ(force.curLabel->text(), "92"); // 100 without the points' 8
-    EXPECT_EQ(force.attrObj->GetComponent<engine::ui::UILabel>()->text(), "ForceCommon_ChineseMaohao_STR");
+    EXPECT_EQ(force.attrObj->GetComponent<engine::ui::UILabel>()->text(), "Force:");
     EXPECT_EQ(panel->m_addAttrs[1].attrkey, 7); // rows fill in record order within each block
     const AddPotentialComp& crit = panel->m_addPotential[0];
     EXPECT_EQ(crit.addLebel->text(), "+1.5%"); // 5 × 3 tenths

@@ -130,11 +130,11 @@ TEST_F(TaskObtainTest, OtherLinesIgnoreTheGoSwitch) {
         {source(From::FROMBLACKMARKET, 3, false), "blackLb", "Black Market: Rune Merchant", "Go"},
         {source(From::FROMVIPGIFT, 9, false), "vipgiftLb", "VIP Gifts", "Go"},
         {source(From::FROMBOX, 0), "boxLb", "Boxes", "Go"},
-        {source(From::FROMSHOP, 2001), "fiedlshopLb", "FIELD_SHOP_NAME_2001", "Go"},
+        {source(From::FROMSHOP, 2), "fiedlshopLb", "Goblin Woods Shop", "Go"}, // a shipped field with a shop
         {source(From::FORMACTIVITY, 0), "activityLb", "Events", nullptr},
         {source(From::FORMTREASURE, 0), "treasureLb", "Treasure hunts", nullptr},
-        {source(From::FORMFIELDBOX, 2002), "fieldboxLb", "(Hard)PeakBLACKMARKET_LANGUAGE_FROM_FIELDBOX_STR", "Go"},
-        {source(From::FORMFIELDBOX, 2001), "fieldboxLb", "ValeBLACKMARKET_LANGUAGE_FROM_FIELDBOX_STR", "Go"},
+        {source(From::FORMFIELDBOX, 2002), "fieldboxLb", "(Hard)Peak chest", "Go"},
+        {source(From::FORMFIELDBOX, 2001), "fieldboxLb", "Vale chest", "Go"},
         {source(From::FROMDUNGEON, 0), "dungeonLb", "Dungeon", "Go"},
         {source(From::FROMVIPSHOP, 0), "vipshopLb", "Buy in Shop", "Go"},
     };

@@ -22,12 +22,12 @@ using testing::LeagueWarTest;
 
 constexpr const char* MAINLAND_TABLES = R"({
   "mainland_pos_proto": {
-    "1": {"namekey": "POS_KING", "tag_icon": "tag_1", "maxnum": 1, "order": 1},
-    "4": {"namekey": "POS_GENERAL", "tag_icon": "tag_4", "maxnum": 2, "order": 3},
-    "3": {"namekey": "POS_MINISTER", "tag_icon": "tag_3", "maxnum": 1, "order": 2}
+    "1": {"namekey": "MAINLAND_POS_1", "tag_icon": "tag_1", "maxnum": 1, "order": 1},
+    "4": {"namekey": "FORCE_POS_3", "tag_icon": "tag_4", "maxnum": 2, "order": 3},
+    "3": {"namekey": "FORCE_POS_2", "tag_icon": "tag_3", "maxnum": 1, "order": 2}
   },
   "lord_hero_proto": {"501": {"res_id": 9001}, "502": {"res_id": 9002}},
-  "force_proto": {"1": {"name_key": "FORCE_1"}}
+  "force_proto": {"1": {"name_key": "FORCE_NAME_1"}}
 })";
 
 class MainLandTest : public LeagueWarTest, protected testing::WindowParts {
@@ -74,7 +74,7 @@ TEST_F(MainLandTest, ThePositionFollowsTheInitAndTheUpdates) {
     receive(qz_net::mainland_reinit_s2c(4, 3));
     EXPECT_EQ(mainland().getPosition(), 4);
     EXPECT_EQ(mainland().getGodForce(), 3);
-    EXPECT_EQ(MainLandManager::getKingStr(), "POS_KING");
+    EXPECT_EQ(MainLandManager::getKingStr(), "King");
 }
 
 TEST_F(MainLandTest, AnAppointmentsSuccessClosesItsWindowsOpenOrNot) {
@@ -133,7 +133,7 @@ TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServer
     auto* full = dynamic_cast<MainLandAppointCell*>(w->grid()->GetCellById(GridDataId(int64_t{4})));
     auto* member = dynamic_cast<MainLandAppointCell*>(w->grid()->GetCellById(GridDataId(int64_t{13})));
     ASSERT_TRUE(full && member);
-    EXPECT_EQ(text(full->gameObject(), "posBtn/btnLb"), "POS_GENERAL");
+    EXPECT_EQ(text(full->gameObject(), "posBtn/btnLb"), "Army General");
     EXPECT_EQ(text(full->gameObject(), "leftLb"), "Places left: 0");
     EXPECT_FALSE(shown(member->gameObject(), "leftLb"));
     click(full->gameObject()->findChild("posBtn"));
@@ -172,7 +172,7 @@ TEST_F(MainLandTest, TheHistoryListsTheSeasonsThenTheRunningOneNumberedByTheCoun
     receive(msg);
     MainLandHistoryWnd* w = waitFor(mainland().m_historywnd);
     ASSERT_TRUE(w && w->getIsReady());
-    EXPECT_EQ(text(w->gameObject(), "captions/kingLb"), "POS_KING");
+    EXPECT_EQ(text(w->gameObject(), "captions/kingLb"), "King");
     auto cell = [&](int32_t s) { return w->grid()->GetCellByIndex(s - 1)->gameObject(); };
     ASSERT_TRUE(w->grid()->GetCellByIndex(2));
     EXPECT_TRUE(shown(cell(1), "resultnode"));
@@ -251,7 +251,7 @@ TEST_F(KingWindowTest, TheKingsModelStaysForTheSameFigureAndGoesForAnotherOrAnEm
     engine::GameObject* go = w->gameObject();
     EXPECT_EQ(text(go, "kingnameLb"), "Rex");
     EXPECT_EQ(text(go, "left/leagueLb"), "Lanterns");
-    EXPECT_EQ(text(go, "left/countryLb"), "FORCE_1");
+    EXPECT_EQ(text(go, "left/countryLb"), "Crimson Camp");
     EXPECT_EQ(text(go, "left/leaguestrLb"), "League:");
     EXPECT_EQ(text(go, "right/historyBtn/btnLb"), "History");
     auto first = w->kingModel();

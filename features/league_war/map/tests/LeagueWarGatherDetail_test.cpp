@@ -456,7 +456,7 @@ TEST_F(LeagueWarGatherDetailTest, AFreeSeatMovesThePlayerAtOnceWithinTheGatherin
         frame();
     }
     ASSERT_TRUE(box && box->data() && box->data()->btnLeftFunc);
-    EXPECT_EQ(box->data()->info, "You are already gathering at [FFD800]CITY_102[-]. Change to this team?");
+    EXPECT_EQ(box->data()->info, "You are already gathering at [FFD800]Redhold[-]. Change to this team?");
     box->data()->btnLeftFunc({});
     EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 2);
 }

@@ -125,7 +125,7 @@ TEST_F(LeagueWarWindowsTest, ATabWithoutItsDataWaitsForTheReplyAndOnlyTheShownTa
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->currentTab(), 2);
     EXPECT_TRUE(wnd->holdsReport());
-    EXPECT_EQ(text(wnd->gameObject(), "node/titleLb"), "CITY_101");
+    EXPECT_EQ(text(wnd->gameObject(), "node/titleLb"), "Stonebridge");
 
     // The information tab is asked for; the report stays shown until the details arrive.
     click(wnd->gameObject()->findChild("node/lefttag/btn1"));

@@ -130,8 +130,9 @@ TEST_F(LeagueWarMsgWndTest, LettersAndEventsLieInsideTheirViews) {
 TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMembersAgainstTheLimit) {
     struct Case {
         uint8_t faction;
-        const char* key;
-    } cases[] = {{1, "Your league attacked {0}."}, {2, "Your league defended {0}."}};
+        const char* side;
+    } cases[] = {{1, "Your league attacked [EEC47E]Stonebridge[-]."},
+                 {2, "Your league defended [EEC47E]Stonebridge[-]."}};
     for (const Case& c : cases) {
         engine::GameObject* go = engine::GameObject::Create("event");
         for (const char* n : {"citynameLb", "sideLb", "numLb", "timeLb"}) {
@@ -147,7 +148,7 @@ TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMemb
         e.cur_member_count = 4;
         cell->SetData(GridData(std::make_shared<LeagueWarMsgWarEventVo>(e)));
         auto text = [&](const char* n) { return go->findChild(n)->GetComponent<engine::ui::UILabel>()->text(); };
-        EXPECT_EQ(text("sideLb"), std::string(c.key) + "([EEC47E]CITY_101[-])");
+        EXPECT_EQ(text("sideLb"), c.side);
         EXPECT_EQ(text("numLb"), "Members: [EEC47E](4/10)[-]");
         EXPECT_EQ(text("goBtn/btnLb"), "Go");
         engine::Object::DestroyImmediate(go);

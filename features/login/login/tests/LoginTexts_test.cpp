@@ -202,10 +202,8 @@ TEST_F(LoginTextsTest, TheLoginWindowsCaptionsAndTheVisitorsTextsShipInEnglish) 
                                      {"main/topright/noticesp/noticeLb", "Announcements"},
                                  });
     // The visitor's mark, tips and confirmation.
-    for (const char* key :
-         {"Login_Visit_cur_server_lb", "Login_Visit_select_server_tips",
-          "Guests cannot switch accounts. Bind your account first.",
-          "You are playing as a guest. Bind your account to keep your progress. Continue as a guest?"}) {
+    for (const char* key : {"Login_Visit_cur_server_lb", "Login_Visit_select_server_tips",
+                            "Login_Visit_entry_account_tips", "Login_Visit_tips"}) {
         const std::string word = UIUtils::lanStr(key);
         EXPECT_FALSE(word.empty()) << key;
         EXPECT_NE(word, key);

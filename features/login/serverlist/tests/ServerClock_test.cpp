@@ -111,8 +111,7 @@ TEST_F(ServerClockTest, CalendarValuesAreUtc) {
     EXPECT_EQ(clock->getCurrentDay(), 10);
     // Earlier the same UTC day: its time; one second before that day's midnight: the date.
     EXPECT_EQ(clock->getDateTimeStrExcetyToday(1'707'523'200 + 60), "00:01");
-    EXPECT_NE(clock->getDateTimeStrExcetyToday(1'707'523'199).find("GUILD_LANGUAGE_LOG_BIGCELL_TITLE_STR("),
-              std::string::npos);
+    EXPECT_EQ(clock->getDateTimeStrExcetyToday(1'707'523'199), "February 9th");
     EXPECT_EQ(clock->getofflineTimeByTimeStamp(1'707'539'400 + 500), "0 min ago");
 }
 
