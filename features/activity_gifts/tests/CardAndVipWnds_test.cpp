@@ -121,6 +121,7 @@ TEST_F(CardAndVipWndsTest, TheVipExperienceRowShowsOnlyAboveTen) {
     Global::use<VIPManager>();
     auto* wnd = open<ActivitySendGoldWnd>(ActivitySendGoldWnd::NAME);
     ASSERT_TRUE(wnd);
+    EXPECT_EQ(text(wnd, "titleLb"), "VIP Experience") << "the window names what it offers";
     EXPECT_EQ(text(wnd, "sendgold/tipLb"), "+10 VIP experience");
     EXPECT_FALSE(shown(wnd, "sendgold/price")) << "nothing waiting";
     for (auto [exp, row] : {std::pair{11, true}, std::pair{10, false}, std::pair{250, true}, std::pair{0, false}}) {

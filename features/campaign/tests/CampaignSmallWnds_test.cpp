@@ -361,6 +361,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsDropsInsideTheirViewClearOf
     ASSERT_TRUE(w);
     frames(3);
     engine::GameObject* root = w->gameObject();
+    EXPECT_EQ(text(root, "joinBtn/btnLb"), "Enter");
     engine::GameObject* view = root->findChildExact("dropView");
     ASSERT_EQ(w->p_icons.size(), 5u);
     std::vector<std::pair<float, float>> centres;

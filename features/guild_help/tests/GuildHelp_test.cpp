@@ -164,6 +164,8 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     auto* cell = dynamic_cast<GuildHelpCell*>(w->otherGrid()->GetCellById(GridDataId(int64_t{8})));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->gameObject()->findChild("progressLb")->GetComponent<engine::ui::UILabel>()->text(), "(3/4)");
+    // The button helps the asker: its caption fits the own building's ask for help as well.
+    EXPECT_EQ(cell->gameObject()->findChild("helpbtn/btnLb")->GetComponent<engine::ui::UILabel>()->text(), "Guild Help");
     // Each asker's head, copied from the role head cell.
     ASSERT_TRUE(cell->roleCell());
     EXPECT_EQ(cell->roleCell()->gameObject()->parent(), cell->gameObject()->findChild("rolePos"));

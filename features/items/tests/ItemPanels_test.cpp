@@ -646,6 +646,15 @@ TEST_F(ItemPanelsTest, TheInfoPanelShowsEachKindOfItemItsOwnWay) {
             EXPECT_EQ(panel->m_attrform->childCount(), 1u);
         }
     }
+    // A piece names its slot; a fragment whose target the tables lack names none, rather than a
+    // slot no piece has.
+    auto fragment = std::make_shared<ItemVo>();
+    ASSERT_TRUE(fragment->initDataByProtoId(3001, 1, 0));
+    panel->setData(fragment);
+    EXPECT_EQ(panel->m_slotLb->text(), "(Off Hand)");
+    tables.feed(R"({"equip_compose_proto": {"3001": {"targetId": 999}}})");
+    panel->setData(fragment);
+    EXPECT_EQ(panel->m_slotLb->text(), "");
     // The sword's suit: four pieces, none worn (a table-only item), the suit button shown.
     auto sword = std::make_shared<ItemVo>();
     ASSERT_TRUE(sword->initDataByProtoId(201, 1, 0));

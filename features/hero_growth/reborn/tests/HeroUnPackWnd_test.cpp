@@ -9,6 +9,7 @@
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/items/BaseItem.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,24 @@ TEST_F(HeroUnPackWndTest, ARunningCooldownShowsItsTimeAndTheForcedPrice) {
     frames(2);
     EXPECT_FALSE(shown(w->m_cd.m_clearCD.get()));
     EXPECT_FALSE(shown(w->m_cd.m_cdTimeLb->gameObject()));
+}
+
+// The hub names its two ways, and each button's caption, shared with the team dungeon's join,
+// reads for both.
+TEST_F(HeroUnPackWndTest, TheHubNamesItsTwoWaysAndTheirButtonsSayEnter) {
+    serve(HeroRebornWnd::WND, {"HeroReborn/HeroRebornWnd"});
+    auto* hub = openInto<HeroRebornWnd>(HeroRebornWnd::WND, {}, &HeroRebornManager::m_uiwnd);
+    ASSERT_TRUE(hub);
+    engine::GameObject* root = hub->gameObject();
+    const std::pair<const char*, const char*> ways[] = {{"unpack", "Reset Hero"}, {"transfer", "Transfer"}};
+    for (const auto& [way, name] : ways) {
+        auto text = [&](const std::string& path) {
+            auto* l = widget::labelAt(root, path);
+            return l ? l->text() : "<none>";
+        };
+        EXPECT_EQ(text(std::string(way) + "/nameLb"), name) << way;
+        EXPECT_EQ(text(std::string(way) + "/goBtn/btnLb"), "Enter") << way;
+    }
 }
 
 TEST_F(HeroUnPackWndTest, TheManagerReachesTheWindowsOnlyWhileTheyAreOpen) {
