@@ -815,6 +815,17 @@ std::string undeclaredJoins(const Inventory& inv, const std::set<std::string, st
     return out;
 }
 
+// The joined keys whose prefix a declared family has, each with where it is joined by hand.
+std::string familyJoinsByHand(const Inventory& inv, const std::set<std::string, std::less<>>& declared) {
+    std::string out;
+    for (const auto& [prefix, sites] : inv.joins) {
+        if (declared.contains(prefix)) {
+            out += "\n  " + prefix + "  joined at " + sitesOf(sites);
+        }
+    }
+    return out;
+}
+
 // Every way the code joins a key from a prefix and a value is found, and one whose prefix no
 // family declares is named; joins that make no key (a child's name) are left alone.
 TEST(ShippedTextsScan, FindsEveryJoinedKeyAndNamesThoseOfNoDeclaredFamily) {
@@ -852,6 +863,10 @@ void f(int n, const std::string& name) {
         EXPECT_NE(faults.find(planted), std::string::npos) << planted << " passes in:" << faults;
     }
     EXPECT_EQ(faults.find("KNOWN_TYPE_"), std::string::npos) << faults;
+    // The family's member joined by hand beside it is named too; the one asked of the family is not.
+    const std::string byHand = familyJoinsByHand(inv, {"KNOWN_TYPE_"});
+    EXPECT_NE(byHand.find("KNOWN_TYPE_  joined at features/some/SomeWnd.cpp:11"), std::string::npos) << byHand;
+    EXPECT_EQ(byHand.find(":12"), std::string::npos) << byHand;
     EXPECT_TRUE(
         undeclaredJoins(inv, {"KNOWN_TYPE_", "PLANTED_TYPE_", "FORMATTED_TYPE_", "KEPT_TIP_", "RETURNED_TITLE_"})
             .empty());
@@ -1169,9 +1184,12 @@ TEST_F(ShippedTextsTest, EveryKeyTheCodeJoinsBelongsToADeclaredFamily) {
         declared.emplace(f->prefix());
     }
     const Inventory& inv = inventory();
-    EXPECT_FALSE(inv.joins.empty());
     const std::string faults = undeclaredJoins(inv, declared);
     EXPECT_TRUE(faults.empty()) << "keys joined from a prefix that no text family declares:" << faults;
+    // A family's member is asked of the family (FAMILY.key(n)), not joined beside it by hand: the
+    // join would pass unseen when the family's prefix or members change.
+    const std::string byHand = familyJoinsByHand(inv, declared);
+    EXPECT_TRUE(byHand.empty()) << "keys joined by hand from a declared family's prefix:" << byHand;
 }
 
 // The client as it runs, on the package's own texts.
