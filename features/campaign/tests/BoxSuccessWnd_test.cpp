@@ -270,7 +270,6 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
 // of a group's first row its title above them; the view lies on the screen.
 TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItComes) {
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     std::vector<qz_net::rw> seven;
     for (int i = 0; i < 7; ++i) {
         seven.emplace_back(5 + i, 1);

@@ -344,7 +344,6 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsLevelsTheFirstStrongestMode
 // the screen clear of the model, the notice and the join button.
 TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsDropsInsideTheirViewClearOfTheRest) {
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     tables.feed(R"({
       "out_scene_proto": {"7": {"name": "Marsh", "rolelevel_restrict": 20}},
       "wild_outpost_proto": {"71": {"sceneId": 7, "show_level": 12, "model_id": 31, "showitems": [1, 2, 3, 4, 5]}},

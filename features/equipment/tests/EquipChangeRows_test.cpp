@@ -126,8 +126,6 @@ protected:
 };
 
 TEST_F(EquipChangeRowsTest, ACandidatesRowLiesInItsPlaceAndItsWearButtonTakesTheTapAndPassesTheDrag) {
-    // The texts as they ship: a label then measures as wide as the player reads it.
-    const testing::ShippedTexts texts;
     addToBag({swordWithHoles()});
     for (int i = 0; i < CANDIDATES; ++i) {
         addToBag({itemRec(100 + i, 3002, 1, FIRST_BAG_SLOT + i), itemRec(200 + i, i % 2 ? 5011 : 5001, 1, 300 + i)});

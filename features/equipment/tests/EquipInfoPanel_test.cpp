@@ -258,8 +258,6 @@ TEST_F(EquipInfoPanelTest, TheShippedLayoutHoldsEveryNodeThePanelReads) {
 }
 
 TEST_F(EquipInfoPanelTest, TheInformationAndGemStonePagesLieInsideTheirViewsOnTheShippedLayout) {
-    // The texts as they ship: a label then measures as wide as the player reads it.
-    const testing::ShippedTexts texts;
     const std::string path = "Prefabs/UI/Equip/EquipInfoTip.prefab";
     auto layout = testing::equipContentPrefab(path);
     ASSERT_TRUE(layout);

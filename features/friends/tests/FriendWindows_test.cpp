@@ -298,7 +298,6 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
     };
     // What the rows read is the package's own text: an enemy's row says what made it one, online or
     // not, in place of its online state.
-    std::optional<testing::ShippedTexts> texts(std::in_place);
     const std::vector<Case> cases{
         {vo(1, 1, 1, 1), 1, true, true, false, false, -72, -136, "Online"},
         {vo(1, 2, 1, 1), 1, true, false, true, false, -72, -136, "Online"},
@@ -320,7 +319,6 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
     }
     EXPECT_TRUE(FriendListPanel::rowLook(vo(4, 0, 0, 1), 4, 0).onlineColor == ColorDefine::RED);
     EXPECT_TRUE(FriendListPanel::rowLook(vo(1, 0, 0, 0), 1, 0).grey);
-    texts.reset();
     // The gift button of a friend whose gift was taken and to whom stamina went says so.
     FriendWnd* w = friendWnd(Args{0, 0});
     ASSERT_TRUE(w);

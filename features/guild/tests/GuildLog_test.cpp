@@ -123,7 +123,6 @@ TEST_F(GuildLogTest, WindowShowsADayCellForEachRun) {
 // A day's heading and its lines lie inside the view, as the list places the days, long lines
 // wrapping within its width, down to the last day the drag brings in.
 TEST_F(GuildLogTest, DaysAndTheirLinesLieInsideTheView) {
-    testing::ShippedTexts texts;
     engine::Console::setCapture(true);
     assets->fixtures["Prefabs/UI/Guild/GuildLogWnd.prefab"] =
         kt::testing::contentPath("Prefabs/UI/Guild/GuildLogWnd.prefab");

@@ -166,7 +166,6 @@ TEST_F(GuildManageWndTest, ApplicationsByTimeThenRoleAndTheirRemoval) {
 // down to the last row the drag brings in; an application's approve and decline each take the
 // taps over their whole button, so a tap beside the middle of one never answers with the other.
 TEST_F(GuildManageWndTest, RosterAndApplicationRowsLieInsideTheirViewsAndTheirButtonsApart) {
-    testing::ShippedTexts texts;
     std::vector<qz_net::guild_member_info> members = {testing::guildMember(ME, 1)};
     qz_net::guild_apply_list_s2c list;
     for (int64_t id = 1; id <= 5; ++id) {

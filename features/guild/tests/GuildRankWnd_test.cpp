@@ -104,7 +104,6 @@ TEST_F(GuildRankWndTest, AnotherGuildsRosterByPositionNumberThenRoleId) {
 // Another guild's roster lies inside its view with the package's texts, as the list places the
 // rows from their start, down to the last one.
 TEST_F(GuildRankWndTest, AnotherGuildsRosterLiesInsideItsView) {
-    testing::ShippedTexts texts;
     qz_net::guild_members_s2c msg;
     msg.guildid = 9;
     msg.level = 2;

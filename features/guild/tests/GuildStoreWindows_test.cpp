@@ -215,7 +215,6 @@ TEST_F(GuildStoreWindowsTest, GoodsShowTheirNextPurchaseOrSellOut) {
 
 // The goods, on sale and sold out, lie inside the store's view, names and boxes included.
 TEST_F(GuildStoreWindowsTest, GoodsLieInsideTheStoresView) {
-    testing::ShippedTexts texts;
     bought({{11, 0}, {12, 1}});
     GuildShopWnd* w = openStore();
     ASSERT_TRUE(w);

@@ -536,7 +536,6 @@ TEST_F(LeagueManagementTest, TheLogTabStacksTheRowsOfADayAndSwitchesBetweenItsSu
 // The member, applicant and log lists show their rows inside their views, as the lists place them,
 // down to the last row the drag brings in; the member columns stand under their headings.
 TEST_F(LeagueManagementTest, EveryTabsRowsLieInsideTheirListsView) {
-    testing::ShippedTexts texts;
     LeagueManagerWnd* w = openManager(1);
     ASSERT_TRUE(w);
     // Long names and numbers, and more rows than a view holds.

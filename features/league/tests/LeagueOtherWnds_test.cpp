@@ -195,7 +195,6 @@ TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberListOnlyInspects) {
 // Another league's members lie inside the view with the package's texts, each column under its
 // heading.
 TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberRowsLieInsideTheViewUnderTheirHeadings) {
-    testing::ShippedTexts texts;
     joinLeague(5, 1);
     qz_net::league_members_s2c msg;
     msg.leagueid = 9;

@@ -222,7 +222,6 @@ TEST_F(LeagueWindowsTest, TheInvitationTabListsInvitingLeaguesOfTheListAndDropsA
 // The accept and refuse buttons of an invitation take the taps over all of their own boxes, so a
 // tap beside the middle of one never answers with the other, and the rows lie inside the view.
 TEST_F(LeagueWindowsTest, AnInvitationsAcceptAndRefuseEachTakeTheTapsOnTheirWholeButton) {
-    testing::ShippedTexts texts;
     for (int32_t id : {2, 3}) {
         qz_net::league_add_be_invited_s2c inv;
         inv.leagueid = id;

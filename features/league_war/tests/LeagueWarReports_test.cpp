@@ -133,7 +133,6 @@ TEST_F(LeagueWarReportsTest, TheNewestGroupOpensUnfoldedAndFoldsWhenItsAnimation
 // A city's battle groups and their battles lie inside the view with the package's texts, as the
 // list places the groups, one below another.
 TEST_F(LeagueWarReportsTest, ACitysBattleGroupsLieInsideTheView) {
-    testing::ShippedTexts texts;
     qz_net::league_war_report_s2c msg;
     msg.city = 101;
     msg.reports = {battle(100, 1), battle(300, 1), battle(300, 2), battle(300, 3)};
@@ -371,7 +370,6 @@ TEST_F(LeagueWarReportsTest, ACityBattleWaitsForItsFlagLayoutBeforeDrawing) {
 // A battle's duels lie inside the view in both columns with the package's texts, the first line's
 // rounds and names included, down to the last line the drag brings in.
 TEST_F(LeagueWarReportsTest, ABattlesDuelsLieInsideTheView) {
-    testing::ShippedTexts texts;
     qz_net::league_war_battle_details_s2c m;
     m.city = 101;
     m.timestamp = 500;

@@ -156,8 +156,6 @@ TEST_F(GemRobWndTest, TheCloseButtonClosesTheWindowQuietlyOnATapAndNotOnADrag) {
 }
 
 TEST_F(GemRobWndTest, AnOwnersRowLiesInsideTheViewAndItsRobButtonTakesTheTapAndPassesTheDrag) {
-    // The texts as they ship: a label then measures as wide as the player reads it.
-    const testing::ShippedTexts texts;
     qz_net::treasure_chip_owner_list_s2c list;
     list.chip_protoid = 801;
     for (int64_t id = 1; id <= 8; ++id) {

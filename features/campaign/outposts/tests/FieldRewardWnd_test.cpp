@@ -284,7 +284,6 @@ TEST_F(FieldRewardWndTest, DropEntriesByKindOfOutpostAndWhereTheyGo) {
 TEST_F(FieldRewardWndTest, TheDropsStandApartInsideTheirViewAboveTheButtons) {
     assets->templates.clear();
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     tables.feed(R"({
       "item_proto": {"40001": {"name": "Axe", "type": 2}, "40002": {"name": "Bow", "type": 2},
                      "40003": {"name": "Cap", "type": 2}, "40009": {"name": "Map", "type": 2}}

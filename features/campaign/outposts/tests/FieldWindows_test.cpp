@@ -451,7 +451,6 @@ protected:
         assets->templates.clear();
         useShippedLayouts();
         testing::installItemEntry();
-        texts.emplace();
         std::string items = R"({"item_proto": {)";
         for (int32_t k = 0; k < 9; ++k) {
             items += (k ? ", " : "") + std::string("\"") + std::to_string(ITEM_A + k) + R"(": {"name": "Item )" +
@@ -460,7 +459,6 @@ protected:
         tables.feed(items + "}}");
     }
     void TearDown() override {
-        texts.reset(); // the language service as the fixture wired it, before the fixture goes down
         FieldWindowsTest::TearDown();
         // Last: the item cells close their tips as their windows go down.
         testing::resetItemEntry();
@@ -472,7 +470,6 @@ protected:
         return box.value_or(testing::Box{});
     }
     static constexpr testing::Box SCREEN{-568, -320, 568, 320};
-    std::optional<testing::ShippedTexts> texts;
     static BaseItem* itemOf(engine::GameObject* cell) {
         return cell ? cell->GetComponentInChildren<BaseItem>() : nullptr;
     }

@@ -452,7 +452,6 @@ TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
 // The friends' rows hang below the list's top edge, where the list puts their middles: each row the
 // view holds shows its head, its texts and its button whole.
 TEST_F(TeamPanelsTest, TheFriendsRowsLieInsideTheListsView) {
-    const testing::ShippedTexts texts;
     tables.feed(R"({"icon_proto": {"4": {"headicon": "head_four"}}, "frame_proto": {"6": {"path": "frame_six"}}})");
     openWnd(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME);
     ASSERT_TRUE(mgr().m_invWnd);

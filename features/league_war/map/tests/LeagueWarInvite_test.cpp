@@ -92,7 +92,6 @@ TEST_F(LeagueWarInviteTest, AttackersKeepTheServersOrderAndAPassedGatheringShows
 // texts: an invitation's flag, name and button, a free place's, and a gathering's flag, name, bar
 // and button.
 TEST_F(LeagueWarInviteTest, InvitationsAndAttackersLieInsideTheirViews) {
-    testing::ShippedTexts texts;
     qz_net::league_war_king_invited_leagues_s2c invited;
     invited.leagues = {league(20), league(21)};
     invited.leagues[0].name = "Northwatch League";

@@ -88,7 +88,6 @@ TEST_F(LeagueWarMsgWndTest, TheBoardTabLoadsFirstAndTheDotsFollowTheFlags) {
 // The letters, a long one wrapping within its bubble, and the war events lie inside their lists'
 // views, as the lists place them.
 TEST_F(LeagueWarMsgWndTest, LettersAndEventsLieInsideTheirViews) {
-    testing::ShippedTexts texts;
     qz_net::force_letter_content_s2c content;
     for (int32_t id = 1; id <= 3; ++id) {
         qz_net::force_board b;
