@@ -163,7 +163,7 @@ TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButt
 TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
     assets->useContentLayouts("Field", {"BoxWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"});
     const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2), qz_net::rw(6, 1)};
-    // The reward windows' title and confirm label, as keys; the box window has neither.
+    // The reward windows' title and confirm label; the box window has neither.
     struct Case {
         std::string_view name;
         Args args;

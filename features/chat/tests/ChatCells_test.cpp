@@ -254,7 +254,7 @@ protected:
         auto* p = go->AddComponent<ChatMiniPanel>();
         p->MaxShowNum = max;
         p->m_needTip = needTip;
-        p->init(60, 1000, channel, true); // wide enough for the language keys shown as texts
+        p->init(60, 1000, channel, true); // wide enough for the texts a line shows
         return p;
     }
     static std::vector<std::string> lines(const ChatMiniPanel& p) {

@@ -1,7 +1,7 @@
 #pragma once
 // The tavern's album, information and recycling windows on their own layouts: opening one by
 // name with its layouts served (the window's own, then the hero cell or the stage, then the title
-// bar), the roster from a hero initialisation, and language texts that show their keys.
+// bar), the roster from a hero initialisation, and the package's texts.
 #include "features/heroes/HeroInfoManager.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 

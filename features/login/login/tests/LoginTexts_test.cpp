@@ -30,7 +30,7 @@ using testing::ClientHarness;
 
 struct Shown {
     const char* path;
-    const char* text; // the key: the harness shows keys as texts
+    const char* text; // as the player reads it
 };
 
 // The captions and hints of a form's lines below `panel`.
